@@ -1,0 +1,3 @@
+#include "protocol/translator.h"
+
+Translator* translator = nullptr;
