@@ -1,0 +1,95 @@
+#include "support/programrunner.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+ProgramRunner::ProgramRunner(std::string exe, std::string home) : exe_(std::move(exe)), home_(std::move(home)) {
+    if (home_.empty()) {
+        char tmpl[] = "/tmp/tolvenmark-e2e-XXXXXX";
+        if (const char* dir = mkdtemp(tmpl)) home_ = dir;
+    }
+    logPath_ = home_ + "/stderr.log";
+}
+
+ProgramRunner::~ProgramRunner() {
+    if (pid_ > 0 && Running()) {
+        Signal(SIGKILL);
+        Wait(std::chrono::seconds(5));
+    }
+}
+
+void ProgramRunner::SetEnv(const std::string& name, const std::string& value) {
+    env_.emplace_back(name, value);
+}
+
+bool ProgramRunner::Start(const std::vector<std::string>& args) {
+    pid_ = fork();
+    if (pid_ < 0) return false;
+    if (pid_ == 0) {
+        setenv("HOME", home_.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home_ + "/.config").c_str(), 1);
+        setenv("NO_AT_BRIDGE", "1", 1);
+        for (auto& [k, v] : env_) setenv(k.c_str(), v.c_str(), 1);
+        int fd = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (fd >= 0) {
+            dup2(fd, 2);
+            dup2(fd, 1);
+            close(fd);
+        }
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(exe_.c_str()));
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(exe_.c_str(), argv.data());
+        _exit(127);
+    }
+    return true;
+}
+
+bool ProgramRunner::Running() {
+    if (pid_ <= 0) return false;
+    int st = 0;
+    pid_t r = waitpid(pid_, &st, WNOHANG);
+    if (r == pid_) {
+        status_ = st;
+        pid_ = -1;
+        return false;
+    }
+    return r == 0;
+}
+
+int ProgramRunner::Wait(std::chrono::milliseconds timeout) {
+    auto end = std::chrono::steady_clock::now() + timeout;
+    while (pid_ > 0 && Running()) {
+        if (std::chrono::steady_clock::now() > end) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (WIFEXITED(status_)) return WEXITSTATUS(status_);
+    return -1;
+}
+
+void ProgramRunner::Signal(int sig) {
+    if (pid_ > 0) kill(pid_, sig);
+}
+
+std::string ProgramRunner::Log() const {
+    std::ifstream in(logPath_);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool ProgramRunner::WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const {
+    auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (Log().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}

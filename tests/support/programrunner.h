@@ -1,0 +1,38 @@
+#pragma once
+// Starts the real program as a child process for end-to-end tests: its own
+// temporary HOME and XDG_CONFIG_HOME (never the developer's settings), its
+// standard error captured to a file, and a bounded wait for its exit.
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+class ProgramRunner {
+public:
+    // home: the settings home to use; empty makes a fresh temporary one.
+    explicit ProgramRunner(std::string exe, std::string home = {});
+    ~ProgramRunner();
+
+    const std::string& Home() const { return home_; }
+    std::string ConfigDir() const { return home_ + "/.config"; }
+    void SetEnv(const std::string& name, const std::string& value);
+
+    bool Start(const std::vector<std::string>& args);
+    bool Running();
+    // Waits for the exit; returns the exit code, or -1 on a time-out or a
+    // death by signal.
+    int Wait(std::chrono::milliseconds timeout);
+    void Signal(int sig);
+    // Everything the program wrote to standard error so far.
+    std::string Log() const;
+    // Waits until the log contains the text.
+    bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const;
+
+private:
+    std::string exe_;
+    std::string home_;
+    std::string logPath_;
+    std::vector<std::pair<std::string, std::string>> env_;
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
