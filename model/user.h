@@ -1,0 +1,29 @@
+#pragma once
+// A user at the server: an account with a seat and two levels. Each level is
+// split into the part up to the maximum the server configured for its kind
+// and the excess above it, so that level texts can mark an excess.
+#include <utility>
+
+#include "model/account.h"
+#include "model/chair.h"
+
+class User : public Account {
+public:
+    Chair chair;
+
+    User() = default;
+
+    // Account::Reset, no seat, levels 0.
+    void Reset() override;
+
+    // Splits value at the configured maximum of its kind (1, or 2 for any
+    // other kind).
+    void SetLevel(int kind, int value);
+    // (part up to the maximum, excess); kind 1, or 2 for any other kind.
+    std::pair<int, int> GetLevelPair(int kind) const;
+    // part + excess.
+    int GetLevel(int kind) const;
+
+private:
+    std::pair<int, int> levels_[2] = {{0, 0}, {0, 0}};
+};

@@ -1,0 +1,90 @@
+#include "model/collection.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Record {
+    int id = 0;
+    std::string name;
+    int value = 0;
+};
+
+struct RecordingHost : ModelHost {
+    std::vector<std::string> lines;
+    void Debug(const std::string& where, const std::string& text) override { lines.push_back(where + "|" + text); }
+};
+
+struct CountingObserver : CollectionObserver<Record> {
+    std::vector<std::string>* log;
+    std::string tag;
+    CountingObserver(std::vector<std::string>* l, std::string t) : log(l), tag(std::move(t)) {}
+    void OnCollectionChanged(Collection<Record>*) override { log->push_back(tag); }
+};
+
+TEST(Collection, GetOrCreateReturnsTheSameRecordAndCreateRefusesAnExistingId)
+{
+    Collection<Record> records;
+    auto first = records.getOrCreate(7);
+    first->value = 42;
+    EXPECT_EQ(first, records.getOrCreate(7));
+    EXPECT_EQ(7, first->id);
+    EXPECT_EQ(nullptr, records.create(7));
+    EXPECT_EQ(42, records.find(7)->value);
+    EXPECT_EQ(nullptr, records.find(8));
+    EXPECT_NE(nullptr, records.create(8));
+}
+
+TEST(Collection, FindByNamePrefersTheLowerIdAndStaysBoundToIt)
+{
+    Collection<Record> records;
+    records.getOrCreate(9)->name = "Lobby";
+    records.getOrCreate(3)->name = "Lobby";
+    EXPECT_EQ(3, records.findByName("Lobby")->id);
+    records.getOrCreate(1)->name = "Lobby";  // a later, lower record does not steal the name
+    EXPECT_EQ(3, records.findByName("Lobby")->id);
+    records.remove(3);
+    EXPECT_EQ(nullptr, records.findByName("Lobby"));  // bound id gone: no rescan
+    EXPECT_EQ(nullptr, records.findByName("lobby"));
+}
+
+TEST(Collection, ResetKeepsSharedRecordsAliveAndLogsTheCount)
+{
+    RecordingHost host;
+    modelHost = &host;
+    Collection<Record> records;
+    records.reset();
+    auto held = records.getOrCreate(5);
+    held->value = 11;
+    records.getOrCreate(6);
+    records.reset();
+    modelHost = nullptr;
+
+    EXPECT_EQ(11, held->value);
+    EXPECT_EQ(nullptr, records.find(5));
+    ASSERT_EQ(2u, host.lines.size());
+    EXPECT_NE(std::string::npos, host.lines[0].find("deleting 0 records."));
+    EXPECT_NE(std::string::npos, host.lines[1].find("::Reset() deleting 2 records."));
+    EXPECT_NE(std::string::npos, host.lines[1].find("Record>"));
+}
+
+TEST(Collection, ObserversAreToldInRegistrationOrderAndRemovedCompletely)
+{
+    std::vector<std::string> log;
+    CountingObserver a(&log, "a"), b(&log, "b");
+    Collection<Record> records;
+    records.addObserver(&a);
+    records.addObserver(&b);
+    records.addObserver(&a);
+    records.notifyChanged();
+    EXPECT_EQ((std::vector<std::string>{"a", "b", "a"}), log);
+    log.clear();
+    records.removeObserver(&a);
+    records.reset();  // observers survive a reset
+    records.notifyChanged();
+    EXPECT_EQ((std::vector<std::string>{"b"}), log);
+}
+
+}  // namespace
