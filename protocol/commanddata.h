@@ -1,0 +1,92 @@
+#pragma once
+// The frame parser and field reader of the game-server protocol.
+//
+// Wire format: UTF-8 text; 0x02 ends a field, 0x03 ends a record (a repeating
+// group of fields), 0x06 ends a message. A server message may be followed by
+// a run of decimal digits ended by 0x07, which is consumed with it and not
+// used. A message holds at most 120000 bytes.
+//
+// Parse() finds one complete message at the front of the receive buffer,
+// checks that it is UTF-8, takes its command code (the first field) and then
+// the getters hand out the remaining fields in wire order. Reading past the
+// end of a record or of the message never fails: text getters give "",
+// numbers 0, flags false; the ...Or getters give their default.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Result of one Parse().
+enum CommandDataError : int {
+    CD_COMPLETE = 0,    // a message was decoded; code and fields are available
+    CD_INCOMPLETE = 1,  // no complete message in the data; nothing consumed
+    CD_TOO_LONG = 2,    // the message is longer than the limit; nothing consumed
+    CD_NOT_UTF8 = 3,    // the message is not valid UTF-8; it and its 0x06 are consumed
+    CD_EMPTY = 4,       // a message with no text at all; its 0x06 (and count) are consumed
+};
+
+class CommandData {
+public:
+    static constexpr char FIELD_END = '\x02';
+    static constexpr char RECORD_END = '\x03';
+    static constexpr char MESSAGE_END = '\x06';
+    static constexpr char COUNT_END = '\x07';
+    static constexpr std::size_t MAX_MESSAGE = 120000;
+
+    CommandData();
+
+    // Examines the front of `bytes`; returns how many bytes it consumed and
+    // sets the code and the state (see CommandDataError).
+    std::size_t Parse(const char* bytes, std::size_t length);
+
+    int GetCode() const { return code_; }
+    CommandDataError GetState() const { return state_; }
+
+    // The decoded text of the last message including its final 0x06.
+    const std::string& GetText() const { return text_; }
+    // The unread rest of the decoded text.
+    std::string GetRemaining() const { return std::string(Rest()); }
+
+    std::string GetString();
+    int GetInt();
+    bool GetBool();
+    // As above, but at a record end or the message end they return the
+    // default and consume nothing (fields that older servers do not send).
+    std::string GetStringOr(const std::string& fallback);
+    int GetIntOr(int fallback);
+    bool GetBoolOr(bool fallback);
+
+    // True while unread text remains (a pending record separator and the
+    // final 0x06 after a record separator count).
+    bool HasMore() const { return cursor_ < text_.size(); }
+    // True while unread text remains and the cursor is not on a record end.
+    bool HasMoreInRecord() const { return HasMore() && text_[cursor_] != RECORD_END; }
+    bool AtRecordEnd() const { return HasMore() && text_[cursor_] == RECORD_END; }
+    // Moves past the next record separator, skipping unread fields of the
+    // current record; false (and nothing left to read) when there is none.
+    bool NextRecord();
+    // Cuts the next field into the current field (behind every getter).
+    void NextField();
+    // The field cut last, without a copy.
+    std::string_view CurrentField() const { return field_; }
+
+    // Forgets the last message: empty texts, code -1, state 0.
+    void Reset();
+
+    // A field read as a number the way the protocol reads numbers: leading
+    // white space and one sign, digits up to the first other character, 0
+    // without digits, clamped to the 32-bit range.
+    static int ToInt(std::string_view field);
+    // True when the bytes are well-formed UTF-8 (no overlong forms, no
+    // surrogates, nothing above U+10FFFF).
+    static bool IsValidUtf8(const char* bytes, std::size_t length);
+
+private:
+    std::string_view Rest() const { return std::string_view(text_).substr(cursor_); }
+    bool AtOptionalEnd() const { return !HasMore() || text_[cursor_] == RECORD_END; }
+
+    int code_ = -1;
+    CommandDataError state_ = CD_COMPLETE;
+    std::string text_;         // decoded message plus its 0x06; capacity kept between messages
+    std::size_t cursor_ = 0;   // start of the unread text
+    std::string_view field_;   // the field cut last (a view into text_)
+};
