@@ -1,0 +1,12 @@
+#include "model/participant.h"
+
+#include "model/tournamenttext.h"
+
+bool Participant::HasMember(const std::string& memberName) const
+{
+    const std::string wanted = orgtext::Lower(memberName);
+    for (const ParticipantMember& member : members)
+        if (orgtext::Lower(member.name) == wanted)
+            return true;
+    return false;
+}
