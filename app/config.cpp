@@ -1,0 +1,625 @@
+#include "app/config.h"
+
+#include "app/configfile.h"
+#include "app/secretstore.h"
+#include "app/sizetables.h"
+#include "app/version.h"
+#include "app/windowgeometry.h"
+
+#if __has_include("app/urls.h")
+#include "app/urls.h"
+#define TOLVEN_HAVE_URLS 1
+#endif
+
+#include <nlohmann/json.hpp>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <charconv>
+#include <cstdlib>
+
+CConfig* config = nullptr;
+
+const wxString CConfig::ROOT = "/";
+const wxString CConfig::PREFERENCES = "/Preferences/";
+const wxString CConfig::FORM_SETTINGS = "/FormSettings/";
+const wxString CConfig::DEBUG = "/Debug/";
+const wxString CConfig::HOSTS = "/Hosts/";
+
+namespace {
+
+// The display of a test environment, or the real one.
+class FixedDisplayArea : public DisplayArea {
+public:
+    explicit FixedDisplayArea(wxSize size) : size_(size) {}
+    wxSize GetPrimaryDisplaySize() const override { return size_; }
+
+private:
+    wxSize size_;
+};
+
+int SystemLanguage()
+{
+    const int id = wxLocale::GetSystemLanguage();
+    if (id == wxLANGUAGE_UNKNOWN || id == wxLANGUAGE_DEFAULT)
+        return 1;
+    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(id);
+    // Dutch in any regional variant.
+    return info && info->CanonicalName.StartsWith("nl") ? 2 : 1;
+}
+
+wxString FormatReal(double value)
+{
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? wxString(buffer, static_cast<size_t>(end - buffer)) : wxString("0");
+}
+
+bool ParseReal(const wxString& text, double& value)
+{
+    const std::string s = text.Strip(wxString::both).utf8_string();
+    double parsed = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return false;
+    value = parsed;
+    return true;
+}
+
+}  // namespace
+
+// ---- environment -------------------------------------------------------------
+
+wxString ConfigEnvironment::DefaultDirectory()
+{
+    wxString base;
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    // The base directory specification ignores relative paths.
+    if (xdg && xdg[0] == '/')
+        base = wxString::FromUTF8(xdg);
+    else
+        base = wxGetHomeDir() + "/.config";
+    while (base.size() > 1 && base.EndsWith("/"))
+        base.RemoveLast();
+    return base + "/tolvenmark";
+}
+
+ConfigEnvironment ConfigEnvironment::Default()
+{
+    return InDirectory(DefaultDirectory());
+}
+
+ConfigEnvironment ConfigEnvironment::InDirectory(const wxString& directory)
+{
+    ConfigEnvironment environment;
+    environment.settingsFile = directory + "/tolvenmark.conf";
+    environment.keyFile = directory + "/account.key";
+    return environment;
+}
+
+// ---- construction --------------------------------------------------------------
+
+CConfig::CConfig() : CConfig(ConfigEnvironment::Default()) {}
+
+CConfig::CConfig(const ConfigEnvironment& environment) : environment_(environment)
+{
+    Construct();
+}
+
+void CConfig::Construct()
+{
+    // 1. Defaults come from the member initialisers.
+    secrets_ = std::make_unique<KeyFileSecretStore>(environment_.keyFile.utf8_string());
+#ifdef TOLVEN_HAVE_URLS
+    urls = std::make_shared<Urls>();
+#endif
+
+    // 2.
+    wxString resources = environment_.resourcePath;
+    if (resources.empty() && wxTheApp)
+        resources = wxStandardPaths::Get().GetResourcesDir();
+    wxLogMessage("Resource path: %s", resources);
+
+    // 3.
+    wxLogMessage("Create config object.");
+    file_ = std::make_unique<ConfigFile>(environment_.settingsFile);
+
+    // 4. The clubs, with the host lists of the settings where given.
+    for (const auto& definition : BuiltInClubs())
+        clubs.push_back(std::make_unique<Club>(definition));
+    currentClub = nullptr;
+    LoadHostOverrides();
+
+    // 5.
+    languageInEffect = environment_.systemLanguage > 0 ? environment_.systemLanguage : SystemLanguage();
+    languageToSave = languageInEffect;
+    cardLanguage = languageInEffect;
+
+    // 7. Window geometry and the size default follow the primary display.
+    if (environment_.displaySize.x > 0 && environment_.displaySize.y > 0)
+        display_ = std::make_unique<FixedDisplayArea>(environment_.displaySize);
+    else
+        display_ = std::make_unique<ScreenDisplayArea>();
+    geometry_ = std::make_unique<WindowGeometry>(*file_, *display_);
+    const wxSize screen = display_->GetPrimaryDisplaySize();
+    if (screen.x > 1279 && screen.y > 899) {
+        sizeIndex = 1;
+        wxLogMessage("Setting larger size, initially.");
+    } else {
+        sizeIndex = 0;
+        wxLogMessage("Setting smaller size, initially.");
+    }
+
+    // 8.
+    fontFace = "Tolvenmark";
+
+    // 9. Layout of older settings.
+    if (GetRegistryVersion() == 1)
+        MigrateRegistry();
+
+    // 10. Erase everything (but the host indices) when asked at the last run.
+    file_->SetPath(ROOT);
+    bool erase = false;
+    if (file_->Read("Erase", &erase) && erase) {
+        wxLogMessage("Deleting all config settings.");
+        file_->DeleteGroup("/FormSettings");
+        file_->DeleteGroup("/Preferences");
+        file_->DeleteGroup("/Debug");
+        file_->SetPath(ROOT);
+        file_->DeleteEntry("Erase", false);
+        Flush();
+        file_->SetPath(PREFERENCES);
+    }
+
+    // 11. Erase the window settings when asked at the last run.
+    file_->SetPath(FORM_SETTINGS);
+    erase = false;
+    if (file_->Read("Erase", &erase) && erase) {
+        wxLogMessage("Deleting screen settings.");
+        file_->DeleteGroup("/FormSettings");
+        Flush();
+        file_->SetPath(PREFERENCES);
+    }
+
+    // 12.
+    file_->SetPath(PREFERENCES);
+    wxString storedVersion;
+    const bool hasVersion = file_->Read("Version", &storedVersion);
+    if (IsNewVersion(hasVersion ? storedVersion : wxString()))
+        wxLogMessage("First run of a new version.");
+    if (storedVersion.empty())
+        wxLogMessage("Clean install.");
+
+    // 13. The trump position of older versions.
+    file_->SetPath(PREFERENCES);
+    if (!file_->HasEntry("MoveTrumps") && !file_->HasGroup("MoveTrumps") &&
+        (file_->HasEntry("TrumpsRight") || file_->HasGroup("TrumpsRight"))) {
+        bool right = false;
+        file_->Read("TrumpsRight", &right);
+        moveTrumps = right ? 1 : 0;
+    }
+
+    // 14.
+    Load();
+    wxLogMessage("Config read.");
+
+    // 15, 16.
+    FillEnabledClubs();
+    LoadAccounts();
+    LoadHostIndices();
+
+    // 17.
+    if (chatSizeIndex < 1)
+        chatSizeIndex = 1;
+
+    // 18. A one-time reset of the cards-view background.
+    file_->SetPath(PREFERENCES);
+    bool modernUI = false;
+    file_->Read("ModernUI2", &modernUI);
+    if (!modernUI) {
+        ccBackgroundColour = presetColours[0];
+        file_->Write("ModernUI2", true);
+    }
+
+    // 19. Running copies are counted while several are allowed.
+    if (multipleInstances) {
+        instanceCounter = ReadInstanceCounterFromDisk() + 1;
+        file_->SetPath(DEBUG);
+        file_->Write("Instance", instanceCounter);
+    }
+
+    // 20.
+    ClearActivity();
+    maxLevel[0] = maxLevel[1] = 12;
+    lastPlayedBoard = 1;
+    Flush();
+}
+
+CConfig::~CConfig()
+{
+    Save();
+    SaveAccounts();
+    if (multipleInstances) {
+        instanceCounter = ReadInstanceCounterFromDisk() - 1;
+        file_->SetPath(DEBUG);
+        file_->Write("Instance", instanceCounter);
+    }
+    Flush();
+    accounts.clear();
+    geometry_.reset();
+    file_.reset();
+    enabledClubs.clear();
+    currentClub = nullptr;
+    clubs.clear();
+}
+
+int CConfig::ReadInstanceCounterFromDisk() const
+{
+    // Another running copy may have changed the counter since we read the
+    // file; count from what is on disk now.
+    ConfigFile onDisk(environment_.settingsFile);
+    long counter = instanceCounter;
+    onDisk.Read("/Debug/Instance", &counter, counter);
+    return static_cast<int>(counter);
+}
+
+bool CConfig::ReadMultipleInstances(const wxString& settingsFile)
+{
+    ConfigFile onDisk(settingsFile);
+    bool allowed = false;
+    onDisk.Read("/Debug/MultipleInstances", &allowed, false);
+    return allowed;
+}
+
+wxConfigBase* CConfig::GetConfig() const
+{
+    return file_.get();
+}
+
+bool CConfig::Flush()
+{
+    return file_ ? file_->Flush() : false;
+}
+
+// ---- general -------------------------------------------------------------------
+
+wxColour CConfig::GetTableBackgroundColour() const
+{
+    return viewMode != 0 ? dgBackgroundColour : ccBackgroundColour;
+}
+
+void CConfig::SetMaxLevel(int kind, int value)
+{
+    if (kind == 1)
+        maxLevel[0] = value;
+    else if (kind == 2)
+        maxLevel[1] = value;
+}
+
+int CConfig::GetMaxLevel(int kind) const
+{
+    return kind == 1 ? maxLevel[0] : maxLevel[1];
+}
+
+void CConfig::ClearActivity()
+{
+    activityId = 0;
+    activityType = 0;
+    activityName.clear();
+}
+
+void CConfig::ApplyClubFormats()
+{
+    timeFormat = "%H:%M";
+    dateFormat = "%a %d-%m-%Y";
+#ifdef TOLVEN_HAVE_URLS
+    if (urls)
+        urls->SetClub(account.GetClub());
+#endif
+}
+
+void CConfig::FillEnabledClubs()
+{
+    enabledClubs.clear();
+    for (const auto& club : clubs)
+        if (club->enabled)
+            enabledClubs.push_back(club.get());
+}
+
+// ---- load and save ----------------------------------------------------------------
+
+int CConfig::GetRegistryVersion()
+{
+    file_->SetPath(ROOT);
+    if (!file_->HasGroup("Preferences"))
+        return 0;
+    long version = 1;
+    file_->Read("/Preferences/RegistryVersion", &version, 1L);
+    return static_cast<int>(version);
+}
+
+bool CConfig::IsNewVersion(const wxString& storedVersion)
+{
+    return storedVersion != getVersionString();
+}
+
+void CConfig::ReadColour(const wxString& key, wxColour& colour)
+{
+    wxString text;
+    if (!file_->Read(key, &text))
+        return;
+    wxColour parsed;
+    if (parsed.Set(text) && parsed.IsOk())
+        colour = parsed;
+}
+
+void CConfig::Load()
+{
+    wxConfigBase& c = *file_;
+
+    // 1.
+    c.SetPath(DEBUG);
+    c.Read("MultipleInstances", &multipleInstances, multipleInstances);
+
+    // 2, 3, 4.
+    c.SetPath(PREFERENCES);
+    for (const auto& club : clubs) {
+        long enabled = 0;
+        c.Read("Club" + club->code, &enabled, 0L);
+        club->enabled = enabled != 0;
+        if (club->enabled && !currentClub)
+            currentClub = club.get();
+    }
+    FillEnabledClubs();
+    if (!account.HasClub() && currentClub)
+        account.SetClub(currentClub, currentClub->type);
+    ApplyClubFormats();
+
+    // 5.
+    c.SetPath(PREFERENCES);
+    c.Read("Language", &languageInEffect, languageInEffect);
+    c.Read("AutoShowTables", &autoShowTables, autoShowTables);
+    c.Read("AutoShowChat", &autoShowChat, autoShowChat);
+    c.Read("Beep0", &beep[0], beep[0]);
+    c.Read("Beep1", &beep[1], beep[1]);
+    c.Read("Beep2", &beep[2], beep[2]);
+    c.Read("Beep3", &beep[3], beep[3]);
+    c.Read("CardOrder", &cardOrder, cardOrder);
+    c.Read("CardSpacing", &cardSpacing, cardSpacing);
+    c.Read("CardFace", &cardFace, cardFace);
+    c.Read("CardFaceWarning", &cardFaceWarning, cardFaceWarning);
+    c.Read("CardLanguage", &cardLanguage, cardLanguage);
+    c.Read("ShowBackOfCard", &showBackOfCard, showBackOfCard);
+    c.Read("FourColourDeck", &fourColourDeck, fourColourDeck);
+    c.Read("MoveTrumps", &moveTrumps, moveTrumps);
+    c.Read("ShowTricksAfterLead", &showTricksAfterLead, showTricksAfterLead);
+    c.Read("ShowTrickCounter", &showTrickCounter, showTrickCounter);
+    c.Read("FontBold", &fontBold, fontBold);
+    c.Read("HideBidding", &hideBidding, hideBidding);
+    c.Read("HideCardsDuringKibitz", &hideCardsDuringKibitz, hideCardsDuringKibitz);
+    c.Read("DefaultPass", &defaultPass, defaultPass);
+    c.Read("AutoLogin", &autoLogin, autoLogin);
+    int storedSize = sizeIndex + 1;
+    c.Read("SizeIndex", &storedSize, storedSize);
+    sizeIndex = storedSize - 1;
+    c.Read("ChatSizeIndex", &chatSizeIndex, chatSizeIndex);
+    c.Read("ViewMode", &viewMode, viewMode);
+    c.Read("PlayByKeyboard", &playByKeyboard, playByKeyboard);
+    c.Read("AutoEnterPBK", &autoEnterPBK, autoEnterPBK);
+    c.Read("TarveloPartner", &tarveloPartner, tarveloPartner);
+    c.Read("TarveloScoringMethod", &tarveloScoringMethod, tarveloScoringMethod);
+    c.Read("TarveloKeepTable", &tarveloKeepTable, tarveloKeepTable);
+    c.Read("OpenChatFromContacts", &openChatFromContacts, openChatFromContacts);
+    wxString offset;
+    if (c.Read("MaxPanelOffsetToHand", &offset) && !ParseReal(offset, maxPanelOffsetToHand))
+        wxLogWarning("Ignoring the setting MaxPanelOffsetToHand \"%s\": not a number.", offset);
+    c.Read("HiDPI", &hiDPI, hiDPI);
+
+    // 6.
+    viewModeToSave = viewMode;
+    languageToSave = languageInEffect;
+
+    // 7.
+    ReadColour("DGBackgroundColour", dgBackgroundColour);
+    ReadColour("CCBackgroundColour", ccBackgroundColour);
+
+    // 8.
+    if (sizeIndex < 0)
+        sizeIndex = 0;
+    if (sizeIndex > 1)
+        sizeIndex = 1;
+
+    // 9.
+    c.SetPath(FORM_SETTINGS);
+    c.Read("ContactsOnTop", &contactsOnTop, contactsOnTop);
+    c.Read("ChatOnTop", &chatOnTop, chatOnTop);
+    c.Read("DockBidding", &dockBidding, dockBidding);
+    c.Read("DockTricks", &dockTricks, dockTricks);
+    c.SetPath(PREFERENCES);
+}
+
+void CConfig::Save()
+{
+    if (IsGeometryRestoreGuardSet())
+        return;
+    wxConfigBase& c = *file_;
+
+    // 1.
+    c.SetPath(PREFERENCES);
+    c.Write("Version", getVersionString());
+    c.Write("RegistryVersion", REGISTRY_VERSION);
+    c.Write("Language", languageToSave);
+    c.Write("ViewMode", viewModeToSave);
+    c.Write("CardLanguage", cardLanguage);
+
+    // 2.
+    for (const auto& club : clubs) {
+        const wxString key = "Club" + club->code.Upper();
+        if (club->enabled)
+            c.Write(key, 1);
+        else if (c.HasEntry(key))
+            c.DeleteEntry(key, false);
+    }
+
+    // 3. An account of the command line is for this run only.
+    c.Write("LoginAccount", wxString::FromUTF8(commandLineAccount ? savedLoginAccount_ : account.GetKey()));
+
+    // 4.
+    c.Write("Beep0", beep[0]);
+    c.Write("Beep1", beep[1]);
+    c.Write("Beep2", beep[2]);
+    c.Write("Beep3", beep[3]);
+    c.Write("CardOrder", cardOrder);
+    c.Write("CardSpacing", cardSpacing);
+    c.Write("CardFace", cardFace);
+    c.Write("CardFaceWarning", cardFaceWarning);
+    c.Write("ShowBackOfCard", showBackOfCard);
+    if (c.HasEntry("TrumpsRight"))
+        c.DeleteEntry("TrumpsRight", false);
+    c.Write("MoveTrumps", moveTrumps);
+    c.Write("FourColourDeck", fourColourDeck);
+    c.Write("ShowTricksAfterLead", showTricksAfterLead);
+    c.Write("ShowTrickCounter", showTrickCounter);
+    c.Write("FontBold", fontBold);
+    c.Write("Font", fontFace);
+    c.Write("HideBidding", hideBidding);
+    c.Write("HideCardsDuringKibitz", hideCardsDuringKibitz);
+    c.Write("DefaultPass", defaultPass);
+    c.Write("AutoLogin", autoLogin);
+    c.Write("AutoShowTables", autoShowTables);
+    c.Write("AutoShowChat", autoShowChat);
+    c.Write("SizeIndex", sizeIndex + 1);
+    c.Write("ChatSizeIndex", chatSizeIndex);
+    c.Write("DGBackgroundColour", dgBackgroundColour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX));
+    c.Write("CCBackgroundColour", ccBackgroundColour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX));
+    c.Write("PlayByKeyboard", playByKeyboard);
+    c.Write("AutoEnterPBK", autoEnterPBK);
+    c.Write("TarveloPartner", tarveloPartner);
+    c.Write("TarveloScoringMethod", tarveloScoringMethod);
+    c.Write("TarveloKeepTable", tarveloKeepTable);
+    c.Write("OpenChatFromContacts", openChatFromContacts);
+    c.Write("MaxPanelOffsetToHand", FormatReal(maxPanelOffsetToHand));
+
+    // 5.
+    c.SetPath(FORM_SETTINGS);
+    c.Write("ContactsOnTop", contactsOnTop);
+    c.Write("ChatOnTop", chatOnTop);
+    c.Write("DockBidding", dockBidding);
+    c.Write("DockTricks", dockTricks);
+    c.SetPath(PREFERENCES);
+    Flush();
+}
+
+void CConfig::ClearScreenSettings()
+{
+    file_->SetPath(FORM_SETTINGS);
+    file_->Write("Erase", true);
+    Flush();
+    file_->SetPath(PREFERENCES);
+}
+
+void CConfig::ClearAllSettings()
+{
+    file_->SetPath(ROOT);
+    file_->Write("Erase", true);
+    Flush();
+    file_->SetPath(PREFERENCES);
+}
+
+void CConfig::SaveInstallInfo()
+{
+    // The installer's values; a settings file has no unnamed default value,
+    // so the folder is kept under "InstallDir" only.
+    file_->SetPath(ROOT);
+    file_->Write("InstallDir", wxGetCwd());
+    if (languageInEffect == 1)
+        file_->Write("InstallLang", wxString("1033"));
+    else if (languageInEffect == 2)
+        file_->Write("InstallLang", wxString("1043"));
+    Flush();
+    file_->SetPath(PREFERENCES);
+}
+
+std::string CConfig::GetPreferencesJson()
+{
+    file_->SetPath(PREFERENCES);
+    nlohmann::json object = nlohmann::json::object();
+    static const char* const keys[] = {"AutoLogin", "SizeIndex", "ChatSizeIndex", "ViewMode",
+                                       "HiDPI",     "DockBidding", "DockTricks"};
+    for (const char* key : keys) {
+        switch (file_->GetEntryType(key)) {
+        case wxConfigBase::Type_Integer: {
+            long value = 0;
+            file_->Read(key, &value);
+            object[key] = value;
+            break;
+        }
+        case wxConfigBase::Type_String: {
+            wxString value;
+            file_->Read(key, &value);
+            object[key] = value.utf8_string();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return object.dump();
+}
+
+// ---- migration of the settings layout -----------------------------------------------
+
+bool CConfig::MigrateRegistry()
+{
+    file_->SetPath(PREFERENCES);
+    Club* nl = FindClubByType(2);
+    Club* au = FindClubByType(1);
+    long value = 0;
+    const bool nlEnabled = nl && file_->Read("Club" + nl->code, &value, 0L) && value != 0;
+    value = 0;
+    const bool auEnabled = au && file_->Read("Club" + au->code, &value, 0L) && value != 0;
+
+    const bool move = (auEnabled && !file_->HasGroup(au->code)) || (nlEnabled && !file_->HasGroup(nl->code));
+    if (!move) {
+        file_->Write("RegistryVersion", REGISTRY_VERSION);
+        Flush();
+        return false;
+    }
+
+    wxString text;
+    BackupToString(PREFERENCES, true, text);
+    const wxString firstSubgroup = "[HKEY_CURRENT_USER\\Software\\Tolvenmark\\Preferences\\";
+    const int at = text.Find(firstSubgroup);
+    if (at == wxNOT_FOUND)
+        return true;
+    const wxString head = text.Left(static_cast<size_t>(at));
+    const wxString tail = text.Mid(static_cast<size_t>(at));
+
+    // The subgroups move below the club's own group; only section headers
+    // are rewritten, never the values.
+    auto moved = [&tail](const wxString& code) {
+        wxString result;
+        wxString rest = tail;
+        while (!rest.empty()) {
+            wxString line = rest.BeforeFirst('\n', &rest);
+            if (line.StartsWith("[") && line.EndsWith("]"))
+                line.Replace("\\Preferences\\", "\\Preferences\\" + code + "\\");
+            result += line + "\n";
+        }
+        return result;
+    };
+    wxString migrated = head;
+    if (nlEnabled)
+        migrated += moved(nl->code);
+    if (auEnabled)
+        migrated += moved(au->code);
+
+    file_->DeleteGroup("/Preferences");
+    ImportSettingsText(migrated);
+    Flush();
+    return true;
+}
