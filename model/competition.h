@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/bid.h"
 #include "model/chair.h"
+#include "model/contract.h"
 #include "model/tournamentdatetime.h"
 
 struct CompetitionResult {
@@ -29,8 +29,7 @@ struct CompetitionResult {
     int groupId = 0;           // non-zero when several results form one entry
     int boardResultId = -1;
     int tricks = 0;
-    Bid contract;              // no call until the server names one
-    int penalty = 1;           // 1 none, 2 doubled, 3 redoubled
+    Contract contract;         // no call until the server names one; penalty 1 none, 2 doubled, 3 redoubled
     Chair declarer;
     bool counts = true;        // counts in the averages
     int unused = 0;            // carried by the message, not read

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string>
 
-class DirectorCall {
-public:
+struct DirectorCall {
     enum Type : int { DIRECTOR_REQUESTED = 0, UNDO_REQUESTED = 1, CLAIM_DECLINED = 2, CONNECTION = 3 };
 
     std::string text;

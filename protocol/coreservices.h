@@ -12,6 +12,8 @@ class ClientUser;
 class ConventionCardDefaults;
 class Game;
 class Tournament;
+template <typename T>
+class Collection;
 
 // Facts about program, machine and display sent with the log-on.
 struct SystemFacts {
@@ -47,6 +49,8 @@ public:
     // The tournament record of the current activity; null when there is none.
     virtual Tournament* GetCurrentTournament() = 0;
     virtual ConventionCardDefaults* GetConventionCards() = 0;
+    // The application's tournament records; null while absent.
+    virtual Collection<Tournament>* GetTournaments() { return nullptr; }
 
     virtual SystemFacts GetSystemFacts() const = 0;
 
