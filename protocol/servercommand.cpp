@@ -22,3 +22,150 @@ void ServerCommand::Reset()
     callbacks_.clear();
     core_.PurgeActivityProcesses();
 }
+
+std::string ServerCommand::CleanField(std::string_view text)
+{
+    std::string out(text);
+    for (char& ch : out) {
+        switch (ch) {
+        case '\0':
+        case '\x02':
+        case '\x03':
+        case '\x06':
+        case '\x07':
+            ch = ' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+std::string ServerCommand::BlankPassword(const std::string& frame, int code) const
+{
+    if (code != CMD_LOGIN)
+        return frame;
+    // sequence | code | name | password | ...
+    std::size_t pos = 0;
+    for (int i = 0; i < 3; ++i) {
+        pos = frame.find('\x02', pos);
+        if (pos == std::string::npos)
+            return frame;
+        ++pos;
+    }
+    std::size_t end = frame.find_first_of("\x02\x03\x06", pos);
+    if (end == std::string::npos)
+        end = frame.size();
+    return frame.substr(0, pos) + frame.substr(end);
+}
+
+bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback callback)
+{
+    const int sequence = nextSequence_;
+    if (callback)
+        callbacks_[sequence] = std::move(callback);
+
+    // Any command sent ends the hold that follows the last card of a board.
+    frame_.ResumeMessages(false);
+
+    if (awaitedSequence_ == sequence) {
+        awaitedCode_ = code;
+        awaitedWatch_.Start();
+    }
+
+    std::string text;
+    text.reserve(payload.size() + 24);
+    text += std::to_string(sequence);
+    text += '\x02';
+    text += std::to_string(code);
+    text += '\x02';
+    text += payload;
+    text += '\x06';
+
+    const bool written = frame_.Send(text, true);
+    if (written && code == CMD_CONNECTION_TEST)
+        keepAliveSequence_ = sequence;
+    if (core_.IsDebug()) {
+        if (written && code != CMD_CONNECTION_TEST)
+            core_.Print("S " + CommandName(code) + ": \x02" + EscapeForLog(BlankPassword(text, code)));
+        else if (!written)
+            core_.Print("\nX " + CommandName(code) + ": \x02" + EscapeForLog(BlankPassword(text, code)) + "\n");
+    }
+    if (!written)
+        frame_.SetBusy(false);
+
+    nextSequence_ = sequence >= MAX_SEQUENCE ? 0 : sequence + 1;
+    return written;
+}
+
+bool ServerCommand::SetWaitForReply()
+{
+    if (frame_.IsBusy())
+        return false;
+    awaitedCode_ = -1;
+    awaitedSequence_ = nextSequence_;
+    awaitedWatch_.Start();
+    frame_.SetBusy(true);
+    return true;
+}
+
+bool ServerCommand::Refuse()
+{
+    // The wait asked for this command must not stick to the next one.
+    if (awaitedCode_ == -1 && awaitedSequence_ == nextSequence_) {
+        awaitedCode_ = 0;
+        awaitedSequence_ = -1;
+        awaitedWatch_.Start();
+        frame_.SetBusy(false);
+    }
+    return false;
+}
+
+int ServerCommand::GetWaitTime() const
+{
+    if (awaitedSequence_ < 0)
+        return 0;
+    return static_cast<int>(awaitedWatch_.Time());
+}
+
+void ServerCommand::ResetAwaited()
+{
+    awaitedCode_ = 0;
+    awaitedSequence_ = -1;
+    awaitedWatch_.Start();
+}
+
+void ServerCommand::ReceivedReply(int sequence)
+{
+    if (sequence >= 0 && sequence == awaitedSequence_) {
+        awaitedWatch_.Pause();
+        frame_.SetBusy(false);
+    }
+}
+
+void ServerCommand::HandleAck(int sequence)
+{
+    ReceivedReply(sequence);
+    DoCallback(sequence, Async(true), true);
+}
+
+void ServerCommand::HandleAbort(int sequence, const std::string& text)
+{
+    ReceivedReply(sequence);
+    DoCallback(sequence, Async(false, std::make_shared<std::string>(text)), true);
+}
+
+void ServerCommand::DoCallback(int sequence, const Async& value, bool erase)
+{
+    auto it = callbacks_.find(sequence);
+    if (it == callbacks_.end())
+        return;
+    // Taken out before the call: the callback may send commands or reset
+    // the connection, which changes the map.
+    ReplyCallback callback = erase ? std::move(it->second) : it->second;
+    if (erase)
+        callbacks_.erase(it);
+    if (callback)
+        callback(value);
+}

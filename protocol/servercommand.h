@@ -35,16 +35,15 @@ class Bid;
 class Card;
 class CHistory;
 class ClientFrameServices;
-class Contact;
 class ContractResult;
 class ConventionCard;
 class CoreServices;
-class Identity;
 class Participant;
 class RegistrationRequest;
 class SettingsServices;
 class Table;
 class Teams;
+struct Vote;
 
 class ServerCommand : public Server {
 public:
@@ -92,20 +91,115 @@ public:
     bool Bid(const ::Bid& call);
     bool PlayCard(int table, int seat, const Card& card);
     bool Claim(const std::string& explanation, int tricks);
+    // The claim stamp of a moment given in 100-nanosecond units since
+    // 1 January 1970 UTC: low 32 bits, masked with 0x8FFFFFFF, signed.
+    static int ClaimStamp(std::int64_t ticks);
     bool ClaimResponse(int claim, int answer);
     bool Undo(int table);
-    bool VoteResponse(int voteType, int voteId, int answer);
+    bool VoteResponse(const ::Vote& vote, int answer);
     bool UserLeaveOpinion(int request, int answer);
     bool NewBoard(int table, int board);
     bool ResetScore();
+    // Reserved seats (table parameter 4) of the table on view.
     bool TableParameters(bool value);
     bool CallTournamentDirector(int table);
 
+    // --- tables and lobby ---
+    // Sends nothing (false) when the id is the current activity already.
+    bool ActivityChange(int activity);
+    bool ActivityList();
+    bool ViewTables(int activity, ReplyCallback callback = nullptr);
+    bool ViewTableUsers(int activity, int table);
+    bool JoinTableById(int table, int flag);
+    bool JoinLobby(int flag);
+    bool JoinTableByName(const std::string& name, int flag);
+    bool ServeTable(const ::Table& settings);
+    bool Sit(const std::string& tableName, int seat);
+    // Seats a user at the table on view.
+    bool AssignSeats(int seat, const std::string& user);
+    bool NewHost(const std::string& tableName, const std::string& user);
+    bool RemoveUser(const std::string& user);
+    bool ChangeLabel(const std::string& text);
+    bool FollowPlayer(const std::string& user, bool follow);
+    bool SetCommentator(bool make, const std::string& user);
+    bool SetVugraph(bool flag);
+    bool TableEnableVideoBridge(int mode);
+    bool VideoBridgePermission(int request, bool allow);
+    bool VideoBridgeWatch(bool flag);
+    bool InvitePlay(int first, int second, int answer);
+    bool CourseSelect(const std::string& text);
+
+    // --- chat, reports and connection ---
+    bool Chat(int channel, const std::string& text, const std::string& recipient);
+    bool SystemMessage(const std::string& text);
+    bool Error(const std::string& text);
+    bool ConnectionTest(bool waiting, int count);
+    bool Logout();
+    bool LogGet(int board, int record, ReplyCallback callback);
+
+    // --- tournaments, teams, competitions, carousel, vugraph ---
+    bool TournamentRegistrate(int tournament, const RegistrationRequest& request, int flag);
+    bool TournamentInviteResponse(int tournament, const std::string& inviter, bool accept);
+    bool TournamentParticipate(int tournament, int answer);
+    bool TournamentParticipantsGet(int tournament);
+    bool TournamentInfoGet(int tournament, ReplyCallback callback);
+    // Sends nothing (false) for a participant without members.
+    bool TournamentParticipantAdd(const Participant& participant, ReplyCallback callback);
+    bool TournamentParticipantInfoGet(const std::string& key, ReplyCallback callback);
+    bool TournamentParticipantModify(const Participant& participant, ReplyCallback callback);
+    bool TournamentParticipantMove(const Participant& participant, const std::string& target, ReplyCallback callback);
+    bool TournamentParticipantRemove(const std::string& key, ReplyCallback callback);
+    bool TournamentReplacePlayer(const std::string& player, const std::string& replacement);
+    bool TournamentDirectorAssign(int tournament, bool add, const std::string& user);
+    bool TournamentAdminReady(int criterion);
+    bool PauseSet(int tournament, int seconds, int flag);
+    bool Timer(const std::string& text);
+    bool TeamsMatchSetup(const Teams& teams);
+    bool PreviousCompetitionEvaluation(int competition, int evaluation);
+    bool CarouselParticipate(int scoring, const std::string& partner, int flag);
+    bool CarouselUserSettingsKeepPartner(bool value);
+    bool CarouselUserSettingsKeepTable(bool value);
+    bool CarouselUserSettingsQuit(bool value);
+    bool CarouselUserSettingsReady(bool value);
+    bool VugraphHistoryResultSet(int board, bool closedRoom, const ContractResult& result);
+    bool HistoryErase(int first, int second);
+    bool MatchFinish();
+    bool MatchRestart();
+    bool PlayerNameChange(const std::string& text);
+
+    // --- convention cards ---
+    bool ConventionCardList(const std::string& owner);
+    bool ConventionCardGet(const std::string& owner, int id, int version);
+    bool ConventionCardSet(const ConventionCard& card, bool select);
+    bool ConventionCardDel(int id);
+    // Sends nothing (false) for id 0; otherwise selects the card in the
+    // card store first.
+    bool ConventionCardSelect(int id);
+    bool ConventionCardPlay(const std::string& partner);
+
+    // --- users, contacts, identities and results ---
+    bool SearchUser(const std::string& user, ReplyCallback callback);
+    bool UsernameGet(const std::string& user, ReplyCallback callback);
+    // Notification bits: 1 sound on entering, 2 sound on leaving, 4 message
+    // on entering, 8 message on leaving (see NotificationBits).
+    bool ContactSet(const std::string& user, int code, int notificationBits, const std::string& note, int flag);
+    static int NotificationBits(bool soundEnter, bool soundLeave, bool messageEnter, bool messageLeave);
+    bool ContactRemove(const std::string& user);
+    bool IdentityGet(const std::string& user);
+    bool IdentityUpdate(const std::string& fullName, const std::string& secondText, const std::string& information,
+                        int firstNumber, int secondNumber);
+    bool HistoryResult(int first, int second);
+    bool BoardResultGetById(int id, bool flag);
+    bool BoardResultGetByNr(int first, int second, bool flag);
+    bool GetHistoryByPlayername(int number, const std::string& user);
+    bool HistoryResultSet(const CHistory& history, const std::string& reason);
+
 private:
-    // Sends one command whose fields are given as parts; text parts are
-    // cleaned, number parts are written in decimal.
-    bool Finish(bool sent);
-    void ClearWaitIfPending();
+    // A builder that sends nothing: ends a wait asked for this command and
+    // returns false.
+    bool Refuse();
+    // Number of the table on view in the table controller (0 without one).
+    int TableOnViewNumber() const;
     std::string BlankPassword(const std::string& frame, int code) const;
 
     CoreServices& core_;

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "model/activityprocess.h"
 #include "model/clientuser.h"
+#include "model/table.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
@@ -349,4 +351,7 @@ void ServerRequest::ReportException(const char* place, const std::exception& e)
 
 void ServerRequest::ResetActivityTables()
 {
+    if (ActivityProcess* activity = core.GetActivityProcess())
+        if (Collection<Table>* tables = activity->GetTables())
+            tables->reset();
 }
