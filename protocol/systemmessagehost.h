@@ -1,0 +1,101 @@
+#pragma once
+// Everything the system messages do outside themselves, in one place: the
+// main window's status lines, message boxes and window actions, the
+// controllers they notify, the command sender, the logged-in user, the
+// current tournament and table, the board store, two settings and the sound
+// player. The program's implementation maps these onto the services of the
+// main window, the application object and the settings
+// (ServicesSystemMessageHost); tests use a recording fake.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "protocol/soundservice.h"
+
+// What the system messages read of the current tournament.
+struct SystemMessageTournament {
+    int type = 0;      // 1 individual, 2 pairs, 4 teams
+    int scoring = 0;   // 1 match points, 2 Butler, 3 teams, 4 course
+    int sections = 0;  // number of sections
+};
+
+// What the system messages read and write of the user's table.
+struct SystemMessageTableInfo {
+    int scoring = 0;       // the table's scoring method (1 match points)
+    int lowestLevel = 0;
+    int highestLevel = 0;
+    bool open = true;      // false: the closed room of a teams match
+};
+
+// One room's play of a board in the current activity's board store.
+struct SystemMessageRoom {
+    int declarer = -1;
+    // The board result line of that play as seen from a seat.
+    std::function<std::string(int seat)> resultLine;
+};
+
+struct SystemMessageBoard {
+    int number = 0;
+    std::optional<SystemMessageRoom> openRoom;
+    std::optional<SystemMessageRoom> closedRoom;
+};
+
+class SystemMessageHost {
+public:
+    virtual ~SystemMessageHost() = default;
+
+    // --- main window: texts ---
+    // Status line of the system style (5).
+    virtual void SystemMessage(const std::string& text) = 0;
+    // Modal box, OK only, empty caption, over the main window.
+    virtual void SystemMessageBox(const std::string& text) = 0;
+    // Status line of a given style.
+    virtual void DisplayMessage(const std::string& text, int style) = 0;
+    // Modal box over the main window with the given button and default-button
+    // flags and an empty caption; returns the pressed button (Yes 2, OK 4,
+    // No 8, Cancel 16).
+    virtual int ShowMessageBox(const std::string& text, int buttons, int defaultButtons) = 0;
+    // Modal box, OK only, over the open information window of that tournament
+    // (no parent when none is open).
+    virtual void ShowTournamentMessageBox(int tournamentId, const std::string& text) = 0;
+
+    // --- main window: actions ---
+    virtual void SetAutoReconnect(bool on) = 0;
+    virtual void SitUser(const std::string& name, int chair, int flag) = 0;
+    // Refresh without erasing the background.
+    virtual void RefreshWindow() = 0;
+    virtual void RaiseWindow() = 0;
+    virtual void Attention(bool withSound) = 0;
+    // Asks first when the user must leave a table; false when he declines.
+    virtual bool JoinActivity(int activityId, int tableId) = 0;
+
+    // --- controllers ---
+    virtual void ChatNotDelivered(int reason, const std::string& receiver) = 0;
+    virtual void InsufficientParticipationPoints(int points) = 0;
+    virtual SystemMessageTableInfo GetTable() const = 0;
+    virtual void SetTableLevels(int lowest, int highest) = 0;
+    virtual int GetTopChair() const = 0;
+    virtual void UpdateSeats() = 0;
+
+    // --- command sender ---
+    virtual void SendSystemMessage(const std::string& text) = 0;
+    virtual void JoinLobby(bool back) = 0;
+
+    // --- application object and settings ---
+    // The debug printer: written only in debug or log mode.
+    virtual void Print(const std::string& line) = 0;
+    // The error service: reported in the log (and to the server).
+    virtual void Raise(const std::string& place, const std::string& text) = 0;
+    virtual std::string GetUserName() const = 0;
+    // The logged-in user's chair: 0-3 playing, 4 spectator, 5 visitor, -1 none.
+    virtual int GetUserChair() const = 0;
+    virtual std::optional<SystemMessageTournament> GetCurrentTournament() const = 0;
+    // The board of that id in the current activity's board store.
+    virtual std::optional<SystemMessageBoard> FindBoard(int boardId) const = 0;
+    virtual int GetMaxLevel(int kind) const = 0;
+    // The sound settings Beep0 (turn to call) and Beep1 (turn to play).
+    virtual bool GetBeep(int index) const = 0;
+
+    // --- sounds ---
+    virtual void PlaySound(SoundRole role) = 0;
+};
