@@ -1,0 +1,26 @@
+#pragma once
+// The button row that MessageDialog and MessageFrame share: the four buttons
+// with their ids and captions, which of them a message shows and which one
+// becomes the default, and the flag that a pressed button stands for.
+class wxButton;
+class wxSizer;
+class wxWindow;
+
+struct MessageButtons {
+    wxButton* ok = nullptr;
+    wxButton* yes = nullptr;
+    wxButton* no = nullptr;
+    wxButton* cancel = nullptr;
+
+    // Makes the buttons on `parent` (ids 5100, 5103, 5104, 5101) with their
+    // translated captions and puts them right-aligned into a new row.
+    wxSizer* Create(wxWindow* parent);
+    // Hides all, then shows those of `buttons` (OK excludes Yes and No) and
+    // makes the last named of OK, Yes, No, Cancel the default and focused.
+    void Apply(int buttons, int defaultButtons) const;
+    wxButton* ForFlag(int flag) const;
+};
+
+// The flag of a button id (5100 OK 4, 5101 Cancel 16, 5103 Yes 2, 5104 No
+// 8); `current` for any other id.
+int MessageResultForId(int id, int current);

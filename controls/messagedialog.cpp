@@ -1,0 +1,188 @@
+#include "controls/messagedialog.h"
+
+#include "controls/controlservices.h"
+#include "controls/labelctrl.h"
+#include "controls/messagebuttons.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+wxSizer* MessageButtons::Create(wxWindow* parent)
+{
+    ok = new wxButton(parent, MessageDialog::ID_OK, "OK");
+    yes = new wxButton(parent, MessageDialog::ID_YES, "Yes");
+    no = new wxButton(parent, MessageDialog::ID_NO, "No");
+    cancel = new wxButton(parent, MessageDialog::ID_CANCEL, "Cancel");
+    ok->SetLabel(controlsvc::Text("BUTTON_OK"));
+    yes->SetLabel(controlsvc::Text("BUTTON_YES"));
+    no->SetLabel(controlsvc::Text("BUTTON_NO"));
+    cancel->SetLabel(controlsvc::Text("BUTTON_CANCEL"));
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer(1);
+    for (wxButton* button : {ok, yes, no, cancel})
+        row->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    return row;
+}
+
+void MessageButtons::Apply(int buttons, int defaultButtons) const
+{
+    for (wxButton* button : {ok, yes, no, cancel}) button->Hide();
+    auto makeDefault = [](wxButton* button) {
+        button->SetDefault();
+        button->SetFocus();
+    };
+    if (buttons & wxOK) {
+        ok->Show();
+        if (defaultButtons & wxOK) makeDefault(ok);
+    } else if (buttons & (wxYES | wxNO)) {
+        yes->Show();
+        no->Show();
+        if (defaultButtons & wxYES) makeDefault(yes);
+        if (defaultButtons & wxNO) makeDefault(no);
+    }
+    if (buttons & wxCANCEL) {
+        cancel->Show();
+        if (defaultButtons & wxCANCEL) makeDefault(cancel);
+    }
+}
+
+wxButton* MessageButtons::ForFlag(int flag) const
+{
+    switch (flag) {
+        case wxOK: return ok;
+        case wxYES: return yes;
+        case wxNO: return no;
+        case wxCANCEL: return cancel;
+        default: return nullptr;
+    }
+}
+
+int MessageResultForId(int id, int current)
+{
+    switch (id) {
+        case MessageDialog::ID_OK: return wxOK;
+        case MessageDialog::ID_CANCEL: return wxCANCEL;
+        case MessageDialog::ID_YES: return wxYES;
+        case MessageDialog::ID_NO: return wxNO;
+        default: return current;
+    }
+}
+
+int MessageLineLength(const wxString& text)
+{
+    if (text.Find('\n') == wxNOT_FOUND) return static_cast<int>(text.length());
+    int longest = 0;
+    int current = 0;
+    for (wxUniChar c : text) {
+        ++current;
+        if (c == '\n') {
+            if (current > longest) longest = current;
+            current = 0;
+        }
+    }
+    return longest;  // the part after the last newline is not measured
+}
+
+int MessageClientWidth(const wxString& text, int charWidth)
+{
+    return MessageLineLength(text) * charWidth <= 350 ? 350 : 640;
+}
+
+wxBEGIN_EVENT_TABLE(MessageDialog, wxDialog)
+    EVT_BUTTON(MessageDialog::ID_OK, MessageDialog::OnButton)
+    EVT_BUTTON(MessageDialog::ID_YES, MessageDialog::OnButton)
+    EVT_BUTTON(MessageDialog::ID_NO, MessageDialog::OnButton)
+    EVT_BUTTON(MessageDialog::ID_CANCEL, MessageDialog::OnButton)
+    EVT_CLOSE(MessageDialog::OnClose)
+wxEND_EVENT_TABLE()
+
+int MessageDialog::Show(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
+                        int defaultButtons)
+{
+    MessageDialog dialog(text, caption, parent, nullptr, buttons, defaultButtons);
+    return dialog.ShowModal();
+}
+
+void MessageDialog::ShowWithCallback(const wxString& text, const wxString& caption, wxWindow* parent,
+                                     const std::function<void(int)>& callback)
+{
+    const int answer = Show(text, caption, parent, wxOK, wxOK | wxYES);
+    if (callback) callback(answer);
+}
+
+MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWindow* parent,
+                             std::function<void(int)> resultCallback, int buttons, int defaultButtons)
+    : callback(std::move(resultCallback))
+{
+    SetFont(controlsvc::DefaultFont(400));
+    wxDialog::Create(parent, ID_DIALOG, "Message", wxDefaultPosition, wxSize(640, 150),
+                     wxCAPTION | wxBORDER_SIMPLE, "dialog");
+
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    label = new LabelCtrl(this, ID_LABEL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                          LabelCtrl::WRAP, "label");
+    main->Add(label, 1, wxEXPAND | wxALL, 10);
+    MessageButtons row;
+    main->Add(row.Create(this), 0, wxEXPAND | wxALL, 5);
+    okButton = row.ok;
+    yesButton = row.yes;
+    noButton = row.no;
+    cancelButton = row.cancel;
+    SetSizer(main);
+    Layout();
+
+    SetMessage(text, caption, buttons, defaultButtons);
+}
+
+wxButton* MessageDialog::GetButton(int flag) const
+{
+    MessageButtons row{okButton, yesButton, noButton, cancelButton};
+    return row.ForFlag(flag);
+}
+
+void MessageDialog::SetMessage(const wxString& text, const wxString& caption, int buttons,
+                               int defaultButtons)
+{
+    SetTitle(caption);
+
+    const int charWidth = GetFont().IsOk() ? GetFont().GetPixelSize().x : 0;
+    const wxSize client = GetClientSize();
+    SetClientSize(MessageClientWidth(text, charWidth), client.y);
+
+    label->SetLabel(text);
+    label->wrap = true;
+    label->Refresh();
+
+    result = wxCANCEL;
+    MessageButtons row{okButton, yesButton, noButton, cancelButton};
+    row.Apply(buttons, defaultButtons);
+
+    // The label keeps the height of the wrapped text at its new width; the
+    // window grows or shrinks by the difference.
+    Layout();
+    const wxSize labelSize = label->GetSize();
+    const int newLabelHeight = label->GetTextExtentForWidth(labelSize.x).y;
+    const wxSize laidOut = GetClientSize();
+    SetClientSize(laidOut.x, laidOut.y + newLabelHeight - labelSize.y);
+    Layout();
+    CentreOnScreen(wxBOTH);
+}
+
+void MessageDialog::OnButton(wxCommandEvent& event)
+{
+    result = MessageResultForId(event.GetId(), result);
+    if (callback) callback(result);
+    if (IsModal())
+        EndModal(result);
+    else
+        Close();
+}
+
+void MessageDialog::OnClose(wxCloseEvent&)
+{
+    if (IsModal())
+        EndModal(result);
+    else
+        Destroy();
+}

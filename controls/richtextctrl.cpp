@@ -1,0 +1,334 @@
+#include "controls/richtextctrl.h"
+
+#include "controls/controlservices.h"
+#include "controls/suitsymbols.h"
+#include "controls/textctrl.h"
+
+#include <wx/timer.h>
+
+namespace {
+constexpr wchar_t kLinkMark = 0x02;
+}
+
+std::vector<ChatTextPart> SplitChatLinks(const wxString& text,
+                                         const std::function<wxString(const wxString&)>& tableLabel)
+{
+    std::vector<ChatTextPart> parts;
+    auto plain = [&parts](const wxString& s) {
+        if (s.empty()) return;
+        if (!parts.empty() && parts.back().target.empty())
+            parts.back().text += s;
+        else
+            parts.push_back({s, wxString()});
+    };
+
+    wxString rest = text;
+    while (true) {
+        const int mark = rest.Find(kLinkMark);
+        if (mark == wxNOT_FOUND) {
+            plain(rest);
+            break;
+        }
+        plain(rest.Left(mark));
+        if (static_cast<size_t>(mark) + 1 >= rest.length()) break;  // a final 0x02 shows nothing
+        rest = rest.Mid(mark + 1);
+
+        const wxUniChar kind = rest[0];
+        if (kind == '@' || kind == '$' || kind == '#') {
+            const int close = rest.Mid(1).Find(kLinkMark);
+            if (close == wxNOT_FOUND) {
+                plain(rest);
+                break;
+            }
+            const wxString inner = rest.Mid(1, close);
+            rest = rest.Mid(close + 2);
+            if (kind == '$') {
+                parts.push_back({inner, "$" + inner});
+            } else if (kind == '@') {
+                parts.push_back({tableLabel ? tableLabel(inner) : inner, "@" + inner});
+            } else {
+                const int hash = inner.Find('#');
+                if (hash == wxNOT_FOUND)
+                    parts.push_back({inner, "#" + inner});
+                else
+                    parts.push_back({inner.Mid(hash + 1), "#" + inner.Left(hash)});
+            }
+            continue;
+        }
+        // A 0x02 before any other character shows as "#".
+        plain("#");
+    }
+    return parts;
+}
+
+wxBEGIN_EVENT_TABLE(RichTextCtrl, wxRichTextCtrl)
+    EVT_TIMER(RichTextCtrl::ID_RESUME_TIMER, RichTextCtrl::OnTimer)
+    EVT_SCROLLWIN_TOP(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_BOTTOM(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_LINEUP(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_LINEDOWN(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_PAGEUP(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_PAGEDOWN(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_THUMBTRACK(RichTextCtrl::OnScroll)
+    EVT_SCROLLWIN_THUMBRELEASE(RichTextCtrl::OnScroll)
+    EVT_SIZE(RichTextCtrl::OnSize)
+wxEND_EVENT_TABLE()
+
+RichTextCtrl::RichTextCtrl()
+{
+    Init();
+}
+
+RichTextCtrl::RichTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                           const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+{
+    Init();
+    Create(parent, id, value, pos, size, style, validator, name);
+}
+
+RichTextCtrl::~RichTextCtrl()
+{
+    delete resumeTimer;
+}
+
+void RichTextCtrl::Init()
+{
+    lineLimit = DEFAULT_LINE_LIMIT;
+    autoScroll = true;
+    resumeSeconds = 0;
+    resumeTimer = new wxTimer(this, ID_RESUME_TIMER);
+}
+
+bool RichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                          const wxSize& size, long style, const wxValidator& validator, const wxString& name)
+{
+    if (!wxRichTextCtrl::Create(parent, id, value, pos, size, style, validator, name)) return false;
+    Bind(wxEVT_CHAR, &RichTextCtrl::OnChar, this);
+    return true;
+}
+
+void RichTextCtrl::WriteText(const wxString& text)
+{
+    wxString run;
+    for (wxUniChar c : text) {
+        if (suitsymbol::IsSolid(c)) {
+            if (!run.empty()) wxRichTextCtrl::WriteText(run);
+            run.clear();
+            WriteSymbol(c);
+        } else {
+            run += c;
+        }
+    }
+    if (!run.empty()) wxRichTextCtrl::WriteText(run);
+}
+
+void RichTextCtrl::WriteSymbol(wxUniChar symbol)
+{
+    BeginTextColour(controlsvc::SuitSymbolColour(symbol));
+    wxRichTextCtrl::WriteText(wxString(symbol));
+    EndTextColour();
+}
+
+void RichTextCtrl::WriteLink(const wxString& shown, const wxString& target)
+{
+    BeginTextColour(controlsvc::UserKindColour(9));
+    BeginURL(target);
+    wxRichTextCtrl::WriteText(shown);
+    EndURL();
+    EndTextColour();
+}
+
+void RichTextCtrl::WriteTextWithLinks(const wxString& text)
+{
+    for (const ChatTextPart& part : SplitChatLinks(text, &controlsvc::TableLabel)) {
+        if (part.target.empty())
+            WriteText(part.text);
+        else
+            WriteLink(part.text, part.target);
+    }
+}
+
+void RichTextCtrl::SetValue(const wxString& value)
+{
+    Clear();
+    WriteText(value);
+    DiscardEdits();
+}
+
+void RichTextCtrl::AppendLine(const wxString& text, const wxColour& colour, const wxString& prefix)
+{
+    const wxRichTextRange selection = GetSelectionRange();
+    const long lastBefore = GetLastPosition();
+    MoveEnd();
+    SelectNone();
+
+    BeginFont(GetFont());
+    if (GetLastPosition() > 0) Newline();
+    if (!prefix.empty()) {
+        BeginTextColour(controlsvc::UserKindColour(5));
+        WriteTextWithLinks(prefix);
+        EndTextColour();
+        wxRichTextCtrl::WriteText("> ");
+    }
+    BeginTextColour(colour);
+    WriteTextWithLinks(text);
+    EndTextColour();
+    EndFont();
+    LayoutContent();
+
+    // Keep a selection the user made (not an empty one, nor one of everything).
+    const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
+    if (selection.GetLength() > 0 && selection.GetStart() >= 0 && !everything)
+        SetSelectionRange(selection);
+
+    if (lineLimit > 0 && GetNumberOfLines() > lineLimit) {
+        for (int i = 0; i < TRIM_LINES && GetNumberOfLines() > 1; ++i)
+            Remove(0, GetLineLength(0) + 1);
+    }
+
+    if (autoScroll) ScrollToEnd();
+    Refresh();
+}
+
+void RichTextCtrl::ScrollToEnd()
+{
+    ShowPosition(GetLastPosition());
+}
+
+void RichTextCtrl::SetAutoScroll(bool on, int seconds)
+{
+    if (seconds >= 0) resumeSeconds = seconds;
+    if (on)
+        FollowBottom();
+    else
+        StopFollowing();
+}
+
+bool RichTextCtrl::IsResumeTimerRunning() const
+{
+    return resumeTimer && resumeTimer->IsRunning();
+}
+
+void RichTextCtrl::FollowBottom()
+{
+    autoScroll = true;
+    ScrollToEnd();
+    resumeTimer->Stop();
+}
+
+void RichTextCtrl::StopFollowing()
+{
+    autoScroll = false;
+    if (resumeSeconds != 0)
+        resumeTimer->Start(resumeSeconds * 1000, wxTIMER_CONTINUOUS);
+    else
+        resumeTimer->Stop();
+}
+
+void RichTextCtrl::OnTimer(wxTimerEvent&)
+{
+    autoScroll = true;
+    resumeTimer->Stop();
+}
+
+void RichTextCtrl::OnScroll(wxScrollWinEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SCROLLWIN_BOTTOM) {
+        FollowBottom();
+    } else if (type == wxEVT_SCROLLWIN_TOP || type == wxEVT_SCROLLWIN_LINEUP ||
+               type == wxEVT_SCROLLWIN_PAGEUP || type == wxEVT_SCROLLWIN_THUMBTRACK) {
+        StopFollowing();
+    } else if (event.GetOrientation() == wxVERTICAL) {
+        const bool atBottom = GetScrollPos(wxVERTICAL) + GetScrollThumb(wxVERTICAL) >= GetScrollRange(wxVERTICAL);
+        if (atBottom)
+            FollowBottom();
+        else
+            StopFollowing();
+    }
+    event.Skip();
+}
+
+void RichTextCtrl::OnSize(wxSizeEvent& event)
+{
+    LayoutContent();
+    Refresh();
+    event.Skip();
+}
+
+void RichTextCtrl::ColourSuitSymbols(long from, long to)
+{
+    if (to <= from) return;
+    const wxString range = GetRange(from, to);
+    long pos = from;
+    for (wxUniChar c : range) {
+        if (suitsymbol::IsSolid(c)) {
+            wxRichTextAttr colour;
+            colour.SetTextColour(controlsvc::SuitSymbolColour(c));
+            SetStyle(pos, pos + 1, colour);
+        }
+        ++pos;
+    }
+}
+
+void RichTextCtrl::ResetStyle()
+{
+    wxRichTextAttr plain;
+    plain.SetFont(GetFont());
+    plain.SetTextColour(GetForegroundColour());
+    SetDefaultStyle(plain);
+    if (GetLastPosition() > 0) SetStyle(0, GetLastPosition(), plain);
+    ColourSuitSymbols(0, GetLastPosition());
+    DiscardEdits();
+}
+
+void RichTextCtrl::ApplyFont()
+{
+    wxRichTextAttr font;
+    font.SetFont(GetFont());
+    if (GetLastPosition() > 0) SetStyle(0, GetLastPosition(), font);
+    SetDefaultStyle(font);
+}
+
+void RichTextCtrl::ShowFontTest()
+{
+    const wxFont previous = GetFont();
+    for (int index = 0; index <= 6; ++index) {
+        const wxFont font = controlsvc::FontOfIndex(index, 400);
+        SetFont(font);
+        wxString line;
+        line << index << wxUniChar(suitsymbol::CLUBS) << ' ' << font.GetPointSize()
+             << wxUniChar(suitsymbol::DIAMONDS) << ' ' << font.GetPixelSize().y << wxUniChar(suitsymbol::HEARTS)
+             << ' ' << index << wxUniChar(suitsymbol::SPADES);
+        AppendLine(line, *wxBLACK);
+    }
+    SetFont(previous);
+}
+
+void RichTextCtrl::OnChar(wxKeyEvent& event)
+{
+    if (!IsEditable()) {
+        event.Skip();
+        return;
+    }
+    wxUniChar before = 0;
+    const long caret = GetInsertionPoint();
+    if (caret > 0) {
+        const wxString previous = GetRange(caret - 1, caret);
+        if (!previous.empty()) before = previous[0];
+    }
+    const SuitKey key = SuitSymbolForKey(event.GetKeyCode(), event.GetModifiers(), before,
+                                         CurrentSuitInitials());
+    if (key.symbol != 0) {
+        if (key.removeHash) Remove(caret - 1, caret);
+        WriteSymbol(key.symbol);
+        return;
+    }
+    if (event.GetUnicodeKey() != WXK_NONE) {
+        wxRichTextAttr plain;
+        plain.SetFont(GetFont());
+        plain.SetTextColour(GetForegroundColour());
+        SetDefaultStyle(plain);
+    }
+    event.Skip();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// RichTextCtrl: the output view of chat and log text. Lines are appended in
+// a colour of their own, with an optional sender prefix, every suit symbol
+// in its suit colour, and the chat links inside the text (0x02 "$" user
+// 0x02, 0x02 "@" table 0x02, 0x02 "#" target "#" text 0x02) shown as
+// coloured link runs whose URL is the link target, so that the owner gets a
+// wxEVT_TEXT_URL with "$user", "@table" or "#target". The view keeps at most
+// `lineLimit` lines (310 by default, 0: no limit), trimming ten of the
+// oldest at a time, follows new lines to the bottom unless the user has
+// scrolled away, and, with resume seconds set, follows again that many
+// seconds after the user's last scroll upwards. Where the view is editable
+// it offers the suit-symbol typing of TextCtrl.
+#include <wx/richtext/richtextctrl.h>
+
+#include <functional>
+#include <vector>
+
+class wxTimer;
+
+// One run of a chat text: plain text (empty target) or a link.
+struct ChatTextPart {
+    wxString text;
+    wxString target;
+};
+
+// Cuts a text at its chat links. A table link's shown text is the table
+// name passed through `tableLabel`; a 0x02 that starts no link shows as "#";
+// a link without its closing 0x02 is kept as plain text.
+std::vector<ChatTextPart> SplitChatLinks(const wxString& text,
+                                         const std::function<wxString(const wxString&)>& tableLabel);
+
+class RichTextCtrl : public wxRichTextCtrl {
+public:
+    enum { ID_RESUME_TIMER = 565, DEFAULT_LINE_LIMIT = 310, TRIM_LINES = 10 };
+
+    RichTextCtrl();
+    RichTextCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxEmptyString,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                 long style = wxRE_MULTILINE, const wxValidator& validator = wxDefaultValidator,
+                 const wxString& name = wxTextCtrlNameStr);
+    ~RichTextCtrl() override;
+
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = wxRE_MULTILINE, const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = wxTextCtrlNameStr);
+
+    // Appends a line (a new paragraph after existing text): the prefix, when
+    // not empty, in the colour of user kind 5 followed by "> ", then the text
+    // in `colour`. A selection the user made survives.
+    void AppendLine(const wxString& text, const wxColour& colour, const wxString& prefix = wxEmptyString);
+    // Writes at the caret with every suit symbol in its suit colour.
+    void WriteText(const wxString& text) override;
+    void WriteSymbol(wxUniChar symbol);
+    // Writes at the caret with the chat links as link runs.
+    void WriteTextWithLinks(const wxString& text);
+    // Replaces the whole text and marks it as not changed by the user.
+    void SetValue(const wxString& value) override;
+
+    // on: follow the bottom now; off: stop following, and follow again after
+    // the resume seconds when they are not 0. A seconds value of 0 or more
+    // replaces the resume seconds.
+    void SetAutoScroll(bool on, int seconds = -1);
+    bool IsAutoScroll() const { return autoScroll; }
+    int GetResumeSeconds() const { return resumeSeconds; }
+    bool IsResumeTimerRunning() const;
+
+    void ColourSuitSymbols(long from, long to);
+    // The window font with default colours for the whole text and as the
+    // default style; suit symbols coloured again.
+    void ResetStyle();
+    // The window's current font for the whole text and as the default style.
+    void ApplyFont();
+    // One line per font size index 0-6 showing the sizes with the four suit
+    // symbols (the "symbols" chat command).
+    void ShowFontTest();
+
+    int lineLimit = DEFAULT_LINE_LIMIT;
+
+protected:
+    void OnTimer(wxTimerEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnChar(wxKeyEvent& event);
+
+private:
+    void Init();
+    void FollowBottom();
+    void StopFollowing();
+    void ScrollToEnd();
+    void WriteLink(const wxString& shown, const wxString& target);
+
+    bool autoScroll = true;
+    int resumeSeconds = 0;
+    wxTimer* resumeTimer = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};
