@@ -1,37 +1,210 @@
-// Handlers of played boards, their results and the server's board logs.
+// Handlers of played boards, their results and the server's board logs. The
+// boards live in the board store of the current activity; after filling, each
+// handler hands the board, record or result to the main window. A result
+// message never overwrites the play of the game in progress.
 #include "protocol/serverrequest.h"
 
-void ServerRequest::HistoryResult()
+#include "model/activityprocess.h"
+#include "model/board.h"
+#include "model/boardstore.h"
+#include "model/card.h"
+#include "model/game.h"
+#include "model/history.h"
+#include "model/matchresult.h"
+#include "protocol/clientframeservices.h"
+#include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
+#include "protocol/settingsservices.h"
+
+namespace {
+
+// Whether a field other than the message's closing mark remains in the
+// current record.
+bool FieldsRemain(const CommandData& data)
 {
-    NotHandled("ServerRequest::HistoryResult()");
+    return data.HasMoreInRecord() && data.GetRemaining().size() > 1;
 }
+
+BoardStore* CurrentStore(CoreServices& core)
+{
+    ActivityProcess* activity = core.GetActivityProcess();
+    return activity ? activity->GetBoards() : nullptr;
+}
+
+// Team matches and vugraph carry the room of each play record.
+bool CarriesRoom(const SettingsServices& settings)
+{
+    const int type = settings.GetCurrentActivityType();
+    return type == 2 || type == 4;
+}
+
+}  // namespace
 
 void ServerRequest::BoardResult()
 {
-    NotHandled("ServerRequest::BoardResult()");
+    const char* place = "ServerRequest::BoardResult()";
+    Guarded(place, [&] {
+        BoardStore* store = CurrentStore(core);
+        const int boardId = data.GetInt();
+        const int liveRecordId = data.GetInt();
+        if (!store) {
+            core.Print(std::string(place) + ": no current activity, message ignored");
+            return;
+        }
+        std::shared_ptr<CBoard> board = store->GetOrCreateBoard(boardId);
+        board->scoring = data.GetInt();
+        board->number = data.GetInt();
+        board->dealer = Chair(data.GetInt());
+        board->vulnerability = data.GetInt();
+        board->SetAllHands(data.GetString());
+        board->resultsVisible = data.GetBool();
+        board->datumScore = data.GetInt();
+
+        const bool withRoom = CarriesRoom(settings);
+        const CHistory* live = game ? game->GetHistory() : nullptr;
+        while (FieldsRemain(data)) {
+            const int recordId = data.GetInt();
+            CHistory* record = board->FindHistory(recordId);
+            if (record && record == live)
+                record = nullptr;  // never the play in progress
+            else if (!record)
+                record = board->GetOrCreateHistory(recordId);
+            if (!record) {
+                core.Raise(place, "Can't create new History!");
+                break;
+            }
+            if (liveRecordId != 0 && liveRecordId == recordId)
+                board->SetCurrentHistory(recordId);
+            record->declarerName = data.GetString();
+            const int callCode = data.GetInt();
+            const int penalty = data.GetInt();
+            record->contract = Contract(::Bid(callCode), penalty);
+            record->declarer = Chair(data.GetInt());
+            record->SetDeclarerTricks(data.GetInt());
+            record->score = data.GetInt();
+            record->resultNS = data.GetInt();
+            record->resultEW = data.GetInt();
+            const std::string lead = data.GetString();
+            if (!lead.empty())
+                record->SetOpeningLead(Card(lead[0], '0'));
+            record->scoreStatus = data.GetInt();
+            if (withRoom)
+                record->room = data.GetInt();
+        }
+        frame.UpdateBoardResult(*board);
+    });
 }
 
-void ServerRequest::BoardErase()
+void ServerRequest::HistoryResult()
 {
-    NotHandled("ServerRequest::BoardErase()");
-}
+    const char* place = "ServerRequest::HistoryResult()";
+    Guarded(place, [&] {
+        const bool flag = data.GetBool();
+        const int boardId = data.GetInt();
+        const int recordId = data.GetInt();
+        BoardStore* store = CurrentStore(core);
+        if (!store)
+            return;
+        std::shared_ptr<CBoard> board = store->GetOrCreateBoard(boardId);
+        CHistory* record = board->FindHistory(recordId);
+        if (!record)
+            record = board->GetOrCreateHistory(recordId);
+        if (!record || record == (game ? game->GetHistory() : nullptr) || record->inUse)
+            return;
 
-void ServerRequest::HistoryErase()
-{
-    NotHandled("ServerRequest::HistoryErase()");
+        std::string names[4];
+        for (std::string& name : names)
+            name = data.GetString();
+        const Chair declarer(data.GetInt());
+        const int callCode = data.GetInt();
+        const int penalty = data.GetInt();
+        const int tricks = data.GetInt();
+        const int score = data.GetInt();
+        const int resultNS = data.GetInt();
+        const int resultEW = data.GetInt();
+        const std::string auction = data.GetString();
+        const std::string play = data.GetString();
+        const int scoreStatus = data.GetInt();
+
+        for (int i = 0; i < 4; ++i)
+            record->names[i] = names[i];
+        record->declarer = declarer;
+        record->contract = Contract(::Bid(callCode), penalty);
+        record->SetDeclarerTricks(tricks);
+        record->score = score;
+        record->resultNS = resultNS;
+        record->resultEW = resultEW;
+        record->SetAuction(auction);
+        record->SetPlay(play);
+        record->scoreStatus = scoreStatus;
+        if (declarer.isPlayer())
+            record->declarerName = names[declarer.GetValue()];
+        if (CarriesRoom(settings))
+            record->room = data.GetInt();
+        frame.UpdateHistoryResult(*record, flag);
+    });
 }
 
 void ServerRequest::HistoryByPlayername()
 {
-    NotHandled("ServerRequest::HistoryByPlayername()");
+    Guarded("ServerRequest::HistoryByPlayername()", [&] {
+        const int boardId = data.GetInt();
+        const std::string player = data.GetString();
+        const int result = data.GetInt();
+        frame.OnHistoryByPlayer(boardId, player, result);
+    });
+}
+
+void ServerRequest::GamesPlayedResult()
+{
+    const int boardId = data.GetInt();
+    BoardStore* store = CurrentStore(core);
+    std::shared_ptr<MatchResult> result;
+    if (store && store->FindBoard(boardId)) {
+        result = store->GetMatchResults()->GetOrCreate(boardId);
+    } else {
+        // A board the store does not hold: its result is passed on but not
+        // kept, so no other board can ever find it.
+        result = std::make_shared<MatchResult>();
+        result->key = boardId;
+    }
+    result->ownResult = data.GetInt();
+    result->otherResult = data.GetInt();
+    if (data.NextRecord() && FieldsRemain(data)) {
+        result->matchTotalsPresent = true;
+        result->ownMatchTotal = data.GetInt();
+        result->otherMatchTotal = data.GetInt();
+    } else {
+        result->matchTotalsPresent = false;
+    }
+    frame.ShowGamesPlayed(result);
+}
+
+void ServerRequest::BoardErase()
+{
+    const int boardId = data.GetInt();
+    BoardStore* store = CurrentStore(core);
+    if (!store)
+        return;
+    if (std::shared_ptr<CBoard> board = store->FindBoard(boardId))
+        frame.EraseBoard(*board);
+}
+
+void ServerRequest::HistoryErase()
+{
+    const int boardId = data.GetInt();
+    BoardStore* store = CurrentStore(core);
+    if (!store)
+        return;
+    std::shared_ptr<CBoard> board = store->FindBoard(boardId);
+    if (!board)
+        return;
+    const int recordId = data.GetInt();
+    if (CHistory* record = board->FindHistory(recordId))
+        frame.EraseHistory(*record);
 }
 
 void ServerRequest::Log()
 {
     NotHandled("ServerRequest::Log()");
-}
-
-void ServerRequest::GamesPlayedResult()
-{
-    NotHandled("ServerRequest::GamesPlayedResult()");
 }

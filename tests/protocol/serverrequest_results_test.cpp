@@ -1,0 +1,154 @@
+// Played boards and their results: board results read by activity type,
+// play records, match results of team matches, erasing, and look-ups by
+// player.
+#include "orgplay_fakes.h"
+
+#include "model/board.h"
+#include "model/boardstore.h"
+#include "model/history.h"
+#include "model/matchresult.h"
+
+#include <gtest/gtest.h>
+
+using namespace orgfake;
+
+namespace {
+
+std::string Deal()
+{
+    std::string deal;
+    for (int i = 1; i <= 52; ++i)
+        deal += static_cast<char>('A' + i);
+    return deal;
+}
+
+// A board-result record: id, declarer name, call, penalty, declarer, tricks,
+// score, result NS, result EW, lead, score status (and room when given).
+std::vector<std::string> Record(int id, const std::string& lead, const char* room = nullptr)
+{
+    std::vector<std::string> r = {std::to_string(id), "anna", "44", "2", "0", "10", "590", "60", "40", lead, "1"};
+    if (room)
+        r.push_back(room);
+    return r;
+}
+
+std::string BoardResultFrame(int liveId, std::vector<std::vector<std::string>> records)
+{
+    std::string text = std::to_string(SRV_BOARD_RESULT) + '\x02';
+    for (const std::string& f : {std::string("30"), std::to_string(liveId), std::string("1"), std::string("5"),
+                                 std::string("3"), std::string("2"), Deal(), std::string("1"), std::string("120")})
+        text += f + '\x02';
+    for (const auto& record : records)
+        for (const std::string& f : record)
+            text += f + '\x02';
+    return text + '\x06';
+}
+
+TEST(ResultMessages, BoardResultsReadByActivityType)
+{
+    struct Case {
+        const char* what;
+        int activityType;
+        std::vector<std::vector<std::string>> records;
+        int room7;
+        int room8;
+    };
+    const Case cases[] = {
+        {"tournament: no room field", 3, {Record(7, "B"), Record(8, "")}, 0, 0},
+        {"teams: room field", 2, {Record(7, "B", "1"), Record(8, "", "0")}, 1, 0},
+        {"vugraph: room field", 4, {Record(7, "B", "0"), Record(8, "", "1")}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.settings.activityType = c.activityType;
+        f.Receive(BoardResultFrame(7, c.records));
+        auto board = f.core.activity.GetBoards()->FindBoard(30);
+        ASSERT_NE(board, nullptr) << c.what;
+        EXPECT_EQ(board->number, 5) << c.what;
+        EXPECT_EQ(board->dealer, Chair(3)) << c.what;
+        EXPECT_EQ(board->datumScore, 120) << c.what;
+        CHistory* seven = board->FindHistory(7);
+        CHistory* eight = board->FindHistory(8);
+        ASSERT_TRUE(seven && eight) << c.what;
+        EXPECT_EQ(board->GetCurrentHistory(), seven) << c.what;
+        EXPECT_EQ(seven->declarerName, "anna") << c.what;
+        EXPECT_EQ(seven->contract.bid.level, 4) << c.what;
+        EXPECT_EQ(seven->contract.penalty, 2) << c.what;
+        EXPECT_EQ(seven->tricksNS, 10) << c.what;
+        EXPECT_EQ(seven->tricksEW, 3) << c.what;
+        EXPECT_EQ(seven->score, 590) << c.what;
+        EXPECT_EQ(seven->scoreStatus, 1) << c.what;
+        EXPECT_TRUE(seven->GetOpeningLead().IsCard()) << c.what;
+        EXPECT_FALSE(eight->GetOpeningLead().IsCard()) << c.what;  // empty lead: no card
+        EXPECT_EQ(seven->room, c.room7) << c.what;
+        EXPECT_EQ(eight->room, c.room8) << c.what;
+        EXPECT_EQ(eight->scoreStatus, 1) << c.what;
+        EXPECT_EQ(f.frame.boardResults.size(), 1u) << c.what;
+    }
+}
+
+TEST(ResultMessages, LiveRecordIdZeroKeepsTheCurrentRecord)
+{
+    Fixture f;
+    f.Receive(BoardResultFrame(0, {Record(7, "B")}));
+    auto board = f.core.activity.GetBoards()->FindBoard(30);
+    EXPECT_NE(board->GetCurrentHistory(), board->FindHistory(7));
+}
+
+TEST(ResultMessages, PlayRecordInFull)
+{
+    Fixture f;
+    f.settings.activityType = 2;
+    f.Receive(Frame(CMD_HISTORY_RESULT, {"1", "30", "4", "n", "e", "s", "w", "1", "44", "1", "10", "-620", "0", "100",
+                                         "451811811811", "", "0", "1"}));
+    auto board = f.core.activity.GetBoards()->FindBoard(30);
+    ASSERT_NE(board, nullptr);
+    CHistory* record = board->FindHistory(4);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->declarerName, "e");
+    EXPECT_EQ(record->tricksEW, 10);
+    EXPECT_EQ(record->score, -620);
+    EXPECT_EQ(record->room, 1);
+    ASSERT_EQ(f.frame.historyResults.size(), 1u);
+    EXPECT_EQ(f.frame.historyResults[0].first, record);
+    EXPECT_TRUE(f.frame.historyResults[0].second);
+}
+
+TEST(ResultMessages, MatchResultsWithAndWithoutTotals)
+{
+    Fixture f;
+    f.core.activity.GetBoards()->GetOrCreateBoard(30);
+    f.Receive(Frame(SRV_GAMES_PLAYED_RESULT, {"30", "5", "-3", REC, "40", "22"}));
+    f.Receive(Frame(SRV_GAMES_PLAYED_RESULT, {"30", "6", "-2"}));
+    f.Receive(Frame(SRV_GAMES_PLAYED_RESULT, {"31", "1", "1"}));
+    ASSERT_EQ(f.frame.gamesPlayed.size(), 3u);
+    EXPECT_EQ(f.frame.gamesPlayed[0], f.frame.gamesPlayed[1]);  // the board's one record
+    EXPECT_FALSE(f.frame.gamesPlayed[1]->matchTotalsPresent);
+    EXPECT_EQ(f.frame.gamesPlayed[1]->ownMatchTotal, 40);     // totals keep their values
+    EXPECT_EQ(f.frame.gamesPlayed[1]->ownResult, 6);
+    EXPECT_EQ(f.frame.gamesPlayed[2]->key, 31);
+    EXPECT_EQ(f.core.activity.GetBoards()->GetMatchResults()->Find(31), nullptr);  // not kept for an unknown board
+}
+
+TEST(ResultMessages, ErasingOnlyWhatTheStoreHolds)
+{
+    Fixture f;
+    auto board = f.core.activity.GetBoards()->GetOrCreateBoard(30);
+    board->GetOrCreateHistory(4);
+    f.Receive(Frame(SRV_BOARD_ERASE, {"31"}));
+    f.Receive(Frame(SRV_HISTORY_ERASE, {"31", "4"}));
+    f.Receive(Frame(SRV_HISTORY_ERASE, {"30", "5"}));
+    EXPECT_TRUE(f.frame.events.empty());
+    f.Receive(Frame(SRV_HISTORY_ERASE, {"30", "4"}));
+    f.Receive(Frame(SRV_BOARD_ERASE, {"30"}));
+    EXPECT_EQ(f.frame.events, (std::vector<std::string>{"erase history", "erase board"}));
+}
+
+TEST(ResultMessages, PlayByPlayerName)
+{
+    Fixture f;
+    f.Receive(Frame(SRV_HISTORY_GET_BY_PLAYERNAME, {"30", "anna", "-2"}));
+    EXPECT_EQ(f.frame.events, std::vector<std::string>{"by player 30 anna -2"});
+}
+
+}  // namespace
