@@ -56,6 +56,7 @@ void ServerRequest::Reset()
     data.Reset();
     // Bytes of an unfinished message of the previous connection must not be
     // read as the start of the new connection's stream.
+    head_ = 0;
     length_ = 0;
     buffer_[0] = '\0';
     skipToMessageEnd_ = false;
@@ -68,18 +69,20 @@ void ServerRequest::HandleSocketInput(Transport* transport)
     if (transport) {
         dataReceived_ = true;
         lastReadMs_ = clock_.NowMs();
+        Compact();
         const std::size_t room = BUFFER_SIZE - length_;
         if (room > 0) {
             const std::size_t got = transport->Read(buffer_.data() + length_, room);
             length_ += std::min(got, room);
         }
     }
-    buffer_[length_] = '\0';
+    buffer_[head_ + length_] = '\0';
     ProcessBuffer();
 }
 
 void ServerRequest::HandleData(const std::string& text)
 {
+    Compact();
     const std::size_t n = std::min(text.size(), BUFFER_SIZE - length_);
     std::memcpy(buffer_.data() + length_, text.data(), n);
     length_ += n;
@@ -97,39 +100,52 @@ std::uint32_t ServerRequest::GetIdleTime() const
 void ServerRequest::Consume(std::size_t n)
 {
     n = std::min(n, length_);
-    if (n == 0)
-        return;
-    std::memmove(buffer_.data(), buffer_.data() + n, length_ - n);
+    head_ += n;
     length_ -= n;
+    if (length_ == 0)
+        head_ = 0;
+    buffer_[head_ + length_] = '\0';
+}
+
+void ServerRequest::Compact()
+{
+    if (head_ == 0)
+        return;
+    std::memmove(buffer_.data(), buffer_.data() + head_, length_);
+    head_ = 0;
     buffer_[length_] = '\0';
 }
 
 std::string ServerRequest::BufferText() const
 {
-    return std::string(buffer_.data(), strnlen(buffer_.data(), length_));
+    const char* start = buffer_.data() + head_;
+    return std::string(start, strnlen(start, length_));
 }
 
 void ServerRequest::DropBuffer(const char* prefix)
 {
-    buffer_[length_] = '\0';
+    buffer_[head_ + length_] = '\0';
     core.Print(std::string(prefix) + " (data='" + BufferText() + "')");
+    head_ = 0;
     length_ = 0;
     buffer_[0] = '\0';
 }
 
 bool ServerRequest::SkipRestOfDroppedMessage()
 {
-    const void* end = std::memchr(buffer_.data(), CommandData::MESSAGE_END, length_);
+    const char* start = buffer_.data() + head_;
+    const void* end = std::memchr(start, CommandData::MESSAGE_END, length_);
     if (!end) {
+        head_ = 0;
         length_ = 0;
         buffer_[0] = '\0';
         return false;
     }
-    std::size_t n = static_cast<const char*>(end) - buffer_.data() + 1;
+    std::size_t n = static_cast<const char*>(end) - start + 1;
     std::size_t i = n;
-    while (i < length_ && buffer_[i] >= '0' && buffer_[i] <= '9')
+    while (i < length_ && start[i] >= '0' && start[i] <= '9')
         ++i;
-    if (i < length_ && buffer_[i] == CommandData::COUNT_END)
+    if (i < length_ && start[i] == CommandData::COUNT_END)
         n = i + 1;
     Consume(n);
     skipToMessageEnd_ = false;
@@ -166,7 +182,7 @@ void ServerRequest::ProcessBuffer()
             break;
         }
 
-        const std::size_t used = data.Parse(buffer_.data(), length_);
+        const std::size_t used = data.Parse(buffer_.data() + head_, length_);
         const CommandDataError state = data.GetState();
         lastSize = used;
         lastState = state;

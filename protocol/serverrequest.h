@@ -231,15 +231,18 @@ private:
     void DropBuffer(const char* prefix);
     // The buffered bytes as text (up to a NUL).
     std::string BufferText() const;
-    // Removes n bytes from the front of the buffer.
+    // Removes n bytes from the front of the buffered bytes.
     void Consume(std::size_t n);
+    // Moves the buffered bytes to the start of the buffer (before a read).
+    void Compact();
     // After a partial message was dropped: discards bytes up to and including
     // the next message end (and its count); false when none has arrived yet.
     bool SkipRestOfDroppedMessage();
 
     Clock& clock_;
     std::vector<char> buffer_;           // BUFFER_SIZE bytes and a NUL
-    std::size_t length_ = 0;
+    std::size_t head_ = 0;               // start of the unprocessed bytes
+    std::size_t length_ = 0;             // number of unprocessed bytes
     bool dataReceived_ = false;
     bool skipToMessageEnd_ = false;      // after dropping a partial message
     std::int64_t lastReadMs_ = 0;

@@ -1,4 +1,4 @@
-#include "protocol/support/fakes.h"
+#include "fakes.h"
 
 #include <cstring>
 

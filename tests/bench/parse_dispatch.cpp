@@ -1,0 +1,147 @@
+// Throughput of the receiver: parse and dispatch of a recorded stream of
+// typical server messages (acknowledgements, chat, user movements, table and
+// activity updates, timers, some with the count that may follow a message),
+// read in socket-sized chunks, against a plain memchr scan for the message
+// ends of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "../protocol/support/fakes.cpp"
+#include "protocol/commanddata.h"
+#include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+
+namespace {
+
+std::string RecordedStream(int& frames)
+{
+    const char* const typical[] = {
+        "0|17\x06",
+        "2|ann|#12|bob|nice play partner, thanks|1|0\x06",
+        "22|3|carla|12|2|1\x06",
+        "1015|12|bob|Friendly game|1|2|0|1|12|1|3|4|Friendly game|0||sort|4|1\x06" "123\x07",
+        "1048|7|120|34|5\x06",
+        "45|2|540\x06",
+        "2|dave||lobby|anyone for a quick game? \xE2\x99\xA0\xE2\x99\xA5|6|0\x06",
+        "1000|1\x06" "9\x07",
+        "22|1|erik|0|0|0\x06",
+        "0|18\x06",
+    };
+    std::string stream;
+    frames = 0;
+    while (stream.size() < 1 << 20) {
+        for (const char* f : typical) {
+            stream += f;
+            ++frames;
+        }
+    }
+    return stream;
+}
+
+const std::string& Stream(int* frameCount = nullptr)
+{
+    static int frames = 0;
+    static const std::string stream = RecordedStream(frames);
+    if (frameCount)
+        *frameCount = frames;
+    return stream;
+}
+
+// Hands out the stream in chunks the size of a socket read.
+class StreamSocket : public Transport {
+public:
+    StreamSocket(const std::string& s, std::size_t chunk) : data_(s), chunk_(chunk) {}
+    std::size_t Read(char* buffer, std::size_t size) override
+    {
+        const std::size_t n = std::min({size, chunk_, data_.size() - pos_});
+        std::memcpy(buffer, data_.data() + pos_, n);
+        pos_ += n;
+        return n;
+    }
+    bool Done() const { return pos_ >= data_.size(); }
+
+private:
+    const std::string& data_;
+    std::size_t chunk_;
+    std::size_t pos_ = 0;
+};
+
+void BM_ParseAndDispatch(benchmark::State& state)
+{
+    int frames = 0;
+    const std::string& stream = Stream(&frames);
+    FakeCore core;
+    FakeFrame frame;
+    FakeSettings settings;
+    ManualClock clock;
+    core.SetLoggedOn(true);
+    ServerRequest request(core, frame, settings, clock);
+    ServerCommand command(core, frame, settings, clock);
+    serverCommand = &command;
+    for (auto _ : state) {
+        StreamSocket socket(stream, static_cast<std::size_t>(state.range(0)));
+        while (!socket.Done())
+            request.HandleSocketInput(&socket);
+        request.HandleSocketInput(nullptr);
+        frame.calls.clear();
+        frame.messages.clear();
+        frame.chatHandler.calls.clear();
+        core.printed.clear();
+        core.errors.clear();
+    }
+    serverCommand = nullptr;
+    state.SetItemsProcessed(state.iterations() * frames);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_ParseAndDispatch)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+void BM_ParseAndReadFields(benchmark::State& state)
+{
+    int frames = 0;
+    const std::string& stream = Stream(&frames);
+    CommandData data;
+    for (auto _ : state) {
+        const char* p = stream.data();
+        std::size_t left = stream.size();
+        while (left > 0) {
+            const std::size_t used = data.Parse(p, left);
+            if (used == 0)
+                break;
+            while (data.HasMoreInRecord())
+                benchmark::DoNotOptimize(data.GetString());
+            p += used;
+            left -= used;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_ParseAndReadFields)->Unit(benchmark::kMillisecond);
+
+void BM_MemchrScan(benchmark::State& state)
+{
+    int frames = 0;
+    const std::string& stream = Stream(&frames);
+    for (auto _ : state) {
+        const char* p = stream.data();
+        const char* end = p + stream.size();
+        int found = 0;
+        while (p < end) {
+            const void* hit = std::memchr(p, '\x06', static_cast<std::size_t>(end - p));
+            if (!hit)
+                break;
+            ++found;
+            p = static_cast<const char*>(hit) + 1;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+}
+BENCHMARK(BM_MemchrScan)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
