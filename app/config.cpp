@@ -367,13 +367,20 @@ void CConfig::Load()
 
     // 2, 3, 4.
     c.SetPath(PREFERENCES);
+    bool anyClubSetting = false;
     for (const auto& club : clubs) {
         long enabled = 0;
-        c.Read("Club" + club->code, &enabled, 0L);
+        anyClubSetting = c.Read("Club" + club->code, &enabled, 0L) || anyClubSetting;
         club->enabled = enabled != 0;
+    }
+    // Settings without any club choice (a first start: no installer chose
+    // one) get the public clubs; the test server stays off.
+    if (!anyClubSetting)
+        for (const auto& club : clubs)
+            club->enabled = club->type != 0;
+    for (const auto& club : clubs)
         if (club->enabled && !currentClub)
             currentClub = club.get();
-    }
     FillEnabledClubs();
     if (!account.HasClub() && currentClub)
         account.SetClub(currentClub, currentClub->type);
