@@ -11,10 +11,12 @@
 #include "model/game.h"
 #include "model/history.h"
 #include "model/matchresult.h"
+#include "model/serverlog.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/settingsservices.h"
+#include "protocol/tablecontrollerservices.h"
 
 namespace {
 
@@ -206,5 +208,23 @@ void ServerRequest::HistoryErase()
 
 void ServerRequest::Log()
 {
-    NotHandled("ServerRequest::Log()");
+    auto log = std::make_shared<ServerLog>();
+    const int sequence = data.GetInt();
+    log->firstId = data.GetInt();
+    for (std::string& name : log->names)
+        name = data.GetString();
+    log->secondId = data.GetInt();
+    while (data.NextRecord() && FieldsRemain(data)) {
+        const int number = data.GetInt();
+        log->AddBoard(number, data.GetString());
+    }
+    // The log never goes to the generic reply callback of the sequence number
+    // the server names: that callback may belong to any command and would take
+    // the log for its own kind of payload. A log, asked for or not, reaches
+    // the server-log controller, which keeps it only for the game it shows or
+    // as the new log; the acknowledgement of a log request then shows it.
+    if (sequence != 0)
+        core.Print("ServerRequest::Log(): log for request " + std::to_string(sequence));
+    if (ServerLogControllerServices* controller = frame.GetServerLogController())
+        controller->OnLogReceived(log);
 }

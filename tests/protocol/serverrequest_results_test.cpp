@@ -7,6 +7,7 @@
 #include "model/boardstore.h"
 #include "model/history.h"
 #include "model/matchresult.h"
+#include "model/serverlog.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,36 @@ TEST(ResultMessages, PlayByPlayerName)
     Fixture f;
     f.Receive(Frame(SRV_HISTORY_GET_BY_PLAYERNAME, {"30", "anna", "-2"}));
     EXPECT_EQ(f.frame.events, std::vector<std::string>{"by player 30 anna -2"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ServerLogMessages, ALogNeverReachesAnotherCommandsCallback)
+{
+    Fixture f;
+    bool otherCalled = false;
+    f.command.SetNextSequence(9);
+    f.command.Send(2040, "", [&](const Async&) { otherCalled = true; });  // some other request, sequence 9
+    f.Receive(Frame(SRV_LOG, {"9", "30", "n", "e", "s", "w", "4", REC, "1", "line 1\nline 2", REC, "2", "x"}));
+    EXPECT_FALSE(otherCalled);
+    ASSERT_EQ(f.frame.serverLog.logs.size(), 1u);
+    const ServerLog& log = *f.frame.serverLog.logs[0];
+    EXPECT_EQ(log.firstId, 30);
+    EXPECT_EQ(log.secondId, 4);
+    EXPECT_EQ(log.names[3], "w");
+    EXPECT_EQ(log.boards.at(1), (std::vector<std::string>{"line 1", "line 2"}));
+    EXPECT_EQ(log.boards.at(2), std::vector<std::string>{"x"});
+    EXPECT_EQ(f.command.GetCallbackCount(), 1u);  // still waiting for its own reply
+}
+
+TEST(ServerLogMessages, UnaskedLogGoesToTheController)
+{
+    Fixture f;
+    f.Receive(Frame(SRV_LOG, {"0", "30", "n", "e", "s", "w", "4"}));
+    ASSERT_EQ(f.frame.serverLog.logs.size(), 1u);
+    EXPECT_TRUE(f.frame.serverLog.logs[0]->boards.empty());
 }
 
 }  // namespace
