@@ -2,6 +2,19 @@
 
 #include <algorithm>
 
+#include "model/clientuser.h"
+#include "model/modelhost.h"
+
+namespace {
+
+int UserChair()
+{
+    const ClientUser* user = ModelClientUser();
+    return user ? user->chair.GetValue() : -1;
+}
+
+}  // namespace
+
 bool Carousel::IsRoundFinished() const
 {
     return (playState == kPlayRoundOver || playState == kPlayQueued) && roundFinished;
@@ -20,6 +33,16 @@ bool Carousel::BothPairsFixed() const
 bool Carousel::IsChairReady(int chair) const
 {
     return chair >= 0 && chair <= 3 && chairReady[chair];
+}
+
+bool Carousel::IsUserReady() const
+{
+    return IsUserReady(UserChair());
+}
+
+bool Carousel::IsPartnerReady() const
+{
+    return IsPartnerReady(UserChair());
 }
 
 bool Carousel::IsPartnerReady(int userChair) const

@@ -53,7 +53,9 @@ public:
     bool BothPairsFixed() const;
     // A chair outside 0..3 is never ready.
     bool IsChairReady(int chair) const;
-    // The logged-in user's chair is passed in: the model knows no user.
+    // For the logged-in user's chair (from the model's host), or a given one.
+    bool IsUserReady() const;
+    bool IsPartnerReady() const;
     bool IsUserReady(int userChair) const { return IsChairReady(userChair); }
     bool IsPartnerReady(int userChair) const;
     int GetChangeMask() const { return changeMask; }

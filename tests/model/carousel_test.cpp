@@ -1,6 +1,8 @@
 // The carousel tells its observers only of real changes, with the mask of the
 // group of fields that changed.
 #include "model/carousel.h"
+#include "model/clientuser.h"
+#include "model/modelhost.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,17 @@ TEST(CarouselTest, TablePlayersGiveReadyChairsAndFixedPairs)
     EXPECT_FALSE(c.IsPartnerReady(1));   // partner of East is West
     EXPECT_TRUE(c.IsPartnerReady(2));    // partner of South is North
     EXPECT_FALSE(c.IsPartnerReady(4));   // no seat, no partner
+
+    struct Host : ModelHost {
+        ClientUser user;
+        const ClientUser* GetClientUser() const override { return &user; }
+    } host;
+    host.user.chair = Chair(2);
+    modelHost = &host;
+    EXPECT_FALSE(c.IsUserReady());
+    EXPECT_TRUE(c.IsPartnerReady());
+    modelHost = nullptr;
+    EXPECT_FALSE(c.IsUserReady());      // nobody logged on
     EXPECT_FALSE(c.BothPairsFixed());
     c.SetTablePlayers(1, 1, 1, 1);
     EXPECT_FALSE(c.BothPairsFixed());   // not registered
