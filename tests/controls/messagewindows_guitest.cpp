@@ -1,0 +1,306 @@
+// The message box and the modeless message windows, run for real under Xvfb.
+#include "controls/labelctrl.h"
+#include "controls/messagedialog.h"
+#include "controls/messageframe.h"
+#include "controls/support/asserts.h"
+#include "controls/support/modaltesting.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+
+#include <vector>
+
+namespace {
+
+void ProcessPending()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+class MessageWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "owner");
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        ProcessPending();
+    }
+    wxFrame* frame = nullptr;
+};
+
+// Which buttons a message shows and which one is the default.
+struct ButtonCase {
+    int buttons;
+    int defaults;
+    std::vector<int> shown;
+    int defaultFlag;  // 0: none of the four
+};
+
+TEST_F(MessageWindows, ButtonsAndDefaultButton)
+{
+    const ButtonCase cases[] = {
+        {wxOK, wxOK | wxYES, {wxOK}, wxOK},
+        {wxOK | wxYES, wxOK, {wxOK}, wxOK},                    // OK excludes Yes
+        {wxYES | wxNO, wxOK | wxYES, {wxYES, wxNO}, wxYES},     // 10 / 6
+        {wxYES | wxNO | wxICON_QUESTION, wxYES, {wxYES, wxNO}, wxYES},  // 1034 / 2
+        {wxYES | wxNO, wxOK, {wxYES, wxNO}, 0},                 // default for a hidden button: none
+        {wxYES | wxNO, wxYES | wxNO, {wxYES, wxNO}, wxNO},      // the last named wins
+        {wxOK | wxCANCEL, wxOK | wxYES, {wxOK, wxCANCEL}, wxOK},  // 20 / 6
+        {wxOK | wxCANCEL, wxOK | wxCANCEL, {wxOK, wxCANCEL}, wxCANCEL},
+        {wxNO, wxNO, {wxYES, wxNO}, wxNO},
+        {wxCANCEL, 0, {wxCANCEL}, 0},
+    };
+    for (const ButtonCase& c : cases) {
+        auto* dialog = new MessageDialog("text", "", frame, nullptr, c.buttons, c.defaults);
+        auto* messageFrame = new MessageFrame(frame, "text", "", c.buttons, c.defaults);
+        for (wxTopLevelWindow* window : std::vector<wxTopLevelWindow*>{dialog, messageFrame}) {
+            SCOPED_TRACE(testing::Message() << window->GetName() << " buttons " << c.buttons << " defaults "
+                                            << c.defaults);
+            for (int flag : {wxOK, wxYES, wxNO, wxCANCEL}) {
+                wxButton* button = window == dialog ? dialog->GetButton(flag) : messageFrame->GetButton(flag);
+                const bool expectShown = std::find(c.shown.begin(), c.shown.end(), flag) != c.shown.end();
+                EXPECT_EQ(expectShown, button->IsShown()) << "flag " << flag;
+            }
+            wxWindow* expectedDefault = nullptr;
+            if (c.defaultFlag)
+                expectedDefault = window == dialog ? dialog->GetButton(c.defaultFlag)
+                                                   : messageFrame->GetButton(c.defaultFlag);
+            EXPECT_EQ(expectedDefault, window->GetDefaultItem());
+        }
+        dialog->Destroy();
+        messageFrame->Destroy();
+    }
+}
+
+TEST_F(MessageWindows, ButtonCaptionsAndLayoutProperties)
+{
+    MessageDialog dialog("Hello", "Caption", frame, nullptr, wxOK | wxCANCEL, wxOK);
+    EXPECT_EQ(10030, dialog.GetId());
+    EXPECT_EQ("dialog", dialog.GetName());
+    EXPECT_EQ("Caption", dialog.GetTitle());
+    EXPECT_EQ("Hello", dialog.GetLabelCtrl()->GetLabel());
+    EXPECT_EQ(10172, dialog.GetLabelCtrl()->GetId());
+    EXPECT_TRUE(dialog.GetLabelCtrl()->wrap);
+    // No translation service in this test: the captions are the keys.
+    EXPECT_EQ("BUTTON_OK", dialog.GetButton(wxOK)->GetLabel());
+    EXPECT_EQ("BUTTON_CANCEL", dialog.GetButton(wxCANCEL)->GetLabel());
+    EXPECT_EQ(5100, dialog.GetButton(wxOK)->GetId());
+    EXPECT_EQ(5103, dialog.GetButton(wxYES)->GetId());
+    EXPECT_EQ(5104, dialog.GetButton(wxNO)->GetId());
+    EXPECT_EQ(5101, dialog.GetButton(wxCANCEL)->GetId());
+    EXPECT_EQ(wxCANCEL, dialog.GetResult());
+}
+
+TEST(MessageClientWidth, FollowsTheLongestMeasuredLine)
+{
+    struct Case {
+        const char* text;
+        int charWidth;
+        int lineLength;
+        int width;
+    };
+    const Case cases[] = {
+        {"0123456789012345678901234567890123456789", 8, 40, 350},  // 320 pixels
+        {"01234567890123456789012345678901234567890123456789", 8, 50, 640},
+        {"0123456789012345678901234567890123456789012", 8, 43, 350},  // 344
+        {"01234567890123456789012345678901234567890123", 8, 44, 640},  // 352
+        {"a much longer first line that is wide enough\nshort\n", 8, 45, 640},
+        {"short\nthe last line after the final newline is never measured here", 8, 6, 350},
+        {"", 8, 0, 350},
+        {"\n", 8, 1, 350},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.lineLength, MessageLineLength(c.text)) << c.text;
+        EXPECT_EQ(c.width, MessageClientWidth(c.text, c.charWidth)) << c.text;
+    }
+}
+
+TEST_F(MessageWindows, ClientWidthAndHeightFollowTheText)
+{
+    MessageDialog dialog("short", "", frame, nullptr, wxOK, wxOK);
+    const int charWidth = dialog.GetFont().GetPixelSize().x;
+    ASSERT_GT(charWidth, 0);
+    EXPECT_EQ(350, dialog.GetClientSize().x);
+    const int oneLine = dialog.GetClientSize().y;
+
+    const wxString longLine(wxUniChar('x'), 400 / charWidth + 1);
+    dialog.SetMessage(longLine, "", wxOK, wxOK);
+    EXPECT_EQ(640, dialog.GetClientSize().x);
+
+    wxString paragraph;
+    for (int i = 0; i < 60; ++i) paragraph += "word ";
+    dialog.SetMessage(paragraph, "", wxOK, wxOK);
+    EXPECT_EQ(640, dialog.GetClientSize().x);
+    EXPECT_GT(dialog.GetClientSize().y, oneLine) << "a wrapped text makes the dialog taller";
+
+    dialog.SetMessage("short", "", wxOK, wxOK);
+    EXPECT_EQ(350, dialog.GetClientSize().x);
+    EXPECT_EQ(oneLine, dialog.GetClientSize().y) << "and a short one lower again";
+}
+
+TEST_F(MessageWindows, ShowReturnsThePressedButton)
+{
+    struct Case {
+        int buttons;
+        int press;
+        int result;
+    };
+    const Case cases[] = {
+        {wxOK, MessageDialog::ID_OK, wxOK},
+        {wxYES | wxNO, MessageDialog::ID_YES, wxYES},
+        {wxYES | wxNO, MessageDialog::ID_NO, wxNO},
+        {wxOK | wxCANCEL, MessageDialog::ID_CANCEL, wxCANCEL},
+    };
+    for (const Case& c : cases) {
+        ModalScript script;
+        wxString title;
+        script.Expect([&](wxDialog* dialog) {
+            title = dialog->GetTitle();
+            EXPECT_TRUE(ClickButton(dialog, c.press));
+        });
+        EXPECT_EQ(c.result, MessageDialog::Show("Question?", "Title", frame, c.buttons, wxOK | wxYES));
+        EXPECT_EQ("Title", title);
+    }
+}
+
+TEST_F(MessageWindows, HiddenButtonsCannotAnswer)
+{
+    ModalScript script;
+    script.Expect([](wxDialog* dialog) {
+        EXPECT_FALSE(ClickButton(dialog, MessageDialog::ID_YES)) << "Yes is hidden next to OK";
+        EXPECT_TRUE(ClickButton(dialog, MessageDialog::ID_OK));
+    });
+    EXPECT_EQ(wxOK, MessageDialog::Show("text", "", frame, wxOK | wxYES, wxOK));
+}
+
+TEST_F(MessageWindows, EscapePressesCancelElseOkElseNothing)
+{
+    struct Case {
+        int buttons;
+        int result;  // 0: Escape does nothing
+    };
+    const Case cases[] = {
+        {wxOK | wxCANCEL, wxCANCEL},
+        {wxOK, wxOK},
+        {wxYES | wxNO | wxCANCEL, wxCANCEL},
+        {wxYES | wxNO, 0},
+    };
+    for (const Case& c : cases) {
+        ModalScript script;
+        bool stillOpen = false;
+        script.Expect([&](wxDialog* dialog) {
+            PressEscape(dialog);
+            stillOpen = dialog->IsModal();
+            if (stillOpen) ClickButton(dialog, MessageDialog::ID_NO);
+        });
+        const int answer = MessageDialog::Show("text", "", frame, c.buttons, wxOK);
+        if (c.result) {
+            EXPECT_FALSE(stillOpen) << "buttons " << c.buttons;
+            EXPECT_EQ(c.result, answer) << "buttons " << c.buttons;
+        } else {
+            EXPECT_TRUE(stillOpen) << "buttons " << c.buttons;
+            EXPECT_EQ(wxNO, answer);
+        }
+    }
+}
+
+TEST_F(MessageWindows, ClosingWithoutAButtonAnswersCancel)
+{
+    ModalScript script;
+    script.Expect([](wxDialog* dialog) { dialog->Close(); });
+    EXPECT_EQ(wxCANCEL, MessageDialog::Show("text", "", frame, wxYES | wxNO, wxYES));
+}
+
+TEST_F(MessageWindows, ShowWithCallbackShowsOkAndPassesTheAnswer)
+{
+    int answer = 0;
+    ModalScript script;
+    script.Expect([](wxDialog* dialog) {
+        auto* message = dynamic_cast<MessageDialog*>(dialog);
+        ASSERT_NE(nullptr, message);
+        EXPECT_TRUE(message->GetButton(wxOK)->IsShown());
+        EXPECT_FALSE(message->GetButton(wxCANCEL)->IsShown());
+        ClickButton(dialog, MessageDialog::ID_OK);
+    });
+    MessageDialog::ShowWithCallback("Done.", "", frame, [&](int result) { answer = result; });
+    EXPECT_EQ(wxOK, answer);
+}
+
+TEST_F(MessageWindows, ToolkitTestHookAnswersTheMessageBox)
+{
+    int answer = 0;
+    wxTEST_DIALOG(answer = MessageDialog::Show("Leave the table?", "", frame, wxYES | wxNO, wxYES),
+                  wxExpectModal<MessageDialog>(wxNO, "Leave"));
+    EXPECT_EQ(wxNO, answer);
+}
+
+TEST_F(MessageWindows, ModelessDialogCallsBackAndDestroysItself)
+{
+    int answer = 0;
+    auto* dialog = new MessageDialog("Go on?", "", frame, [&](int result) { answer = result; }, wxYES | wxNO,
+                                     wxYES);
+    wxWeakRef<wxWindow> alive(dialog);
+    dialog->Show();
+    ASSERT_TRUE(ClickButton(dialog, MessageDialog::ID_YES));
+    EXPECT_EQ(wxYES, answer);
+    ProcessPending();
+    EXPECT_FALSE(alive) << "a modeless message dialog goes away after its button";
+}
+
+TEST_F(MessageWindows, KeptMessageFrameCallsBackOncePerCloseAndIsReused)
+{
+    std::vector<int> answers;
+    auto* message = new MessageFrame(frame, "First question?", "", wxYES | wxNO, wxYES);
+    message->keepOnClose = true;
+    message->SetCallback([&](int result) { answers.push_back(result); });
+    EXPECT_FALSE(message->IsShown()) << "hidden until the owner shows it";
+    EXPECT_EQ(10000, message->GetId());
+
+    message->Show();
+    ASSERT_TRUE(ClickButton(message, MessageDialog::ID_NO));
+    EXPECT_FALSE(message->IsShown());
+    EXPECT_EQ(std::vector<int>{wxNO}, answers);
+
+    const int width = message->GetClientSize().x;
+    message->SetMessage("Second question, which is a good deal longer than the first one was, so that it "
+                        "has to wrap over several lines inside the window that keeps its width.",
+                        "", wxOK, wxOK);
+    EXPECT_EQ(width, message->GetClientSize().x) << "a new message keeps the width";
+    message->Show();
+    message->Close();  // the close box: no button since the new message
+    EXPECT_EQ((std::vector<int>{wxNO, wxCANCEL}), answers);
+    EXPECT_FALSE(message->IsShown());
+
+    message->keepOnClose = false;
+    wxWeakRef<wxWindow> alive(message);
+    message->Show();
+    ClickButton(message, MessageDialog::ID_OK);
+    EXPECT_EQ((std::vector<int>{wxNO, wxCANCEL, wxOK}), answers);
+    ProcessPending();
+    EXPECT_FALSE(alive) << "without keepOnClose the first close destroys the frame";
+}
+
+TEST_F(MessageWindows, MessageFrameHeightFollowsTheTextAtItsWidth)
+{
+    auto* message = new MessageFrame(frame, "one line", "", wxOK, wxOK);
+    const wxSize small = message->GetClientSize();
+    wxString longText;
+    for (int i = 0; i < 80; ++i) longText += "word ";
+    message->SetMessage(longText, "", wxOK, wxOK);
+    EXPECT_EQ(small.x, message->GetClientSize().x);
+    EXPECT_GT(message->GetClientSize().y, small.y);
+    message->SetMessage("one line", "", wxOK, wxOK);
+    EXPECT_EQ(small, message->GetClientSize()) << "and shrinks back for a short text";
+    message->Destroy();
+}
+
+}  // namespace

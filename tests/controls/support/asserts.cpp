@@ -1,0 +1,48 @@
+#include "controls/support/asserts.h"
+
+#include <gtest/gtest.h>
+#include <wx/debug.h>
+
+namespace {
+
+int expecting = 0;
+int counted = 0;
+wxString lastMessage;
+
+void OnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
+{
+    lastMessage = msg.empty() ? cond : msg;
+    if (expecting > 0) {
+        ++counted;
+        return;
+    }
+    ADD_FAILURE() << "toolkit assertion in " << func << " (" << file << ":" << line << "): " << cond << " "
+                  << msg;
+}
+
+struct Installer {
+    Installer() { wxSetAssertHandler(OnAssert); }
+} installer;
+
+}  // namespace
+
+ExpectedAsserts::ExpectedAsserts()
+{
+    ++expecting;
+    counted = 0;
+}
+
+ExpectedAsserts::~ExpectedAsserts()
+{
+    --expecting;
+}
+
+int ExpectedAsserts::Count() const
+{
+    return counted;
+}
+
+const wxString& ExpectedAsserts::LastMessage() const
+{
+    return lastMessage;
+}

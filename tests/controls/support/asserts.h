@@ -1,0 +1,13 @@
+#pragma once
+// Toolkit assertions inside the controls' tests become test failures instead
+// of a modal assertion box (which would hang a run under Xvfb). A test that
+// provokes assertions on purpose counts them with ExpectedAsserts.
+#include <wx/string.h>
+
+class ExpectedAsserts {
+public:
+    ExpectedAsserts();
+    ~ExpectedAsserts();
+    int Count() const;
+    const wxString& LastMessage() const;
+};
