@@ -59,8 +59,14 @@ public:
     // final 0x06 after a record separator count).
     bool HasMore() const { return cursor_ < text_.size(); }
     // True while unread text remains and the cursor is not on a record end.
+    // Loops that read "while fields remain" use this one: a read at a record
+    // end consumes nothing, so a loop on HasMore() would never end at a
+    // stray record separator.
     bool HasMoreInRecord() const { return HasMore() && text_[cursor_] != RECORD_END; }
     bool AtRecordEnd() const { return HasMore() && text_[cursor_] == RECORD_END; }
+    // True when nothing is left but, at most, the final 0x06 (a message whose
+    // last field was ended by 0x02 leaves it unread).
+    bool AtMessageEnd() const { return cursor_ + 1 >= text_.size(); }
     // Moves past the next record separator, skipping unread fields of the
     // current record; false (and nothing left to read) when there is none.
     bool NextRecord();

@@ -3,10 +3,10 @@
 
 #include "model/bid.h"
 #include "model/card.h"
-#include "model/table.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/commandcodes.h"
 #include "protocol/payload.h"
+#include "protocol/protocoltypes.h"
 #include "protocol/servercommand.h"
 #include "protocol/tablecontrollerservices.h"
 #include "protocol/votecontrollerservices.h"
@@ -69,8 +69,7 @@ bool ServerCommand::ResetScore()
 
 bool ServerCommand::TableParameters(bool value)
 {
-    const int reservedSeats = 4;
-    return Send(CLI_TABLE_PARAMETERS, Fields(TableOnViewNumber(), reservedSeats, value));
+    return Send(CLI_TABLE_PARAMETERS, Fields(TableOnViewNumber(), static_cast<int>(TABLE_PARAMETER_RESERVED), value));
 }
 
 bool ServerCommand::CallTournamentDirector(int table)
