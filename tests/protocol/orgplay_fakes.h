@@ -215,6 +215,7 @@ struct Core : CoreServices {
     bool withTournaments = true;
     std::vector<std::string> printed;
     std::vector<std::string> errors;
+    std::vector<std::string> exceptions;
     int activityType = 0;
 
     bool IsDebug() const override { return false; }
@@ -233,6 +234,7 @@ struct Core : CoreServices {
     void RaiseException(const std::string& place, const std::exception& e) override
     {
         errors.push_back("[" + place + "] " + e.what());
+        exceptions.push_back(errors.back());
     }
     void RaiseMessage(const std::string& text) override { errors.push_back(text); }
     void RaiseCode(int code, const std::string& place, const std::string&) override
