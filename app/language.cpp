@@ -153,9 +153,7 @@ std::string EncodeQueryValue(const std::string& value)
     for (const char ch : value) {
         const unsigned char c = static_cast<unsigned char>(ch);
         const bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '.' || c == '_' || c == '~' || c == '!' || c == '$' ||
-                          c == '\'' || c == '(' || c == ')' || c == '*' || c == ',' || c == '/' ||
-                          c == ':' || c == ';' || c == '@' || c == '?';
+                          c == '-' || c == '.' || c == '_' || c == '~';
         if (keep) {
             out += static_cast<char>(c);
         } else {

@@ -1,8 +1,15 @@
 #include "app/language.h"
 
-// Where the interface and card language come from at start-up. Until the
-// settings store answers, both default to English.
+#include "app/config.h"
+
+// The interface and card language come from the settings store: the language
+// in effect for this run (a change made in the options dialog waits for the
+// next start) and the card language. Without a settings store both are English.
 void Language::Init()
 {
-    Init(ENGLISH, ENGLISH);
+    if (config == nullptr) {
+        Init(ENGLISH, ENGLISH);
+        return;
+    }
+    Init(config->languageInEffect, config->cardLanguage);
 }

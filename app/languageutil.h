@@ -22,9 +22,10 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 // follow the digits; anything else (or overflow) gives false.
 bool ParseWholeInt(const std::string& text, long long& value);
 
-// Percent-encodes a query value: letters, digits and "-._~" and the harmless
-// "!$'()*,/:;@?" stay, everything else (space, "&", "=", "+", "#", "%",
-// non-ASCII bytes...) becomes %XX.
+// Percent-encodes a value for a query string or a path segment: ASCII
+// letters, digits and "-._~" stay, every other byte (space, "&", "=", "+",
+// "#", "%", "$", UTF-8 bytes of non-ASCII letters...) becomes %XX, so no
+// value can end its field early or carry a placeholder into the address.
 std::string EncodeQueryValue(const std::string& value);
 
 // Trailing white space removed.
