@@ -1,0 +1,120 @@
+#pragma once
+// The image store (global `bitmaps`): the one owner of every picture the
+// client draws itself: card faces and backs of the classic and the modern
+// design in two sizes (the modern design also at double resolution), the
+// suit symbols drawn inline with text at each font size, and the small
+// icons. The icons are built when the store is made. The symbols of one font
+// size, and the cards of one design, card set, size and resolution, are
+// composed together the first time one of them is asked for (Prepare does
+// that ahead for what the current settings show, for example when the
+// program is idle after start-up), and are kept for the rest of the run. Each lookup is an index into a table, chosen by the
+// settings as they are at the time of the call (design, card letters,
+// four-colour deck, size index), so a changed preference shows at the next
+// redraw.
+//
+// Settings values are kept inside the tables: a size index, design or card
+// letter choice out of range picks the nearest table entry.
+#include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
+#include <wx/colour.h>
+#include <wx/image.h>
+
+#include <memory>
+#include <vector>
+
+class Card;
+class DisplaySettings;
+class Fonts;
+class ModernBitmapFactory;
+
+class Bitmaps {
+public:
+    static constexpr int CARD_SETS = 2;
+    static constexpr int SIZES = 2;
+    static constexpr int ROWS = 6;
+    static constexpr int COLUMNS = 13;
+    static constexpr int SYMBOL_SIZES = 7;
+    static constexpr int SYMBOL_TYPES = 8;
+    static constexpr int MAX_SHOPPINGCART_SIZES = 3;
+
+    Bitmaps(const Fonts& fonts, const DisplaySettings& settings);
+    ~Bitmaps();
+    Bitmaps(const Bitmaps&) = delete;
+    Bitmaps& operator=(const Bitmaps&) = delete;
+
+    // The card's picture, or the back of the current design for no card.
+    // The reference is to one shared result bitmap that the next call
+    // replaces: copy it before asking for a second card.
+    const wxBitmap& GetCard(const Card& card, int sizeIndex, double scale);
+    // Pixel size of the current design's card at 1x (0 x 0 when missing).
+    wxSize GetCardSize(int sizeIndex) const;
+    // Suit symbol for the smallest font size at least `pointSize`; types 0
+    // and 5 are black blocks, 1 clubs, 2 diamonds, 3 hearts, 4 spades, 6
+    // green clubs, 7 blue diamonds. The empty bitmap when missing.
+    const wxBitmap& GetSymbol(int pointSize, int type);
+    const wxBitmap& GetLinkIcon(double scale) const;
+    const wxBitmap& GetDocumentIcon(double scale) const;
+    // Icon sizes 0 to 2; a larger index gives the largest icon.
+    const wxBitmap& GetShoppingCart(int index, double scale) const;
+
+    // Video-camera icons of the lobby's table list: orange, blue, green.
+    wxBitmapBundle videoIcons[3];
+
+    // Card size in pixels of a design (0 classic, 1 modern) and size index at 1x.
+    static wxSize CardPixelSize(int cardFace, int sizeIndex);
+
+    // Direct lookups by table index (for painting code that has them, and
+    // for checks). Design 0 classic (1x only), 1 modern; null outside the
+    // tables.
+    const wxBitmap* GetFace(int design, int dpiIndex, int cardSet, int sizeIndex, int row, int column);
+    const wxBitmap* GetBack(int design, int dpiIndex, int sizeIndex);
+
+    // Composes the symbols of every font size and the cards that the current
+    // settings show at 1x.
+    void Prepare();
+    void PrepareCurrentCards();
+    // Composes every card and back of both designs.
+    void BuildAllCards();
+
+private:
+    // The symbols of font-size index d, placed on the baseline of that font.
+    void CreateSymbols(int d);
+    void CreateIcons();
+    // Composes one group of the classic design (78 faces, and the back of
+    // its size).
+    void CreateClassicCards(int cardSet, int sizeIndex);
+    void CreateModernCards(int dpiIndex, int cardSet, int sizeIndex);
+    void EnsureGroup(int design, int dpiIndex, int cardSet, int sizeIndex);
+
+    int SizeIndexOf(int sizeIndex) const;
+    int IconSizeIndex() const;
+
+    std::unique_ptr<wxBitmap> symbols[SYMBOL_SIZES][SYMBOL_TYPES];
+    bool symbolsDone[SYMBOL_SIZES] = {};
+    std::unique_ptr<wxBitmap> classicCards[CARD_SETS][SIZES][ROWS][COLUMNS];
+    std::unique_ptr<wxBitmap> classicBacks[SIZES];
+    std::unique_ptr<wxBitmap> modernCards[2][CARD_SETS][SIZES][ROWS][COLUMNS];
+    std::unique_ptr<wxBitmap> modernBacks[2][SIZES];
+    bool classicDone[CARD_SETS][SIZES] = {};
+    bool modernDone[2][CARD_SETS][SIZES] = {};
+    std::unique_ptr<ModernBitmapFactory> modernFactory;
+    // link 1x/2x x size 0-1, document likewise, cart 1x/2x x size 0-2
+    wxBitmap linkIcons[2][2];
+    wxBitmap documentIcons[2][2];
+    wxBitmap cartIcons[2][MAX_SHOPPINGCART_SIZES];
+    wxBitmap result;
+    wxBitmap empty;
+    const Fonts& fonts;
+    const DisplaySettings& settings;
+};
+
+// Multiplies every pixel by the colour (channel x colour / 255); pixels equal
+// to the image's mask colour keep their value.
+void TintImage(wxImage& image, const wxColour& colour);
+// A bitmap of the shape's size in `colour`, with the shape's red channel as
+// alpha. `scale` does not change the result.
+wxBitmap MakeTintedBitmap(const wxColour& colour, const wxImage& shape, double scale = 1.0);
+wxBitmap MakeTintedBitmap(const wxColour& colour, const char* const* xpm, double scale = 1.0);
+wxBitmapBundle MakeTintedBundle(const wxColour& colour, const std::vector<wxImage>& shapes);
+
+extern Bitmaps* bitmaps;

@@ -1,0 +1,224 @@
+#include "app/windowgeometry.h"
+
+#include <wx/confbase.h>
+#include <wx/display.h>
+#include <wx/log.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+const char* const kGroup = "/FormSettings/";
+
+wxString KeyOf(const wxString& name) {
+    return kGroup + name;
+}
+
+// Reads a whole field as a decimal number.
+bool ParseLong(const std::string& text, long& value) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (*begin == '+') ++begin;
+    long parsed = 0;
+    auto [ptr, ec] = std::from_chars(begin, end, parsed);
+    if (ec != std::errc() || ptr != end) return false;
+    value = parsed;
+    return true;
+}
+}  // namespace
+
+wxSize ScreenDisplayArea::GetPrimaryDisplaySize() const {
+    if (wxDisplay::GetCount() == 0) return wxSize(0, 0);
+    return wxDisplay(0u).GetGeometry().GetSize();
+}
+
+GeometryEntry GeometryEntry::Parse(const wxString& text) {
+    GeometryEntry entry;
+    long* fields[5] = {&entry.x, &entry.y, &entry.width, &entry.height, &entry.flags};
+    const std::string s = text.utf8_string();
+    size_t start = 0;
+    for (int i = 0; i < 5 && start <= s.size(); ++i) {
+        size_t stop = s.find(';', start);
+        if (stop == std::string::npos) stop = s.size();
+        long value = 0;
+        std::string field = s.substr(start, stop - start);
+        // Surrounding blanks are tolerated; anything else keeps the default.
+        field.erase(0, field.find_first_not_of(" \t"));
+        field.erase(field.find_last_not_of(" \t") + 1);
+        if (ParseLong(field, value)) *fields[i] = value;
+        if (stop == s.size()) break;
+        start = stop + 1;
+    }
+    return entry;
+}
+
+wxString GeometryEntry::Format() const {
+    const std::string text = std::to_string(x) + ";" + std::to_string(y) + ";" + std::to_string(width) + ";" +
+                             std::to_string(height) + ";" + std::to_string(flags);
+    return wxString::FromUTF8(text);
+}
+
+wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
+                      const wxSize& display) {
+    long x = entry.x;
+    long y = entry.y;
+    if (!entry.HasPosition()) {
+        x = present.x;
+        y = present.y;
+    }
+    x = std::min<long>(x, display.GetWidth() - windowSize.GetWidth());
+    if (x < 24) x = 30;
+    y = std::min<long>(y, display.GetHeight() - windowSize.GetHeight());
+    if (y < 0) y = 30;
+    return wxPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display) {
+    long x = entry.x;
+    long y = entry.y;
+    long width = entry.width;
+    long height = entry.height;
+    if (width != -1) {
+        if (width < 50) width = -1;
+        if (height < 50) height = -1;
+    }
+    if (!entry.HasPosition()) {
+        x = present.x;
+        y = present.y;
+    }
+    const long dw = display.GetWidth();
+    const long dh = display.GetHeight();
+    width = std::min(width, dw);
+    height = std::min(height, dh - 40);
+    x = std::min(x, dw - width);
+    y = std::min(y, dh - height);
+    if (x < 0) x = 30;
+    if (y < 0) y = 30;
+    return wxRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
+}
+
+WindowGeometry::WindowGeometry(wxConfigBase& configIn, const DisplayArea& displayIn)
+    : config(configIn), display(displayIn) {}
+
+bool WindowGeometry::ReadEntry(const wxString& name, GeometryEntry& entry) const {
+    wxString text;
+    if (!config.Read(KeyOf(name), &text)) return false;
+    entry = GeometryEntry::Parse(text);
+    return true;
+}
+
+void WindowGeometry::WriteEntry(const wxString& name, const GeometryEntry& entry) {
+    config.Write(KeyOf(name), entry.Format());
+    config.Flush();
+}
+
+bool WindowGeometry::LoadPosition(wxTopLevelWindow* window, const wxString& name) {
+    if (!window) return false;
+    const wxSize size = window->GetSize();
+    restoring = true;
+    GeometryEntry entry;
+    if (!ReadEntry(name, entry)) {
+        restoring = false;
+        return false;
+    }
+    const wxPoint to = ClampPosition(entry, size, window->GetPosition(), display.GetPrimaryDisplaySize());
+    window->Move(to);
+    restoring = false;
+    return true;
+}
+
+bool WindowGeometry::LoadWindowPosition(wxTopLevelWindow* window) {
+    if (!window) return false;
+    return LoadPosition(window, window->GetName());
+}
+
+bool WindowGeometry::LoadSizeAndPosition(wxTopLevelWindow* window, const wxString& name) {
+    if (!window) return false;
+    GeometryEntry entry;
+    if (!ReadEntry(name, entry)) return false;
+    const wxRect to = ClampSizeAndPosition(entry, window->GetPosition(), display.GetPrimaryDisplaySize());
+    if (to.width == -1 && to.height == -1) {
+        window->Move(to.GetPosition());
+    } else {
+        window->SetSize(to.x, to.y, to.width, to.height);
+    }
+    return true;
+}
+
+bool WindowGeometry::LoadSizeAndPosition(wxTopLevelWindow* window) {
+    if (!window) {
+        wxLogDebug("[CConfig::LoadSizeAndPosition] w");
+        return false;
+    }
+    return LoadSizeAndPosition(window, window->GetName());
+}
+
+bool WindowGeometry::LoadMaximized(wxTopLevelWindow* window) {
+    if (!window) return false;
+    GeometryEntry entry;
+    return ReadEntry(window->GetName(), entry) && entry.IsMaximized();
+}
+
+bool WindowGeometry::RestoreMaximized(wxTopLevelWindow* window) {
+    if (!LoadMaximized(window)) return false;
+    window->Maximize(true);
+    return true;
+}
+
+void WindowGeometry::SavePosition(wxTopLevelWindow* window, const wxString& name) {
+    if (restoring || !window) return;
+    GeometryEntry entry;
+    if (!window->IsMaximized()) {
+        const wxPoint at = window->GetPosition();
+        entry.x = at.x;
+        entry.y = at.y;
+    } else {
+        GeometryEntry stored;
+        if (ReadEntry(name, stored)) {
+            entry.x = stored.x;
+            entry.y = stored.y;
+        }
+        entry.flags = window->IsIconized() ? 0 : GeometryEntry::MAXIMIZED;
+    }
+    WriteEntry(name, entry);
+}
+
+void WindowGeometry::SaveWindowPosition(wxTopLevelWindow* window) {
+    if (!window) return;
+    SavePosition(window, window->GetName());
+}
+
+void WindowGeometry::SaveSizeAndPosition(wxTopLevelWindow* window, const wxString& name) {
+    if (restoring || !window) return;
+    GeometryEntry entry;
+    if (!window->IsMaximized() && !window->IsIconized()) {
+        const wxRect rect = window->GetRect();
+        entry.x = rect.x;
+        entry.y = rect.y;
+        entry.width = rect.width;
+        entry.height = rect.height;
+    } else {
+        ReadEntry(name, entry);
+        if (!window->IsIconized()) entry.flags = GeometryEntry::MAXIMIZED;
+    }
+    WriteEntry(name, entry);
+}
+
+void WindowGeometry::SaveWindowSizeAndPosition(wxTopLevelWindow* window) {
+    if (!window) return;
+    SaveSizeAndPosition(window, window->GetName());
+}
+
+long WindowGeometry::ReadFormSetting(const wxString& key) const {
+    long value = -1;
+    if (!config.Read(KeyOf(key), &value)) return -1;
+    return value;
+}
+
+void WindowGeometry::WriteFormSetting(const wxString& key, long value) {
+    if (restoring) return;
+    config.Write(KeyOf(key), value);
+}

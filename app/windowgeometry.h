@@ -1,0 +1,88 @@
+#pragma once
+// Window geometry of the settings store: where each top-level window was and
+// how large, saved per window name in "FormSettings/" as the text
+// "x;y;width;height;flags" (flags 8192 = maximised) and restored onto the
+// visible display, plus the integer layout values of that group (splitter
+// positions). The display is reached through DisplayArea so that tests can
+// use a fake display of any size.
+//
+// While a restore moves a window (LoadPosition), the restore guard is set and
+// every save is skipped, so that the move and size events it raises do not
+// store a half-restored geometry; the settings store also skips its own saves
+// while IsRestoring() is true.
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+class wxConfigBase;
+class wxTopLevelWindow;
+
+// The primary display's size in pixels.
+class DisplayArea {
+public:
+    virtual ~DisplayArea() = default;
+    virtual wxSize GetPrimaryDisplaySize() const = 0;
+};
+
+// The real primary display.
+class ScreenDisplayArea : public DisplayArea {
+public:
+    wxSize GetPrimaryDisplaySize() const override;
+};
+
+// One stored entry; -1 marks a field that is not stored.
+struct GeometryEntry {
+    static constexpr long MAXIMIZED = 0x2000;
+
+    long x = -1;
+    long y = -1;
+    long width = -1;
+    long height = -1;
+    long flags = 0;
+
+    // Splits at ';' and reads at most five decimal fields; a missing field or
+    // one that is no number keeps its default.
+    static GeometryEntry Parse(const wxString& text);
+    wxString Format() const;
+    bool HasPosition() const { return !(x == -1 && y == -1); }
+    bool IsMaximized() const { return (flags & MAXIMIZED) != 0; }
+};
+
+// Where LoadPosition puts a window of `windowSize` now at `present`.
+wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
+                      const wxSize& display);
+// Position and size LoadSizeAndPosition gives a window now at `present`;
+// -1 in width or height leaves that dimension to the toolkit.
+wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display);
+
+class WindowGeometry {
+public:
+    WindowGeometry(wxConfigBase& config, const DisplayArea& display);
+
+    bool LoadPosition(wxTopLevelWindow* window, const wxString& name);
+    bool LoadWindowPosition(wxTopLevelWindow* window);
+    bool LoadSizeAndPosition(wxTopLevelWindow* window, const wxString& name);
+    bool LoadSizeAndPosition(wxTopLevelWindow* window);
+    bool LoadMaximized(wxTopLevelWindow* window);
+    bool RestoreMaximized(wxTopLevelWindow* window);
+
+    void SavePosition(wxTopLevelWindow* window, const wxString& name);
+    void SaveWindowPosition(wxTopLevelWindow* window);
+    void SaveSizeAndPosition(wxTopLevelWindow* window, const wxString& name);
+    void SaveWindowSizeAndPosition(wxTopLevelWindow* window);
+
+    // Integer layout values of "FormSettings/"; -1 when absent.
+    long ReadFormSetting(const wxString& key) const;
+    void WriteFormSetting(const wxString& key, long value);
+
+    // The stored entry of a window name, when there is one.
+    bool ReadEntry(const wxString& name, GeometryEntry& entry) const;
+
+    bool IsRestoring() const { return restoring; }
+
+private:
+    void WriteEntry(const wxString& name, const GeometryEntry& entry);
+
+    wxConfigBase& config;
+    const DisplayArea& display;
+    bool restoring = false;
+};

@@ -1,0 +1,96 @@
+// Geometry entries: parsing of the stored text and the clamping of a stored
+// position and size onto a 1920 x 1080 display.
+#include "app/windowgeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const wxSize kDisplay(1920, 1080);
+
+TEST(GeometryEntryTest, Parse) {
+    struct Case {
+        const char* text;
+        long x, y, width, height, flags;
+    };
+    const Case cases[] = {
+        {"100;50;-1;-1;0", 100, 50, -1, -1, 0},
+        {"1;2;3;4;8192", 1, 2, 3, 4, 8192},
+        {"", -1, -1, -1, -1, 0},
+        {"7", 7, -1, -1, -1, 0},
+        {";;640;480", -1, -1, 640, 480, 0},           // empty fields keep their defaults
+        {"10;abc;300;2x;1", 10, -1, 300, -1, 1},      // fields that are no number too
+        {"1;2;3;4;5;6;7", 1, 2, 3, 4, 5},             // at most five fields
+        {" 12 ;-30;+5;4;0", 12, -30, 5, 4, 0},
+        {"99999999999999999999;1;1;1;1", -1, 1, 1, 1, 1},  // out of range
+    };
+    for (const Case& c : cases) {
+        const GeometryEntry e = GeometryEntry::Parse(c.text);
+        EXPECT_EQ(e.x, c.x) << c.text;
+        EXPECT_EQ(e.y, c.y) << c.text;
+        EXPECT_EQ(e.width, c.width) << c.text;
+        EXPECT_EQ(e.height, c.height) << c.text;
+        EXPECT_EQ(e.flags, c.flags) << c.text;
+    }
+}
+
+TEST(GeometryEntryTest, FormatRoundTrip) {
+    GeometryEntry e;
+    e.x = -8;
+    e.y = 20;
+    e.width = 1024;
+    e.height = 768;
+    e.flags = GeometryEntry::MAXIMIZED;
+    EXPECT_EQ(e.Format(), "-8;20;1024;768;8192");
+    const GeometryEntry back = GeometryEntry::Parse(e.Format());
+    EXPECT_EQ(back.width, 1024);
+    EXPECT_TRUE(back.IsMaximized());
+    EXPECT_EQ(GeometryEntry().Format(), "-1;-1;-1;-1;0");
+}
+
+TEST(GeometryClampTest, PositionOnTheDisplay) {
+    struct Case {
+        const char* entry;
+        wxPoint expected;
+    };
+    const wxSize window(400, 300);
+    const wxPoint present(200, 100);
+    const Case cases[] = {
+        {"100;50;-1;-1;0", {100, 50}},
+        {"10;5;-1;-1;0", {30, 5}},          // x below 24 becomes 30, y stays
+        {"24;0;-1;-1;0", {24, 0}},
+        {"5000;3000;-1;-1;0", {1520, 780}},  // onto the display's far edges
+        {"-1;-1;-1;-1;0", {200, 100}},       // no position stored: where it is
+        {"-50;-20;-1;-1;0", {30, 30}},
+        {"-1;70;-1;-1;0", {30, 70}},         // only one of x and y is -1: a position
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClampPosition(GeometryEntry::Parse(c.entry), window, present, kDisplay), c.expected) << c.entry;
+    }
+    // A window larger than the display: its top-left corner stays visible.
+    EXPECT_EQ(ClampPosition(GeometryEntry::Parse("500;400;-1;-1;0"), wxSize(2500, 1500), present, kDisplay),
+              wxPoint(30, 30));
+}
+
+TEST(GeometryClampTest, SizeAndPositionOnTheDisplay) {
+    struct Case {
+        const char* entry;
+        wxRect expected;
+    };
+    const wxPoint present(200, 100);
+    const Case cases[] = {
+        {"100;50;800;600;0", {100, 50, 800, 600}},
+        {"20;20;30;600;0", {20, 20, -1, 600}},         // too narrow: the toolkit's width
+        {"20;20;300;40;0", {20, 20, 300, -1}},
+        {"20;20;-1;-1;0", {20, 20, -1, -1}},
+        {"1800;900;800;600;0", {1120, 480, 800, 600}},  // pushed back onto the display
+        {"0;0;2500;1500;0", {0, 0, 1920, 1040}},        // no larger than the display, 40 kept free below
+        {"-1;-1;800;600;8192", {200, 100, 800, 600}},
+        {"-20;-5;800;600;0", {30, 30, 800, 600}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClampSizeAndPosition(GeometryEntry::Parse(c.entry), present, kDisplay), c.expected) << c.entry;
+    }
+}
+
+}  // namespace
