@@ -51,6 +51,9 @@ public:
     virtual ConventionCardDefaults* GetConventionCards() = 0;
     // The application's tournament records; null while absent.
     virtual Collection<Tournament>* GetTournaments() { return nullptr; }
+    // The application's activity records (Collection<ActivityProcess>); null
+    // while absent.
+    virtual Collection<ActivityProcess>* GetActivities() { return nullptr; }
 
     virtual SystemFacts GetSystemFacts() const = 0;
 

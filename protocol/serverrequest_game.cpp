@@ -1,82 +1,330 @@
-// Handlers of the game at the user's table: boards, calls, cards, claims, scores, pauses, undo and video.
-#include "protocol/serverrequest.h"
+// Handlers of the board at the user's table: a new board, the board in
+// progress restored as a whole, calls, cards, shown hands, the end of a
+// board, pauses and undos; and the table's side messages: claims and their
+// answers, the table score, following a player, the video link and the
+// question about a player who left. The game checks every call and card by
+// the rules; a damaged message (a deal, auction or play text that cannot be
+// read) is reported and leaves the board as it was.
+#include <string>
 
-void ServerRequest::Bid()
+#include "model/bid.h"
+#include "model/board.h"
+#include "model/card.h"
+#include "model/carousel.h"
+#include "model/chair.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/modelhost.h"
+#include "model/table.h"
+#include "protocol/clientframeservices.h"
+#include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
+#include "protocol/serverrequest.h"
+#include "protocol/serverrequest_texts.h"
+#include "protocol/settingsservices.h"
+#include "protocol/tablecontrollerservices.h"
+#include "protocol/webaddress.h"
+
+namespace {
+
+struct BoardHead {
+    int chair = Chair::NONE;
+    int id = 0;
+    int scoring = 0;
+    int number = 0;
+    std::string deal;
+    int dealer = 0;
+    int vulnerability = 0;
+};
+
+BoardHead ReadBoardHead(MessageReader& in)
 {
-    NotHandled("ServerRequest::Bid()");
+    BoardHead b;
+    b.chair = in.Int("chair");
+    b.id = in.Int("board id");
+    b.scoring = in.Int("scoring");
+    b.number = in.Int("board number");
+    b.deal = in.Text();
+    b.dealer = in.Int("dealer");
+    b.vulnerability = in.Int("vulnerability");
+    return b;
 }
+
+// A deal is 52 card characters; anything else would leave the board without
+// hands, so it is refused before the board is replaced.
+void CheckDeal(const std::string& deal)
+{
+    if (deal.size() != 52 || !CBoard::IsValidDeal(deal))
+        throw MalformedMessage("deal of " + std::to_string(deal.size()) + " characters is no deal");
+}
+
+bool IsOwnChair(CoreServices& core, int chair)
+{
+    const ClientUser* user = core.GetUser();
+    return user && user->chair.GetValue() == chair;
+}
+
+const Table* OwnTable(ClientFrameServices& frame)
+{
+    TableControllerServices* controller = frame.GetTableController();
+    return controller ? &controller->GetTable() : nullptr;
+}
+
+bool OnCarouselTable(ClientFrameServices& frame)
+{
+    const Table* table = OwnTable(frame);
+    return table && table->carousel;
+}
+
+} // namespace
 
 void ServerRequest::NewBoard()
 {
-    NotHandled("ServerRequest::NewBoard()");
-}
-
-void ServerRequest::PlayCard()
-{
-    NotHandled("ServerRequest::PlayCard()");
-}
-
-void ServerRequest::ShowHand()
-{
-    NotHandled("ServerRequest::ShowHand()");
+    Guarded("ServerRequest::NewBoard()", [&] {
+        MessageReader in(data);
+        const BoardHead b = ReadBoardHead(in);
+        if (!IsOwnChair(core, b.chair))
+            return;
+        CheckDeal(b.deal);
+        game->Setup(b.id, b.scoring, b.number, Chair(b.dealer), b.vulnerability, b.deal);
+        game->NotifyNewBoard();
+    });
 }
 
 void ServerRequest::UpdateGame()
 {
-    NotHandled("ServerRequest::UpdateGame()");
+    Guarded("ServerRequest::UpdateGame()", [&] {
+        MessageReader in(data);
+        const BoardHead b = ReadBoardHead(in);
+        const std::string auction = in.Text();
+        const std::string play = in.Text();
+        if (!IsOwnChair(core, b.chair))
+            return;
+        CheckDeal(b.deal);
+        if (auction.size() % 3 != 0 || auction.find_first_not_of("0123456789") != std::string::npos)
+            throw MalformedMessage("auction text '" + auction + "' is not made of three-digit calls");
+        for (const char c : play)
+            if (!Card::IsCardChar(c))
+                throw MalformedMessage("play text '" + play + "' holds a character that is no card");
+
+        game->Setup(b.id, b.scoring, b.number, Chair(b.dealer), b.vulnerability, b.deal);
+        for (std::size_t i = 0; i < auction.size(); i += 3) {
+            ::Bid call;
+            call = std::stoi(auction.substr(i, 3));
+            if (!game->AddBid(call)) {
+                core.RaiseCode(ERR_ILLEGAL_BID, "ServerRequest::UpdateGame()", "");
+                return;
+            }
+        }
+        for (const char c : play) {
+            Card card;
+            card.SetChar(c, '0');
+            if (!game->ReplayCard(card)) {
+                core.RaiseCode(ERR_ILLEGAL_PLAY, "ServerRequest::UpdateGame()", "");
+                return;
+            }
+        }
+        game->NotifyNewBoard();
+    });
 }
 
-void ServerRequest::Claim()
+void ServerRequest::Bid()
 {
-    NotHandled("ServerRequest::Claim()");
+    Guarded("ServerRequest::Bid()", [&] {
+        MessageReader in(data);
+        in.Text();  // not used
+        const int result = in.Int("result");
+        const int chair = in.Int("chair");
+        const int code = in.Int("call");
+        ::Bid call(code);
+        call.explanation = in.TextOr(std::string());
+        if (result == 0) {
+            if (!game->MakeBid(call, Chair(chair)))
+                core.RaiseMessage(std::string("Bid rule violation at client [chair:") + Chair(chair).GetLetter() +
+                                  " bid:" + call.ToStringWithAlert() + "]");
+            return;
+        }
+        if (result == 2)
+            frame.DisplayMessage(srvtext::Text("MSG_BID_RULE_VIOLATION"), 5);
+        frame.UpdateTurn();
+        frame.UpdateControls(false);
+    });
 }
 
-void ServerRequest::ClaimResponse()
+void ServerRequest::PlayCard()
 {
-    NotHandled("ServerRequest::ClaimResponse()");
+    Guarded("ServerRequest::PlayCard()", [&] {
+        MessageReader in(data);
+        in.Text();  // not used
+        const int chair = in.Int("chair");
+        const int index = in.Int("card");
+        const Card card(index);
+        if (!game->MakePlay(card, Chair(chair)))
+            core.RaiseMessage(std::string("Play rule violation at client [chair:") + Chair(chair).GetLetter() +
+                              " card:" + card.GetChar() + "]");
+    });
+}
+
+void ServerRequest::ShowHand()
+{
+    Guarded("ServerRequest::ShowHand()", [&] {
+        MessageReader in(data);
+        const std::string host = in.Text();
+        const int chair = in.Int("chair");
+        const std::string cards = in.Text();
+        const Table* table = OwnTable(frame);
+        CBoard* board = game->GetBoard();
+        if (!table || table->host != host || !board)
+            return;
+        // The board refuses a hand of the wrong size or a seat that is
+        // none, reports it and keeps the hand it had.
+        if (board->setDeck(cards, Chair(chair)))
+            frame.GetTableController()->ShowHand(chair);
+    });
 }
 
 void ServerRequest::EndOfGame()
 {
-    NotHandled("ServerRequest::EndOfGame()");
-}
-
-void ServerRequest::TableScore()
-{
-    NotHandled("ServerRequest::TableScore()");
-}
-
-void ServerRequest::ResetScore()
-{
-    NotHandled("ServerRequest::ResetScore()");
-}
-
-void ServerRequest::UserLeaveOpinion()
-{
-    NotHandled("ServerRequest::UserLeaveOpinion()");
-}
-
-void ServerRequest::FollowPlayer()
-{
-    NotHandled("ServerRequest::FollowPlayer()");
+    Guarded("ServerRequest::EndOfGame()", [&] { game->ClearBoard(); });
 }
 
 void ServerRequest::PlayPause()
 {
-    NotHandled("ServerRequest::PlayPause()");
+    Guarded("ServerRequest::PlayPause()", [&] {
+        MessageReader in(data);
+        game->SetPaused(in.Bool("paused"));
+    });
 }
 
 void ServerRequest::Undo()
 {
-    NotHandled("ServerRequest::Undo()");
+    Guarded("ServerRequest::Undo()", [&] {
+        MessageReader in(data);
+        const int actions = in.Int("actions");
+        const int kind = in.Int("kind");
+        game->Undo(actions);
+        if (kind == 1)
+            frame.SystemMessage(srvtext::Text("MSG_BID_UNDONE"));
+        else if (kind == 2)
+            frame.SystemMessage(srvtext::Text("MSG_PLAY_UNDONE"));
+    });
+}
+
+void ServerRequest::Claim()
+{
+    Guarded("ServerRequest::Claim()", [&] {
+        MessageReader in(data);
+        std::string explanation = in.Text();
+        const int tricks = in.Int("tricks");
+        const int identifier = in.Int("claim identifier");
+        const Table* table = OwnTable(frame);
+        if (table && explanation == table->host)
+            explanation.clear();
+        frame.Claim(identifier, tricks, explanation);
+    });
+}
+
+void ServerRequest::ClaimResponse()
+{
+    Guarded("ServerRequest::ClaimResponse()", [&] {
+        MessageReader in(data);
+        const int identifier = in.Int("claim identifier");
+        const int answer = in.Int("answer");
+        const int chair = in.Int("chair");
+        frame.ClaimResponse(identifier, answer, chair);
+    });
+}
+
+void ServerRequest::TableScore()
+{
+    Guarded("ServerRequest::TableScore()", [&] {
+        MessageReader in(data);
+        int v[5];
+        for (int& value : v)
+            value = in.Int("score value");
+        if (TableControllerServices* controller = frame.GetTableController())
+            controller->SetTableScore(v[0], v[1], v[2], v[3], v[4]);
+        if (OnCarouselTable(frame) && carousel_)
+            carousel_->SetBoardsPlayed(v[0]);
+    });
+}
+
+void ServerRequest::ResetScore()
+{
+    Guarded("ServerRequest::ResetScore()", [&] {
+        if (TableControllerServices* controller = frame.GetTableController())
+            controller->ResetScore();
+        if (OnCarouselTable(frame)) {
+            if (carousel_)
+                carousel_->SetBoardsPlayed(0);
+        } else {
+            frame.SystemMessage(srvtext::Text("MSG_SCORE_RESET_BY_HOST"));
+        }
+    });
+}
+
+void ServerRequest::FollowPlayer()
+{
+    Guarded("ServerRequest::FollowPlayer()", [&] {
+        MessageReader in(data);
+        const int started = in.Int("started");
+        const int reason = in.Int("reason");
+        const std::string name = in.Text();
+        TableControllerServices* controller = frame.GetTableController();
+        if (started != 0) {
+            frame.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STARTED", {name}));
+            if (controller)
+                controller->FollowPlayer(name);
+        } else {
+            if (reason == 0)
+                frame.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STOPPED", {name}));
+            else if (reason == 1)
+                frame.SystemMessage(srvtext::Format(name == settings.GetFollowPlayer()
+                                                        ? "MSG_FOLLOW_PLAYER_STOPPED_NO_PLAYER"
+                                                        : "MSG_FOLLOW_PLAYER_NOT_POSSIBLE",
+                                                    {name}));
+            if (controller)
+                controller->FollowPlayer(std::string());
+        }
+        frame.UpdateControls(false);
+    });
 }
 
 void ServerRequest::VideoBridge()
 {
-    NotHandled("ServerRequest::VideoBridge()");
+    Guarded("ServerRequest::VideoBridge()", [&] {
+        MessageReader in(data);
+        const std::string link = in.Text();
+        // The link is opened in the browser: only web pages.
+        if (!IsWebAddress(link)) {
+            core.Raise("ServerRequest::VideoBridge()", "Refused to open a video link that is no web page: " + link);
+            return;
+        }
+        if (TableControllerServices* controller = frame.GetTableController())
+            controller->OpenVideoBridge(link);
+    });
 }
 
 void ServerRequest::VideoBridgeWarning()
 {
-    NotHandled("ServerRequest::VideoBridgeWarning()");
+    Guarded("ServerRequest::VideoBridgeWarning()", [&] {
+        MessageReader in(data);
+        const int mode = in.Int("video mode");
+        const bool flag = in.Bool("flag");
+        frame.OnVideoBridgeWarning(mode, flag);
+    });
+}
+
+void ServerRequest::UserLeaveOpinion()
+{
+    Guarded("ServerRequest::UserLeaveOpinion()", [&] {
+        MessageReader in(data);
+        const int request = in.Int("request");
+        const std::string player = in.Text();
+        const int chair = in.Int("chair");
+        const int second = in.Int("second value");
+        const int third = in.Int("third value");
+        if (UserLeaveOpinionServices* handler = frame.GetUserLeaveOpinionHandler())
+            handler->RequestOpinion(request, player, chair, second, third);
+    });
 }

@@ -1,27 +1,109 @@
-// Handlers of invitations to play and of votes at the table.
+// Handlers of invitations to play and of the votes held at the table. They
+// unpack the message into a record and hand it on: invitations to the
+// invitation controller, votes to the vote controller.
+#include <string>
+
+#include "protocol/clientframeservices.h"
+#include "protocol/invitecontrollerservices.h"
+#include "protocol/messagereader.h"
+#include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
+#include "protocol/votecontrollerservices.h"
+
+namespace {
+
+// From this version on a vote carries a number, and its text in a record of
+// its own.
+constexpr int kVersionWithVoteNumber = 60370;
+
+int CurrentServerVersion()
+{
+    return serverCommand ? serverCommand->GetServerVersion() : 0;
+}
+
+} // namespace
+
+void ServerRequest::InvitePlay()
+{
+    Guarded("ServerRequest::InvitePlay()", [&] {
+        MessageReader in(data);
+        const bool cancelled = in.Bool("cancelled");
+        Invitation invitation;
+        invitation.kind = in.Int("kind");
+        invitation.id = in.Int("invitation id");
+        invitation.organiser = in.Text();
+        invitation.secondText = in.Text();
+        invitation.chair = in.Int("chair");
+        invitation.team1 = in.Text();
+        invitation.team2 = in.Text();
+        invitation.partner = in.Text();
+        invitation.boards = in.Int("boards");
+        InviteControllerServices* controller = frame.GetInviteController();
+        if (!controller)
+            return;
+        if (cancelled)
+            controller->Cancel(invitation);
+        else
+            controller->Invite(invitation);
+    });
+}
 
 void ServerRequest::Vote()
 {
-    NotHandled("ServerRequest::Vote()");
+    Guarded("ServerRequest::Vote()", [&] {
+        MessageReader in(data);
+        ::Vote vote;
+        vote.type = in.Int("vote type");
+        vote.id = in.Int("vote id");
+        vote.chair = in.Int("chair");
+        vote.name = in.Text();
+        vote.flag = in.Bool("flag");
+        if (CurrentServerVersion() >= kVersionWithVoteNumber) {
+            vote.number = in.Int("number");
+            if (in.NextRecord())
+                vote.text = in.Text();
+        } else {
+            vote.text = in.Text();
+        }
+        if (VoteControllerServices* controller = frame.GetVoteController())
+            controller->OnVote(vote);
+    });
 }
 
 void ServerRequest::VoteCancel()
 {
-    NotHandled("ServerRequest::VoteCancel()");
+    Guarded("ServerRequest::VoteCancel()", [&] {
+        MessageReader in(data);
+        in.Int("number");  // not used
+        const int id = in.Int("vote id");
+        if (VoteControllerServices* controller = frame.GetVoteController())
+            controller->OnVoteCancel(id);
+    });
 }
 
 void ServerRequest::VoteVerdict()
 {
-    NotHandled("ServerRequest::VoteVerdict()");
+    Guarded("ServerRequest::VoteVerdict()", [&] {
+        MessageReader in(data);
+        VoteOutcome verdict;
+        verdict.type = in.Int("vote type");
+        verdict.id = in.Int("vote id");
+        verdict.value = in.Int("verdict");
+        if (VoteControllerServices* controller = frame.GetVoteController())
+            controller->OnVoteVerdict(verdict);
+    });
 }
 
 void ServerRequest::VoteResponse()
 {
-    NotHandled("ServerRequest::VoteResponse()");
-}
-
-void ServerRequest::InvitePlay()
-{
-    NotHandled("ServerRequest::InvitePlay()");
+    Guarded("ServerRequest::VoteResponse()", [&] {
+        MessageReader in(data);
+        VoteOutcome answer;
+        answer.type = in.Int("vote type");
+        answer.id = in.Int("vote id");
+        answer.value = in.Int("answer");
+        const std::string name = in.Text();
+        if (VoteControllerServices* controller = frame.GetVoteController())
+            controller->OnVoteResponse(name, answer);
+    });
 }

@@ -1,27 +1,234 @@
-// Handlers of user movements, chat, identities, user searches and contacts.
-#include "protocol/serverrequest.h"
+// Handlers of other users and the user himself as a person: movements between
+// tables and seats with the status lines that tell about them, chat lines,
+// the answer to a user search, identities and the contact list.
+#include <memory>
+#include <string>
+#include <vector>
 
-void ServerRequest::Chat()
+#include "model/activityprocess.h"
+#include "model/chair.h"
+#include "model/clientuser.h"
+#include "model/collection.h"
+#include "model/contact.h"
+#include "model/game.h"
+#include "model/identity.h"
+#include "model/modelhost.h"
+#include "model/table.h"
+#include "protocol/clientframeservices.h"
+#include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
+#include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+#include "protocol/serverrequest_texts.h"
+#include "protocol/tablecontrollerservices.h"
+#include "protocol/usercontrollerservices.h"
+
+namespace {
+
+enum Movement : int { MOVE_STARTED = 3, MOVE_JOINED = 4, MOVE_LEFT = 5, MOVE_SAT = 6 };
+
+// The status line of a user leaving a table, by cause; empty for none.
+std::string LeaveLine(int cause, bool self, bool inLobby, const std::string& name, const std::string& previousTable)
 {
-    NotHandled("ServerRequest::Chat()");
+    using srvtext::Format;
+    using srvtext::Text;
+    switch (cause) {
+    case 0:
+    case 4:
+        if (self)
+            return Text("MSG_LEAVE_TABLE_USER_CMD");
+        return inLobby ? Format("MSG_USER_LEFT_TABLE", {name, previousTable})
+                       : Format("MSG_LEAVE_TABLE_INFORM_USER_CMD", {name});
+    case 1: return Text("MSG_TABLE_CLOSE_NO_PLAYERS");
+    case 2: return Text("MSG_TABLE_CLOSE_BY_SERVER");
+    case 3: return self ? Text("MSG_LEAVE_TABLE_HOST_REQUEST") : Format("MSG_LEAVE_TABLE_INFORM_HOST_REQUEST", {name});
+    case 5: return Format("MSG_LEAVE_TABLE_INFORM_LOST_CONNECTION", {name});
+    case 6: return Format("MSG_TEAMS_TABLE_DELEGATED", {name});
+    default: return std::string();
+    }
 }
+
+} // namespace
 
 void ServerRequest::UserMovement()
 {
-    NotHandled("ServerRequest::UserMovement()");
+    Guarded("ServerRequest::UserMovement()", [&] {
+        MessageReader in(data);
+        const std::string name = in.Text();
+        const std::string previousTable = in.Text();
+        const std::string table = in.Text();
+        const int chair = in.Int("chair");
+        const int movement = in.Int("movement");
+        const int cause = in.Int("cause");
+        const bool quiet = in.Bool("quiet");
+
+        ClientUser* user = core.GetUser();
+        const bool self = user && name == user->userName;
+        auto show = [&](const std::string& line) {
+            if (!quiet && !line.empty())
+                frame.DisplayMessage(line, 5);
+        };
+
+        switch (movement) {
+        case MOVE_STARTED:
+        case MOVE_JOINED:
+            if (self) {
+                game->ClearBoard();
+                frame.JoinedTable();
+                if (movement == MOVE_STARTED)
+                    show(cause == 6 ? srvtext::Format("MSG_TEAMS_TABLE_DELEGATED", {srvtext::Lower(srvtext::Text("STR_YOU"))})
+                                    : srvtext::Text("MSG_SERVED_OK"));
+                else if (!user->tableRight)
+                    show(srvtext::Format("MSG_JOIN_OK", {table}));
+            } else if (movement == MOVE_STARTED) {
+                std::shared_ptr<Table> started;
+                if (ActivityProcess* activity = core.GetActivityProcess())
+                    if (Collection<Table>* tables = activity->GetTables())
+                        started = tables->findByName(table);
+                show(srvtext::CollapseSpaces(
+                    srvtext::Format("MSG_USER_STARTED_TABLE", {table, srvtext::TableInfo(started.get())})));
+            } else {
+                TableControllerServices* controller = frame.GetTableController();
+                if (controller && table == controller->GetTable().host) {
+                    frame.SitUser(name, Chair::VISITOR, true);
+                    show(srvtext::Format("MSG_JOIN_IN_FORM", {name}));
+                } else {
+                    show(srvtext::Format("MSG_USER_JOINED_TABLE", {name, table}));
+                }
+            }
+            frame.UpdateUserList();
+            frame.UserMoved();
+            break;
+
+        case MOVE_LEFT:
+            if (self) {
+                game->ClearBoard();
+                frame.ChangeState(STATE_LOBBY);
+                frame.UpdateChatTargets();
+            } else {
+                frame.RemoveUser(name);
+            }
+            frame.UpdateUserList();
+            if (cause > 7)
+                core.RaiseCode(ERR_UNKNOWN_CASE, "ServerRequest::UserMovement()", "");
+            else
+                show(LeaveLine(cause, self, user && user->state == STATE_LOBBY, name, previousTable));
+            frame.UserMoved();
+            break;
+
+        case MOVE_SAT:
+            frame.SitUser(name, chair, true);
+            if (self) {
+                game->ClearBoard();
+                user->chair = Chair(chair);
+                frame.UpdateChatTargets();
+                const std::string seat = srvtext::Lower(srvtext::ChairName(chair));
+                show(srvtext::Format(cause == 7 ? "MSG_MOVEMENT_CAUSE_SEAT_ASSIGNMENT" : "MSG_SIT_OK", {seat}));
+            } else {
+                show(srvtext::Format("MSG_USER_IS_NOW", {name, srvtext::Lower(srvtext::ChairName(chair))}));
+            }
+            frame.UpdateUserList();
+            frame.UserMoved();
+            break;
+
+        default:
+            frame.UserMoved();
+            break;
+        }
+    });
 }
 
-void ServerRequest::Identity()
+void ServerRequest::Chat()
 {
-    NotHandled("ServerRequest::Identity()");
+    Guarded("ServerRequest::Chat()", [&] {
+        MessageReader in(data);
+        const std::string sender = in.Text();
+        const std::string table = in.Text();
+        const std::string receiver = in.Text();
+        const std::string text = in.Text();
+        const int channel = in.Int("channel");
+        const int role = in.Int("role");
+        if (ChatHandlerServices* chat = frame.GetChatHandler())
+            chat->OnChat(text, sender, receiver, table, channel, role);
+    });
 }
 
 void ServerRequest::SearchUser()
 {
-    NotHandled("ServerRequest::SearchUser()");
+    Guarded("ServerRequest::SearchUser()", [&] {
+        MessageReader in(data);
+        auto contact = std::make_shared<Contact>();
+        contact->userName = in.Text();
+        contact->activityId = in.Int("activity id");
+        contact->activityType = in.Int("activity type");
+        contact->activityName = in.Text();
+        contact->table.number = in.Int("table number");
+        contact->table.host = in.Text();
+        const int sequence = in.Int("sequence");
+        contact->present = contact->activityId != 0;
+        if (serverCommand)
+            serverCommand->DoCallback(sequence, Async(true, contact), true);
+    });
+}
+
+void ServerRequest::Identity()
+{
+    Guarded("ServerRequest::Identity()", [&] {
+        MessageReader in(data);
+        auto identity = std::make_shared<::Identity>();
+        const int kind = in.Int("kind");
+        if (kind == 1) {
+            identity->userName = in.Text();
+            identity->fullName = in.Text();
+            identity->secondText = in.Text();
+            identity->information = in.Text();
+            in.Text();  // not used
+            const int level1 = in.Int("level 1");
+            const int level2 = in.Int("level 2");
+            identity->SetLevel(1, level1);
+            identity->SetLevel(2, level2);
+        } else if (kind == 2) {
+            if (const ClientUser* user = core.GetUser()) {
+                identity->userName = user->userName;
+                identity->SetLevel(1, user->GetLevel(1));
+                identity->SetLevel(2, user->GetLevel(2));
+            }
+            identity->fullName = in.Text();
+            identity->secondText = in.Text();
+            identity->information = in.Text();
+            in.Text();  // not used
+            identity->nameHidden = in.Bool("name hidden");
+            identity->secondFlag = in.Bool("second flag");
+        }
+        if (IdentityControllerServices* controller = frame.GetIdentityController())
+            controller->OnIdentity(identity);
+    });
 }
 
 void ServerRequest::Contacts()
 {
-    NotHandled("ServerRequest::Contacts()");
+    Guarded("ServerRequest::Contacts()", [&] {
+        MessageReader in(data);
+        const bool full = in.Bool("full list");
+        struct Entry {
+            std::shared_ptr<Contact> contact;
+            bool announce;
+        };
+        std::vector<Entry> entries;
+        while (in.NextRecord()) {
+            auto contact = std::make_shared<Contact>();
+            contact->userName = in.Text();
+            contact->present = in.Bool("present");
+            contact->code = in.Int("code");
+            contact->SetNotificationFlags(in.Int("notification flags"));
+            const int change = in.Int("change");
+            contact->note = in.Text();
+            contact->state = change == 1 || change == 2;
+            entries.push_back({contact, change == 0 || change == 2});
+        }
+        if (full)
+            frame.ContactList(true);
+        for (const Entry& e : entries)
+            frame.ContactStatus(e.contact, e.announce);
+    });
 }

@@ -15,6 +15,9 @@ public:
     virtual void ClearActivity() = 0;
 
     virtual void SetMaxLevel(int kind, int value) = 0;
+    // The player the user follows at the table (setting FollowPlayer); empty
+    // when he follows nobody.
+    virtual std::string GetFollowPlayer() const { return std::string(); }
     // Limit of contacts with code 101.
     virtual void SetMaxBlockedContacts(int value) = 0;
     virtual void SetBiddingDelay(int seconds) = 0;

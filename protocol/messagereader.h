@@ -1,0 +1,54 @@
+#pragma once
+// Strict reading of one server message for the handlers that must not act on
+// a damaged message. It wraps the frame parser's cursor and reads in wire
+// order like CommandData, but a required number that is missing (the record
+// or the message ended early, a stray record separator) or that is not a
+// decimal number throws MalformedMessage. The handler's guard reports it
+// under the handler's place and the handler has changed nothing, because the
+// handlers read a whole message before they touch the model.
+//
+// Texts are lenient: a missing text reads as empty, as the protocol allows.
+// Optional fields (those older servers leave out) take their default at a
+// record end or the message end; when present they must still be numbers.
+#include <stdexcept>
+#include <string>
+
+#include "protocol/commanddata.h"
+
+class MalformedMessage : public std::runtime_error {
+public:
+    explicit MalformedMessage(const std::string& what) : std::runtime_error(what) {}
+};
+
+class MessageReader {
+public:
+    explicit MessageReader(CommandData& data) : data_(data) {}
+
+    // A required number; `what` names it in the report.
+    int Int(const char* what);
+    bool Bool(const char* what) { return Int(what) != 0; }
+    // An optional number: the default at a record end or the message end.
+    int IntOr(int fallback, const char* what);
+    bool BoolOr(bool fallback, const char* what) { return IntOr(fallback ? 1 : 0, what) != 0; }
+    // A text; empty when the record or the message has ended.
+    std::string Text();
+    std::string TextOr(const std::string& fallback);
+
+    // True while the current record holds a further field (neither its
+    // record separator nor the message end is next).
+    bool FieldsRemain() const { return data_.HasMoreInRecord() && !data_.AtMessageEnd(); }
+    // Moves to the next record; false when there is none or it is empty.
+    bool NextRecord();
+    // True when a further record follows (the cursor is then at its start).
+    bool AtRecordEnd() const { return data_.AtRecordEnd(); }
+
+    CommandData& Data() { return data_; }
+
+    // A field as a protocol number: an optional '-' and decimal digits,
+    // nothing else; an empty field is 0. False for anything else or a value
+    // outside the 32-bit range.
+    static bool ParseNumber(const std::string& field, int& value);
+
+private:
+    CommandData& data_;
+};
