@@ -401,8 +401,9 @@ wxImage IndexAtlas(int cardSet, int cw, int ch, bool serif, double signHeight, d
     return atlas;
 }
 
-// A lattice with a rosette: white lines on black.
-wxImage BackPicture(int size) {
+// A lattice with a rosette: white lines on black. The back shows the picture
+// in card coordinates, so the rosette is centred on the card's centre.
+wxImage BackPicture(int size, double centreX, double centreY) {
     wxImage picture(size, size);
     picture.Clear(0);
     auto gc = ContextOn(picture);
@@ -418,7 +419,7 @@ wxImage BackPicture(int size) {
     gc->SetBrush(*wxTRANSPARENT_BRUSH);
     for (int ring = 1; ring <= 4; ++ring) {
         const double r = ring * 12 * unit;
-        gc->DrawEllipse(size / 2.0 - r, size / 2.0 - r, 2 * r, 2 * r);
+        gc->DrawEllipse(centreX - r, centreY - r, 2 * r, 2 * r);
     }
     return picture;
 }
@@ -480,7 +481,7 @@ wxImage ClassicCornerAtlas(int cardSet, int sizeIndex) {
 }
 
 wxImage ClassicBackPicture(int sizeIndex) {
-    return BackPicture(sizeIndex == 0 ? 120 : 150);
+    return sizeIndex == 0 ? BackPicture(120, 37, 48) : BackPicture(150, 46, 65);
 }
 
 wxImage ModernAtlas(int dpiIndex, int cardSet, int sizeIndex) {
@@ -491,7 +492,8 @@ wxImage ModernAtlas(int dpiIndex, int cardSet, int sizeIndex) {
 }
 
 wxImage ModernBackPicture(int dpiIndex, int sizeIndex) {
-    return BackPicture((sizeIndex == 0 ? 120 : 150) * (dpiIndex == 0 ? 1 : 2));
+    const int d = dpiIndex == 0 ? 1 : 2;
+    return sizeIndex == 0 ? BackPicture(120 * d, 34 * d, 52 * d) : BackPicture(150 * d, 44 * d, 65 * d);
 }
 
 const GlyphAtlasLayout& GlyphAtlasDescriptor(int index) {
