@@ -6,6 +6,7 @@
 #include "model/bid.h"
 #include "model/card.h"
 #include "model/chair.h"
+#include "model/contract.h"
 #include "model/user.h"
 
 using namespace langutil;
@@ -136,6 +137,19 @@ std::string Language::FormatContract(const Bid& contract, int penalty, int trick
     return FormatContract(contract.level, contract.strain, penalty, tricks, declarer.GetValue());
 }
 
+std::string Language::TranslateContractCode(int code, int penalty, int tricks, int declarer) const
+{
+    if (IsPassedOut(code)) return Get("STR_PASS_OUT");
+    return FormatContract(code / 10, code % 10, penalty, tricks, declarer);
+}
+
+std::string Language::TranslateContractCode(const Contract& contract, int tricks, const Chair& declarer) const
+{
+    const Bid& bid = contract.bid;
+    if (IsPassedOut(bid.GetCode())) return Get("STR_PASS_OUT");
+    return FormatContract(bid.level, bid.strain, contract.penalty, tricks, declarer.GetValue());
+}
+
 // ---------------------------------------------------------------------------
 // Seats, board and score status
 
@@ -235,6 +249,11 @@ static std::string FirstChar(const std::string& text)
 std::string Language::GetPlayingModeInitial(int playingMode) const
 {
     return FirstChar(Get(playingMode == 1 ? "STR_RECREATIONAL" : "STR_COMPETITION"));
+}
+
+std::string Language::GetPlayingModeName(int playingMode) const
+{
+    return Get(playingMode == 1 ? "STR_RECREATIONAL" : "STR_COMPETITION");
 }
 
 std::string Language::GetParticipantTypeName(int type) const

@@ -1,6 +1,8 @@
 #include "app/language.h"
 
 #include "app/languageutil.h"
+#include "model/chair.h"
+#include "protocol/systemmessageservices.h"
 
 #include <wx/log.h>
 
@@ -233,12 +235,19 @@ Language::~Language()
 {
     if (language == this) language = nullptr;
     if (translator == this) translator = nullptr;
+    if (installed_) boardResultLine = nullptr;
 }
 
 void Language::Install()
 {
     language = this;
     translator = this;
+    // The system messages of plain C++ code show played boards' results with
+    // this service's formatter.
+    boardResultLine = [this](const CHistory& play, int seat) {
+        return GetBoardResultLine(play, Chair(seat), false);
+    };
+    installed_ = true;
 }
 
 void Language::Init(int interfaceLanguage, int cardLanguage)

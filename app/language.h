@@ -32,6 +32,7 @@
 class Bid;
 class Card;
 class Chair;
+class Contract;
 class CHistory;
 class Table;
 class User;
@@ -64,8 +65,9 @@ public:
     Language(const Language&) = delete;
     Language& operator=(const Language&) = delete;
 
-    // Makes this instance the global `language` and `translator`; the
-    // destructor takes it out again.
+    // Makes this instance the global `language` and `translator` (and the
+    // board-result formatter of the system messages); the destructor takes
+    // it out again.
     void Install();
 
     // Reads the settings "Language" and "CardLanguage" and loads the table of
@@ -140,6 +142,10 @@ public:
     // level/strain of the contract; empty for anything but a real or passed-out contract.
     std::string FormatContract(int level, int strain, int penalty, int tricks, int declarer) const;
     std::string FormatContract(const Bid& contract, int penalty, int tricks, const Chair& declarer) const;
+    // The result-list form of a contract (call, "X"/"XX", result, declarer's
+    // initial); pass out for codes 0 and 81; empty for anything not a bid.
+    std::string TranslateContractCode(int code, int penalty, int tricks, int declarer) const;
+    std::string TranslateContractCode(const Contract& contract, int tricks, const Chair& declarer) const;
     std::string GetBoardResultLine(const CHistory& history, const Chair& viewer, bool letters) const;
     std::string GetClaimText(const CHistory* history, int claimedTotal) const;
 
@@ -152,6 +158,11 @@ public:
 
     // ---- scores ---------------------------------------------------------------
     std::string FormatScore(int scoringKind, int score, bool hundredths) const;
+    // The same as FormatScore, under the name the result windows use.
+    std::string FormatImps(int scoringKind, int score, bool hundredths) const
+    {
+        return FormatScore(scoringKind, score, hundredths);
+    }
     std::string FormatImp(int score, bool hundredths) const;
     std::string FormatVp(int score, bool hundredths) const;
     std::string GetScoringName(int scoringKind) const;
@@ -161,7 +172,10 @@ public:
     std::string FormatUserLevel(const User& user, int scoringKind) const;
 
     // ---- tables and participants -------------------------------------------
+    // First letter of the playing mode's name (1 recreational, else competition).
     std::string GetPlayingModeInitial(int playingMode) const;
+    // The whole name of the playing mode.
+    std::string GetPlayingModeName(int playingMode) const;
     std::string GetParticipantTypeName(int type) const;
     std::string FormatTableInfo(int scoringKind, int minLevel, int maxLevel, int playingMode) const;
     std::string FormatTableInfo(const Table* table) const;
@@ -222,6 +236,7 @@ private:
     std::map<std::string, std::string> texts_;
     int interfaceLanguage_ = ENGLISH;
     int cardLanguage_ = ENGLISH;
+    bool installed_ = false;
 };
 
 extern Language* language;

@@ -142,6 +142,14 @@ TEST_F(FormattersTest, ContractLine)
     EXPECT_EQ(en.FormatContract(8, 2, 1, 0, Chair::NORTH), "");  // a double call
     EXPECT_EQ(en.FormatContract(0, -1, 1, 0, Chair::NORTH), "");  // no contract
     EXPECT_EQ(en.FormatContract(8, 1, 1, 0, Chair::NORTH), "");
+
+    // The result-list form also reads the pass call as passed out.
+    EXPECT_EQ(en.TranslateContractCode(81, 1, 0, Chair::NONE), "Pass out");
+    EXPECT_EQ(nl.TranslateContractCode(0, 1, 0, Chair::NONE), "Rondpas");
+    EXPECT_EQ(en.TranslateContractCode(Contract(Bid(6, 5), PENALTY_REDOUBLE), 13, Chair(Chair::SOUTH)),
+              "6NTXX +1 S");
+    EXPECT_EQ(en.TranslateContractCode(82, 1, 7, Chair::NORTH), "");
+    EXPECT_EQ(en.TranslateContractCode(-1, 1, 7, Chair::NORTH), "");
 }
 
 TEST_F(FormattersTest, BoardResultLine)
@@ -224,6 +232,7 @@ TEST_F(FormattersTest, Scores)
         EXPECT_EQ(en.FormatScore(c.kind, c.score, c.hundredths), c.english) << c.kind << " " << c.score;
         EXPECT_EQ(nl.FormatScore(c.kind, c.score, c.hundredths), c.dutch) << c.kind << " " << c.score;
     }
+    EXPECT_EQ(en.FormatImps(2, 4, false), "+4 IMP");
     EXPECT_EQ(en.FormatImp(250, true), "2.50 IMP");
     EXPECT_EQ(en.FormatImp(-4, false), "-4 IMP");
     EXPECT_EQ(nl.FormatVp(1575, true), "15,75 VP");
@@ -261,6 +270,8 @@ TEST_F(FormattersTest, TablesAndParticipants)
 {
     EXPECT_EQ(en.GetPlayingModeInitial(1), "R");
     EXPECT_EQ(en.GetPlayingModeInitial(2), "C");
+    EXPECT_EQ(nl.GetPlayingModeName(1), "Recreatief");
+    EXPECT_EQ(en.GetPlayingModeName(0), "Competition");
     EXPECT_EQ(en.FormatTableInfo(1, 3, 7, 2), "[M 3-7 C]");
     EXPECT_EQ(nl.FormatTableInfo(2, 1, 9, 1), "[B 1-9 R]");
     EXPECT_EQ(en.FormatTableInfo(nullptr), "");

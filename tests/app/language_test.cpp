@@ -2,6 +2,8 @@
 // substitution with its modifiers, and the two built-in tables.
 #include "app/language.h"
 
+#include "protocol/systemmessageservices.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -120,9 +122,11 @@ TEST(LanguageInit, InstallSetsAndDestructorClearsTheGlobals)
         EXPECT_EQ(translator, &lang);
         EXPECT_EQ(translator->Text("STR_AND"), "and");
         EXPECT_EQ(translator->Format("MSG_JOIN_OK", {"#LOBBY#"}), "You have joined table Lobby.");
+        EXPECT_TRUE(static_cast<bool>(boardResultLine));
     }
     EXPECT_EQ(language, nullptr);
     EXPECT_EQ(translator, nullptr);
+    EXPECT_FALSE(static_cast<bool>(boardResultLine));
 }
 
 TEST_F(LanguageTest, PickFollowsInterfaceLanguage)
