@@ -28,6 +28,7 @@ class InviteControllerServices;
 class IdentityControllerServices;
 class ChatHandlerServices;
 class CCPlayControllerServices;
+class SoundService;
 
 class ClientFrameServices {
 public:
@@ -114,6 +115,24 @@ public:
     virtual void Attention(bool withSound) = 0;
     virtual void FollowHyperlink(const std::string& address) = 0;
     virtual void ShowBrowser(const std::string& address) = 0;
+
+    // --- for the system messages (defaults: the plainest safe behaviour) ---
+    // MessageDialog::Show with caption "", the main window as parent and the
+    // given button and default-button flags; returns the pressed button
+    // (Yes 2, OK 4, No 8, Cancel 16, also 16 when closed without a button).
+    virtual int ShowMessageBox(const std::string& text, int buttons, int defaultButtons)
+    {
+        SystemMessageBox(text);
+        return 16;
+    }
+    // A modal OK box (caption "", default-button flags 6) over the open
+    // information window of that tournament, without a parent when none is open.
+    virtual void ShowTournamentMessageBox(int tournamentId, const std::string& text) { SystemMessageBox(text); }
+    // The frame refreshed without erasing its background; raised to the front.
+    virtual void RefreshWindow() {}
+    virtual void RaiseWindow() {}
+    // The sound player the main window owns; null while there is none.
+    virtual SoundService* GetSoundPlayer() { return nullptr; }
 
     // --- the controllers the main window owns (null while absent) ---
     virtual TableControllerServices* GetTableController() = 0;

@@ -15,6 +15,11 @@ public:
     virtual void ClearActivity() = 0;
 
     virtual void SetMaxLevel(int kind, int value) = 0;
+    // The maximum level of a kind (1 match points, 2 the others) as the
+    // server announced it; without one no level is capped.
+    virtual int GetMaxLevel(int kind) const { return 2147483647; }
+    // The sound settings "Beep0" (turn to call) to "Beep3".
+    virtual bool GetBeep(int index) const { return false; }
     // The player the user follows at the table (setting FollowPlayer); empty
     // when he follows nobody.
     virtual std::string GetFollowPlayer() const { return std::string(); }

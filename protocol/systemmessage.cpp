@@ -41,6 +41,11 @@ ServerMessageHandler::ServerMessageHandler(SystemMessageHost& host_, const Trans
     for (const auto& entry : SystemMessageTable) messages[entry.id] = entry;
 }
 
+ServerMessageHandler::ServerMessageHandler(std::unique_ptr<SystemMessageHost> host_, const Translator* translator)
+    : ownedHost(std::move(host_)), host(*ownedHost), texts(translator) {
+    for (const auto& entry : SystemMessageTable) messages[entry.id] = entry;
+}
+
 // --- arguments ---
 
 std::string ServerMessageHandler::ArgText(const Args& args, std::size_t n) {

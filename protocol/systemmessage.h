@@ -15,6 +15,7 @@
 // Missing arguments read as empty texts or 0; surplus ones are ignored. The
 // handler never changes the bridge model itself.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
 
     // host: the outside world; translator: null uses the global `translator`.
     explicit ServerMessageHandler(SystemMessageHost& host, const Translator* translator = nullptr);
+    // The same, owning its host (the message receiver's handler).
+    explicit ServerMessageHandler(std::unique_ptr<SystemMessageHost> host, const Translator* translator = nullptr);
 
     // One system message; the reader stands after the command code. Standard
     // exceptions pass to the caller, which reports them.
@@ -72,6 +75,7 @@ private:
     void RunningScore(const Args& args);
     void RunningScoreV2(const Args& args);
 
+    std::unique_ptr<SystemMessageHost> ownedHost;  // set only by the owning constructor
     SystemMessageHost& host;
     SystemMessageTexts texts;
     bool nestedPopup = false;
