@@ -88,30 +88,29 @@ void ServerMessageHandler::ServerMessage(CommandData& data) {
 }
 
 void ServerMessageHandler::NestedMessage(CommandData& data) {
+    // The texts live only while this message is handled, even when a case
+    // throws; the depth likewise.
+    struct Scope {
+        ServerMessageHandler& handler;
+        ~Scope() {
+            handler.nestedName.clear();
+            handler.nestedDutch.clear();
+            handler.nestedEnglish.clear();
+            --handler.depth;
+        }
+    } scope{*this};
+    ++depth;
+
     nestedName = data.GetString();
     nestedDutch = data.GetString();
     nestedEnglish = data.GetString();
-    if (InnerRecordFollows(data)) {
-        if (depth >= MAX_NESTING) {
-            host.Raise("ServerRequest::ServerMessage()",
-                       "System message nested more than " + std::to_string(MAX_NESTING) + " deep; dropped.");
-        } else {
-            ++depth;
-            try {
-                ServerMessage(data);
-            } catch (...) {
-                --depth;
-                nestedName.clear();
-                nestedDutch.clear();
-                nestedEnglish.clear();
-                throw;
-            }
-            --depth;
-        }
+    if (!InnerRecordFollows(data)) return;
+    if (depth > MAX_NESTING) {
+        host.Raise("ServerRequest::ServerMessage()",
+                   "System message nested more than " + std::to_string(MAX_NESTING) + " deep; dropped.");
+        return;
     }
-    nestedName.clear();
-    nestedDutch.clear();
-    nestedEnglish.clear();
+    ServerMessage(data);
 }
 
 void ServerMessageHandler::Execute(int id, Args& args) {

@@ -3,6 +3,8 @@
 // client does not know, and the reading of arguments and text helpers.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "systemmessage_fakes.h"
 
 namespace {
@@ -75,6 +77,26 @@ TEST(SystemMessage, TextsThatCameWithAMessageDoNotOutliveIt) {
     EXPECT_EQ(f.Run(10), Events{kUnsupported10});
     Deliver(f.handler, {{"99", "SRV_X", "Nieuw", "New"}});
     EXPECT_FALSE(f.handler.GetNestedPopup());
+}
+
+TEST(SystemMessage, AFailingInnerMessageLeavesNoTextsBehind) {
+    struct ThrowingHost : RecordingHost {
+        void SitUser(const std::string&, int, int) override { throw std::runtime_error("seat"); }
+    };
+    FakeTranslator translator;
+    ThrowingHost host;
+    ServerMessageHandler handler(host, &translator);
+    EXPECT_THROW(Deliver(handler, {{"98", "SRV_X", "Nieuw", "New"}, {"9", "Bob", "2"}}), std::runtime_error);
+    host.events.clear();
+    Deliver(handler, {{"10"}});
+    EXPECT_EQ(host.events, Events{kUnsupported10});
+    // and the depth is back at the top: a full-depth message still shows
+    std::vector<std::vector<std::string>> records(ServerMessageHandler::MAX_NESTING, {"98", "A", "B", "C"});
+    records.push_back({"10"});
+    host.events.clear();
+    Deliver(handler, records);
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(host.events.front(), "box: C");
 }
 
 // A message of `levels` nested ids 98 around an unsupported id with texts.

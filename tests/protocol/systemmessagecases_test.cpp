@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "systemmessage_fakes.h"
 
@@ -409,6 +410,21 @@ TEST(SpecialCaseIds, FiftyIdsAllBetweenFourAnd141AndNoneInTheTable) {
         EXPECT_LE(id, 141);
     }
     EXPECT_EQ(count, 50);
+}
+
+TEST(SpecialCaseIds, EverySpecialIdHasItsOwnCodeAndNoOtherIdIsTakenForOne) {
+    std::set<int> tableIds;
+    for (const auto& entry : SystemMessageTable) tableIds.insert(entry.id);
+    for (int id = 0; id < 200; ++id) {
+        if (id == 98 || id == 99 || tableIds.count(id)) continue;
+        SCOPED_TRACE(id);
+        SystemMessageFixture f;
+        f.host.boxAnswer = 8;
+        const auto events = f.Run(id);
+        const bool reported =
+            events == Events{"send: Unsupported system msg [" + std::to_string(id) + "], create a system msg with text."};
+        EXPECT_NE(reported, ServerMessageHandler::IsSpecial(id));
+    }
 }
 
 }  // namespace
