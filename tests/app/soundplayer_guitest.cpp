@@ -31,6 +31,13 @@ TEST(SoundPlayerWx, PlayingWithoutADeviceIsNeverFatalAndLoggedAtMostOnce) {
     EXPECT_LE(logged.size(), 1u);
 }
 
+TEST(SoundPlayerWx, PlayAllReturnsWhenEverySoundIsDone) {
+    std::vector<std::string> logged;
+    SoundPlayer player(SoundFolder(), nullptr, [&](const std::string& line) { logged.push_back(line); });
+    player.PlayAll();  // synchronous: short sounds, or nothing without a device
+    EXPECT_LE(logged.size(), 1u);
+}
+
 TEST(SoundPlayerWx, MissingFolderLogsEachFileOnceAndPlaysNothing) {
     std::vector<std::string> logged;
     SoundPlayer player("/nonexistent/tolvenmark-sounds", nullptr,
