@@ -313,6 +313,55 @@ TEST(ModernFactoryTest, WrongAtlasIsReportedAndStillGivesEveryCard) {
     EXPECT_EQ(factory.GetCard(0, 0, 0, 0, 0), nullptr);
 }
 
+TEST(CardHelpersTest, TintedPictureShowsThePictureAtFifteenPercent) {
+    wxImage picture(4, 4);
+    picture.SetRGB(wxRect(0, 0, 4, 4), 200, 100, 0);
+    picture.SetRGB(2, 1, 255, 255, 255);
+    // Area (1, 1, 2, 2) in card units, 1x: samples picture pixels (1..2, 1..2).
+    const wxImage tinted = MakeTintedPicture(picture, wxRect(1, 1, 2, 2), 1, wxColour(0, 82, 156));
+    ASSERT_EQ(tinted.GetSize(), wxSize(2, 2));
+    EXPECT_EQ(Pixel(tinted, 0, 0), wxColour(30, 97, 156));   // 0 + 200 x 0.15, 82 + 15, 156 + 0
+    EXPECT_EQ(Pixel(tinted, 1, 0), wxColour(38, 120, 194));  // white: 255 x 0.15 = 38
+    // Channels stop at 255.
+    const wxImage bright = MakeTintedPicture(picture, wxRect(0, 0, 1, 1), 1, wxColour(250, 250, 250));
+    EXPECT_EQ(Pixel(bright, 0, 0), wxColour(255, 255, 250));
+    // An alpha channel weakens the picture; at 2x the area has twice the pixels.
+    picture.SetAlpha();
+    memset(picture.GetAlpha(), 0, 16);
+    const wxImage faint = MakeTintedPicture(picture, wxRect(0, 0, 2, 2), 2, wxColour(0, 82, 156));
+    EXPECT_EQ(faint.GetSize(), wxSize(4, 4));
+    EXPECT_EQ(Pixel(faint, 3, 3), wxColour(0, 82, 156));
+}
+
+TEST(CardHelpersTest, RotationAndRowOrder) {
+    wxImage image(3, 2);
+    image.SetRGB(0, 0, 1, 2, 3);
+    image.SetRGB(2, 1, 9, 8, 7);
+    const wxImage turned = Rotated180(image);
+    EXPECT_EQ(Pixel(turned, 2, 1), wxColour(1, 2, 3));
+    EXPECT_EQ(Pixel(turned, 0, 0), wxColour(9, 8, 7));
+    // Atlas rows spades, hearts, diamonds, clubs, blue diamonds, green clubs.
+    const int expected[] = {3, 2, 1, 0, 5, 4};
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(StoreRowOfAtlasRow(row), expected[row]) << row;
+}
+
+TEST(CardHelpersTest, PastedCellKeepsTheCardsTransparency) {
+    wxImage card = MakeCardTemplate(68, 104, 1, 1);
+    wxImage cell(4, 4);
+    cell.SetRGB(wxRect(0, 0, 4, 4), 255, 0, 0);
+    const unsigned char edge = card.GetAlpha(1, 1);
+    PasteCell(card, 0, 0, cell, wxRect(0, 0, 4, 4));
+    EXPECT_EQ(card.GetAlpha(0, 0), 0);  // the rounded corner stays transparent
+    EXPECT_EQ(card.GetAlpha(1, 1), edge);
+    EXPECT_EQ(Pixel(card, 3, 3), wxColour(255, 0, 0));
+    EXPECT_EQ(card.GetAlpha(3, 3), 255);
+    EXPECT_EQ(Pixel(card, 30, 50), *wxWHITE);
+    // A cell partly outside the card is cut off, not written past the image.
+    PasteCell(card, 66, 102, cell, wxRect(0, 0, 4, 4));
+    EXPECT_EQ(Pixel(card, 66, 102), wxColour(255, 0, 0));
+    EXPECT_EQ(card.GetAlpha(67, 103), 0);
+}
+
 // Writes a sheet of every card of a design: four suit rows, the four-colour
 // rows, the Dutch figures and the backs, on the table's green.
 void WriteSheet(Bitmaps& store, int design, const wxString& path) {
