@@ -219,6 +219,16 @@ void DrawCourtHalf(wxGraphicsContext& gc, int column, int suit, const wxColour& 
     body.CloseSubpath();
     gc.SetBrush(wxBrush(robe));
     gc.DrawPath(body);
+    // a tunic of a contrasting colour under the robe
+    const wxColour tunic = robe == kRed ? kBlue : kRed;
+    wxGraphicsPath front = gc.CreatePath();
+    front.MoveToPoint(X(0.4), Y(0.64));
+    front.AddLineToPoint(X(0.6), Y(0.64));
+    front.AddLineToPoint(X(0.68), Y(1.0));
+    front.AddLineToPoint(X(0.32), Y(1.0));
+    front.CloseSubpath();
+    gc.SetBrush(wxBrush(tunic));
+    gc.DrawPath(front);
     // collar and front trim
     wxGraphicsPath collar = gc.CreatePath();
     collar.MoveToPoint(X(0.3), Y(0.63));
