@@ -22,6 +22,22 @@ void CommandData::Reset()
 std::size_t CommandData::Parse(const char* bytes, std::size_t length)
 {
     code_ = -1;
+
+    // The count after a message may arrive in the next read, after the
+    // message was taken. A message never starts with digits and 0x07 (its
+    // code is followed by 0x02 or 0x06), so such a start is the rest of a
+    // count: drop it, or it would become part of the next message.
+    std::size_t digits = 0;
+    while (digits < length && bytes[digits] >= '0' && bytes[digits] <= '9')
+        ++digits;
+    if (digits < length && bytes[digits] == COUNT_END) {
+        text_.clear();
+        cursor_ = 0;
+        field_ = std::string_view();
+        state_ = CD_EMPTY;
+        return digits + 1;
+    }
+
     const void* end = length ? std::memchr(bytes, MESSAGE_END, length) : nullptr;
     if (!end) {
         state_ = CD_INCOMPLETE;

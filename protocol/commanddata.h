@@ -21,7 +21,8 @@ enum CommandDataError : int {
     CD_INCOMPLETE = 1,  // no complete message in the data; nothing consumed
     CD_TOO_LONG = 2,    // the message is longer than the limit; nothing consumed
     CD_NOT_UTF8 = 3,    // the message is not valid UTF-8; it and its 0x06 are consumed
-    CD_EMPTY = 4,       // a message with no text at all; its 0x06 (and count) are consumed
+    CD_EMPTY = 4,       // bytes that carry no message (a bare 0x06 with its count, or the
+                        // rest of a count whose message was taken by the last read); consumed
 };
 
 class CommandData {

@@ -19,21 +19,21 @@ std::string RecordedStream(int& frames)
 {
     const char* const typical[] = {
         "0|17\x06",
-        "2|ann|#12|bob|nice play partner, thanks|1|0\x06",
-        "22|3|carla|12|2|1\x06",
-        "1015|12|bob|Friendly game|1|2|0|1|12|1|3|4|Friendly game|0||sort|4|1\x06" "123\x07",
+        "2|ann|12|bob|nice play partner, thanks|1|0\x06",
+        "22|carla|#LOBBY#|bob|-1|4|0|0\x06",
+        "1015|12|bob|Friendly game|1|2|1|1|12|1|0|0|0|0|1|0|0|0\x06" "123\x07",
         "1048|7|120|34|5\x06",
         "45|2|540\x06",
         "2|dave||lobby|anyone for a quick game? \xE2\x99\xA0\xE2\x99\xA5|6|0\x06",
         "1000|1\x06" "9\x07",
-        "22|1|erik|0|0|0\x06",
+        "22|erik|bob|#LOBBY#|-1|5|0|1\x06",
         "0|18\x06",
     };
     std::string stream;
     frames = 0;
     while (stream.size() < 1 << 20) {
         for (const char* f : typical) {
-            stream += f;
+            stream += Wire(f);
             ++frames;
         }
     }
@@ -80,6 +80,8 @@ void BM_ParseAndDispatch(benchmark::State& state)
     ServerRequest request(core, frame, settings, clock);
     ServerCommand command(core, frame, settings, clock);
     serverCommand = &command;
+    std::size_t errors = 0;
+    std::string firstError;
     for (auto _ : state) {
         StreamSocket socket(stream, static_cast<std::size_t>(state.range(0)));
         while (!socket.Done())
@@ -89,13 +91,21 @@ void BM_ParseAndDispatch(benchmark::State& state)
         frame.messages.clear();
         frame.chatHandler.calls.clear();
         core.printed.clear();
+        errors = core.errors.size();
+        if (!core.errors.empty())
+            firstError = core.errors.front();
         core.errors.clear();
     }
+    // The recorded frames are all well-formed: a handler that reports one
+    // means the recording no longer matches the protocol.
+    state.counters["errors"] = static_cast<double>(errors);
+    if (!firstError.empty())
+        state.SetLabel(firstError.substr(0, 120));
     serverCommand = nullptr;
     state.SetItemsProcessed(state.iterations() * frames);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
-BENCHMARK(BM_ParseAndDispatch)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndDispatch)->Arg(4096)->Arg(16384)->Unit(benchmark::kMillisecond);
 
 void BM_ParseAndReadFields(benchmark::State& state)
 {

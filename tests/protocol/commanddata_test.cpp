@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameTest, ::testing::Values(
     FrameCase{" 12x|1$", 7, CD_COMPLETE, 12},                // blank, digits, letter
     FrameCase{"-5|1$", 5, CD_COMPLETE, -5},
     FrameCase{"$0|1$", 1, CD_EMPTY, -1},                     // a bare message end is dropped
-    FrameCase{"$7#0|1$", 3, CD_EMPTY, -1}                    // ... with its count
+    FrameCase{"$7#0|1$", 3, CD_EMPTY, -1},                   // ... with its count
+    FrameCase{"25#0|1$", 3, CD_EMPTY, -1},                   // the rest of a count split by a read
+    FrameCase{"#0|1$", 1, CD_EMPTY, -1}
 ));
 
 TEST(CommandData, InvalidUtf8ConsumesExactlyTheMessage)

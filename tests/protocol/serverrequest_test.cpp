@@ -62,6 +62,17 @@ TEST_F(Receiver, JoinedAndSplitReads)
     EXPECT_EQ(request.GetBufferLength(), 0u);
 }
 
+TEST_F(Receiver, ACountSplitByAReadDoesNotSpoilTheNextMessage)
+{
+    Expect(2);
+    ScriptedTransport socket;
+    socket.chunks = {Wire("0|0$2"), Wire("5#0|1$")};
+    request.HandleSocketInput(&socket);
+    request.HandleSocketInput(&socket);
+    EXPECT_EQ(acked, (std::vector<int>{0, 1}));
+    EXPECT_EQ(request.GetLastRoutedCode(), CMD_ACK);
+}
+
 TEST_F(Receiver, TheHoldKeepsMessagesUntilItEnds)
 {
     Expect(2);
