@@ -491,12 +491,12 @@ void ServerMessageHandler::RunningScore(const Args& args) {
 void ServerMessageHandler::RunningScoreV2(const Args& args) {
     const auto tournament = host.GetCurrentTournament();
     if (!tournament) return;
-    std::vector<std::string> pieces;
+    std::vector<std::string> sides;
     for (std::size_t i = 0; i < args.size(); i += 4) {
         const int seat = ArgInt(args, i);
-        pieces.push_back(texts.Fill("\\1 \\2 (\\3/\\4)", {Side(*tournament, seat),
+        sides.push_back(texts.Fill("\\1 \\2 (\\3/\\4)", {Side(*tournament, seat),
                                                         ScoreText(*tournament, ArgInt(args, i + 1)),
                                                         ArgText(args, i + 2), ArgText(args, i + 3)}));
     }
-    Line(Get("MSG_RUNNING_SCORE_V2", {texts.JoinList(pieces)}));
+    Line(Get("MSG_RUNNING_SCORE_V2", {texts.JoinList(sides)}));
 }
