@@ -3,6 +3,7 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/support/asserts.h"
+#include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
 
 #include <gtest/gtest.h>
