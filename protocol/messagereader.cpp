@@ -54,5 +54,14 @@ std::string MessageReader::TextOr(const std::string& fallback)
 
 bool MessageReader::NextRecord()
 {
-    return data_.NextRecord() && FieldsRemain();
+    while (data_.NextRecord())
+        if (FieldsRemain())
+            return true;
+    return false;
+}
+
+void MessageReader::ExpectNoRecord(const char* what)
+{
+    if (data_.AtRecordEnd())
+        throw MalformedMessage(std::string("stray record separator in ") + what);
 }

@@ -37,8 +37,12 @@ public:
     // True while the current record holds a further field (neither its
     // record separator nor the message end is next).
     bool FieldsRemain() const { return data_.HasMoreInRecord() && !data_.AtMessageEnd(); }
-    // Moves to the next record; false when there is none or it is empty.
+    // Moves to the next record that holds a field (empty records are
+    // skipped); false when there is none.
     bool NextRecord();
+    // For a flat list read while fields remain: a record separator where
+    // the list should end means a damaged message.
+    void ExpectNoRecord(const char* what);
     // True when a further record follows (the cursor is then at its start).
     bool AtRecordEnd() const { return data_.AtRecordEnd(); }
 

@@ -91,6 +91,7 @@ void ServerRequest::ActivityList()
         std::vector<ActivityRow> rows;
         while (in.FieldsRemain())
             rows.push_back(ReadActivity(in, false));
+        in.ExpectNoRecord("the activity list");
         Collection<ActivityProcess>* activities = core.GetActivities();
         if (!activities)
             throw std::logic_error("no activity collection");

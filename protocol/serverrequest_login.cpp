@@ -132,6 +132,7 @@ void ServerRequest::UserParameters()
             const int value = in.Int("parameter value");
             parameters.emplace_back(type, value);
         }
+        in.ExpectNoRecord("the user parameters");
         if (ClientUser* user = core.GetUser())
             for (const auto& [type, value] : parameters)
                 user->SetUserParameter(type, value);
@@ -155,6 +156,7 @@ void ServerRequest::UserTableParameters()
             if (id >= 1 && id <= 3)
                 parameters.emplace_back(id, in.Bool("parameter value"));
         }
+        in.ExpectNoRecord("the table parameters of the user");
         ClientUser* user = core.GetUser();
         int state = 0;
         for (const auto& [id, value] : parameters) {

@@ -123,6 +123,7 @@ std::vector<TableChange> ReadKeyValues(MessageReader& in)
         default: break;
         }
     }
+    in.ExpectNoRecord("the table parameters");
     return c;
 }
 
@@ -352,6 +353,7 @@ void ServerRequest::ViewTableUsers()
                 const bool flag = in.Bool("connected");
                 seats.push_back({chair, name, flag});
             }
+            in.ExpectNoRecord("the users of the table");
             frame.RemoveAllUsers();
             frame.AddOwnUser();
             for (const Seat& s : seats)

@@ -151,6 +151,17 @@ TEST_F(Login, PermissionsLinksAndUserParameters)
     EXPECT_EQ(frame.CallsOf("UserParameters").size(), 1u);
 }
 
+TEST_F(Login, AStraySeparatorInAFlatListChangesNothing)
+{
+    for (const char* message : {"52|4|1~8|1", "52|4|1|8~1", "1002|1|0~3|1", "52|4|on"}) {
+        Receive(message);
+        EXPECT_FALSE(core.user.directorRight) << message;
+        EXPECT_FALSE(core.user.tableRight) << message;
+    }
+    EXPECT_TRUE(frame.calls.empty());
+    EXPECT_EQ(Malformed(), 4);
+}
+
 TEST_F(Login, ServerVersionKeepsTheFirstWhenAsked)
 {
     Receive("1017|0|60500|6.5");

@@ -171,6 +171,14 @@ TEST_F(Tables, KeyValueParametersKeepWhatTheyDoNotName)
     EXPECT_EQ(Own().lowestLevel, 3);
     EXPECT_EQ(Own().host, "anna");
     EXPECT_EQ(Lines(), std::vector<std::string>{"MSG_NEW_TABLE_LABEL(serious)"});
+
+    frame.calls.clear();
+    Receive("1024|2|other~11|5");  // damaged: the table stays as it was
+    Receive("1024|2|other|11|five");
+    EXPECT_EQ(Own().label, "serious");
+    EXPECT_EQ(Own().highestLevel, 9);
+    EXPECT_TRUE(frame.calls.empty());
+    EXPECT_EQ(Malformed(), 2);
 }
 
 TEST_F(Tables, UpdatesAndRemovalsOfListedTables)
@@ -206,8 +214,9 @@ TEST_F(Tables, UsersAtTables)
     EXPECT_EQ(frame.calls, std::vector<std::string>{"UpdateTableUsers 12,3|bert|1$"});
     frame.calls.clear();
     Receive("17|8|17|2|0|anna|1|south|me|0");  // damaged: the seats stay
+    Receive("17|8|17|2|0|anna|1~2|me|0");
     EXPECT_TRUE(frame.calls.empty());
-    EXPECT_EQ(Malformed(), 1);
+    EXPECT_EQ(Malformed(), 2);
 }
 
 } // namespace
