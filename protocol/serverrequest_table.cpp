@@ -3,7 +3,6 @@
 // key/value form) and the users seated at a table. Each message is read whole
 // before a table changes, so a damaged message leaves the tables as they were.
 #include <charconv>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,9 +175,10 @@ std::string TournamentSortText(const std::string& host)
         const auto result = std::from_chars(host.data() + p, host.data() + host.size(), n);
         if (result.ec != std::errc())
             continue;  // too large here; a shorter tail may still fit
-        char number[32];
-        std::snprintf(number, sizeof number, "T%06ld", n);
-        return host.substr(0, p) + number;
+        std::string number = std::to_string(n);
+        if (number.size() < 6)
+            number.insert(0, 6 - number.size(), '0');
+        return host.substr(0, p) + "T" + number;
     }
     return std::string();
 }
