@@ -68,6 +68,14 @@ TEST_F(Login, ADamagedReplyChangesNothing)
     }
 }
 
+TEST_F(Login, TheMessageAfterADamagedOneIsHandled)
+{
+    request.HandleData(Wire("9|0|Anna|x|2|t$43|7|0|Lobby|10|12|0|0|0|1|25$9|0|Anna|30|2|t$"));
+    EXPECT_EQ(frame.calls, (std::vector<std::string>{"Config 7,0,Lobby", "LoginSucces 0"}));
+    EXPECT_EQ(Malformed(), 1);
+    EXPECT_EQ(request.GetBufferLength(), 0u);
+}
+
 TEST_F(Login, ConfigurationAndItsDefaults)
 {
     struct Case {
