@@ -20,6 +20,7 @@ void ServerCommand::Reset()
     awaitedSequence_ = -1;
     awaitedWatch_.Start();
     callbacks_.clear();
+    logRequests_.clear();
     core_.PurgeActivityProcesses();
 }
 
@@ -147,12 +148,14 @@ void ServerCommand::ReceivedReply(int sequence)
 void ServerCommand::HandleAck(int sequence)
 {
     ReceivedReply(sequence);
+    logRequests_.erase(sequence);
     DoCallback(sequence, Async(true), true);
 }
 
 void ServerCommand::HandleAbort(int sequence, const std::string& text)
 {
     ReceivedReply(sequence);
+    logRequests_.erase(sequence);
     DoCallback(sequence, Async(false, std::make_shared<std::string>(text)), true);
 }
 

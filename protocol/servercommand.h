@@ -20,6 +20,7 @@
 // One builder method per client command; each returns true when its frame
 // was written.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,7 @@ class ConventionCard;
 class CoreServices;
 class Participant;
 class RegistrationRequest;
+class ServerLog;
 class SettingsServices;
 class Table;
 class Teams;
@@ -136,6 +138,16 @@ public:
     bool ConnectionTest(bool waiting, int count);
     bool Logout();
     bool LogGet(int board, int record, ReplyCallback callback);
+    // CLI_LOG_GET whose log (SRV_LOG naming this request) reaches onLog only,
+    // once; onReply gets the acknowledgement or abort as usual. A log never
+    // goes to a callback of another kind of request.
+    using ServerLogCallback = std::function<void(std::shared_ptr<ServerLog>)>;
+    bool LogGet(int board, int record, ServerLogCallback onLog, ReplyCallback onReply);
+    // Hands a received log to the pending log request of that sequence number
+    // and forgets the request; false, with nothing called, when no log request
+    // is pending under that number. Acknowledgement, abort and reset end a
+    // pending log request.
+    bool DeliverLog(int sequence, std::shared_ptr<ServerLog> log);
 
     // --- tournaments, teams, competitions, carousel, vugraph ---
     bool TournamentRegistrate(int tournament, const RegistrationRequest& request, int flag);
@@ -213,6 +225,7 @@ private:
     int awaitedSequence_ = -1;
     Stopwatch awaitedWatch_;
     std::map<int, ReplyCallback> callbacks_;
+    std::map<int, ServerLogCallback> logRequests_;
 };
 
 // The one command sender, set by the main window while it exists.

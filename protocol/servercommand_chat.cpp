@@ -35,3 +35,25 @@ bool ServerCommand::LogGet(int board, int record, ReplyCallback callback)
 {
     return Send(CLI_LOG_GET, Fields(board, record), std::move(callback));
 }
+
+bool ServerCommand::LogGet(int board, int record, ServerLogCallback onLog, ReplyCallback onReply)
+{
+    const int sequence = nextSequence_;
+    if (!Send(CLI_LOG_GET, Fields(board, record), std::move(onReply)))
+        return false;
+    if (onLog)
+        logRequests_[sequence] = std::move(onLog);
+    return true;
+}
+
+bool ServerCommand::DeliverLog(int sequence, std::shared_ptr<ServerLog> log)
+{
+    const auto it = logRequests_.find(sequence);
+    if (it == logRequests_.end())
+        return false;
+    // Taken out before the call: the callback may send or reset.
+    ServerLogCallback callback = std::move(it->second);
+    logRequests_.erase(it);
+    callback(std::move(log));
+    return true;
+}

@@ -19,7 +19,7 @@ namespace {
 // current record.
 bool FieldsRemain(const CommandData& data)
 {
-    return data.HasMoreInRecord() && data.GetRemaining().size() > 1;
+    return data.HasMoreInRecord() && !data.AtMessageEnd();
 }
 
 std::string Text(const std::string& key)

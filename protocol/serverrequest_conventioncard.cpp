@@ -60,7 +60,7 @@ void ServerRequest::ConventionCardList()
     if (standardList)
         owner = userName;
 
-    while (data.NextRecord() && data.HasMoreInRecord() && data.GetRemaining().size() > 1) {
+    while (data.NextRecord() && data.HasMoreInRecord() && !data.AtMessageEnd()) {
         const int id = data.GetInt();
         const std::string name = data.GetString();
         if (!store || !(standardList || ownList))
@@ -86,5 +86,5 @@ void ServerRequest::ConventionCardPlay()
         const bool announce = data.GetBool();
         if (controller)
             controller->OnConventionCardPlay(owner, chair, announce);
-    } while (data.NextRecord() && data.HasMoreInRecord() && data.GetRemaining().size() > 1);
+    } while (data.NextRecord() && data.HasMoreInRecord() && !data.AtMessageEnd());
 }

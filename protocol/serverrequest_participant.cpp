@@ -24,7 +24,7 @@ constexpr int kVersionWithParticipantRecords = 60500;
 // current record (a list may end with a record separator before the mark).
 bool FieldsRemain(const CommandData& data)
 {
-    return data.HasMoreInRecord() && data.GetRemaining().size() > 1;
+    return data.HasMoreInRecord() && !data.AtMessageEnd();
 }
 
 // One member each while fields remain in the record: name, flag, and the

@@ -24,7 +24,7 @@ namespace {
 // current record.
 bool FieldsRemain(const CommandData& data)
 {
-    return data.HasMoreInRecord() && data.GetRemaining().size() > 1;
+    return data.HasMoreInRecord() && !data.AtMessageEnd();
 }
 
 BoardStore* CurrentStore(CoreServices& core)
@@ -218,13 +218,14 @@ void ServerRequest::Log()
         const int number = data.GetInt();
         log->AddBoard(number, data.GetString());
     }
-    // The log never goes to the generic reply callback of the sequence number
-    // the server names: that callback may belong to any command and would take
-    // the log for its own kind of payload. A log, asked for or not, reaches
-    // the server-log controller, which keeps it only for the game it shows or
-    // as the new log; the acknowledgement of a log request then shows it.
-    if (sequence != 0)
-        core.Print("ServerRequest::Log(): log for request " + std::to_string(sequence));
+    // A reply goes only to the pending log request it names, through that
+    // request's own callback; the generic reply callback of that sequence
+    // number may belong to any command and never sees the log.
+    if (sequence != 0) {
+        if (!serverCommand || !serverCommand->DeliverLog(sequence, log))
+            core.Print("ServerRequest::Log(): no log request " + std::to_string(sequence) + " is waiting, log dropped");
+        return;
+    }
     if (ServerLogControllerServices* controller = frame.GetServerLogController())
         controller->OnLogReceived(log);
 }

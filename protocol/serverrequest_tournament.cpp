@@ -47,7 +47,7 @@ std::shared_ptr<Tournament> GetOrCreateTournament(CoreServices& core, const char
 // one names no tournament and is ignored with a log line.
 bool HasFields(CoreServices& core, CommandData& data, const char* place)
 {
-    if (data.HasMoreInRecord() && data.GetRemaining() != std::string(1, CommandData::MESSAGE_END))
+    if (data.HasMoreInRecord() && !data.AtMessageEnd())
         return true;
     core.Print(std::string(place) + ": message without fields ignored");
     return false;
@@ -287,7 +287,7 @@ void ServerRequest::TournamentPartnershipResponse()
     const std::string partner = data.GetString();
     const int answer = data.GetInt();
     const int feeMembers = data.GetInt();
-    const bool hasGuestFee = data.HasMoreInRecord() && data.GetRemaining() != std::string(1, CommandData::MESSAGE_END);
+    const bool hasGuestFee = data.HasMoreInRecord() && !data.AtMessageEnd();
     const int feeGuests = hasGuestFee ? data.GetInt() : 0;
 
     std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);

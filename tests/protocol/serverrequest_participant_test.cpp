@@ -114,8 +114,9 @@ TEST(ParticipantMessages, InformationReplyWithRegisteredNames)
         EXPECT_EQ(p.members[1].number, 2) << c.what;
         EXPECT_EQ(p.registeredPlayerNames.size(), c.kept) << c.what;
         EXPECT_EQ(!f.core.errors.empty(), c.reported) << c.what;
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ(f.core.errors[0], "registeredPlayerNames too many");
+        }
         EXPECT_EQ(replied.get(), f.frame.tournaments.updated[0].get()) << c.what;
     }
 }

@@ -156,22 +156,63 @@ TEST(ResultMessages, PlayByPlayerName)
 
 namespace {
 
-TEST(ServerLogMessages, ALogNeverReachesAnotherCommandsCallback)
+TEST(ServerLogMessages, AReplyReachesOnlyItsPendingLogRequest)
+{
+    struct Case {
+        const char* what;
+        bool asked;       // a log request is pending under the named sequence number
+        bool acknowledged;  // and was already acknowledged before the log came
+        bool delivered;
+    };
+    const Case cases[] = {
+        {"pending log request", true, false, true},
+        {"another command's sequence number", false, false, false},
+        {"log request already acknowledged", true, true, false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.command.SetNextSequence(9);
+        bool otherCalled = false;
+        std::vector<std::shared_ptr<ServerLog>> delivered;
+        if (c.asked)
+            f.command.LogGet(30, 4, [&](std::shared_ptr<ServerLog> log) { delivered.push_back(log); },
+                             [&](const Async&) { otherCalled = true; });
+        else
+            f.command.Send(2040, "", [&](const Async&) { otherCalled = true; });
+        if (c.acknowledged) {
+            f.Receive(Frame(CMD_ACK, {"9"}));
+            otherCalled = false;
+        }
+        f.Receive(Frame(SRV_LOG, {"9", "30", "n", "e", "s", "w", "4", REC, "1", "line 1\nline 2", REC, "2", "x", REC}));
+        EXPECT_FALSE(otherCalled) << c.what;
+        EXPECT_TRUE(f.frame.serverLog.logs.empty()) << c.what;  // a reply is no unasked log
+        ASSERT_EQ(delivered.size(), c.delivered ? 1u : 0u) << c.what;
+        if (c.delivered) {
+            const ServerLog& log = *delivered[0];
+            EXPECT_EQ(log.firstId, 30);
+            EXPECT_EQ(log.secondId, 4);
+            EXPECT_EQ(log.names[3], "w");
+            EXPECT_EQ(log.boards.at(1), (std::vector<std::string>{"line 1", "line 2"}));
+            EXPECT_EQ(log.boards.at(2), std::vector<std::string>{"x"});
+            // Only once: the same reply again finds no pending request.
+            f.Receive(Frame(SRV_LOG, {"9", "30", "n", "e", "s", "w", "4"}));
+            EXPECT_EQ(delivered.size(), 1u);
+        } else {
+            ASSERT_FALSE(f.core.printed.empty()) << c.what;
+            EXPECT_NE(f.core.printed.back().find("log dropped"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(ServerLogMessages, ResetEndsPendingLogRequests)
 {
     Fixture f;
-    bool otherCalled = false;
-    f.command.SetNextSequence(9);
-    f.command.Send(2040, "", [&](const Async&) { otherCalled = true; });  // some other request, sequence 9
-    f.Receive(Frame(SRV_LOG, {"9", "30", "n", "e", "s", "w", "4", REC, "1", "line 1\nline 2", REC, "2", "x"}));
-    EXPECT_FALSE(otherCalled);
-    ASSERT_EQ(f.frame.serverLog.logs.size(), 1u);
-    const ServerLog& log = *f.frame.serverLog.logs[0];
-    EXPECT_EQ(log.firstId, 30);
-    EXPECT_EQ(log.secondId, 4);
-    EXPECT_EQ(log.names[3], "w");
-    EXPECT_EQ(log.boards.at(1), (std::vector<std::string>{"line 1", "line 2"}));
-    EXPECT_EQ(log.boards.at(2), std::vector<std::string>{"x"});
-    EXPECT_EQ(f.command.GetCallbackCount(), 1u);  // still waiting for its own reply
+    bool delivered = false;
+    f.command.LogGet(30, 4, [&](std::shared_ptr<ServerLog>) { delivered = true; }, nullptr);
+    f.command.Reset();
+    f.Receive(Frame(SRV_LOG, {"0", "30", "n", "e", "s", "w", "4"}));
+    EXPECT_FALSE(delivered);
+    EXPECT_EQ(f.frame.serverLog.logs.size(), 1u);  // sequence 0 is an unasked log
 }
 
 TEST(ServerLogMessages, UnaskedLogGoesToTheController)
