@@ -134,20 +134,22 @@ void ServerRequest::Bid()
         MessageReader in(data);
         in.Text();  // not used
         const int result = in.Int("result");
+        if (result != 0) {
+            // The server refused the user's own call: the turn goes back to
+            // him whatever else the message holds.
+            if (result == 2)
+                frame.DisplayMessage(srvtext::Text("MSG_BID_RULE_VIOLATION"), 5);
+            frame.UpdateTurn();
+            frame.UpdateControls(false);
+            return;
+        }
         const int chair = in.Int("chair");
         const int code = in.Int("call");
         ::Bid call(code);
         call.explanation = in.TextOr(std::string());
-        if (result == 0) {
-            if (!game->MakeBid(call, Chair(chair)))
-                core.RaiseMessage(std::string("Bid rule violation at client [chair:") + Chair(chair).GetLetter() +
-                                  " bid:" + call.ToStringWithAlert() + "]");
-            return;
-        }
-        if (result == 2)
-            frame.DisplayMessage(srvtext::Text("MSG_BID_RULE_VIOLATION"), 5);
-        frame.UpdateTurn();
-        frame.UpdateControls(false);
+        if (!game->MakeBid(call, Chair(chair)))
+            core.RaiseMessage(std::string("Bid rule violation at client [chair:") + Chair(chair).GetLetter() +
+                              " bid:" + call.ToStringWithAlert() + "]");
     });
 }
 

@@ -100,6 +100,7 @@ TEST_F(GameMessages, RefusedCallsAndCards)
     const Case cases[] = {
         {"1||2|2|141", {"UpdateTurn", "UpdateControls 0"}, {"MSG_BID_RULE_VIOLATION"}, ""},
         {"1||1|2|141", {"UpdateTurn", "UpdateControls 0"}, {}, ""},
+        {"1||2", {"UpdateTurn", "UpdateControls 0"}, {"MSG_BID_RULE_VIOLATION"}, ""},
         {"1||0|1|141", {}, {}, "Message Bid rule violation at client [chair:E bid:1S]"},
         {"11||1|14", {}, {}, "Message Play rule violation at client [chair:E card:O]"},
     };
