@@ -20,6 +20,7 @@ void ServerCommand::Reset()
     awaitedSequence_ = -1;
     awaitedWatch_.Start();
     callbacks_.clear();
+    callbackCodes_.clear();
     logRequests_.clear();
     core_.PurgeActivityProcesses();
 }
@@ -64,8 +65,10 @@ std::string ServerCommand::BlankPassword(const std::string& frame, int code) con
 bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback callback)
 {
     const int sequence = nextSequence_;
-    if (callback)
+    if (callback) {
         callbacks_[sequence] = std::move(callback);
+        callbackCodes_[sequence] = code;
+    }
 
     // Any command sent ends the hold that follows the last card of a board.
     frame_.ResumeMessages(false);
@@ -167,8 +170,16 @@ void ServerCommand::DoCallback(int sequence, const Async& value, bool erase)
     // Taken out before the call: the callback may send commands or reset
     // the connection, which changes the map.
     ReplyCallback callback = erase ? std::move(it->second) : it->second;
-    if (erase)
+    if (erase) {
         callbacks_.erase(it);
+        callbackCodes_.erase(sequence);
+    }
     if (callback)
         callback(value);
+}
+
+bool ServerCommand::IsAwaitingReply(int sequence, int code) const
+{
+    const auto it = callbackCodes_.find(sequence);
+    return it != callbackCodes_.end() && it->second == code && callbacks_.count(sequence) > 0;
 }

@@ -74,6 +74,11 @@ public:
     void HandleAck(int sequence);
     void HandleAbort(int sequence, const std::string& text);
     void DoCallback(int sequence, const Async& value, bool erase);
+    // Whether a reply callback is waiting under that sequence number for a
+    // command of that code. Handlers of replies that carry a record check it
+    // before DoCallback, so that a record never reaches the callback of
+    // another kind of command (which would take it for its own payload type).
+    bool IsAwaitingReply(int sequence, int code) const;
     void ReceivedReply(int sequence);
 
     int GetNextSequence() const { return nextSequence_; }
@@ -226,6 +231,7 @@ private:
     Stopwatch awaitedWatch_;
     std::map<int, ReplyCallback> callbacks_;
     std::map<int, ServerLogCallback> logRequests_;
+    std::map<int, int> callbackCodes_;  // command code of each waiting callback
 };
 
 // The one command sender, set by the main window while it exists.

@@ -11,6 +11,7 @@
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
 #include "protocol/clientframeservices.h"
+#include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
@@ -106,8 +107,15 @@ void ServerRequest::ParticipantInfo()
     }
     if (TournamentControllerServices* controller = frame.GetTournamentController())
         controller->updateParticipant(participant);
-    if (sequence != 0 && serverCommand)
-        serverCommand->DoCallback(sequence, Async(true, participant), true);
+    // The participant goes only to a participant request waiting under that
+    // number: any other callback would take it for its own kind of payload.
+    if (sequence != 0 && serverCommand) {
+        if (serverCommand->IsAwaitingReply(sequence, CLI_PARTICIPANT_INFO_GET))
+            serverCommand->DoCallback(sequence, Async(true, participant), true);
+        else
+            core.Print("ServerRequest::ParticipantInfo(): no participant request " + std::to_string(sequence) +
+                       " is waiting");
+    }
 }
 
 void ServerRequest::TeamsMatchSetup()

@@ -94,7 +94,7 @@ TEST(ParticipantMessages, InformationReplyWithRegisteredNames)
         f.core.tournaments.getOrCreate(3)->participantType = c.type;
         std::shared_ptr<Participant> replied;
         f.command.SetNextSequence(5);
-        f.command.Send(2040, "", [&](const Async& a) { replied = a.As<Participant>(); });
+        f.command.TournamentParticipantInfoGet("12", [&](const Async& a) { replied = a.As<Participant>(); });
         std::string frame = Frame(SRV_PARTICIPANT_INFO, {"0", "12", "1", "Team A", "2", "2", REC, "30", "txt",
                                                           "anna", "1", "1", "bert", "0", "2", REC});
         frame.pop_back();
@@ -119,6 +119,21 @@ TEST(ParticipantMessages, InformationReplyWithRegisteredNames)
         }
         EXPECT_EQ(replied.get(), f.frame.tournaments.updated[0].get()) << c.what;
     }
+}
+
+TEST(ParticipantMessages, InformationNeverReachesAnotherCommandsCallback)
+{
+    Fixture f;
+    f.command.SetNextSequence(5);
+    int calls = 0;
+    bool payload = false;
+    f.command.TournamentInfoGet(3, [&](const Async& a) { ++calls; payload = a.payload != nullptr; });
+    f.Receive(Frame(SRV_PARTICIPANT_INFO, {"5", "12", "1", "Team A", "2", "2"}));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(f.frame.tournaments.updated.size(), 1u);  // the controller is still told
+    f.Receive(Frame(CMD_ACK, {"5"}));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(payload);
 }
 
 TEST(ParticipantMessages, TeamMatchSetUps)
