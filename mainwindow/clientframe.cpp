@@ -1,0 +1,449 @@
+// The main window's construction, build order, layout and teardown.
+#include "mainwindow/clientframe.h"
+
+#include "app/config.h"
+#include "app/err.h"
+#include "app/fonts.h"
+#include "app/soundplayer.h"
+#include "mainwindow/clientframeprotocol.h"
+#include "mainwindow/connectiontiming.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/placeholders_frames.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/serversocket.h"
+#include "mainwindow/windowtracker.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+
+#include <wx/dcmemory.h>
+#include <wx/display.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/stdpaths.h>
+
+#include <algorithm>
+
+ClientFrame* clientFrame = nullptr;
+
+wxBEGIN_EVENT_TABLE(ClientFrame, wxFrame)
+    EVT_TIMER(ClientFrame::ID_CONNECTING_TIMER, ClientFrame::OnConnectingTimer)
+    EVT_TIMER(ClientFrame::ID_CONNECTION_TIMER, ClientFrame::OnConnectionTimer)
+    EVT_TIMER(ClientFrame::ID_MAIN_TIMER, ClientFrame::OnMainTimer)
+    EVT_TIMER(ClientFrame::ID_RETRY_TIMER, ClientFrame::OnRetryTimer)
+    EVT_TIMER(ClientFrame::ID_RESUME_TIMER, ClientFrame::OnResumeTimer)
+    EVT_SOCKET(ClientFrame::ID_SOCKET, ClientFrame::OnSocketEvent)
+    EVT_MENU_RANGE(ClientFrame::ID_MENU_FIRST, ClientFrame::ID_MENU_LAST, ClientFrame::OnMenu)
+    EVT_CLOSE(ClientFrame::OnClose)
+    EVT_LIST_ITEM_ACTIVATED(ClientFrame::ID_USER_LIST, ClientFrame::OnUserItemActivated)
+    EVT_LIST_COL_CLICK(ClientFrame::ID_USER_LIST, ClientFrame::OnUsersColLeftClick)
+    EVT_SIZE(ClientFrame::OnSize)
+    EVT_ICONIZE(ClientFrame::OnIconize)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The window icon at one size: a green card table with a white card.
+wxIcon MakeIcon(int size)
+{
+    wxBitmap bitmap(size, size);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(0, 110, 60)));
+        dc.Clear();
+        dc.SetPen(wxPen(wxColour(20, 20, 20)));
+        dc.SetBrush(*wxWHITE_BRUSH);
+        const int margin = std::max(2, size / 6);
+        dc.DrawRoundedRectangle(margin, margin / 2, size - 2 * margin, size - margin, size / 10.0);
+        dc.SetBrush(wxBrush(wxColour(200, 0, 30)));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        const int d = std::max(2, size / 4);
+        dc.DrawCircle(size / 2, size / 2, d / 2 + 1);
+    }
+    wxIcon icon;
+    icon.CopyFromBitmap(bitmap);
+    return icon;
+}
+
+wxString SoundFolder()
+{
+    if (config && !config->GetEnvironment().resourcePath.empty())
+        return config->GetEnvironment().resourcePath;
+    return wxStandardPaths::Get().GetResourcesDir();
+}
+
+}  // namespace
+
+ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
+    : wxFrame(nullptr, ID_FRAME, "wxTolvenmark", wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE,
+              "ClientFrame"),
+      services(coreServices)
+{
+    clientFrame = this;
+    if (protocolClock) {
+        clock = protocolClock;
+    } else {
+        ownedClock = std::make_unique<ScaledClock>(connectiontiming::Scale());
+        clock = ownedClock.get();
+    }
+    for (int size : {48, 32, 16})
+        icons.AddIcon(MakeIcon(size));
+    SetIcons(icons);
+    if (fonts)
+        SetFont(fonts->GetSizedFont(1, 400));
+}
+
+ClientUser* ClientFrame::GetUser() const
+{
+    return services.GetUser();
+}
+
+Game* ClientFrame::GetGame() const
+{
+    return services.GetGame();
+}
+
+void ClientFrame::Init()
+{
+    // 1. Sound player.
+    soundPlayer = new SoundPlayer(SoundFolder().utf8_string());
+
+    // 2. Receiver, sender, chat handler and controllers.
+    protocol = std::make_unique<ClientFrameProtocol>(*this);
+    CConfig* settings = config;
+    serverRequest = new ServerRequest(services, *protocol, *settings, *clock);
+    serverCommandOwned = new ServerCommand(services, *protocol, *settings, *clock);
+    serverCommand = serverCommandOwned;
+    chatHandler = new ChatHandler(this);
+    identityController = new IdentityController();
+    teamsController = new TeamsController();
+    tournamentController = new TournamentController();
+    inviteController = new InviteController();
+    serverLogController = new ServerLogController();
+    uiController = new UIController(this);
+
+    // 3. Stored geometry.
+    storedGeometry = config->LoadSizeAndPosition(this);
+
+    // 4. Satellite frames.
+    CreateFrames();
+
+    // 5. Menu bar.
+    menu = new Menu(this);
+
+    // 6. Sizer.
+    mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(mainSizer);
+
+    // 7. Main splitter.
+    mainSplitter = new wxSplitterWindow(this, ID_MAIN_SPLITTER, wxDefaultPosition, wxDefaultSize,
+                                        wxSP_3D | wxSP_LIVE_UPDATE, "splitterWindow");
+    mainSplitter->SetFont(GetFont());
+
+    // 8. Table controller and its view.
+    Game* game = GetGame();
+    tableController = new TableController(game ? game->GetObservers() : nullptr);
+    tableController->SetCarousel(serverRequest->GetCarousel());
+    tableController->CreateTablePanel(mainSplitter);
+
+    // 9. Lobby panel.
+    lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, wxSize(640, 480));
+    lobbyPanel->ObserveCarousel(serverRequest->GetCarousel());
+
+    // 10. Communication splitter, communication panel and user list.
+    communicationSplitter = new wxSplitterWindow(mainSplitter, ID_COMMUNICATION_SPLITTER, wxDefaultPosition,
+                                                 wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE, "CommunicationSplit");
+    communicationPanel = new CommunicationPanel(communicationSplitter, ID_COMMUNICATION_PANEL, wxDefaultPosition,
+                                                wxSize(500, 500), wxCLIP_CHILDREN | wxBORDER_NONE);
+    userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
+                                wxLC_REPORT | wxBORDER_NONE);
+    userList->SetTable(&tableController->GetTable());
+    userList->Hide();
+
+    // 11. Splits.
+    const int minimumCommunication = config->GetMinimumCommunicationSize().GetHeight();
+    mainSplitter->SplitHorizontally(lobbyPanel, communicationSplitter, 350);
+    mainSplitter->SetMinimumPaneSize(minimumCommunication);
+    mainSplitter->SetSashGravity(1.0);
+    communicationSplitter->Initialize(communicationPanel);
+    communicationSplitter->SetMinimumPaneSize(20);
+    communicationSplitter->SetSashGravity(1.0);
+    mainSizer->Add(mainSplitter, 1, wxEXPAND);
+
+    // 12. Run-time bindings.
+    userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
+    lobbyPanel->Bind(wxEVT_LEFT_UP, &ClientFrame::OnMouseUp, this);
+
+    // 13. Title.
+    SetTitle("Tolvenmark");
+
+    // 14. Sizes.
+    controlsDirty = true;
+    UpdateSize(0);
+
+    // 15. First start: centred at the default size.
+    if (!storedGeometry) {
+        Centre(wxBOTH);
+        SetSize(config->GetDefaultClientSize());
+        mainSplitter->SetSashPosition(config->GetDefaultTableSize().GetHeight());
+    }
+
+    // 16. The stored sash position, unless the window starts maximised.
+    if (!config->LoadMaximized(this)) {
+        int position = config->ReadFormSetting("splitTable");
+        if (position != -1) {
+            const int height = GetClientSize().GetHeight();
+            if (height - position < minimumCommunication)
+                position = std::max(height - config->GetMinimumLowerAreaSize().GetHeight(),
+                                    config->GetMinimumTableSize().GetHeight());
+            mainSplitter->SetSashPosition(position);
+        }
+    }
+
+    // 17. Logged-off presentation.
+    ChangeState(STATE_OFFLINE);
+    ConnectionStatus(false);
+
+    // 18.
+    config->ApplyClubFormats();
+
+    // 19. Second observer of the game, after the table controller.
+    if (game)
+        game->GetObservers()->AddObserver(this);
+}
+
+void ClientFrame::CreateFrames()
+{
+    const long toolStyle = wxCAPTION | wxSIMPLE_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
+                           wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+    tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
+                                  wxDEFAULT_FRAME_STYLE);
+    boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
+                                            wxSize(450, 550), toolStyle);
+    competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
+                                                        wxDefaultPosition, wxSize(340, 500), toolStyle);
+    vugraphOperatorFrame = new VugraphOperatorFrame(
+        this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
+        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT);
+    tournamentDirectorFrame = new TournamentDirectorFrame(
+        this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
+        wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
+    contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),
+                                      wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER |
+                                          wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR);
+    ClientUser* user = GetUser();
+    if (user && user->actForOthersRight)
+        vugraphOperatorFrame->Show();
+}
+
+void ClientFrame::ShowTable(bool atTable)
+{
+    TablePanel* tablePanel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (!mainSplitter || !tablePanel)
+        return;
+    if (atTable) {
+        if (mainSplitter->GetWindow1() == lobbyPanel) {
+            tablePanel->Show();
+            mainSplitter->ReplaceWindow(lobbyPanel, tablePanel);
+            lobbyPanel->Hide();
+        }
+        if (!communicationSplitter->IsSplit()) {
+            userList->Show();
+            communicationSplitter->SplitVertically(communicationPanel, userList, GetSize().GetWidth() - 220);
+        }
+    } else {
+        if (mainSplitter->GetWindow1() == tablePanel) {
+            tablePanel->Hide();
+            tableController->Reset();
+            mainSplitter->ReplaceWindow(tablePanel, lobbyPanel);
+            lobbyPanel->Show();
+        }
+        if (communicationSplitter->IsSplit())
+            communicationSplitter->Unsplit(userList);
+    }
+    userList->Show(atTable);
+}
+
+void ClientFrame::UpdateSize(int sizeIndex)
+{
+    try {
+        if (fonts) {
+            const wxFont tableFont = fonts->GetSizedFont(1, 400);
+            SetFont(tableFont);
+            if (mainSplitter)
+                mainSplitter->SetFont(tableFont);
+            if (tableController && tableController->GetTablePanel())
+                tableController->GetTablePanel()->SetFont(tableFont);
+            wxLogMessage("table fontsize: %d ps", tableFont.GetPointSize());
+
+            const wxFont chatFont = fonts->GetSizedFont2(config->sizeIndex == 0 ? 1 : 0, 400);
+            if (userList)
+                userList->SetFont(chatFont);
+            if (communicationPanel)
+                communicationPanel->SetFont(chatFont);
+            wxLogMessage("chat fontsize: %d ps", chatFont.GetPointSize());
+        }
+
+        const wxSize minimum = config->GetMinimumClientSize();
+        wxSize size = GetSize();
+        size.x = std::max(size.x, minimum.x);
+        size.y = std::max(size.y, minimum.y);
+        SetMinSize(minimum);
+        SetSize(size);
+
+        // Keep the window on the primary display.
+        const wxRect display = wxDisplay(0u).GetGeometry();
+        wxPoint position = GetPosition();
+        if (position.y + size.y > display.height) {
+            position.y = display.height - size.y - 40;
+            if (position.y <= 0)
+                position.y = 0;
+        }
+        if (position.x + size.x > display.width) {
+            position.x = display.width - size.x;
+            if (position.x < 1)
+                position.x = 0;
+        }
+        Move(position);
+
+        if (mainSplitter)
+            mainSplitter->SetSashPosition(
+                std::max(mainSplitter->GetSashPosition(), config->GetMinimumTableSize().GetHeight()));
+
+        if (tableController)
+            tableController->UpdateSizes(sizeIndex);
+        if (lobbyPanel) {
+            lobbyPanel->UpdateAppearance();
+            lobbyPanel->SetMinSize(config->GetMinimumTableSize());
+        }
+        if (communicationPanel)
+            communicationPanel->UpdateSize();
+        if (boardResultFrame)
+            boardResultFrame->UpdateGUI();
+        if (competitionResultFrame)
+            competitionResultFrame->UpdateGUI();
+        Layout();
+        Refresh();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::UpdateSize(int sizeIndex)", e);
+    }
+}
+
+void ClientFrame::OnSize(wxSizeEvent& event)
+{
+    if (communicationSplitter && communicationSplitter->IsSplit() &&
+        communicationSplitter->GetSashPosition() < 55)
+        communicationSplitter->SetSashPosition(55);
+    event.Skip();
+}
+
+void ClientFrame::OnIconize(wxIconizeEvent& event)
+{
+    if (event.IsIconized()) {
+        for (wxWindow* child : GetChildren()) {
+            auto* frame = wxDynamicCast(child, wxFrame);
+            if (!frame || !frame->IsShown())
+                continue;
+            if (frame->HasFlag(wxFRAME_FLOAT_ON_PARENT))
+                continue;
+            if (frame->GetPosition() == wxPoint(-8000, -8000))
+                continue;
+            frame->Hide();
+            iconizedFrames.push_back(frame);
+        }
+    } else {
+        const wxWindowList& children = GetChildren();
+        for (wxWindow* remembered : iconizedFrames) {
+            // A frame destroyed meanwhile is no child any more.
+            if (children.Find(remembered) == nullptr)
+                continue;
+            auto* frame = wxDynamicCast(remembered, wxFrame);
+            if (!frame)
+                continue;
+            if (frame->IsIconized())
+                frame->Iconize(false);
+            frame->Show();
+        }
+        iconizedFrames.clear();
+        FocusOnChat();
+    }
+    event.Skip();
+}
+
+void ClientFrame::OnClose(wxCloseEvent& event)
+{
+    const bool canVeto = event.CanVeto();
+    if (canVeto)
+        event.Veto();
+    ConfirmExit(canVeto);
+}
+
+wxTimer* ClientFrame::GetTimer(int id) const
+{
+    switch (id) {
+    case ID_CONNECTION_TIMER:
+        return connectionTimer;
+    case ID_MAIN_TIMER:
+        return mainTimer;
+    case ID_RETRY_TIMER:
+        return retryTimer;
+    case ID_CONNECTING_TIMER:
+        return connectingTimer;
+    case ID_RESUME_TIMER:
+        return resumeTimer;
+    default:
+        return nullptr;
+    }
+}
+
+ClientFrame::~ClientFrame()
+{
+    if (Game* game = GetGame())
+        game->GetObservers()->RemoveObserver(this);
+
+    for (wxTimer** timer : {&resumeTimer, &retryTimer, &connectionTimer, &mainTimer, &connectingTimer}) {
+        if (*timer)
+            (*timer)->Stop();
+        delete *timer;
+        *timer = nullptr;
+    }
+    delete socket;
+    socket = nullptr;
+
+    delete tableController;
+    tableController = nullptr;
+    delete serverRequest;
+    serverRequest = nullptr;
+    if (serverCommand == serverCommandOwned)
+        serverCommand = nullptr;
+    delete serverCommandOwned;
+    serverCommandOwned = nullptr;
+    delete chatHandler;
+    chatHandler = nullptr;
+    delete teamsController;
+    teamsController = nullptr;
+    delete inviteController;
+    inviteController = nullptr;
+    delete serverLogController;
+    serverLogController = nullptr;
+    delete uiController;
+    uiController = nullptr;
+    ClientUser* own = GetUser();
+    for (auto& entry : userMap)
+        if (entry.second != own)
+            delete entry.second;
+    userMap.clear();
+    delete soundPlayer;
+    soundPlayer = nullptr;
+    delete identityController;
+    identityController = nullptr;
+    delete tournamentController;
+    tournamentController = nullptr;
+
+    if (clientFrame == this)
+        clientFrame = nullptr;
+}

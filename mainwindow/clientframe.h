@@ -1,0 +1,355 @@
+#pragma once
+// ClientFrame: the program's main window and the hub of the client (global
+// `clientFrame`). It owns the one connection to the game server (the message
+// receiver, the command sender, the socket and the timers), makes every
+// controller and satellite window, lays out the lobby or the table view above
+// the communication area, and is the second observer of the game.
+//
+// The application object makes it through the factory that the program
+// registers (see app/mainwindowhost.h): the constructor, then Init (the fixed
+// build order), Show, SetMaximizedAtStart and Start.
+//
+// The work is spread over several files by concern:
+//   clientframe.cpp             construction, build order, layout, teardown
+//   clientframe_connection.cpp  socket, host rotation, keep-alive, reconnect,
+//                               hold of incoming messages, connection state
+//   clientframe_tick.cpp        the 250 ms tick, time-outs, status lines,
+//                               busy cursor
+//   clientframe_focus.cpp       satellite frames and keyboard focus
+//   clientframe_logon.cpp       start, log-on, log-out, exit, log-on outcome,
+//                               server configuration, update notice
+//   clientframe_reactions.cpp   the small reactions other windows and the
+//                               game ask for (until their own files exist)
+//   clientframeprotocol.cpp     what the protocol calls, forwarded here
+//
+// Everything runs on the GUI thread; nothing here is locked.
+#include "app/mainwindowhost.h"
+#include "model/account.h"
+#include "model/gameobserver.h"
+
+#include <wx/frame.h>
+#include <wx/iconbndl.h>
+#include <wx/listbase.h>
+#include <wx/socket.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ActivityProcess;
+class ChatHandler;
+class ClaimResponseFrame;
+class ClientFrameProtocol;
+class ClientUser;
+class Clock;
+class CommunicationPanel;
+class CoreServices;
+class Game;
+class IdentityController;
+class InviteController;
+class LobbyPanel;
+class Menu;
+class MessageFrame;
+class ServerCommand;
+class ServerLogController;
+class ServerRequest;
+class ServerSocket;
+class SoundPlayer;
+class TableController;
+class TeamsController;
+class TournamentController;
+class UIController;
+class User;
+class UserListCtrl;
+class WebFrame;
+class wxBoxSizer;
+class wxSplitterWindow;
+
+// The satellite frames.
+class TablesFrame;
+class BoardResultFrame;
+class CompetitionResultFrame;
+class VugraphOperatorFrame;
+class TournamentDirectorFrame;
+class ContactsFrame;
+
+class ClientFrame : public wxFrame, public GameObserver, public MainWindowHost {
+public:
+    enum {
+        ID_FRAME = 1004,
+        ID_MAIN_SPLITTER = 1001,
+        ID_COMMUNICATION_SPLITTER = 1002,
+        ID_USER_LIST = 1005,
+        ID_COMMUNICATION_PANEL = 10018,
+        ID_LOBBY_PANEL = 10173,
+        ID_TABLES_FRAME = 10032,
+        ID_BOARD_RESULT_FRAME = 10058,
+        ID_COMPETITION_RESULT_FRAME = 10158,
+        ID_VUGRAPH_OPERATOR_FRAME = 10118,
+        ID_TOURNAMENT_DIRECTOR_FRAME = 10017,
+        ID_CONTACTS_FRAME = 10157,
+        ID_CONNECTION_TIMER = 101,  // keep-alive
+        ID_MAIN_TIMER = 102,        // the tick
+        ID_RETRY_TIMER = 104,       // automatic reconnect
+        ID_CONNECTING_TIMER = 105,  // the "connecting" notice
+        ID_RESUME_TIMER = 106,      // hold after the last card
+        ID_SOCKET = 107,
+        ID_MENU_FIRST = 6000,
+        ID_MENU_LAST = 6087,
+    };
+
+    // Periods of the timers in milliseconds (before the test time scale).
+    static constexpr int KEEP_ALIVE_PERIOD = 15000;
+    static constexpr int MAIN_TICK_PERIOD = 250;
+    static constexpr int RETRY_PERIOD = 20000;
+    static constexpr int CONNECTING_NOTICE_DELAY = 2000;
+    static constexpr int HOLD_PERIOD = 2000;
+    static constexpr int RECONNECT_ATTEMPTS = 5;
+    // A reply awaited this long, or no data for this long, ends the connection.
+    static constexpr int REPLY_TIMEOUT = 120000;
+    // The busy cursor goes after this long.
+    static constexpr int BUSY_CURSOR_TIME = 2000;
+    // A reply awaited longer than this forbids an automatic reconnect.
+    static constexpr int RECONNECT_WAIT_LIMIT = 600000;
+
+    // Makes the frame and sets `clientFrame`. services: what the protocol
+    // needs of the application object (the game and the logged-in user come
+    // from it). clock: the protocol's clock; null takes the steady clock,
+    // scaled by the test time scale (see connectiontiming.h).
+    explicit ClientFrame(CoreServices& services, Clock* clock = nullptr);
+    ~ClientFrame() override;
+
+    // ---- MainWindowHost --------------------------------------------------
+    wxFrame* GetFrame() override { return this; }
+    void Init() override;
+    void SetMaximizedAtStart(bool maximized) override { restoreSash = maximized; }
+    void Start() override;
+    void ConfirmExit() override { ConfirmExit(true); }
+
+    // ---- structure (clientframe.cpp) -------------------------------------
+    void CreateFrames();
+    void ShowTable(bool atTable);
+    void UpdateSize(int sizeIndex);
+
+    // ---- connection (clientframe_connection.cpp) -------------------------
+    bool Connect();
+    bool Send(const wxString& frame);
+    bool Send(const std::string& utf8Frame);
+    void ResumeMessages(bool processNow);
+    void ConnectionError(wxSocketBase* socket, const wxString& text);
+    void ConnectionStatus(bool loggedIn);
+    void ChangeState(int state);
+    void ActivityChangeStart();
+    // Creates the five timers (keep-alive, connecting notice, retry, hold,
+    // tick) and starts the tick; false when they exist already.
+    bool CreateTimers();
+
+    // ---- tick, status lines, busy (clientframe_tick.cpp) ------------------
+    void DisplayMessage(int style, const wxString& text);
+    void SystemMessage(const wxString& text);
+    void SystemMessageBox(const wxString& text);
+    void SetBusy(bool on);
+    bool IsBusy() const { return busy; }
+
+    // ---- satellite frames and focus (clientframe_focus.cpp) ---------------
+    void SaveFocus();
+    void ResetFocus();
+    void FocusOnChat();
+    void ShowFrame(wxFrame* frame, bool show, bool activate);
+    static void FloatOnParent(wxWindow* window, bool on);
+    static wxWindow* GetActiveFrame();
+
+    // ---- start, log-on, log-out and exit (clientframe_logon.cpp) ----------
+    bool EnterClub(int loginOption);
+    void DisplayLoginDialog();
+    void LeaveClub();
+    void OnLogout();
+    void Relogin();
+    void ConfirmExit(bool canVeto);
+    void EndApplication();
+
+    // ---- log-on outcome, configuration, update (clientframe_logon.cpp) ----
+    void LoginSucces(int result);
+    void LoginFailed(int code, const wxString& text);
+    void Config(const ActivityProcess& activity);
+    void ServerVersion();
+    void ActivityReconnectFinished();
+    void InstallUpdate(const wxString& notice, bool withoutQuestion);
+    void FollowHyperlink(const wxString& address);
+    void ShowBrowser(const wxString& address, wxWindow* parent = nullptr, const wxSize& size = wxDefaultSize);
+
+    // ---- reactions named by the neighbours (clientframe_reactions.cpp) ----
+    // Minimal forms until the menu, the table reactions and the user map
+    // have their own files.
+    void CheckAndUpdateControls();
+    void UpdateControls(bool now);
+    void ResetTable();
+    void SetActivity(const ActivityProcess& activity);
+    void ShowPlayedCards(bool show);
+    void ShowVugraphOperatorFrame(bool show);
+    void UpdateTournamentControls();
+    bool CheckAndConfirmLeave(bool exiting);
+    // Enters a user into the user map (found or made), seated at the chair.
+    void SitUser(const wxString& name, int chair, bool connected);
+    void SitUserAccount(User* user, int chair);
+    void RemoveAllUsers();
+    void Attention(bool withSound);
+
+    // ---- game observer (second after the table controller) ----------------
+    void OnNewBoard() override;
+    void OnCardPlayed(const Card& card, const Chair& chair) override;
+    void OnGameReset() override;
+
+    // ---- members others read ------------------------------------------------
+    ServerRequest* GetServerRequest() const { return serverRequest; }
+    ServerCommand* GetServerCommand() const { return serverCommandOwned; }
+    ClientFrameProtocol* GetProtocol() const { return protocol.get(); }
+    CoreServices& GetServices() const { return services; }
+    ClientUser* GetUser() const;
+    Game* GetGame() const;
+    ChatHandler* GetChatHandler() const { return chatHandler; }
+    Menu* GetMenu() const { return menu; }
+    IdentityController* GetIdentityController() const { return identityController; }
+    InviteController* GetInviteController() const { return inviteController; }
+    TeamsController* GetTeamsController() const { return teamsController; }
+    TableController* GetTableController() const { return tableController; }
+    TournamentController* GetTournamentController() const { return tournamentController; }
+    ServerLogController* GetServerLogController() const { return serverLogController; }
+    UIController* GetUIController() const { return uiController; }
+    LobbyPanel* GetLobbyPanel() const { return lobbyPanel; }
+    CommunicationPanel* GetCommunicationPanel() const { return communicationPanel; }
+    UserListCtrl* GetUserList() const { return userList; }
+    wxSplitterWindow* GetMainSplitter() const { return mainSplitter; }
+    wxSplitterWindow* GetCommunicationSplitter() const { return communicationSplitter; }
+    SoundPlayer* GetSoundPlayer() const { return soundPlayer; }
+    ServerSocket* GetSocket() const { return socket; }
+    wxTimer* GetTimer(int id) const;
+    TablesFrame* GetTablesFrame() const { return tablesFrame; }
+    BoardResultFrame* GetBoardResultFrame() const { return boardResultFrame; }
+    CompetitionResultFrame* GetCompetitionResultFrame() const { return competitionResultFrame; }
+    VugraphOperatorFrame* GetVugraphOperatorFrame() const { return vugraphOperatorFrame; }
+    TournamentDirectorFrame* GetTournamentDirectorFrame() const { return tournamentDirectorFrame; }
+    ContactsFrame* GetContactsFrame() const { return contactsFrame; }
+    WebFrame* GetWebFrame() const { return webFrame; }
+    const std::map<wxString, User*>& GetUserMap() const { return userMap; }
+    int GetReconnectAttemptsLeft() const { return reconnectAttemptsLeft; }
+    bool GetAutoReconnect() const { return autoReconnect; }
+    void SetAutoReconnect(bool on) { autoReconnect = on; }
+    bool IsLoggedOut() const { return loggedOut; }
+    bool IsHoldingMessages() const { return holdMessages; }
+    bool IsRecoveryMuted() const { return recoveryMute; }
+    bool IsClosing() const { return closing; }
+    wxWindow* GetSavedFocus() const { return savedFocus.get(); }
+    // The logged-in user's free-seating flag: true except while he sits in
+    // a running tournament; set on every state change.
+    bool GetFreeSeating() const { return freeSeating; }
+    void SetFreeSeating(bool on) { freeSeating = on; }
+
+    // ---- event handlers -----------------------------------------------------
+    void OnConnectingTimer(wxTimerEvent& event);
+    void OnConnectionTimer(wxTimerEvent& event);
+    void OnMainTimer(wxTimerEvent& event);
+    void OnRetryTimer(wxTimerEvent& event);
+    void OnResumeTimer(wxTimerEvent& event);
+    void OnSocketEvent(wxSocketEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnUserItemActivated(wxListEvent& event);
+    void OnUsersColLeftClick(wxListEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnIconize(wxIconizeEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMouseUp(wxMouseEvent& event);
+
+protected:
+    // Starts a timer by id with its period scaled by the test time scale.
+    void StartTimer(wxTimer* timer, int periodMs, bool oneShot);
+    void StopTimer(wxTimer* timer);
+    // A socket event's work (the handler wraps it against exceptions).
+    void HandleSocketNotification(wxSocketNotify notification);
+    // The lost-socket path of a failed write.
+    void WriteFailed(int socketError);
+    // Menu item state, when the menu exists.
+    void EnableMenuItem(int id, bool enable);
+    void CheckMenuItem(int id, bool check);
+
+    CoreServices& services;
+    std::unique_ptr<Clock> ownedClock;
+    Clock* clock = nullptr;
+    std::unique_ptr<ClientFrameProtocol> protocol;
+
+    // Members in the order of the main window's description.
+    ServerRequest* serverRequest = nullptr;
+    ChatHandler* chatHandler = nullptr;
+    wxIconBundle icons;
+    Menu* menu = nullptr;
+    IdentityController* identityController = nullptr;
+    InviteController* inviteController = nullptr;
+    TeamsController* teamsController = nullptr;
+    TableController* tableController = nullptr;
+    TournamentController* tournamentController = nullptr;
+    ServerLogController* serverLogController = nullptr;
+    LobbyPanel* lobbyPanel = nullptr;
+    wxWeakRef<wxWindow> savedFocus;
+    bool busy = false;
+    bool autoReconnect = false;
+    int reconnectAttemptsLeft = -1;
+    UIController* uiController = nullptr;
+    wxSplitterWindow* mainSplitter = nullptr;
+    wxSplitterWindow* communicationSplitter = nullptr;
+    bool closing = false;
+    bool socketClosing = false;
+    bool recoveryMute = false;
+    bool loggedOut = false;
+    WebFrame* webFrame = nullptr;
+    Account lastAccount;
+    std::map<wxString, User*> userMap;
+    bool holdMessages = false;
+    bool controlsDirty = false;
+    bool chatTargetsDirty = false;
+    bool attentionWanted = false;
+    bool beepWanted = false;
+    int requestedPlayedBoard = 0;
+    int keepAliveCounter = 0;
+    int pendingTable = -1;
+    int pendingActivity = -1;
+    ServerSocket* socket = nullptr;
+    wxTimer* connectionTimer = nullptr;  // 101
+    wxTimer* mainTimer = nullptr;        // 102
+    wxTimer* retryTimer = nullptr;       // 104
+    wxTimer* connectingTimer = nullptr;  // 105
+    wxTimer* resumeTimer = nullptr;      // 106
+    int endingBoard = -1;
+    CommunicationPanel* communicationPanel = nullptr;
+    UserListCtrl* userList = nullptr;
+    TablesFrame* tablesFrame = nullptr;
+    BoardResultFrame* boardResultFrame = nullptr;
+    CompetitionResultFrame* competitionResultFrame = nullptr;
+    VugraphOperatorFrame* vugraphOperatorFrame = nullptr;
+    TournamentDirectorFrame* tournamentDirectorFrame = nullptr;
+    ContactsFrame* contactsFrame = nullptr;
+    MessageFrame* joinTableWindow = nullptr;
+    ClaimResponseFrame* claimResponseWindow = nullptr;
+    bool restoreSash = false;
+    SoundPlayer* soundPlayer = nullptr;
+
+    // Not in the description, but needed by the code around it.
+    ServerCommand* serverCommandOwned = nullptr;
+    wxBoxSizer* mainSizer = nullptr;
+    bool storedGeometry = false;
+    bool freeSeating = true;
+    // The frames hidden by a minimise, shown again on restore.
+    std::vector<wxWindow*> iconizedFrames;
+    // Debug focus traces: the last names logged by the tick and SaveFocus.
+    wxString lastTickFocusName;
+    wxString lastSaveFocusName;
+
+private:
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one main window, set by its constructor and cleared by its destructor.
+extern ClientFrame* clientFrame;

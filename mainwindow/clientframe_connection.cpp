@@ -1,0 +1,427 @@
+// The main window's connection to the game server: host and port, the
+// non-blocking connect, input, writes, the keep-alive, the hold after the
+// last card, the user's connection state, and the recovery from a lost or
+// failed connection (automatic reconnect, or the club's next host).
+#include "mainwindow/clientframe.h"
+
+#include "app/club.h"
+#include "app/config.h"
+#include "app/err.h"
+#include "app/urls.h"
+#include "controls/controlservices.h"
+#include "mainwindow/connectiontiming.h"
+#include "mainwindow/placeholders_frames.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/serversocket.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+
+#include <wx/log.h>
+
+namespace {
+
+wxString IntText(int value)
+{
+    return wxString::FromUTF8(std::to_string(value));
+}
+
+}  // namespace
+
+void ClientFrame::StartTimer(wxTimer* timer, int periodMs, bool oneShot)
+{
+    if (timer)
+        timer->Start(connectiontiming::Scaled(periodMs), oneShot ? wxTIMER_ONE_SHOT : wxTIMER_CONTINUOUS);
+}
+
+void ClientFrame::StopTimer(wxTimer* timer)
+{
+    if (timer)
+        timer->Stop();
+}
+
+bool ClientFrame::CreateTimers()
+{
+    if (connectionTimer)
+        return false;
+    connectionTimer = new wxTimer(this, ID_CONNECTION_TIMER);
+    connectingTimer = new wxTimer(this, ID_CONNECTING_TIMER);
+    retryTimer = new wxTimer(this, ID_RETRY_TIMER);
+    resumeTimer = new wxTimer(this, ID_RESUME_TIMER);
+    mainTimer = new wxTimer(this, ID_MAIN_TIMER);
+    StartTimer(mainTimer, MAIN_TICK_PERIOD, false);
+    return true;
+}
+
+bool ClientFrame::Connect()
+{
+    // 1. A fresh start for the sender and the receiver.
+    if (socket && socket->IsConnected())
+        socket->Close();
+    if (serverCommandOwned)
+        serverCommandOwned->Reset();
+    if (serverRequest)
+        serverRequest->Reset();
+    loggedOut = false;
+
+    // 2. The countdown of an automatic reconnect.
+    if (reconnectAttemptsLeft >= 0) {
+        DisplayMessage(5, controlsvc::Text("STR_RECONNECT_ATTEMPTS_LEFT", IntText(reconnectAttemptsLeft)));
+        --reconnectAttemptsLeft;
+    }
+
+    // 3. A new socket for every attempt.
+    SetBusy(true);
+    delete socket;
+    socket = new ServerSocket(this, ID_SOCKET);
+
+    // 4. The current host of the account's club.
+    Club* club = config ? config->account.GetClub() : nullptr;
+    if (!club || club->hosts.empty()) {
+        // 6. No host: no attempt; the busy state stays on.
+        SystemMessage(controlsvc::Text("MSG_NO_HOST_DEFINED"));
+        return false;
+    }
+    const ClubHost host = club->GetCurrentHost();
+    const unsigned short port =
+        config->portOverride != 0 ? static_cast<unsigned short>(config->portOverride) : host.port;
+    services.Print(wxString::Format("Connecting to %s server: %s : %d", club->code, host.name, host.port)
+                       .utf8_string());
+    if (!socket->Connect(host.name, port)) {
+        // The attempt could not even start (no event will follow): report it
+        // as a failed connect once the caller has finished.
+        ServerSocket* failed = socket;
+        CallAfter([this, failed]() {
+            if (socket == failed && !closing)
+                ConnectionError(failed->GetSocket(), controlsvc::Text("MSG_CONNECTION_LOST"));
+        });
+    }
+
+    // 5. The connecting state.
+    if (ClientUser* user = GetUser(); user && user->state != STATE_CONNECTING) {
+        user->state = STATE_CONNECTING;
+        if (tablesFrame)
+            tablesFrame->OnStateChanged(STATE_CONNECTING);
+        StartTimer(connectingTimer, CONNECTING_NOTICE_DELAY, true);
+        freeSeating = true;
+        controlsDirty = true;
+    }
+    return true;
+}
+
+bool ClientFrame::Send(const wxString& frame)
+{
+    return Send(frame.utf8_string());
+}
+
+bool ClientFrame::Send(const std::string& bytes)
+{
+    if (!socket || !socket->IsConnected())
+        return false;
+    if (socket->Write(bytes)) {
+        StartTimer(connectionTimer, KEEP_ALIVE_PERIOD, false);
+        return true;
+    }
+    WriteFailed(socket->LastError());
+    return false;
+}
+
+void ClientFrame::WriteFailed(int socketError)
+{
+    wxString text;
+    switch (socketError) {
+    case wxSOCKET_IOERR:
+    case wxSOCKET_TIMEDOUT:
+        text = controlsvc::Text("MSG_CONNECTION_LOST");
+        break;
+    case wxSOCKET_INVADDR:
+    case wxSOCKET_INVSOCK:
+    case wxSOCKET_NOHOST:
+    case wxSOCKET_INVPORT:
+        text = controlsvc::Text("MSG_SOCKET_NO_ROUTE");
+        break;
+    default:
+        text = controlsvc::Text("MSG_UNKNOWN_SOCKET_ERROR", IntText(socketError));
+        break;
+    }
+    ConnectionError(socket ? socket->GetSocket() : nullptr, text);
+}
+
+void ClientFrame::OnSocketEvent(wxSocketEvent& event)
+{
+    try {
+        if (!socket || !socket->IsOwnEvent(event))
+            return;
+        if (socketClosing) {
+            socket->Close();
+            return;
+        }
+        HandleSocketNotification(event.GetSocketEvent());
+        controlsDirty = true;
+        CheckAndUpdateControls();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::OnSocketEvent(wxSocketEvent &)", e);
+    }
+}
+
+void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
+{
+    switch (notification) {
+    case wxSOCKET_INPUT:
+        if (serverRequest)
+            serverRequest->HandleSocketInput(socket);
+        break;
+    case wxSOCKET_OUTPUT:
+        // The socket takes more: finish a frame that was written in part.
+        if (socket->Pending() > 0 && !socket->Flush())
+            WriteFailed(socket->LastError());
+        break;
+    case wxSOCKET_CONNECTION: {
+        SetBusy(false);
+        if (serverCommandOwned && serverCommandOwned->Login(config->account)) {
+            config->SaveHostIndex();
+        } else {
+            Club* club = config->account.GetClub();
+            const wxString hostName = club ? club->GetCurrentHost().name : wxString("localhost");
+            SystemMessage(controlsvc::Text("MSG_FIREWALL", hostName));
+            autoReconnect = false;
+        }
+        break;
+    }
+    case wxSOCKET_LOST:
+        ConnectionError(socket->GetSocket(), controlsvc::Text("MSG_CONNECTION_LOST"));
+        break;
+    }
+}
+
+void ClientFrame::ConnectionError(wxSocketBase* failedSocket, const wxString& text)
+{
+    ClientUser* user = GetUser();
+    const int state = user ? user->state : STATE_OFFLINE;
+
+    // 1. Offline: only the busy cursor goes.
+    if (state == STATE_OFFLINE) {
+        SetBusy(false);
+        return;
+    }
+
+    // 2.
+    recoveryMute = false;
+    const wxSocketError error = failedSocket ? failedSocket->LastError() : wxSOCKET_NOERROR;
+    const wxSocketError ownError = socket ? socket->LastError() : wxSOCKET_NOERROR;
+    const wxSocketError cause = ownError != wxSOCKET_NOERROR ? ownError : error;
+    if (socket)
+        socket->Close();
+    if (state != STATE_CONNECTING && !text.empty())
+        SystemMessage(text);
+
+    // 3. A reply awaited for ten minutes: no automatic reconnect.
+    if (serverCommandOwned && serverCommandOwned->GetWaitTime() > RECONNECT_WAIT_LIMIT)
+        autoReconnect = false;
+
+    if (autoReconnect) {
+        // 4. The automatic reconnect: an attempt now, then by the retry timer.
+        reconnectAttemptsLeft = RECONNECT_ATTEMPTS;
+        autoReconnect = false;
+        ConnectionStatus(false);
+        Connect();
+        StartTimer(retryTimer, RETRY_PERIOD, false);
+    } else if (reconnectAttemptsLeft < 0) {
+        // 5. No reconnect: explain, go off-line and try the club's next host.
+        if (cause == wxSOCKET_INVADDR)
+            SystemMessage(controlsvc::Text("MSG_SERVER_ADDRESS_NOT_AVAILABLE"));
+        else if (cause == wxSOCKET_NOHOST)
+            SystemMessage(controlsvc::Text("MSG_SOCKET_NO_ROUTE"));
+        ConnectionStatus(false);
+        if (!loggedOut) {
+            Club* club = config ? config->account.GetClub() : nullptr;
+            if (club && club->NextHost()) {
+                services.Print("Failed to connect, trying next host.");
+                Connect();
+            } else {
+                wxString site;
+                if (config && config->urls)
+                    site = wxString::FromUTF8(config->urls->siteUrl);
+                if (site.empty() && club)
+                    site = club->webDomain;
+                SystemMessage(controlsvc::Text("MSG_NO_CONNECTION", site));
+            }
+        }
+    }
+    // 6. During an automatic reconnect the retry timer makes the next attempt.
+
+    // 7.
+    SetBusy(false);
+}
+
+void ClientFrame::OnRetryTimer(wxTimerEvent&)
+{
+    try {
+        if (reconnectAttemptsLeft < 0 ||
+            (serverCommandOwned && serverCommandOwned->GetWaitTime() > RECONNECT_WAIT_LIMIT)) {
+            LeaveClub();
+            StopTimer(retryTimer);
+            return;
+        }
+        Connect();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::OnRetryTimer(wxTimerEvent &)", e);
+    }
+}
+
+void ClientFrame::OnConnectingTimer(wxTimerEvent&)
+{
+    if (reconnectAttemptsLeft < 0)
+        SystemMessage(controlsvc::Text("STR_CONNECTING"));
+}
+
+void ClientFrame::OnConnectionTimer(wxTimerEvent&)
+{
+    try {
+        ClientUser* user = GetUser();
+        if (!user || user->state == STATE_OFFLINE)
+            return;
+        keepAliveCounter = busy ? keepAliveCounter + 1 : 0;
+        if (serverCommandOwned)
+            serverCommandOwned->ConnectionTest(busy, keepAliveCounter);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::OnConnectionTimer(wxTimerEvent &)", e);
+    }
+}
+
+void ClientFrame::OnResumeTimer(wxTimerEvent&)
+{
+    try {
+        if (holdMessages) {
+            holdMessages = false;
+            if (serverRequest)
+                serverRequest->HandleSocketInput(nullptr);
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::OnResumeTimer(wxTimerEvent &)", e);
+    }
+}
+
+void ClientFrame::ResumeMessages(bool processNow)
+{
+    if (!holdMessages)
+        return;
+    holdMessages = false;
+    StopTimer(resumeTimer);
+    if (processNow && serverRequest)
+        serverRequest->HandleSocketInput(nullptr);
+}
+
+void ClientFrame::ChangeState(int newState)
+{
+    ClientUser* user = GetUser();
+    if (!user || user->state == newState)
+        return;
+    user->state = newState;
+    if (tablesFrame)
+        tablesFrame->OnStateChanged(newState);
+
+    switch (newState) {
+    case STATE_OFFLINE:
+        if (lobbyPanel)
+            lobbyPanel->SetCountdown(-1, wxEmptyString);
+        if (config && config->activityType == 3 && tournamentDirectorFrame)
+            tournamentDirectorFrame->SetRoundTimer(-1);
+        if (tableController)
+            tableController->SetRoundTimer(-1);
+        if (serverCommandOwned)
+            serverCommandOwned->Reset();
+        if (serverRequest)
+            serverRequest->Reset();
+        if (config)
+            config->ClearActivity();
+        if (lobbyPanel && config)
+            lobbyPanel->ShowActivity(config->activityId, config->activityType,
+                                     wxString::FromUTF8(config->activityName));
+        if (holdMessages) {
+            holdMessages = false;
+            StopTimer(resumeTimer);
+            if (serverRequest)
+                serverRequest->HandleSocketInput(nullptr);
+        }
+        ResetTable();
+        ShowTable(false);
+        ShowVugraphOperatorFrame(false);
+        user->Reset();
+        break;
+    case STATE_LOBBY:
+        user->chair = Chair(Chair::NONE);
+        ResetTable();
+        ShowTable(false);
+        if (user->directorRight && tablesFrame)
+            tablesFrame->RequestRefresh();
+        break;
+    case STATE_TABLE:
+    case STATE_TABLE_PLAYING:
+        ShowTable(true);
+        break;
+    case STATE_CONNECTING:
+        StartTimer(connectingTimer, CONNECTING_NOTICE_DELAY, true);
+        break;
+    default:
+        break;
+    }
+    if (newState != STATE_CONNECTING)
+        StopTimer(connectingTimer);
+    freeSeating = true;
+    controlsDirty = true;
+}
+
+void ClientFrame::ConnectionStatus(bool loggedIn)
+{
+    ClientUser* user = GetUser();
+    if (user)
+        user->chair = Chair(Chair::NONE);
+    if (menu)
+        menu->SetConnected(loggedIn);
+
+    if (loggedIn) {
+        ChangeState(STATE_LOBBY);
+    } else {
+        if (user && user->state != STATE_OFFLINE) {
+            ShowFrame(tournamentDirectorFrame, false, false);
+            ShowFrame(competitionResultFrame, false, false);
+            TablePanel* tablePanel = tableController ? tableController->GetTablePanel() : nullptr;
+            if (tablePanel) {
+                if (tablePanel->ShowBidding(false))
+                    CheckMenuItem(Menu::ID_SHOW_BIDDING, false);
+                tablePanel->ShowTricks(false);
+            }
+            if (contactsFrame)
+                contactsFrame->ClearContacts();
+            if (Game* game = GetGame())
+                game->ClearBoard();
+            if (tablesFrame) {
+                tablesFrame->ClearLists();
+                if (reconnectAttemptsLeft < 0)
+                    tablesFrame->Hide();
+            }
+            ChangeState(STATE_OFFLINE);
+        }
+        if (tableController)
+            tableController->ClearPlayers();
+        RemoveAllUsers();
+        if (socket && socket->IsConnected())
+            socket->Close();
+        SetBusy(false);
+    }
+    if (communicationPanel)
+        communicationPanel->SetConnected(loggedIn);
+    if (lobbyPanel && config)
+        lobbyPanel->ShowActivity(config->activityId, config->activityType, wxString::FromUTF8(config->activityName));
+}
+
+void ClientFrame::ActivityChangeStart()
+{
+    SetBusy(true);
+    StopTimer(retryTimer);
+    reconnectAttemptsLeft = -1;
+}

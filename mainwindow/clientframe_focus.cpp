@@ -1,0 +1,93 @@
+// Satellite frames and the keyboard focus: showing a satellite window keeps
+// the keyboard where it was (the chat input, usually), and dialogs opened
+// from anywhere find the frame they belong to.
+#include "mainwindow/clientframe.h"
+
+#include "app/err.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "protocol/coreservices.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+
+void ClientFrame::SaveFocus()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    savedFocus = focus;
+    if (services.IsDebug()) {
+        const wxString name = focus ? focus->GetName() : wxString();
+        if (name != lastSaveFocusName) {
+            lastSaveFocusName = name;
+            wxLogDebug("SaveFocus to '%s'", name);
+        }
+    }
+}
+
+void ClientFrame::ResetFocus()
+{
+    wxWindow* window = savedFocus.get();
+    if (!window)
+        return;  // none remembered, or destroyed meanwhile
+    window->SetFocus();
+    if (services.IsDebug())
+        wxLogDebug("ResetFocus to '%s'", window->GetName());
+}
+
+void ClientFrame::FocusOnChat()
+{
+    if (communicationPanel)
+        communicationPanel->FocusInput();
+    if (services.IsDebug())
+        wxLogDebug("FocusOnChat");
+}
+
+void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
+{
+    try {
+        if (!frame)
+            return;
+        if (!show) {
+            frame->Hide();
+            return;
+        }
+        SaveFocus();
+        if (frame->IsIconized())
+            frame->Iconize(false);
+        else if (!frame->IsShown())
+            frame->ShowWithoutActivating();
+        if (wxTheApp && wxTheApp->IsActive()) {
+            if (activate)
+                frame->Raise();
+            else
+                ResetFocus();
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::ShowFrame(wxFrame*, bool)", e);
+    }
+}
+
+void ClientFrame::FloatOnParent(wxWindow* window, bool on)
+{
+    if (!window)
+        return;
+    wxWindow* parent = window->GetParent();
+    if (on) {
+        if (!parent)
+            return;
+        // The toolkit's own owner relation: the window stays above its parent
+        // and is minimised with it.
+        window->SetWindowStyleFlag(window->GetWindowStyleFlag() | wxFRAME_FLOAT_ON_PARENT);
+        parent->SetFocus();
+        window->SetFocus();
+    } else {
+        window->SetWindowStyleFlag(window->GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
+    }
+}
+
+wxWindow* ClientFrame::GetActiveFrame()
+{
+    for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
+        if (wxDynamicCast(window, wxFrame))
+            return window;
+    return clientFrame;
+}

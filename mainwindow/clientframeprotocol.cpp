@@ -1,0 +1,317 @@
+#include "mainwindow/clientframeprotocol.h"
+
+#include "app/soundplayer.h"
+#include "controls/messagedialog.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/placeholders_table.h"
+#include "model/clientuser.h"
+
+namespace {
+wxString W(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+}  // namespace
+
+bool ClientFrameProtocol::Send(const std::string& text, bool)
+{
+    return frame.Send(text);
+}
+
+void ClientFrameProtocol::ResumeMessages(bool process)
+{
+    frame.ResumeMessages(process);
+}
+
+bool ClientFrameProtocol::IsHoldingMessages() const
+{
+    return frame.IsHoldingMessages();
+}
+
+void ClientFrameProtocol::SetBusy(bool busy)
+{
+    frame.SetBusy(busy);
+}
+
+bool ClientFrameProtocol::IsBusy() const
+{
+    return frame.IsBusy();
+}
+
+void ClientFrameProtocol::ChangeState(int state)
+{
+    frame.ChangeState(state);
+}
+
+int ClientFrameProtocol::GetClientWidth() const
+{
+    return frame.GetClientSize().GetWidth();
+}
+
+int ClientFrameProtocol::GetClientHeight() const
+{
+    return frame.GetClientSize().GetHeight();
+}
+
+void ClientFrameProtocol::SetAutoReconnect(bool on)
+{
+    frame.SetAutoReconnect(on);
+}
+
+void ClientFrameProtocol::LoginSucces(int result)
+{
+    frame.LoginSucces(result);
+}
+
+void ClientFrameProtocol::LoginFailed(int result, const std::string& text)
+{
+    frame.LoginFailed(result, W(text));
+}
+
+void ClientFrameProtocol::ActivityReconnectFinished()
+{
+    frame.ActivityReconnectFinished();
+}
+
+void ClientFrameProtocol::Config(const ActivityProcess& activity)
+{
+    frame.Config(activity);
+}
+
+void ClientFrameProtocol::ServerVersion()
+{
+    frame.ServerVersion();
+}
+
+void ClientFrameProtocol::OnLogout()
+{
+    frame.OnLogout();
+}
+
+void ClientFrameProtocol::InstallUpdate(const std::string& notice, bool required)
+{
+    frame.InstallUpdate(W(notice), required);
+}
+
+// The table controller learns about aborted commands with its own part.
+void ClientFrameProtocol::Abort() {}
+
+void ClientFrameProtocol::ActivityChangeStart(const ActivityProcess&)
+{
+    frame.ActivityChangeStart();
+}
+
+// The end of an activity change clears the busy state it began with.
+void ClientFrameProtocol::ActivityChangeEnd(const ActivityProcess&)
+{
+    frame.SetBusy(false);
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::OnActivityList() {}
+
+void ClientFrameProtocol::SetActivityTimer(int, int) {}
+
+bool ClientFrameProtocol::JoinActivity(int, int)
+{
+    return false;
+}
+
+void ClientFrameProtocol::SetActivity(const ActivityProcess& activity)
+{
+    frame.SetActivity(activity);
+}
+
+void ClientFrameProtocol::LevelUpdate(int, int, int, int, bool)
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::UserParameters()
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::HandlePermissionDenied(const UserPermission&) {}
+
+void ClientFrameProtocol::UpdateTournamentControls()
+{
+    frame.UpdateTournamentControls();
+}
+
+void ClientFrameProtocol::TableParameters()
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::UpdateTableUsers(int, CommandData&) {}
+
+void ClientFrameProtocol::JoinedTable()
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::AddOwnUser() {}
+
+void ClientFrameProtocol::SitUser(const std::string& name, int chair, int flag)
+{
+    frame.SitUser(W(name), chair, flag != 0);
+}
+
+void ClientFrameProtocol::RemoveUser(const std::string&) {}
+
+void ClientFrameProtocol::RemoveAllUsers()
+{
+    frame.RemoveAllUsers();
+}
+
+void ClientFrameProtocol::UserMoved()
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::UpdateUserList() {}
+
+void ClientFrameProtocol::UpdateControls(bool now)
+{
+    frame.UpdateControls(now);
+}
+
+void ClientFrameProtocol::UpdateChatTargets()
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::UpdateTurn()
+{
+    frame.UpdateControls(false);
+}
+
+void ClientFrameProtocol::Claim(int, int, const std::string&) {}
+
+void ClientFrameProtocol::ClaimResponse(int, int, int) {}
+
+void ClientFrameProtocol::OnVideoBridgeWarning(int, bool) {}
+
+void ClientFrameProtocol::UpdateBoardResult(const CBoard&) {}
+
+void ClientFrameProtocol::UpdateHistoryResult(const CHistory&, bool) {}
+
+void ClientFrameProtocol::EraseBoard(const CBoard&) {}
+
+void ClientFrameProtocol::EraseHistory(const CHistory&) {}
+
+void ClientFrameProtocol::ShowGamesPlayed(std::shared_ptr<MatchResult>) {}
+
+void ClientFrameProtocol::OnHistoryByPlayer(int, const std::string&, int) {}
+
+void ClientFrameProtocol::TeamNames(const std::string&, const std::string&) {}
+
+void ClientFrameProtocol::OnDirectorCall(const DirectorCall&) {}
+
+void ClientFrameProtocol::OnDirectorMoved(const std::string&, const std::string&) {}
+
+void ClientFrameProtocol::ContactList(bool) {}
+
+void ClientFrameProtocol::ContactStatus(std::shared_ptr<Contact>, bool) {}
+
+void ClientFrameProtocol::DisplayMessage(const std::string& text, int style)
+{
+    frame.DisplayMessage(style, W(text));
+}
+
+void ClientFrameProtocol::SystemMessage(const std::string& text)
+{
+    frame.SystemMessage(W(text));
+}
+
+void ClientFrameProtocol::SystemMessageBox(const std::string& text)
+{
+    frame.SystemMessageBox(W(text));
+}
+
+void ClientFrameProtocol::Attention(bool withSound)
+{
+    frame.Attention(withSound);
+}
+
+void ClientFrameProtocol::FollowHyperlink(const std::string& address)
+{
+    frame.FollowHyperlink(W(address));
+}
+
+void ClientFrameProtocol::ShowBrowser(const std::string& address)
+{
+    frame.ShowBrowser(W(address));
+}
+
+int ClientFrameProtocol::ShowMessageBox(const std::string& text, int buttons, int defaultButtons)
+{
+    return MessageDialog::Show(W(text), wxEmptyString, &frame, buttons, defaultButtons);
+}
+
+void ClientFrameProtocol::RefreshWindow()
+{
+    frame.Refresh(false);
+}
+
+void ClientFrameProtocol::RaiseWindow()
+{
+    frame.Raise();
+}
+
+SoundService* ClientFrameProtocol::GetSoundPlayer()
+{
+    return frame.GetSoundPlayer();
+}
+
+TableControllerServices* ClientFrameProtocol::GetTableController()
+{
+    return frame.GetTableController();
+}
+
+VoteControllerServices* ClientFrameProtocol::GetVoteController()
+{
+    return nullptr;
+}
+
+UserLeaveOpinionServices* ClientFrameProtocol::GetUserLeaveOpinionHandler()
+{
+    return nullptr;
+}
+
+ServerLogControllerServices* ClientFrameProtocol::GetServerLogController()
+{
+    return frame.GetServerLogController();
+}
+
+TournamentControllerServices* ClientFrameProtocol::GetTournamentController()
+{
+    return frame.GetTournamentController();
+}
+
+TeamsControllerServices* ClientFrameProtocol::GetTeamsController()
+{
+    return frame.GetTeamsController();
+}
+
+InviteControllerServices* ClientFrameProtocol::GetInviteController()
+{
+    return frame.GetInviteController();
+}
+
+IdentityControllerServices* ClientFrameProtocol::GetIdentityController()
+{
+    return frame.GetIdentityController();
+}
+
+ChatHandlerServices* ClientFrameProtocol::GetChatHandler()
+{
+    return frame.GetChatHandler();
+}
+
+CCPlayControllerServices* ClientFrameProtocol::GetCCPlayController()
+{
+    return nullptr;
+}

@@ -1,0 +1,33 @@
+#include "mainwindow/connectiontiming.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace connectiontiming {
+
+int ParseScale(const char* text)
+{
+    if (!text || !*text)
+        return 1;
+    int value = 0;
+    const char* end = text + std::strlen(text);
+    const auto [ptr, ec] = std::from_chars(text, end, value);
+    if (ec != std::errc() || ptr != end || value < 1 || value > 1000)
+        return 1;
+    return value;
+}
+
+int Scale()
+{
+    static const int scale = ParseScale(std::getenv("TOLVENMARK_TIME_SCALE"));
+    return scale;
+}
+
+int Scaled(int periodMs)
+{
+    const int scaled = periodMs / Scale();
+    return scaled < 1 ? 1 : scaled;
+}
+
+}  // namespace connectiontiming

@@ -1,0 +1,109 @@
+#include "mainwindow/placeholders_frames.h"
+
+#include "app/config.h"
+
+#include <wx/log.h>
+
+SatelliteFrame::SatelliteFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style, const wxString& name)
+    : wxFrame(parent, id, title, pos, size, style, name)
+{
+    Bind(wxEVT_CLOSE_WINDOW, &SatelliteFrame::OnClose, this);
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) { OnGeometry(event); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnGeometry(event); });
+}
+
+void SatelliteFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto()) {
+        event.Veto();
+        Hide();
+        return;
+    }
+    Destroy();
+}
+
+void SatelliteFrame::OnGeometry(wxEvent& event)
+{
+    if (config && IsShown())
+        config->SaveSizeAndPosition(this, GetName());
+    event.Skip();
+}
+
+namespace {
+constexpr long TOOL_STYLE = wxCAPTION | wxSIMPLE_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
+                            wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+}
+
+TablesFrame::TablesFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                         const wxSize& size, long style)
+    : SatelliteFrame(parent, id, title, pos, size, style, "TablesFrame")
+{
+}
+
+BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                   const wxSize& size, long style)
+    : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "BoardResultFrame")
+{
+}
+
+CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                                               const wxPoint& pos, const wxSize& size, long style)
+    : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "CompetitionResultFrame")
+{
+}
+
+VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                                           const wxPoint& pos, const wxSize& size, long style)
+    : SatelliteFrame(parent, id, title, pos, size,
+                     style ? style : (wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT),
+                     "VugraphOperatorFrame")
+{
+}
+
+TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                                                 const wxPoint& pos, const wxSize& size, long style)
+    : SatelliteFrame(parent, id, title, pos, size,
+                     style ? style : (wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER),
+                     "TournamentDirectorFrame")
+{
+}
+
+ContactsFrame::ContactsFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : SatelliteFrame(parent, id, title, pos, size,
+                     style ? style
+                           : (wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
+                              wxFRAME_NO_TASKBAR),
+                     "ContactsFrame")
+{
+}
+
+WebFrame::WebFrame(wxWindow* parent, const wxSize& size)
+    : wxFrame(parent, wxID_ANY, "Tolvenmark", wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, "WebFrame")
+{
+}
+
+void WebFrame::ShowNormal()
+{
+    if (IsIconized())
+        Iconize(false);
+    Show();
+}
+
+void WebFrame::LoadUrl(const wxString& address)
+{
+    lastAddress = address;
+    wxLogMessage("Web window: %s", address);
+}
+
+UpdateFrame::UpdateFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                         const wxSize& size, long style)
+    : wxFrame(parent, id, caption, pos, size, style, "UpdateFrame")
+{
+}
+
+void UpdateFrame::Download(const wxString& url, long size)
+{
+    wxLogMessage("Update download not available in this build: %s (%ld bytes)", url, size);
+}

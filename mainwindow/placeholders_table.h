@@ -1,0 +1,93 @@
+#pragma once
+// Stand-ins for the table side that the main window makes and drives: the
+// controller of the user's live table with its table view, the server-log
+// controller and the leave-table warning. They keep the main window's build
+// order, ownership and calls in place with the least behaviour each call
+// needs, until the table folder brings the real ones (same class names and
+// calls, so the main window does not change).
+#include "model/gameobserver.h"
+#include "model/table.h"
+#include "protocol/tablecontrollerservices.h"
+
+#include <wx/dialog.h>
+#include <wx/panel.h>
+
+#include <memory>
+#include <string>
+
+class Carousel;
+class GameObserverHandler;
+class User;
+
+// The table view: one panel that the main window shows above the
+// communication area while the user is at a table.
+class TablePanel : public wxPanel {
+public:
+    explicit TablePanel(wxWindow* parent);
+    // Whether the change was accepted (hiding is refused while the auction
+    // runs).
+    bool ShowBidding(bool show);
+    void ShowTricks(bool show);
+    bool IsBiddingShown() const { return biddingShown; }
+    bool AreTricksShown() const { return tricksShown; }
+
+private:
+    bool biddingShown = false;
+    bool tricksShown = false;
+};
+
+class TableController : public Table, public GameObserver, public TableControllerServices {
+public:
+    // Registers itself as the first observer of the game.
+    explicit TableController(GameObserverHandler* observers);
+    ~TableController() override;
+
+    void SetCarousel(Carousel* carousel) { this->carousel = carousel; }
+    // Makes the table view in the parent (hidden).
+    void CreateTablePanel(wxWindow* parent);
+    TablePanel* GetTablePanel() const { return tablePanel; }
+
+    void Reset();
+    void UpdateSizes(int sizeIndex);
+    void SetRoundTimer(int seconds) { roundTimer = seconds; }
+    void SetScoreInfoMode(bool tournament) { scoreInfoTournament = tournament; }
+    void ClearPlayers();
+    void OnUserMoved(User* user, int chair);
+    void RemovePlayer(User* user);
+    bool CanLeaveWithoutWarning() const { return true; }
+    void RedrawAll();
+
+    bool showPlayedCards = false;
+    int roundTimer = -1;
+    bool scoreInfoTournament = false;
+
+    // TableControllerServices
+    Table& GetTable() override { return *this; }
+    void ShowHand(int) override {}
+    int GetTopChair() const override { return 0; }
+    void UpdateSeats() override {}
+    void FollowPlayer(const std::string&) override {}
+    void SetTableScore(int, int, int, int, int) override {}
+    void ResetScore() override {}
+    void OpenVideoBridge(const std::string&) override {}
+    void SetHideCardsDuringKibitz(bool) override {}
+
+private:
+    GameObserverHandler* observers = nullptr;
+    Carousel* carousel = nullptr;
+    TablePanel* tablePanel = nullptr;
+};
+
+class ServerLogController : public ServerLogControllerServices {
+public:
+    void OnLogReceived(std::shared_ptr<ServerLog>) override {}
+};
+
+// The question when the user leaves a game in progress; its modal result is
+// 0 stay, 1 leave, 2 leave and come back soon.
+class LeaveTableWarningDialog : public wxDialog {
+public:
+    LeaveTableWarningDialog(wxWindow* parent, wxWindowID id, const wxString& title,
+                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                            long style = wxDEFAULT_DIALOG_STYLE);
+};
