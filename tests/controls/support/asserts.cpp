@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -20,8 +21,23 @@ void OnAssert(const wxString& file, int line, const wxString& func, const wxStri
                   << msg;
 }
 
+// Log messages go to the standard error stream, never into a log window
+// (which would show up as an unexpected modal dialog).
+class Quiet : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        wxSetAssertHandler(OnAssert);
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+    }
+};
+
 struct Installer {
-    Installer() { wxSetAssertHandler(OnAssert); }
+    Installer()
+    {
+        wxSetAssertHandler(OnAssert);
+        ::testing::AddGlobalTestEnvironment(new Quiet);
+    }
 } installer;
 
 }  // namespace

@@ -11,6 +11,7 @@
 // works too:
 //     wxTEST_DIALOG(answer = MessageDialog::Show(...), wxExpectModal<MessageDialog>(wxYES));
 // which also checks that the button answered with is shown.
+#include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 
 #include <gtest/gtest.h>
