@@ -1,11 +1,14 @@
 #include "controls/controlservices.h"
 
+#include "app/bitmaps.h"
+#include "app/colours.h"
 #include "app/config.h"
+#include "app/err.h"
+#include "app/fonts.h"
 #include "app/language.h"
 #include "app/version.h"
 #include "protocol/translator.h"
 
-#include <wx/log.h>
 #include <wx/settings.h>
 
 namespace controlsvc {
@@ -28,6 +31,7 @@ wxString Text(const char* key, const wxString& arg)
 
 wxFont DefaultFont(int weight)
 {
+    if (fonts) return fonts->GetDefaultFont(weight);
     wxFont font = *wxNORMAL_FONT;
     if (weight != 400) font.SetNumericWeight(weight);
     return font;
@@ -35,6 +39,7 @@ wxFont DefaultFont(int weight)
 
 wxFont FontOfIndex(int index, int weight)
 {
+    if (fonts) return fonts->GetFont(index, weight);
     static const int sizes[] = {8, 9, 11, 13, 16, 18, 19};
     wxFont font = DefaultFont(weight);
     font.SetPointSize(index >= 0 && index < 7 ? sizes[index] : 50);
@@ -47,35 +52,30 @@ bool SelfScaling() { return !config || config->selfScaling; }
 
 wxColour SuitSymbolColour(wxUniChar symbol)
 {
-    return SuitSymbolColourOn(symbol, *wxWHITE);
+    return GetSuitSymbolColour(static_cast<wchar_t>(symbol.GetValue()));
 }
 
 wxColour SuitSymbolColourOn(wxUniChar symbol, const wxColour& background)
 {
-    const bool dark = (0.3 * background.Red() + 0.59 * background.Green() + 0.11 * background.Blue()) / 255 < 0.5;
-    const bool red = symbol == 0x2665 || symbol == 0x2666;
-    if (red) return dark ? wxColour(252, 106, 93) : wxColour(255, 8, 8);
-    return dark ? wxColour(160, 160, 160) : *wxBLACK;
+    return GetSuitSymbolColourOn(static_cast<wchar_t>(symbol.GetValue()), background);
 }
 
 wxColour UserKindColour(int kind)
 {
-    switch (kind) {
-        case 1: return wxColour(192, 0, 0);
-        case 3: case 9: return wxColour(128, 0, 128);
-        case 5: return wxColour(0, 0, 240);
-        case 6: case 7: return wxColour(128, 0, 0);
-        default: return wxColour(0, 0, 0);
-    }
+    return GetUserKindColour(kind);
 }
 
-wxBitmap SuitSymbolBitmap(int, int) { return wxBitmap(); }
+wxBitmap SuitSymbolBitmap(int pointSize, int type)
+{
+    if (!bitmaps) return wxBitmap();
+    return bitmaps->GetSymbol(pointSize, type);
+}
 
 wxString VersionString() { return getVersionString(); }
 
 void ReportFailure(const char* place, const std::exception& e)
 {
-    wxLogMessage("[%s] %s", place, wxString::FromUTF8(e.what()));
+    Err::RaiseException(place, e);
 }
 
 wxString TableLabel(const wxString& label)
