@@ -1,0 +1,237 @@
+// The real program against the scripted game server: the log-on frame on a
+// new connection, the keep-alive, the club's host rotation, the automatic
+// reconnect after a lost connection and after a time-out. The program's
+// timer periods are shortened with TOLVENMARK_TIME_SCALE so that minutes of
+// the connection's life pass in seconds.
+#include "support/programrunner.h"
+#include "support/scriptedserver.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+constexpr int CMD_CONNECTION_TEST = 4;
+constexpr int CMD_LOGIN = 9;
+
+// The club TS pointed at the given hosts (the port comes from "--port").
+void WriteSettings(const ProgramRunner& program, const std::string& hosts)
+{
+    const std::string dir = program.ConfigDir() + "/tolvenmark";
+    ::mkdir(program.ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream out(dir + "/tolvenmark.conf");
+    out << "[Hosts]\nHostsTS=" << hosts << "\n";
+}
+
+std::vector<std::string> Args(uint16_t port)
+{
+    return {"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port", std::to_string(port)};
+}
+
+// How often a text occurs in the log.
+int Count(const std::string& log, const std::string& text)
+{
+    int n = 0;
+    for (std::size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+class ProgramAgainstServer : public ::testing::Test {
+protected:
+    void Launch(uint16_t port, const std::string& hosts = "127.0.0.1", int timeScale = 1)
+    {
+        WriteSettings(program, hosts);
+        if (timeScale != 1)
+            program.SetEnv("TOLVENMARK_TIME_SCALE", std::to_string(timeScale));
+        ASSERT_TRUE(program.Start(Args(port)));
+    }
+    void TearDown() override
+    {
+        if (program.Running()) {
+            program.Signal(SIGTERM);
+            EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+        }
+    }
+    ProgramRunner program{TOLVENMARK_EXE};
+};
+
+TEST_F(ProgramAgainstServer, LogOnFrameCarriesEveryField)
+{
+    ScriptedServer server(60s);
+    Frame logon;
+    server.Accept().Expect(CMD_LOGIN, [&](const Frame& f) { logon = f; });
+    server.Start();
+    Launch(server.Port());
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+
+    EXPECT_EQ(0, logon.seq);  // the first command of the connection
+    // Eight fields, the record separator, then the ten fields of the system record.
+    ASSERT_EQ(18u, logon.fields.size()) << logon.text;
+    EXPECT_EQ(1, Count(logon.text, "~")) << logon.text;
+    const std::string system = logon.text.substr(logon.text.find('~'));
+    EXPECT_EQ(9, Count(system, "|")) << logon.text;
+
+    const auto& f = logon.fields;
+    EXPECT_EQ("alice", f[0]);
+    EXPECT_EQ("s3cret", f[1]);
+    EXPECT_TRUE(std::regex_match(f[2], std::regex("[1-9][0-9]{8}"))) << f[2];  // major, minor and build
+    EXPECT_EQ("0", f[3]);
+    EXPECT_EQ("desktop", f[4]);
+    EXPECT_TRUE(std::regex_match(f[5], std::regex("[0-9a-f]{12}"))) << f[5];
+    EXPECT_EQ("0", f[6]);  // a normal log-on
+    EXPECT_EQ("", f[7]);
+    EXPECT_FALSE(f[8].empty());  // operating system
+    EXPECT_TRUE(std::regex_match(f[9], std::regex("[0-9]+\\.[0-9]+"))) << f[9];
+    EXPECT_EQ("", f[10]);
+    EXPECT_EQ("", f[11]);
+    EXPECT_EQ("", f[12]);
+    EXPECT_EQ(std::string(TOLVENMARK_EXE), f[13]);
+    EXPECT_TRUE(std::regex_match(f[14], std::regex("[1-9][0-9]*x[1-9][0-9]*"))) << f[14];
+    EXPECT_TRUE(std::regex_match(f[15], std::regex("[1-9][0-9]*x[1-9][0-9]*@[0-9]+"))) << f[15];
+    EXPECT_EQ("light", f[16]);
+    EXPECT_EQ('{', f[17].front()) << f[17];
+    EXPECT_EQ('}', f[17].back()) << f[17];
+
+    // The password never reaches the log.
+    EXPECT_EQ(std::string::npos, program.Log().find("s3cret"));
+}
+
+TEST_F(ProgramAgainstServer, KeepAliveAfterQuietPeriods)
+{
+    // Scale 20: the 15 s keep-alive comes after 750 ms without a write.
+    ScriptedServer server(60s);
+    std::vector<std::chrono::steady_clock::time_point> seen;
+    std::vector<Frame> tests;
+    server.Accept()
+        .Expect(CMD_LOGIN, [&](const Frame&) { seen.push_back(std::chrono::steady_clock::now()); })
+        .Send("9|0|alice|20|0|$")
+        .Expect(CMD_CONNECTION_TEST,
+                [&](const Frame& f) {
+                    seen.push_back(std::chrono::steady_clock::now());
+                    tests.push_back(f);
+                })
+        .Expect(CMD_CONNECTION_TEST, [&](const Frame& f) {
+            seen.push_back(std::chrono::steady_clock::now());
+            tests.push_back(f);
+        });
+    server.Start();
+    Launch(server.Port(), "127.0.0.1", 20);
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+
+    ASSERT_EQ(3u, seen.size());
+    ASSERT_EQ(2u, tests.size());
+    for (const Frame& f : tests)
+        EXPECT_EQ((std::vector<std::string>{"0", "0"}), f.fields) << f.text;  // nothing awaited, counter 0
+    // Never sooner than the quiet period after the last write.
+    EXPECT_GE(seen[1] - seen[0], 600ms);
+    EXPECT_GE(seen[2] - seen[1], 600ms);
+    EXPECT_LT(seen[2] - seen[1], 5s);
+}
+
+TEST_F(ProgramAgainstServer, EveryHostOfTheClubTriedOnce)
+{
+    // Nothing listens on the port: both hosts refuse.
+    ScriptedServer closed(10s);
+    closed.StopListening();
+    closed.Start();
+    ASSERT_TRUE(closed.WaitDone(5s));
+    Launch(closed.Port(), "127.0.0.1 localhost");
+
+    ASSERT_TRUE(program.WaitForLog("No connection to Tolvenmark.", 20s)) << program.Log();
+    std::this_thread::sleep_for(1500ms);
+    const std::string log = program.Log();
+    EXPECT_EQ(1, Count(log, "Connecting to TS server: 127.0.0.1 : 1999")) << log;
+    EXPECT_EQ(1, Count(log, "Failed to connect, trying next host.")) << log;
+    EXPECT_EQ(1, Count(log, "Connecting to TS server: localhost : 1999")) << log;
+    EXPECT_EQ(1, Count(log, "No connection to Tolvenmark.")) << log;
+    EXPECT_LT(log.find("127.0.0.1 : 1999"), log.find("localhost : 1999"));
+}
+
+TEST_F(ProgramAgainstServer, LostConnectionReconnectsAtOnceWithTheSameAccount)
+{
+    ScriptedServer server(60s);
+    Frame again;
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|$")
+        .Silent(300ms)
+        .Drop()
+        .Accept(10s)
+        .Expect(CMD_LOGIN, [&](const Frame& f) { again = f; })
+        .Send("9|0|alice|20|0|$")
+        .Silent(300ms);
+    server.Start();
+    Launch(server.Port(), "127.0.0.1", 20);
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+
+    EXPECT_EQ(2, server.Connections());
+    EXPECT_EQ(0, again.seq);  // a fresh sequence on the new connection
+    ASSERT_GE(again.fields.size(), 2u);
+    EXPECT_EQ("alice", again.fields[0]);
+    EXPECT_EQ("s3cret", again.fields[1]);
+    const std::string log = program.Log();
+    EXPECT_NE(std::string::npos, log.find("The connection to Tolvenmark was lost.")) << log;
+    EXPECT_NE(std::string::npos, log.find("Automatic reconnecting (attempts left 5)...")) << log;
+}
+
+TEST_F(ProgramAgainstServer, ReconnectGivesUpAfterFiveRetries)
+{
+    // Scale 20: retries every second; the server is gone after the drop.
+    ScriptedServer server(60s);
+    server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|$").Silent(300ms).StopListening().Drop();
+    server.Start();
+    const auto start = std::chrono::steady_clock::now();
+    Launch(server.Port(), "127.0.0.1", 20);
+    ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures());
+
+    ASSERT_TRUE(program.WaitForLog("Automatic reconnecting (attempts left 0)...", 30s)) << program.Log();
+    std::this_thread::sleep_for(3s);  // two more retry periods: nothing follows
+    const std::string log = program.Log();
+    for (int left = 5; left >= 0; --left)
+        EXPECT_EQ(1, Count(log, "Automatic reconnecting (attempts left " + std::to_string(left) + ")...")) << log;
+    EXPECT_EQ(0, Count(log, "attempts left -1")) << log;
+    // One attempt at once and five more, then no further attempt.
+    EXPECT_EQ(7, Count(log, "Connecting to TS server:")) << log;
+    // A refused attempt during the countdown shows nothing of its own.
+    EXPECT_EQ(1, Count(log, "The connection to Tolvenmark was lost.")) << log;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 5s);  // 5 retry periods of 1 s
+}
+
+TEST_F(ProgramAgainstServer, SilentServerTimesOutAndTheReconnectFollows)
+{
+    // Scale 100: two minutes without data are 1.2 s.
+    ScriptedServer server(60s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|$")
+        .Silent(2500ms)  // reads the keep-alives, answers nothing
+        .Accept(10s)
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|$")
+        .Silent(200ms);
+    server.Start();
+    Launch(server.Port(), "127.0.0.1", 100);
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+
+    EXPECT_EQ(2, server.Connections());
+    const std::string log = program.Log();
+    EXPECT_NE(std::string::npos,
+              log.find("The server did not respond for a while, therefore the connection to the server is closed."))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("Automatic reconnecting (attempts left 5)...")) << log;
+    EXPECT_LT(log.find("did not respond"), log.find("attempts left 5"));
+}
+
+}  // namespace
