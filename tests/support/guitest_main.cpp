@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <cstdlib>
 #include <string>
 
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     setenv("NO_AT_BRIDGE", "1", 1);
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv)) return 2;
+    // Log to standard error: the GUI log target would open modal boxes
+    // that nobody answers in a test.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
     const int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
