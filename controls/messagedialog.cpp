@@ -172,7 +172,11 @@ void MessageDialog::SetMessage(const wxString& text, const wxString& caption, in
 void MessageDialog::OnButton(wxCommandEvent& event)
 {
     result = MessageResultForId(event.GetId(), result);
-    if (callback) callback(result);
+    try {
+        if (callback) callback(result);
+    } catch (const std::exception& e) {
+        controlsvc::ReportFailure("MessageDialog::OnButton(wxCommandEvent&)", e);
+    }
     if (IsModal())
         EndModal(result);
     else

@@ -91,7 +91,11 @@ void MessageFrame::OnButton(wxCommandEvent& event)
 
 void MessageFrame::OnClose(wxCloseEvent& event)
 {
-    if (callback) callback(result);
+    try {
+        if (callback) callback(result);
+    } catch (const std::exception& e) {
+        controlsvc::ReportFailure("MessageFrame::OnClose(wxCloseEvent&)", e);
+    }
     if (keepOnClose && event.CanVeto()) {
         Hide();
         event.Veto();

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/icon.h>
+#include <wx/panel.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
@@ -182,6 +184,23 @@ TEST_F(ButtonPanels, AboutDialogShowsNameVersionAndTitle)
     EXPECT_EQ(name + " 6.3.37", nameText);
     EXPECT_EQ("About " + name, title);
     about->Destroy();
+}
+
+TEST_F(ButtonPanels, AboutDialogTakesTheIconOfATopLevelParent)
+{
+    AboutDialog withoutIcon(frame);
+    EXPECT_FALSE(withoutIcon.GetIconBitmap()->GetBitmap().IsOk());
+
+    wxBitmap picture(48, 48);
+    wxIcon icon;
+    icon.CopyFromBitmap(picture);
+    frame->SetIcon(icon);
+    AboutDialog withIcon(frame);
+    EXPECT_EQ(wxSize(48, 48), withIcon.GetIconBitmap()->GetBitmap().GetSize());
+
+    auto* inner = new wxPanel(frame);
+    AboutDialog fromPanel(inner);
+    EXPECT_FALSE(fromPanel.GetIconBitmap()->GetBitmap().IsOk()) << "a parent that is no top-level window";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -216,6 +217,19 @@ TEST_F(InputWindows, UnkeptFrameIsDestroyedByItsFirstClose)
     EXPECT_EQ("Bob", received);
     ProcessPending();
     EXPECT_FALSE(alive);
+}
+
+TEST_F(InputWindows, AFailingCallbackIsReportedAndTheFrameStillCloses)
+{
+    auto* input = new InputFrame(frame, "Name", "Name:", "", 0);
+    input->keepOnClose = true;
+    input->callback = [](wxString) { throw std::runtime_error("owner failed"); };
+    input->Show();
+    input->entry->SetValue("Bob");
+    EXPECT_NO_THROW(ClickButton(input, InputFrame::ID_OK));
+    EXPECT_FALSE(input->IsShown());
+    EXPECT_EQ("", input->entry->GetValue());
+    input->Destroy();
 }
 
 TEST_F(InputWindows, FrameSizes)
