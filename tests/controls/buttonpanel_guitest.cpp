@@ -147,6 +147,18 @@ TEST_F(ButtonPanels, ToggleFlipsBeforeTheCommand)
     }
 }
 
+TEST_F(ButtonPanels, CreatedByClassName)
+{
+    frame->SetBackgroundColour(wxColour(0, 128, 0));
+    auto* panel = dynamic_cast<ButtonPanel*>(wxCreateDynamicObject("ButtonPanel"));
+    ASSERT_NE(nullptr, panel);
+    ASSERT_TRUE(panel->Create(frame, 77, wxDefaultPosition, wxSize(140, 50)));
+    EXPECT_EQ(77, panel->GetId());
+    EXPECT_EQ("panel", panel->GetName());
+    EXPECT_EQ(wxColour(0, 128, 0), panel->GetBackgroundColour()) << "takes the parent's colours";
+    EXPECT_FALSE(panel->toggle || panel->highlighted || panel->ticked);
+}
+
 TEST_F(ButtonPanels, LabelWithoutAmpersandsAndPainting)
 {
     ButtonPanel* panel = Make();

@@ -1,5 +1,8 @@
 // The label control, its drawing routines, the wrapped text and the label
 // list box, measured on real device contexts under Xvfb.
+#include "app/bitmaps.h"
+#include "app/displaysettings.h"
+#include "app/fonts.h"
 #include "controls/labelctrl.h"
 #include "controls/labellistbox.h"
 #include "controls/support/asserts.h"
@@ -86,6 +89,19 @@ TEST_F(Measured, SuitSymbolsAreDrawnInline)
     EXPECT_GT(symbol, 0);
     EXPECT_EQ(W("4") + symbol, DrawTextWithSymbols(dc, text, 0, 0).x);
     EXPECT_EQ(font, dc.GetFont()) << "the symbol leaves the font as it was";
+}
+
+TEST_F(Measured, SuitSymbolsComeFromTheImageStoreWhenThereIsOne)
+{
+    FixedDisplaySettings settings;
+    Fonts fontService(settings);
+    Bitmaps store(fontService, settings);
+    bitmaps = &store;
+    const wxBitmap& heart = store.GetSymbol(font.GetPointSize(), 3);
+    ASSERT_TRUE(heart.IsOk());
+    EXPECT_EQ(wxSize(heart.GetWidth(), heart.GetHeight()), DrawSuitSymbol(dc, wxUniChar(0x2665), 0, 0));
+    EXPECT_EQ(W("4") + heart.GetWidth(), DrawTextWithSymbols(dc, wxString("4") + wxUniChar(0x2665), 0, 0).x);
+    bitmaps = nullptr;
 }
 
 TEST_F(Measured, DrawTabbedTextColumnsAndLines)
