@@ -21,6 +21,12 @@ struct MessageButtons {
     wxButton* ForFlag(int flag) const;
 };
 
+// The client height `wanted` for a message window, limited so that the
+// whole window (its frame included) fits on the display that shows it: a
+// very long text is cut at the bottom rather than pushing the buttons off
+// the screen.
+int FitMessageHeight(wxWindow* window, int wanted);
+
 // The flag of a button id (5100 OK 4, 5101 Cancel 16, 5103 Yes 2, 5104 No
 // 8); `current` for any other id.
 int MessageResultForId(int id, int current);

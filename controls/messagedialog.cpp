@@ -5,7 +5,10 @@
 #include "controls/messagebuttons.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 wxSizer* MessageButtons::Create(wxWindow* parent)
 {
@@ -67,6 +70,14 @@ int MessageResultForId(int id, int current)
         case MessageDialog::ID_NO: return wxNO;
         default: return current;
     }
+}
+
+int FitMessageHeight(wxWindow* window, int wanted)
+{
+    const int display = wxDisplay(window).GetClientArea().height;
+    const int frame = window->GetSize().y - window->GetClientSize().y;
+    if (display > 0 && wanted + frame > display) return std::max(display - frame, 1);
+    return wanted;
 }
 
 int MessageLineLength(const wxString& text)
@@ -164,7 +175,7 @@ void MessageDialog::SetMessage(const wxString& text, const wxString& caption, in
     const wxSize labelSize = label->GetSize();
     const int newLabelHeight = label->GetTextExtentForWidth(labelSize.x).y;
     const wxSize laidOut = GetClientSize();
-    SetClientSize(laidOut.x, laidOut.y + newLabelHeight - labelSize.y);
+    SetClientSize(laidOut.x, FitMessageHeight(this, laidOut.y + newLabelHeight - labelSize.y));
     Layout();
     CentreOnScreen(wxBOTH);
 }

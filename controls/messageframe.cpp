@@ -72,7 +72,7 @@ void MessageFrame::SetMessage(const wxString& text, const wxString& caption, int
     const wxSize labelSize = label->GetSize();
     const int newLabelHeight = label->GetTextExtentForWidth(labelSize.x).y;
     const wxSize client = GetClientSize();
-    const int height = client.y + newLabelHeight - labelSize.y;
+    const int height = FitMessageHeight(this, client.y + newLabelHeight - labelSize.y);
     // The minimum size must not hold the window at the height of a longer
     // earlier message.
     SetMinClientSize(wxSize(-1, -1));

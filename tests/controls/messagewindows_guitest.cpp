@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 
 #include <vector>
@@ -146,6 +147,18 @@ TEST_F(MessageWindows, ClientWidthAndHeightFollowTheText)
     dialog.SetMessage("short", "", wxOK, wxOK);
     EXPECT_EQ(350, dialog.GetClientSize().x);
     EXPECT_EQ(oneLine, dialog.GetClientSize().y) << "and a short one lower again";
+}
+
+TEST_F(MessageWindows, AVeryLongTextKeepsTheWindowOnTheDisplay)
+{
+    wxString text;
+    for (int i = 0; i < 400; ++i) text += "a line of the server's very long notice\n";
+    MessageDialog dialog(text, "", frame, nullptr, wxOK, wxOK);
+    EXPECT_LE(dialog.GetSize().y, wxDisplay(&dialog).GetClientArea().height);
+    EXPECT_TRUE(dialog.GetButton(wxOK)->IsShown());
+    auto* message = new MessageFrame(frame, text, "", wxOK, wxOK);
+    EXPECT_LE(message->GetSize().y, wxDisplay(message).GetClientArea().height);
+    message->Destroy();
 }
 
 TEST_F(MessageWindows, ShowReturnsThePressedButton)

@@ -1,6 +1,7 @@
 // Suit-symbol typing in the text entry and the chat and log view, run for
 // real under Xvfb.
 #include "app/language.h"
+#include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
 #include "controls/support/asserts.h"
 #include "controls/support/printers.h"
@@ -105,9 +106,10 @@ TEST_F(TextViews, TypedSuitSymbolsInBothLanguages)
     for (const TypingCase& c : cases) {
         Language language(c.language, 1);
         language.Install();
-        for (bool rich : {false, true}) {
+        for (int kind : {0, 1, 2}) {  // multi-line entry, one-line chat entry, view
+            const bool rich = kind == 2;
             SCOPED_TRACE(testing::Message() << "language " << c.language << " before \"" << c.before << "\" key "
-                                            << char(c.typed) << " modifiers " << c.modifiers << " rich " << rich);
+                                            << char(c.typed) << " modifiers " << c.modifiers << " kind " << kind);
             std::function<wxString()> value;
             wxWindow* window;
             if (rich) {
@@ -117,7 +119,7 @@ TEST_F(TextViews, TypedSuitSymbolsInBothLanguages)
                 value = [view] { return view->GetValue(); };
                 window = view;
             } else {
-                TextCtrl* entry = MakeEntry();
+                TextCtrl* entry = kind == 0 ? MakeEntry() : new ChatTextCtrl(frame, wxID_ANY);
                 entry->SetValue(wxString::FromUTF8(c.before));
                 entry->SetInsertionPointEnd();
                 value = [entry] { return entry->GetValue(); };
