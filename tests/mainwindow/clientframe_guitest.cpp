@@ -1,0 +1,432 @@
+// The main window under Xvfb: its build (ids, names, splitters, hidden
+// satellite frames, observers), the lobby/table layout, its teardown, the
+// tick with its time-outs and busy cursor, the status lines, and the
+// connection over a real loopback socket (log-on, keep-alive counter,
+// frames the socket takes only in part).
+#include "mainwindow/placeholders_frames.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/serversocket.h"
+#include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+#include "protocol/transport.h"
+#include "support/clientframefixture.h"
+#include "support/scriptedserver.h"
+
+#include <wx/menu.h>
+#include <wx/splitter.h>
+
+#include <atomic>
+#include <poll.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const char* const COMMAND_TIMEOUT =
+    "Your last command has timed out, therefore the connection to the server is closed.";
+const char* const RESPONSE_TIMEOUT =
+    "The server did not respond for a while, therefore the connection to the server is closed.";
+
+int Count(const wxString& text, const wxString& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// A read that finds nothing: marks "data arrived" for the receiver's idle clock.
+class EmptyTransport : public Transport {
+public:
+    std::size_t Read(char*, std::size_t) override { return 0; }
+};
+
+TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
+{
+    EXPECT_EQ(1004, frame->GetId());
+    EXPECT_EQ("ClientFrame", frame->GetName());
+    EXPECT_EQ("Tolvenmark", frame->GetTitle());
+    EXPECT_EQ(frame, clientFrame);
+    EXPECT_EQ(frame->GetServerCommand(), serverCommand);
+    ASSERT_NE(nullptr, frame->GetMenuBar());
+
+    wxSplitterWindow* main = frame->GetMainSplitter();
+    ASSERT_NE(nullptr, main);
+    EXPECT_EQ(1001, main->GetId());
+    EXPECT_EQ("splitterWindow", main->GetName());
+    EXPECT_EQ(wxSPLIT_HORIZONTAL, main->GetSplitMode());
+    EXPECT_EQ(frame->GetLobbyPanel(), main->GetWindow1());
+    EXPECT_EQ(frame->GetCommunicationSplitter(), main->GetWindow2());
+    EXPECT_DOUBLE_EQ(1.0, main->GetSashGravity());
+    EXPECT_EQ(100, main->GetMinimumPaneSize());
+
+    wxSplitterWindow* communication = frame->GetCommunicationSplitter();
+    EXPECT_EQ(1002, communication->GetId());
+    EXPECT_EQ("CommunicationSplit", communication->GetName());
+    EXPECT_FALSE(communication->IsSplit());
+    EXPECT_EQ(frame->GetCommunicationPanel(), communication->GetWindow1());
+    EXPECT_EQ(20, communication->GetMinimumPaneSize());
+    EXPECT_EQ(10018, frame->GetCommunicationPanel()->GetId());
+    EXPECT_EQ(10173, frame->GetLobbyPanel()->GetId());
+    EXPECT_EQ(1005, frame->GetUserList()->GetId());
+    EXPECT_EQ("listCtrl", frame->GetUserList()->GetName());
+    EXPECT_FALSE(frame->GetUserList()->IsShown());
+    EXPECT_TRUE(frame->GetUserList()->InReportView());
+
+    // The six satellite frames: made hidden, owned by the main window.
+    const struct {
+        wxFrame* window;
+        int id;
+        const char* title;
+    } satellites[] = {
+        {frame->GetTablesFrame(), 10032, "Tables"},
+        {frame->GetBoardResultFrame(), 10058, "BoardResultFrame"},
+        {frame->GetCompetitionResultFrame(), 10158, "CompetitionResultFrame"},
+        {frame->GetVugraphOperatorFrame(), 10118, "VugraphOperatorFrame"},
+        {frame->GetTournamentDirectorFrame(), 10017, "TournamentDirector"},
+        {frame->GetContactsFrame(), 10157, "Contacts"},
+    };
+    for (const auto& s : satellites) {
+        SCOPED_TRACE(s.title);
+        ASSERT_NE(nullptr, s.window);
+        EXPECT_EQ(s.id, s.window->GetId());
+        EXPECT_EQ(s.title, s.window->GetTitle());
+        EXPECT_EQ(frame, s.window->GetParent());
+        EXPECT_FALSE(s.window->IsShown());
+    }
+    EXPECT_EQ(wxSize(740, 400), frame->GetTablesFrame()->GetSize());
+
+    // Logged off: state 1, menu and communication area disconnected.
+    EXPECT_EQ(STATE_OFFLINE, core.user.state);
+    EXPECT_FALSE(frame->GetMenu()->IsConnected());
+    EXPECT_FALSE(frame->GetCommunicationPanel()->IsConnected());
+}
+
+TEST_F(ClientFrameTest, FirstStartTakesTheDefaultSize)
+{
+    EXPECT_EQ(settings->GetDefaultClientSize(), frame->GetSize());
+    EXPECT_EQ(settings->GetMinimumClientSize(), frame->GetMinSize());
+}
+
+TEST_F(ClientFrameTest, TableControllerObservesTheGameBeforeTheWindow)
+{
+    const auto& observers = core.game.GetObservers()->GetObservers();
+    ASSERT_EQ(2u, observers.size());
+    EXPECT_EQ(static_cast<GameObserver*>(frame->GetTableController()), observers.front());
+    EXPECT_EQ(static_cast<GameObserver*>(frame), observers.back());
+}
+
+TEST_F(ClientFrameTest, EnteringAndLeavingATableTwice)
+{
+    frame->Show();
+    TablePanel* table = frame->GetTableController()->GetTablePanel();
+    wxSplitterWindow* communication = frame->GetCommunicationSplitter();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        frame->ShowTable(true);
+        EXPECT_EQ(table, frame->GetMainSplitter()->GetWindow1());
+        EXPECT_TRUE(table->IsShown());
+        EXPECT_FALSE(frame->GetLobbyPanel()->IsShown());
+        EXPECT_TRUE(communication->IsSplit());
+        EXPECT_EQ(wxSPLIT_VERTICAL, communication->GetSplitMode());
+        EXPECT_EQ(frame->GetUserList(), communication->GetWindow2());
+        EXPECT_TRUE(frame->GetUserList()->IsShown());
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        frame->ShowTable(false);
+        EXPECT_EQ(frame->GetLobbyPanel(), frame->GetMainSplitter()->GetWindow1());
+        EXPECT_TRUE(frame->GetLobbyPanel()->IsShown());
+        EXPECT_FALSE(table->IsShown());
+        EXPECT_FALSE(communication->IsSplit());
+        EXPECT_FALSE(frame->GetUserList()->IsShown());
+    }
+}
+
+TEST_F(ClientFrameTest, TeardownLeavesNoGlobalsOrObservers)
+{
+    frame->SitUser("bob", 2, true);
+    frame->Destroy();
+    PumpEvents();
+    EXPECT_EQ(nullptr, clientFrame);
+    EXPECT_EQ(nullptr, serverCommand);
+    EXPECT_TRUE(core.game.GetObservers()->GetObservers().empty());
+    frame = nullptr;
+}
+
+TEST_F(ClientFrameTest, TitleFollowsTheConnectionState)
+{
+    core.user.userName = "alice";
+    const struct {
+        int state;
+        bool withName;
+    } cases[] = {{STATE_OFFLINE, false}, {STATE_CONNECTING, false}, {STATE_LOBBY, true}, {STATE_TABLE, true},
+                 {STATE_TABLE_PLAYING, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        core.user.state = c.state;
+        core.user.userName = "alice";
+        Tick();
+        if (c.withName)
+            EXPECT_TRUE(frame->GetTitle().StartsWith("Tolvenmark - alice - ")) << frame->GetTitle();
+        else
+            EXPECT_EQ("Tolvenmark", frame->GetTitle());
+    }
+}
+
+// The tick's time-outs, run with the hand-set clock.
+class TickTest : public ClientFrameTest {
+protected:
+    void BeforeInit() override {}
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        frame->CreateTimers();
+        frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->Stop();  // the test ticks by hand
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        frame->ChangeState(STATE_LOBBY);
+    }
+    ServerCommand& Sender() { return *frame->GetServerCommand(); }
+    void DataArrived()
+    {
+        EmptyTransport nothing;
+        frame->GetServerRequest()->HandleSocketInput(&nothing);
+    }
+};
+
+TEST_F(TickTest, BusyCursorGoesAfterTwoSecondsWithoutATimeOut)
+{
+    ASSERT_TRUE(Sender().SetWaitForReply());
+    EXPECT_TRUE(frame->IsBusy());
+    EXPECT_FALSE(Sender().SetWaitForReply());  // a second awaited command is refused
+    clock.Advance(1999);
+    Tick();
+    EXPECT_TRUE(frame->IsBusy());
+    clock.Advance(1);
+    Tick();
+    EXPECT_FALSE(frame->IsBusy());
+    clock.Advance(1000);
+    Tick();
+    EXPECT_EQ(STATE_LOBBY, core.user.state);
+    EXPECT_EQ(0, Count(Output(), COMMAND_TIMEOUT));
+}
+
+TEST_F(TickTest, AReplyLateTwoMinutesClosesAndStartsTheReconnect)
+{
+    ASSERT_TRUE(Sender().SetWaitForReply());
+    clock.Advance(120000);
+    Tick();
+    const wxString out = Output();
+    EXPECT_EQ(1, Count(out, COMMAND_TIMEOUT)) << out;
+    EXPECT_EQ(0, Count(out, RESPONSE_TIMEOUT)) << out;
+    EXPECT_EQ(1, Count(out, "Automatic reconnecting (attempts left 5)...")) << out;
+    EXPECT_EQ(0, Sender().GetWaitTime());
+    EXPECT_EQ(4, frame->GetReconnectAttemptsLeft());
+    EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_RETRY_TIMER)->IsRunning());
+    EXPECT_EQ(STATE_CONNECTING, core.user.state);
+    EXPECT_FALSE(frame->GetAutoReconnect());  // used up by the reconnect it started
+    EXPECT_NE(core.printed.end(), std::find_if(core.printed.begin(), core.printed.end(), [](const std::string& s) {
+                  return s.find("caused a time out.") != std::string::npos;
+              }));
+}
+
+TEST_F(TickTest, BothTimeOutsInOneTickCloseOnce)
+{
+    DataArrived();
+    ASSERT_TRUE(Sender().SetWaitForReply());
+    clock.Advance(130000);
+    Tick();
+    const wxString out = Output();
+    EXPECT_EQ(1, Count(out, COMMAND_TIMEOUT));
+    EXPECT_EQ(1, Count(out, RESPONSE_TIMEOUT));
+    EXPECT_LT(out.find(COMMAND_TIMEOUT), out.find(RESPONSE_TIMEOUT));
+    EXPECT_EQ(1, Count(out, "attempts left 5"));
+    EXPECT_EQ(4, frame->GetReconnectAttemptsLeft());
+}
+
+TEST_F(TickTest, QuietServerTimesOutOnlyAfterTwoMinutes)
+{
+    DataArrived();
+    clock.Advance(119999);
+    Tick();
+    EXPECT_EQ(0, Count(Output(), RESPONSE_TIMEOUT));
+    clock.Advance(1);
+    Tick();
+    EXPECT_EQ(1, Count(Output(), RESPONSE_TIMEOUT));
+    EXPECT_EQ(1, Count(Output(), "attempts left 5"));
+}
+
+TEST_F(TickTest, NoTimeOutWhileOffline)
+{
+    DataArrived();
+    ASSERT_TRUE(Sender().SetWaitForReply());
+    // Offline: the tick ends before its checks.
+    core.user.state = STATE_OFFLINE;
+    clock.Advance(300000);
+    Tick();
+    EXPECT_EQ(wxString(), Output());
+    EXPECT_TRUE(frame->IsBusy());
+}
+
+TEST_F(TickTest, StatusLinesOfTheSystemKindVanishDuringARecovery)
+{
+    frame->DisplayMessage(5, "before");
+    frame->LoginSucces(4);  // a recovered log-on mutes kind 5
+    frame->DisplayMessage(5, "muted");
+    frame->DisplayMessage(4, "chat line");
+    frame->ActivityReconnectFinished();
+    frame->DisplayMessage(5, "after");
+    const wxString out = Output();
+    EXPECT_EQ(1, Count(out, "before"));
+    EXPECT_EQ(0, Count(out, "muted"));
+    EXPECT_EQ(1, Count(out, "chat line"));
+    EXPECT_EQ(1, Count(out, "after"));
+}
+
+TEST_F(ClientFrameTest, LostConnectionWhileOfflineOnlyClearsTheBusyCursor)
+{
+    frame->SetBusy(true);
+    frame->ConnectionError(nullptr, "The connection to Tolvenmark was lost.");
+    EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(wxString(), Output());
+    EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
+}
+
+TEST_F(ClientFrameTest, WriteWithoutConnectionFailsQuietly)
+{
+    EXPECT_FALSE(frame->Send(std::string("0\x02" "4\x02" "0\x02" "0\x06")));
+    EXPECT_EQ(wxString(), Output());
+}
+
+TEST_F(ClientFrameTest, ClubWithoutHostsMakesNoAttempt)
+{
+    UseAccount({}, 0);
+    settings->FindClubByCode("TS")->hosts.clear();
+    EXPECT_FALSE(frame->Connect());
+    EXPECT_EQ(1, Count(Output(), "No host name is known for this server. Please contact the helpdesk."));
+    EXPECT_TRUE(frame->IsBusy());
+}
+
+TEST_F(ClientFrameTest, LossAfterLogOutNeitherReconnectsNorTriesTheNextHost)
+{
+    UseAccount({"127.0.0.1", "localhost"}, RefusingPort());
+    frame->CreateTimers();
+    frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->Stop();
+    ASSERT_TRUE(frame->Connect());
+    frame->LeaveClub();  // sets the logged-out flag
+    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_OFFLINE; }, 5s));
+    PumpEvents();
+    EXPECT_EQ(0, Count(Output(), "No connection to Tolvenmark"));
+    EXPECT_EQ(1u, std::count_if(core.printed.begin(), core.printed.end(), [](const std::string& s) {
+                  return s.rfind("Connecting to", 0) == 0;
+              }));
+    EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
+}
+
+// The connection over a real loopback socket to the scripted server.
+class ConnectedTest : public ClientFrameTest {
+protected:
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        frame->CreateTimers();
+        frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->Stop();
+    }
+};
+
+TEST_F(ConnectedTest, LogOnThenKeepAliveCountsWhileAReplyIsAwaited)
+{
+    ScriptedServer server(30s);
+    std::vector<ScriptedServer::ClientFrame> tests;
+    std::atomic<bool> loggedOn{false};
+    server.Accept()
+        .Expect(9)
+        .Send("9|0|alice|20|0|$")
+        .Do([&](ScriptedServer&) { loggedOn = true; })
+        .Expect(4, [&](const ScriptedServer::ClientFrame& f) { tests.push_back(f); })
+        .Expect(4, [&](const ScriptedServer::ClientFrame& f) { tests.push_back(f); })
+        .Expect(4, [&](const ScriptedServer::ClientFrame& f) { tests.push_back(f); });
+    server.Start();
+    UseAccount({"127.0.0.1"}, server.Port());
+    ASSERT_TRUE(frame->Connect());
+    EXPECT_EQ(STATE_CONNECTING, core.user.state);
+    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_LOBBY; }, 10s)) << Output();
+    EXPECT_TRUE(frame->GetAutoReconnect());
+    EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_CONNECTION_TIMER)->IsRunning());
+
+    wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_CONNECTION_TIMER));
+    ASSERT_TRUE(frame->GetServerCommand()->SetWaitForReply());
+    frame->OnConnectionTimer(event);  // busy: counter 1
+    frame->OnConnectionTimer(event);  // busy: counter 2
+    frame->SetBusy(false);
+    frame->OnConnectionTimer(event);  // not busy: counter back to 0
+    ASSERT_TRUE(PumpUntil([&] { return tests.size() == 3; }, 10s));
+    ASSERT_TRUE(server.WaitDone(5s)) << testing::PrintToString(server.Failures());
+    EXPECT_EQ((std::vector<std::string>{"1", "1"}), tests[0].fields);
+    EXPECT_EQ((std::vector<std::string>{"1", "2"}), tests[1].fields);
+    EXPECT_EQ((std::vector<std::string>{"0", "0"}), tests[2].fields);
+}
+
+TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
+{
+    // A peer that reads nothing for a while: the kernel buffers fill and the
+    // socket takes the big frame only in part.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    ::listen(listener, 1);
+
+    const std::string big = "0\x02" "2\x02" "8\x02" + std::string(8 * 1024 * 1024, 'x') + "\x06";
+    const std::string small = "1\x02" "4\x02" "0\x02" "0\x06";
+    std::string received;
+    std::atomic<bool> done{false};
+    std::thread peer([&] {
+        int fd = ::accept(listener, nullptr, nullptr);
+        std::this_thread::sleep_for(500ms);
+        char buffer[65536];
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        auto complete = [&] {
+            return received.size() >= big.size() + small.size() &&
+                   received.compare(received.size() - small.size(), small.size(), small) == 0;
+        };
+        while (!complete() && std::chrono::steady_clock::now() < end) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0)
+                continue;
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            received.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(fd);
+        done = true;
+    });
+
+    UseAccount({"127.0.0.1"}, ntohs(address.sin_port));
+    ASSERT_TRUE(frame->Connect());
+    // The log-on frame goes out first once the connection stands.
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetSocket() && frame->GetSocket()->IsConnected(); }, 5s));
+    PumpEvents();
+    EXPECT_TRUE(frame->Send(big));
+    EXPECT_GT(frame->GetSocket()->Pending(), 0u);  // not all of it was taken at once
+    EXPECT_TRUE(frame->Send(small));
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }, 25s));
+    peer.join();
+    ::close(listener);
+
+    // After the log-on frame: the big frame whole, then the small one.
+    const std::size_t start = received.find("0\x02" "2\x02" "8\x02");
+    ASSERT_NE(std::string::npos, start);
+    EXPECT_EQ(big.size() + small.size(), received.size() - start);
+    EXPECT_TRUE(received.compare(start, big.size(), big) == 0) << "the big frame arrived changed";
+    EXPECT_TRUE(received.compare(start + big.size(), std::string::npos, small) == 0) << "the small frame came not last";
+    EXPECT_EQ(0u, frame->GetSocket()->Pending());
+    EXPECT_EQ(wxNOT_FOUND, Output().Find("lost")) << Output();
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#pragma once
+// A main window for GUI tests: private settings in a temporary folder, the
+// English translations, fonts, a game and a logged-in user behind a
+// recording stand-in for the application object, and a clock the test sets
+// by hand (the protocol's idle and reply times). The frame is built (Init)
+// but not started: tests drive its timers' handlers directly.
+#include "app/club.h"
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "model/activityprocess.h"
+#include "model/clientuser.h"
+#include "model/collection.h"
+#include "model/game.h"
+#include "protocol/clock.h"
+#include "protocol/coreservices.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/timer.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+class ManualClock : public Clock {
+public:
+    std::int64_t NowMs() const override { return now; }
+    void Advance(std::int64_t ms) { now += ms; }
+    std::int64_t now = 1000000;
+};
+
+// What the protocol needs of the application object, recorded.
+class RecordingCoreServices : public CoreServices {
+public:
+    bool IsDebug() const override { return false; }
+    bool IsLog() const override { return false; }
+    void Print(const std::string& line) override { printed.push_back(line); }
+    Game* GetGame() override { return &game; }
+    ClientUser* GetUser() override { return &user; }
+    ActivityProcess* GetActivityProcess() override { return activities.getOrCreate(config ? config->activityId : 0).get(); }
+    ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
+    void PurgeActivityProcesses() override {}
+    Tournament* GetCurrentTournament() override { return nullptr; }
+    ConventionCardDefaults* GetConventionCards() override { return nullptr; }
+    SystemFacts GetSystemFacts() const override
+    {
+        SystemFacts facts;
+        facts.versionNumber = 600030037;
+        facts.machineNode = "0123456789ab";
+        facts.osName = "Linux";
+        facts.osVersion = "6.1";
+        facts.programPath = "tolvenmark";
+        return facts;
+    }
+    void Raise(const std::string& place, const std::string& text) override { errors.push_back(place + ": " + text); }
+    void RaiseException(const std::string& place, const std::exception& e) override
+    {
+        errors.push_back(place + ": " + e.what());
+    }
+    void RaiseMessage(const std::string& text) override { errors.push_back(text); }
+    void RaiseCode(int code, const std::string& place, const std::string&) override
+    {
+        errors.push_back(place + ": " + std::to_string(code));
+    }
+
+    Game game;
+    ClientUser user;
+    Collection<ActivityProcess> activities;
+    std::vector<std::string> printed;
+    std::vector<std::string> errors;
+};
+
+// A loopback port on which nothing listens (connects are refused).
+inline int RefusingPort()
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+inline void PumpEvents(int rounds = 5)
+{
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+    }
+}
+
+// Runs the event loop until the condition holds or the time is up.
+inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        PumpEvents(1);
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
+
+class ClientFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/tolvenmark-mainwin-XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        dir = made ? made : "/tmp";
+        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
+        environment.displaySize = wxSize(1600, 900);
+        environment.systemLanguage = 1;
+        environment.resourcePath = wxString::FromUTF8(dir);
+        BeforeSettings(environment);
+        settings = std::make_unique<CConfig>(environment);
+        config = settings.get();
+        translations = std::make_unique<Language>(1, 1);
+        translations->Install();
+        fontService = std::make_unique<Fonts>(*settings);
+        fonts = fontService.get();
+        BeforeInit();
+        frame = new ClientFrame(core, &clock);
+        frame->Init();
+    }
+    void TearDown() override
+    {
+        if (clientFrame == frame && frame) {
+            frame->Destroy();
+            PumpEvents();
+        }
+        fonts = nullptr;
+        fontService.reset();
+        translations.reset();
+        config = nullptr;
+        settings.reset();
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    // Hooks for tests that prepare the settings file or the settings.
+    virtual void BeforeSettings(ConfigEnvironment&) {}
+    virtual void BeforeInit() {}
+
+    // The account of a test: club TS at the given hosts, "--port" given.
+    void UseAccount(const std::vector<wxString>& hosts, int port)
+    {
+        Club* club = settings->FindClubByCode("TS");
+        club->SetHostNames(hosts);
+        club->ResetAttempts();
+        Account account;
+        account.userName = "alice";
+        account.password = "s3cret";
+        account.SetClub(club, club->type);
+        settings->account = account;
+        settings->portOverride = port;
+    }
+
+    // What the communication area shows.
+    wxString Output() const { return frame->GetCommunicationPanel()->GetOutputText(); }
+    void Tick()
+    {
+        wxTimer timer;
+        wxTimerEvent event(timer);
+        frame->OnMainTimer(event);
+    }
+
+    std::string dir;
+    std::unique_ptr<CConfig> settings;
+    std::unique_ptr<Language> translations;
+    std::unique_ptr<Fonts> fontService;
+    RecordingCoreServices core;
+    ManualClock clock;
+    ClientFrame* frame = nullptr;
+};
