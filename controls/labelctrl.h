@@ -70,6 +70,8 @@ public:
     void SetLabel(const wxString& text) override;
     wxString GetLabel() const override { return label; }
     bool SetFont(const wxFont& font) override;
+    // Static text: never takes the keyboard focus.
+    bool AcceptsFocus() const override { return false; }
 
     // The size of the text laid out for a width in pixels (a negative width
     // never wraps), as the control would draw it with its current font.
