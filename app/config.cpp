@@ -6,10 +6,7 @@
 #include "app/version.h"
 #include "app/windowgeometry.h"
 
-#if __has_include("app/urls.h")
 #include "app/urls.h"
-#define TOLVEN_HAVE_URLS 1
-#endif
 
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
@@ -114,9 +111,7 @@ void CConfig::Construct()
 {
     // 1. Defaults come from the member initialisers.
     secrets_ = std::make_unique<KeyFileSecretStore>(environment_.keyFile.utf8_string());
-#ifdef TOLVEN_HAVE_URLS
-    urls = std::make_shared<Urls>();
-#endif
+    urls = std::make_unique<Urls>();
 
     // 2.
     wxString resources = environment_.resourcePath;
@@ -316,10 +311,14 @@ void CConfig::ApplyClubFormats()
 {
     timeFormat = "%H:%M";
     dateFormat = "%a %d-%m-%Y";
-#ifdef TOLVEN_HAVE_URLS
     if (urls)
         urls->SetClub(account.GetClub());
-#endif
+}
+
+void CConfig::SetUrl(int slot, const std::string& address)
+{
+    if (urls)
+        urls->SetUrl(slot, address);
 }
 
 void CConfig::FillEnabledClubs()
@@ -334,8 +333,7 @@ void CConfig::FillEnabledClubs()
 
 int CConfig::GetRegistryVersion()
 {
-    file_->SetPath(ROOT);
-    if (!file_->HasGroup("Preferences"))
+    if (!file_->GroupHasContent("/Preferences"))
         return 0;
     long version = 1;
     file_->Read("/Preferences/RegistryVersion", &version, 1L);
@@ -551,7 +549,7 @@ void CConfig::SaveInstallInfo()
     file_->SetPath(PREFERENCES);
 }
 
-std::string CConfig::GetPreferencesJson()
+std::string CConfig::GetPreferencesJson() const
 {
     file_->SetPath(PREFERENCES);
     nlohmann::json object = nlohmann::json::object();
@@ -590,7 +588,8 @@ bool CConfig::MigrateRegistry()
     value = 0;
     const bool auEnabled = au && file_->Read("Club" + au->code, &value, 0L) && value != 0;
 
-    const bool move = (auEnabled && !file_->HasGroup(au->code)) || (nlEnabled && !file_->HasGroup(nl->code));
+    const bool move = (auEnabled && !file_->GroupHasContent(PREFERENCES + au->code)) ||
+                      (nlEnabled && !file_->GroupHasContent(PREFERENCES + nl->code));
     if (!move) {
         file_->Write("RegistryVersion", REGISTRY_VERSION);
         Flush();
@@ -610,9 +609,7 @@ bool CConfig::MigrateRegistry()
     // are rewritten, never the values.
     auto moved = [&tail](const wxString& code) {
         wxString result;
-        wxString rest = tail;
-        while (!rest.empty()) {
-            wxString line = rest.BeforeFirst('\n', &rest);
+        for (wxString line : wxSplit(tail, '\n', '\0')) {
             if (line.StartsWith("[") && line.EndsWith("]"))
                 line.Replace("\\Preferences\\", "\\Preferences\\" + code + "\\");
             result += line + "\n";

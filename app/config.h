@@ -19,6 +19,7 @@
 #include "app/club.h"
 #include "app/displaysettings.h"
 #include "model/account.h"
+#include "protocol/settingsservices.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
@@ -56,7 +57,7 @@ struct ConfigEnvironment {
     static ConfigEnvironment InDirectory(const wxString& directory);
 };
 
-class CConfig : public DisplaySettings {
+class CConfig : public DisplaySettings, public SettingsServices {
 public:
     // Group paths (absolute, with a trailing '/').
     static const wxString ROOT;
@@ -153,15 +154,15 @@ public:
     float scaleFactor = 1.0f;
     bool selfScaling = true;
     int portOverride = 0;  // "--port"; non-zero replaces every host's port
-    std::shared_ptr<Urls> urls;  // the web links of the current club
+    std::unique_ptr<Urls> urls;  // the web links of the current club
     bool commandLineAccount = false;
     int maxLevel[2] = {12, 12};
 
     // ---- general --------------------------------------------------------------
     wxColour GetTableBackgroundColour() const;
-    void SetMaxLevel(int kind, int value);
+    void SetMaxLevel(int kind, int value) override;
     int GetMaxLevel(int kind) const;
-    void ClearActivity();
+    void ClearActivity() override;
     void ApplyClubFormats();
 
     // ---- construction, load, save, migration (config.cpp) ---------------------
@@ -170,7 +171,7 @@ public:
     void ClearScreenSettings();
     void ClearAllSettings();
     void SaveInstallInfo();
-    std::string GetPreferencesJson();
+    std::string GetPreferencesJson() const override;
     int GetRegistryVersion();
     static bool IsNewVersion(const wxString& storedVersion);
     bool MigrateRegistry();
@@ -249,6 +250,14 @@ public:
     // Writes the settings file when something changed; false when it failed.
     bool Flush();
     const ConfigEnvironment& GetEnvironment() const { return environment_; }
+
+    // ---- SettingsServices (what the protocol reads and the server sets) -------
+    int GetCurrentActivityId() const override { return activityId; }
+    int GetCurrentActivityType() const override { return activityType; }
+    void SetMaxBlockedContacts(int value) override { contactLimit = value; }
+    void SetBiddingDelay(int seconds) override { biddingDelay = seconds; }
+    void SetVideo(bool on) override { videoFlag = on; }
+    void SetUrl(int slot, const std::string& address) override;
 
     // ---- DisplaySettings ------------------------------------------------------
     int GetSizeIndex() const override { return sizeIndex; }

@@ -5,10 +5,7 @@
 #include "app/sizetables.h"
 #include "app/windowgeometry.h"
 
-#if __has_include("app/bitmaps.h")
 #include "app/bitmaps.h"
-#define TOLVEN_HAVE_BITMAPS 1
-#endif
 
 bool CConfig::IsGeometryRestoreGuardSet() const
 {
@@ -89,10 +86,8 @@ SizeTables CConfig::GetSizeTables() const
     settings.viewMode = viewMode;
     settings.cardSpacing = cardSpacing;
     settings.activityType = activityType;
-#ifdef TOLVEN_HAVE_BITMAPS
     if (bitmaps)
         settings.cardSize = bitmaps->GetCardSize(sizeIndex);
-#endif
     return SizeTables(settings);
 }
 

@@ -181,6 +181,17 @@ bool ConfigFile::DeleteAll()
     return true;
 }
 
+bool ConfigFile::GroupHasContent(const wxString& path)
+{
+    if (!HasGroup(path))
+        return false;
+    const wxString previous = GetPath();
+    SetPath(path);
+    const bool content = GetNumberOfEntries() + GetNumberOfGroups() > 0;
+    SetPath(previous);
+    return content;
+}
+
 bool ConfigFile::DoReadLong(const wxString& key, long* pl) const
 {
     wxString raw;

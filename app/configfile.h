@@ -34,6 +34,10 @@ public:
     bool DeleteGroup(const wxString& key) override;
     bool DeleteAll() override;
 
+    // True when the group exists and holds an entry or a subgroup (a group
+    // that was only visited by SetPath is not written and does not count).
+    bool GroupHasContent(const wxString& path);
+
     const wxString& GetFilePath() const { return path_; }
     bool IsDirty() const { return dirty_; }
 

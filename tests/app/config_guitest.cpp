@@ -1,0 +1,525 @@
+// The settings store: defaults, what survives a restart, the erase flags,
+// the one-time migrations, clubs and hosts, the log-on summary, the
+// instance counter and the settings file itself.
+#include "app/config.h"
+#include "app/configfile.h"
+#include "settingstesthome.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <wx/log.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LogCapture : public wxLog {
+public:
+    LogCapture() { previous_ = wxLog::SetActiveTarget(this); }
+    ~LogCapture() override { wxLog::SetActiveTarget(previous_); }
+    bool Has(const std::string& text) const
+    {
+        for (const auto& line : lines)
+            if (line == text)
+                return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        lines.push_back(msg.utf8_string());
+    }
+
+private:
+    wxLog* previous_ = nullptr;
+};
+
+std::vector<wxString> Entries(CConfig& store, const wxString& group)
+{
+    std::vector<wxString> names;
+    wxConfigBase* c = store.GetConfig();
+    c->SetPath(group);
+    wxString name;
+    long index = 0;
+    for (bool more = c->GetFirstEntry(name, index); more; more = c->GetNextEntry(name, index))
+        names.push_back(name);
+    return names;
+}
+
+TEST(Settings, FirstStart)
+{
+    SettingsTestHome home;
+    LogCapture log;
+    auto store = home.Open();
+    for (const char* line : {"Create config object.", "Setting larger size, initially.", "First run of a new version.",
+                             "Clean install.", "Config read."})
+        EXPECT_TRUE(log.Has(line)) << line;
+    EXPECT_FALSE(log.Has("Deleting all config settings."));
+
+    // Only the colour marker is written at once.
+    EXPECT_EQ(home.ReadFile(), "[Preferences]\nModernUI2=dword:00000001\n");
+
+    EXPECT_EQ(store->languageInEffect, 1);
+    EXPECT_EQ(store->sizeIndex, 1);
+    EXPECT_EQ(store->chatSizeIndex, 1);
+    EXPECT_EQ(store->fontFace, "Tolvenmark");
+    EXPECT_TRUE(store->autoShowTables);
+    EXPECT_FALSE(store->autoLogin);
+    EXPECT_EQ(store->cardSpacing, 15);
+    EXPECT_EQ(store->moveTrumps, 2);
+    EXPECT_DOUBLE_EQ(store->maxPanelOffsetToHand, 0.5);
+    EXPECT_EQ(store->ccBackgroundColour, wxColour(0, 128, 0));
+    EXPECT_EQ(store->dgBackgroundColour, wxColour(185, 215, 236));
+    EXPECT_EQ(store->activityId, 0);
+    EXPECT_EQ(store->GetMaxLevel(1), 12);
+    // Without any club choice the public clubs are enabled, the test server not.
+    ASSERT_EQ(store->enabledClubs.size(), 3u);
+    EXPECT_EQ(store->enabledClubs[0]->code, "AU");
+    EXPECT_EQ(store->currentClub->code, "AU");
+    EXPECT_FALSE(store->FindClubByCode("TS")->enabled);
+
+    struct stat info {};
+    ASSERT_EQ(stat(home.SettingsPath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST(Settings, DefaultsFollowTheMachine)
+{
+    struct Case {
+        wxSize display;
+        int language;
+        int sizeIndex;
+    };
+    const Case cases[] = {
+        {{1280, 900}, 1, 1}, {{1279, 900}, 1, 0}, {{1280, 899}, 2, 0}, {{2560, 1440}, 2, 1}};
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        auto store = home.Open(c.display, c.language);
+        EXPECT_EQ(store->sizeIndex, c.sizeIndex) << c.display.x << "x" << c.display.y;
+        EXPECT_EQ(store->languageInEffect, c.language);
+        EXPECT_EQ(store->cardLanguage, c.language);
+    }
+}
+
+TEST(Settings, StoredValuesAreKeptInRange)
+{
+    struct Case {
+        const char* stored;
+        int sizeIndex;
+        int chatSizeIndex;
+    };
+    // SizeIndex is stored as index + 1.
+    const Case cases[] = {
+        {"SizeIndex=dword:00000000\nChatSizeIndex=dword:00000000\n", 0, 1},
+        {"SizeIndex=dword:00000001\nChatSizeIndex=dword:00000002\n", 0, 2},
+        {"SizeIndex=dword:00000002\n", 1, 1},
+        {"SizeIndex=dword:00000007\n", 1, 1},
+        {"SizeIndex=dword:ffffffff\n", 0, 1},
+        {"SizeIndex=2\n", 1, 1},            // a plain number written by hand
+        {"SizeIndex=big\n", 1, 1},          // not a number: the default
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Preferences]\nRegistryVersion=dword:00000002\nModernUI2=dword:00000001\n") +
+                       c.stored);
+        auto store = home.Open();
+        EXPECT_EQ(store->sizeIndex, c.sizeIndex) << c.stored;
+        EXPECT_EQ(store->chatSizeIndex, c.chatSizeIndex) << c.stored;
+    }
+}
+
+TEST(Settings, SurviveTwoStarts)
+{
+    SettingsTestHome home;
+    {
+        auto store = home.Open();
+        store->cardSpacing = 20;
+        store->tarveloPartner = "anna b=c;d";
+        store->maxPanelOffsetToHand = 0.75;
+        store->dgBackgroundColour = wxColour(1, 2, 3);
+        store->autoLogin = true;
+        store->sizeIndex = 0;
+        store->viewModeToSave = 1;
+        store->languageToSave = 2;
+        store->beep[3] = false;
+        store->dockTricks = false;
+        store->fontFace = "Another";
+    }
+    std::string second;
+    {
+        auto store = home.Open();
+        EXPECT_EQ(store->cardSpacing, 20);
+        EXPECT_EQ(store->tarveloPartner, "anna b=c;d");
+        EXPECT_DOUBLE_EQ(store->maxPanelOffsetToHand, 0.75);
+        EXPECT_EQ(store->dgBackgroundColour, wxColour(1, 2, 3));
+        EXPECT_TRUE(store->autoLogin);
+        EXPECT_EQ(store->sizeIndex, 0);
+        EXPECT_EQ(store->viewMode, 1);
+        EXPECT_EQ(store->languageInEffect, 2);
+        EXPECT_FALSE(store->beep[3]);
+        EXPECT_FALSE(store->dockTricks);
+        EXPECT_EQ(store->fontFace, "Tolvenmark");  // the face name is never read back
+    }
+    second = home.ReadFile();
+    // A third start without changes writes the same file.
+    { auto store = home.Open(); }
+    EXPECT_EQ(home.ReadFile(), second);
+}
+
+TEST(Settings, LanguageAndViewModeChangeAtTheNextStart)
+{
+    SettingsTestHome home;
+    auto store = home.Open();
+    store->languageToSave = 2;
+    store->viewModeToSave = 1;
+    store->Save();
+    EXPECT_EQ(store->languageInEffect, 1);
+    EXPECT_EQ(store->viewMode, 0);
+    EXPECT_EQ(store->GetTableBackgroundColour(), store->ccBackgroundColour);
+}
+
+TEST(Settings, EraseAllKeepsTheHostIndices)
+{
+    SettingsTestHome home;
+    home.WriteFile("Erase=dword:00000001\n[Preferences]\nRegistryVersion=dword:00000002\nCardSpacing=dword:00000014\n"
+                   "ClubNL=dword:00000001\n[FormSettings]\nClientFrame=1;2;3;4;0\n[Debug]\nMultipleInstances=dword:00000000\n"
+                   "[Hosts]\nHostIndexNL=dword:00000001\n");
+    LogCapture log;
+    auto store = home.Open();
+    EXPECT_TRUE(log.Has("Deleting all config settings."));
+    EXPECT_EQ(store->cardSpacing, 15);
+    EXPECT_EQ(store->FindClubByCode("NL")->currentHost, 1);
+    EXPECT_EQ(home.ReadFile(), "[Hosts]\nHostIndexNL=dword:00000001\n[Preferences]\nModernUI2=dword:00000001\n");
+}
+
+TEST(Settings, EraseWindowSettings)
+{
+    SettingsTestHome home;
+    home.WriteFile("[Preferences]\nRegistryVersion=dword:00000002\nCardSpacing=dword:00000014\n"
+                   "[FormSettings]\nErase=dword:00000001\nClientFrame=1;2;3;4;0\nsplitTable=dword:00000064\n");
+    LogCapture log;
+    auto store = home.Open();
+    EXPECT_TRUE(log.Has("Deleting screen settings."));
+    EXPECT_EQ(store->cardSpacing, 20);
+    EXPECT_EQ(store->ReadFormSetting("splitTable"), -1);
+    const std::string file = home.ReadFile();
+    EXPECT_EQ(file.find("ClientFrame"), std::string::npos);
+    EXPECT_EQ(file.find("Erase"), std::string::npos);
+}
+
+TEST(Settings, EraseFlagsSetNowActAtTheNextStart)
+{
+    SettingsTestHome home;
+    {
+        auto store = home.Open();
+        store->WriteFormSetting("splitTable", 100);
+        store->cardSpacing = 20;
+        store->ClearScreenSettings();
+    }
+    {
+        auto store = home.Open();
+        EXPECT_EQ(store->ReadFormSetting("splitTable"), -1);
+        EXPECT_EQ(store->cardSpacing, 20);
+        store->ClearAllSettings();
+    }
+    auto store = home.Open();
+    EXPECT_EQ(store->cardSpacing, 15);
+}
+
+TEST(Settings, FalseEraseDoesNothing)
+{
+    SettingsTestHome home;
+    home.WriteFile("Erase=dword:00000000\n[Preferences]\nRegistryVersion=dword:00000002\nCardSpacing=dword:00000014\n");
+    auto store = home.Open();
+    EXPECT_EQ(store->cardSpacing, 20);
+}
+
+TEST(Settings, TrumpPositionOfOlderVersions)
+{
+    struct Case {
+        const char* stored;
+        int moveTrumps;
+    };
+    const Case cases[] = {
+        {"TrumpsRight=dword:00000001\n", 1},
+        {"TrumpsRight=dword:00000000\n", 0},
+        {"TrumpsRight=dword:00000001\nMoveTrumps=dword:00000002\n", 2},
+        {"", 2},
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Preferences]\nRegistryVersion=dword:00000002\n") + c.stored);
+        {
+            auto store = home.Open();
+            EXPECT_EQ(store->moveTrumps, c.moveTrumps) << c.stored;
+        }
+        const std::string saved = home.ReadFile();
+        EXPECT_EQ(saved.find("TrumpsRight"), std::string::npos);
+        EXPECT_NE(saved.find("MoveTrumps=dword:0000000" + std::to_string(c.moveTrumps)), std::string::npos);
+    }
+}
+
+TEST(Settings, CardsViewColourIsResetOnce)
+{
+    SettingsTestHome home;
+    home.WriteFile("[Preferences]\nRegistryVersion=dword:00000002\nCCBackgroundColour=rgb(1, 2, 3)\n");
+    {
+        auto store = home.Open();
+        EXPECT_EQ(store->ccBackgroundColour, wxColour(0, 128, 0));
+        store->ccBackgroundColour = wxColour(1, 2, 3);
+    }
+    auto store = home.Open();
+    EXPECT_EQ(store->ccBackgroundColour, wxColour(1, 2, 3));
+}
+
+TEST(Settings, UnreadableColourKeepsTheDefault)
+{
+    SettingsTestHome home;
+    home.WriteFile("[Preferences]\nRegistryVersion=dword:00000002\nModernUI2=dword:00000001\n"
+                   "DGBackgroundColour=no colour at all\nCCBackgroundColour=rgb(10, 20, 30)\n");
+    auto store = home.Open();
+    EXPECT_EQ(store->dgBackgroundColour, wxColour(185, 215, 236));
+    EXPECT_EQ(store->ccBackgroundColour, wxColour(10, 20, 30));
+}
+
+TEST(Settings, LayoutMigrationMovesSubgroupsBelowTheClub)
+{
+    struct Case {
+        const char* clubs;
+        std::vector<const char*> groupsAfter;  // groups of "Preferences" afterwards
+    };
+    const Case cases[] = {
+        {"ClubNL=dword:00000001\n", {"NL"}},
+        {"ClubAU=dword:00000001\n", {"AU"}},
+        {"ClubNL=dword:00000001\nClubAU=dword:00000001\n", {"AU", "NL"}},
+        {"ClubUK=dword:00000001\n", {"X"}},  // no move needed
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Preferences]\n") + c.clubs +
+                       "CardSpacing=dword:00000014\n[Preferences/X]\nA=dword:00000005\nB=a\\\\Preferences\\\\b\n");
+        auto store = home.Open();
+        wxConfigBase* cfg = store->GetConfig();
+        cfg->SetPath("/Preferences");
+        std::vector<std::string> groups;
+        wxString name;
+        long index = 0;
+        for (bool more = cfg->GetFirstGroup(name, index); more; more = cfg->GetNextGroup(name, index))
+            groups.push_back(name.utf8_string());
+        std::vector<std::string> expected(c.groupsAfter.begin(), c.groupsAfter.end());
+        EXPECT_EQ(groups, expected) << c.clubs;
+        for (const auto& group : expected) {
+            const wxString base = group == "X" ? wxString("/Preferences/X/") : "/Preferences/" + group + "/X/";
+            EXPECT_EQ(cfg->ReadLong(base + "A", 0), 5) << c.clubs;
+            EXPECT_EQ(cfg->Read(base + "B", wxString()), "a\\Preferences\\b") << c.clubs;
+        }
+        EXPECT_EQ(store->cardSpacing, 20);
+        store->Save();
+        EXPECT_EQ(store->GetRegistryVersion(), 2);
+    }
+}
+
+TEST(Settings, PreferencesSummaryForTheLogOn)
+{
+    SettingsTestHome home;
+    home.WriteFile("[Preferences]\nRegistryVersion=dword:00000002\nModernUI2=dword:00000001\n");
+    auto store = home.Open();
+    wxConfigBase* cfg = store->GetConfig();
+    cfg->DeleteGroup("/Preferences");
+    cfg->Write("/Preferences/SizeIndex", 2);
+    cfg->Write("/Preferences/AutoLogin", 1);
+    EXPECT_EQ(nlohmann::json::parse(store->GetPreferencesJson()), nlohmann::json::parse(R"({"SizeIndex":2,"AutoLogin":1})"));
+
+    store->Save();
+    const auto full = nlohmann::json::parse(store->GetPreferencesJson());
+    EXPECT_EQ(full.size(), 4u);  // HiDPI is never saved; the dock flags live in "FormSettings"
+    EXPECT_EQ(full["SizeIndex"], 2);
+    EXPECT_EQ(full["ViewMode"], 0);
+    EXPECT_FALSE(full.contains("DockTricks"));
+}
+
+TEST(Settings, OverlappingRunsCountInstances)
+{
+    SettingsTestHome home;
+    home.WriteFile("[Debug]\nMultipleInstances=dword:00000001\nInstance=dword:00000003\n");
+    EXPECT_TRUE(CConfig::ReadMultipleInstances(wxString::FromUTF8(home.SettingsPath())));
+    auto first = home.Open();
+    auto second = home.Open();
+    EXPECT_EQ(second->instanceCounter, 5);
+    second.reset();
+    first.reset();
+    ConfigFile onDisk(wxString::FromUTF8(home.SettingsPath()));
+    EXPECT_EQ(onDisk.ReadLong("/Debug/Instance", 0), 3);
+
+    SettingsTestHome other;
+    EXPECT_FALSE(CConfig::ReadMultipleInstances(wxString::FromUTF8(other.SettingsPath())));
+}
+
+TEST(Settings, FileIsReplacedWhole)
+{
+    SettingsTestHome home;
+    auto store = home.Open();
+    for (int i = 0; i < 5; ++i) {
+        store->cardSpacing = 10 + i;
+        store->Save();
+    }
+    // No half-written or temporary files are left next to it.
+    std::vector<std::string> files;
+    if (DIR* d = opendir(home.dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.')
+                files.push_back(e->d_name);
+        closedir(d);
+    }
+    EXPECT_EQ(files, std::vector<std::string>{"tolvenmark.conf"});
+    EXPECT_NE(home.ReadFile().find("CardSpacing=dword:0000000e"), std::string::npos);
+}
+
+TEST(Settings, ValuesAreNotExpanded)
+{
+    SettingsTestHome home;
+    {
+        auto store = home.Open();
+        store->tarveloPartner = "$HOME and ${USER}\nsecond line";
+    }
+    auto store = home.Open();
+    EXPECT_EQ(store->tarveloPartner, "$HOME and ${USER}\nsecond line");
+}
+
+TEST(Settings, DwordText)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        long value;
+    };
+    const Case cases[] = {
+        {"dword:00000002", true, 2},   {"dword:ffffffff", true, -1}, {"dword:7fffffff", true, 2147483647},
+        {"dword:80000000", true, -2147483647L - 1},                  {"dword:", false, 0},
+        {"dword:123456789", false, 0}, {"dword:12x", false, 0},      {"2", false, 0},
+    };
+    for (const auto& c : cases) {
+        long value = 0;
+        EXPECT_EQ(ConfigFile::ParseDword(c.text, &value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+            EXPECT_EQ(ConfigFile::FormatDword(value), c.text);
+        }
+    }
+}
+
+// ---- clubs and hosts ----------------------------------------------------------
+
+TEST(Settings, ClubChoiceOfTheCommandLine)
+{
+    struct Case {
+        const char* code;
+        bool exclusive;
+        std::vector<const char*> enabled;
+    };
+    // Starting with NL and TS enabled.
+    const Case cases[] = {
+        {"nl", true, {"NL"}},
+        {"uk", true, {"UK"}},
+        {"uk", false, {"TS", "UK", "NL"}},
+        {"Nl", false, {"TS", "NL"}},
+        {"xx", true, {"TS", "NL"}},  // no such club: nothing changes
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile("[Preferences]\nRegistryVersion=dword:00000002\nClubNL=dword:00000001\nClubTS=dword:00000001\n");
+        auto store = home.Open();
+        store->InitialzeToClub(c.code, c.exclusive);
+        std::vector<std::string> enabled, expected(c.enabled.begin(), c.enabled.end());
+        for (Club* club : store->enabledClubs)
+            enabled.push_back(club->code.utf8_string());
+        EXPECT_EQ(enabled, expected) << c.code;
+        // The choice is stored at once for later starts.
+        auto again = home.Open();
+        std::vector<std::string> stored;
+        for (Club* club : again->enabledClubs)
+            stored.push_back(club->code.utf8_string());
+        EXPECT_EQ(stored, expected) << c.code;
+    }
+}
+
+TEST(Settings, ExclusiveClubDeletesTheOtherEntries)
+{
+    SettingsTestHome home;
+    auto store = home.Open();
+    store->InitialzeToClub("nl", true);
+    const std::string file = home.ReadFile();
+    EXPECT_NE(file.find("ClubNL=dword:00000001"), std::string::npos);
+    EXPECT_EQ(file.find("ClubAU"), std::string::npos);
+    EXPECT_EQ(file.find("ClubUK"), std::string::npos);
+    EXPECT_EQ(store->currentClub->code, "NL");
+}
+
+TEST(Settings, HostIndices)
+{
+    struct Case {
+        const char* stored;
+        int index;
+    };
+    const Case cases[] = {{"HostIndexNL=dword:00000001\n", 1}, {"HostIndexNL=dword:00000005\n", 0},
+                          {"HostIndexNL=dword:ffffffff\n", 0}, {"HostIndexNL=dword:00000002\n", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Hosts]\n") + c.stored);
+        auto store = home.Open();
+        EXPECT_EQ(store->FindClubByCode("NL")->currentHost, c.index) << c.stored;
+    }
+}
+
+TEST(Settings, SaveHostIndexOfTheCurrentAccountsClub)
+{
+    SettingsTestHome home;
+    {
+        auto store = home.Open();
+        Club* uk = store->FindClubByCode("UK");
+        Account account;
+        account.userName = "anna";
+        account.SetClub(uk, uk->type);
+        store->SetAccount(account);
+        uk->NextHost();
+        store->SaveHostIndex();
+        EXPECT_EQ(uk->attempts, 0);
+    }
+    auto store = home.Open();
+    EXPECT_EQ(store->FindClubByCode("UK")->currentHost, 1);
+    EXPECT_EQ(store->FindClubByCode("NL")->currentHost, 0);
+}
+
+TEST(Settings, HostListOverride)
+{
+    struct Case {
+        const char* list;
+        std::vector<const char*> hosts;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", {"127.0.0.1"}},
+        {"a.example, b.example;c.example d.example", {"a.example", "b.example", "c.example", "d.example"}},
+        {" , ", {"nl1.tolvenmark.net", "nl2.tolvenmark.net"}},  // empty: the built-in hosts stay
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Hosts]\nHostsNL=") + c.list + "\n");
+        auto store = home.Open();
+        Club* nl = store->FindClubByCode("NL");
+        std::vector<std::string> hosts, expected(c.hosts.begin(), c.hosts.end());
+        for (const auto& host : nl->hosts) {
+            hosts.push_back(host.name.utf8_string());
+            EXPECT_EQ(host.port, 2001);
+        }
+        EXPECT_EQ(hosts, expected) << c.list;
+        EXPECT_EQ(store->FindClubByCode("UK")->hosts.size(), 2u);
+    }
+}
+
+}  // namespace
