@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/time.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <functional>
 
@@ -254,10 +256,13 @@ TEST_F(TextViews, FollowingTheBottomStopsAndResumes)
     scroll(wxEVT_SCROLLWIN_THUMBTRACK);
     EXPECT_TRUE(view->IsResumeTimerRunning());
 
-    wxTimerEvent tick;
-    tick.SetId(RichTextCtrl::ID_RESUME_TIMER);
-    tick.SetEventType(wxEVT_TIMER);
-    view->GetEventHandler()->ProcessEvent(tick);
+    // The real resume timer, shortened to one second.
+    view->SetAutoScroll(false, 1);
+    const wxLongLong start = wxGetLocalTimeMillis();
+    while (!view->IsAutoScroll() && wxGetLocalTimeMillis() - start < 3000) {
+        wxMilliSleep(20);
+        ProcessPending();
+    }
     EXPECT_TRUE(view->IsAutoScroll()) << "follows again after the resume seconds";
     EXPECT_FALSE(view->IsResumeTimerRunning());
 
