@@ -24,6 +24,8 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
 
 #include <algorithm>
@@ -69,11 +71,19 @@ wxIcon MakeIcon(int size)
     return icon;
 }
 
+// The program's sound files: "sounds" beside the executable (where the
+// build puts them), else in the resource folder.
 wxString SoundFolder()
 {
-    if (config && !config->GetEnvironment().resourcePath.empty())
-        return config->GetEnvironment().resourcePath;
-    return wxStandardPaths::Get().GetResourcesDir();
+    const wxString besideProgram = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/sounds";
+    if (wxDirExists(besideProgram))
+        return besideProgram;
+    wxString resources = config ? config->GetEnvironment().resourcePath : wxString();
+    if (resources.empty())
+        resources = wxStandardPaths::Get().GetResourcesDir();
+    if (wxDirExists(resources + "/sounds"))
+        return resources + "/sounds";
+    return resources;
 }
 
 }  // namespace

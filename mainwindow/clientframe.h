@@ -272,6 +272,10 @@ protected:
     void HandleSocketNotification(wxSocketNotify notification);
     // The lost-socket path of a failed write.
     void WriteFailed(int socketError);
+    // After a hold: dispatches what the receiver holds and reads what waits
+    // in the socket (a socket whose data was left unread while the buffer
+    // was full may send no further input event).
+    void ProcessHeldInput();
     // Menu item state, when the menu exists.
     void EnableMenuItem(int id, bool enable);
     void CheckMenuItem(int id, bool check);

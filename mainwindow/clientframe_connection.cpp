@@ -292,13 +292,21 @@ void ClientFrame::OnConnectionTimer(wxTimerEvent&)
     }
 }
 
+void ClientFrame::ProcessHeldInput()
+{
+    if (!serverRequest)
+        return;
+    serverRequest->HandleSocketInput(nullptr);
+    if (!holdMessages && socket && socket->IsConnected() && socket->GetSocket()->IsData())
+        serverRequest->HandleSocketInput(socket);
+}
+
 void ClientFrame::OnResumeTimer(wxTimerEvent&)
 {
     try {
         if (holdMessages) {
             holdMessages = false;
-            if (serverRequest)
-                serverRequest->HandleSocketInput(nullptr);
+            ProcessHeldInput();
         }
     } catch (const std::exception& e) {
         Err::RaiseException("ClientFrame::OnResumeTimer(wxTimerEvent &)", e);
@@ -311,8 +319,8 @@ void ClientFrame::ResumeMessages(bool processNow)
         return;
     holdMessages = false;
     StopTimer(resumeTimer);
-    if (processNow && serverRequest)
-        serverRequest->HandleSocketInput(nullptr);
+    if (processNow)
+        ProcessHeldInput();
 }
 
 void ClientFrame::ChangeState(int newState)
@@ -344,8 +352,7 @@ void ClientFrame::ChangeState(int newState)
         if (holdMessages) {
             holdMessages = false;
             StopTimer(resumeTimer);
-            if (serverRequest)
-                serverRequest->HandleSocketInput(nullptr);
+            ProcessHeldInput();
         }
         ResetTable();
         ShowTable(false);

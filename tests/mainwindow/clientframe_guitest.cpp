@@ -324,6 +324,127 @@ TEST_F(ClientFrameTest, LossAfterLogOutNeitherReconnectsNorTriesTheNextHost)
     EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
 }
 
+// A chat line as the server sends it (it shows in the communication area).
+const std::string CHAT = "2\x02" "bob\x02" "lobby\x02\x02" "held line\x02" "6\x02" "0\x06";
+
+class HoldTest : public TickTest {
+protected:
+    void PlayLastCard()
+    {
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        core.game.Setup(7, 1, 7, Chair(0), 1, deal);
+        ASSERT_NE(nullptr, core.game.GetHistory());
+        core.game.GetHistory()->cardsPlayed = 52;
+        frame->OnCardPlayed(Card(), Chair(3));
+    }
+};
+
+TEST_F(HoldTest, LastCardHoldsLaterMessagesUntilTheTimerEnds)
+{
+    PlayLastCard();
+    EXPECT_TRUE(frame->IsHoldingMessages());
+    EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_RESUME_TIMER)->IsRunning());
+    frame->GetServerRequest()->HandleData(CHAT);
+    EXPECT_EQ(0, Count(Output(), "held line"));
+    // The tick skips its checks while messages are held.
+    DataArrived();
+    clock.Advance(200000);
+    Tick();
+    EXPECT_EQ(0, Count(Output(), RESPONSE_TIMEOUT));
+
+    wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_RESUME_TIMER));
+    frame->OnResumeTimer(event);
+    EXPECT_FALSE(frame->IsHoldingMessages());
+    EXPECT_EQ(1, Count(Output(), "held line"));
+}
+
+TEST_F(HoldTest, SendingAnythingEndsTheHold)
+{
+    PlayLastCard();
+    frame->GetServerRequest()->HandleData(CHAT);
+    frame->GetServerCommand()->Chat(6, "hi", "");  // not written (no socket), still a command sent
+    EXPECT_FALSE(frame->IsHoldingMessages());
+    EXPECT_FALSE(frame->GetTimer(ClientFrame::ID_RESUME_TIMER)->IsRunning());
+    // What was held goes with the next input.
+    EXPECT_EQ(0, Count(Output(), "held line"));
+    frame->GetServerRequest()->HandleData("");
+    EXPECT_EQ(1, Count(Output(), "held line"));
+}
+
+TEST_F(HoldTest, GoingOfflineEndsTheHold)
+{
+    PlayLastCard();
+    frame->GetServerRequest()->HandleData(CHAT);
+    frame->ChangeState(STATE_OFFLINE);
+    EXPECT_FALSE(frame->IsHoldingMessages());
+}
+
+TEST_F(TickTest, ConnectingNoticeOnlyOutsideAnAutomaticReconnect)
+{
+    wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_CONNECTING_TIMER));
+    frame->ChangeState(STATE_OFFLINE);
+    ASSERT_TRUE(frame->Connect());
+    EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_CONNECTING_TIMER)->IsRunning());
+    frame->OnConnectingTimer(event);
+    EXPECT_EQ(1, Count(Output(), "Connecting..."));
+
+    // A time-out starts the automatic reconnect: no notice while it counts down.
+    frame->ChangeState(STATE_LOBBY);
+    frame->SetBusy(false);  // the attempt above is still under way
+    ASSERT_TRUE(Sender().SetWaitForReply());
+    clock.Advance(120000);
+    Tick();
+    ASSERT_GE(frame->GetReconnectAttemptsLeft(), 0);
+    frame->OnConnectingTimer(event);
+    EXPECT_EQ(1, Count(Output(), "Connecting..."));
+}
+
+class StoredSashTest : public ClientFrameTest {
+protected:
+    void BeforeInit() override { settings->WriteFormSetting("splitTable", stored); }
+    int stored = 100000;  // leaves no room for the communication area
+};
+
+TEST_F(StoredSashTest, StoredSashLeavingTooLittleRoomIsReplaced)
+{
+    const int height = frame->GetClientSize().GetHeight();
+    const int expected = std::max(height - settings->GetMinimumLowerAreaSize().GetHeight(),
+                                  settings->GetMinimumTableSize().GetHeight());
+    frame->Show();
+    PumpEvents();
+    // The splitter may clamp a position beyond its own height; it never keeps
+    // the stored one.
+    EXPECT_LE(frame->GetMainSplitter()->GetSashPosition(), expected);
+    EXPECT_LT(frame->GetMainSplitter()->GetSashPosition(), stored);
+}
+
+TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
+{
+    frame->Show();
+    frame->GetTablesFrame()->Show();
+    frame->GetContactsFrame()->Show();
+    auto* closedLater = new wxFrame(frame, wxID_ANY, "private chat");
+    closedLater->Show();
+    PumpEvents();
+
+    wxIconizeEvent minimise(frame->GetId(), true);
+    frame->OnIconize(minimise);
+    EXPECT_FALSE(frame->GetTablesFrame()->IsShown());
+    EXPECT_FALSE(frame->GetContactsFrame()->IsShown());
+    EXPECT_FALSE(closedLater->IsShown());
+    EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
+
+    closedLater->Destroy();
+    PumpEvents();
+    wxIconizeEvent restore(frame->GetId(), false);
+    frame->OnIconize(restore);  // the destroyed frame is skipped
+    EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
+    EXPECT_TRUE(frame->GetContactsFrame()->IsShown());
+    EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());  // was hidden before
+}
+
 // The connection over a real loopback socket to the scripted server.
 class ConnectedTest : public ClientFrameTest {
 protected:
