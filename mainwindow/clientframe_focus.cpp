@@ -10,6 +10,8 @@
 #include <wx/app.h>
 #include <wx/log.h>
 
+#include <dlfcn.h>
+
 void ClientFrame::SaveFocus()
 {
     wxWindow* focus = wxWindow::FindFocus();
@@ -66,6 +68,28 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
     }
 }
 
+namespace {
+
+// The desktop's owner relation of a top-level window (GTK: "transient for"):
+// an owned window stays above its owner and is minimised with it. The
+// toolkit library is already loaded by wx; its function is looked up once.
+using SetTransientFor = void (*)(void* window, void* owner);
+
+SetTransientFor TransientForFunction()
+{
+    static const SetTransientFor function =
+        reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
+    return function;
+}
+
+void SetOwner(wxWindow* window, wxWindow* owner)
+{
+    if (SetTransientFor function = TransientForFunction(); function && window->GetHandle())
+        function(window->GetHandle(), owner ? owner->GetHandle() : nullptr);
+}
+
+}  // namespace
+
 void ClientFrame::FloatOnParent(wxWindow* window, bool on)
 {
     if (!window)
@@ -74,12 +98,12 @@ void ClientFrame::FloatOnParent(wxWindow* window, bool on)
     if (on) {
         if (!parent)
             return;
-        // The toolkit's own owner relation: the window stays above its parent
-        // and is minimised with it.
+        SetOwner(window, parent);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() | wxFRAME_FLOAT_ON_PARENT);
         parent->SetFocus();
         window->SetFocus();
     } else {
+        SetOwner(window, nullptr);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
     }
 }

@@ -13,10 +13,13 @@
 #include "support/clientframefixture.h"
 #include "support/scriptedserver.h"
 
+#include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/splitter.h>
 
 #include <atomic>
+#include <dlfcn.h>
 #include <poll.h>
 
 using namespace std::chrono_literals;
@@ -443,6 +446,46 @@ TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
     EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
     EXPECT_TRUE(frame->GetContactsFrame()->IsShown());
     EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());  // was hidden before
+}
+
+TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)
+{
+    using GetTransientFor = void* (*)(void*);
+    auto owner = reinterpret_cast<GetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
+    ASSERT_NE(nullptr, owner);
+    frame->Show();
+    wxFrame* contacts = frame->GetContactsFrame();
+    contacts->Show();
+    PumpEvents();
+    for (int round = 0; round < 2; ++round) {
+        ClientFrame::FloatOnParent(contacts, false);
+        EXPECT_EQ(nullptr, owner(contacts->GetHandle()));
+        ClientFrame::FloatOnParent(contacts, true);
+        EXPECT_EQ(frame->GetHandle(), owner(contacts->GetHandle()));
+    }
+    // A window without a parent stays as it is.
+    auto* lone = new wxFrame(nullptr, wxID_ANY, "lone");
+    ClientFrame::FloatOnParent(lone, true);
+    EXPECT_EQ(nullptr, owner(lone->GetHandle()));
+    lone->Destroy();
+}
+
+TEST_F(ClientFrameTest, ActiveFrameOfAFocusInADialogIsTheSatelliteHoldingIt)
+{
+    frame->Show();
+    frame->GetTablesFrame()->Show();
+    auto* dialog = new wxDialog(frame->GetTablesFrame(), wxID_ANY, "dialog");
+    auto* text = new wxTextCtrl(dialog, wxID_ANY);
+    dialog->Show();
+    PumpEvents();
+    text->SetFocus();
+    PumpEvents();
+    if (wxWindow::FindFocus() != text) {
+        dialog->Destroy();
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    }
+    EXPECT_EQ(frame->GetTablesFrame(), ClientFrame::GetActiveFrame());
+    dialog->Destroy();
 }
 
 // The connection over a real loopback socket to the scripted server.
