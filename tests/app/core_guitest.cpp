@@ -1,0 +1,213 @@
+// The application object's debug printer and debug window, the error
+// reporter, the activity records and the message-box seam.
+#include "app/config.h"
+#include "app/core.h"
+#include "app/debugframe.h"
+#include "app/err.h"
+#include "model/activityprocess.h"
+#include "model/collection.h"
+#include "settingstesthome.h"
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LineCapture : public wxLog {
+public:
+    LineCapture() { previous_ = wxLog::SetActiveTarget(this); }
+    ~LineCapture() override { wxLog::SetActiveTarget(previous_); }
+    std::vector<std::string> lines;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
+    {
+        if (level == wxLOG_Info)
+            lines.push_back(msg.utf8_string());
+    }
+
+private:
+    wxLog* previous_ = nullptr;
+};
+
+// A Core next to the test program's own application object.
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = wxApp::GetInstance();
+        app = new Core();
+        wxApp::SetInstance(saved_);
+        frame = new wxFrame(nullptr, wxID_ANY, "main");
+        wxLog::SetVerbose(true);
+    }
+    void TearDown() override
+    {
+        wxLog::SetVerbose(false);
+        frame->Destroy();
+        delete app;
+        wxApp::SetInstance(saved_);
+        core = nullptr;
+    }
+
+    std::string DebugText() const
+    {
+        return app->debugFrame ? app->debugFrame->GetText()->GetValue().utf8_string() : std::string();
+    }
+
+    Core* app = nullptr;
+    wxFrame* frame = nullptr;
+
+private:
+    wxAppConsole* saved_ = nullptr;
+};
+
+TEST_F(CoreTest, PrintGoesWhereTheSwitchesSay)
+{
+    struct Case {
+        bool debug, log, window;
+        bool logged, appended;
+    };
+    const Case cases[] = {
+        {false, false, true, false, false}, {true, false, true, false, true}, {false, true, false, true, false},
+        {true, true, true, true, true},     {true, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        app->debug = c.debug;
+        app->log = c.log;
+        if (c.window)
+            app->debugFrame = new DebugFrame(frame, Core::DEBUG_FRAME_ID, "Debug");
+        LineCapture capture;
+        app->Print("a line");
+        EXPECT_EQ(capture.lines == std::vector<std::string>{"a line"}, c.logged) << c.debug << c.log << c.window;
+        EXPECT_EQ(DebugText() == "a line\n", c.appended) << c.debug << c.log << c.window;
+        if (app->debugFrame)
+            app->debugFrame->Destroy();
+        app->debugFrame = nullptr;
+    }
+}
+
+TEST_F(CoreTest, ErrorReportsReachTheDebugOutput)
+{
+    app->debug = true;
+    app->debugFrame = new DebugFrame(frame, Core::DEBUG_FRAME_ID, "Debug");
+    Err::Raise("Game::SetPaused(bool paused)", "the game is not paused");
+    Err::RaiseCode("ServerRequest::UpdateGame()", 2003, "");
+    Err::RaiseCode("ServerRequest::UserMovement()", 2004, " (8)");
+    Err::RaiseMessage(wxString::FromUTF8("plain text \xC3\xA9"));
+    Err::RaiseException("ServerRequest::Login()", std::runtime_error("bad field"));
+    EXPECT_EQ(DebugText(),
+              "ERROR: [Game::SetPaused(bool paused)] the game is not paused\n"
+              "ERROR: [ServerRequest::UpdateGame()] The client received an illegal bid.\n"
+              "ERROR: [ServerRequest::UserMovement()] Unknown error. (8)\n"
+              "ERROR: plain text \xC3\xA9\n"
+              "ERROR: [ServerRequest::Login()] bad field\n");
+}
+
+TEST_F(CoreTest, CodeTexts)
+{
+    EXPECT_STREQ(Err::CodeText(2001), "The server received a bid for a player that wasn't supposed to bid.");
+    EXPECT_STREQ(Err::CodeText(2010), "The client received a command but is in offline mode.");
+    EXPECT_STREQ(Err::CodeText(2004), "Unknown error.");
+    EXPECT_STREQ(Err::CodeText(7), "Unknown error.");
+}
+
+TEST(Err, WithoutApplicationObjectNothingHappens)
+{
+    ASSERT_EQ(core, nullptr);
+    Err::Raise("place", "text");
+    Err::RaiseMessage("text");
+    SUCCEED();
+}
+
+TEST_F(CoreTest, DebugWindow)
+{
+    app->ShowDebugWindow(false);  // no window yet: nothing
+    EXPECT_EQ(app->debugFrame, nullptr);
+    EXPECT_FALSE(app->debug);
+
+    app->SetTopWindow(frame);
+    app->ShowDebugWindow(true);
+    ASSERT_NE(app->debugFrame, nullptr);
+    DebugFrame* window = app->debugFrame;
+    EXPECT_TRUE(app->debug);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ(window->GetId(), 10008);
+    EXPECT_EQ(window->GetTitle(), "Debug");
+    EXPECT_EQ(window->GetName(), "DebugFrame");
+    EXPECT_EQ(window->GetParent(), frame);
+    EXPECT_EQ(window->GetText()->GetId(), 10007);
+    EXPECT_EQ(window->GetText()->GetName(), "text");
+
+    // The user's close only hides it.
+    window->Close();
+    EXPECT_EQ(app->debugFrame, window);
+    EXPECT_FALSE(window->IsShown());
+    app->ShowDebugWindow(true);
+    EXPECT_TRUE(window->IsShown());
+    app->ShowDebugWindow(false);
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(CoreTest, ActivityRecords)
+{
+    SettingsTestHome home;
+    auto store = home.Open();
+    config = store.get();
+    app->activities = new Collection<ActivityProcess>();
+    config->activityId = 7;
+    config->activityType = 3;
+    config->activityName = "Evening pairs";
+
+    auto current = app->GetActivityProcess();
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current->id, 7);
+    EXPECT_EQ(current->type, 3);
+    EXPECT_EQ(current->name, "Evening pairs");
+    EXPECT_EQ(app->GetActivityProcess(), current);
+
+    auto listed = app->activities->getOrCreate(8);
+    auto dropped = app->activities->getOrCreate(9);
+    dropped->listed = false;
+    current->listed = false;
+    app->PurgeActivityProcesses();
+    EXPECT_TRUE(app->activities->find(7));  // current, even though not listed
+    EXPECT_TRUE(app->activities->find(8));
+    EXPECT_FALSE(app->activities->find(9));
+
+    EXPECT_EQ(app->GetCurrentTournament(), nullptr);
+    delete app->activities;
+    app->activities = nullptr;
+    config = nullptr;
+}
+
+TEST(Core, MessageBoxSeam)
+{
+    struct Box {
+        std::string text, caption;
+        int buttons, defaults;
+    };
+    std::vector<Box> boxes;
+    Core::SetMessageBoxHandler([&boxes](const wxString& text, const wxString& caption, wxWindow*, int buttons,
+                                        int defaults) {
+        boxes.push_back({text.utf8_string(), caption.utf8_string(), buttons, defaults});
+        return 4;
+    });
+    EXPECT_EQ(Core::ShowMessageBox("Invalid club: 7", "Tolvenmark", nullptr, 4, 6), 4);
+    Core::SetMessageBoxHandler(nullptr);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Invalid club: 7");
+    EXPECT_EQ(boxes[0].caption, "Tolvenmark");
+    EXPECT_EQ(boxes[0].buttons, 4);
+    EXPECT_EQ(boxes[0].defaults, 6);
+}
+
+TEST(Core, InstanceNameHoldsTheUser)
+{
+    EXPECT_EQ(Core::InstanceName(), "Tolvenmark-" + wxGetUserId());
+}
+
+}  // namespace
