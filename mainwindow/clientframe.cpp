@@ -197,8 +197,9 @@ void ClientFrame::Init()
 
     // 15. First start: centred at the default size.
     if (!storedGeometry) {
-        Centre(wxBOTH);
+        // Sized first, so that the window is centred at its new size.
         SetSize(config->GetDefaultClientSize());
+        Centre(wxBOTH);
         mainSplitter->SetSashPosition(config->GetDefaultTableSize().GetHeight());
     }
 

@@ -14,6 +14,7 @@
 #include "support/scriptedserver.h"
 
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/splitter.h>
@@ -421,6 +422,29 @@ TEST_F(StoredSashTest, StoredSashLeavingTooLittleRoomIsReplaced)
     // the stored one.
     EXPECT_LE(frame->GetMainSplitter()->GetSashPosition(), expected);
     EXPECT_LT(frame->GetMainSplitter()->GetSashPosition(), stored);
+}
+
+TEST_F(ClientFrameTest, WindowStartedMaximisedTakesItsSashAtTheFirstTick)
+{
+    frame->Show();
+    PumpEvents();
+    const int before = frame->GetMainSplitter()->GetSashPosition();
+    const int stored = before - 40;
+    settings->WriteFormSetting("splitTable", stored);
+    frame->SetMaximizedAtStart(true);
+    Tick();
+    EXPECT_EQ(stored, frame->GetMainSplitter()->GetSashPosition());
+    // Only once: a later change of the setting is not applied by the tick.
+    settings->WriteFormSetting("splitTable", stored - 40);
+    Tick();
+    EXPECT_EQ(stored, frame->GetMainSplitter()->GetSashPosition());
+}
+
+TEST_F(ClientFrameTest, FirstStartIsCentredOnTheDisplay)
+{
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    const wxRect window = frame->GetRect();
+    EXPECT_NEAR(display.width / 2, window.x + window.width / 2, 2);
 }
 
 TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
