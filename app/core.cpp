@@ -172,11 +172,11 @@ int Core::ShowMessageBox(const wxString& text, const wxString& caption, wxWindow
                          int defaults)
 {
     wxLogMessage("Message box \"%s\": %s", caption, text);
-    if (BoxHandler())
-        return BoxHandler()(text, caption, parent, buttons, defaults);
     const char* toLog = std::getenv("TOLVENMARK_BOXES_TO_LOG");
     if (toLog && std::string(toLog) == "1")
         return wxOK;
+    if (BoxHandler())
+        return BoxHandler()(text, caption, parent, buttons, defaults);
     return wxMessageBox(text, caption, buttons | wxCENTRE, parent);
 }
 

@@ -15,8 +15,10 @@
 //  - SetMainWindowFactory: the program registers how the main window is made
 //    (see mainwindowhost.h); without one a plain empty frame is used.
 //  - SetMessageBoxHandler: the start-up message boxes (usage, bad club,
-//    broken installation) go through it; with the environment variable
-//    TOLVENMARK_BOXES_TO_LOG=1 they are only written to the log.
+//    broken installation) go through it (the program installs
+//    MessageDialog::Show); every box is also logged, and with the
+//    environment variable TOLVENMARK_BOXES_TO_LOG=1 it is only logged and
+//    answered with OK (tests of the real program).
 //  - SIGTERM and SIGINT close the main frame as a close that cannot be
 //    vetoed, so the program ends through its normal shutdown (settings saved).
 #include "app/mainwindowhost.h"

@@ -3,6 +3,7 @@
 // through its factory.
 #include "app/core.h"
 #include "app/mainwindowhost.h"
+#include "controls/messagedialog.h"
 #include "mainwindow/clientframe.h"
 
 #include <wx/log.h>
