@@ -9,6 +9,8 @@
 #include "app/urls.h"
 #include "mainwindow/browserlink.h"
 
+#include <wx/log.h>
+
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
@@ -22,6 +24,10 @@ public:
         char tmpl[] = "/tmp/tolvenmark-logon-XXXXXX";
         const char* made = mkdtemp(tmpl);
         dir = made ? made : "/tmp";
+        // Log lines go to stderr, never into a message box of their own.
+        previousLog = wxLog::SetActiveTarget(&stderrLog);
+        previousLevel = wxLog::GetLogLevel();
+        wxLog::SetLogLevel(wxLOG_Warning);
         previousLanguage = language;
         translations = std::make_unique<Language>(1, 1);
         translations->Install();
@@ -38,6 +44,9 @@ public:
         store.reset();
         translations.reset();
         language = previousLanguage;
+        wxLog::FlushActive();
+        wxLog::SetActiveTarget(previousLog);
+        wxLog::SetLogLevel(previousLevel);
         std::system(("rm -rf '" + dir + "'").c_str());
     }
 
@@ -88,6 +97,9 @@ public:
     }
 
     std::string dir;
+    wxLogStderr stderrLog;
+    wxLog* previousLog = nullptr;
+    wxLogLevel previousLevel = wxLOG_Message;
     std::unique_ptr<CConfig> store;
     std::unique_ptr<Language> translations;
     Language* previousLanguage = nullptr;
