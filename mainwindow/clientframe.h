@@ -143,6 +143,8 @@ public:
     void ConnectionStatus(bool loggedIn);
     void ChangeState(int state);
     void ActivityChangeStart();
+    // The status line of a failed write for the socket error.
+    static wxString WriteErrorText(int socketError);
     // Creates the five timers (keep-alive, connecting notice, retry, hold,
     // tick) and starts the tick; false when they exist already.
     bool CreateTimers();

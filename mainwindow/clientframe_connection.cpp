@@ -129,25 +129,25 @@ bool ClientFrame::Send(const std::string& bytes)
     return false;
 }
 
-void ClientFrame::WriteFailed(int socketError)
+wxString ClientFrame::WriteErrorText(int socketError)
 {
-    wxString text;
     switch (socketError) {
     case wxSOCKET_IOERR:
     case wxSOCKET_TIMEDOUT:
-        text = controlsvc::Text("MSG_CONNECTION_LOST");
-        break;
+        return controlsvc::Text("MSG_CONNECTION_LOST");
     case wxSOCKET_INVADDR:
     case wxSOCKET_INVSOCK:
     case wxSOCKET_NOHOST:
     case wxSOCKET_INVPORT:
-        text = controlsvc::Text("MSG_SOCKET_NO_ROUTE");
-        break;
+        return controlsvc::Text("MSG_SOCKET_NO_ROUTE");
     default:
-        text = controlsvc::Text("MSG_UNKNOWN_SOCKET_ERROR", IntText(socketError));
-        break;
+        return controlsvc::Text("MSG_UNKNOWN_SOCKET_ERROR", IntText(socketError));
     }
-    ConnectionError(socket ? socket->GetSocket() : nullptr, text);
+}
+
+void ClientFrame::WriteFailed(int socketError)
+{
+    ConnectionError(socket ? socket->GetSocket() : nullptr, WriteErrorText(socketError));
 }
 
 void ClientFrame::OnSocketEvent(wxSocketEvent& event)

@@ -385,6 +385,43 @@ TEST_F(HoldTest, GoingOfflineEndsTheHold)
     EXPECT_FALSE(frame->IsHoldingMessages());
 }
 
+TEST_F(TickTest, ReplyAwaitedTenMinutesForbidsTheAutomaticReconnect)
+{
+    frame->SetAutoReconnect(true);  // as after an accepted log-on
+    ASSERT_TRUE(Sender().SetWaitForReply());
+    clock.Advance(600001);
+    frame->ConnectionError(nullptr, "The connection to Tolvenmark was lost.");
+    EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
+    EXPECT_EQ(0, Count(Output(), "Automatic reconnecting"));
+    EXPECT_EQ(1, Count(Output(), "The connection to Tolvenmark was lost."));
+    // Off-line, then the club's next host (the only one: all tried).
+    EXPECT_EQ(1, Count(Output(), "No connection to Tolvenmark."));
+}
+
+TEST_F(TickTest, LostConnectionWithReconnectAllowedStartsTheCountdown)
+{
+    frame->SetAutoReconnect(true);
+    frame->ConnectionError(nullptr, "The connection to Tolvenmark was lost.");
+    EXPECT_EQ(4, frame->GetReconnectAttemptsLeft());
+    EXPECT_FALSE(frame->GetAutoReconnect());
+    EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_RETRY_TIMER)->IsRunning());
+    EXPECT_EQ(STATE_CONNECTING, core.user.state);
+    // A failed attempt during the countdown shows nothing and waits.
+    frame->ConnectionError(nullptr, "The connection to Tolvenmark was lost.");
+    EXPECT_EQ(4, frame->GetReconnectAttemptsLeft());
+    EXPECT_EQ(1, Count(Output(), "The connection to Tolvenmark was lost."));
+    // The retry timer makes the attempts; at -1 it gives up for good.
+    wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_RETRY_TIMER));
+    for (int left = 4; left >= 0; --left)
+        frame->OnRetryTimer(event);
+    EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
+    EXPECT_EQ(1, Count(Output(), "Automatic reconnecting (attempts left 0)..."));
+    frame->OnRetryTimer(event);
+    EXPECT_FALSE(frame->GetTimer(ClientFrame::ID_RETRY_TIMER)->IsRunning());
+    EXPECT_TRUE(frame->IsLoggedOut());
+    EXPECT_EQ(0, Count(Output(), "attempts left -1"));
+}
+
 TEST_F(TickTest, ConnectingNoticeOnlyOutsideAnAutomaticReconnect)
 {
     wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_CONNECTING_TIMER));
@@ -445,6 +482,60 @@ TEST_F(ClientFrameTest, FirstStartIsCentredOnTheDisplay)
     const wxRect display = wxDisplay(0u).GetGeometry();
     const wxRect window = frame->GetRect();
     EXPECT_NEAR(display.width / 2, window.x + window.width / 2, 2);
+}
+
+TEST_F(ClientFrameTest, FailedWriteExplainedByTheSocketError)
+{
+    const struct {
+        int error;
+        const char* text;
+    } cases[] = {
+        {wxSOCKET_IOERR, "The connection to Tolvenmark was lost."},
+        {wxSOCKET_TIMEDOUT, "The connection to Tolvenmark was lost."},
+        {wxSOCKET_INVADDR, "The server can't be reached."},
+        {wxSOCKET_INVSOCK, "The server can't be reached."},
+        {wxSOCKET_NOHOST, "The server can't be reached."},
+        {wxSOCKET_INVPORT, "The server can't be reached."},
+        {wxSOCKET_MEMERR, "Unknown socket error (9)."},
+        {wxSOCKET_INVOP, "Unknown socket error (1)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, ClientFrame::WriteErrorText(c.error)) << c.error;
+}
+
+TEST_F(ClientFrameTest, CommunicationAreaKeepsItsWidthBesideTheUserList)
+{
+    frame->Show();
+    frame->ShowTable(true);
+    PumpEvents();
+    // (The toolkit keeps a pane at its minimum size; the rule guards the
+    // communication area whatever that is.)
+    frame->GetCommunicationPanel()->SetMinSize(wxSize(0, 0));
+    frame->GetCommunicationSplitter()->SetSashPosition(30);
+    ASSERT_EQ(30, frame->GetCommunicationSplitter()->GetSashPosition());
+    wxSizeEvent resize(frame->GetSize(), frame->GetId());
+    frame->OnSize(resize);
+    EXPECT_EQ(55, frame->GetCommunicationSplitter()->GetSashPosition());
+}
+
+TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
+{
+    frame->Show();
+    wxFrame* results = frame->GetBoardResultFrame();
+    frame->ShowFrame(nullptr, true, true);  // no frame: nothing
+    frame->ShowFrame(results, true, false);
+    EXPECT_TRUE(results->IsShown());
+    frame->ShowFrame(results, true, true);  // already visible: stays so
+    EXPECT_TRUE(results->IsShown());
+    frame->ShowFrame(results, false, false);
+    EXPECT_FALSE(results->IsShown());
+    // A satellite closed by the user only hides.
+    frame->ShowFrame(results, true, false);
+    PumpEvents();
+    EXPECT_FALSE(results->Close());
+    PumpEvents();
+    EXPECT_EQ(results, frame->GetBoardResultFrame());
+    EXPECT_FALSE(results->IsShown());
 }
 
 TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
