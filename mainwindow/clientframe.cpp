@@ -205,14 +205,11 @@ void ClientFrame::Init()
 
     // 16. The stored sash position, unless the window starts maximised.
     if (!config->LoadMaximized(this)) {
-        int position = config->ReadFormSetting("splitTable");
-        if (position != -1) {
-            const int height = GetClientSize().GetHeight();
-            if (height - position < minimumCommunication)
-                position = std::max(height - config->GetMinimumLowerAreaSize().GetHeight(),
-                                    config->GetMinimumTableSize().GetHeight());
-            mainSplitter->SetSashPosition(position);
-        }
+        const int stored = config->ReadFormSetting("splitTable");
+        if (stored != -1)
+            mainSplitter->SetSashPosition(StoredSashPosition(stored, GetClientSize().GetHeight(), minimumCommunication,
+                                                             config->GetMinimumLowerAreaSize().GetHeight(),
+                                                             config->GetMinimumTableSize().GetHeight()));
     }
 
     // 17. Logged-off presentation.
@@ -307,19 +304,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
         SetSize(size);
 
         // Keep the window on the primary display.
-        const wxRect display = wxDisplay(0u).GetGeometry();
-        wxPoint position = GetPosition();
-        if (position.y + size.y > display.height) {
-            position.y = display.height - size.y - 40;
-            if (position.y <= 0)
-                position.y = 0;
-        }
-        if (position.x + size.x > display.width) {
-            position.x = display.width - size.x;
-            if (position.x < 1)
-                position.x = 0;
-        }
-        Move(position);
+        Move(KeepOnDisplay(wxRect(GetPosition(), size), wxDisplay(0u).GetGeometry().GetSize()));
 
         if (mainSplitter)
             mainSplitter->SetSashPosition(
@@ -342,6 +327,30 @@ void ClientFrame::UpdateSize(int sizeIndex)
     } catch (const std::exception& e) {
         Err::RaiseException("ClientFrame::UpdateSize(int sizeIndex)", e);
     }
+}
+
+wxPoint ClientFrame::KeepOnDisplay(const wxRect& window, const wxSize& display)
+{
+    wxPoint position = window.GetPosition();
+    if (position.y + window.height > display.y) {
+        position.y = display.y - window.height - 40;
+        if (position.y <= 0)
+            position.y = 0;
+    }
+    if (position.x + window.width > display.x) {
+        position.x = display.x - window.width;
+        if (position.x < 1)
+            position.x = 0;
+    }
+    return position;
+}
+
+int ClientFrame::StoredSashPosition(int stored, int clientHeight, int minimumCommunication, int minimumLowerArea,
+                                    int minimumTable)
+{
+    if (clientHeight - stored < minimumCommunication)
+        return std::max(clientHeight - minimumLowerArea, minimumTable);
+    return stored;
 }
 
 void ClientFrame::OnSize(wxSizeEvent& event)

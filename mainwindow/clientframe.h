@@ -133,6 +133,14 @@ public:
     void CreateFrames();
     void ShowTable(bool atTable);
     void UpdateSize(int sizeIndex);
+    // Where a window of that rectangle goes to stay on a display of that size.
+    static wxPoint KeepOnDisplay(const wxRect& window, const wxSize& display);
+    // The table sash to apply for a stored "splitTable" position: a position
+    // that leaves less than the minimum communication height below it
+    // becomes the client height less the minimum lower area, but never less
+    // than the minimum table height.
+    static int StoredSashPosition(int stored, int clientHeight, int minimumCommunication, int minimumLowerArea,
+                                  int minimumTable);
 
     // ---- connection (clientframe_connection.cpp) -------------------------
     bool Connect();
