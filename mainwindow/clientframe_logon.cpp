@@ -1,33 +1,78 @@
 // Start, log-on, log-out and exit, the log-on outcome, the server's
-// configuration and the update notice. (First forms: the log-on dialogs,
-// the refusal reactions and the update come with their own work.)
+// configuration and the update notice.
+//
+// A refused log-on never reconnects: the logged-out flag is set before the
+// connection is dropped. Addresses that come with a refusal or an update
+// notice open only when they are web pages (see browserlink.h).
 #include "mainwindow/clientframe.h"
 
 #include "app/config.h"
 #include "app/err.h"
+#include "app/fonts.h"
+#include "app/urls.h"
+#include "app/version.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
+#include "mainwindow/browserlink.h"
+#include "mainwindow/logindialog.h"
+#include "mainwindow/logonreport.h"
+#include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"
+#include "mainwindow/updatenotice.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
+#include "model/boardstore.h"
+#include "model/carousel.h"
 #include "model/clientuser.h"
+#include "model/collection.h"
+#include "model/competition.h"
 #include "model/conventioncarddefaults.h"
+#include "model/tournament.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
+#include "protocol/webaddress.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/log.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/utils.h>
 
+namespace {
+
+constexpr const char* PRODUCT_NAME = "Tolvenmark";
+constexpr int ROLE_LEVEL_SERVER_VERSION = 50;
+constexpr int LOGIN_RESUMED = 4;
+
+// Every field of an account, the password and log-on option included.
+bool SameAccount(const Account& a, const Account& b)
+{
+    return a.userName == b.userName && a.password == b.password && a.GetClubType() == b.GetClubType() &&
+           a.loginOption == b.loginOption;
+}
+
+wxString ProgramPath()
+{
+    if (wxTheApp && wxTheApp->argc > 0)
+        return wxTheApp->argv[0];
+    return wxEmptyString;
+}
+
+}  // namespace
+
+// ---- start, log-on, log-out and exit ---------------------------------------
+
 void ClientFrame::Start()
 {
+    // The timers exist after the first start: the start runs once.
     if (!CreateTimers())
         return;
     wxLogMessage("Starting client and setting up timers.");
@@ -43,8 +88,14 @@ bool ClientFrame::EnterClub(int loginOption)
         return false;
     if (config->account.userName.empty())
         return false;
-    if (config->account.password.empty())
-        return false;
+    if (config->account.password.empty()) {
+        PasswordDialog dialog(this, PasswordDialog::ID_DIALOG, "Password", wxDefaultPosition, wxSize(500, 400));
+        // Only OK goes on: Cancel and the close box both abandon the log-on.
+        if (dialog.ShowModal() != wxOK)
+            return false;
+        // For this run only; the saved accounts keep no password.
+        config->account.password = dialog.GetPassword().utf8_string();
+    }
     StopTimer(retryTimer);
     reconnectAttemptsLeft = -1;
     config->account.loginOption = loginOption;
@@ -53,7 +104,16 @@ bool ClientFrame::EnterClub(int loginOption)
 
 void ClientFrame::DisplayLoginDialog()
 {
-    wxLogMessage("The log-on dialog is not available yet.");
+    int result = wxCANCEL;
+    {
+        LoginDialog dialog(this, LoginDialog::ID_DIALOG, "Login", wxDefaultPosition, wxSize(400, 300));
+        result = dialog.ShowModal();
+    }
+    if (result != wxOK)
+        return;
+    // The chosen account may belong to another club.
+    config->ApplyClubFormats();
+    EnterClub(LOGIN_NORMAL);
 }
 
 void ClientFrame::LeaveClub()
@@ -70,6 +130,7 @@ void ClientFrame::LeaveClub()
             if (socket && socket->GetSocket())
                 socket->GetSocket()->WaitForRead(0, 300);
         }
+        // The server's log-out answer completes it (OnLogout).
         serverCommandOwned->Logout();
     }
     StopTimer(retryTimer);
@@ -117,48 +178,53 @@ void ClientFrame::ConfirmExit(bool canVeto)
 {
     ClientUser* user = GetUser();
     const int state = user ? user->state : STATE_OFFLINE;
+    auto tell = [this](const char* line) {
+        if (serverCommandOwned)
+            serverCommandOwned->SystemMessage(line);
+    };
     bool logOut = false;
     if (canVeto) {
         if (state == STATE_LOBBY) {
             logOut = true;
         } else if (state != STATE_OFFLINE) {
             if (!tableController || tableController->CanLeaveWithoutWarning()) {
-                if (MessageDialog::Show(controlsvc::Text("MSG_CONFIRM_EXIT"), "Tolvenmark", this, wxYES | wxNO,
+                if (MessageDialog::Show(controlsvc::Text("MSG_CONFIRM_EXIT"), PRODUCT_NAME, this, wxYES | wxNO,
                                         wxOK | wxYES) != wxYES)
                     return;
                 logOut = true;
             } else {
-                if (serverCommandOwned)
-                    serverCommandOwned->SystemMessage("User is given the choice to leave a game in progress...");
-                LeaveTableWarningDialog dialog(this, 10000, wxEmptyString);
-                const int choice = dialog.ShowModal();
-                if (choice == 0) {
-                    if (serverCommandOwned)
-                        serverCommandOwned->SystemMessage("User decides not to leave the game in progress.");
-                    return;
+                tell("User is given the choice to leave a game in progress...");
+                int choice = 0;
+                {
+                    LeaveTableWarningDialog dialog(this, 10000, wxEmptyString, wxDefaultPosition, wxSize(400, 300));
+                    choice = dialog.ShowModal();
                 }
                 if (choice == 1) {
-                    if (serverCommandOwned)
-                        serverCommandOwned->SystemMessage("User leaves a game in progress!");
+                    tell("User leaves a game in progress!");
                     logOut = true;
-                } else {
-                    if (serverCommandOwned)
-                        serverCommandOwned->SystemMessage(
-                            "User leaves a game in progress, but is indicating he will return within minutes.");
+                } else if (choice == 2) {
+                    tell("User leaves a game in progress, but is indicating he will return within minutes.");
+                    // Only the connection goes: the server keeps the seat.
                     loggedOut = true;
                     ConnectionStatus(false);
+                } else {
+                    tell("User decides not to leave the game in progress.");
+                    return;
                 }
             }
         }
-    } else if (freeSeating && tableController && !tableController->CanLeaveWithoutWarning() && serverCommandOwned) {
-        serverCommandOwned->SystemMessage("User leaves a game in progress!");
+    } else if (freeSeating && tableController && !tableController->CanLeaveWithoutWarning()) {
+        // The system is shutting down: no question and no log-out.
+        tell("User leaves a game in progress!");
     }
 
-    if (logOut && serverCommandOwned) {
-        serverCommandOwned->JoinLobby(true);
-        if (socket && socket->GetSocket())
-            socket->GetSocket()->WaitForRead(0, 300);
-        serverCommandOwned->Logout();
+    if (logOut) {
+        if (serverCommandOwned) {
+            serverCommandOwned->JoinLobby(true);
+            if (socket && socket->GetSocket())
+                socket->GetSocket()->WaitForRead(0, 300);
+            serverCommandOwned->Logout();
+        }
         loggedOut = true;
         ConnectionStatus(false);
     }
@@ -203,57 +269,280 @@ void ClientFrame::EndApplication()
     Destroy();
 }
 
+// ---- log-on outcome -----------------------------------------------------------
+
 void ClientFrame::LoginSucces(int result)
 {
     autoReconnect = true;
     StopTimer(retryTimer);
     reconnectAttemptsLeft = -1;
+    config->followPlayer.clear();
+
+    // 2. The report lines.
+    LogonReportFacts facts;
+    facts.programPath = ProgramPath().utf8_string();
+    facts.version = getVersionString().utf8_string();
+    facts.operatingSystem = wxGetOsDescription().utf8_string();
+    facts.darkMode = wxSystemSettings::GetAppearance().IsDark();
+    facts.language = config->languageInEffect;
+    facts.cardLanguage = config->cardLanguage;
+    facts.viewMode = config->viewMode;
+    facts.cardFace = config->cardFace;
+    facts.sizeIndex = config->sizeIndex;
+    facts.moveTrumps = config->moveTrumps;
+    facts.autoShowTables = config->autoShowTables;
+    facts.autoShowChat = config->autoShowChat;
+    facts.chatOnTop = config->chatOnTop;
+    facts.fontName = config->fontFace.utf8_string();
+    facts.fontBold = config->fontBold;
+    facts.chatSizeIndex = config->chatSizeIndex;
+    facts.hiDPI = config->hiDPI;
+    facts.scaleFactor = config->scaleFactor;
+    if (wxDisplay::GetCount() > 0) {
+        const wxDisplay display(0u);
+        facts.displayWidth = display.GetGeometry().GetWidth();
+        facts.displayHeight = display.GetGeometry().GetHeight();
+        facts.displayDpi = display.GetPPI().GetHeight();
+    }
+    const wxSize client = GetClientSize();
+    facts.clientWidth = client.GetWidth();
+    facts.clientHeight = client.GetHeight();
+    if (fonts) {
+        facts.defaultFontFace = fonts->GetDefaultFont(400).GetFaceName().utf8_string();
+        facts.fontInstalled = fonts->IsFaceFound();
+        facts.fontDpi = fonts->GetDPI();
+    }
+    const std::vector<std::string> report = FormatLogonReport(facts);
+    wxLogMessage("%s", wxString::FromUTF8(report[1]));
+    if (serverCommandOwned)
+        for (const std::string& line : report)
+            serverCommandOwned->SystemMessage(line);
+
+    // 3. The user's own entry in the user map, as a visitor.
     ClientUser* user = GetUser();
-    if (user)
-        user->userName = config->account.userName;
-    SitUser(wxString::FromUTF8(config->account.userName), Chair::VISITOR, true);
+    wxString ownName = user ? wxString::FromUTF8(user->userName) : wxString();
+    if (ownName.empty())
+        ownName = wxString::FromUTF8(config->account.userName);
+    SitUser(ownName, Chair::VISITOR, true);
     if (user)
         user->chair = Chair(Chair::NONE);
-    ConnectionStatus(true);
+
+    // 4. The logged-in presentation.
+    if (menu)
+        menu->SetConnected(true);
+    ChangeState(STATE_LOBBY);
+    if (communicationPanel)
+        communicationPanel->SetConnected(true);
+    if (lobbyPanel)
+        lobbyPanel->ShowActivity(config->activityId, config->activityType, wxString::FromUTF8(config->activityName));
     loggedOut = false;
-    if (result == 4)
+
+    // 5. The previous log-on's results go unless the same account resumed.
+    if (result != LOGIN_RESUMED || !SameAccount(config->account, lastAccount)) {
+        if (boardResultFrame)
+            boardResultFrame->Clear();
+        if (serverRequest) {
+            if (Competition* pairs = serverRequest->GetPairsCompetition())
+                pairs->Clear();
+            if (Competition* butler = serverRequest->GetButlerCompetition())
+                butler->Clear();
+        }
+        if (ActivityProcess* activity = services.GetActivityProcess())
+            if (BoardStore* boards = activity->GetBoards())
+                boards->Clear();
+    }
+
+    // 6. The status line.
+    if (result == LOGIN_RESUMED) {
         SystemMessage(controlsvc::Text("MSG_LOGIN_RECOVERY_SUCCESS"));
-    else
-        SystemMessage(controlsvc::Text(config->activityType == 3 ? "MSG_TOURNAMENT_LOGIN" : "MSG_NORMAL_LOGIN"));
-    recoveryMute = result == 4;
+    } else {
+        SystemMessage(controlsvc::Text(config->activityType == ACTIVITY_TOURNAMENT ? "MSG_TOURNAMENT_LOGIN"
+                                                                                   : "MSG_NORMAL_LOGIN"));
+        if (config->autoShowTables && tablesFrame)
+            ShowFrame(tablesFrame, true, true);
+    }
+
+    // 7. The standard convention cards, then the user's own.
+    if (serverCommandOwned) {
+        serverCommandOwned->ConventionCardList("");
+        serverCommandOwned->ConventionCardList(ownName.utf8_string());
+    }
+
+    // 8. The server now replays a resumed session; its status lines stay
+    // silent until it says the recovery is complete.
+    recoveryMute = result == LOGIN_RESUMED;
+
+    // 9.
     lastAccount = config->account;
 }
 
 void ClientFrame::LoginFailed(int code, const wxString& text)
 {
+    // Set before the connection goes, so that nothing reconnects.
     loggedOut = true;
     ConnectionStatus(false);
     autoReconnect = false;
     StopTimer(retryTimer);
     reconnectAttemptsLeft = -1;
-    wxLogMessage("Log-on refused (%d): %s", code, text);
+    wxLogMessage("Log-on refused with code %d.", code);
+
+    const wxString address = RefusalAddress(text, code);
+    switch (code) {
+    case 1:
+        InstallUpdate(text, true);
+        break;
+    case 2:
+        FollowHyperlink(address);
+        break;
+    case 3:
+    case 6:
+        SystemMessage(controlsvc::Text(code == 3 ? "MSG_LOGIN_NAME_WRONG" : "MSG_LOGIN_PASSWORD_WRONG"));
+        MessageDialog::Show(controlsvc::Text("MSG_WRONG_USERNAME_OR_PASSWORD"), PRODUCT_NAME, this,
+                            wxOK | wxICON_EXCLAMATION, wxOK);
+        DisplayLoginDialog();
+        break;
+    case 5:
+        SystemMessage(controlsvc::Text("MSG_LOGIN_NEW_VERSION"));
+        break;
+    case 7: {
+        const wxString page = config->urls ? wxString::FromUTF8(config->urls->changeEmailUrl) : wxString();
+        SystemMessage(controlsvc::Text("MSG_LOGIN_EMAIL_WRONG_MSG", page));
+        if (MessageDialog::Show(controlsvc::Text("MSG_LOGIN_EMAIL_WRONG", page), PRODUCT_NAME, this,
+                                wxYES | wxNO | wxICON_EXCLAMATION, wxOK | wxYES) == wxYES)
+            FollowHyperlink(page);
+        break;
+    }
+    case 8:
+        SystemMessage(controlsvc::Text("MSG_LOGIN_NOT_ACTIVE"));
+        break;
+    case 9:
+        SystemMessage(controlsvc::Text("MSG_LOGIN_BANNED_IP"));
+        break;
+    case 10:
+    case 11:
+    case 12:
+        ShowBrowser(address, nullptr, wxDefaultSize);
+        break;
+    case 13:
+        SystemMessage(controlsvc::Text("MSG_SERVER_INITIALIZING"));
+        break;
+    case 14:
+        ShowBrowser(address, nullptr, wxDefaultSize);
+        if (webFrame)
+            webFrame->ShowGuestOption();
+        break;
+    default:
+        // 4 and unknown codes: off-line without a message.
+        break;
+    }
 }
+
+// ---- the server's configuration and version -------------------------------
 
 void ClientFrame::Config(const ActivityProcess& activity)
 {
+    const int type = activity.type;
+    // 1. Another activity.
+    if (activity.id != config->activityId) {
+        SetActivity(activity);
+        if (config->activityId != activity.id) {
+            config->activityId = activity.id;
+            config->activityType = type;
+            config->activityName = activity.name;
+        }
+    }
+    // 2. The tournament record carries the activity's name.
+    if (config->activityType == ACTIVITY_TOURNAMENT)
+        if (Collection<Tournament>* tournaments = services.GetTournaments())
+            if (auto tournament = tournaments->getOrCreate(config->activityId))
+                tournament->name = activity.name;
+
+    // 3. The window follows the kind of activity.
+    if (type != ACTIVITY_COMPETITION) {
+        if (serverRequest)
+            if (Carousel* carousel = serverRequest->GetCarousel())
+                carousel->SetAvailability(0, false);
+        ShowFrame(competitionResultFrame, false, false);
+    }
+    if (tableController)
+        tableController->SetScoreInfoMode(type == ACTIVITY_TOURNAMENT);
     if (lobbyPanel)
-        lobbyPanel->ShowActivity(activity.id, activity.type, wxString::FromUTF8(activity.name));
+        lobbyPanel->ShowActivity(activity.id, type, wxString::FromUTF8(activity.name));
+    if (menu)
+        menu->UpdateControls();
+    EnableMenuItem(Menu::ID_TOURNAMENT, type == ACTIVITY_TOURNAMENT);
+    EnableMenuItem(Menu::ID_COMPETITION_RESULTS, type == ACTIVITY_COMPETITION || type == ACTIVITY_TOURNAMENT);
+    ShowPlayedCards(type == ACTIVITY_VUGRAPH);
+    if (type != ACTIVITY_TOURNAMENT && type != ACTIVITY_VUGRAPH) {
+        if (lobbyPanel)
+            lobbyPanel->SetCountdown(-1, wxEmptyString);
+        if (config->activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
+            tournamentDirectorFrame->SetRoundTimer(-1);
+    }
+    if (type == ACTIVITY_TOURNAMENT)
+        UpdateTournamentControls();
+
+    // 4.
+    if (tablesFrame && tablesFrame->IsShown())
+        tablesFrame->RequestRefresh();
+    // 5.
     requestedPlayedBoard = 0;
 }
 
-void ClientFrame::ServerVersion() {}
+void ClientFrame::ServerVersion()
+{
+    ClientUser* user = GetUser();
+    if (!user || user->roleLevel < ROLE_LEVEL_SERVER_VERSION || !serverCommandOwned)
+        return;
+    SystemMessage(wxString::Format("Server version: %d%s", serverCommandOwned->GetServerVersion(),
+                                   wxString::FromUTF8(serverCommandOwned->GetServerVersionText())));
+}
 
 void ClientFrame::ActivityReconnectFinished()
 {
     recoveryMute = false;
 }
 
-void ClientFrame::InstallUpdate(const wxString&, bool) {}
+// ---- update notice and web pages ------------------------------------------------
+
+void ClientFrame::InstallUpdate(const wxString& text, bool withoutQuestion)
+{
+    const wxString caption = controlsvc::Text("STR_UPDATE");
+    if (!withoutQuestion &&
+        MessageDialog::Show(controlsvc::Text("MSG_ACTIVITY_JOIN_REQUIRES_UPDATE"), caption, this, wxYES | wxNO,
+                            wxOK | wxYES) != wxYES)
+        return;
+    // Off-line before updating.
+    ConnectionStatus(false);
+
+    const UpdateNotice notice = UpdateNotice::Parse(text);
+    wxLogMessage("Update notice: action '%s', %ld bytes.", notice.action, notice.size);
+    if (notice.action == "minor") {
+        // Only an installer from a web address is fetched.
+        if (!IsWebAddress(notice.url.utf8_string())) {
+            Err::Raise("ClientFrame::InstallUpdate", "Refused an update from an address that is no web page: " +
+                                                         notice.url);
+            SystemMessage(controlsvc::Text("MSG_UPDATE_FAILED"));
+            return;
+        }
+        auto* window = new UpdateFrame(this, 10221, "Tolvenmark Auto Update", wxDefaultPosition, wxSize(500, 400),
+                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW |
+                                           wxFRAME_FLOAT_ON_PARENT);
+        window->Show();
+        window->Download(notice.url, notice.size);
+    } else if (notice.action == "major") {
+        if (MessageDialog::Show(controlsvc::Text("MSG_UPDATE_MAJOR"), caption, this, wxOK | wxCANCEL,
+                                wxOK | wxYES) == wxOK)
+            FollowHyperlink(notice.url);
+        else
+            SystemMessage(controlsvc::Text("MSG_UPDATE_CANCELLED"));
+    }
+}
 
 void ClientFrame::FollowHyperlink(const wxString& address)
 {
     try {
-        wxLaunchDefaultBrowser(address);
+        OpenInDefaultBrowser(address);
     } catch (const std::exception& e) {
         Err::RaiseException("Core::FollowHyperlink(const wxString & sURL)", e);
     }
@@ -263,6 +552,11 @@ void ClientFrame::ShowBrowser(const wxString& address, wxWindow* parent, const w
 {
     if (reconnectAttemptsLeft >= 0)
         return;
+    if (!IsWebAddress(address.utf8_string())) {
+        wxLogWarning("Refused to show an address that is no web page: %s", address);
+        Err::Raise("ClientFrame::ShowBrowser", "Refused to show an address that is no web page: " + address);
+        return;
+    }
     if (!webFrame) {
         webFrame = new WebFrame(parent ? parent : this, size);
         webFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
