@@ -20,6 +20,7 @@
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/fs_inet.h>
@@ -379,6 +380,20 @@ void Core::InstallTerminationWatch()
 
 void Core::RequestClose()
 {
+    // Modal dialogs (the log-on dialog, a message box) are ended first; the
+    // frame closes on a later tick, once their loops have returned.
+    bool modal = false;
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = wxDynamicCast(window, wxDialog);
+        if (dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            modal = true;
+        }
+    }
+    if (modal) {
+        terminationRequested = 1;
+        return;
+    }
     if (mainWindow_ && mainWindow_->GetFrame())
         mainWindow_->GetFrame()->Close(true);
     else if (wxWindow* top = GetTopWindow())
