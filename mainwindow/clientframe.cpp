@@ -20,6 +20,7 @@
 #include "protocol/serverrequest.h"
 
 #include <wx/dcmemory.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
@@ -394,11 +395,40 @@ void ClientFrame::OnIconize(wxIconizeEvent& event)
     event.Skip();
 }
 
+namespace {
+
+// Ends every running modal dialog with Cancel; true when one was running.
+bool EndModalDialogs()
+{
+    bool ended = false;
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = wxDynamicCast(window, wxDialog);
+        if (dialog && dialog->IsModal()) {
+            dialog->EndModal(wxID_CANCEL);
+            ended = true;
+        }
+    }
+    return ended;
+}
+
+}  // namespace
+
 void ClientFrame::OnClose(wxCloseEvent& event)
 {
     const bool canVeto = event.CanVeto();
-    if (canVeto)
+    if (canVeto) {
         event.Veto();
+    } else if (EndModalDialogs()) {
+        // A close that cannot be refused (the session ends, or a signal)
+        // while a modal dialog runs: the dialog is answered with Cancel and
+        // the teardown follows once its loop has returned, so that no window
+        // is destroyed under a running modal loop.
+        CallAfter([this]() {
+            if (!closing)
+                ConfirmExit(false);
+        });
+        return;
+    }
     ConfirmExit(canVeto);
 }
 
