@@ -6,6 +6,7 @@
 // program with its usage text (message boxes go to the log with
 // TOLVENMARK_BOXES_TO_LOG=1).
 #include "support/programrunner.h"
+#include "support/scriptedserver.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +132,37 @@ TEST(Startup, BadCommandLineEndsWithItsText)
         EXPECT_NE(program.Log().find(c.text), std::string::npos) << program.Log();
         EXPECT_FALSE(Exists(SettingsPath(program))) << "a refused start writes no settings";
     }
+}
+
+TEST(Startup, NoEnabledClubNeedsAnAccountOfTheCommandLine)
+{
+    ProgramRunner program(TOLVENMARK_EXE);
+    Prepare(program);
+    const std::string dir = program.ConfigDir() + "/tolvenmark";
+    ::mkdir(program.ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/tolvenmark.conf") << "[Preferences]\nClubNL=dword:00000000\n[Hosts]\nHostsNL=127.0.0.1\n";
+    ASSERT_TRUE(program.Start({}));
+    EXPECT_NE(program.Wait(60s), 0);
+    EXPECT_NE(program.Log().find("Tolvenmark hasn't been installed correctly. Please download the latest version of "
+                                 "Tolvenmark and install again."),
+              std::string::npos)
+        << program.Log();
+
+    // With an account given on the command line the start goes on (and logs
+    // on at once, here to a server that only listens).
+    ScriptedServer server(60s);
+    server.Accept().Silent(30s);
+    server.Start();
+    ProgramRunner again(TOLVENMARK_EXE, program.Home());
+    Prepare(again);
+    ASSERT_TRUE(again.Start({"-u", "anna", "-p", "secret", "-C", "nl", "--port", std::to_string(server.Port())}));
+    ASSERT_TRUE(WaitForCount(again, READY, 1, 60s)) << again.Log();
+    again.Signal(SIGTERM);
+    EXPECT_EQ(again.Wait(60s), 0);
+    const std::string settings = ReadFile(SettingsPath(again));
+    EXPECT_EQ(settings.find("anna"), std::string::npos) << "the account of one run is not saved";
+    EXPECT_EQ(settings.find("secret"), std::string::npos);
 }
 
 TEST(Startup, ClubChoiceSurvivesTheNextStart)
