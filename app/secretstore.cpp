@@ -38,6 +38,9 @@ bool ReadKeyFile(const std::string& path, std::string& key)
 // another copy of the program wins and is read back.
 bool CreateKeyFile(const std::string& path)
 {
+    // The folder (and its parents) may not exist yet: made private.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), S_IRWXU);
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0)

@@ -40,10 +40,12 @@ TEST_F(SecretStoreTest, RoundTripWithTheSameKey)
 
 TEST_F(SecretStoreTest, KeyFileIsPrivate)
 {
-    KeyFileSecretStore store(dir + "/account.key");
+    KeyFileSecretStore store(dir + "/new/folder/account.key");
     ASSERT_TRUE(store.Protect("x"));
     struct stat info {};
-    ASSERT_EQ(stat((dir + "/account.key").c_str(), &info), 0);
+    ASSERT_EQ(stat((dir + "/new/folder").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat((dir + "/new/folder/account.key").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(info.st_size, 32);
 }
