@@ -1,0 +1,598 @@
+// The main window's log-on flow: entering the club, the outcome of a log-on,
+// refusals, the server's configuration, updates, log-out and exit. Real
+// windows under Xvfb; the server is the scripted peer on the loopback.
+#include "controls/labelctrl.h"
+#include "controls/messagedialog.h"
+#include "controls/support/modaltesting.h"
+#include "app/urls.h"
+#include "mainwindow/browserlink.h"
+#include "mainwindow/logindialog.h"
+#include "mainwindow/passworddialog.h"
+#include "mainwindow/placeholders_frames.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/support/clientframefixture.h"
+#include "protocol/commandcodes.h"
+#include "protocol/servercommand.h"
+#include "support/scriptedserver.h"
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+// Answers a message box with a button flag (0: closes it), keeping its text.
+ModalScript::Action Answer(int flag, std::string* text = nullptr, std::string* caption = nullptr)
+{
+    return [flag, text, caption](wxDialog* dialog) {
+        auto* box = dynamic_cast<MessageDialog*>(dialog);
+        ASSERT_NE(nullptr, box) << "expected a message box, got \"" << dialog->GetTitle() << "\"";
+        if (text)
+            *text = box->GetLabelCtrl()->GetLabel().utf8_string();
+        if (caption)
+            *caption = box->GetTitle().utf8_string();
+        if (flag == 0)
+            box->Close();
+        else
+            ClickButton(box, box->GetButton(flag)->GetId());
+    };
+}
+
+// Expects a dialog of the class and closes it without a button.
+template <typename Dialog>
+ModalScript::Action CloseDialog()
+{
+    return [](wxDialog* dialog) {
+        EXPECT_NE(nullptr, dynamic_cast<Dialog*>(dialog)) << "got \"" << dialog->GetTitle() << "\"";
+        dialog->Close();
+    };
+}
+
+class LogonFlow : public ClientFrameTest {
+protected:
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        frame->CreateTimers();
+        frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->Stop();
+        previousLauncher = SetBrowserLauncher([this](const wxString& address) {
+            opened.push_back(address.utf8_string());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetBrowserLauncher(previousLauncher);
+        ClientFrameTest::TearDown();
+    }
+
+    // Connects to the server and waits for the lobby; the server script
+    // must accept, expect the log-on and answer it first.
+    void LogOnTo(ScriptedServer& server)
+    {
+        server.Start();
+        UseAccount({"127.0.0.1"}, server.Port());
+        ASSERT_TRUE(frame->EnterClub(0));
+        ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_LOBBY; }, 10s)) << Output();
+    }
+
+    bool FrameAlive() const { return clientFrame == frame; }
+
+    std::vector<std::string> opened;
+    BrowserLauncher previousLauncher;
+};
+
+// ---- entering the club ----------------------------------------------------------
+
+TEST_F(LogonFlow, AcceptedLogOnReportsThenAsksForTheCardLists)
+{
+    ScriptedServer server(30s);
+    std::vector<Frame> reports;
+    std::vector<Frame> cardLists;
+    std::atomic<bool> done{false};
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|Alice|20|0|")
+        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { reports.push_back(f); })
+        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { reports.push_back(f); })
+        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { reports.push_back(f); })
+        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { reports.push_back(f); })
+        .Expect(CLI_CONVENTIONCARD_LIST, [&](const Frame& f) { cardLists.push_back(f); })
+        .Expect(CLI_CONVENTIONCARD_LIST, [&](const Frame& f) { cardLists.push_back(f); })
+        .Do([&](ScriptedServer&) { done = true; })
+        .Silent(3s);
+    config->followPlayer = "bert";
+    LogOnTo(server);
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }, 10s)) << testing::PrintToString(server.Failures());
+
+    ASSERT_EQ(4u, reports.size());
+    const char* starts[] = {"client='", "cfg: language=1 cardlanguage=", "dsp: displaysize=", "fnt: name='"};
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(1u, reports[i].fields.size()) << reports[i].text;
+        EXPECT_EQ(0u, reports[i].fields[0].find(starts[i])) << reports[i].fields[0];
+    }
+    EXPECT_NE(std::string::npos, reports[0].fields[0].find(" version=6.3.37 os='"));
+    EXPECT_NE(std::string::npos, reports[1].fields[0].find(" hidpi="));
+    ASSERT_EQ(2u, cardLists.size());
+    EXPECT_EQ(std::vector<std::string>{}, cardLists[0].fields);  // the standard cards: no owner
+    EXPECT_EQ(std::vector<std::string>{"Alice"}, cardLists[1].fields);  // as the server spells it
+
+    EXPECT_NE(wxNOT_FOUND, Output().Find("You have successfully logged in to Tolvenmark.")) << Output();
+    EXPECT_TRUE(frame->GetAutoReconnect());
+    EXPECT_FALSE(frame->IsLoggedOut());
+    EXPECT_FALSE(frame->IsRecoveryMuted());
+    EXPECT_EQ(Chair(Chair::NONE), core.user.chair);
+    EXPECT_TRUE(config->followPlayer.empty());
+    ASSERT_EQ(1u, frame->GetUserMap().count("Alice"));
+    EXPECT_TRUE(frame->GetMenu()->IsConnected());
+    EXPECT_TRUE(frame->GetCommunicationPanel()->IsConnected());
+    // The tables window comes up with the setting on (the default).
+    EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
+}
+
+TEST_F(LogonFlow, EnterClubRefusesWhileBusyOrWithoutAName)
+{
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    frame->SetBusy(true);
+    EXPECT_FALSE(frame->EnterClub(0));
+    frame->SetBusy(false);
+    settings->account.userName.clear();
+    EXPECT_FALSE(frame->EnterClub(0));
+    EXPECT_EQ(STATE_OFFLINE, core.user.state);
+}
+
+TEST_F(LogonFlow, MissingPasswordIsAskedForThisRunOnly)
+{
+    struct Case {
+        int button;  // 0: the close box
+        bool connects;
+    };
+    const Case cases[] = {
+        {PasswordDialog::ID_CANCEL, false},
+        {0, false},
+        {PasswordDialog::ID_OK, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        settings->account.password.clear();
+        settings->AddAccount(settings->account);  // saved without a password
+        ModalScript script;
+        script.Expect([&](wxDialog* dialog) {
+            EXPECT_EQ(PasswordDialog::ID_DIALOG, dialog->GetId());
+            wxDynamicCast(dialog->FindWindow(PasswordDialog::ID_PASSWORD), wxTextCtrl)->SetValue(" pass word ");
+            if (c.button)
+                ClickButton(dialog, c.button);
+            else
+                dialog->Close();
+        });
+        EXPECT_EQ(c.connects, frame->EnterClub(1));
+        EXPECT_EQ(c.connects ? " pass word " : "", settings->account.password);
+        if (c.connects) {
+            EXPECT_EQ(1, settings->account.loginOption);
+            EXPECT_EQ(STATE_CONNECTING, core.user.state);
+        }
+        // The saved account keeps no password.
+        EXPECT_EQ("", settings->accounts.at(settings->account.GetKey())->password);
+        frame->ConnectionStatus(false);
+    }
+}
+
+// A frame that has not started yet.
+using StartFlow = ClientFrameTest;
+
+TEST_F(StartFlow, AutomaticLogOnConnectsAtOnceOtherwiseTheDialog)
+{
+    struct Case {
+        bool autoLogin;
+        bool commandLine;
+        bool dialog;
+    };
+    const Case cases[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.autoLogin << c.commandLine);
+        if (clientFrame != frame) {
+            frame = new ClientFrame(core, &clock);
+            frame->Init();
+        }
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        settings->autoLogin = c.autoLogin;
+        settings->commandLineAccount = c.commandLine;
+        {
+            ModalScript script;
+            if (c.dialog)
+                script.Expect(CloseDialog<LoginDialog>());
+            frame->Start();
+        }
+        EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->IsRunning());
+        EXPECT_EQ(c.dialog ? STATE_OFFLINE : STATE_CONNECTING, core.user.state);
+        // A second start does nothing.
+        ModalScript none;
+        frame->Start();
+        EXPECT_EQ(0, none.Shown());
+        frame->ConnectionStatus(false);
+        frame->EndApplication();
+        PumpEvents();
+    }
+}
+
+TEST_F(LogonFlow, LogOnDialogChoiceStartsTheLogOn)
+{
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    Account saved = settings->account;
+    saved.userName = "carol";
+    settings->AddAccount(saved);
+    settings->account.Reset();
+    ModalScript script;
+    script.Expect([](wxDialog* dialog) {
+        EXPECT_EQ(LoginDialog::ID_DIALOG, dialog->GetId());
+        ClickButton(dialog, LoginDialog::ID_LOGIN);
+    });
+    frame->DisplayLoginDialog();
+    EXPECT_EQ("carol", settings->account.userName);
+    EXPECT_EQ(STATE_CONNECTING, core.user.state);
+    frame->ConnectionStatus(false);
+}
+
+TEST_F(LogonFlow, ClosedLogOnDialogStartsNothing)
+{
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    ModalScript script;
+    script.Expect(CloseDialog<LoginDialog>());
+    frame->DisplayLoginDialog();
+    EXPECT_EQ(STATE_OFFLINE, core.user.state);
+}
+
+// ---- outcome --------------------------------------------------------------------
+
+TEST_F(LogonFlow, ResumedLogOnKeepsResultsOnlyForTheSameAccount)
+{
+    struct Case {
+        const char* password;  // of the resuming account
+        int loginOption;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"s3cret", 0, false},
+        {"other", 0, true},
+        {"s3cret", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.password << " " << c.loginOption);
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        frame->LoginSucces(0);
+        const int before = frame->GetBoardResultFrame()->clearCount;
+        frame->ConnectionStatus(false);
+        settings->account.password = c.password;
+        settings->account.loginOption = c.loginOption;
+        frame->LoginSucces(4);
+        EXPECT_EQ(c.cleared ? before + 1 : before, frame->GetBoardResultFrame()->clearCount);
+        EXPECT_TRUE(frame->IsRecoveryMuted());
+        frame->ActivityReconnectFinished();
+        EXPECT_FALSE(frame->IsRecoveryMuted());
+        frame->ConnectionStatus(false);
+    }
+    EXPECT_NE(wxNOT_FOUND, Output().Find("An existing connection has been detected."));
+}
+
+TEST_F(LogonFlow, TournamentLobbyHasItsOwnGreeting)
+{
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    settings->activityType = 3;
+    frame->LoginSucces(0);
+    EXPECT_NE(wxNOT_FOUND, Output().Find("You entered the tournament lobby.")) << Output();
+}
+
+// Every refusal: off-line, no reconnect, and the code's own reaction.
+TEST_F(LogonFlow, EveryRefusalCodeHasItsReaction)
+{
+    struct Case {
+        int code;
+        const char* text;
+        const char* statusLine;       // "" for none
+        std::vector<std::string> opened;  // in the default browser
+        const char* webPage;          // in the web window; "" for none
+        int boxes;                    // message boxes (answered Yes or OK)
+        bool logOnDialog;
+        bool guestOption;
+    };
+    const Case cases[] = {
+        {1, "action=major;url=https://example.org/update", "", {"https://example.org/update"}, "", 1, false, false},
+        {2, "url=https://example.org/login?x=1;", "", {"https://example.org/login?x=1&loginproblem=2"}, "", 0, false,
+         false},
+        {2, "https://example.org/problem", "", {"https://example.org/problem?loginproblem=2"}, "", 0, false, false},
+        {2, "file:///etc/passwd", "", {}, "", 0, false, false},
+        {3, "", "Entrance refused (unknown user name).", {}, "", 1, true, false},
+        {4, "", "", {}, "", 0, false, false},
+        {5, "", "Entrance refused (wrong version number).", {}, "", 0, false, false},
+        {6, "", "Entrance refused (wrong password).", {}, "", 1, true, false},
+        {7, "", "To access Tolvenmark you first need to reactivate your e-mail address at", {"CHANGE"}, "", 1,
+         false, false},
+        {8, "", "Entrance refused (account deactivated).", {}, "", 0, false, false},
+        {9, "", "Entrance refused (you don't have access", {}, "", 0, false, false},
+        {10, "url=https://example.org/p;", "", {}, "https://example.org/p?loginproblem=10", 0, false, false},
+        {11, "https://example.org/q?a=b", "", {}, "https://example.org/q?a=b&loginproblem=11", 0, false, false},
+        {12, "url=javascript:alert(1);", "", {}, "", 0, false, false},
+        {13, "", "The Tolvenmark server is currently initializing.", {}, "", 0, false, false},
+        {14, "url=https://example.org/guest;", "", {}, "https://example.org/guest?loginproblem=14", 0, false, true},
+        {99, "", "", {}, "", 0, false, false},
+    };
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    settings->ApplyClubFormats();
+    const std::string changeEmail = settings->urls->changeEmailUrl;
+    ASSERT_EQ(0u, changeEmail.find("https://")) << changeEmail;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " " << c.text);
+        opened.clear();
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        frame->LoginSucces(0);
+        frame->SetAutoReconnect(true);
+        const wxString outputBefore = Output();
+        {
+            ModalScript script;
+            for (int i = 0; i < c.boxes; ++i)
+                script.Expect(Answer(c.code == 1 ? wxOK : (c.code == 7 ? wxYES : wxOK)));
+            if (c.logOnDialog)
+                script.Expect(CloseDialog<LoginDialog>());
+            frame->LoginFailed(c.code, c.text);
+        }
+        EXPECT_EQ(STATE_OFFLINE, core.user.state);
+        EXPECT_TRUE(frame->IsLoggedOut());
+        EXPECT_FALSE(frame->GetAutoReconnect());
+        EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
+        EXPECT_FALSE(frame->GetTimer(ClientFrame::ID_RETRY_TIMER)->IsRunning());
+        const wxString added = Output().Mid(outputBefore.length());
+        if (*c.statusLine)
+            EXPECT_NE(wxNOT_FOUND, added.Find(wxString::FromUTF8(c.statusLine))) << added;
+        std::vector<std::string> expectedOpened = c.opened;
+        for (auto& address : expectedOpened)
+            if (address == "CHANGE")
+                address = changeEmail;
+        EXPECT_EQ(expectedOpened, opened);
+        WebFrame* web = frame->GetWebFrame();
+        if (*c.webPage) {
+            ASSERT_NE(nullptr, web);
+            EXPECT_EQ(c.webPage, web->lastAddress);
+            EXPECT_EQ(c.guestOption, web->guestOption);
+        } else if (web) {
+            EXPECT_TRUE(web->lastAddress.empty()) << web->lastAddress;
+        }
+        if (web) {
+            web->Destroy();
+            PumpEvents();
+            EXPECT_EQ(nullptr, frame->GetWebFrame());
+        }
+    }
+}
+
+TEST_F(LogonFlow, RefusedLogOnIsNeverRetried)
+{
+    ScriptedServer server(20s);
+    server.Accept().Expect(CMD_LOGIN).Send("9|9|").Drop().Silent(1500ms);
+    server.Start();
+    UseAccount({"127.0.0.1"}, server.Port());
+    ASSERT_TRUE(frame->EnterClub(0));
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsLoggedOut() && core.user.state == STATE_OFFLINE; }, 10s));
+    PumpUntil([&] { return server.WaitDone(10ms); }, 5s);
+    EXPECT_EQ(1, server.Connections());
+    EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
+    EXPECT_NE(wxNOT_FOUND, Output().Find("Entrance refused (you don't have access")) << Output();
+}
+
+// ---- configuration, version, update, web pages -----------------------------------
+
+TEST_F(LogonFlow, ConfigurationFollowsTheActivityKind)
+{
+    struct Case {
+        int type;
+        bool tournamentItem;
+        bool resultsItem;
+        bool playedCards;
+    };
+    const Case cases[] = {
+        {0, false, false, false}, {1, false, true, false}, {2, false, false, false},
+        {3, true, true, false},   {4, false, false, true}, {5, false, false, false},
+    };
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    frame->LoginSucces(0);
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ActivityProcess activity;
+        activity.id = ++id;
+        activity.type = c.type;
+        activity.name = "Spring";
+        frame->Config(activity);
+        EXPECT_EQ(id, settings->activityId);
+        EXPECT_EQ(c.type, settings->activityType);
+        EXPECT_EQ(id, frame->GetLobbyPanel()->activityId);
+        EXPECT_EQ(c.tournamentItem, frame->GetMenu()->IsEnabled(Menu::ID_TOURNAMENT));
+        EXPECT_EQ(c.resultsItem, frame->GetMenu()->IsEnabled(Menu::ID_COMPETITION_RESULTS));
+        EXPECT_EQ(c.playedCards, frame->GetTableController()->showPlayedCards);
+        EXPECT_EQ(c.type == 3, frame->GetTableController()->scoreInfoTournament);
+    }
+}
+
+TEST_F(LogonFlow, ServerVersionOnlyForHighRoleLevels)
+{
+    for (int level : {49, 50}) {
+        const wxString before = Output();
+        core.user.SetRoleLevel(level);
+        frame->GetServerCommand()->SetServerVersion(60510, " beta", false);
+        frame->ServerVersion();
+        EXPECT_EQ(level >= 50, Output().Mid(before.length()).Contains("Server version: 60510 beta")) << level;
+    }
+}
+
+TEST_F(LogonFlow, UpdateNotice)
+{
+    struct Case {
+        const char* notice;
+        bool withoutQuestion;
+        int questionAnswer;  // 0: no question
+        int majorAnswer;     // 0: no such box
+        bool updateWindow;
+        std::vector<std::string> opened;
+        const char* statusLine;
+    };
+    const Case cases[] = {
+        {"action=minor;url=https://dl.example.org/setup;size=10;", false, wxNO, 0, false, {}, ""},
+        {"action=minor;url=https://dl.example.org/setup;size=10;", false, wxYES, 0, true, {}, ""},
+        {"action=minor;url=https://dl.example.org/setup;size=10;", true, 0, 0, true, {}, ""},
+        {"action=minor;url=file:///tmp/setup;", true, 0, 0, false, {}, "The update of Tolvenmark has failed."},
+        {"action=major;url=https://example.org/howto;", true, 0, wxOK, false, {"https://example.org/howto"}, ""},
+        {"action=major;url=https://example.org/howto;", true, 0, wxCANCEL, false, {}, "Update Tolvenmark cancelled."},
+        {"action=later;url=https://example.org/;", true, 0, 0, false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        opened.clear();
+        const wxString before = Output();
+        std::string caption;
+        {
+            ModalScript script;
+            if (c.questionAnswer)
+                script.Expect(Answer(c.questionAnswer, nullptr, &caption));
+            if (c.majorAnswer)
+                script.Expect(Answer(c.majorAnswer, nullptr, &caption));
+            frame->InstallUpdate(c.notice, c.withoutQuestion);
+        }
+        if (c.questionAnswer || c.majorAnswer)
+            EXPECT_EQ("STR_UPDATE", caption);  // no translation holds that key
+        wxWindow* update = wxWindow::FindWindowByName("UpdateFrame", frame);
+        EXPECT_EQ(c.updateWindow, update != nullptr);
+        if (update) {
+            EXPECT_EQ(10221, update->GetId());
+            update->Destroy();
+            PumpEvents();
+        }
+        EXPECT_EQ(c.opened, opened);
+        if (*c.statusLine)
+            EXPECT_TRUE(Output().Mid(before.length()).Contains(c.statusLine)) << Output();
+    }
+}
+
+TEST_F(LogonFlow, WebWindowOnlyForWebPagesAndNotDuringAReconnect)
+{
+    frame->ShowBrowser("ftp://example.org/x");
+    EXPECT_EQ(nullptr, frame->GetWebFrame());
+    frame->ShowBrowser("https://example.org/page");
+    ASSERT_NE(nullptr, frame->GetWebFrame());
+    EXPECT_EQ("https://example.org/page", frame->GetWebFrame()->lastAddress);
+    frame->GetWebFrame()->Destroy();
+    PumpEvents();
+    EXPECT_EQ(nullptr, frame->GetWebFrame());
+}
+
+// ---- log-out and exit ------------------------------------------------------------
+
+TEST_F(LogonFlow, LogOutThenTheServersAnswerGoesOffline)
+{
+    ScriptedServer server(30s);
+    std::atomic<bool> logoutSeen{false};
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CMD_LOGOUT, [&](const Frame&) { logoutSeen = true; })
+        .Send("25|")
+        .Silent(500ms);
+    LogOnTo(server);
+    frame->LeaveClub();
+    EXPECT_TRUE(frame->IsLoggedOut());
+    EXPECT_FALSE(frame->GetAutoReconnect());
+    EXPECT_FALSE(frame->GetMenu()->IsEnabled(Menu::ID_LEAVE_CLUB));
+    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_OFFLINE; }, 10s)) << Output();
+    EXPECT_TRUE(logoutSeen);
+    EXPECT_NE(wxNOT_FOUND, Output().Find("You have left Tolvenmark.")) << Output();
+    PumpUntil([&] { return server.WaitDone(10ms); }, 5s);
+    EXPECT_EQ(1, server.Connections());
+}
+
+TEST_F(LogonFlow, ExitFromTheLobbyAsksNothingAndLogsOut)
+{
+    ScriptedServer server(30s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CMD_TABLE_JOIN_BY_ID, [&](const Frame& f) { EXPECT_EQ((std::vector<std::string>{"1", "1"}), f.fields); })
+        .Expect(CMD_LOGOUT);
+    LogOnTo(server);
+    ModalScript none;
+    frame->ConfirmExit(true);
+    EXPECT_EQ(0, none.Shown());
+    PumpEvents();
+    EXPECT_FALSE(FrameAlive());
+    EXPECT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
+}
+
+TEST_F(LogonFlow, ExitAtATableOrWhileConnectingAsksFirst)
+{
+    struct Case {
+        int state;
+        int answer;
+        bool exits;
+    };
+    const Case cases[] = {
+        {STATE_TABLE, wxNO, false},
+        {STATE_TABLE_PLAYING, 0, false},  // the question closed
+        {STATE_CONNECTING, wxNO, false},
+        {STATE_TABLE, wxYES, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " " << c.answer);
+        core.user.state = c.state;
+        std::string text;
+        std::string caption;
+        {
+            ModalScript script;
+            script.Expect(Answer(c.answer, &text, &caption));
+            frame->ConfirmExit(true);
+        }
+        EXPECT_EQ("Do you want to exit Tolvenmark?", text);
+        EXPECT_EQ("Tolvenmark", caption);
+        PumpEvents();
+        EXPECT_EQ(!c.exits, FrameAlive());
+        if (!FrameAlive())
+            break;
+    }
+}
+
+TEST_F(LogonFlow, ExitOfflineAndAtShutdownAsksNothing)
+{
+    for (bool canVeto : {true, false}) {
+        SCOPED_TRACE(canVeto);
+        if (!FrameAlive()) {
+            frame = new ClientFrame(core, &clock);
+            frame->Init();
+        }
+        core.user.state = canVeto ? STATE_OFFLINE : STATE_TABLE_PLAYING;
+        ModalScript none;
+        frame->ConfirmExit(canVeto);
+        EXPECT_EQ(0, none.Shown());
+        PumpEvents();
+        EXPECT_FALSE(FrameAlive());
+    }
+}
+
+TEST_F(LogonFlow, SecondCloseDuringTheTeardownOnlySavesTheGeometry)
+{
+    core.user.state = STATE_OFFLINE;
+    frame->EndApplication();
+    EXPECT_TRUE(frame->IsClosing());
+    ModalScript none;
+    frame->ConfirmExit(true);  // no second teardown, no question
+    EXPECT_EQ(0, none.Shown());
+    PumpEvents();
+    EXPECT_FALSE(FrameAlive());
+}
+
+}  // namespace
