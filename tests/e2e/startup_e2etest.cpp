@@ -73,8 +73,17 @@ TEST(Startup, ShowsTheMainFrameAndSavesOnClose)
     Prepare(program);
     ASSERT_TRUE(program.Start({"-log"}));
     ASSERT_TRUE(program.WaitForLog(READY, 60s)) << program.Log();
+    // The services are made in their fixed order.
     const std::string log = program.Log();
-    EXPECT_LT(log.find("Create client window."), log.find(READY));
+    size_t previous = 0;
+    for (const char* line : {"Initializing core.", "Version 6.3.37 / wxWidgets 3.", "Create config object.",
+                             "Config read.", "Logging on.", "Create bitmaps.", "Create collections.",
+                             "Create convention cards.", "Create game logic & user.", "Create client window.", READY}) {
+        const size_t at = log.find(line);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+        EXPECT_GT(at, previous) << line;
+        previous = at;
+    }
     program.Signal(SIGTERM);
     EXPECT_EQ(program.Wait(60s), 0) << program.Log();
 
