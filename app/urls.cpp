@@ -9,8 +9,8 @@
 using namespace langutil;
 
 const char* const Urls::DEFAULT_VIDEO_TABLE_URL = "https://videotest.tolvenmark.com/watch?jwt=$jwt";
-const char* const Urls::DEFAULT_REPLAY_HOST = "https://www.quorvel.com";
-const char* const Urls::DEFAULT_DOUBLE_DUMMY_HOST = "https://www.bridgewebs.com";
+const char* const Urls::DEFAULT_REPLAY_HOST = "https://replay.tolvenmark.com";
+const char* const Urls::DEFAULT_DOUBLE_DUMMY_HOST = "https://analysis.tolvenmark.com";
 
 std::string VulnerabilityToString(int vulnerability)
 {
