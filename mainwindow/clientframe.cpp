@@ -366,7 +366,7 @@ void ClientFrame::OnIconize(wxIconizeEvent& event)
 {
     if (event.IsIconized()) {
         for (wxWindow* child : GetChildren()) {
-            auto* frame = wxDynamicCast(child, wxFrame);
+            auto* frame = dynamic_cast<wxFrame*>(child);
             if (!frame || !frame->IsShown())
                 continue;
             if (frame->HasFlag(wxFRAME_FLOAT_ON_PARENT))
@@ -382,7 +382,7 @@ void ClientFrame::OnIconize(wxIconizeEvent& event)
             // A frame destroyed meanwhile is no child any more.
             if (children.Find(remembered) == nullptr)
                 continue;
-            auto* frame = wxDynamicCast(remembered, wxFrame);
+            auto* frame = dynamic_cast<wxFrame*>(remembered);
             if (!frame)
                 continue;
             if (frame->IsIconized())
@@ -402,7 +402,7 @@ bool EndModalDialogs()
 {
     bool ended = false;
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = wxDynamicCast(window, wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
             ended = true;

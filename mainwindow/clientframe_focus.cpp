@@ -111,7 +111,7 @@ void ClientFrame::FloatOnParent(wxWindow* window, bool on)
 wxWindow* ClientFrame::GetActiveFrame()
 {
     for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
-        if (wxDynamicCast(window, wxFrame))
+        if (dynamic_cast<wxFrame*>(window))
             return window;
     return clientFrame;
 }

@@ -132,7 +132,7 @@ void ClientFrame::SetBusy(bool on)
     try {
         const wxCursor cursor(on ? wxCURSOR_WAIT : wxCURSOR_ARROW);
         for (wxWindow* child : GetChildren())
-            if (wxDynamicCast(child, wxFrame))
+            if (dynamic_cast<wxFrame*>(child))
                 child->SetCursor(cursor);
         SetCursor(cursor);
         busy = on;
