@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,14 +20,34 @@ namespace {
 
 const char DWORD_PREFIX[] = "dword:";
 
+// Set by OpenSource when a settings file exists but cannot be read.
+thread_local bool lastSourceUnreadable = false;
+
 std::unique_ptr<wxInputStream> OpenSource(const wxString& path)
 {
     std::string bytes;
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    if (in) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad())
-            wxLogError("Cannot read the settings file %s.", path);
+    const std::string name = path.utf8_string();
+    lastSourceUnreadable = false;
+    const int fd = name.empty() ? -1 : ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        char buffer[8192];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                lastSourceUnreadable = true;
+            if (n <= 0)
+                break;
+            bytes.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(fd);
+    } else {
+        lastSourceUnreadable = errno != ENOENT && errno != ENOTDIR;
+    }
+    if (lastSourceUnreadable) {
+        bytes.clear();
+        wxLogError("Cannot read the settings file %s; the defaults are used and the file is left as it is.", path);
     }
     // The file is written as UTF-8; a file edited into another encoding is
     // still read (byte-order mark, else Latin-1 for text that is not UTF-8).
@@ -56,6 +74,8 @@ bool WriteAll(int fd, const char* data, size_t size)
 
 ConfigFile::ConfigFile(const wxString& path) : wxFileConfig(*OpenSource(path), wxConvUTF8), path_(path)
 {
+    // A file that exists but cannot be read is never replaced by defaults.
+    readOnly_ = lastSourceUnreadable;
     SetExpandEnvVars(false);
     SetRecordDefaults(false);
 }
@@ -74,7 +94,7 @@ bool ConfigFile::Flush(bool)
 
 bool ConfigFile::WriteFile()
 {
-    if (path_.empty())
+    if (path_.empty() || readOnly_)
         return false;
     wxFileName target(path_);
     const wxString dir = target.GetPath();

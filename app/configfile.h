@@ -15,8 +15,11 @@
 
 class ConfigFile : public wxFileConfig {
 public:
-    // Reads the file when it exists; a missing or unreadable file gives an
-    // empty configuration (logged). Nothing is written until Flush.
+    // Reads the file when it exists; a missing file gives an empty
+    // configuration. A file that exists but cannot be read also gives an
+    // empty configuration (logged) and is then never written over, so the
+    // user's settings are not replaced by defaults. Nothing is written until
+    // Flush.
     explicit ConfigFile(const wxString& path);
     // Flushes pending changes.
     ~ConfigFile() override;
@@ -40,6 +43,7 @@ public:
 
     const wxString& GetFilePath() const { return path_; }
     bool IsDirty() const { return dirty_; }
+    bool IsReadOnly() const { return readOnly_; }
 
     // "dword:0000000a" <-> 10 (32 bits, sign-extended on reading).
     static wxString FormatDword(long value);
@@ -55,4 +59,5 @@ protected:
 private:
     wxString path_;
     bool dirty_ = false;
+    bool readOnly_ = false;
 };

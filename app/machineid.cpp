@@ -10,11 +10,15 @@ namespace {
 
 bool ReadFirstLine(const std::string& path, std::string& line)
 {
-    std::ifstream in(path);
-    if (!in)
-        return false;
-    std::getline(in, line);
-    return !line.empty();
+    try {
+        std::ifstream in(path);
+        if (!in)
+            return false;
+        std::getline(in, line);
+        return !line.empty();
+    } catch (const std::exception&) {
+        return false;  // a read error (the path is a folder, say)
+    }
 }
 
 int HexValue(char c)

@@ -381,6 +381,21 @@ TEST(Settings, FileIsReplacedWhole)
     EXPECT_NE(home.ReadFile().find("CardSpacing=dword:0000000e"), std::string::npos);
 }
 
+TEST(Settings, UnreadableFileIsNotReplaced)
+{
+    SettingsTestHome home;
+    // A folder where the file should be: it exists but cannot be read as a file.
+    ASSERT_EQ(::mkdir(home.SettingsPath().c_str(), 0700), 0);
+    {
+        auto store = home.Open();
+        EXPECT_EQ(store->cardSpacing, 15);
+        store->cardSpacing = 20;
+    }
+    struct stat info {};
+    ASSERT_EQ(stat(home.SettingsPath().c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
 TEST(Settings, ValuesAreNotExpanded)
 {
     SettingsTestHome home;

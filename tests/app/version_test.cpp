@@ -87,6 +87,8 @@ TEST(MachineId, StableForTheMachineAndNotTheMachineIdItself)
 
     SystemUuidSource none("/nonexistent", "/nonexistent");
     EXPECT_EQ(MachineId(none).node, "000000000000");
+    SystemUuidSource folders("/", "/tmp");
+    EXPECT_EQ(MachineId(folders).node, "000000000000");
 }
 
 }  // namespace
