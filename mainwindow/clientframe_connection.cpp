@@ -93,10 +93,10 @@ bool ClientFrame::Connect()
     if (!socket->Connect(host.name, port)) {
         // The attempt could not even start (no event will follow): report it
         // as a failed connect once the caller has finished.
-        ServerSocket* failed = socket;
-        CallAfter([this, failed]() {
-            if (socket == failed && !closing)
-                ConnectionError(failed->GetSocket(), controlsvc::Text("MSG_CONNECTION_LOST"));
+        const int generation = socket->GetGeneration();
+        CallAfter([this, generation]() {
+            if (socket && socket->GetGeneration() == generation && !closing)
+                ConnectionError(socket->GetSocket(), controlsvc::Text("MSG_CONNECTION_LOST"));
         });
     }
 
@@ -210,7 +210,9 @@ void ClientFrame::ConnectionError(wxSocketBase* failedSocket, const wxString& te
 
     // 2.
     recoveryMute = false;
-    const wxSocketError error = failedSocket ? failedSocket->LastError() : wxSOCKET_NOERROR;
+    // (A socket that never got as far as a connect has no error to ask.)
+    const wxSocketError error =
+        failedSocket && failedSocket->IsOk() ? failedSocket->LastError() : wxSOCKET_NOERROR;
     const wxSocketError ownError = socket ? socket->LastError() : wxSOCKET_NOERROR;
     const wxSocketError cause = ownError != wxSOCKET_NOERROR ? ownError : error;
     if (socket)

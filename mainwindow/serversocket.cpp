@@ -35,7 +35,7 @@ bool ServerSocket::Connect(const wxString& host, unsigned short port)
     lastError_ = wxSOCKET_NOERROR;
     if (socket_->Connect(address, false))
         return true;
-    const wxSocketError error = socket_->LastError();
+    const wxSocketError error = socket_->IsOk() ? socket_->LastError() : wxSOCKET_INVSOCK;
     if (error == wxSOCKET_WOULDBLOCK || error == wxSOCKET_NOERROR)
         return true;  // in progress: the outcome comes as an event
     lastError_ = error;
@@ -71,7 +71,7 @@ bool ServerSocket::Flush()
         const std::size_t written = socket_->LastWriteCount();
         pending_.erase(0, written);
         if (socket_->Error()) {
-            const wxSocketError error = socket_->LastError();
+            const wxSocketError error = socket_->IsOk() ? socket_->LastError() : wxSOCKET_INVSOCK;
             if (error == wxSOCKET_WOULDBLOCK)
                 return true;  // the rest goes out with the next output event
             lastError_ = error;

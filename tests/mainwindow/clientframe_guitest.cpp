@@ -312,6 +312,20 @@ TEST_F(ClientFrameTest, ClubWithoutHostsMakesNoAttempt)
     EXPECT_TRUE(frame->IsBusy());
 }
 
+TEST_F(ClientFrameTest, HostThatDoesNotResolveFailsLikeARefusedConnect)
+{
+    UseAccount({"host.invalid"}, RefusingPort());
+    frame->CreateTimers();
+    frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->Stop();
+    ASSERT_TRUE(frame->Connect());
+    // No socket event comes for an attempt that could not start; the window
+    // still hears of the failure and does not stay connecting.
+    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_OFFLINE; }, 5s)) << Output();
+    EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(1, Count(Output(), "The server address is not available from this computer."));
+    EXPECT_EQ(1, Count(Output(), "No connection to Tolvenmark."));
+}
+
 TEST_F(ClientFrameTest, LossAfterLogOutNeitherReconnectsNorTriesTheNextHost)
 {
     UseAccount({"127.0.0.1", "localhost"}, RefusingPort());
