@@ -159,6 +159,18 @@ TEST_F(ClientFrameTest, TeardownLeavesNoGlobalsOrObservers)
     frame = nullptr;
 }
 
+TEST_F(ClientFrameTest, TeardownTurnsTheBusyStateIntoANoOp)
+{
+    frame->EndApplication();  // closing: the frame goes at the next idle time
+    EXPECT_TRUE(frame->IsClosing());
+    frame->SetBusy(true);
+    EXPECT_FALSE(frame->IsBusy());
+    EXPECT_EQ(nullptr, frame->GetTablesFrame());  // satellites closed and forgotten
+    PumpEvents();
+    EXPECT_EQ(nullptr, clientFrame);
+    frame = nullptr;
+}
+
 TEST_F(ClientFrameTest, TitleFollowsTheConnectionState)
 {
     core.user.userName = "alice";
