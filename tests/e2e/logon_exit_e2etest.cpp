@@ -4,8 +4,9 @@
 // system's own close neither asks nor logs out).
 //
 // The user's close is the desktop's: a WM_DELETE_WINDOW message sent to the
-// program's window on the test display, through the X library loaded at run
-// time (the test links nothing of it).
+// program's window on the test display, and the user's key a Return through
+// the display's test extension, both through the X libraries loaded at run
+// time (the test links nothing of them).
 #include "support/programrunner.h"
 #include "support/scriptedserver.h"
 
@@ -13,6 +14,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -51,13 +53,21 @@ public:
         sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(library, "XSendEvent"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
         xfree = reinterpret_cast<decltype(xfree)>(dlsym(library, "XFree"));
-        if (open && close && queryTree && attributes && fetchName && internAtom && sendEvent && flush && xfree)
+        keycode = reinterpret_cast<decltype(keycode)>(dlsym(library, "XKeysymToKeycode"));
+        focus = reinterpret_cast<decltype(focus)>(dlsym(library, "XSetInputFocus"));
+        testLibrary = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (testLibrary)
+            fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
+        if (open && close && queryTree && attributes && fetchName && internAtom && sendEvent && flush && xfree &&
+            keycode && focus)
             display = open(nullptr);
     }
     ~Desktop()
     {
         if (display)
             close(display);
+        if (testLibrary)
+            dlclose(testLibrary);
         if (library)
             dlclose(library);
     }
@@ -117,6 +127,21 @@ public:
         flush(display);
     }
 
+    bool CanType() const { return fakeKey != nullptr; }
+    // The window takes the keyboard, then the Return key is pressed.
+    void PressReturn(Window window) const
+    {
+        // Without a window manager the test gives the window the keyboard.
+        focus(display, window, RevertToParent, CurrentTime);
+        flush(display);
+        std::this_thread::sleep_for(200ms);
+        // Through the server's own input path, as a keyboard would.
+        const unsigned int code = keycode(display, XK_Return);
+        fakeKey(display, code, True, CurrentTime);
+        fakeKey(display, code, False, CurrentTime);
+        flush(display);
+    }
+
 private:
     void* library = nullptr;
     Display* display = nullptr;
@@ -129,6 +154,12 @@ private:
     decltype(&XSendEvent) sendEvent = nullptr;
     decltype(&XFlush) flush = nullptr;
     decltype(&XFree) xfree = nullptr;
+    decltype(&XKeysymToKeycode) keycode = nullptr;
+    decltype(&XSetInputFocus) focus = nullptr;
+    // XTestFakeKeyEvent(display, keycode, is_press, delay) of the test extension.
+    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+    void* testLibrary = nullptr;
+    FakeKey fakeKey = nullptr;
 };
 
 void WriteSettings(const ProgramRunner& program)
@@ -225,6 +256,37 @@ TEST(LogOnExit, ClosingAtATableAsksAndTheSystemsCloseLeavesWithoutLogOut)
     EXPECT_FALSE(Has(codes, CMD_LOGOUT)) << testing::PrintToString(codes);
     EXPECT_FALSE(Has(codes, CMD_TABLE_JOIN_BY_ID)) << testing::PrintToString(codes);
     EXPECT_EQ(1, server.Connections());
+}
+
+TEST(LogOnExit, ConfirmingTheExitAtATableLogsOut)
+{
+    Desktop desktop;
+    if (!desktop.Available() || !desktop.CanType())
+        GTEST_SKIP() << "no display or no test keyboard";
+    ScriptedServer server(60s);
+    std::vector<std::string> lobby;
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|finisher|20|0|")
+        .Send("1002|1|0")
+        .Expect(CMD_TABLE_JOIN_BY_ID, [&](const Frame& f) { lobby = f.fields; })
+        .Expect(CMD_LOGOUT);
+    server.Start();
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteSettings(program);
+    ASSERT_TRUE(program.Start(Args("finisher", server.Port())));
+
+    const Window main = desktop.WaitFor("Tolvenmark - finisher", false, 20s);
+    ASSERT_NE(0u, main) << program.Log();
+    std::this_thread::sleep_for(300ms);
+    desktop.Close(main);
+    const Window question = desktop.WaitFor("Tolvenmark", true, 10s);
+    ASSERT_NE(0u, question) << program.Log();
+    std::this_thread::sleep_for(200ms);
+    desktop.PressReturn(question);  // Yes is the default button
+    ASSERT_TRUE(server.WaitDone(20s)) << testing::PrintToString(server.Failures()) << program.Log();
+    EXPECT_EQ((std::vector<std::string>{"1", "1"}), lobby);
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
 }
 
 }  // namespace
