@@ -159,6 +159,21 @@ TEST_F(ProgramAgainstServer, EveryHostOfTheClubTriedOnce)
     EXPECT_LT(log.find("127.0.0.1 : 1999"), log.find("localhost : 1999"));
 }
 
+TEST_F(ProgramAgainstServer, NextHostTakesThePortOptionToo)
+{
+    // The peer listens on 127.0.0.1 only: 127.0.0.2 refuses, the next host of
+    // the club answers on the same replaced port.
+    ScriptedServer server(60s);
+    server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|$").Silent(200ms);
+    server.Start();
+    Launch(server.Port(), "127.0.0.2,127.0.0.1");
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+    const std::string log = program.Log();
+    EXPECT_EQ(1, Count(log, "Failed to connect, trying next host.")) << log;
+    EXPECT_EQ(0, Count(log, "No connection to Tolvenmark.")) << log;
+    EXPECT_LT(log.find("Connecting to TS server: 127.0.0.2"), log.find("Connecting to TS server: 127.0.0.1"));
+}
+
 TEST_F(ProgramAgainstServer, LostConnectionReconnectsAtOnceWithTheSameAccount)
 {
     ScriptedServer server(60s);
