@@ -86,6 +86,12 @@ void CHistory::SetOpeningLead(const Card& card)
 
 void CHistory::SetDeclarerTricks(int n)
 {
+    // A count outside 0-13 (a damaged result) would break the trick total
+    // that the trick lookups rely on; the tricks stay as they were.
+    if (n < 0 || n > 13) {
+        ModelRaise("CHistory::SetDeclarerTricks", "Declarer tricks out of range: " + std::to_string(n));
+        return;
+    }
     if (declarer == Chair::EAST || declarer == Chair::WEST) {
         tricksEW = n;
         tricksNS = 13 - n;

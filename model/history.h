@@ -59,7 +59,8 @@ public:
     void SetPlay(const std::string& text);
     // First card of trick 1, led by the declarer's left-hand opponent.
     void SetOpeningLead(const Card& card);
-    // Tricks of the declarer's side; the defenders get the rest.
+    // Tricks of the declarer's side; the defenders get the rest. A count
+    // outside 0-13 is reported and changes nothing.
     void SetDeclarerTricks(int n);
 
     // "1CP1HAP2NPPP": each call up to the first that is no valid call.

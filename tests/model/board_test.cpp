@@ -302,6 +302,32 @@ TEST(History, Scores)
     EXPECT_EQ(std::make_pair(0, 0), board.GetCurrentHistory()->GetTricksByDeclarerSide());
 }
 
+TEST(History, DeclarerTricksOutOfRangeAreReportedAndKeepTheTotal)
+{
+    struct Case {
+        int declarer;
+        int tricks;
+        bool accepted;
+    } cases[] = {
+        {Chair::SOUTH, 0, true},          {Chair::WEST, 13, true},
+        {Chair::SOUTH, 14, false},        {Chair::EAST, -1, false},
+        {Chair::NORTH, -2147483647 - 1, false}, {Chair::WEST, 2147483647, false},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        CBoard board;
+        CHistory& record = *board.GetCurrentHistory();
+        record.declarer = c.declarer;
+        record.contract = Contract(Bid(44), PENALTY_NONE);
+        record.SetDeclarerTricks(9);
+        record.SetDeclarerTricks(c.tricks);
+        EXPECT_EQ(record.GetDeclarerTricks(), c.accepted ? c.tricks : 9) << c.tricks;
+        EXPECT_EQ(record.GetTricksPlayed(), 13) << c.tricks;
+        EXPECT_EQ(host.reports.size(), c.accepted ? 0u : 1u) << c.tricks;
+        record.CalculateScore();  // stays within range
+    }
+}
+
 TEST(History, SetPlayFindsLeadersAndWinners)
 {
     CBoard board;
