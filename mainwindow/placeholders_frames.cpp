@@ -105,5 +105,7 @@ UpdateFrame::UpdateFrame(wxWindow* parent, wxWindowID id, const wxString& captio
 
 void UpdateFrame::Download(const wxString& url, long size)
 {
+    lastUrl = url;
+    lastSize = size;
     wxLogMessage("Update download not available in this build: %s (%ld bytes)", url, size);
 }

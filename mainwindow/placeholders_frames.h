@@ -99,4 +99,8 @@ public:
     UpdateFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
                 long style);
     void Download(const wxString& url, long size);
+
+    // The last download asked for (-1: none yet).
+    wxString lastUrl;
+    long lastSize = -1;
 };

@@ -54,10 +54,13 @@ public:
     void ClearPlayers();
     void OnUserMoved(User* user, int chair);
     void RemovePlayer(User* user);
-    bool CanLeaveWithoutWarning() const { return true; }
+    bool CanLeaveWithoutWarning() const { return canLeaveWithoutWarning; }
     void RedrawAll();
 
     bool showPlayedCards = false;
+    // False while a game is in progress (tests set it; the real controller
+    // decides from the game).
+    bool canLeaveWithoutWarning = true;
     int roundTimer = -1;
     bool scoreInfoTournament = false;
 

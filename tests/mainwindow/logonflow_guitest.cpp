@@ -20,6 +20,7 @@
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -75,14 +76,21 @@ protected:
         ClientFrameTest::TearDown();
     }
 
-    // Connects to the server and waits for the lobby; the server script
-    // must accept, expect the log-on and answer it first.
+    // Connects to the server and waits for the log-on (the lobby, or a table
+    // when the server seats the user at once); the server script must
+    // accept, expect the log-on and answer it first.
     void LogOnTo(ScriptedServer& server)
     {
         server.Start();
         UseAccount({"127.0.0.1"}, server.Port());
         ASSERT_TRUE(frame->EnterClub(0));
-        ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_LOBBY; }, 10s)) << Output();
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                const int state = core.user.state;
+                return state == STATE_LOBBY || state == STATE_TABLE || state == STATE_TABLE_PLAYING;
+            },
+            10s))
+            << Output();
     }
 
     bool FrameAlive() const { return clientFrame == frame; }
@@ -472,6 +480,8 @@ TEST_F(LogonFlow, UpdateNotice)
         EXPECT_EQ(c.updateWindow, update != nullptr);
         if (update) {
             EXPECT_EQ(10221, update->GetId());
+            EXPECT_EQ("https://dl.example.org/setup", static_cast<UpdateFrame*>(update)->lastUrl);
+            EXPECT_EQ(10, static_cast<UpdateFrame*>(update)->lastSize);
             update->Destroy();
             PumpEvents();
         }
@@ -564,6 +574,101 @@ TEST_F(LogonFlow, ExitAtATableOrWhileConnectingAsksFirst)
         if (!FrameAlive())
             break;
     }
+}
+
+// A game in progress: the leave-table warning and what the server is told.
+TEST_F(LogonFlow, ExitDuringAGameByTheWarningsChoice)
+{
+    struct Case {
+        int choice;  // 0 stay, 1 leave, 2 leave and return soon
+        std::vector<std::string> lines;
+        bool loggedOut;  // lobby and log-out commands sent
+        bool exits;
+    };
+    const Case cases[] = {
+        {0,
+         {"User is given the choice to leave a game in progress...",
+          "User decides not to leave the game in progress."},
+         false,
+         false},
+        {2,
+         {"User is given the choice to leave a game in progress...",
+          "User leaves a game in progress, but is indicating he will return within minutes."},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        if (!FrameAlive()) {
+            frame = new ClientFrame(core, &clock);
+            frame->Init();
+        }
+        ScriptedServer server(30s);
+        std::vector<Frame> lines;
+        std::atomic<bool> answered{false};
+        server.Accept()
+            .Expect(CMD_LOGIN)
+            .Send("9|0|alice|20|0|")
+            .Send("1002|1|0")
+            .Expect(CLI_CONVENTIONCARD_LIST)
+            .Expect(CLI_CONVENTIONCARD_LIST)
+            .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { lines.push_back(f); })
+            .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { lines.push_back(f); })
+            .Do([&](ScriptedServer&) { answered = true; })
+            .Silent(1s);
+        LogOnTo(server);
+        ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
+        frame->GetTableController()->canLeaveWithoutWarning = false;
+        {
+            ModalScript script;
+            script.Expect([&](wxDialog* dialog) {
+                EXPECT_NE(nullptr, dynamic_cast<LeaveTableWarningDialog*>(dialog));
+                dialog->EndModal(c.choice);
+            });
+            frame->ConfirmExit(true);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return answered.load(); }, 10s)) << testing::PrintToString(server.Failures());
+        std::vector<std::string> texts;
+        for (const Frame& f : lines)
+            texts.push_back(f.fields.empty() ? std::string() : f.fields[0]);
+        EXPECT_EQ(c.lines, texts);
+        PumpEvents();
+        EXPECT_EQ(!c.exits, FrameAlive());
+        server.Stop();
+        std::vector<int> codes;
+        for (const Frame& f : server.Received())
+            codes.push_back(f.code);
+        // Staying or coming back soon: neither the lobby nor a log-out.
+        EXPECT_EQ(0, std::count(codes.begin(), codes.end(), CMD_LOGOUT)) << testing::PrintToString(codes);
+        EXPECT_EQ(0, std::count(codes.begin(), codes.end(), CMD_TABLE_JOIN_BY_ID));
+        if (FrameAlive()) {
+            frame->ConnectionStatus(false);
+            PumpEvents();
+        }
+    }
+}
+
+TEST_F(LogonFlow, ShutdownDuringAGameTellsTheServerOnly)
+{
+    ScriptedServer server(30s);
+    std::string line;
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Send("1002|1|0")
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { line = f.fields.empty() ? "" : f.fields[0]; });
+    LogOnTo(server);
+    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
+    frame->GetTableController()->canLeaveWithoutWarning = false;
+    ModalScript none;
+    frame->ConfirmExit(false);
+    EXPECT_EQ(0, none.Shown());
+    EXPECT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
+    EXPECT_EQ("User leaves a game in progress!", line);
+    PumpEvents();
+    EXPECT_FALSE(FrameAlive());
 }
 
 TEST_F(LogonFlow, ExitOfflineAndAtShutdownAsksNothing)
