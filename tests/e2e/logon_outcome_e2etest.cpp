@@ -82,6 +82,28 @@ TEST(LogOnOutcome, AcceptedThenLoggedOutByTheServer)
     EXPECT_EQ(0, program.Wait(20s)) << program.Log();
 }
 
+TEST(LogOnOutcome, RequiredUpdateReachesTheUpdateWindow)
+{
+    ScriptedServer server(60s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Send("1056|1|action=minor;url=https://dl.example.org/setup.exe;size=2048;")
+        .Silent(1500ms);
+    server.Start();
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteSettings(program);
+    ASSERT_TRUE(program.Start(Args(server.Port())));
+    EXPECT_TRUE(program.WaitForLog("https://dl.example.org/setup.exe (2048 bytes)", 30s)) << program.Log();
+    ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();
+    // Off-line for the update: the client does not come straight back.
+    EXPECT_EQ(1, server.Connections());
+    program.Signal(SIGTERM);
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+}
+
 // One program per refusal code, all at once, each against its own server.
 // (Result 4 is no refusal: it resumes the session, see the log-on reply.)
 TEST(LogOnOutcome, EveryRefusalCodeEndsOfflineWithoutReconnect)
