@@ -150,34 +150,42 @@ void AccountDialog::SelectClub(const Club* club)
 
 void AccountDialog::OnRememberPassword(wxCommandEvent&)
 {
-    if (rememberBox->GetValue()) {
-        passwordField->Enable();
-    } else {
-        passwordField->Disable();
-        passwordField->ChangeValue(wxEmptyString);
+    try {
+        if (rememberBox->GetValue()) {
+            passwordField->Enable();
+        } else {
+            passwordField->Disable();
+            passwordField->ChangeValue(wxEmptyString);
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("AccountDialog::OnRememberPassword(wxCommandEvent&)", e);
     }
 }
 
 void AccountDialog::OnOK(wxCommandEvent&)
 {
-    // The length counts only what will be stored: a name of blanks is refused
-    // rather than saved empty.
-    wxString name = nameField->GetValue();
-    name.Trim(true).Trim(false);
-    if (name.length() < static_cast<size_t>(MIN_NAME_LENGTH)) {
-        MessageDialog::Show(controlsvc::Text("MSG_ILLEGAL_INPUT"), wxEmptyString, this, wxOK, wxOK | wxYES);
-        return;
+    try {
+        // The length counts only what will be stored: a name of blanks is refused
+        // rather than saved empty.
+        wxString name = nameField->GetValue();
+        name.Trim(true).Trim(false);
+        if (name.length() < static_cast<size_t>(MIN_NAME_LENGTH)) {
+            MessageDialog::Show(controlsvc::Text("MSG_ILLEGAL_INPUT"), wxEmptyString, this, wxOK, wxOK | wxYES);
+            return;
+        }
+        account.userName = name.utf8_string();
+        // Blanks can belong to a password: it is kept as typed.
+        account.password = passwordField->GetValue().utf8_string();
+        const int selection = clubChoice->GetSelection();
+        if (selection != wxNOT_FOUND) {
+            if (auto* club = static_cast<Club*>(clubChoice->GetClientData(static_cast<unsigned int>(selection))))
+                account.SetClub(club, club->type);
+        }
+        if (IsModal())
+            EndModal(wxOK);
+    } catch (const std::exception& e) {
+        Err::RaiseException("AccountDialog::OnOK(wxCommandEvent&)", e);
     }
-    account.userName = name.utf8_string();
-    // Blanks can belong to a password: it is kept as typed.
-    account.password = passwordField->GetValue().utf8_string();
-    const int selection = clubChoice->GetSelection();
-    if (selection != wxNOT_FOUND) {
-        if (auto* club = static_cast<Club*>(clubChoice->GetClientData(static_cast<unsigned int>(selection))))
-            account.SetClub(club, club->type);
-    }
-    if (IsModal())
-        EndModal(wxOK);
 }
 
 void AccountDialog::OnCancel(wxCommandEvent&)

@@ -168,24 +168,28 @@ void LoginDialog::DropStaleItems()
 
 void LoginDialog::OnAdd(wxCommandEvent&)
 {
-    if (!config)
-        return;
-    AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
-    dialog.SelectClub(GetDefaultClub());
-    if (dialog.ShowModal() != wxOK)
-        return;
-    Account edited = dialog.GetAccount();
-    if (edited.userName.empty())
-        return;
-    if (!edited.HasClub())
-        if (Club* club = GetDefaultClub())
-            edited.SetClub(club, club->type);
-    Account* stored = config->AddAccount(edited);
-    config->SaveAccounts();
-    // A saved account of the same key has just been replaced.
-    DropStaleItems();
-    const int item = accountChoice->Append(GetAccountLabel(*stored), static_cast<void*>(stored));
-    accountChoice->SetSelection(item);
+    try {
+        if (!config)
+            return;
+        AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
+        dialog.SelectClub(GetDefaultClub());
+        if (dialog.ShowModal() != wxOK)
+            return;
+        Account edited = dialog.GetAccount();
+        if (edited.userName.empty())
+            return;
+        if (!edited.HasClub())
+            if (Club* club = GetDefaultClub())
+                edited.SetClub(club, club->type);
+        Account* stored = config->AddAccount(edited);
+        config->SaveAccounts();
+        // A saved account of the same key has just been replaced.
+        DropStaleItems();
+        const int item = accountChoice->Append(GetAccountLabel(*stored), static_cast<void*>(stored));
+        accountChoice->SetSelection(item);
+    } catch (const std::exception& e) {
+        Err::RaiseException("LoginDialog::OnAdd(wxCommandEvent&)", e);
+    }
 }
 
 void LoginDialog::OnEdit(wxCommandEvent&)
@@ -217,37 +221,45 @@ void LoginDialog::OnEdit(wxCommandEvent&)
 
 void LoginDialog::OnDelete(wxCommandEvent&)
 {
-    const int selection = accountChoice->GetSelection();
-    Account* selected = GetSelectedAccount();
-    if (!selected || !config)
-        return;
-    const int answer = MessageDialog::Show(controlsvc::Text("MSG_CONFIRM_ACCOUNT_DELETE"),
-                                           wxString::FromUTF8(selected->userName), this, wxYES | wxNO,
-                                           wxOK | wxYES);
-    // Only Yes deletes; No and closing the question keep the account.
-    if (answer != wxYES)
-        return;
-    config->RemoveAccount(*selected);
-    config->SaveAccounts();
-    accountChoice->Delete(static_cast<unsigned int>(selection));
-    DropStaleItems();
-    const int count = static_cast<int>(accountChoice->GetCount());
-    if (count == 0) {
-        accountChoice->SetSelection(wxNOT_FOUND);
-        accountChoice->SetValue(wxEmptyString);
-        return;
+    try {
+        const int selection = accountChoice->GetSelection();
+        Account* selected = GetSelectedAccount();
+        if (!selected || !config)
+            return;
+        const int answer = MessageDialog::Show(controlsvc::Text("MSG_CONFIRM_ACCOUNT_DELETE"),
+                                               wxString::FromUTF8(selected->userName), this, wxYES | wxNO,
+                                               wxOK | wxYES);
+        // Only Yes deletes; No and closing the question keep the account.
+        if (answer != wxYES)
+            return;
+        config->RemoveAccount(*selected);
+        config->SaveAccounts();
+        accountChoice->Delete(static_cast<unsigned int>(selection));
+        DropStaleItems();
+        const int count = static_cast<int>(accountChoice->GetCount());
+        if (count == 0) {
+            accountChoice->SetSelection(wxNOT_FOUND);
+            accountChoice->SetValue(wxEmptyString);
+            return;
+        }
+        accountChoice->SetSelection(selection < count ? selection : count - 1);
+    } catch (const std::exception& e) {
+        Err::RaiseException("LoginDialog::OnDelete(wxCommandEvent&)", e);
     }
-    accountChoice->SetSelection(selection < count ? selection : count - 1);
 }
 
 void LoginDialog::OnLogin(wxCommandEvent&)
 {
-    Account* selected = GetSelectedAccount();
-    if (!selected || !config)
-        return;
-    config->SetAccount(*selected);
-    config->autoLogin = autoLoginBox->GetValue();
-    config->Save();
-    if (IsModal())
-        EndModal(wxOK);
+    try {
+        Account* selected = GetSelectedAccount();
+        if (!selected || !config)
+            return;
+        config->SetAccount(*selected);
+        config->autoLogin = autoLoginBox->GetValue();
+        config->Save();
+        if (IsModal())
+            EndModal(wxOK);
+    } catch (const std::exception& e) {
+        Err::RaiseException("LoginDialog::OnLogin(wxCommandEvent&)", e);
+    }
 }

@@ -66,11 +66,6 @@ ModalScript::Action FillAccount(const wxString& name, const wxString& password)
     };
 }
 
-ModalScript::Action Press(int id)
-{
-    return [id](wxDialog* dialog) { ClickButton(dialog, id); };
-}
-
 // Answers a message box with a button flag, or closes it without a button.
 ModalScript::Action Answer(int flag, std::string* text = nullptr)
 {
@@ -471,7 +466,8 @@ TEST_F(LogonDialogs, ForgottenPasswordOpensOnlyAWebPage)
         config->urls->passwordRetrievalUrl = c.address;
         AccountDialog account(nullptr);
         PasswordDialog password(nullptr);
-        for (wxWindow* link : {static_cast<wxWindow*>(account.forgotLink), static_cast<wxWindow*>(password.forgotLink)}) {
+        wxWindow* links[] = {account.forgotLink, password.forgotLink};
+        for (wxWindow* link : links) {
             wxHyperlinkEvent event(link, link->GetId(), wxEmptyString);
             link->GetEventHandler()->ProcessEvent(event);
         }

@@ -359,8 +359,9 @@ TEST_F(LogonFlow, EveryRefusalCodeHasItsReaction)
         EXPECT_EQ(-1, frame->GetReconnectAttemptsLeft());
         EXPECT_FALSE(frame->GetTimer(ClientFrame::ID_RETRY_TIMER)->IsRunning());
         const wxString added = Output().Mid(outputBefore.length());
-        if (*c.statusLine)
+        if (*c.statusLine) {
             EXPECT_NE(wxNOT_FOUND, added.Find(wxString::FromUTF8(c.statusLine))) << added;
+        }
         std::vector<std::string> expectedOpened = c.opened;
         for (auto& address : expectedOpened)
             if (address == "CHANGE")
@@ -474,8 +475,9 @@ TEST_F(LogonFlow, UpdateNotice)
                 script.Expect(Answer(c.majorAnswer, nullptr, &caption));
             frame->InstallUpdate(c.notice, c.withoutQuestion);
         }
-        if (c.questionAnswer || c.majorAnswer)
+        if (c.questionAnswer || c.majorAnswer) {
             EXPECT_EQ("STR_UPDATE", caption);  // no translation holds that key
+        }
         wxWindow* update = wxWindow::FindWindowByName("UpdateFrame", frame);
         EXPECT_EQ(c.updateWindow, update != nullptr);
         if (update) {
@@ -486,8 +488,9 @@ TEST_F(LogonFlow, UpdateNotice)
             PumpEvents();
         }
         EXPECT_EQ(c.opened, opened);
-        if (*c.statusLine)
+        if (*c.statusLine) {
             EXPECT_TRUE(Output().Mid(before.length()).Contains(c.statusLine)) << Output();
+        }
     }
 }
 
@@ -533,7 +536,8 @@ TEST_F(LogonFlow, ExitFromTheLobbyAsksNothingAndLogsOut)
     server.Accept()
         .Expect(CMD_LOGIN)
         .Send("9|0|alice|20|0|")
-        .Expect(CMD_TABLE_JOIN_BY_ID, [&](const Frame& f) { EXPECT_EQ((std::vector<std::string>{"1", "1"}), f.fields); })
+        .Expect(CMD_TABLE_JOIN_BY_ID,
+                [&](const Frame& f) { EXPECT_EQ((std::vector<std::string>{"1", "1"}), f.fields); })
         .Expect(CMD_LOGOUT);
     LogOnTo(server);
     ModalScript none;
