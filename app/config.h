@@ -258,6 +258,8 @@ public:
     void SetBiddingDelay(int seconds) override { biddingDelay = seconds; }
     void SetVideo(bool on) override { videoFlag = on; }
     void SetUrl(int slot, const std::string& address) override;
+    bool GetBeep(int index) const override { return index >= 0 && index < 4 && beep[index]; }
+    std::string GetFollowPlayer() const override { return followPlayer.utf8_string(); }
 
     // ---- DisplaySettings ------------------------------------------------------
     int GetSizeIndex() const override { return sizeIndex; }

@@ -86,8 +86,7 @@ SizeTables CConfig::GetSizeTables() const
     settings.viewMode = viewMode;
     settings.cardSpacing = cardSpacing;
     settings.activityType = activityType;
-    if (bitmaps)
-        settings.cardSize = bitmaps->GetCardSize(sizeIndex);
+    settings.cardSize = bitmaps ? bitmaps->GetCardSize(sizeIndex) : Bitmaps::CardPixelSize(cardFace, sizeIndex);
     return SizeTables(settings);
 }
 

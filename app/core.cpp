@@ -13,7 +13,9 @@
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
+#include "app/colours.h"
 #include "model/conventioncarddefaults.h"
+#include "model/conventioncarddocument.h"
 #include "model/game.h"
 #include "model/modelhost.h"
 #include "model/tournament.h"
@@ -72,6 +74,7 @@ public:
     Tournament* GetCurrentTournament() override { return core_.GetCurrentTournament(); }
     ConventionCardDefaults* GetConventionCards() override { return core_.conventionCards; }
     Collection<Tournament>* GetTournaments() override { return core_.tournaments; }
+    Collection<ActivityProcess>* GetActivities() override { return core_.activities; }
 
     SystemFacts GetSystemFacts() const override
     {
@@ -226,6 +229,7 @@ bool Core::OnInit()
 
     // 5. Settings, translations, fonts.
     config = new CConfig(environment);
+    UseColourSettings(config);
     modelHost_ = std::make_unique<CoreModelHost>(*this);
     modelHost = modelHost_.get();
     auto* translations = new Language();
@@ -250,6 +254,7 @@ bool Core::OnInit()
         config->portOverride = commandLine.port;
     debug = commandLine.debug;
     log = commandLine.log;
+    CCDocument::SetStyledOutput(debug);
 
     // 8. The account of this run.
     if (commandLine.HasAccount()) {
@@ -321,6 +326,12 @@ bool Core::OnInit()
     InstallTerminationWatch();
 
     mainWindow_->Start();
+    // The cards of the current settings are drawn while the program idles,
+    // before anything paints them.
+    CallAfter([] {
+        if (bitmaps)
+            bitmaps->Prepare();
+    });
     return true;
 }
 
@@ -341,6 +352,7 @@ int Core::OnExit()
         tournaments->reset();
     delete tournaments;
     tournaments = nullptr;
+    UseColourSettings(nullptr);
     delete config;  // saves the preferences and the saved accounts
     config = nullptr;
     delete language;
