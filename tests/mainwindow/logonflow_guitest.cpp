@@ -530,6 +530,39 @@ TEST_F(LogonFlow, LogOutThenTheServersAnswerGoesOffline)
     EXPECT_EQ(1, server.Connections());
 }
 
+TEST_F(LogonFlow, LogOutFromASeatGoesToTheLobbyFirst)
+{
+    ScriptedServer server(30s);
+    std::vector<int> order;
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CMD_TABLE_JOIN_BY_ID, [&](const Frame&) { order.push_back(CMD_TABLE_JOIN_BY_ID); })
+        .Expect(CMD_LOGOUT, [&](const Frame&) { order.push_back(CMD_LOGOUT); });
+    LogOnTo(server);
+    core.user.chair = Chair(2);
+    frame->LeaveClub();
+    EXPECT_TRUE(PumpUntil([&] { return server.WaitDone(10ms); }, 10s)) << testing::PrintToString(server.Failures());
+    EXPECT_EQ((std::vector<int>{CMD_TABLE_JOIN_BY_ID, CMD_LOGOUT}), order);
+}
+
+TEST_F(LogonFlow, ReloginLogsOutAndOnAgain)
+{
+    ScriptedServer server(30s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CMD_LOGOUT)
+        .Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|");
+    LogOnTo(server);
+    frame->Relogin();
+    EXPECT_TRUE(PumpUntil([&] { return server.WaitDone(10ms); }, 10s)) << testing::PrintToString(server.Failures());
+    EXPECT_TRUE(PumpUntil([&] { return core.user.state == STATE_LOBBY; }, 10s)) << Output();
+    EXPECT_EQ(2, server.Connections());
+}
+
 TEST_F(LogonFlow, ExitFromTheLobbyAsksNothingAndLogsOut)
 {
     ScriptedServer server(30s);
