@@ -61,10 +61,10 @@ const std::vector<ClubDefinition>& BuiltInClubs()
     // Game-server hosts and web domains of every club. A club can be pointed
     // at other hosts through the settings ("Hosts/Hosts<code>").
     static const std::vector<ClubDefinition> clubs = {
-        {0, "TS", 1999, "www.tolvenmark.net", {"test1.tolvenmark.net", "test2.tolvenmark.net"}},
-        {1, "AU", 2000, "www.tolvenmark.com.au", {"au1.tolvenmark.net", "au2.tolvenmark.net"}},
-        {3, "UK", 2004, "www.tolvenmark.co.uk", {"uk1.tolvenmark.net", "uk2.tolvenmark.net"}},
-        {2, "NL", 2001, "www.tolvenmark.net", {"nl1.tolvenmark.net", "nl2.tolvenmark.net"}},
+        {0, "TS", 1999, "tolvenmark.net", {"test1.tolvenmark.net", "test2.tolvenmark.net"}},
+        {1, "AU", 2000, "tolvenmark.com.au", {"au1.tolvenmark.net", "au2.tolvenmark.net"}},
+        {3, "UK", 2004, "tolvenmark.co.uk", {"uk1.tolvenmark.net", "uk2.tolvenmark.net"}},
+        {2, "NL", 2001, "tolvenmark.net", {"nl1.tolvenmark.net", "nl2.tolvenmark.net"}},
     };
     return clubs;
 }
