@@ -4,21 +4,15 @@
 // OK and Cancel; OK is enabled only while the entry holds text (blanks count).
 // The caller makes it with new, runs it modally (4 for OK, 16 for Cancel or
 // Escape), reads GetValue (trimmed at both ends) and destroys it.
+#include "controls/inputparts.h"
+
 #include <wx/dialog.h>
 
-class ChatTextCtrl;
-class LabelCtrl;
-class wxButton;
-class wxStaticText;
-
-class InputDialog : public wxDialog {
+class InputDialog : public wxDialog, public InputParts {
 public:
     enum {
         ID_DIALOG = 10114,
         ID_ENTRY = 10137,
-        ID_DESCRIPTION = 5105,
-        ID_OK = 5100,
-        ID_CANCEL = 5101,
     };
 
     InputDialog() = default;
@@ -41,12 +35,6 @@ public:
     void UpdateSize();
 
     bool Show(bool show = true) override;
-
-    LabelCtrl* description = nullptr;
-    wxStaticText* prompt = nullptr;
-    ChatTextCtrl* entry = nullptr;
-    wxButton* okButton = nullptr;
-    wxButton* cancelButton = nullptr;
 
 private:
     void OnOK(wxCommandEvent& event);

@@ -8,24 +8,19 @@
 // and clear it without a callback. With `keepOnClose` set, closing only
 // hides the window so that its owner can show it again; otherwise the first
 // close destroys it.
+#include "controls/inputparts.h"
+
 #include <wx/frame.h>
 
 #include <functional>
 
-class ChatTextCtrl;
-class LabelCtrl;
-class wxButton;
 class wxPanel;
-class wxStaticText;
 
-class InputFrame : public wxFrame {
+class InputFrame : public wxFrame, public InputParts {
 public:
     enum {
         ID_ENTRY = 10237,
         ID_ENTRY2 = 10238,
-        ID_DESCRIPTION = 5105,
-        ID_OK = 5100,
-        ID_CANCEL = 5101,
     };
 
     InputFrame() = default;
@@ -53,13 +48,8 @@ public:
     std::function<void(wxString)> callback;
     std::function<void(wxString, wxString)> pairCallback;
 
-    LabelCtrl* description = nullptr;
-    wxStaticText* prompt = nullptr;
-    ChatTextCtrl* entry = nullptr;
     wxStaticText* prompt2 = nullptr;
     ChatTextCtrl* entry2 = nullptr;
-    wxButton* okButton = nullptr;
-    wxButton* cancelButton = nullptr;
 
 private:
     void OnOK(wxCommandEvent& event);
