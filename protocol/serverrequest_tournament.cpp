@@ -53,6 +53,15 @@ bool HasFields(CoreServices& core, CommandData& data, const char* place)
     return false;
 }
 
+// Hands the fields a message carried from the record they were read into
+// over to the live record, which so changes only once the whole message is
+// read.
+template <typename... Fields>
+void CopyFields(Tournament& to, const Tournament& from, Fields... fields)
+{
+    ((to.*fields = from.*fields), ...);
+}
+
 }  // namespace
 
 void ServerRequest::TournamentInfo()
@@ -111,36 +120,17 @@ void ServerRequest::TournamentInfo()
     std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
     if (!t)
         return;
-    t->resultsNumber = in.resultsNumber;
-    t->name = in.name;
-    t->feeMembers = in.feeMembers;
-    t->participantType = in.participantType;
-    t->scoring = in.scoring;
-    t->currentRound = in.currentRound;
-    t->boardsPerRound = in.boardsPerRound;
-    t->rounds = in.rounds;
-    t->secondsPerRound = in.secondsPerRound;
-    t->startTime = in.startTime;
-    t->timeToStart = in.timeToStart;
-    t->registrationOpen = in.registrationOpen;
-    t->minLevel = in.minLevel;
-    t->maxLevel = in.maxLevel;
-    t->directors = in.directors;
-    t->notice = in.notice;
-    t->numberOfParticipants = in.numberOfParticipants;
+    CopyFields(*t, in, &Tournament::resultsNumber, &Tournament::name, &Tournament::feeMembers,
+               &Tournament::participantType, &Tournament::scoring, &Tournament::currentRound,
+               &Tournament::boardsPerRound, &Tournament::rounds, &Tournament::secondsPerRound,
+               &Tournament::startTime, &Tournament::timeToStart, &Tournament::registrationOpen,
+               &Tournament::minLevel, &Tournament::maxLevel, &Tournament::directors, &Tournament::notice,
+               &Tournament::numberOfParticipants, &Tournament::serverValueA, &Tournament::automaticMatching,
+               &Tournament::serverValueB, &Tournament::feeGuests, &Tournament::status,
+               &Tournament::numberOfSections, &Tournament::directorRemark, &Tournament::refusalBits,
+               &Tournament::video, &Tournament::twoHalves, &Tournament::secondHalf);
     if (hasOldRegistration)
         t->SetRegistration(registration);
-    t->serverValueA = in.serverValueA;
-    t->automaticMatching = in.automaticMatching;
-    t->serverValueB = in.serverValueB;
-    t->feeGuests = in.feeGuests;
-    t->status = in.status;
-    t->numberOfSections = in.numberOfSections;
-    t->directorRemark = in.directorRemark;
-    t->refusalBits = in.refusalBits;
-    t->video = in.video;
-    t->twoHalves = in.twoHalves;
-    t->secondHalf = in.secondHalf;
     // No window is told: the controller asked for the description with a
     // reply callback and shows it when the acknowledgement follows.
 }
@@ -166,20 +156,11 @@ void ServerRequest::TournamentParameters()
     in.twoHalves = data.GetBoolOr(false);
     in.secondHalf = data.GetBoolOr(false);
 
-    t->resultsNumber = in.resultsNumber;
-    t->participantType = in.participantType;
-    t->scoring = in.scoring;
-    t->currentRound = in.currentRound;
-    t->boardsPerRound = in.boardsPerRound;
-    t->rounds = in.rounds;
-    t->secondsPerRound = in.secondsPerRound;
-    t->startTime = in.startTime;
-    t->minLevel = in.minLevel;
-    t->maxLevel = in.maxLevel;
-    t->serverValueA = in.serverValueA;
-    t->nextRoundCriterion = in.nextRoundCriterion;
-    t->twoHalves = in.twoHalves;
-    t->secondHalf = in.secondHalf;
+    CopyFields(*t, in, &Tournament::resultsNumber, &Tournament::participantType, &Tournament::scoring,
+               &Tournament::currentRound, &Tournament::boardsPerRound, &Tournament::rounds,
+               &Tournament::secondsPerRound, &Tournament::startTime, &Tournament::minLevel, &Tournament::maxLevel,
+               &Tournament::serverValueA, &Tournament::nextRoundCriterion, &Tournament::twoHalves,
+               &Tournament::secondHalf);
     frame.UpdateTournamentControls();
 }
 
