@@ -90,6 +90,12 @@ std::string Urls::GetVideoTableUrl(const std::string& token, const std::string& 
 
 namespace {
 
+std::string HandText(const CBoard& board, int seat)
+{
+    const CHand* hand = board.GetHand(Chair(seat));
+    return hand ? hand->ToString() : std::string();
+}
+
 // "key=value" pairs joined with "&", each value percent-encoded.
 class Query {
 public:
@@ -102,17 +108,28 @@ public:
         return *this;
     }
     Query& Add(const char* key, int value) { return Add(key, std::to_string(value)); }
+    // What every viewer of a played board is given: its number, dealer and
+    // vulnerability (under `vulnerableKey`), the contract, declarer, opening
+    // lead and the four hands. `record.board` is set.
+    Query& AddPlayedBoard(const CHistory& record, const char* vulnerableKey)
+    {
+        const CBoard& board = *record.board;
+        return Add("board", board.number)
+            .Add("dealer", board.dealer.ToString())
+            .Add(vulnerableKey, VulnerabilityToString(board.vulnerability))
+            .Add("contract", record.contract.ToString())
+            .Add("declarer", record.declarer.ToString())
+            .Add("lead", record.GetOpeningLead().ToString())
+            .Add("north", HandText(board, 0))
+            .Add("east", HandText(board, 1))
+            .Add("south", HandText(board, 2))
+            .Add("west", HandText(board, 3));
+    }
     const std::string& Text() const { return text_; }
 
 private:
     std::string text_;
 };
-
-std::string HandText(const CBoard& board, int seat)
-{
-    const CHand* hand = board.GetHand(Chair(seat));
-    return hand ? hand->ToString() : std::string();
-}
 
 }  // namespace
 
@@ -120,20 +137,10 @@ std::string Urls::QuorvelReplayer(const CHistory& record, const std::string& use
                                   const std::string& langCode) const
 {
     if (record.board == nullptr) return std::string();
-    const CBoard& board = *record.board;
     Query q;
     q.Add("username", userName)
         .Add("lang", langCode)
-        .Add("board", board.number)
-        .Add("dealer", board.dealer.ToString())
-        .Add("vulnerable", VulnerabilityToString(board.vulnerability))
-        .Add("contract", record.contract.ToString())
-        .Add("declarer", record.declarer.ToString())
-        .Add("lead", record.GetOpeningLead().ToString())
-        .Add("north", HandText(board, 0))
-        .Add("east", HandText(board, 1))
-        .Add("south", HandText(board, 2))
-        .Add("west", HandText(board, 3))
+        .AddPlayedBoard(record, "vulnerable")
         .Add("playernorth", record.names[0])
         .Add("playereast", record.names[1])
         .Add("playersouth", record.names[2])
@@ -148,19 +155,9 @@ std::string Urls::QuorvelReplayer(const CHistory& record, const std::string& use
 std::string Urls::DoubleDummySolver(const CHistory& record, const std::string& clubCode) const
 {
     if (record.board == nullptr) return std::string();
-    const CBoard& board = *record.board;
     Query q;
     q.Add("club", "tolvenmark_" + ToLower(clubCode))
-        .Add("board", board.number)
-        .Add("dealer", board.dealer.ToString())
-        .Add("vul", VulnerabilityToString(board.vulnerability))
-        .Add("contract", record.contract.ToString())
-        .Add("declarer", record.declarer.ToString())
-        .Add("lead", record.GetOpeningLead().ToString())
-        .Add("north", HandText(board, 0))
-        .Add("east", HandText(board, 1))
-        .Add("south", HandText(board, 2))
-        .Add("west", HandText(board, 3))
+        .AddPlayedBoard(record, "vul")
         .Add("analyse", "true")
         .Add("title", "<h1>Tolvenmark <b>Double</b> Dummy Analysis</h1>");
     return doubleDummyHost + "/bsol2/ddummy.htm?" + q.Text();
