@@ -311,14 +311,8 @@ void RichTextCtrl::OnChar(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    wxUniChar before = 0;
     const long caret = GetInsertionPoint();
-    if (caret > 0) {
-        const wxString previous = GetRange(caret - 1, caret);
-        if (!previous.empty()) before = previous[0];
-    }
-    const SuitKey key = SuitSymbolForKey(event.GetKeyCode(), event.GetModifiers(), before,
-                                         CurrentSuitInitials());
+    const SuitKey key = SuitKeyAtCaret(*this, event);
     if (key.symbol != 0) {
         if (key.removeHash) Remove(caret - 1, caret);
         WriteSymbol(key.symbol);

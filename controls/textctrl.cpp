@@ -43,6 +43,17 @@ SuitKey SuitSymbolForKey(int keyCode, int modifiers, wxUniChar charBefore, const
     return key;
 }
 
+SuitKey SuitKeyAtCaret(const wxTextEntryBase& text, const wxKeyEvent& event)
+{
+    wxUniChar before = 0;
+    const long caret = text.GetInsertionPoint();
+    if (caret > 0) {
+        const wxString previous = text.GetRange(caret - 1, caret);
+        if (!previous.empty()) before = previous[0];
+    }
+    return SuitSymbolForKey(event.GetKeyCode(), event.GetModifiers(), before, CurrentSuitInitials());
+}
+
 TextCtrl::TextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                    const wxSize& size, long style, const wxValidator& validator, const wxString& name)
 {
@@ -88,14 +99,8 @@ void TextCtrl::ColourSuitSymbols(long from, long to)
 
 void TextCtrl::OnChar(wxKeyEvent& event)
 {
-    wxUniChar before = 0;
     const long caret = GetInsertionPoint();
-    if (caret > 0) {
-        const wxString previous = GetRange(caret - 1, caret);
-        if (!previous.empty()) before = previous[0];
-    }
-    const SuitKey key = SuitSymbolForKey(event.GetKeyCode(), event.GetModifiers(), before,
-                                         CurrentSuitInitials());
+    const SuitKey key = SuitKeyAtCaret(*this, event);
     if (key.symbol != 0) {
         if (key.removeHash) Remove(caret - 1, caret);
         const wxTextAttr saved = GetDefaultStyle();

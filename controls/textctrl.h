@@ -28,6 +28,9 @@ wxString CurrentSuitInitials();
 // Exactly Alt or exactly the Windows key is direct mode; otherwise a "#"
 // must stand before the caret. The letter is compared ignoring case.
 SuitKey SuitSymbolForKey(int keyCode, int modifiers, wxUniChar charBefore, const wxString& initials);
+// The symbol that a key typed into `text` makes, with the character before
+// its caret and the current initials; plain and rich text entries alike.
+SuitKey SuitKeyAtCaret(const wxTextEntryBase& text, const wxKeyEvent& event);
 
 class TextCtrl : public wxTextCtrl {
 public:
