@@ -18,8 +18,10 @@ constexpr int DEFAULT_FIRST = 6;
 constexpr int MAX_LEVEL_STARS = 20;
 
 bool IsPlayingChair(int chair) { return chair >= 0 && chair <= 3; }
-int NextChair(int chair) { return ((chair + 1) % 4 + 4) % 4; }
-int PartnerChair(int chair) { return ((chair + 2) % 4 + 4) % 4; }
+// Any seat number the server sends, taken modulo 4 first so that no sum
+// can overflow.
+int NextChair(int chair) { return (chair % 4 + 5) % 4; }
+int PartnerChair(int chair) { return (chair % 4 + 6) % 4; }
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

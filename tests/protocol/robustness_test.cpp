@@ -65,7 +65,7 @@ std::string Deal()
 std::vector<std::string> TypicalMessages()
 {
     const std::string deal = Deal();
-    return {
+    std::vector<std::string> messages = {
         // connection and user
         "9|0|Anna|30|2|hello",
         "9|3|Wrong password",
@@ -176,6 +176,18 @@ std::vector<std::string> TypicalMessages()
         "0|5",
         "27|6|refused",
     };
+    return messages;
+}
+
+// Every system message id with arguments of the usual kinds, and a nested
+// message inside a nested one.
+std::vector<std::string> SystemMessages()
+{
+    std::vector<std::string> messages;
+    for (int id = 0; id <= 140; ++id)
+        messages.push_back("19|" + std::to_string(id) + "|Bob|2|3|Spring Cup|100|anna");
+    messages.push_back("19|98|A|Een \\1|One \\1~99|B|Twee \\2|Two \\2~10|x|y");
+    return messages;
 }
 
 // Fields of a message split at the field ends (record ends stay inside).
@@ -416,6 +428,7 @@ protected:
 TEST_F(Robustness, DamagedMessagesNeitherCrashNorStopTheReceiver)
 {
     const std::vector<std::string> typical = TypicalMessages();
+    const std::vector<std::string> system = SystemMessages();
     // A fixed seed; another one can be tried with TOLVEN_ROBUSTNESS_SEED.
     const char* seed = std::getenv("TOLVEN_ROBUSTNESS_SEED");
     Random random(seed ? std::strtoull(seed, nullptr, 10) : 20261214);
@@ -425,7 +438,8 @@ TEST_F(Robustness, DamagedMessagesNeitherCrashNorStopTheReceiver)
     int failures = 0;
 
     for (int round = 0; round < rounds && failures < 10; ++round) {
-        const std::string& message = typical[random.Below(typical.size())];
+        const std::vector<std::string>& pool = random.Below(4) == 0 ? system : typical;
+        const std::string& message = pool[random.Below(pool.size())];
         std::string damaged = Damage(Wire(message), random);
         damaged += '\x06';
         if (random.Below(5) == 0)

@@ -326,6 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
              [](SystemMessageFixture& f) { f.host.tournament = SystemMessageTournament{2, 2, 1}; }},
         Case{"RunningWithoutTournamentNothing", 117, {"0", "5512"}, {}},
         Case{"RunningPairs", 117, {"0", "5512"}, {"line: The running score of NS is 55.12%. "}, PairsMatchpoints},
+        Case{"RunningPairsSeatFarOutOfRange", 117, {"2147483647", "5512"},
+             {"line: The running score of E is 55.12%. "}, PairsMatchpoints},
         Case{"RunningIndividuals", 117, {"1", "5000", "3", "4800"},
              {"line: The running score of E is 50.00%. The running score of W is 48.00%. "},
              [](SystemMessageFixture& f) { f.host.tournament = SystemMessageTournament{1, 1, 1}; }},
