@@ -61,6 +61,23 @@ wxButton* MessageButtons::ForFlag(int flag) const
     }
 }
 
+int MessageHeightForLabel(wxWindow* window, LabelCtrl* label)
+{
+    const wxSize labelSize = label->GetSize();
+    const int newLabelHeight = label->GetTextExtentForWidth(labelSize.x).y;
+    return FitMessageHeight(window, window->GetClientSize().y + newLabelHeight - labelSize.y);
+}
+
+void ShowMessageText(wxTopLevelWindow* window, LabelCtrl* label, const MessageButtons& row, const wxString& text,
+                     const wxString& caption, int buttons, int defaultButtons)
+{
+    window->SetTitle(caption);
+    label->SetLabel(text);
+    label->wrap = true;
+    label->Refresh();
+    row.Apply(buttons, defaultButtons);
+}
+
 int MessageResultForId(int id, int current)
 {
     switch (id) {
@@ -134,12 +151,7 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
     label = new LabelCtrl(this, ID_LABEL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                           LabelCtrl::WRAP, "label");
     main->Add(label, 1, wxEXPAND | wxALL, 10);
-    MessageButtons row;
-    main->Add(row.Create(this), 0, wxEXPAND | wxALL, 5);
-    okButton = row.ok;
-    yesButton = row.yes;
-    noButton = row.no;
-    cancelButton = row.cancel;
+    main->Add(buttonRow.Create(this), 0, wxEXPAND | wxALL, 5);
     SetSizer(main);
     Layout();
 
@@ -148,34 +160,23 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
 
 wxButton* MessageDialog::GetButton(int flag) const
 {
-    MessageButtons row{okButton, yesButton, noButton, cancelButton};
-    return row.ForFlag(flag);
+    return buttonRow.ForFlag(flag);
 }
 
 void MessageDialog::SetMessage(const wxString& text, const wxString& caption, int buttons,
                                int defaultButtons)
 {
-    SetTitle(caption);
-
     const int charWidth = GetFont().IsOk() ? GetFont().GetPixelSize().x : 0;
     const wxSize client = GetClientSize();
     SetClientSize(MessageClientWidth(text, charWidth), client.y);
 
-    label->SetLabel(text);
-    label->wrap = true;
-    label->Refresh();
-
     result = wxCANCEL;
-    MessageButtons row{okButton, yesButton, noButton, cancelButton};
-    row.Apply(buttons, defaultButtons);
+    ShowMessageText(this, label, buttonRow, text, caption, buttons, defaultButtons);
 
     // The label keeps the height of the wrapped text at its new width; the
     // window grows or shrinks by the difference.
     Layout();
-    const wxSize labelSize = label->GetSize();
-    const int newLabelHeight = label->GetTextExtentForWidth(labelSize.x).y;
-    const wxSize laidOut = GetClientSize();
-    SetClientSize(laidOut.x, FitMessageHeight(this, laidOut.y + newLabelHeight - labelSize.y));
+    SetClientSize(GetClientSize().x, MessageHeightForLabel(this, label));
     Layout();
     CentreOnScreen(wxBOTH);
 }

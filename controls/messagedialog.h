@@ -13,6 +13,8 @@
 // Tests answer the modal run through the toolkit's modal-dialog hooks
 // (wx/testing.h: wxTEST_DIALOG with wxExpectModal<MessageDialog>, or a
 // wxModalDialogHook that presses a button).
+#include "controls/messagebuttons.h"
+
 #include <wx/dialog.h>
 
 #include <functional>
@@ -63,10 +65,7 @@ private:
     void OnClose(wxCloseEvent& event);
 
     LabelCtrl* label = nullptr;
-    wxButton* okButton = nullptr;
-    wxButton* yesButton = nullptr;
-    wxButton* noButton = nullptr;
-    wxButton* cancelButton = nullptr;
+    MessageButtons buttonRow;
     std::function<void(int)> callback;
     int result = wxCANCEL;
 

@@ -32,12 +32,7 @@ MessageFrame::MessageFrame(wxWindow* parent, const wxString& text, const wxStrin
     label = new LabelCtrl(panel, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                           LabelCtrl::WRAP, "label");
     main->Add(label, 1, wxEXPAND | wxALL, 5);
-    MessageButtons row;
-    main->Add(row.Create(panel), 0, wxEXPAND | wxALL, 5);
-    okButton = row.ok;
-    yesButton = row.yes;
-    noButton = row.no;
-    cancelButton = row.cancel;
+    main->Add(buttonRow.Create(panel), 0, wxEXPAND | wxALL, 5);
     panel->SetSizer(main);
 
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
@@ -51,28 +46,19 @@ MessageFrame::MessageFrame(wxWindow* parent, const wxString& text, const wxStrin
 
 wxButton* MessageFrame::GetButton(int flag) const
 {
-    MessageButtons row{okButton, yesButton, noButton, cancelButton};
-    return row.ForFlag(flag);
+    return buttonRow.ForFlag(flag);
 }
 
 void MessageFrame::SetMessage(const wxString& text, const wxString& caption, int buttons,
                               int defaultButtons)
 {
-    SetTitle(caption);
-    label->SetLabel(text);
-    label->wrap = true;
-    label->Refresh();
-
     result = wxCANCEL;
-    MessageButtons row{okButton, yesButton, noButton, cancelButton};
-    row.Apply(buttons, defaultButtons);
+    ShowMessageText(this, label, buttonRow, text, caption, buttons, defaultButtons);
 
     Layout();
     panel->Layout();
-    const wxSize labelSize = label->GetSize();
-    const int newLabelHeight = label->GetTextExtentForWidth(labelSize.x).y;
     const wxSize client = GetClientSize();
-    const int height = FitMessageHeight(this, client.y + newLabelHeight - labelSize.y);
+    const int height = MessageHeightForLabel(this, label);
     // The minimum size must not hold the window at the height of a longer
     // earlier message.
     SetMinClientSize(wxSize(-1, -1));

@@ -6,6 +6,8 @@
 // got its last message). With `keepOnClose` set, closing only hides it so
 // that the owner can give it a new message and show it again; otherwise the
 // first close destroys it. It stays hidden until the owner shows it.
+#include "controls/messagebuttons.h"
+
 #include <wx/frame.h>
 
 #include <functional>
@@ -37,10 +39,7 @@ private:
 
     wxPanel* panel = nullptr;
     LabelCtrl* label = nullptr;
-    wxButton* okButton = nullptr;
-    wxButton* yesButton = nullptr;
-    wxButton* noButton = nullptr;
-    wxButton* cancelButton = nullptr;
+    MessageButtons buttonRow;
     std::function<void(int)> callback;
     int result = wxCANCEL;
 
