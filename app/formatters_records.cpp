@@ -51,7 +51,8 @@ std::string Language::GetBoardResultLine(const CHistory& history, const Chair& v
     const bool emptyContract = bid.level == 0 && bid.strain == -1;
     if (!emptyContract) {
         const int v = viewer.GetValue();
-        const int shown = (v == 1 || v == 3) ? -history.score : history.score;
+        // Wide enough to turn round the most negative score a server can send.
+        const long long shown = (v == 1 || v == 3) ? -static_cast<long long>(history.score) : history.score;
         line += shown > 0 ? " = +" + std::to_string(shown) : " = " + std::to_string(shown);
     }
     if (history.scoreStatus != 1 && history.scoreStatus != 4)

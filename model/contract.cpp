@@ -43,6 +43,10 @@ int CalculateContractScore(const Contract& contract, int tricks, bool vulnerable
     const Bid& bid = contract.bid;
     if (!bid.IsBid())
         return 0;
+    // No side takes fewer than 0 or more than 13 tricks; a count beyond that
+    // (a damaged record) has no score and must not overflow the sums below.
+    if (tricks < 0 || tricks > 13)
+        return 0;
     int level = bid.level;
     int doubling = Doubling(contract.penalty);
     int over = tricks - (level + 6);

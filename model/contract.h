@@ -24,5 +24,6 @@ public:
 
 // The duplicate score of the contract for the declaring side, given the
 // tricks that side took and its vulnerability: positive when made, negative
-// when defeated. A board passed out (or no bid at all) scores 0.
+// when defeated. A board passed out (or no bid at all), or a count of tricks
+// outside 0-13, scores 0.
 int CalculateContractScore(const Contract& contract, int tricks, bool vulnerable);

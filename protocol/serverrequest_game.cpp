@@ -219,6 +219,8 @@ void ServerRequest::Claim()
         std::string explanation = in.Text();
         const int tricks = in.Int("tricks");
         const int identifier = in.Int("claim identifier");
+        if (tricks < 0 || tricks > 13)
+            throw MalformedMessage("claimed tricks out of range: " + std::to_string(tricks));
         const Table* table = OwnTable(frame);
         if (table && explanation == table->host)
             explanation.clear();

@@ -163,6 +163,9 @@ TEST_F(FormattersTest, BoardResultLine)
     EXPECT_EQ(nl.GetBoardResultLine(*made.record, Chair::NORTH, true), "4S +1 door N [" + kSpade + "A] = +450");
     EXPECT_EQ(en.GetContractText(*made.record, true), "4S");
 
+    PlayedBoard extreme(11, -2147483647 - 1);
+    EXPECT_EQ(en.GetBoardResultLine(*extreme.record, Chair::EAST, true), "4S +1 by N [" + kSpade + "A] = +2147483648");
+
     PlayedBoard artificial(10, 420, 3);
     EXPECT_EQ(en.GetBoardResultLine(*artificial.record, Chair::SOUTH, true),
               "4S = by N [" + kSpade + "A] = +420 (artificial score)");

@@ -116,6 +116,15 @@ TEST(Scoring, NoBidScoresNothing)
     EXPECT_EQ(0, CalculateContractScore(Contract(), 7, true));
 }
 
+TEST(Scoring, ImpossibleTrickCountsScoreNothing)
+{
+    for (int tricks : {-1, 14, -2147483647 - 1, 2147483647})
+        for (int penalty : {PENALTY_NONE, PENALTY_REDOUBLE})
+            EXPECT_EQ(0, CalculateContractScore(Contract(Bid(75), penalty), tricks, true)) << tricks;
+    EXPECT_EQ(-7600, CalculateContractScore(Contract(Bid(75), PENALTY_REDOUBLE), 0, true));
+    EXPECT_EQ(2980, CalculateContractScore(Contract(Bid(75), PENALTY_REDOUBLE), 13, true));
+}
+
 TEST(ContractText, Forms)
 {
     EXPECT_EQ("4SX", Contract(Bid(44), PENALTY_DOUBLE).ToString());

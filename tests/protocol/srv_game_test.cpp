@@ -189,6 +189,18 @@ TEST_F(GameMessages, ADamagedReplayKeepsTheBoardThatWasThere)
     EXPECT_EQ(Malformed(), 3);
 }
 
+TEST_F(GameMessages, AClaimOfAnImpossibleNumberOfTricksIsNotShown)
+{
+    NewBoard();
+    for (const char* message : {"20|anna|14|4711", "20|anna|-1|4711", "20|anna|2147483647|4711"}) {
+        Receive(message);
+        EXPECT_TRUE(frame.CallsOf("Claim").empty()) << message;
+    }
+    EXPECT_EQ(Malformed(), 3);
+    Receive("20|anna|0|4712");
+    EXPECT_EQ(frame.CallsOf("Claim"), std::vector<std::string>{"Claim 4712,0,"});
+}
+
 TEST_F(GameMessages, UndoPauseAndTheirLines)
 {
     NewBoard();
