@@ -5,6 +5,7 @@
 #include "controls/buttonpanel.h"
 #include "controls/support/asserts.h"
 #include "controls/support/modaltesting.h"
+#include "controls/support/pending.h"
 #include "controls/support/printers.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-void ProcessPending()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 class ButtonPanels : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "controls/support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
+#include "controls/support/pending.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-void ProcessPending()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 // The accelerator of the Escape key sends this command.
 void EscapeCommand(wxWindow* window)

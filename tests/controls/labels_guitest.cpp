@@ -6,6 +6,7 @@
 #include "controls/labelctrl.h"
 #include "controls/labellistbox.h"
 #include "controls/support/asserts.h"
+#include "controls/support/pending.h"
 #include "controls/support/printers.h"
 #include "controls/wrappedtext.h"
 
@@ -15,14 +16,6 @@
 #include <wx/frame.h>
 
 namespace {
-
-void ProcessPending()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 // A memory device context with a known font, and measures on it.
 class Measured : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "controls/support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
+#include "controls/support/pending.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -15,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-void ProcessPending()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 class MessageWindows : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
 #include "controls/support/asserts.h"
+#include "controls/support/pending.h"
 #include "controls/support/printers.h"
 #include "controls/textctrl.h"
 
@@ -23,14 +24,6 @@ const wxUniChar kHearts(0x2665);
 const wxUniChar kSpades(0x2660);
 const wxUniChar kClubs(0x2663);
 const wxUniChar kDiamonds(0x2666);
-
-void ProcessPending()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 // Types one character as the toolkit delivers it; returns whether the event
 // went on to the control's normal handling.
