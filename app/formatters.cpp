@@ -105,7 +105,8 @@ std::string Language::GetContractText(int code, int penalty, bool letters) const
 
 std::string Language::GetContractShortText(int code, int tricks) const
 {
-    const int d = tricks - code / 10 - 6;
+    // Wide enough for any count a damaged result carries.
+    const long long d = static_cast<long long>(tricks) - code / 10 - 6;
     if (!IsPassedOut(code) && d != 0) return d > 0 ? " +" + std::to_string(d) : " " + std::to_string(d);
     return " " + Get("STR_CONTRACT_SHORT");
 }

@@ -125,6 +125,7 @@ TEST_F(FormattersTest, ShortResult)
     EXPECT_EQ(nl.GetContractShortText(44, 10), " C");
     EXPECT_EQ(en.GetContractShortText(44, 11), " +1");
     EXPECT_EQ(en.GetContractShortText(44, 8), " -2");
+    EXPECT_EQ(en.GetContractShortText(44, std::numeric_limits<int>::min()), " -2147483658");
     EXPECT_EQ(en.GetContractShortText(0, 3), " =");
     EXPECT_EQ(en.GetContractShortText(81, 3), " =");
     EXPECT_EQ(en.GetContractResultText(44, 1, 11, 650, false), "4" + kSpade + " +1 = +650");
