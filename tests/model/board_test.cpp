@@ -3,19 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "model/board.h"
+#include "model/support/cards.h"
 #include "model/support/recordinghost.h"
 
 namespace {
-
-// North holds the spades, East the hearts, South the diamonds, West the
-// clubs, each from the ace down.
-std::string SuitDeal()
-{
-    std::string deal;
-    for (int index = 1; index <= 52; ++index)
-        deal += static_cast<char>('A' + index);
-    return deal;
-}
 
 TEST(Board, SetupReadsTheFourHands)
 {

@@ -8,6 +8,7 @@
 #include "model/boardstore.h"
 #include "model/clientuser.h"
 #include "model/game.h"
+#include "model/support/cards.h"
 #include "model/support/recordinghost.h"
 
 namespace {
@@ -24,25 +25,6 @@ std::string MixedDeal()
         for (int i = 0; i < 13; ++i)
             deal += static_cast<char>('A' + 4 * i + seat + 1);
     return deal;
-}
-
-// Each seat holds one suit: North spades, East hearts, South diamonds, West clubs.
-std::string SuitDeal()
-{
-    std::string deal;
-    for (int index = 1; index <= 52; ++index)
-        deal += static_cast<char>('A' + index);
-    return deal;
-}
-
-Card C(const char* text)
-{
-    static const std::string suits = "-CDHS";
-    static const std::string ranks = "-AKQJT98765432";
-    Card card;
-    card.suit = static_cast<int>(suits.find(text[0]));
-    card.rank = static_cast<int>(ranks.find(text[1]));
-    return card;
 }
 
 struct Recorder : GameObserver {

@@ -7,6 +7,7 @@
 #include "model/contract.h"
 #include "model/contractresult.h"
 #include "model/trick.h"
+#include "model/support/cards.h"
 
 namespace {
 
@@ -149,17 +150,6 @@ TEST(ContractResult, ScoreIsKeptFromNorthSouthsSide)
     south.vulnerable = true;
     south.CalculateScore();
     EXPECT_EQ(-100, south.score);
-}
-
-// Cards by short text ("SA", "H7") for trick tables.
-Card C(const char* text)
-{
-    static const std::string suits = "-CDHS";
-    static const std::string ranks = "-AKQJT98765432";
-    Card card;
-    card.suit = static_cast<int>(suits.find(text[0]));
-    card.rank = static_cast<int>(ranks.find(text[1]));
-    return card;
 }
 
 TEST(Trick, Winner)
