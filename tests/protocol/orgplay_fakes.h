@@ -37,12 +37,16 @@ inline const std::string REC = "\x03";
 
 // A server frame: code, then each field ended by 0x02; an element equal to
 // REC ends the record instead.
-inline std::string Frame(int code, std::initializer_list<std::string> fields)
+inline std::string Frame(int code, const std::vector<std::string>& fields)
 {
     std::string text = std::to_string(code) + '\x02';
     for (const std::string& f : fields)
         text += f == REC ? REC : f + '\x02';
     return text + '\x06';
+}
+inline std::string Frame(int code, std::initializer_list<std::string> fields)
+{
+    return Frame(code, std::vector<std::string>(fields));
 }
 
 struct TournamentController : TournamentControllerServices {

@@ -8,20 +8,13 @@
 #include "model/history.h"
 #include "model/matchresult.h"
 #include "model/serverlog.h"
+#include "protocol/support/deals.h"
 
 #include <gtest/gtest.h>
 
 using namespace orgfake;
 
 namespace {
-
-std::string Deal()
-{
-    std::string deal;
-    for (int i = 1; i <= 52; ++i)
-        deal += static_cast<char>('A' + i);
-    return deal;
-}
 
 // A board-result record: id, declarer name, call, penalty, declarer, tricks,
 // score, result NS, result EW, lead, score status (and room when given).
@@ -35,14 +28,10 @@ std::vector<std::string> Record(int id, const std::string& lead, const char* roo
 
 std::string BoardResultFrame(int liveId, std::vector<std::vector<std::string>> records)
 {
-    std::string text = std::to_string(SRV_BOARD_RESULT) + '\x02';
-    for (const std::string& f : {std::string("30"), std::to_string(liveId), std::string("1"), std::string("5"),
-                                 std::string("3"), std::string("2"), Deal(), std::string("1"), std::string("120")})
-        text += f + '\x02';
+    std::vector<std::string> fields = {"30", std::to_string(liveId), "1", "5", "3", "2", Deal(), "1", "120"};
     for (const auto& record : records)
-        for (const std::string& f : record)
-            text += f + '\x02';
-    return text + '\x06';
+        fields.insert(fields.end(), record.begin(), record.end());
+    return Frame(SRV_BOARD_RESULT, fields);
 }
 
 TEST(ResultMessages, BoardResultsReadByActivityType)

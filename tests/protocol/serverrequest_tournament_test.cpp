@@ -19,10 +19,7 @@ std::string Info(std::initializer_list<std::string> middle, std::initializer_lis
     std::vector<std::string> all(kInfoHead);
     all.insert(all.end(), middle);
     all.insert(all.end(), tail);
-    std::string text = std::to_string(SRV_TOURNAMENT_INFO) + '\x02';
-    for (const std::string& f : all)
-        text += f + '\x02';
-    return text + '\x06';
+    return Frame(SRV_TOURNAMENT_INFO, all);
 }
 
 TEST(TournamentMessages, DescriptionInEachServerLayout)

@@ -5,19 +5,10 @@
 
 #include "model/board.h"
 #include "model/carousel.h"
+#include "protocol/support/deals.h"
 #include "protocol/support/srvfixture.h"
 
 namespace {
-
-// North holds the spades, East the hearts, South the diamonds and West the
-// clubs, each ace first: card index i is the character 'A' + i.
-std::string Deal()
-{
-    std::string deal;
-    for (int i = 1; i <= 52; ++i)
-        deal += static_cast<char>('A' + i);
-    return deal;
-}
 
 class GameMessages : public SrvFixture {
 protected:
