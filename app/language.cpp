@@ -2,6 +2,7 @@
 
 #include "app/languageutil.h"
 #include "model/chair.h"
+#include "model/utf8.h"
 #include "protocol/systemmessageservices.h"
 
 #include <wx/log.h>
@@ -19,59 +20,12 @@ namespace langutil {
 
 char32_t NextChar(const std::string& text, std::size_t& pos)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char b0 = byte(pos);
-    int extra = 0;
-    char32_t c = 0;
-    if (b0 < 0x80) {
-        ++pos;
-        return b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        c = b0 & 0x07;
-    } else {
-        ++pos;
-        return b0;
-    }
-    if (pos + extra >= text.size()) {
-        ++pos;
-        return b0;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        const unsigned char b = byte(pos + i);
-        if ((b & 0xC0) != 0x80) {
-            ++pos;
-            return b0;
-        }
-        c = (c << 6) | (b & 0x3F);
-    }
-    pos += extra + 1;
-    return c;
+    return utf8::Next(text, pos);
 }
 
 void AppendChar(std::string& out, char32_t c)
 {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    utf8::Append(out, c);
 }
 
 static char32_t LowerChar(char32_t c)

@@ -1,0 +1,18 @@
+#pragma once
+// The one UTF-8 reader and writer of the program's plain C++ text helpers
+// (the records' name comparisons, the translations and their formatters).
+// Texts from the server or from files need not be valid UTF-8: a byte that
+// does not start a whole, well-formed character is read as itself, one byte
+// at a time, so no text is cut or lost while it is walked.
+#include <cstddef>
+#include <string>
+
+namespace utf8 {
+
+// Decodes the character starting at text[pos] and advances pos past it. An
+// invalid byte is returned as itself (one byte consumed).
+char32_t Next(const std::string& text, std::size_t& pos);
+// Appends the character encoded in one to four bytes.
+void Append(std::string& out, char32_t c);
+
+}  // namespace utf8
