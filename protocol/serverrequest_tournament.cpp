@@ -53,6 +53,18 @@ bool HasFields(CoreServices& core, CommandData& data, const char* place)
     return false;
 }
 
+// The playing scheme: the description and the parameters carry it alike.
+void ReadPlayingScheme(CommandData& data, Tournament& in)
+{
+    in.participantType = data.GetInt();
+    in.scoring = data.GetInt();
+    in.currentRound = data.GetInt();
+    in.boardsPerRound = data.GetInt();
+    in.rounds = data.GetInt();
+    in.secondsPerRound = data.GetInt();
+    in.startTime = ServerDateTime::Parse(data.GetString());
+}
+
 // Hands the fields a message carried from the record they were read into
 // over to the live record, which so changes only once the whole message is
 // read.
@@ -76,13 +88,7 @@ void ServerRequest::TournamentInfo()
     in.resultsNumber = data.GetInt();
     in.name = data.GetString();
     in.feeMembers = data.GetInt();
-    in.participantType = data.GetInt();
-    in.scoring = data.GetInt();
-    in.currentRound = data.GetInt();
-    in.boardsPerRound = data.GetInt();
-    in.rounds = data.GetInt();
-    in.secondsPerRound = data.GetInt();
-    in.startTime = ServerDateTime::Parse(data.GetString());
+    ReadPlayingScheme(data, in);
     in.timeToStart = data.GetInt();
     in.registrationOpen = data.GetBool();
     in.minLevel = data.GetInt();
@@ -142,13 +148,7 @@ void ServerRequest::TournamentParameters()
         return;
     Tournament in;
     in.resultsNumber = data.GetInt();
-    in.participantType = data.GetInt();
-    in.scoring = data.GetInt();
-    in.currentRound = data.GetInt();
-    in.boardsPerRound = data.GetInt();
-    in.rounds = data.GetInt();
-    in.secondsPerRound = data.GetInt();
-    in.startTime = ServerDateTime::Parse(data.GetString());
+    ReadPlayingScheme(data, in);
     in.minLevel = data.GetInt();
     in.maxLevel = data.GetInt();
     in.serverValueA = data.GetIntOr(0);
