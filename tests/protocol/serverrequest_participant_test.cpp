@@ -95,14 +95,11 @@ TEST(ParticipantMessages, InformationReplyWithRegisteredNames)
         std::shared_ptr<Participant> replied;
         f.command.SetNextSequence(5);
         f.command.TournamentParticipantInfoGet("12", [&](const Async& a) { replied = a.As<Participant>(); });
-        std::string frame = Frame(SRV_PARTICIPANT_INFO, {"0", "12", "1", "Team A", "2", "2", REC, "30", "txt",
-                                                          "anna", "1", "1", "bert", "0", "2", REC});
-        frame.pop_back();
-        for (const std::string& n : c.names)
-            frame += n + '\x02';
-        frame += '\x06';
-        frame.replace(frame.find('\x02') + 1, 1, "5");  // the reply names the command sent
-        f.Receive(frame);
+        // The reply names the command sent (5).
+        std::vector<std::string> fields = {"5", "12", "1", "Team A", "2", "2", REC, "30", "txt",
+                                           "anna", "1", "1", "bert", "0", "2", REC};
+        fields.insert(fields.end(), c.names.begin(), c.names.end());
+        f.Receive(Frame(SRV_PARTICIPANT_INFO, fields));
 
         ASSERT_EQ(f.frame.tournaments.updated.size(), 1u) << c.what;
         const Participant& p = *f.frame.tournaments.updated[0];
