@@ -474,6 +474,44 @@ TEST_F(Robustness, DamagedMessagesNeitherCrashNorStopTheReceiver)
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(Robustness, AStreamDamagedAcrossMessageEndsIsReadOn)
+{
+    // Runs of valid messages with bytes lost, changed or added anywhere, so
+    // that messages run into each other or split in two.
+    const std::vector<std::string> typical = TypicalMessages();
+    const char* seed = std::getenv("TOLVEN_ROBUSTNESS_SEED");
+    Random random(seed ? std::strtoull(seed, nullptr, 10) : 4711);
+    Watchdog watchdog(std::chrono::seconds(60));
+    static const char bytes[] = {'\x02', '\x03', '\x06', '\x07', '\0', '7', 'x', '\xC3', '\xFF'};
+    int failures = 0;
+    for (int round = 0; round < 1500 && failures < 10; ++round) {
+        std::string stream;
+        for (int i = 0; i < 12; ++i)
+            stream += Wire(typical[random.Below(typical.size())] + "$");
+        for (std::size_t k = 1 + random.Below(6); k > 0 && !stream.empty(); --k) {
+            const std::size_t at = random.Below(stream.size());
+            switch (random.Below(3)) {
+            case 0: stream.erase(at, 1 + random.Below(8)); break;
+            case 1: stream[at] = bytes[random.Below(sizeof bytes)]; break;
+            default: stream.insert(at, 1, bytes[random.Below(sizeof bytes)]); break;
+            }
+        }
+        watchdog.SetCurrent(stream);
+        const std::size_t reported = core.unexpected.size();
+        Feed(stream + "\x06", random);
+        if (core.unexpected.size() != reported) {
+            ++failures;
+            ADD_FAILURE() << Show(stream) << ": " << core.unexpected.back();
+        }
+        const ::testing::AssertionResult handled = ValidMessageHandled(round, random);
+        if (!handled) {
+            ++failures;
+            ADD_FAILURE() << "after " << Show(stream) << ": " << handled.message();
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
 TEST_F(Robustness, HugeAndOversizedMessagesAreDroppedAndTheNextIsHandled)
 {
     Random random(7);
