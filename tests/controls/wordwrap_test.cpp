@@ -40,7 +40,9 @@ TEST_P(WrapParagraphTest, CutsIntoLines)
     std::vector<wxString> expected;
     for (const char* s : c.lines) expected.push_back(wxString::FromUTF8(s));
     EXPECT_EQ(expected, texts) << c.name;
-    if (!c.indents.empty()) EXPECT_EQ(c.indents, indents) << c.name;
+    if (!c.indents.empty()) {
+        EXPECT_EQ(c.indents, indents) << c.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

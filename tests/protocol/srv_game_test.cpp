@@ -172,7 +172,7 @@ TEST_F(GameMessages, ADamagedReplayKeepsTheBoardThatWasThere)
 {
     NewBoard();
     Receive("1||0|0|141");
-    for (const std::string& tail : {"|14181|", "|1x1811|", "|141|O!"}) {
+    for (const char* tail : {"|14181|", "|1x1811|", "|141|O!"}) {
         Receive("16|2|71|1|8|" + Deal() + "|0|1" + tail);
         EXPECT_EQ(core.game.GetBoard()->number, 7) << tail;
         EXPECT_EQ(Record().CallCount(), 1) << tail;
