@@ -1,7 +1,6 @@
 #include "app/version.h"
 
-#include <wx/utils.h>
-#include <wx/versioninfo.h>
+#include <wx/version.h>
 
 #include <string>
 
@@ -38,6 +37,11 @@ wxString FormatLibraryVersion(const wxString& name, int major, int minor, int mi
 
 wxString getWxVersionString()
 {
-    const wxVersionInfo info = wxGetLibraryVersionInfo();
-    return FormatLibraryVersion(info.GetName(), info.GetMajor(), info.GetMinor(), info.GetMicro(), info.GetRevision());
+    // The library's version numbers, not wxGetLibraryVersionInfo(): that one
+    // also writes a description of the platform, and gathering it runs uname
+    // and lsb_release several times (about 50 ms at every start). The headers
+    // and the shared library come from the same package, and the library
+    // refuses to load into a program built for another major.minor version.
+    return FormatLibraryVersion("wxWidgets", wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER,
+                                wxSUBRELEASE_NUMBER);
 }
