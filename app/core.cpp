@@ -325,6 +325,11 @@ bool Core::OnInit()
 
     InstallTerminationWatch();
 
+    // The frame's requests (map, maximise) go out to the display now rather
+    // than when the first event loop runs: the start may first build the
+    // log-on dialog, and the main window should not wait for that to appear.
+    frame->Update();
+
     mainWindow_->Start();
     // The cards of the current settings are drawn while the program idles,
     // before anything paints them.
