@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/utils.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
@@ -121,6 +122,12 @@ TEST_F(InputWindows, ModalRunReturnsOkOrCancel)
         ModalScript script;
         bool focused = false;
         script.Expect([&](wxDialog* shown) {
+            // Keyboard focus reaches the entry through the X server, which
+            // under load can take a moment.
+            for (int i = 0; i < 100 && wxWindow::FindFocus() != dialog->entry; ++i) {
+                ProcessPending();
+                wxMilliSleep(10);
+            }
             focused = wxWindow::FindFocus() == dialog->entry;
             dialog->entry->SetValue(c.typed);
             if (c.press)

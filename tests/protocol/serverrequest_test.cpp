@@ -205,8 +205,9 @@ TEST_F(Receiver, BadBytesAreDroppedAndReceptionGoesOn)
         core.printed.clear();
         Expect(1);
         Feed(c.bytes);
-        if (c.logLine)
+        if (c.logLine) {
             EXPECT_TRUE(Printed(c.logLine)) << c.logLine;
+        }
         Feed("0|0$");
         EXPECT_FALSE(acked.empty()) << Show(c.bytes.substr(0, 20));
         EXPECT_EQ(request.GetBufferLength(), 0u);
