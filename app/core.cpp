@@ -401,7 +401,7 @@ void Core::RequestClose()
     // frame closes on a later tick, once their loops have returned.
     bool modal = false;
     for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = wxDynamicCast(window, wxDialog);
+        auto* dialog = dynamic_cast<wxDialog*>(window);
         if (dialog && dialog->IsModal()) {
             dialog->EndModal(wxID_CANCEL);
             modal = true;

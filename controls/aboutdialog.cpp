@@ -62,7 +62,7 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     Layout();
     CentreOnScreen(wxBOTH);
 
-    if (auto* top = wxDynamicCast(parent, wxTopLevelWindow)) {
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent)) {
         const wxIcon parentIcon = top->GetIcons().GetIcon(wxSize(48, 48));
         if (parentIcon.IsOk()) {
             wxBitmap bitmap;
