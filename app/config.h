@@ -104,6 +104,7 @@ public:
     wxColour presetColours[3] = {wxColour(0, 128, 0), wxColour(192, 220, 192), wxColour(185, 215, 236)};
     bool autoLogin = false;
     int lastPlayedBoard = 1;  // not persisted
+    int playedGameScoring = 1;  // the played-board look-up's scoring choice; not persisted
     bool autoShowTables = true;
     bool autoShowChat = false;
     bool openChatFromContacts = false;

@@ -18,8 +18,14 @@
 //   clientframe_focus.cpp       satellite frames and keyboard focus
 //   clientframe_logon.cpp       start, log-on, log-out, exit, log-on outcome,
 //                               server configuration, update notice
-//   clientframe_reactions.cpp   the small reactions other windows and the
-//                               game ask for (until their own files exist)
+//   clientframe_commands.cpp    the menu commands and the table and
+//                               activity actions behind them
+//   clientframe_reactions.cpp   reactions to the game and the table, the
+//                               deferred control update, forwarders to the
+//                               satellite windows
+//   clientframe_notices.cpp     server notices: levels, board results,
+//                               director calls, countdowns, video tables,
+//                               denied permissions, refused requests
 //   clientframeprotocol.cpp     what the protocol calls, forwarded here
 //
 // Everything runs on the GUI thread; nothing here is locked.
@@ -40,7 +46,14 @@
 #include <vector>
 
 class ActivityProcess;
+class CBoard;
+class CHistory;
+class Chair;
 class ChatHandler;
+class Contact;
+class MatchResult;
+struct DirectorCall;
+struct UserPermission;
 class ClaimResponseFrame;
 class ClientFrameProtocol;
 class ClientUser;
@@ -191,27 +204,101 @@ public:
     void FollowHyperlink(const wxString& address);
     void ShowBrowser(const wxString& address, wxWindow* parent = nullptr, const wxSize& size = wxDefaultSize);
 
-    // ---- reactions named by the neighbours (clientframe_reactions.cpp) ----
-    // Minimal forms until the menu, the table reactions and the user map
-    // have their own files.
+    // ---- menu commands and table actions (clientframe_commands.cpp) -------
+    // Takes a seat (0-3) or becomes visitor (5) or spectator (4).
+    void RequestSit(const Chair& chair);
+    // Whether the user may leave his place; a game in progress is asked
+    // about when ask is set, and the choice is told to the server.
+    bool CheckAndConfirmLeave(bool ask);
+    bool JoinActivity(int activityId, int tableId);
+    bool JoinTable(int tableId);
+    // The question whether to join a table named in a link.
+    void ShowJoinTable(const wxString& tableName);
+    bool ShowServeTable();
+    void ShowTransferTable();
+    void ShowRemoveUser();
+    void ShowCourseSelect();
+    void ShowViewPlayedGame();
+    void ShowSetCommentator(bool set);
+    void ShowCarouselSetup(bool withPartner);
+    void ShowOptions();
+    void ShowClaim();
+    void ShowTables();
+    void ShowTournamentDirector(bool show);
+    void ShowVugraphOperatorFrame(bool show);
+    void ShowGameDetail(const CHistory& game);
+    void AddContact(const wxString& name, bool known, wxWindow* parent);
+    // Carries out one menu command (what OnMenu does for the id, without the
+    // update that follows every command).
+    void DoMenuCommand(int id, bool checked);
+    MessageFrame* GetJoinTableWindow() const { return joinTableWindow; }
+    int GetRequestedPlayedBoard() const { return requestedPlayedBoard; }
+    int GetPendingActivity() const { return pendingActivity; }
+    int GetPendingTable() const { return pendingTable; }
+
+    // ---- reactions (clientframe_reactions.cpp) ----------------------------
     void CheckAndUpdateControls();
     void UpdateControls(bool now);
-    void ResetTable();
-    void SetActivity(const ActivityProcess& activity);
+    void UpdateChatTargets();
+    void Attention(bool withSound);
+    void RequestAttention();
+    // View commands of the table.
+    void SetReviewBidding(bool show);
+    void DockBidding(bool docked);
+    void DockTricks(bool docked);
+    void EnableReviewTricks(bool on);
+    void ShowTricks(bool allow);
+    void ShowPreviousTrick(bool show);
     void ShowPlayedCards(bool show);
-    void ShowVugraphOperatorFrame(bool show);
+    // Table and activity.
+    void JoinedTable();
+    void ResetTable();
+    void UserMoved();
+    void UpdateTurn();
+    void TableParameters();
+    void UserParameters();
+    void SetActivity(const ActivityProcess& activity);
+    void ActivityChangeEnd();
+    void OnActivityList();
     void UpdateTournamentControls();
-    bool CheckAndConfirmLeave(bool exiting);
+    // Forwarders to the satellite windows.
+    void ContactList();
+    void ContactStatus(std::shared_ptr<Contact> contact, bool announce);
+    void DisplayChat(int kind, const wxString& header, const wxString& text);
+    void EraseBoard(const CBoard& board);
+    void EraseHistory(const CHistory& game);
+    void OnHistoryByPlayer(int boardId, const wxString& player, int result);
+    void TeamNames(const wxString& first, const wxString& second);
+    void UpdateBoardResult(const CBoard& board);
+    void UpdateHistoryResult(const CHistory& game, bool updateOnly);
+    void ShowGamesPlayed(std::shared_ptr<MatchResult> result);
     // Enters a user into the user map (found or made), seated at the chair.
     void SitUser(const wxString& name, int chair, bool connected);
     void SitUserAccount(User* user, int chair);
     void RemoveAllUsers();
-    void Attention(bool withSound);
+    int GetEndingBoard() const { return endingBoard; }
+
+    // ---- server notices (clientframe_notices.cpp) --------------------------
+    void LevelUpdate(int level, int kind, int boards, int average, bool silent);
+    void ShowBoardResult(const CHistory& game);
+    void OnDirectorCall(const DirectorCall& call);
+    void OnDirectorMoved(const wxString& director, const wxString& table);
+    void SetActivityTimer(int kind, int seconds);
+    void OnVideoBridgeWarning(int mode, bool answerWanted);
+    void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent = nullptr);
+    void Abort();
+    // The label of a countdown of that kind (empty when it has none).
+    wxString ActivityTimerLabel(int kind) const;
 
     // ---- game observer (second after the table controller) ----------------
     void OnNewBoard() override;
+    void OnBid(const Bid& bid, const Chair& chair) override;
     void OnCardPlayed(const Card& card, const Chair& chair) override;
+    void OnUndo() override;
+    void OnBoardEnding() override;
     void OnGameReset() override;
+    void OnGamePaused() override;
+    void OnGameResumed() override;
 
     // ---- members others read ------------------------------------------------
     ServerRequest* GetServerRequest() const { return serverRequest; }

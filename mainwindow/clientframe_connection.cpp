@@ -11,6 +11,7 @@
 #include "controls/controlservices.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_frames.h"
+#include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"

@@ -20,6 +20,7 @@
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
+#include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"

@@ -1,21 +1,44 @@
-// The small reactions of the main window that the game, the protocol and the
-// other windows ask for, in their first form: the deferred control update,
-// the user map entries the log-on needs, the hold after the last card, and
-// the menu commands of the club menu.
+// The main window's reactions to the game and the table: the deferred
+// control update, the game observer slots (the second observer, after the
+// table controller), the table view's review, trick and docking commands, the
+// user's moves from table to table and from activity to activity, the
+// tournament controls, and the forwarders that pass results, contacts and
+// team names on to the satellite windows. Most reactions only mark the
+// controls dirty; CheckAndUpdateControls brings the menu, the communication
+// panel and the table view up to date once per batch of server messages or
+// menu command.
 #include "mainwindow/clientframe.h"
 
 #include "app/config.h"
 #include "app/err.h"
 #include "app/soundplayer.h"
+#include "mainwindow/menubar.h"
+#include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
+#include "mainwindow/windowtracker.h"
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
+#include "model/board.h"
+#include "model/boardstore.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "model/history.h"
+#include "model/table.h"
+#include "model/tournament.h"
+#include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
 
 #include <wx/app.h>
+
+namespace {
+
+constexpr int PERMISSION_JOIN_TABLE = 5;
+constexpr int LOBBY_TABLE = 1;
+constexpr int DIRECTOR_LEVEL = 40;
+
+}  // namespace
 
 void ClientFrame::EnableMenuItem(int id, bool enable)
 {
@@ -28,6 +51,21 @@ void ClientFrame::CheckMenuItem(int id, bool check)
     if (menu)
         menu->Check(id, check);
 }
+
+// ---- deferred update ------------------------------------------------------------
+
+namespace {
+
+// The trick list opens by itself only for a spectator who asked for it, once
+// the opening lead is on the table.
+bool TrickListWanted(const Game* game, const ClientUser* user)
+{
+    const CHistory* history = game ? game->GetHistory() : nullptr;
+    return history && config && config->showTricksAfterLead && user &&
+           user->chair.GetValue() == Chair::SPECTATOR && history->cardsPlayed > 0;
+}
+
+}  // namespace
 
 void ClientFrame::CheckAndUpdateControls()
 {
@@ -49,8 +87,10 @@ void ClientFrame::CheckAndUpdateControls()
             menu->UpdateControls();
         if (communicationPanel)
             communicationPanel->SetInputLimit();
+        if (TablePanel* panel = tableController->GetTablePanel())
+            panel->ShowTricks(TrickListWanted(GetGame(), GetUser()));
         tableController->UpdateSeats();
-        if (config && config->activityType == 3)
+        if (config && config->activityType == ACTIVITY_TOURNAMENT)
             UpdateTournamentControls();
     }
     if (chatTargetsDirty) {
@@ -67,39 +107,433 @@ void ClientFrame::UpdateControls(bool now)
         CheckAndUpdateControls();
 }
 
+void ClientFrame::UpdateChatTargets()
+{
+    chatTargetsDirty = true;
+}
+
+void ClientFrame::Attention(bool withSound)
+{
+    attentionWanted = true;
+    beepWanted = withSound;
+}
+
+void ClientFrame::RequestAttention()
+{
+    if (wxTheApp && !wxTheApp->IsActive())
+        RequestUserAttention(wxUSER_ATTENTION_INFO);
+}
+
+// ---- game observer ----------------------------------------------------------------
+
+void ClientFrame::OnNewBoard()
+{
+    EnableMenuItem(MENU_SHOW_BIDDING, true);
+    controlsDirty = true;
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    const ClientUser* user = GetUser();
+    if (panel && user) {
+        const int chair = user->chair.GetValue();
+        const bool show = user->chair.isPlayer() || chair == Chair::SPECTATOR;
+        if (panel->ShowBidding(show))
+            CheckMenuItem(MENU_SHOW_BIDDING, show);
+    }
+}
+
+void ClientFrame::OnBid(const Bid& call, const Chair& chair)
+{
+    if (!call.explanation.empty() && chatHandler && tableController)
+        chatHandler->ShowExplanation(tableController->GetPlayerName(chair), call.explanation);
+    controlsDirty = true;
+}
+
+void ClientFrame::OnCardPlayed(const Card&, const Chair&)
+{
+    Game* game = GetGame();
+    const CHistory* history = game ? game->GetHistory() : nullptr;
+    if (history && history->GetTricksPlayed() > 0 && menu && !menu->IsEnabled(MENU_LAST_TRICK))
+        EnableMenuItem(MENU_LAST_TRICK, true);
+    // After the last card of a board the finished trick stays on view: the
+    // messages that follow wait for two seconds, or until the user sends.
+    if (history && history->cardsPlayed >= 52) {
+        holdMessages = true;
+        StartTimer(resumeTimer, HOLD_PERIOD, true);
+    }
+    controlsDirty = true;
+}
+
+void ClientFrame::OnUndo()
+{
+    Game* game = GetGame();
+    const CHistory* history = game ? game->GetHistory() : nullptr;
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (panel && (!history || history->GetTricksPlayed() == 0)) {
+        if (panel->ShowBidding(true))
+            CheckMenuItem(MENU_SHOW_BIDDING, true);
+        panel->ShowTricks(false);
+    }
+    controlsDirty = true;
+}
+
+void ClientFrame::OnBoardEnding()
+{
+    Game* game = GetGame();
+    if (game && game->GetBoard())
+        endingBoard = game->GetBoard()->id;
+}
+
+void ClientFrame::OnGameReset()
+{
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (panel && panel->ShowBidding(false))
+        CheckMenuItem(MENU_SHOW_BIDDING, false);
+    // The claim response window belongs to the table's claims; none is open
+    // before they exist.
+    controlsDirty = true;
+    EnableMenuItem(MENU_SHOW_BIDDING, false);
+    CheckMenuItem(MENU_LAST_TRICK, false);
+}
+
+void ClientFrame::OnGamePaused()
+{
+    controlsDirty = true;
+}
+
+void ClientFrame::OnGameResumed()
+{
+    controlsDirty = true;
+}
+
+// ---- view commands of the table ----------------------------------------------------
+
+void ClientFrame::SetReviewBidding(bool show)
+{
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (panel && panel->ShowBidding(show))
+        CheckMenuItem(MENU_SHOW_BIDDING, show);
+}
+
+void ClientFrame::DockBidding(bool docked)
+{
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (!panel)
+        return;
+    panel->SetBiddingDocked(docked);
+    if (config)
+        config->dockBidding = docked;
+    CheckMenuItem(MENU_DOCK_BIDDING, docked);
+}
+
+void ClientFrame::DockTricks(bool docked)
+{
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (!panel)
+        return;
+    panel->SetTricksDocked(docked);
+    if (config)
+        config->dockTricks = docked;
+    CheckMenuItem(MENU_DOCK_TRICKS, docked);
+}
+
+void ClientFrame::EnableReviewTricks(bool on)
+{
+    if (!tableController || (menu && menu->IsChecked(MENU_SHOW_TRICKS) == on))
+        return;
+    CheckMenuItem(MENU_SHOW_TRICKS, on);
+    if (config)
+        config->showTricksAfterLead = on;
+    if (TablePanel* panel = tableController->GetTablePanel())
+        panel->ShowTricks(TrickListWanted(GetGame(), GetUser()));
+}
+
+void ClientFrame::ShowTricks(bool allow)
+{
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (panel)
+        panel->ShowTricks(allow && TrickListWanted(GetGame(), GetUser()));
+}
+
+void ClientFrame::ShowPreviousTrick(bool show)
+{
+    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
+    if (panel)
+        CheckMenuItem(MENU_LAST_TRICK, panel->ShowPreviousTrick(show));
+}
+
+void ClientFrame::ShowPlayedCards(bool show)
+{
+    try {
+        if (!tableController || tableController->showPlayedCards == show)
+            return;
+        CheckMenuItem(MENU_PLAYED_CARDS, show);
+        tableController->showPlayedCards = show;
+        tableController->RedrawAll();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::ShowPlayedCards( bool )", e);
+    }
+}
+
+// ---- table and activity ---------------------------------------------------------
+
+void ClientFrame::JoinedTable()
+{
+    CheckMenuItem(MENU_PLAYED_CARDS, false);
+    if (teamsController)
+        teamsController->CloseAll();
+    if (tableController)
+        tableController->Reset();
+    SitUserAccount(GetUser(), Chair::VISITOR);
+    chatTargetsDirty = true;
+    const ClientUser* user = GetUser();
+    if (user && user->directorRight && tablesFrame)
+        tablesFrame->RequestRefresh();
+}
+
 void ClientFrame::ResetTable()
 {
-    if (tableController)
+    CheckMenuItem(MENU_PLAYED_CARDS, false);
+    if (teamsController)
+        teamsController->CloseAll();
+    if (tableController) {
         tableController->ClearPlayers();
+        tableController->Reset();
+    }
+}
+
+void ClientFrame::UserMoved()
+{
+    controlsDirty = true;
+    const ClientUser* user = GetUser();
+    if (user && user->chair.isPlayer())
+        ShowPlayedCards(false);
+}
+
+void ClientFrame::UpdateTurn()
+{
+    if (tableController)
+        tableController->UpdateTurn();
+}
+
+namespace {
+
+bool MayOperateVugraph(const ClientUser* user)
+{
+    return user && (user->actForOthersRight || user->roleLevel >= DIRECTOR_LEVEL);
+}
+
+}  // namespace
+
+void ClientFrame::TableParameters()
+{
+    if (tableController)
+        tableController->RefreshInfo();
+    if (userList && userList->IsShown())
+        userList->Update(userMap);
+    controlsDirty = true;
+    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
+        vugraphOperatorFrame->LoadResult();
+}
+
+void ClientFrame::UserParameters()
+{
+    const ClientUser* user = GetUser();
+    if (!user)
+        return;
+    ShowVugraphOperatorFrame(user->actForOthersRight);
+    ShowFrame(tournamentDirectorFrame, user->directorRight, user->directorRight);
+    if (menu)
+        menu->UpdateControls();
 }
 
 void ClientFrame::SetActivity(const ActivityProcess& activity)
 {
     if (lobbyPanel)
+        lobbyPanel->SetCountdown(-1, wxEmptyString);
+    if (tableController)
+        tableController->SetRoundTimer(-1);
+    if (config && activity.id != config->activityId) {
+        config->activityId = activity.id;
+        config->activityValue = activity.activityValue;
+        config->activityType = activity.type;
+        config->activityName = activity.name;
+        config->activityOrder = activity.order;
+        config->activityListed = activity.listed;
+        for (int i = 0; i < 3; ++i)
+            config->activityStatistics[i] = activity.statistics[i];
+        ActivityProcess* record = services.GetActivityProcess();
+        if (tournamentController)
+            tournamentController->closeParticipantFrames();
+        ShowFrame(tournamentDirectorFrame, false, false);
+        if (vugraphOperatorFrame)
+            vugraphOperatorFrame->Reset();
+        if (boardResultFrame)
+            boardResultFrame->SetActivityProcess(record);
+        if (record)
+            if (Collection<Table>* tables = record->GetTables())
+                tables->reset();
+        if (uiController)
+            uiController->CloseDialogs();
+    }
+    if (lobbyPanel)
         lobbyPanel->ShowActivity(activity.id, activity.type, wxString::FromUTF8(activity.name));
-    controlsDirty = true;
+    ChangeState(STATE_LOBBY);
+    if (tablesFrame)
+        tablesFrame->OnActivityChanged();
+    if (menu)
+        menu->UpdateControls();
+    chatTargetsDirty = true;
 }
 
-void ClientFrame::ShowPlayedCards(bool show)
+void ClientFrame::ActivityChangeEnd()
 {
-    if (!tableController || tableController->showPlayedCards == show)
-        return;
-    CheckMenuItem(Menu::ID_PLAYED_CARDS, show);
-    tableController->showPlayedCards = show;
-    tableController->RedrawAll();
+    if (contactsFrame && contactsFrame->IsShown())
+        contactsFrame->RefreshSelectedContact(0);
+    if (pendingTable != -1 && pendingTable != LOBBY_TABLE && config && pendingActivity == config->activityId) {
+        const ClientUser* user = GetUser();
+        const UserPermission permission = user ? user->GetPermission(PERMISSION_JOIN_TABLE) : UserPermission();
+        if (permission.allowed) {
+            if (serverCommand)
+                serverCommand->JoinTableById(pendingTable, false);
+        } else {
+            HandlePermissionDenied(permission, nullptr);
+        }
+        pendingTable = -1;
+        pendingActivity = -1;
+    }
+    SetBusy(false);
 }
 
-void ClientFrame::ShowVugraphOperatorFrame(bool show)
+void ClientFrame::OnActivityList()
 {
-    ShowFrame(vugraphOperatorFrame, show, show);
+    if (tablesFrame)
+        tablesFrame->UpdateActivities();
 }
 
-void ClientFrame::UpdateTournamentControls() {}
-
-bool ClientFrame::CheckAndConfirmLeave(bool)
+void ClientFrame::UpdateTournamentControls()
 {
-    return true;
+    try {
+        Tournament* tournament = services.GetCurrentTournament();
+        if (!tournament)
+            return;
+        if (tablesFrame)
+            tablesFrame->EnableServe(false);
+        EnableMenuItem(MENU_SERVE, false);
+        EnableMenuItem(MENU_TOURNAMENT_INFO, true);
+        const ClientUser* user = GetUser();
+        if (user && user->chair.isPlayer()) {
+            if (tournament->status >= 1 && tournament->status <= 3)
+                freeSeating = false;
+            else if (tournament->status == Tournament::kFinished)
+                freeSeating = true;
+        } else {
+            freeSeating = true;
+        }
+        if (tablesFrame)
+            tablesFrame->EnableJoin(freeSeating);
+        const bool away = freeSeating && user && user->state != STATE_LOBBY;
+        for (int id : {MENU_VISITOR, MENU_SIT, MENU_SPECTATOR, MENU_LEAVE_TABLE})
+            EnableMenuItem(id, away);
+        if (tableController)
+            tableController->SetRoundInfo(*tournament);
+        if (tournament->status == Tournament::kFinished && lobbyPanel)
+            lobbyPanel->ShowFinished();
+        if (tournamentDirectorFrame)
+            tournamentDirectorFrame->UpdateTournament();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::UpdateTournamentControls()", e);
+    }
 }
+
+// ---- forwarders -----------------------------------------------------------------
+
+void ClientFrame::ContactList()
+{
+    if (contactsFrame)
+        contactsFrame->ClearContacts();
+}
+
+void ClientFrame::ContactStatus(std::shared_ptr<Contact> contact, bool announce)
+{
+    if (contactsFrame)
+        contactsFrame->OnContactReceived(std::move(contact), announce);
+}
+
+void ClientFrame::DisplayChat(int kind, const wxString& header, const wxString& text)
+{
+    if (communicationPanel)
+        communicationPanel->AppendLine(kind, text, header);
+}
+
+void ClientFrame::EraseBoard(const CBoard& board)
+{
+    if (boardResultFrame)
+        boardResultFrame->RemoveBoard(board);
+    if (ActivityProcess* activity = services.GetActivityProcess())
+        if (BoardStore* boards = activity->GetBoards())
+            boards->RemoveBoard(board.id);
+    if (vugraphOperatorFrame)
+        vugraphOperatorFrame->LoadResult();
+}
+
+void ClientFrame::EraseHistory(const CHistory& game)
+{
+    if (boardResultFrame)
+        boardResultFrame->RemoveGame(game);
+    if (game.board)
+        game.board->RemoveHistory(game.id);
+    if (vugraphOperatorFrame)
+        vugraphOperatorFrame->LoadResult();
+}
+
+void ClientFrame::OnHistoryByPlayer(int boardId, const wxString& player, int result)
+{
+    if (boardResultFrame)
+        boardResultFrame->OnSearchResult(boardId, player.utf8_string(), result);
+}
+
+void ClientFrame::TeamNames(const wxString& first, const wxString& second)
+{
+    if (vugraphOperatorFrame)
+        vugraphOperatorFrame->SetTeamNames(first.utf8_string(), second.utf8_string());
+}
+
+void ClientFrame::UpdateBoardResult(const CBoard& board)
+{
+    if (boardResultFrame)
+        boardResultFrame->UpdateBoard(board);
+    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
+        vugraphOperatorFrame->OnBoardResult(board);
+}
+
+void ClientFrame::UpdateHistoryResult(const CHistory& game, bool updateOnly)
+{
+    if (boardResultFrame)
+        boardResultFrame->UpdateGame(game, updateOnly);
+    const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;
+    if (!updateOnly) {
+        const ClientUser* user = GetUser();
+        const int number = game.board ? game.board->number : 0;
+        bool raise = !user || !user->directorRight;
+        if (number == requestedPlayedBoard && requestedPlayedBoard != 0) {
+            raise = true;
+            requestedPlayedBoard = 0;
+        }
+        ShowFrame(boardResultFrame, true, raise);
+        if (!vugraph)
+            ShowBoardResult(game);
+    }
+    if (vugraph && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
+        vugraphOperatorFrame->OnGameResult(game);
+}
+
+void ClientFrame::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
+{
+    if (boardResultFrame)
+        boardResultFrame->SetMatchResult(std::move(result));
+    ShowFrame(boardResultFrame, true, true);
+}
+
+// ---- the user map ----------------------------------------------------------------
 
 void ClientFrame::SitUser(const wxString& name, int chair, bool connected)
 {
@@ -138,61 +572,6 @@ void ClientFrame::RemoveAllUsers()
     userMap.clear();
 }
 
-void ClientFrame::Attention(bool withSound)
-{
-    attentionWanted = true;
-    if (withSound)
-        beepWanted = true;
-}
-
-void ClientFrame::OnNewBoard()
-{
-    EnableMenuItem(Menu::ID_SHOW_BIDDING, true);
-    controlsDirty = true;
-}
-
-void ClientFrame::OnCardPlayed(const Card&, const Chair&)
-{
-    // After the last card of a board the finished trick stays on view: the
-    // messages that follow wait for two seconds, or until the user sends.
-    Game* game = GetGame();
-    const CHistory* history = game ? game->GetHistory() : nullptr;
-    if (history && history->cardsPlayed >= 52) {
-        holdMessages = true;
-        StartTimer(resumeTimer, HOLD_PERIOD, true);
-    }
-    controlsDirty = true;
-}
-
-void ClientFrame::OnGameReset()
-{
-    controlsDirty = true;
-    EnableMenuItem(Menu::ID_SHOW_BIDDING, false);
-    CheckMenuItem(Menu::ID_SHOW_LAST_TRICK, false);
-}
-
-void ClientFrame::OnMenu(wxCommandEvent& event)
-{
-    try {
-        switch (event.GetId()) {
-        case Menu::ID_ENTER_CLUB:
-            DisplayLoginDialog();
-            break;
-        case Menu::ID_LEAVE_CLUB:
-            LeaveClub();
-            break;
-        case Menu::ID_EXIT:
-            Close();
-            break;
-        default:
-            break;
-        }
-        CheckAndUpdateControls();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnMenu(wxCommandEvent &)", e);
-    }
-}
-
 void ClientFrame::OnUserItemActivated(wxListEvent&) {}
 
 void ClientFrame::OnUsersColLeftClick(wxListEvent&) {}
@@ -204,6 +583,7 @@ void ClientFrame::OnKeyDown(wxKeyEvent& event)
 
 void ClientFrame::OnMouseUp(wxMouseEvent& event)
 {
-    FocusOnChat();
+    if (event.LeftUp())
+        FocusOnChat();
     event.Skip();
 }

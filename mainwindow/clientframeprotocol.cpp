@@ -94,28 +94,35 @@ void ClientFrameProtocol::InstallUpdate(const std::string& notice, bool required
     frame.InstallUpdate(W(notice), required);
 }
 
-// The table controller learns about aborted commands with its own part.
-void ClientFrameProtocol::Abort() {}
+void ClientFrameProtocol::Abort()
+{
+    frame.Abort();
+}
 
 void ClientFrameProtocol::ActivityChangeStart(const ActivityProcess&)
 {
     frame.ActivityChangeStart();
 }
 
-// The end of an activity change clears the busy state it began with.
 void ClientFrameProtocol::ActivityChangeEnd(const ActivityProcess&)
 {
-    frame.SetBusy(false);
+    frame.ActivityChangeEnd();
     frame.UpdateControls(false);
 }
 
-void ClientFrameProtocol::OnActivityList() {}
-
-void ClientFrameProtocol::SetActivityTimer(int, int) {}
-
-bool ClientFrameProtocol::JoinActivity(int, int)
+void ClientFrameProtocol::OnActivityList()
 {
-    return false;
+    frame.OnActivityList();
+}
+
+void ClientFrameProtocol::SetActivityTimer(int kind, int value)
+{
+    frame.SetActivityTimer(kind, value);
+}
+
+bool ClientFrameProtocol::JoinActivity(int activityId, int tableId)
+{
+    return frame.JoinActivity(activityId, tableId);
 }
 
 void ClientFrameProtocol::SetActivity(const ActivityProcess& activity)
@@ -123,17 +130,20 @@ void ClientFrameProtocol::SetActivity(const ActivityProcess& activity)
     frame.SetActivity(activity);
 }
 
-void ClientFrameProtocol::LevelUpdate(int, int, int, int, bool)
+void ClientFrameProtocol::LevelUpdate(int level, int kind, int boards, int average, bool quiet)
 {
-    frame.UpdateControls(false);
+    frame.LevelUpdate(level, kind, boards, average, quiet);
 }
 
 void ClientFrameProtocol::UserParameters()
 {
-    frame.UpdateControls(false);
+    frame.UserParameters();
 }
 
-void ClientFrameProtocol::HandlePermissionDenied(const UserPermission&) {}
+void ClientFrameProtocol::HandlePermissionDenied(const UserPermission& permission)
+{
+    frame.HandlePermissionDenied(permission, nullptr);
+}
 
 void ClientFrameProtocol::UpdateTournamentControls()
 {
@@ -142,14 +152,14 @@ void ClientFrameProtocol::UpdateTournamentControls()
 
 void ClientFrameProtocol::TableParameters()
 {
-    frame.UpdateControls(false);
+    frame.TableParameters();
 }
 
 void ClientFrameProtocol::UpdateTableUsers(int, CommandData&) {}
 
 void ClientFrameProtocol::JoinedTable()
 {
-    frame.UpdateControls(false);
+    frame.JoinedTable();
 }
 
 void ClientFrameProtocol::AddOwnUser() {}
@@ -168,7 +178,7 @@ void ClientFrameProtocol::RemoveAllUsers()
 
 void ClientFrameProtocol::UserMoved()
 {
-    frame.UpdateControls(false);
+    frame.UserMoved();
 }
 
 void ClientFrameProtocol::UpdateUserList() {}
@@ -180,41 +190,77 @@ void ClientFrameProtocol::UpdateControls(bool now)
 
 void ClientFrameProtocol::UpdateChatTargets()
 {
-    frame.UpdateControls(false);
+    frame.UpdateChatTargets();
 }
 
 void ClientFrameProtocol::UpdateTurn()
 {
-    frame.UpdateControls(false);
+    frame.UpdateTurn();
 }
 
 void ClientFrameProtocol::Claim(int, int, const std::string&) {}
 
 void ClientFrameProtocol::ClaimResponse(int, int, int) {}
 
-void ClientFrameProtocol::OnVideoBridgeWarning(int, bool) {}
+void ClientFrameProtocol::OnVideoBridgeWarning(int mode, bool flag)
+{
+    frame.OnVideoBridgeWarning(mode, flag);
+}
 
-void ClientFrameProtocol::UpdateBoardResult(const CBoard&) {}
+void ClientFrameProtocol::UpdateBoardResult(const CBoard& board)
+{
+    frame.UpdateBoardResult(board);
+}
 
-void ClientFrameProtocol::UpdateHistoryResult(const CHistory&, bool) {}
+void ClientFrameProtocol::UpdateHistoryResult(const CHistory& history, bool flag)
+{
+    frame.UpdateHistoryResult(history, flag);
+}
 
-void ClientFrameProtocol::EraseBoard(const CBoard&) {}
+void ClientFrameProtocol::EraseBoard(const CBoard& board)
+{
+    frame.EraseBoard(board);
+}
 
-void ClientFrameProtocol::EraseHistory(const CHistory&) {}
+void ClientFrameProtocol::EraseHistory(const CHistory& history)
+{
+    frame.EraseHistory(history);
+}
 
-void ClientFrameProtocol::ShowGamesPlayed(std::shared_ptr<MatchResult>) {}
+void ClientFrameProtocol::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
+{
+    frame.ShowGamesPlayed(std::move(result));
+}
 
-void ClientFrameProtocol::OnHistoryByPlayer(int, const std::string&, int) {}
+void ClientFrameProtocol::OnHistoryByPlayer(int boardId, const std::string& player, int result)
+{
+    frame.OnHistoryByPlayer(boardId, W(player), result);
+}
 
-void ClientFrameProtocol::TeamNames(const std::string&, const std::string&) {}
+void ClientFrameProtocol::TeamNames(const std::string& first, const std::string& second)
+{
+    frame.TeamNames(W(first), W(second));
+}
 
-void ClientFrameProtocol::OnDirectorCall(const DirectorCall&) {}
+void ClientFrameProtocol::OnDirectorCall(const DirectorCall& call)
+{
+    frame.OnDirectorCall(call);
+}
 
-void ClientFrameProtocol::OnDirectorMoved(const std::string&, const std::string&) {}
+void ClientFrameProtocol::OnDirectorMoved(const std::string& director, const std::string& table)
+{
+    frame.OnDirectorMoved(W(director), W(table));
+}
 
-void ClientFrameProtocol::ContactList(bool) {}
+void ClientFrameProtocol::ContactList(bool)
+{
+    frame.ContactList();
+}
 
-void ClientFrameProtocol::ContactStatus(std::shared_ptr<Contact>, bool) {}
+void ClientFrameProtocol::ContactStatus(std::shared_ptr<Contact> contact, bool announce)
+{
+    frame.ContactStatus(std::move(contact), announce);
+}
 
 void ClientFrameProtocol::DisplayMessage(const std::string& text, int style)
 {

@@ -24,6 +24,8 @@ public:
     void NotDelivered(int reason, const std::string& receiver) override;
     // Closes every private chat window.
     void CloseAll() {}
+    // An alert explanation of a call, as a line from the player who made it.
+    void ShowExplanation(const std::string& player, const std::string& explanation);
 
 private:
     ClientFrame* frame;
@@ -32,7 +34,8 @@ private:
 class IdentityController : public IdentityControllerServices {
 public:
     void OnIdentity(std::shared_ptr<Identity>) override {}
-    void ShowIdentity(const std::string&, int) {}
+    void ShowIdentity(const std::string& name, int) { shown.push_back(name); }
+    std::vector<std::string> shown;
     void CloseAll() {}
     // Destroys identity windows that are hidden and idle.
     void ClearCache() {}
@@ -41,8 +44,16 @@ public:
 
 class TeamsController : public TeamsControllerServices {
 public:
-    void SetTeams(std::shared_ptr<Teams>) override {}
-    void CloseAll() {}
+    void SetTeams(std::shared_ptr<Teams> teams) override { known.push_back(teams); }
+    void CloseAll() { ++closes; }
+    // Opens the match set-up of a match (a new match when empty).
+    void Show(std::shared_ptr<Teams> teams) { opened.push_back(teams); }
+    // The match whose id or second id is that table number.
+    std::shared_ptr<Teams> FindTeams(int tableNumber) const;
+
+    std::vector<std::shared_ptr<Teams>> known;
+    std::vector<std::shared_ptr<Teams>> opened;
+    int closes = 0;
 };
 
 class TournamentController : public TournamentControllerServices {
@@ -55,10 +66,13 @@ public:
     void setParticipantNames(int, const std::vector<std::string>&) override {}
     void updateParticipant(std::shared_ptr<Participant>) override {}
     void onInsufficientPPoints(int) override {}
-    void showInfo(int) {}
+    void showInfo(int id) { infoShown.push_back(id); }
     void closeInfoFrames() {}
-    void closeParticipantFrames() {}
+    void closeParticipantFrames() { ++participantCloses; }
     void updateAllInfo() {}
+
+    std::vector<int> infoShown;
+    int participantCloses = 0;
 };
 
 class InviteController : public InviteControllerServices {

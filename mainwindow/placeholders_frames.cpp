@@ -1,5 +1,7 @@
 #include "mainwindow/placeholders_frames.h"
 
+#include "model/tournamentdirectorcall.h"
+
 #include "app/config.h"
 
 #include <wx/log.h>
@@ -108,4 +110,14 @@ void UpdateFrame::Download(const wxString& url, long size)
     lastUrl = url;
     lastSize = size;
     wxLogMessage("Update download not available in this build: %s (%ld bytes)", url, size);
+}
+
+void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
+{
+    callTexts.insert(callTexts.begin(), call.furtherText);
+}
+
+void TournamentDirectorFrame::OnDirectorMoved(const std::string& director, const std::string& table)
+{
+    moves.push_back(director + " -> " + table);
 }

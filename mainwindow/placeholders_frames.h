@@ -9,6 +9,16 @@
 #include <wx/frame.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ActivityProcess;
+class CBoard;
+class CHistory;
+class Contact;
+class MatchResult;
+struct DirectorCall;
 
 // Common behaviour of the satellite frames: hide instead of close, and save
 // the size and position under the window name on every move and resize.
@@ -29,10 +39,19 @@ public:
     void OnStateChanged(int state) { lastState = state; }
     void ClearLists() { ++clearCount; }
     void RequestRefresh() { ++refreshCount; }
+    void UpdateActivities() { ++activityUpdates; }
+    void OnActivityChanged() { ++activityChanges; }
+    // The Serve and Join buttons of the window.
+    void EnableServe(bool on) { serveEnabled = on; }
+    void EnableJoin(bool on) { joinEnabled = on; }
 
     int lastState = 0;
     int clearCount = 0;
     int refreshCount = 0;
+    int activityUpdates = 0;
+    int activityChanges = 0;
+    bool serveEnabled = true;
+    bool joinEnabled = true;
 };
 
 class BoardResultFrame : public SatelliteFrame {
@@ -41,8 +60,25 @@ public:
                      const wxSize& size = wxSize(450, 550), long style = 0);
     void Clear() { ++clearCount; }
     void UpdateGUI() {}
+    void RemoveBoard(const CBoard&) { ++removedBoards; }
+    void RemoveGame(const CHistory&) { ++removedGames; }
+    void OnSearchResult(int, const std::string&, int) { ++searchResults; }
+    void UpdateBoard(const CBoard&) { ++boardUpdates; }
+    void SetMatchResult(std::shared_ptr<MatchResult>) { ++matchResults; }
+    void SetActivityProcess(ActivityProcess* activity) { this->activity = activity; }
+    void UpdateGame(const CHistory&, bool show) { ++gameUpdates; lastShow = show; }
+    void ShowGameDetail(const CHistory&) { ++detailsShown; }
 
     int clearCount = 0;
+    int removedBoards = 0;
+    int removedGames = 0;
+    int searchResults = 0;
+    int boardUpdates = 0;
+    int matchResults = 0;
+    int gameUpdates = 0;
+    int detailsShown = 0;
+    bool lastShow = false;
+    ActivityProcess* activity = nullptr;
 };
 
 class CompetitionResultFrame : public SatelliteFrame {
@@ -57,7 +93,17 @@ class VugraphOperatorFrame : public SatelliteFrame {
 public:
     VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
-    void Reset() {}
+    void Reset() { ++resets; }
+    void LoadResult() { ++loads; }
+    void SetTeamNames(const std::string& first, const std::string& second) { teams = first + "/" + second; }
+    void OnBoardResult(const CBoard&) { ++boardResults; }
+    void OnGameResult(const CHistory&) { ++gameResults; }
+
+    int resets = 0;
+    int loads = 0;
+    int boardResults = 0;
+    int gameResults = 0;
+    std::string teams;
 };
 
 class TournamentDirectorFrame : public SatelliteFrame {
@@ -66,9 +112,15 @@ public:
                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(-1, 640),
                             long style = 0);
     void SetRoundTimer(int seconds) { roundTimer = seconds; }
-    void UpdateTournament() {}
+    void UpdateTournament() { ++tournamentUpdates; }
+    // The call sheet: one call per caller, the newest first.
+    void UpdateCall(const DirectorCall& call);
+    void OnDirectorMoved(const std::string& director, const std::string& table);
 
     int roundTimer = -1;
+    int tournamentUpdates = 0;
+    std::vector<std::string> callTexts;
+    std::vector<std::string> moves;
 };
 
 class ContactsFrame : public SatelliteFrame {
@@ -76,8 +128,14 @@ public:
     ContactsFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxSize(160, 210), long style = 0);
     void ClearContacts() { ++clearCount; }
+    void AddContactByName(const wxString& name, bool known, wxWindow*) { added.push_back(name.utf8_string() + (known ? "+" : "")); }
+    void RefreshSelectedContact(int) { ++refreshes; }
+    void OnContactReceived(std::shared_ptr<Contact>, bool) { ++received; }
 
     int clearCount = 0;
+    int refreshes = 0;
+    int received = 0;
+    std::vector<std::string> added;
 };
 
 // The program's own web window (an embedded browser in the real one).

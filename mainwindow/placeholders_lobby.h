@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the main window's own parts that have files of their own
-// later: the menu bar, the lobby panel, the communication panel and the user
+// later: the lobby panel, the communication panel and the user
 // list. They keep the ids, names and calls the main window's build, layout,
 // connection and status lines rely on; the communication panel really shows
 // the status lines (in a read-only text control) because the connection code
@@ -8,43 +8,14 @@
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 
+#include <map>
 #include <string>
 
 class ActivityProcess;
 class Carousel;
-class ClientFrame;
 class Table;
-class wxMenuBar;
+class User;
 class wxTextCtrl;
-
-class Menu {
-public:
-    enum {
-        ID_ENTER_CLUB = 6006,
-        ID_LEAVE_CLUB = 6007,
-        ID_TOURNAMENT = 6009,
-        ID_EXIT = 6010,
-        ID_SHOW_BIDDING = 6051,
-        ID_SHOW_LAST_TRICK = 6053,
-        ID_PLAYED_CARDS = 6059,
-        ID_COMPETITION_RESULTS = 6062,
-    };
-
-    // Builds the menu bar and installs it in the frame.
-    explicit Menu(ClientFrame* frame);
-    void SetConnected(bool connected);
-    bool IsConnected() const { return connected; }
-    void UpdateControls();
-    void Enable(int id, bool enable);
-    void Check(int id, bool check);
-    bool IsEnabled(int id) const;
-    bool IsChecked(int id) const;
-
-private:
-    ClientFrame* frame;
-    wxMenuBar* bar = nullptr;
-    bool connected = false;
-};
 
 class LobbyPanel : public wxPanel {
 public:
@@ -55,10 +26,14 @@ public:
     void UpdateAppearance() {}
     // The countdown of the activity front panel (-1 stops it).
     void SetCountdown(int seconds, const wxString& text);
+    // The activity front panel's notice that the tournament has finished.
+    void ShowFinished() { finished = true; }
 
     int activityId = -1;
     int activityType = 0;
     int countdown = -1;
+    wxString countdownLabel;
+    bool finished = false;
 
 private:
     Carousel* carousel = nullptr;
@@ -89,6 +64,9 @@ class UserListCtrl : public wxListCtrl {
 public:
     UserListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
     void SetTable(Table* table) { this->table = table; }
+    void Update(const std::map<wxString, User*>&) { ++updates; }
+
+    int updates = 0;
 
 private:
     Table* table = nullptr;

@@ -1,7 +1,9 @@
 #include "mainwindow/placeholders_table.h"
 
 #include "controls/controlservices.h"
+#include "model/chair.h"
 #include "model/gameobserver.h"
+#include "model/user.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -14,8 +16,16 @@ TablePanel::TablePanel(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPo
 
 bool TablePanel::ShowBidding(bool show)
 {
+    if (refuseBiddingChange)
+        return false;
     biddingShown = show;
     return true;
+}
+
+bool TablePanel::ShowPreviousTrick(bool show)
+{
+    previousTrickShown = show;
+    return previousTrickShown;
 }
 
 void TablePanel::ShowTricks(bool show)
@@ -43,6 +53,11 @@ void TableController::CreateTablePanel(wxWindow* parent)
 void TableController::Reset()
 {
     Table::Reset();
+    number = 1;
+    showPlayedCards = false;
+    declarerView = false;
+    hideCardsDuringKibitz = false;
+    viewedChair = -1;
     if (tablePanel) {
         tablePanel->ShowBidding(false);
         tablePanel->ShowTricks(false);
@@ -55,16 +70,46 @@ void TableController::UpdateSizes(int)
         tablePanel->Layout();
 }
 
-void TableController::ClearPlayers() {}
+void TableController::ClearPlayers()
+{
+    for (std::string& player : players)
+        player.clear();
+}
 
-void TableController::OnUserMoved(User*, int) {}
+void TableController::OnUserMoved(User* user, int chair)
+{
+    if (!user)
+        return;
+    RemovePlayer(user);
+    if (chair >= 0 && chair <= 3)
+        players[chair] = user->userName;
+}
 
-void TableController::RemovePlayer(User*) {}
+void TableController::RemovePlayer(User* user)
+{
+    if (!user)
+        return;
+    for (std::string& player : players)
+        if (player == user->userName)
+            player.clear();
+}
 
 void TableController::RedrawAll()
 {
+    ++redraws;
     if (tablePanel)
         tablePanel->Refresh(false);
+}
+
+std::string TableController::GetPlayerName(const Chair& chair) const
+{
+    return chair.isPlayer() ? players[chair.GetValue()] : std::string();
+}
+
+void TableController::ViewFromChair(const Chair& chair)
+{
+    viewedChair = chair.GetValue();
+    declarerView = false;
 }
 
 LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id, const wxString& title,

@@ -16,7 +16,9 @@
 #include <string>
 
 class Carousel;
+class Chair;
 class GameObserverHandler;
+class Tournament;
 class User;
 
 // The table view: one panel that the main window shows above the
@@ -28,12 +30,38 @@ public:
     // runs).
     bool ShowBidding(bool show);
     void ShowTricks(bool show);
+    void SetBiddingDocked(bool docked) { biddingDocked = docked; }
+    void SetTricksDocked(bool docked) { tricksDocked = docked; }
+    // Whether the previous trick is now shown (only once a trick is complete).
+    bool ShowPreviousTrick(bool show);
     bool IsBiddingShown() const { return biddingShown; }
     bool AreTricksShown() const { return tricksShown; }
+    bool IsShowingPreviousTrick() const { return previousTrickShown; }
+
+    bool biddingDocked = true;
+    bool tricksDocked = true;
+    // Tests set it: hiding the auction is refused (while the auction runs).
+    bool refuseBiddingChange = false;
 
 private:
     bool biddingShown = false;
     bool tricksShown = false;
+    bool previousTrickShown = false;
+};
+
+// The table's message window that pauses the game while it is open.
+class TableMessageDialog {
+public:
+    void ShowAndPauseGame(const wxString& text, const wxString& caption)
+    {
+        lastText = text;
+        lastCaption = caption;
+        ++shown;
+    }
+
+    wxString lastText;
+    wxString lastCaption;
+    int shown = 0;
 };
 
 class TableController : public Table, public GameObserver, public TableControllerServices {
@@ -46,6 +74,7 @@ public:
     // Makes the table view in the parent (hidden).
     void CreateTablePanel(wxWindow* parent);
     TablePanel* GetTablePanel() const { return tablePanel; }
+    TableMessageDialog* GetTableMessageDialog() { return &tableMessage; }
 
     void Reset();
     void UpdateSizes(int sizeIndex);
@@ -56,6 +85,20 @@ public:
     void RemovePlayer(User* user);
     bool CanLeaveWithoutWarning() const { return canLeaveWithoutWarning; }
     void RedrawAll();
+    // The player in a seat (empty: free or no seat).
+    std::string GetPlayerName(const Chair& chair) const;
+    bool CanUndo() const { return canUndo; }
+    bool CanTransferHost() const { return canTransferHost; }
+    bool IsShowingPreviousTrick() const { return tablePanel && tablePanel->IsShowingPreviousTrick(); }
+    bool GetDeclarerView() const { return declarerView; }
+    bool GetHideCardsDuringKibitz() const { return hideCardsDuringKibitz; }
+    void ViewFromChair(const Chair& chair);
+    void SetDeclarerView(bool on) { declarerView = on; }
+    void ShowBiddingBox(bool show) { biddingBoxShown = show; }
+    void RefreshInfo() { ++infoRefreshes; }
+    void UpdateTurn() { ++turnUpdates; }
+    void SetRoundInfo(const Tournament&) { ++roundInfoUpdates; }
+    void OnCommandAborted() { ++abortsSeen; }
 
     bool showPlayedCards = false;
     // False while a game is in progress (tests set it; the real controller
@@ -63,6 +106,20 @@ public:
     bool canLeaveWithoutWarning = true;
     int roundTimer = -1;
     bool scoreInfoTournament = false;
+    // What the real controller decides from the game and the user; tests
+    // set them.
+    bool canUndo = false;
+    bool canTransferHost = false;
+    bool declarerView = false;
+    bool hideCardsDuringKibitz = false;
+    bool biddingBoxShown = false;
+    int viewedChair = -1;
+    int infoRefreshes = 0;
+    int turnUpdates = 0;
+    int roundInfoUpdates = 0;
+    int abortsSeen = 0;
+    int redraws = 0;
+    std::string players[4];
 
     // TableControllerServices
     Table& GetTable() override { return *this; }
@@ -73,12 +130,13 @@ public:
     void SetTableScore(int, int, int, int, int) override {}
     void ResetScore() override {}
     void OpenVideoBridge(const std::string&) override {}
-    void SetHideCardsDuringKibitz(bool) override {}
+    void SetHideCardsDuringKibitz(bool hide) override { hideCardsDuringKibitz = hide; }
 
 private:
     GameObserverHandler* observers = nullptr;
     Carousel* carousel = nullptr;
     TablePanel* tablePanel = nullptr;
+    TableMessageDialog tableMessage;
 };
 
 class ServerLogController : public ServerLogControllerServices {

@@ -28,6 +28,7 @@ public:
     bool twoHalves = false;
     bool flag = false;  // a further flag of the table messages, shown nowhere
     bool moderated = false;
+    bool fixedSeating = false;  // players keep their seats: no seat changes, no host tools
     int value1 = 0;  // further values of the table messages, shown nowhere
     int value2 = 0;
     bool reserved = false;

@@ -9,6 +9,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"

@@ -1,0 +1,570 @@
+// The main window's commands: what each menu command and table action sends
+// (exact frames through a recording sender), which questions it asks
+// (answered through the modal-dialog hook) and what it refuses. Real windows
+// under Xvfb.
+#include "app/urls.h"
+#include "controls/aboutdialog.h"
+#include "controls/inputdialog.h"
+#include "controls/messageframe.h"
+#include "controls/support/modaltesting.h"
+#include "mainwindow/browserlink.h"
+#include "mainwindow/menubar.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/placeholders_dialogs.h"
+#include "mainwindow/placeholders_frames.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/support/clientframefixture.h"
+#include "mainwindow/support/recordingsender.h"
+#include "model/activitytype.h"
+#include "model/teams.h"
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Frames = std::vector<std::string>;
+
+// Answers a message box with a button flag, keeping its text and caption.
+ModalScript::Action Answer(int flag, std::string* text = nullptr, std::string* caption = nullptr)
+{
+    return [flag, text, caption](wxDialog* dialog) {
+        auto* box = dynamic_cast<MessageDialog*>(dialog);
+        ASSERT_NE(nullptr, box) << "expected a message box, got \"" << dialog->GetTitle() << "\"";
+        if (text)
+            *text = box->GetLabelCtrl()->GetLabel().utf8_string();
+        if (caption)
+            *caption = box->GetTitle().utf8_string();
+        ClickButton(box, box->GetButton(flag)->GetId());
+    };
+}
+
+// Types into a short input and presses OK (or Cancel), keeping its title.
+ModalScript::Action Type(const wxString& value, bool ok = true, std::string* title = nullptr,
+                         long* maxLength = nullptr)
+{
+    return [value, ok, title, maxLength](wxDialog* dialog) {
+        auto* input = dynamic_cast<InputDialog*>(dialog);
+        ASSERT_NE(nullptr, input) << "expected an input, got \"" << dialog->GetTitle() << "\"";
+        if (title)
+            *title = input->GetTitle().utf8_string();
+        auto* entry = wxDynamicCast(input->FindWindow(InputDialog::ID_ENTRY), wxTextCtrl);
+        ASSERT_NE(nullptr, entry);
+        entry->SetValue(value);
+        if (maxLength) {
+            entry->SetInsertionPointEnd();
+            for (const char* c : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+                entry->WriteText(c);
+            *maxLength = static_cast<long>(entry->GetValue().length());
+            entry->SetValue(value);
+        }
+        if (!ok || value.Strip(wxString::both).empty())
+            input->EndModal(wxCANCEL);
+        else
+            ClickButton(input, InputParts::ID_OK);
+    };
+}
+
+// Presses OK in one of the stand-in dialogs after letting the test set it up.
+template <typename Dialog>
+ModalScript::Action Confirm(std::function<void(Dialog*)> prepare)
+{
+    return [prepare](wxDialog* dialog) {
+        auto* d = dynamic_cast<Dialog*>(dialog);
+        ASSERT_NE(nullptr, d) << "got \"" << dialog->GetTitle() << "\"";
+        prepare(d);
+        d->EndModal(wxID_OK);
+    };
+}
+
+class Commands : public ClientFrameTest {
+protected:
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        sender = std::make_unique<RecordingSender>(*frame, core, *settings, clock);
+        previousLauncher = SetBrowserLauncher([this](const wxString& address) {
+            opened.push_back(address.utf8_string());
+            return true;
+        });
+        table = frame->GetTableController();
+        table->number = 12;
+        table->label = "T12";
+        table->lowestLevel = 0;
+        table->highestLevel = 99;
+    }
+    void TearDown() override
+    {
+        SetBrowserLauncher(previousLauncher);
+        sender.reset();
+        ClientFrameTest::TearDown();
+    }
+
+    void AtTable(int state, int chair)
+    {
+        core.user.userName = "alice";
+        core.user.state = state;
+        core.user.chair = Chair(chair);
+    }
+    void Guest() { core.user.SetRoleLevel(ROLE_GUEST); }
+    // A menu click: the toolkit's own path (disabled items do nothing,
+    // check items turn over first).
+    void Click(int id)
+    {
+        frame->GetMenu()->Enable(id, true);
+        frame->ProcessCommand(id);
+    }
+    // A key of the window's accelerator table: the command without the menu.
+    void Key(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->GetEventHandler()->ProcessEvent(event);
+    }
+    Frames Sent() const { return sender->Frames(); }
+
+    std::unique_ptr<RecordingSender> sender;
+    TableController* table = nullptr;
+    std::vector<std::string> opened;
+    BrowserLauncher previousLauncher;
+};
+
+// ---- taking a seat ------------------------------------------------------------------
+
+TEST_F(Commands, RequestSitByPermissionPlaceLevelAndReservation)
+{
+    struct Case {
+        const char* what;
+        int state;
+        int currentChair;
+        int wantedChair;
+        bool guest;
+        int level;  // the user's level for the table's scoring (pairs: kind 1)
+        int lowest, highest;
+        bool reserved;
+        bool freeSeating;
+        Frames frames;
+        std::string line;  // a status line expected in the output
+        int boxes;         // message boxes shown (the membership question, answered No)
+    };
+    const std::vector<Case> cases = {
+        {"a free seat", 4, 5, 0, false, 5, 0, 99, false, true, {"14|T12|0"}, "", 0},
+        {"West", 4, 4, 3, false, 5, 0, 99, false, true, {"14|T12|3"}, "", 0},
+        {"the seat one has", 4, 0, 0, false, 5, 0, 99, false, true, {}, "You are already north at this table.", 0},
+        {"a spectator again", 4, 4, 4, false, 5, 0, 99, false, true, {}, "You are already spectator at this table.",
+         0},
+        {"below the table's levels", 4, 5, 1, false, 5, 7, 10, false, true, {},
+         "This table accepts players of level 7 to 10, while you are of level 5.", 0},
+        {"above the table's levels", 4, 5, 1, false, 12, 7, 10, false, true, {},
+         "This table accepts players of level 7 to 10, while you are of level 12.", 0},
+        {"level limits do not apply to spectators", 4, 5, 4, false, 12, 7, 10, false, true, {"14|T12|4"}, "", 0},
+        {"reserved seats, not the host", 4, 5, 2, false, 5, 0, 99, true, true, {}, "", 0},
+        {"reserved seats, the host", 3, 5, 2, false, 5, 0, 99, true, true, {"14|T12|2"}, "", 0},
+        {"reserved seats do not stop a visitor", 4, 4, 5, false, 5, 0, 99, true, true, {"14|T12|5"}, "", 0},
+        {"a guest asking for a seat", 4, 5, 0, true, 5, 0, 99, false, true, {}, "", 1},
+        {"a guest becoming spectator", 4, 5, 4, true, 5, 0, 99, false, true, {"14|T12|4"}, "", 0},
+        {"seated in a running tournament round", 4, 1, 4, false, 5, 0, 99, false, false, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core.user.Reset();
+        AtTable(c.state, c.currentChair);
+        if (c.guest)
+            Guest();
+        core.user.SetLevel(1, c.level);
+        table->scoring = 1;
+        table->lowestLevel = c.lowest;
+        table->highestLevel = c.highest;
+        table->reserved = c.reserved;
+        frame->SetFreeSeating(c.freeSeating);
+        sender->Clear();
+        const wxString before = Output();
+        ModalScript script;
+        for (int i = 0; i < c.boxes; ++i)
+            script.Expect(Answer(wxNO));
+        frame->RequestSit(Chair(c.wantedChair));
+        EXPECT_EQ(c.frames, Sent());
+        const wxString added = Output().Mid(before.length());
+        if (!c.line.empty())
+            EXPECT_NE(wxNOT_FOUND, added.Find(wxString::FromUTF8(c.line))) << added;
+        else
+            EXPECT_TRUE(added.empty()) << added;
+    }
+}
+
+TEST_F(Commands, SitItemsOfTheMenuSendTheirSeat)
+{
+    AtTable(4, 5);
+    for (int id = MENU_SIT_NORTH; id <= MENU_SIT_WEST; ++id)
+        Click(id);
+    Click(MENU_VISITOR);  // already a visitor: nothing
+    Click(MENU_SPECTATOR);
+    EXPECT_EQ((Frames{"14|T12|0", "14|T12|1", "14|T12|2", "14|T12|3", "14|T12|4"}), Sent());
+}
+
+// ---- leaving -------------------------------------------------------------------------
+
+TEST_F(Commands, LeaveTableAsksDuringAGameInProgress)
+{
+    struct Case {
+        const char* what;
+        bool inProgress;
+        bool freeSeating;
+        int answer;  // 0: no question expected
+        Frames frames;
+    };
+    const std::vector<Case> cases = {
+        {"no game in progress", false, true, 0, {"66|1|0"}},
+        {"stays at the table", true, true, wxNO,
+         {"19|User is given the choice to leave a game in progress...",
+          "19|User decides not to leave the game in progress."}},
+        {"leaves", true, true, wxYES,
+         {"19|User is given the choice to leave a game in progress...", "19|User leaves a game in progress!",
+          "66|1|0"}},
+        {"seated in a running tournament round", true, false, 0, {"66|1|0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AtTable(4, 0);
+        table->canLeaveWithoutWarning = !c.inProgress;
+        frame->SetFreeSeating(c.freeSeating);
+        frame->SetBusy(false);
+        sender->Clear();
+        std::string text;
+        std::string caption;
+        {
+            ModalScript script;
+            if (c.answer)
+                script.Expect(Answer(c.answer, &text, &caption));
+            Click(MENU_LEAVE_TABLE);
+        }
+        EXPECT_EQ(c.frames, Sent());
+        if (c.answer) {
+            EXPECT_EQ("Tolvenmark", caption);
+            EXPECT_NE(std::string::npos, text.find("It's not allowed to leave the table while playing a board."));
+        }
+    }
+}
+
+TEST_F(Commands, CommandsThatWaitForAnAnswerAreDroppedWhileAnotherWaits)
+{
+    AtTable(3, 0);
+    table->canLeaveWithoutWarning = false;  // would ask: the question must not come either
+    frame->SetBusy(true);
+    ModalScript script;  // no dialog expected
+    for (int id : {MENU_NEW_BOARD, MENU_UNDO, MENU_LEAVE_TABLE})
+        Click(id);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(0, script.Shown());
+
+    frame->SetBusy(false);
+    Click(MENU_NEW_BOARD);
+    EXPECT_TRUE(frame->IsBusy());  // the new board awaits its answer
+    Click(MENU_UNDO);              // refused while it waits
+    frame->SetBusy(false);
+    Click(MENU_UNDO);
+    EXPECT_EQ((Frames{"10|12|0", "2041|12"}), Sent());
+}
+
+// ---- hosting ---------------------------------------------------------------------------
+
+TEST_F(Commands, HostingCommandsSendTheirFrames)
+{
+    AtTable(3, 0);
+    Click(MENU_RESET_SCORE);
+    frame->GetMenu()->Check(MENU_RESERVED_SEATS, false);
+    Click(MENU_RESERVED_SEATS);  // turns the check mark on
+    frame->GetMenu()->Check(MENU_MODERATOR_TABLE, true);
+    Click(MENU_MODERATOR_TABLE);  // turns it off
+    EXPECT_EQ((Frames{"31|", "2018|12|4|1", "61|0"}), Sent());
+}
+
+TEST_F(Commands, ShortInputsSendTheTrimmedValueAndNothingWhenBlank)
+{
+    AtTable(3, 0);
+    struct Case {
+        int id;
+        wxString value;
+        bool ok;
+        std::string title;
+        Frames frames;
+    };
+    const std::vector<Case> cases = {
+        {MENU_TRANSFER, "  bob ", true, "Table transfer", {"26|T12|bob"}},
+        {MENU_TRANSFER, "   ", true, "Table transfer", {}},
+        {MENU_TRANSFER, "bob", false, "Table transfer", {}},
+        {MENU_REMOVE_USER, "carl", true, "Remove user", {"29|carl"}},
+        {MENU_SET_COMMENTATOR, "dora", true, "Set commentator", {"60|1|dora"}},
+        {MENU_REMOVE_COMMENTATOR, "dora", true, "Set commentator", {"60|0|dora"}},
+        {MENU_COURSE_SELECT, " C-17 ", true, "Select course", {"51|C-17"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title + " \"" + c.value.utf8_string() + "\"");
+        sender->Clear();
+        std::string title;
+        {
+            ModalScript script;
+            script.Expect(Type(c.value, c.ok, &title));
+            Click(c.id);
+        }
+        EXPECT_EQ(c.title, title);
+        EXPECT_EQ(c.frames, Sent());
+    }
+}
+
+TEST_F(Commands, ShortInputsTakeEightCharacters)
+{
+    AtTable(3, 0);
+    long length = 0;
+    ModalScript script;
+    script.Expect(Type("x", false, nullptr, &length));
+    frame->ShowTransferTable();
+    EXPECT_EQ(8, length);
+}
+
+TEST_F(Commands, ServeByActivity)
+{
+    AtTable(2, -1);
+    // A competition serves a table through the serve dialog.
+    config->activityType = ACTIVITY_COMPETITION;
+    {
+        ModalScript script;
+        script.Expect(Confirm<ServeTableDialog>([](ServeTableDialog* d) {
+            d->table.scoring = 2;
+            d->table.mode = 1;
+            d->table.tableValue = 1;
+            d->table.lowestLevel = 3;
+            d->table.highestLevel = 9;
+            d->table.boardsPerRound = 12;
+            d->table.undoAllowed = true;
+            d->table.label = "Fun";
+        }));
+        Click(MENU_SERVE);
+    }
+    EXPECT_EQ((Frames{"12|1|2|1|1|3|9|12|1|0|Fun|0|0"}), Sent());
+
+    // A teams activity opens a new match without a chair, the user's own
+    // match with one; a tournament does nothing.
+    sender->Clear();
+    TeamsController* teams = frame->GetTeamsController();
+    auto match = std::make_shared<Teams>();
+    match->teams[1].tableId = 12;
+    teams->SetTeams(match);
+    config->activityType = ACTIVITY_TEAMS;
+    Click(MENU_SERVE);
+    AtTable(3, 0);
+    Click(MENU_SERVE);
+    config->activityType = ACTIVITY_TOURNAMENT;
+    Click(MENU_SERVE);
+    ASSERT_EQ(2u, teams->opened.size());
+    EXPECT_EQ(nullptr, teams->opened[0]);
+    EXPECT_EQ(match, teams->opened[1]);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Commands, GuestsAreExplainedTheirMissingRightsAndSendNothing)
+{
+    AtTable(2, -1);
+    Guest();
+    config->activityType = ACTIVITY_COMPETITION;
+    std::vector<std::string> captions(3);
+    {
+        ModalScript script;
+        script.Expect(Answer(wxNO, nullptr, &captions[0]));
+        script.Expect(Answer(wxNO, nullptr, &captions[1]));
+        script.Expect(Answer(wxNO, nullptr, &captions[2]));
+        Click(MENU_SERVE);
+        EXPECT_FALSE(frame->JoinTable(7));
+        frame->ShowCarouselSetup(true);
+    }
+    EXPECT_EQ((std::vector<std::string>{"Membership", "Membership", "Membership"}), captions);
+    // The lobby can always be joined.
+    EXPECT_TRUE(frame->JoinTable(1));
+    EXPECT_EQ((Frames{"66|1|0"}), Sent());
+    EXPECT_TRUE(opened.empty());
+}
+
+// ---- following a player ------------------------------------------------------------
+
+TEST_F(Commands, FollowingSendsTheSeatedPlayersNameAndNeverAFreeSeat)
+{
+    AtTable(4, 4);
+    table->players[0] = "ann";
+    table->players[2] = "C&D";
+    frame->UpdateControls(true);
+    Menu* menu = frame->GetMenu();
+    EXPECT_EQ("ann", menu->FindItem(MENU_FOLLOW_NORTH)->GetItemLabelText());
+    EXPECT_EQ("<empty>", menu->FindItem(MENU_FOLLOW_NORTH + 1)->GetItemLabelText());
+    EXPECT_FALSE(menu->IsEnabled(MENU_FOLLOW_NORTH + 1));
+
+    frame->ProcessCommand(MENU_FOLLOW_NORTH);
+    frame->ProcessCommand(MENU_FOLLOW_NORTH + 2);
+    Key(MENU_FOLLOW_NORTH + 1);  // a free seat, even when asked for directly
+    frame->ProcessCommand(MENU_FOLLOW_NOBODY);
+    EXPECT_EQ((Frames{"2028|1|ann", "2028|1|C&D", "2028|0|"}), Sent());
+}
+
+// ---- the keyboard ----------------------------------------------------------------------
+
+TEST_F(Commands, KeysOfDisabledItemsDoNothingAndCheckItemsTurnOver)
+{
+    AtTable(4, 0);
+    frame->UpdateControls(true);
+    ASSERT_FALSE(frame->GetMenu()->IsEnabled(MENU_UNDO));
+    Key(MENU_UNDO);  // F5 without the right to undo
+    EXPECT_TRUE(Sent().empty());
+
+    // Shift+F3 docks the auction as a click on the item would.
+    config->dockBidding = true;
+    frame->GetMenu()->Check(MENU_DOCK_BIDDING, true);
+    Key(MENU_DOCK_BIDDING);
+    EXPECT_FALSE(frame->GetMenu()->IsChecked(MENU_DOCK_BIDDING));
+    EXPECT_FALSE(config->dockBidding);
+    EXPECT_FALSE(table->GetTablePanel()->biddingDocked);
+    frame->ProcessCommand(MENU_DOCK_BIDDING);
+    EXPECT_TRUE(frame->GetMenu()->IsChecked(MENU_DOCK_BIDDING));
+    EXPECT_TRUE(config->dockBidding);
+}
+
+TEST_F(Commands, HelpPagesOpenInTheBrowserAndF1OpensTheWebsite)
+{
+    config->urls->siteUrl = "https://www.example.org/";
+    config->urls->portalUrl = "https://portal.example.org/";
+    config->urls->contactUrl = "https://www.example.org/contact";
+    Key(MENU_WEBSITE);  // F1
+    frame->ProcessCommand(MENU_PORTAL);
+    frame->ProcessCommand(MENU_CONTACT_PAGE);
+    Key(MENU_HELP_KEY);  // the old F1 command does nothing
+    EXPECT_EQ((std::vector<std::string>{"https://www.example.org/", "https://portal.example.org/",
+                                        "https://www.example.org/contact"}),
+              opened);
+}
+
+TEST_F(Commands, AboutOpensTheAboutDialog)
+{
+    wxString title;
+    ModalScript script;
+    script.Expect([&title](wxDialog* dialog) {
+        EXPECT_NE(nullptr, dynamic_cast<AboutDialog*>(dialog));
+        EXPECT_EQ(AboutDialog::ID_DIALOG, dialog->GetId());
+        title = dialog->GetTitle();
+        dialog->EndModal(wxID_OK);
+    });
+    frame->ProcessCommand(MENU_ABOUT);
+    EXPECT_FALSE(title.empty());
+}
+
+// ---- joining ------------------------------------------------------------------------------
+
+TEST_F(Commands, JoinATableByNumberOrThroughItsLink)
+{
+    AtTable(2, -1);
+    EXPECT_TRUE(frame->JoinTable(7));
+    frame->ShowJoinTable("T&9");
+    MessageFrame* window = frame->GetJoinTableWindow();
+    ASSERT_NE(nullptr, window);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_EQ("Join table", window->GetTitle());
+    EXPECT_NE(wxNOT_FOUND, window->GetLabelCtrl()->GetLabel().Find("T&9")) << window->GetLabelCtrl()->GetLabel();
+    ClickButton(window, window->GetButton(wxYES)->GetId());
+    // The window is kept for the next link.
+    frame->ShowJoinTable("T3");
+    EXPECT_EQ(window, frame->GetJoinTableWindow());
+    ClickButton(window, window->GetButton(wxNO)->GetId());
+    EXPECT_EQ((Frames{"66|7|0", "6|T&9|0"}), Sent());
+
+    // Offline no question comes.
+    core.user.state = STATE_OFFLINE;
+    window->Hide();
+    frame->ShowJoinTable("T4");
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
+{
+    AtTable(2, -1);
+    config->activityId = 3;
+    EXPECT_TRUE(frame->JoinActivity(8, 17));
+    EXPECT_EQ((Frames{"2004|8"}), Sent());
+    sender->Clear();
+
+    // The change ends in another activity: the join stays pending.
+    frame->ActivityChangeEnd();
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(17, frame->GetPendingTable());
+
+    config->activityId = 8;
+    frame->ActivityChangeEnd();
+    EXPECT_EQ((Frames{"66|17|0"}), Sent());
+    EXPECT_EQ(-1, frame->GetPendingTable());
+    EXPECT_EQ(-1, frame->GetPendingActivity());
+
+    // A pending lobby is never replayed.
+    sender->Clear();
+    EXPECT_TRUE(frame->JoinActivity(9, 1));
+    config->activityId = 9;
+    frame->ActivityChangeEnd();
+    EXPECT_EQ((Frames{"2004|9"}), Sent());
+}
+
+// ---- looking up boards, quick play, options --------------------------------------------
+
+TEST_F(Commands, PlayedBoardLookUp)
+{
+    AtTable(2, -1);
+    config->activityType = ACTIVITY_COMPETITION;
+    {
+        ModalScript script;
+        script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
+            EXPECT_EQ(1, d->GetScoringType());
+            d->number = 23;
+            d->scoringType = 2;
+        }));
+        Click(MENU_PLAYED_BOARD);
+    }
+    EXPECT_EQ(23, frame->GetRequestedPlayedBoard());
+    EXPECT_EQ(2, config->playedGameScoring);
+    config->activityType = ACTIVITY_TOURNAMENT;
+    {
+        ModalScript script;
+        script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
+            EXPECT_EQ(2, d->GetScoringType());
+            d->number = 4;
+        }));
+        frame->ShowViewPlayedGame();
+    }
+    // The flag comes first on the wire.
+    EXPECT_EQ((Frames{"7|0|2|23", "7|0|-1|4"}), Sent());
+}
+
+TEST_F(Commands, QuickPlayRegistration)
+{
+    AtTable(2, -1);
+    config->tarveloPartner = "old";
+    ModalScript script;
+    script.Expect(Confirm<CarouselSetupDialog>([](CarouselSetupDialog* d) {
+        EXPECT_TRUE(d->withPartner);
+        EXPECT_EQ("old", d->partnerName);
+        d->partnerName = "bea";
+        d->scoringMethod = 2;
+    }));
+    frame->ShowCarouselSetup(true);
+    EXPECT_EQ((Frames{"2023|2|bea|0"}), Sent());
+    EXPECT_EQ("bea", config->tarveloPartner);
+    EXPECT_EQ(2, config->tarveloScoringMethod);
+}
+
+TEST_F(Commands, IdentityAndTournamentInformation)
+{
+    AtTable(2, -1);
+    config->activityId = 77;
+    Click(MENU_IDENTITY);
+    Click(MENU_TOURNAMENT_INFO);
+    EXPECT_EQ((std::vector<std::string>{"alice"}), frame->GetIdentityController()->shown);
+    EXPECT_EQ((std::vector<int>{77}), frame->GetTournamentController()->infoShown);
+}
+
+}  // namespace

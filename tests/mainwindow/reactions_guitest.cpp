@@ -1,0 +1,516 @@
+// The main window's reactions to the game and the table and the server
+// notices it shows: levels, board result lines, director calls, countdowns,
+// the video-table question, denied permissions and refused requests. Real
+// windows under Xvfb; the table side and the satellite windows are the
+// recording stand-ins; frames go through a recording sender.
+#include "app/urls.h"
+#include "controls/messagedialog.h"
+#include "controls/support/modaltesting.h"
+#include "mainwindow/browserlink.h"
+#include "mainwindow/menubar.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/placeholders_frames.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/support/clientframefixture.h"
+#include "mainwindow/support/recordingsender.h"
+#include "mainwindow/windowtracker.h"
+#include "model/activitytype.h"
+#include "model/board.h"
+#include "model/history.h"
+#include "model/tournamentdirectorcall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Frames = std::vector<std::string>;
+
+// A valid deal: card index i is the character 'A' + i.
+std::string Deal()
+{
+    std::string deal;
+    for (int index = 1; index <= 52; ++index)
+        deal += static_cast<char>('A' + index);
+    return deal;
+}
+
+class Reactions : public ClientFrameTest {
+protected:
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        sender = std::make_unique<RecordingSender>(*frame, core, *settings, clock);
+        core.user.userName = "alice";
+        table = frame->GetTableController();
+        panel = table->GetTablePanel();
+    }
+    void TearDown() override
+    {
+        sender.reset();
+        ClientFrameTest::TearDown();
+    }
+    // The lines written since the last call.
+    wxString NewLines()
+    {
+        const wxString all = Output();
+        const wxString added = all.Mid(seen);
+        seen = all.length();
+        return added;
+    }
+    Menu* Bar() const { return frame->GetMenu(); }
+
+    std::unique_ptr<RecordingSender> sender;
+    TableController* table = nullptr;
+    TablePanel* panel = nullptr;
+    size_t seen = 0;
+};
+
+// ---- the game -------------------------------------------------------------------------
+
+TEST_F(Reactions, NewBoardShowsTheAuctionToPlayersAndSpectatorsOnly)
+{
+    struct Case {
+        int chair;
+        bool shown;
+    };
+    for (const Case c : {Case{0, true}, Case{3, true}, Case{4, true}, Case{5, false}}) {
+        SCOPED_TRACE(c.chair);
+        core.user.chair = Chair(c.chair);
+        panel->ShowBidding(!c.shown);
+        Bar()->Check(MENU_SHOW_BIDDING, !c.shown);
+        frame->OnNewBoard();
+        EXPECT_EQ(c.shown, panel->IsBiddingShown());
+        EXPECT_EQ(c.shown, Bar()->IsChecked(MENU_SHOW_BIDDING));
+    }
+    // A view that refuses the change keeps the check mark as it was.
+    core.user.chair = Chair(5);
+    panel->ShowBidding(true);
+    Bar()->Check(MENU_SHOW_BIDDING, true);
+    panel->refuseBiddingChange = true;
+    frame->OnNewBoard();
+    EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
+}
+
+TEST_F(Reactions, GameResetHidesTheAuctionAndClearsTheTrickItems)
+{
+    panel->ShowBidding(true);
+    Bar()->Enable(MENU_SHOW_BIDDING, true);
+    Bar()->Check(MENU_SHOW_BIDDING, true);
+    Bar()->Check(MENU_LAST_TRICK, true);
+    frame->OnGameReset();
+    EXPECT_FALSE(panel->IsBiddingShown());
+    EXPECT_FALSE(Bar()->IsChecked(MENU_SHOW_BIDDING));
+    EXPECT_FALSE(Bar()->IsEnabled(MENU_SHOW_BIDDING));
+    EXPECT_FALSE(Bar()->IsChecked(MENU_LAST_TRICK));
+}
+
+TEST_F(Reactions, UndoOfEveryTrickShowsTheAuctionAgain)
+{
+    panel->ShowBidding(false);
+    panel->ShowTricks(true);
+    frame->OnUndo();  // no board: no trick is complete
+    EXPECT_TRUE(panel->IsBiddingShown());
+    EXPECT_FALSE(panel->AreTricksShown());
+    EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
+}
+
+TEST_F(Reactions, BoardEndingRemembersTheBoardForItsResultLine)
+{
+    core.game.Setup(41, 1, 7, Chair(0), 1, Deal());
+    ASSERT_NE(nullptr, core.game.GetBoard());
+    frame->OnBoardEnding();
+    EXPECT_EQ(41, frame->GetEndingBoard());
+}
+
+TEST_F(Reactions, ViewCommandsOfTheTable)
+{
+    frame->DockBidding(false);
+    EXPECT_FALSE(config->dockBidding);
+    EXPECT_FALSE(panel->biddingDocked);
+    EXPECT_FALSE(Bar()->IsChecked(MENU_DOCK_BIDDING));
+    frame->DockTricks(false);
+    EXPECT_FALSE(config->dockTricks);
+    EXPECT_FALSE(Bar()->IsChecked(MENU_DOCK_TRICKS));
+
+    frame->ShowPreviousTrick(true);
+    EXPECT_TRUE(Bar()->IsChecked(MENU_LAST_TRICK));
+
+    // The played cards: the current value does not redraw the table.
+    const int redraws = table->redraws;
+    frame->ShowPlayedCards(false);
+    EXPECT_EQ(redraws, table->redraws);
+    frame->ShowPlayedCards(true);
+    EXPECT_EQ(redraws + 1, table->redraws);
+    EXPECT_TRUE(Bar()->IsChecked(MENU_PLAYED_CARDS));
+
+    // Reopening the floating trick list turns the setting back on once.
+    config->showTricksAfterLead = false;
+    Bar()->Check(MENU_SHOW_TRICKS, false);
+    frame->EnableReviewTricks(true);
+    EXPECT_TRUE(config->showTricksAfterLead);
+    EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_TRICKS));
+}
+
+// ---- table and activity -----------------------------------------------------------------
+
+TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
+{
+    core.user.chair = Chair(0);
+    table->showPlayedCards = true;
+    Bar()->Check(MENU_PLAYED_CARDS, true);
+    core.user.directorRight = true;
+    const int refreshes = frame->GetTablesFrame()->refreshCount;
+    frame->JoinedTable();
+    EXPECT_EQ(Chair::VISITOR, core.user.chair.GetValue());
+    EXPECT_FALSE(Bar()->IsChecked(MENU_PLAYED_CARDS));
+    EXPECT_FALSE(table->showPlayedCards);
+    EXPECT_EQ(1, frame->GetTeamsController()->closes);
+    EXPECT_EQ(refreshes + 1, frame->GetTablesFrame()->refreshCount);
+}
+
+TEST_F(Reactions, UserParametersShowTheConsolesByRight)
+{
+    core.user.directorRight = true;
+    core.user.actForOthersRight = true;
+    frame->UserParameters();
+    EXPECT_TRUE(frame->GetTournamentDirectorFrame()->IsShown());
+    EXPECT_TRUE(frame->GetVugraphOperatorFrame()->IsShown());
+    core.user.directorRight = false;
+    core.user.actForOthersRight = false;
+    frame->UserParameters();
+    EXPECT_FALSE(frame->GetTournamentDirectorFrame()->IsShown());
+    EXPECT_FALSE(frame->GetVugraphOperatorFrame()->IsShown());
+}
+
+TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
+{
+    core.user.state = STATE_LOBBY;
+    config->activityId = 2;
+    ActivityProcess activity;
+    activity.id = 9;
+    activity.type = ACTIVITY_TEAMS;
+    activity.name = "Teams evening";
+    frame->GetLobbyPanel()->SetCountdown(30, "x");
+    frame->SetActivity(activity);
+    EXPECT_EQ(9, config->activityId);
+    EXPECT_EQ(ACTIVITY_TEAMS, config->activityType);
+    EXPECT_EQ("Teams evening", config->activityName);
+    EXPECT_EQ(-1, frame->GetLobbyPanel()->countdown);
+    EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->resets);
+    EXPECT_EQ(1, frame->GetTournamentController()->participantCloses);
+    EXPECT_EQ(1, frame->GetTablesFrame()->activityChanges);
+    EXPECT_EQ("Create Match...", Bar()->FindItem(MENU_SERVE)->GetItemLabelText());
+    // The same activity again resets nothing.
+    frame->SetActivity(activity);
+    EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->resets);
+}
+
+TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
+{
+    CBoard board;
+    board.id = 41;
+    board.number = 3;
+    board.scoring = 1;
+    CHistory game(&board);
+    game.scoreStatus = SCORE_CANCELLED;
+    frame->OnBoardEnding();  // no board in the game: nothing remembered
+    EXPECT_EQ(-1, frame->GetEndingBoard());
+
+    // The result line of a dropped board, once.
+    core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
+    frame->OnBoardEnding();
+    NewLines();
+    frame->UpdateHistoryResult(game, false);
+    frame->UpdateHistoryResult(game, false);
+    EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
+    EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
+    EXPECT_EQ(2, frame->GetBoardResultFrame()->gameUpdates);
+
+    // An update-only record changes the window's rows and nothing else.
+    frame->GetBoardResultFrame()->Hide();
+    frame->UpdateHistoryResult(game, true);
+    EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
+}
+
+// ---- server notices ------------------------------------------------------------------------
+
+TEST_F(Reactions, LevelUpdates)
+{
+    struct Case {
+        const char* what;
+        int before, after, kind, boards, average;
+        bool silent;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"Butler, maintained", 7, 7, 2, 8, 125, false,
+         "You played 8 butler boards on which you achieved an average of +1.25 IMP. You have maintained yourself "
+         "at level 7."},
+        {"pairs, promoted", 7, 8, 1, 24, 5512, false,
+         "You played 24 match points boards on which you achieved an average of 55.12%. You have been promoted "
+         "to level 8."},
+        {"demoted", 9, 8, 2, 10, -40, false, "You have been demoted to level 8."},
+        {"two above the cap", 12, 14, 2, 10, 0, false, "You have been promoted to level 12**."},
+        {"silent", 3, 4, 2, 10, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core.user.SetLevel(c.kind, c.before);
+        NewLines();
+        frame->LevelUpdate(c.after, c.kind, c.boards, c.average, c.silent);
+        EXPECT_EQ(c.after, core.user.GetLevel(c.kind));
+        const wxString added = NewLines();
+        if (c.line.empty())
+            EXPECT_TRUE(added.empty()) << added;
+        else
+            EXPECT_NE(wxNOT_FOUND, added.Find(wxString::FromUTF8(c.line))) << added;
+    }
+}
+
+TEST_F(Reactions, AbsurdLevelsShowABoundedNumberOfStars)
+{
+    frame->LevelUpdate(2000000000, 2, 1, 0, false);
+    const wxString line = NewLines();
+    EXPECT_LT(line.length(), 300u) << line.length();
+    EXPECT_NE(wxNOT_FOUND, line.Find("12*")) << line;
+}
+
+TEST_F(Reactions, BoardResultLines)
+{
+    struct Case {
+        const char* what;
+        int status;
+        int scoring;
+        bool compScore;
+        std::string part;  // in the line; empty: no line
+    };
+    const std::vector<Case> cases = {
+        {"no result: nothing", 0, 1, true, ""},
+        {"cancelled without a competition score", 2, 1, false, "Board 3 has been cancelled."},
+        {"match points", 1, 1, true, "[55.12%]"},
+        {"Butler with its datum", 1, 2, true, "[+5 IMP (datum score = 120)]"},
+        {"artificial score", 3, 2, true, " by N [+5 IMP (artificial score) (datum score = 120)]"},
+        {"no competition score", 1, 1, false, "Board 3, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CBoard board;
+        board.id = 41;
+        board.number = 3;
+        board.scoring = c.scoring;
+        board.datumScore = 120;
+        board.resultsVisible = c.compScore;
+        board.SetViewChair(Chair(Chair::NORTH));
+        CHistory game(&board);
+        game.scoreStatus = c.status;
+        game.contract.bid = Bid(4, 4);
+        game.contract.penalty = 1;
+        game.declarer = Chair(Chair::NORTH);
+        game.resultNS = c.scoring == 1 ? 5512 : 5;
+        game.resultEW = -99;
+        core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
+        frame->OnBoardEnding();
+        NewLines();
+        frame->ShowBoardResult(game);
+        const wxString line = NewLines();
+        EXPECT_EQ(-1, frame->GetEndingBoard());
+        if (c.part.empty()) {
+            EXPECT_TRUE(line.empty()) << line;
+        } else {
+            EXPECT_NE(wxNOT_FOUND, line.Find(wxString::FromUTF8(c.part))) << line;
+            EXPECT_EQ(c.compScore || c.status == 2, line.Find('[') != wxNOT_FOUND || c.status == 2) << line;
+        }
+        // A record of another board writes nothing.
+        frame->ShowBoardResult(game);
+        EXPECT_TRUE(NewLines().empty());
+    }
+}
+
+TEST_F(Reactions, DirectorCalls)
+{
+    DirectorCall call;
+    call.type = DirectorCall::CLAIM_DECLINED;
+    call.userName = "bob";
+    call.text = "T4";
+    call.number = 9;
+
+    // A director hears it, reads it with links and finds it on the call sheet.
+    core.user.directorRight = true;
+    NewLines();
+    frame->OnDirectorCall(call);
+    const wxString directorLine = NewLines();
+    EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
+    ASSERT_EQ(1u, frame->GetTournamentDirectorFrame()->callTexts.size());
+    const std::string sheet = frame->GetTournamentDirectorFrame()->callTexts[0];
+    EXPECT_NE(std::string::npos, sheet.find("\x02$bob\x02 at table \x02@T4\x02")) << sheet;
+    EXPECT_NE(std::string::npos, sheet.find("has declined a claim of 9 tricks.")) << sheet;
+
+    // A player at the table is asked to stop playing; only the explanation.
+    core.user.directorRight = false;
+    core.user.chair = Chair(1);
+    TableMessageDialog* message = table->GetTableMessageDialog();
+    frame->OnDirectorCall(call);
+    ASSERT_EQ(1, message->shown);
+    EXPECT_EQ("Tournament director requested", message->lastCaption);
+    EXPECT_TRUE(message->lastText.StartsWith("The tournament director has been informed")) << message->lastText;
+    EXPECT_TRUE(message->lastText.EndsWith("Please stop playing and wait until the tournament director has arrived."))
+        << message->lastText;
+    EXPECT_EQ(wxNOT_FOUND, message->lastText.Find("9")) << message->lastText;
+
+    // The caller himself only reads a line; so does a spectator.
+    call.type = DirectorCall::DIRECTOR_REQUESTED;
+    call.userName = "alice";
+    NewLines();
+    frame->OnDirectorCall(call);
+    EXPECT_EQ(1, message->shown);
+    EXPECT_EQ("alice has called the tournament director.\n", NewLines());
+    call.userName = "bob";
+    core.user.chair = Chair(4);
+    frame->OnDirectorCall(call);
+    EXPECT_EQ(1, message->shown);
+    EXPECT_EQ("bob has called the tournament director.\n", NewLines());
+
+    // A call of an unknown kind shows no text and asks nothing.
+    call.type = 9;
+    frame->OnDirectorCall(call);
+    EXPECT_EQ(wxNOT_FOUND, NewLines().Find("bob"));
+    EXPECT_EQ(1, message->shown);
+}
+
+TEST_F(Reactions, DirectorMoves)
+{
+    core.user.directorRight = true;
+    NewLines();
+    frame->OnDirectorMoved("td", "T12");
+    EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
+    EXPECT_EQ((std::vector<std::string>{"td -> T12"}), frame->GetTournamentDirectorFrame()->moves);
+}
+
+TEST_F(Reactions, ActivityCountdowns)
+{
+    struct Case {
+        int kind;
+        const char* label;
+    };
+    for (const Case c : {Case{0, ""}, Case{1, "Time before start"}, Case{2, ""}, Case{3, "Break"},
+                         Case{4, "Time before start"}, Case{7, ""}}) {
+        SCOPED_TRACE(c.kind);
+        frame->SetActivityTimer(c.kind, 90);
+        EXPECT_EQ(90, frame->GetLobbyPanel()->countdown);
+        EXPECT_EQ(c.label, frame->GetLobbyPanel()->countdownLabel);
+    }
+    EXPECT_EQ(90, table->roundTimer);  // kind 2 also runs the table's round countdown
+    config->activityType = ACTIVITY_TOURNAMENT;
+    frame->SetActivityTimer(3, 45);
+    EXPECT_EQ(45, frame->GetTournamentDirectorFrame()->roundTimer);
+}
+
+TEST_F(Reactions, VideoTableQuestion)
+{
+    struct Case {
+        const char* what;
+        int chair;
+        int mode;
+        bool answerWanted;
+        int answer;
+        Frames frames;
+        std::vector<std::string> parts;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        {"seated player says yes", 0, 3, true, wxYES, {"2054|3|1"},
+         {"Setting of this table: spectators can see video and hear speech\n",
+          "You have the option to disable your camera", "Do you want to switch to the web version now?"},
+         {"As a spectator"}},
+        {"spectator says no", 4, 1, true, wxNO, {"2054|1|0"},
+         {"spectators cannot see video", "As a spectator you can also watch without video"},
+         {"You have the option to disable"}},
+        {"no answer wanted", 4, 2, false, wxYES, {}, {}, {}},
+        {"unknown mode: no mode text, still asked", 4, 9, true, wxNO, {"2054|9|0"},
+         {"Setting of this table: \n"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core.user.chair = Chair(c.chair);
+        sender->Clear();
+        frame->OnVideoBridgeWarning(c.mode, c.answerWanted);
+        const auto& windows = frame->GetUIController()->GetWindows();
+        ASSERT_FALSE(windows.empty());
+        auto* window = dynamic_cast<MessageDialog*>(windows.back());
+        ASSERT_NE(nullptr, window);
+        EXPECT_EQ("Video Table", window->GetTitle());
+        const wxString text = window->GetLabelCtrl()->GetLabel();
+        for (const std::string& part : c.parts)
+            EXPECT_NE(wxNOT_FOUND, text.Find(wxString::FromUTF8(part))) << part << "\n" << text;
+        for (const std::string& part : c.absent)
+            EXPECT_EQ(wxNOT_FOUND, text.Find(wxString::FromUTF8(part))) << part;
+        ClickButton(window, window->GetButton(c.answer)->GetId());
+        PumpEvents();
+        EXPECT_EQ(c.frames, sender->Frames());
+    }
+}
+
+TEST_F(Reactions, WithdrawnPermissionsAreExplained)
+{
+    struct Case {
+        int option;
+        const char* part;
+    };
+    for (const Case c : {Case{1, "the matchmaking at Tarvelo is a privilege you no longer have"},
+                         Case{3, "the matchmaking at tournaments is a privilege you no longer have"},
+                         Case{4, "You can't use this feature."}}) {
+        SCOPED_TRACE(c.option);
+        std::string caption;
+        std::string text;
+        {
+            ModalScript script;
+            script.Expect([&](wxDialog* dialog) {
+                auto* box = dynamic_cast<MessageDialog*>(dialog);
+                ASSERT_NE(nullptr, box);
+                caption = box->GetTitle().utf8_string();
+                text = box->GetLabelCtrl()->GetLabel().utf8_string();
+                wxButton* yes = box->GetButton(wxYES);
+                EXPECT_TRUE(!yes || !yes->IsShown());
+                ClickButton(box, box->GetButton(wxOK)->GetId());
+            });
+            frame->HandlePermissionDenied(UserPermission{c.option, false, CAUSE_WITHDRAWN});
+        }
+        EXPECT_EQ("Not available", caption);
+        EXPECT_NE(std::string::npos, text.find(c.part)) << text;
+    }
+    // Allowed, or an unknown reason: nothing shown.
+    ModalScript none;
+    frame->HandlePermissionDenied(UserPermission{4, true, CAUSE_GUEST});
+    frame->HandlePermissionDenied(UserPermission{4, false, 7});
+    EXPECT_EQ(0, none.Shown());
+}
+
+TEST_F(Reactions, GuestsMayOpenTheMembershipPage)
+{
+    config->urls->membershipUrl = "https://www.example.org/member";
+    ModalScript script;
+    script.Expect([](wxDialog* dialog) {
+        auto* box = dynamic_cast<MessageDialog*>(dialog);
+        ASSERT_NE(nullptr, box);
+        EXPECT_EQ("Membership", box->GetTitle());
+        ClickButton(box, box->GetButton(wxYES)->GetId());
+    });
+    frame->HandlePermissionDenied(UserPermission{5, false, CAUSE_GUEST});
+    ASSERT_NE(nullptr, frame->GetWebFrame());
+    EXPECT_EQ("https://www.example.org/member", frame->GetWebFrame()->lastAddress);
+}
+
+TEST_F(Reactions, RefusedRequests)
+{
+    NewLines();
+    frame->Abort();
+    EXPECT_EQ("Your request could not be executed.\n", NewLines());
+    EXPECT_EQ(1, table->abortsSeen);
+}
+
+}  // namespace
