@@ -8,6 +8,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/machineid.h"
+#include "app/modaldialogs.h"
 #include "app/version.h"
 #include "app/windows_dpi.h"
 #include "model/activityprocess.h"
@@ -357,6 +358,10 @@ int Core::OnExit()
         tournaments->reset();
     delete tournaments;
     tournaments = nullptr;
+    delete activities;
+    activities = nullptr;
+    delete conventionCards;
+    conventionCards = nullptr;
     UseColourSettings(nullptr);
     delete config;  // saves the preferences and the saved accounts
     config = nullptr;
@@ -399,15 +404,7 @@ void Core::RequestClose()
 {
     // Modal dialogs (the log-on dialog, a message box) are ended first; the
     // frame closes on a later tick, once their loops have returned.
-    bool modal = false;
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal()) {
-            dialog->EndModal(wxID_CANCEL);
-            modal = true;
-        }
-    }
-    if (modal) {
+    if (EndModalDialogs()) {
         terminationRequested = 1;
         return;
     }

@@ -10,6 +10,8 @@
 //     catch (const std::exception& e) { Err::RaiseException("ServerRequest::Login()", e); }
 #include <wx/string.h>
 
+#include "model/modelhost.h"
+
 #include <exception>
 #include <string>
 
@@ -23,19 +25,8 @@ struct ErrText {
 
 class Err {
 public:
-    // The fixed game-logic errors.
-    enum Code {
-        SERVER_BID_OUT_OF_TURN = 2001,
-        CLIENT_BID_OUT_OF_TURN = 2002,
-        ILLEGAL_BID = 2003,
-        UNKNOWN = 2004,
-        CARD_OUT_OF_TURN = 2005,
-        ILLEGAL_PLAY = 2006,
-        UNKNOWN_CASE = 2007,
-        UNEXPECTED_DATA = 2008,
-        INVALID_CARD = 2009,
-        OFFLINE = 2010,
-    };
+    // The fixed game-logic errors 2001-2010, shared with the model.
+    using Code = ModelErrorCode;
 
     // "[where] what" to the server and the debug printer; logged at debug level.
     static void Raise(const ErrText& where, const ErrText& what);

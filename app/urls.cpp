@@ -133,11 +133,26 @@ private:
 
 }  // namespace
 
-std::string Urls::QuorvelReplayer(const CHistory& record, const std::string& userName,
-                                  const std::string& langCode) const
+std::string ReplayActivityWord(int activityType)
+{
+    static const char* const words[] = {"login", "competition", "teams", "tournament", "vugraph", "course"};
+    return activityType >= 0 && activityType < 6 ? words[activityType] : "none";
+}
+
+std::string Urls::QuorvelReplayer(const CHistory& record, const std::string& userName, const std::string& langCode,
+                                  const std::string& server, int activityType) const
 {
     if (record.board == nullptr) return std::string();
     Query q;
+    if (record.board->shortReplayForm) {
+        q.Add("server", server)
+            .Add("activity", ReplayActivityWord(activityType))
+            .Add("board", record.board->id)
+            .Add("history", record.id)
+            .Add("username", userName)
+            .Add("lang", langCode);
+        return replayHost + "/tolvenmark?" + q.Text();
+    }
     q.Add("username", userName)
         .Add("lang", langCode)
         .AddPlayedBoard(record, "vulnerable")

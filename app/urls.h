@@ -23,6 +23,11 @@ class Club;
 // other value "#ERROR".
 std::string VulnerabilityToString(int vulnerability);
 
+// The word of an activity kind in the short replay link: 0 "login",
+// 1 "competition", 2 "teams", 3 "tournament", 4 "vugraph", 5 "course", any
+// other kind "none".
+std::string ReplayActivityWord(int activityType);
+
 class Urls {
 public:
     // Built-in template of the video table link until the server sends slot 8.
@@ -55,8 +60,14 @@ public:
     // Replay and double-dummy links of a played board; empty when the record
     // has no board. userName: the logged-in user; langCode: the text of
     // LANG_CODE; clubCode: the current account's club code.
-    std::string QuorvelReplayer(const CHistory& record, const std::string& userName,
-                                const std::string& langCode) const;
+    //
+    // The replay link has two forms, chosen by the board's shortReplayForm
+    // flag: the long form carries the whole play (hands, auction, cards,
+    // result); the short form only names where the service finds it: the
+    // server (its host name), the current activity's kind (activityType, see
+    // ReplayActivityWord), the board id and the record id.
+    std::string QuorvelReplayer(const CHistory& record, const std::string& userName, const std::string& langCode,
+                                const std::string& server, int activityType) const;
     std::string DoubleDummySolver(const CHistory& record, const std::string& clubCode) const;
 
     // Per-domain addresses.

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
+#include "app/modaldialogs.h"
 #include "app/soundplayer.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/connectiontiming.h"
@@ -395,24 +396,6 @@ void ClientFrame::OnIconize(wxIconizeEvent& event)
     }
     event.Skip();
 }
-
-namespace {
-
-// Ends every running modal dialog with Cancel; true when one was running.
-bool EndModalDialogs()
-{
-    bool ended = false;
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal()) {
-            dialog->EndModal(wxID_CANCEL);
-            ended = true;
-        }
-    }
-    return ended;
-}
-
-}  // namespace
 
 void ClientFrame::OnClose(wxCloseEvent& event)
 {

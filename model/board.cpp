@@ -14,14 +14,52 @@ CBoard::CBoard()
 
 CBoard::~CBoard() = default;
 
+namespace {
+
+// Whether the characters are all cards and no shown card stands twice among
+// them or in `alsoShown` (indexes already taken elsewhere); 'A', a card not
+// shown, may stand any number of times.
+bool AreDistinctCards(const char* characters, size_t count, bool alsoShown[53])
+{
+    bool seen[53] = {};
+    for (size_t i = 0; i < count; ++i) {
+        if (!Card::IsCardChar(characters[i]))
+            return false;
+        const int index = characters[i] - 'A';
+        if (index == 0)
+            continue;
+        if (seen[index] || (alsoShown && alsoShown[index]))
+            return false;
+        seen[index] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CBoard::IsValidDeal(const std::string& deal)
 {
-    if (deal.size() < 52)
+    return deal.size() >= 52 && AreDistinctCards(deal.data(), 52, nullptr);
+}
+
+bool CBoard::IsValidDealer(int dealerChair) { return dealerChair >= Chair::NORTH && dealerChair <= Chair::WEST; }
+
+bool CBoard::IsValidVulnerability(int vul) { return vul >= VUL_NONE && vul <= VUL_BOTH; }
+
+bool CBoard::CanHold(const Chair& chair, int index) const
+{
+    const CHand* hand = GetHand(chair);
+    if (!hand || index < 1 || index > 52)
         return false;
-    for (size_t i = 0; i < 52; ++i)
-        if (!Card::IsCardChar(deal[i]))
+    if (hand->Find(index) >= 0)
+        return true;
+    for (int seat = 0; seat < 4; ++seat)
+        if (hands_[seat]->Find(index) >= 0)
             return false;
-    return true;
+    for (const Card& card : hand->cards)
+        if (!card.IsCard())
+            return true;
+    return false;
 }
 
 bool CBoard::FillHands(const std::string& deal, const char* where)
@@ -38,6 +76,11 @@ bool CBoard::FillHands(const std::string& deal, const char* where)
 
 bool CBoard::Setup(int boardId, int scoringType, int boardNumber, const Chair& dealerChair, int vul, const std::string& deal)
 {
+    if (!IsValidDealer(dealerChair.GetValue()) || !IsValidVulnerability(vul)) {
+        ModelRaiseCode("CBoard::Setup", ERR_UNEXPECTED_DATA,
+                       " Dealer: " + std::to_string(dealerChair.GetValue()) + " Vulnerability: " + std::to_string(vul));
+        return false;
+    }
     id = boardId;
     scoring = scoringType;
     number = boardNumber;
@@ -61,12 +104,19 @@ bool CBoard::setDeck(const std::string& characters, const Chair& chair)
         return false;
     }
     size_t first = length == 52 ? static_cast<size_t>(chair.GetValue()) * 13 : 0;
-    size_t cardsToCheck = length == 52 ? 52 : 13;
-    for (size_t i = 0; i < cardsToCheck; ++i) {
-        if (!Card::IsCardChar(characters[i])) {
-            ModelRaiseCode(where, ERR_UNEXPECTED_DATA, " Deck: \"" + characters + "\"");
-            return false;
-        }
+    // The hand may not show a card twice, nor one that another hand shows; a
+    // whole deal must be a deal in itself.
+    bool shownElsewhere[53] = {};
+    for (int seat = 0; seat < 4; ++seat)
+        if (seat != chair.GetValue())
+            for (const Card& card : hands_[seat]->cards)
+                shownElsewhere[card.GetIndex()] = true;
+    shownElsewhere[0] = false;
+    const bool valid = length == 52 ? IsValidDeal(characters) && AreDistinctCards(characters.data() + first, 13, shownElsewhere)
+                                    : AreDistinctCards(characters.data(), 13, shownElsewhere);
+    if (!valid) {
+        ModelRaiseCode(where, ERR_UNEXPECTED_DATA, " Deck: \"" + characters + "\"");
+        return false;
     }
     CHand& hand = *hands_[chair.GetValue()];
     for (int i = 0; i < CHand::SIZE; ++i) {

@@ -6,8 +6,9 @@
 // the board holds.
 //
 // Deals arrive as 52 characters (13 a seat, North first), each 'A' plus the
-// card index; a deal that is too short or holds a character that is no card
-// is refused with error 2008 and nothing of it is read.
+// card index; a deal that is too short, holds a character that is no card or
+// shows one card twice is refused with error 2008 and nothing of it is read.
+// 'A' alone is a card not shown and may stand any number of times.
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ public:
     int vulnerability = VUL_NONE;
     Chair dealer;
     int datumScore = 0;
+    // The replay link of this board's records names only where the replay
+    // service finds them (server, activity, board, record) instead of
+    // carrying the whole play; a new board uses the whole play.
+    bool shortReplayForm = false;
 
     CBoard();
     ~CBoard();
@@ -38,13 +43,15 @@ public:
     CBoard& operator=(const CBoard&) = delete;
 
     // Stores the five values, then fills the hands from the deal. False (and
-    // the hands untouched) when the deal is refused.
+    // the board untouched) when the dealer is no seat, the vulnerability is
+    // not 1-4 or the deal is refused.
     bool Setup(int boardId, int scoringType, int boardNumber, const Chair& dealerChair, int vul, const std::string& deal);
     // Fills the four hands from a deal, not played.
     bool SetAllHands(const std::string& deal);
     // One hand from 13 characters (not played), 26 (cards, then '1' for
     // each played card) or 52 (a whole deal, the chair's slice). Anything
-    // else is reported and leaves the hand unchanged.
+    // else is reported and leaves the hand unchanged, as is a hand that
+    // shows a card twice or a card that another hand shows.
     bool setDeck(const std::string& characters, const Chair& chair);
 
     CHand* GetHand(const Chair& chair);
@@ -72,8 +79,15 @@ public:
     void SetViewChair(const Chair& chair) { viewChair_ = chair; }
     Chair GetViewChair() const { return viewChair_; }
 
-    // True for a deal of at least 52 characters that are all cards.
+    // True for a deal of at least 52 characters that are all cards, no
+    // shown card among the first 52 twice.
     static bool IsValidDeal(const std::string& deal);
+    // A dealer is a seat 0-3; a vulnerability 1-4.
+    static bool IsValidDealer(int dealerChair);
+    static bool IsValidVulnerability(int vul);
+    // Whether the chair's hand may hold the card of that index: it shows
+    // it, or it has cards not shown and no other hand shows it.
+    bool CanHold(const Chair& chair, int index) const;
 
 private:
     bool FillHands(const std::string& deal, const char* where);

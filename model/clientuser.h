@@ -46,6 +46,11 @@ public:
 
     ClientUser();
 
+    // Whether a log-on has been accepted on the current connection: in the
+    // lobby or at a table. Off-line and connecting (which includes waiting
+    // for the log-on reply) are not logged on.
+    bool IsLoggedOn() const { return state == STATE_LOBBY || state == STATE_TABLE || state == STATE_TABLE_PLAYING; }
+
     // User::Reset and the values of construction; the user text stays.
     void Reset() override;
 

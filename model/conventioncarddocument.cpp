@@ -10,6 +10,8 @@ using nlohmann::json;
 
 namespace {
 
+struct TooDeep {};
+
 bool& StyledOutput()
 {
     static bool styled = false;
@@ -81,11 +83,22 @@ void CCDocument::Parse(const std::string& text)
     json document;
     std::string error;
     try {
-        document = json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        // The reader itself keeps its nesting on the heap, but dumping a
+        // member and destroying a deep document recurse: a card is three
+        // levels deep, so anything far deeper is refused while it is read.
+        const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t event, json&) {
+            if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+                depth >= CCDocument::MAX_DEPTH)
+                throw TooDeep();
+            return true;
+        };
+        document = json::parse(text, limitDepth, true, /*ignore_comments=*/true);
         if (!document.is_object())
             error = "the document is not a JSON object";
     } catch (const json::exception& e) {
         error = e.what();
+    } catch (const TooDeep&) {
+        error = "the document is nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
     }
     if (!error.empty()) {
         Print("ERROR: the JSON document is not well-formed\n");

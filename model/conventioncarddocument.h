@@ -9,8 +9,9 @@
 //
 // CCDocument reads and writes the text; CCRoot (shared, so it can outlive its
 // document) and CCOpeningRow hold the parsed current form. A text that is not
-// a JSON object leaves the document invalid with an empty root, after a
-// report to the model host's debug output.
+// a JSON object, or one nested deeper than MAX_DEPTH, leaves the document
+// invalid with an empty root, after a report to the model host's debug
+// output.
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ struct CCRoot {
 
 class CCDocument {
 public:
+    // Objects and arrays nested deeper than this make a text unreadable.
+    static constexpr int MAX_DEPTH = 32;
+
     CCDocument();
     explicit CCDocument(const std::string& text);
 

@@ -36,7 +36,7 @@ void Game::Setup(int boardId, int scoring, int boardNumber, const Chair& dealer,
     board_->Setup(boardId, scoring, boardNumber, dealer, vulnerability, deal);
     history_ = board_->GetLiveHistory();
     history_->inUse = true;
-    chairToBid_ = dealer;
+    chairToBid_ = board_->dealer;
     chairToPlay_ = Chair::NONE;
 }
 
@@ -209,6 +209,10 @@ bool Game::IsLegalPlay(const Card& card, const Chair& chair) const
     for (const CTrick& trick : record.tricks)
         if (trick.Holds(index))
             return false;
+    // A hand shown in full plays only its own cards; no seat plays a card
+    // that another hand shows.
+    if (!board_->CanHold(chair, index))
+        return false;
     const CHand* hand = board_->GetHand(chair);
     int position = hand->Find(index);
     if (position >= 0 && hand->cards[position].played)

@@ -7,6 +7,11 @@
 
 ServerCommand* serverCommand = nullptr;
 
+int CurrentServerVersion()
+{
+    return serverCommand ? serverCommand->GetServerVersion() : 0;
+}
+
 ServerCommand::ServerCommand(CoreServices& core, ClientFrameServices& frame, SettingsServices& settings, Clock& clock)
     : core_(core), frame_(frame), settings_(settings), clock_(clock), awaitedWatch_(clock)
 {

@@ -47,6 +47,12 @@ class Table;
 class Teams;
 struct Vote;
 
+// A table of an activity's list as the client already holds it.
+struct KnownTable {
+    int number = 0;
+    int revision = 0;
+};
+
 class ServerCommand : public Server {
 public:
     static constexpr int MAX_SEQUENCE = 2147483646;
@@ -116,6 +122,10 @@ public:
     bool ActivityChange(int activity);
     bool ActivityList();
     bool ViewTables(int activity, ReplyCallback callback = nullptr);
+    // The same request naming the tables already known, each by number and
+    // revision, so that the server can leave out what did not change; no
+    // list (or an empty one) asks for every table.
+    bool ViewTablesKnown(int activity, const std::vector<KnownTable>* known, ReplyCallback callback = nullptr);
     bool ViewTableUsers(int activity, int table);
     bool JoinTableById(int table, int flag);
     bool JoinLobby(int flag);
@@ -236,3 +246,7 @@ private:
 
 // The one command sender, set by the main window while it exists.
 extern ServerCommand* serverCommand;
+
+// The version the server announced on this connection (chooses older payload
+// layouts); 0 when there is no sender.
+int CurrentServerVersion();

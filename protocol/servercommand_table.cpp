@@ -29,7 +29,16 @@ bool ServerCommand::ActivityList()
 
 bool ServerCommand::ViewTables(int activity, ReplyCallback callback)
 {
-    return Send(CLI_VIEW_TABLES, Fields(activity), std::move(callback));
+    return ViewTablesKnown(activity, nullptr, std::move(callback));
+}
+
+bool ServerCommand::ViewTablesKnown(int activity, const std::vector<KnownTable>* known, ReplyCallback callback)
+{
+    std::string fields = Fields(activity);
+    if (known)
+        for (const KnownTable& table : *known)
+            fields += '\x02' + Fields(table.number, table.revision);
+    return Send(CLI_VIEW_TABLES, fields, std::move(callback));
 }
 
 bool ServerCommand::ViewTableUsers(int activity, int table)

@@ -235,7 +235,7 @@ void ServerRequest::ExecuteCommand()
     }
 
     const ClientUser* user = core.GetUser();
-    const bool loggedOn = user && user->state != STATE_OFFLINE;
+    const bool loggedOn = user && user->IsLoggedOn();
     if (!loggedOn && code != CMD_LOGIN && code != CMD_CONFIG)
         return;
 

@@ -76,7 +76,7 @@ void ReadRecord(MessageReader& in, ActivityProcess& record)
 
 void ServerRequest::Timer()
 {
-    Guarded("ServerRequest::Timer()", [&] {
+    Guarded("void ServerRequest::Timer()", [&] {
         MessageReader in(data);
         const int kind = in.Int("timer kind");
         const int value = in.Int("countdown");

@@ -47,15 +47,20 @@ BoardHead ReadBoardHead(MessageReader& in)
     b.deal = in.Text();
     b.dealer = in.Int("dealer");
     b.vulnerability = in.Int("vulnerability");
+    if (!CBoard::IsValidDealer(b.dealer))
+        throw MalformedMessage("dealer " + std::to_string(b.dealer) + " is no seat");
+    if (!CBoard::IsValidVulnerability(b.vulnerability))
+        throw MalformedMessage("vulnerability " + std::to_string(b.vulnerability) + " is out of range");
     return b;
 }
 
-// A deal is 52 card characters; anything else would leave the board without
-// hands, so it is refused before the board is replaced.
+// A deal is 52 card characters with no shown card twice; anything else
+// would leave the board without hands or with one card in two places, so it
+// is refused before the board is replaced.
 void CheckDeal(const std::string& deal)
 {
     if (deal.size() != 52 || !CBoard::IsValidDeal(deal))
-        throw MalformedMessage("deal of " + std::to_string(deal.size()) + " characters is no deal");
+        throw MalformedMessage("deal '" + deal + "' is no deal");
 }
 
 bool IsOwnChair(CoreServices& core, int chair)
@@ -161,6 +166,11 @@ void ServerRequest::PlayCard()
         const int chair = in.Int("chair");
         const int index = in.Int("card");
         const Card card(index);
+        // A card the board knows to be elsewhere would then stand twice.
+        const CBoard* board = game->GetBoard();
+        if (board && Chair(chair).isPlayer() && card.IsCard() && !board->CanHold(Chair(chair), index))
+            throw MalformedMessage("card " + card.ToString() + " announced for seat " + Chair(chair).GetLetter() +
+                                   ", whose hand cannot hold it");
         if (!game->MakePlay(card, Chair(chair)))
             core.RaiseMessage(std::string("Play rule violation at client [chair:") + Chair(chair).GetLetter() +
                               " card:" + card.GetChar() + "]");

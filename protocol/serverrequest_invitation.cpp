@@ -16,11 +16,6 @@ namespace {
 // its own.
 constexpr int kVersionWithVoteNumber = 60370;
 
-int CurrentServerVersion()
-{
-    return serverCommand ? serverCommand->GetServerVersion() : 0;
-}
-
 } // namespace
 
 void ServerRequest::InvitePlay()

@@ -48,7 +48,7 @@ void ServerRequest::TournamentParticipantListOld()
 {
     // Servers that know the record form send it; a names-only list from them
     // is ignored.
-    if (!serverCommand || serverCommand->GetServerVersion() >= kVersionWithParticipantRecords)
+    if (CurrentServerVersion() >= kVersionWithParticipantRecords)
         return;
     const int tournamentId = data.GetInt();
     std::vector<std::string> names;

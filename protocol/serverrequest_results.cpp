@@ -14,6 +14,7 @@
 #include "model/serverlog.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
 #include "protocol/settingsservices.h"
 #include "protocol/tablecontrollerservices.h"
@@ -53,12 +54,20 @@ void ServerRequest::BoardResult()
             core.Print(std::string(place) + ": no current activity, message ignored");
             return;
         }
+        const int scoring = data.GetInt();
+        const int number = data.GetInt();
+        const int dealer = data.GetInt();
+        const int vulnerability = data.GetInt();
+        const std::string deal = data.GetString();
+        if (!CBoard::IsValidDealer(dealer) || !CBoard::IsValidVulnerability(vulnerability))
+            throw MalformedMessage("dealer " + std::to_string(dealer) + " or vulnerability " +
+                                   std::to_string(vulnerability) + " out of range");
         std::shared_ptr<CBoard> board = store->GetOrCreateBoard(boardId);
-        board->scoring = data.GetInt();
-        board->number = data.GetInt();
-        board->dealer = Chair(data.GetInt());
-        board->vulnerability = data.GetInt();
-        board->SetAllHands(data.GetString());
+        board->scoring = scoring;
+        board->number = number;
+        board->dealer = Chair(dealer);
+        board->vulnerability = vulnerability;
+        board->SetAllHands(deal);
         board->resultsVisible = data.GetBool();
         board->datumScore = data.GetInt();
 

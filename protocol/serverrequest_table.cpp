@@ -26,11 +26,6 @@ namespace {
 // Servers before this version send no sort text with a table update.
 constexpr int kVersionWithUpdateSortText = 60570;
 
-int CurrentServerVersion()
-{
-    return serverCommand ? serverCommand->GetServerVersion() : 0;
-}
-
 // One table's changes, read from a message and applied later.
 using TableChange = std::function<void(Table&)>;
 

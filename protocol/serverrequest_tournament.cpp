@@ -26,11 +26,6 @@ std::string UserName(CoreServices& core)
     return user ? user->userName : std::string();
 }
 
-int CurrentServerVersion()
-{
-    return serverCommand ? serverCommand->GetServerVersion() : 0;
-}
-
 // The tournament of an id, made when absent; null (with a log line) without
 // a collection.
 std::shared_ptr<Tournament> GetOrCreateTournament(CoreServices& core, const char* place, int id)
@@ -143,37 +138,41 @@ void ServerRequest::TournamentInfo()
 
 void ServerRequest::TournamentParameters()
 {
-    Tournament* t = core.GetCurrentTournament();
-    if (!t)
-        return;
-    Tournament in;
-    in.resultsNumber = data.GetInt();
-    ReadPlayingScheme(data, in);
-    in.minLevel = data.GetInt();
-    in.maxLevel = data.GetInt();
-    in.serverValueA = data.GetIntOr(0);
-    in.nextRoundCriterion = data.GetIntOr(0);
-    in.twoHalves = data.GetBoolOr(false);
-    in.secondHalf = data.GetBoolOr(false);
+    Guarded("ServerRequest::TournamentParameters()", [&] {
+        Tournament* t = core.GetCurrentTournament();
+        if (!t)
+            return;
+        Tournament in;
+        in.resultsNumber = data.GetInt();
+        ReadPlayingScheme(data, in);
+        in.minLevel = data.GetInt();
+        in.maxLevel = data.GetInt();
+        in.serverValueA = data.GetIntOr(0);
+        in.nextRoundCriterion = data.GetIntOr(0);
+        in.twoHalves = data.GetBoolOr(false);
+        in.secondHalf = data.GetBoolOr(false);
 
-    CopyFields(*t, in, &Tournament::resultsNumber, &Tournament::participantType, &Tournament::scoring,
-               &Tournament::currentRound, &Tournament::boardsPerRound, &Tournament::rounds,
-               &Tournament::secondsPerRound, &Tournament::startTime, &Tournament::minLevel, &Tournament::maxLevel,
-               &Tournament::serverValueA, &Tournament::nextRoundCriterion, &Tournament::twoHalves,
-               &Tournament::secondHalf);
-    frame.UpdateTournamentControls();
+        CopyFields(*t, in, &Tournament::resultsNumber, &Tournament::participantType, &Tournament::scoring,
+                   &Tournament::currentRound, &Tournament::boardsPerRound, &Tournament::rounds,
+                   &Tournament::secondsPerRound, &Tournament::startTime, &Tournament::minLevel,
+                   &Tournament::maxLevel, &Tournament::serverValueA, &Tournament::nextRoundCriterion,
+                   &Tournament::twoHalves, &Tournament::secondHalf);
+        frame.UpdateTournamentControls();
+    });
 }
 
 void ServerRequest::TournamentStatus()
 {
-    Tournament* t = core.GetCurrentTournament();
-    if (!t)
-        return;
-    const int status = data.GetInt();
-    const int detail = data.GetIntOr(0);
-    t->status = status;
-    t->nextRoundCriterion = detail;
-    frame.UpdateTournamentControls();
+    Guarded("ServerRequest::TournamentStatus()", [&] {
+        Tournament* t = core.GetCurrentTournament();
+        if (!t)
+            return;
+        const int status = data.GetInt();
+        const int detail = data.GetIntOr(0);
+        t->status = status;
+        t->nextRoundCriterion = detail;
+        frame.UpdateTournamentControls();
+    });
 }
 
 void ServerRequest::TournamentParticipate()

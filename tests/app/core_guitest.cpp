@@ -16,20 +16,26 @@
 
 namespace {
 
+// The info-level lines of the log; with `shownLevels` every line the
+// program's log shows (info and above).
 class LineCapture : public wxLog {
 public:
-    LineCapture() { previous_ = wxLog::SetActiveTarget(this); }
+    explicit LineCapture(bool shownLevels = false) : shownLevels_(shownLevels)
+    {
+        previous_ = wxLog::SetActiveTarget(this);
+    }
     ~LineCapture() override { wxLog::SetActiveTarget(previous_); }
     std::vector<std::string> lines;
 
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override
     {
-        if (level == wxLOG_Info)
+        if (level == wxLOG_Info || (shownLevels_ && level <= wxLOG_Info))
             lines.push_back(msg.utf8_string());
     }
 
 private:
+    bool shownLevels_;
     wxLog* previous_ = nullptr;
 };
 
@@ -117,10 +123,17 @@ TEST_F(CoreTest, CodeTexts)
 
 TEST(Err, WithoutApplicationObjectNothingHappens)
 {
+    // Reports made before the application object exists (or after it is
+    // gone) go nowhere: no line in the program's log, and no crash.
     ASSERT_EQ(core, nullptr);
+    wxLog::SetVerbose(true);
+    LineCapture capture(true);
     Err::Raise("place", "text");
     Err::RaiseMessage("text");
-    SUCCEED();
+    Err::RaiseCode("place", 2003, "");
+    Err::RaiseException("place", std::runtime_error("what"));
+    wxLog::SetVerbose(false);
+    EXPECT_TRUE(capture.lines.empty()) << capture.lines.front();
 }
 
 TEST_F(CoreTest, DebugWindow)

@@ -307,6 +307,13 @@ TEST(TranslationTables, TextsWithFixedRoles)
         {"STR_MINUTES", {"Minutes", "Minuten"}},
         {"CONTACT_CODE_101", {"X - Don't seat", "X - Niet plaatsen"}},
         {"FDIALOGINPUT_JOIN_TABLE_MSG", {"Do you want to join table \\#1?", "Wilt u naar tafel \\#1 gaan?"}},
+        // Captions as the windows that show them give them.
+        {"BUTTON_SETUP_TEAMS", {"&Match Setup", "Wedstrijd &instellen"}},
+        {"FTOURNAMENTDIRECTOR_CALLSHEET", {"Calls to TD", "Oproepen aan de wedstrijdleider"}},
+        {"FTOURNAMENTDIRECTOR_TOURNAMENT", {"Tournament", "Toernooi"}},
+        {"CAROUSEL_REQUEST_KEEP_PARTNER", {"Continue with this partner", "Doorgaan met deze partner"}},
+        {"CAROUSEL_REQUEST_KEEP_TABLE", {"Keep opponents", "Tegenstanders houden"}},
+        {"FIDENTITY_CC_NOT_IN_PLAY", {"This card is not in play.", "Deze kaart wordt niet gespeeld."}},
     };
     for (const auto& [key, texts] : fixed) {
         EXPECT_EQ(en.Get(key), texts.first) << key;

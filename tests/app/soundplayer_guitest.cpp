@@ -23,19 +23,30 @@ TEST(SoundPlayerWx, ProgramSoundFilesAllLoad) {
     EXPECT_TRUE(logged.empty());
 }
 
-TEST(SoundPlayerWx, PlayingWithoutADeviceIsNeverFatalAndLoggedAtMostOnce) {
+// Whether this machine plays a real clip (there may be no sound device).
+bool MachinePlaysSounds() {
+    SoundPlayer probe(SoundFolder(), nullptr, [](const std::string&) {});
+    return probe.attentionSound && probe.attentionSound->Play(false);
+}
+
+const char* const kNoDeviceLine =
+    "Sounds cannot be played on this machine (no sound device?); further failures are not logged.";
+
+TEST(SoundPlayerWx, PlayingWithoutADeviceIsNeverFatalAndLoggedOnce) {
+    const bool device = MachinePlaysSounds();
     std::vector<std::string> logged;
     SoundPlayer player(SoundFolder(), nullptr, [&](const std::string& line) { logged.push_back(line); });
     for (int i = 0; i < 3; ++i) player.Play(SoundRole::Attention);
     player.Play(SoundRole::RoundStart);
-    EXPECT_LE(logged.size(), 1u);
+    EXPECT_EQ(logged, device ? std::vector<std::string>{} : std::vector<std::string>{kNoDeviceLine});
 }
 
 TEST(SoundPlayerWx, PlayAllReturnsWhenEverySoundIsDone) {
+    const bool device = MachinePlaysSounds();
     std::vector<std::string> logged;
     SoundPlayer player(SoundFolder(), nullptr, [&](const std::string& line) { logged.push_back(line); });
     player.PlayAll();  // synchronous: short sounds, or nothing without a device
-    EXPECT_LE(logged.size(), 1u);
+    EXPECT_EQ(logged, device ? std::vector<std::string>{} : std::vector<std::string>{kNoDeviceLine});
 }
 
 TEST(SoundPlayerWx, MissingFolderLogsEachFileOnceAndPlaysNothing) {

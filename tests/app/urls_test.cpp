@@ -135,7 +135,7 @@ TEST(Urls, ReplayLink)
 {
     PlayedBoard played;
     Urls urls;
-    const std::string link = urls.QuorvelReplayer(*played.record, "my name", "nl");
+    const std::string link = urls.QuorvelReplayer(*played.record, "my name", "nl", "play1.example.org", 3);
     EXPECT_EQ(link.rfind(std::string(Urls::DEFAULT_REPLAY_HOST) + "/tolvenmark?username=my%20name&lang=nl&board=7&", 0),
               0u)
         << link;
@@ -147,7 +147,29 @@ TEST(Urls, ReplayLink)
     EXPECT_EQ(link.find(' '), std::string::npos);
 
     CHistory orphan(nullptr);
-    EXPECT_EQ(urls.QuorvelReplayer(orphan, "me", "en"), "");
+    EXPECT_EQ(urls.QuorvelReplayer(orphan, "me", "en", "play1.example.org", 0), "");
+}
+
+TEST(Urls, ShortReplayLinkNamesWhereThePlayIs)
+{
+    PlayedBoard played;
+    played.board.id = 4711;
+    played.board.shortReplayForm = true;
+    Urls urls;
+    struct Case {
+        int activityType;
+        const char* word;
+    } cases[] = {{0, "login"}, {1, "competition"}, {2, "teams"}, {3, "tournament"},
+                 {4, "vugraph"}, {5, "course"}, {6, "none"}, {-1, "none"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(urls.QuorvelReplayer(*played.record, "my name", "en", "play1.example.org", c.activityType),
+                  std::string(Urls::DEFAULT_REPLAY_HOST) + "/tolvenmark?server=play1.example.org&activity=" + c.word +
+                      "&board=4711&history=3&username=my%20name&lang=en");
+    }
+    // The values are encoded like those of the long form.
+    const std::string link = urls.QuorvelReplayer(*played.record, "a&b=c", "nl", "x y", 2);
+    EXPECT_TRUE(Contains(link, "?server=x%20y&activity=teams&")) << link;
+    EXPECT_TRUE(Contains(link, "&username=a%26b%3Dc&lang=nl")) << link;
 }
 
 TEST(Urls, DoubleDummyLink)

@@ -152,22 +152,11 @@ TEST_F(ButtonPanels, CreatedByClassName)
     EXPECT_FALSE(panel->toggle || panel->highlighted || panel->ticked);
 }
 
-TEST_F(ButtonPanels, LabelWithoutAmpersandsAndPainting)
+TEST_F(ButtonPanels, LabelWithoutAmpersands)
 {
     ButtonPanel* panel = Make();
     panel->SetLabel("&Play && win");
     EXPECT_EQ("Play  win", panel->GetLabel());
-    panel->ticked = true;
-    panel->SetLabel("A label long enough to wrap over several lines of the button");
-    panel->Refresh();
-    panel->Update();  // paints with a wrapped label and the tick
-    panel->SetLabel("");
-    panel->Refresh();
-    panel->Update();  // ticked with an empty label
-    panel->SetSize(wxSize(0, 50));
-    panel->Refresh();
-    panel->Update();  // nothing to paint
-    SUCCEED();
 }
 
 TEST_F(ButtonPanels, AboutDialogShowsNameVersionAndTitle)

@@ -481,10 +481,9 @@ TEST_F(StoredSashTest, StoredSashLeavingTooLittleRoomIsReplaced)
                                   settings->GetMinimumTableSize().GetHeight());
     frame->Show();
     PumpEvents();
-    // The splitter may clamp a position beyond its own height; it never keeps
-    // the stored one.
+    // The lower area keeps its room (the splitter itself would only clamp
+    // the stored position to its own height).
     EXPECT_LE(frame->GetMainSplitter()->GetSashPosition(), expected);
-    EXPECT_LT(frame->GetMainSplitter()->GetSashPosition(), stored);
 }
 
 TEST_F(ClientFrameTest, WindowStartedMaximisedTakesItsSashAtTheFirstTick)

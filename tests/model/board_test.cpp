@@ -26,6 +26,9 @@ TEST(Board, ABadDealIsRefusedAndNothingOfItIsRead)
 {
     std::string withBadCard = SuitDeal();
     withBadCard[40] = '~';
+    std::string aceTwice = SuitDeal();
+    aceTwice[13] = 'B';  // East holds North's ace of spades as well
+    std::string twiceInOneHand = std::string(12, 'A') + "B" + std::string(38, 'A') + "B";
     struct Case {
         const char* name;
         std::string deal;
@@ -34,6 +37,9 @@ TEST(Board, ABadDealIsRefusedAndNothingOfItIsRead)
         {"51 characters", SuitDeal().substr(0, 51)},
         {"13 characters", SuitDeal().substr(0, 13)},
         {"a character that is no card", withBadCard},
+        {"52 aces of spades", std::string(52, 'B')},
+        {"one card in two hands", aceTwice},
+        {"one card twice among hidden ones", twiceInOneHand},
     };
     for (const auto& c : cases) {
         RecordingHost host;
@@ -50,6 +56,66 @@ TEST(Board, ABadDealIsRefusedAndNothingOfItIsRead)
         EXPECT_FALSE(filled.SetAllHands(c.deal)) << c.name;
         EXPECT_EQ("AKQJT98765432...", filled.GetHand(Chair::NORTH)->ToString()) << c.name;
     }
+}
+
+TEST(Board, CardsNotShownMayStandAnyNumberOfTimes)
+{
+    RecordingHost host;
+    const std::string southOnly = std::string(26, 'A') + SuitDeal().substr(26, 13) + std::string(13, 'A');
+    const struct {
+        std::string deal;
+        const char* south;
+    } cases[] = {{std::string(52, 'A'), "..."}, {southOnly, "..AKQJT98765432."}};
+    for (const auto& c : cases) {
+        CBoard board;
+        EXPECT_TRUE(board.Setup(3, 1, 3, Chair::SOUTH, VUL_NONE, c.deal)) << c.deal;
+        EXPECT_EQ(c.south, board.GetHand(Chair::SOUTH)->ToString()) << c.deal;
+        EXPECT_EQ("...", board.GetHand(Chair::NORTH)->ToString()) << c.deal;
+    }
+    EXPECT_TRUE(host.reports.empty());
+}
+
+TEST(Board, DealerAndVulnerabilityOutOfRangeAreRefused)
+{
+    struct Case {
+        int dealer;
+        int vulnerability;
+        bool accepted;
+    } cases[] = {
+        {Chair::NORTH, VUL_NONE, true}, {Chair::WEST, VUL_BOTH, true}, {9, VUL_NONE, false},
+        {Chair::NONE, VUL_NONE, false}, {Chair::SPECTATOR, VUL_NS, false}, {Chair::EAST, 0, false},
+        {Chair::EAST, 5, false},        {Chair::EAST, -5, false},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        CBoard board;
+        EXPECT_EQ(c.accepted, board.Setup(3, 1, 8, Chair(c.dealer), c.vulnerability, SuitDeal()))
+            << c.dealer << " " << c.vulnerability;
+        EXPECT_EQ(c.accepted ? 8 : 0, board.number);
+        EXPECT_EQ(c.accepted ? c.dealer : Chair::NONE, board.dealer.GetValue());
+        EXPECT_EQ(c.accepted ? c.vulnerability : VUL_NONE, board.vulnerability);
+        EXPECT_EQ(c.accepted ? "AKQJT98765432..." : "...", board.GetHand(Chair::NORTH)->ToString());
+        EXPECT_EQ(c.accepted ? 0u : 1u, host.reports.size());
+    }
+}
+
+TEST(Board, AHandMayHoldACardWhenItShowsItOrHidesSomeAndNoOtherHandShowsIt)
+{
+    CBoard board;
+    board.setDeck(SuitDeal().substr(0, 13), Chair::NORTH);  // spades
+    board.setDeck(SuitDeal().substr(13, 13), Chair::EAST);  // hearts
+    struct Case {
+        int chair;
+        const char* card;
+        bool canHold;
+    } cases[] = {
+        {Chair::NORTH, "SA", true},  {Chair::NORTH, "HA", false},     // shown in full
+        {Chair::SOUTH, "DA", true},  {Chair::SOUTH, "SA", false},     // hidden; North shows the ace
+        {Chair::WEST, "C2", true},   {Chair::SPECTATOR, "C2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.canHold, board.CanHold(Chair(c.chair), C(c.card).GetIndex())) << c.chair << " " << c.card;
+    EXPECT_FALSE(board.CanHold(Chair::SOUTH, 0));
 }
 
 TEST(Board, SetDeckLengths)
@@ -72,12 +138,16 @@ TEST(Board, SetDeckLengths)
         {"27 characters", spades + std::string(14, '1'), Chair::EAST, false, "...AKQJT98765432", 0},
         {"no card", "BCDEFGHIJKLM!", Chair::EAST, false, "...AKQJT98765432", 0},
         {"no seat", spades, Chair::SPECTATOR, false, "...AKQJT98765432", 0},
+        {"a card twice", "BBCDEFGHIJKLM", Chair::EAST, false, "...AKQJT98765432", 0},
+        {"a card North shows", "\\" + spades.substr(1), Chair::EAST, false, "...AKQJT98765432", 0},
+        {"52: a deal with a card twice", "C" + SuitDeal().substr(1), Chair::EAST, false, "...AKQJT98765432", 0},
+        {"its own cards again", SuitDeal().substr(39), Chair::EAST, true, "...AKQJT98765432", 0},
     };
     for (const auto& c : cases) {
         RecordingHost host;
         CBoard board;
-        board.setDeck(SuitDeal(), Chair::WEST);  // East now holds the clubs
-        board.setDeck(SuitDeal().substr(39), Chair::EAST);
+        board.setDeck(SuitDeal().substr(39), Chair::EAST);  // East holds the clubs
+        board.setDeck("\\" + std::string(12, 'A'), Chair::NORTH);  // North shows the ace of diamonds
         EXPECT_EQ(c.accepted, board.setDeck(c.characters, c.chair)) << c.name;
         const CHand* east = board.GetHand(Chair::EAST);
         EXPECT_EQ(c.hand, east->ToString()) << c.name;

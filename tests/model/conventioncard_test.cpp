@@ -266,6 +266,41 @@ TEST_F(DocumentTest, MalformedTextIsReportedAndLeavesAnEmptyInvalidDocument)
     EXPECT_NE(empty.ParseContent(), nullptr);
 }
 
+TEST_F(DocumentTest, DeepNestingIsRefusedAsUnreadable)
+{
+    auto nested = [](int depth, char open, char close) {
+        return std::string(depth, open) + std::string(depth, close);
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool valid;
+    } cases[] = {
+        // One message can carry tens of thousands of levels in a text member.
+        {"arrays in a text member", R"({"metaversion":4,"description":)" + nested(59000, '[', ']') + "}", false},
+        {"arrays in a row", R"({"metaversion":4,"opening":[{"bid":)" + nested(200, '[', ']') + "}]}", false},
+        {"arrays at the top", nested(100000, '[', ']'), false},
+        {"just over the limit", R"({"other":)" + nested(CCDocument::MAX_DEPTH, '[', ']') + "}", false},
+        {"up to the limit", R"({"metaversion":4,"other":)" + nested(CCDocument::MAX_DEPTH - 1, '[', ']') + "}", true},
+        {"brackets inside a text", R"({"metaversion":4,"other":")" + nested(500, '[', ']') + ""}", true},
+    };
+    for (const Case& c : cases) {
+        host.debug.clear();
+        CCDocument d(c.text);
+        EXPECT_EQ(d.IsValid(), c.valid) << c.what;
+        if (c.valid) {
+            EXPECT_FALSE(d.GetRoot()->otherConventions.empty()) << c.what;
+            EXPECT_TRUE(CCDocument(d.Write()).IsValid()) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(d.GetRoot()->description.empty()) << c.what;
+        EXPECT_TRUE(d.GetRoot()->openings.empty()) << c.what;
+        ASSERT_EQ(host.debug.size(), 2u) << c.what;
+        EXPECT_EQ(host.debug[0], "ERROR: the JSON document is not well-formed\n");
+        EXPECT_NE(host.debug[1].find("nested deeper"), std::string::npos) << c.what;
+    }
+}
+
 TEST_F(DocumentTest, WritesTheCurrentAndTheLegacyForm)
 {
     struct Case {

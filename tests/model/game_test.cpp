@@ -239,6 +239,37 @@ TEST_F(GameTest, AHandWithoutTheLedSuitMayRuffOrDiscard)
     EXPECT_EQ(Chair(Chair::EAST), game.GetChairToPlay());
 }
 
+TEST_F(GameTest, ACardThatTheDealPutsElsewhereIsRefused)
+{
+    // South sees his own diamonds; the other hands are hidden, except where a
+    // case shows West's clubs.
+    const std::string southOnly = std::string(26, 'A') + SuitDeal().substr(26, 13) + std::string(13, 'A');
+    struct Case {
+        const char* name;
+        bool westShown;
+        const char* lead;  // West leads after one heart by South
+        bool accepted;
+    } cases[] = {
+        {"hidden hand: any card it may hold", false, "CA", true},
+        {"hidden hand: not a card South shows", false, "DA", false},
+        {"shown hand: its own card", true, "CA", true},
+        {"shown hand: a card it does not hold", true, "SA", false},
+    };
+    for (const auto& c : cases) {
+        Deal(Chair::SOUTH, c.westShown ? southOnly.substr(0, 39) + SuitDeal().substr(39) : southOnly);
+        ASSERT_TRUE(Calls({13, 81, 81, 81})) << c.name;
+        EXPECT_EQ(c.accepted, Play(c.lead)) << c.name;
+        EXPECT_EQ(c.accepted ? 1 : 0, Record().cardsPlayed) << c.name;
+        // Either way no card stands in a trick while a hand still holds it unplayed.
+        const int index = C(c.lead).GetIndex();
+        for (int seat = 0; seat < 4; ++seat) {
+            const CHand* hand = game.GetBoard()->GetHand(seat);
+            const int at = hand->Find(index);
+            EXPECT_FALSE(at >= 0 && Record().tricks[0].Holds(index) && !hand->cards[at].played) << c.name;
+        }
+    }
+}
+
 TEST_F(GameTest, AWholeBoardAndNoFiftyThirdCard)
 {
     Deal(Chair::SOUTH, SuitDeal());

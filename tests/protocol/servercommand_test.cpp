@@ -106,6 +106,15 @@ const PayloadCase payloadCases[] = {
     {"ActivityChangeToCurrent", [](Sender& s) { return s.command.ActivityChange(3); }, ""},
     {"ActivityList", [](Sender& s) { return s.command.ActivityList(); }, "0|2042|$"},
     {"ViewTables", [](Sender& s) { return s.command.ViewTables(7); }, "0|2025|7$"},
+    {"ViewTablesKnownNone", [](Sender& s) { return s.command.ViewTablesKnown(7, nullptr); }, "0|2025|7$"},
+    {"ViewTablesKnownEmpty", [](Sender& s) {
+         const std::vector<KnownTable> none;
+         return s.command.ViewTablesKnown(7, &none);
+     }, "0|2025|7$"},
+    {"ViewTablesKnown", [](Sender& s) {
+         const std::vector<KnownTable> known = {{1, 4}, {12, 0}, {30, 117}};
+         return s.command.ViewTablesKnown(7, &known);
+     }, "0|2025|7|1|4|12|0|30|117$"},
     {"ViewTableUsers", [](Sender& s) { return s.command.ViewTableUsers(3, 14); }, "0|17|3|7|14$"},
     {"JoinTableById", [](Sender& s) { return s.command.JoinTableById(22, 0); }, "0|66|22|0$"},
     {"JoinLobby", [](Sender& s) { return s.command.JoinLobby(1); }, "0|66|1|1$"},

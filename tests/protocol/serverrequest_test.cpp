@@ -125,25 +125,33 @@ TEST_F(Receiver, AtMostAThousandMessagesPerCallAndNoneIsLost)
 
 TEST_F(Receiver, OnlyLogOnAndConfigurationBeforeTheLogOn)
 {
-    struct Case { const char* message; bool loggedOn; int routed; };
+    // Connecting includes waiting for the reply to the log-on command.
+    struct Case { const char* message; int state; int routed; };
     const Case cases[] = {
-        {"0|0$", false, -1},        // acknowledgement: dropped
-        {"2|a|b|c|d|1|0$", false, -1},
-        {"43|1|2|lobby$", false, CMD_CONFIG},
-        {"9|3|refused$", false, CMD_LOGIN},
-        {"2|a|b|c|d|1|0$", true, CMD_CHAT},
-        {"1062|x$", true, -1},      // no handler
-        {"64$", true, -1},
-        {"-3$", true, -1},
-        {"1061|1$", true, SRV_GAMES_PLAYED_RESULT},
+        {"0|0$", STATE_OFFLINE, -1},        // acknowledgement: dropped
+        {"2|a|b|c|d|1|0$", STATE_OFFLINE, -1},
+        {"43|1|2|lobby$", STATE_OFFLINE, CMD_CONFIG},
+        {"9|3|refused$", STATE_OFFLINE, CMD_LOGIN},
+        {"2|a|b|c|d|1|0$", STATE_CONNECTING, -1},
+        {"42|https://example.org/$", STATE_CONNECTING, -1},
+        {"1017|0|60500|6.5$", STATE_CONNECTING, -1},
+        {"9|0|me|20|0|$", STATE_CONNECTING, CMD_LOGIN},
+        {"43|1|2|lobby$", STATE_CONNECTING, CMD_CONFIG},
+        {"2|a|b|c|d|1|0$", STATE_LOBBY, CMD_CHAT},
+        {"2|a|b|c|d|1|0$", STATE_TABLE, CMD_CHAT},
+        {"42|https://example.org/$", STATE_TABLE_PLAYING, CMD_OPEN_URL},
+        {"1062|x$", STATE_LOBBY, -1},      // no handler
+        {"64$", STATE_LOBBY, -1},
+        {"-3$", STATE_LOBBY, -1},
+        {"1061|1$", STATE_LOBBY, SRV_GAMES_PLAYED_RESULT},
     };
     for (const Case& c : cases) {
         FakeCore core2;
         FakeFrame frame2;
         ServerRequest r(core2, frame2, settings, clock);
-        core2.SetLoggedOn(c.loggedOn);
+        core2.user.state = c.state;
         r.HandleData(Wire(c.message));
-        EXPECT_EQ(r.GetLastRoutedCode(), c.routed) << c.message;
+        EXPECT_EQ(r.GetLastRoutedCode(), c.routed) << c.message << " in state " << c.state;
     }
 }
 

@@ -218,6 +218,33 @@ TEST(TournamentMessages, PartnershipAnswerAndParticipationQuestion)
     EXPECT_EQ(f.frame.tournaments.mode, 2);
 }
 
+TEST(TournamentMessages, AFailureIsReportedUnderTheHandlersPlace)
+{
+    struct FailingFrame : Frame_ {
+        void UpdateTournamentControls() override { throw std::runtime_error("window gone"); }
+    };
+    struct Case {
+        int code;
+        std::initializer_list<std::string> fields;
+        const char* report;
+    } cases[] = {
+        {CMD_TOURNAMENT_PARAMETERS, {"1", "2", "1", "3", "4", "8", "600", "2026-12-20 19:30", "10", "20"},
+         "[ServerRequest::TournamentParameters()] window gone"},
+        {CMD_TOURNAMENT_STATUS, {"2", "1"}, "[ServerRequest::TournamentStatus()] window gone"},
+    };
+    for (const Case& c : cases) {
+        Core core;
+        FailingFrame frame;
+        Settings settings;
+        core.user.state = STATE_LOBBY;
+        core.tournaments.getOrCreate(5);
+        core.currentTournamentId = 5;
+        ServerRequest receiver{core, frame, settings};
+        receiver.HandleData(Frame(c.code, c.fields));
+        EXPECT_EQ(core.exceptions, std::vector<std::string>{c.report}) << c.code;
+    }
+}
+
 TEST(TournamentMessages, MessagesWithoutFieldsChangeNothing)
 {
     for (int code : {SRV_TOURNAMENT_INFO, SRV_TOURNAMENT_REGISTRATION_STATE, SRV_TOURNAMENT_PARTNERSHIP_REQUEST,

@@ -82,6 +82,10 @@ TEST_F(Activities, CountersOnlyForKnownActivitiesAndTheCountdown)
     EXPECT_EQ(core.activities.find(99), nullptr);
     Receive("45|2|600");
     EXPECT_EQ(frame.calls, std::vector<std::string>{"SetActivityTimer 2,600"});
+    Receive("45|round|600");  // damaged: reported under the handler's own place
+    ASSERT_EQ(core.errors.size(), 1u);
+    EXPECT_EQ(core.errors[0].rfind("Exception [void ServerRequest::Timer()] ", 0), 0u) << core.errors[0];
+    EXPECT_EQ(frame.calls.size(), 1u);
 }
 
 } // namespace

@@ -114,13 +114,57 @@ TEST_F(GameMessages, ANewBoardForAnotherSeatOrWithABadDealChangesNothing)
     for (const std::string& message :
          {"10|1|71|1|8|" + Deal() + "|1|2", "10|2|71|1|8|" + Deal().substr(0, 51) + "|1|2",
           "10|2|71|1|8|" + Deal() + "B|1|2", "10|2|71|1|8|" + Deal().substr(0, 51) + "!|1|2",
-          "10|2|71|1|8|" + Deal() + "|east|2"}) {
+          "10|2|71|1|8|" + Deal() + "|east|2",
+          // one card dealt to every seat, or one card in two hands
+          "10|2|71|1|8|" + std::string(52, 'B') + "|1|2", "10|2|71|1|8|" + Deal().substr(0, 51) + "B|1|2",
+          // dealer and vulnerability out of range, also in a board restored as a whole
+          "10|2|71|1|8|" + Deal() + "|9|-5", "10|2|71|1|8|" + Deal() + "|-1|1", "10|2|71|1|8|" + Deal() + "|1|0",
+          "10|2|71|1|8|" + Deal() + "|1|5", "16|2|71|1|8|" + Deal() + "|4|1||", "16|2|71|1|8|" + Deal() + "|0|9||"}) {
         Receive(message);
         ASSERT_NE(core.game.GetBoard(), nullptr);
         EXPECT_EQ(core.game.GetBoard()->number, 7) << message;
         EXPECT_EQ(Record().auction.size(), 1u) << message;
     }
-    EXPECT_EQ(Malformed(), 4);
+    EXPECT_EQ(Malformed(), 12);
+    const CBoard& board = *core.game.GetBoard();
+    EXPECT_EQ(board.dealer, Chair(Chair::NORTH));
+    EXPECT_EQ(board.vulnerability, VUL_NONE);
+    EXPECT_EQ(board.GetHand(Chair::EAST)->ToString(), ".AKQJT98765432..");
+}
+
+TEST_F(GameMessages, ACardThatAKnownHandDoesNotHoldIsRefused)
+{
+    // South sees his own diamonds and then the dummy's clubs; North's and
+    // East's hands stay hidden.
+    const std::string hidden(13, 'A');
+    Receive("10|2|70|1|7|" + hidden + hidden + Deal().substr(26, 13) + hidden + "|1|1");
+    for (const char* call : {"1||0|1|141", "1||0|2|811", "1||0|3|811", "1||0|0|811"})
+        Receive(call);  // one spade by East; South leads, West is the dummy
+    ASSERT_EQ(Record().declarer, Chair(Chair::EAST));
+    Receive("13|anna|3|" + Deal().substr(39, 13));
+
+    struct Case {
+        const char* message;
+        bool taken;
+    } cases[] = {
+        {"11||2|1", false},   // South "leads" a spade he does not hold
+        {"11||2|40", false},  // or the dummy's ace of clubs
+        {"11||2|27", true},   // his own ace of diamonds
+        {"11||3|2", false},   // the dummy has no spade king
+        {"11||3|41", true},   // it discards the king of clubs
+        {"11||0|28", false},  // the hidden North cannot hold South's king of diamonds
+        {"11||0|1", true},    // but may hold the ace of spades
+        {"11||1|14", true},
+    };
+    int played = 0;
+    for (const Case& c : cases) {
+        core.errors.clear();
+        Receive(c.message);
+        played += c.taken;
+        EXPECT_EQ(Record().cardsPlayed, played) << c.message;
+        EXPECT_EQ(Malformed(), c.taken ? 0 : 1) << c.message;
+    }
+    EXPECT_FALSE(core.game.GetBoard()->GetHand(Chair::WEST)->cards[0].played);  // the ace of clubs stays
 }
 
 TEST_F(GameMessages, TheBoardInProgressIsReplayed)
@@ -220,14 +264,16 @@ TEST_F(GameMessages, UndoPauseAndTheirLines)
 
 TEST_F(GameMessages, ShownHandsOnlyAtTheOwnTable)
 {
-    const std::string spades = Deal().substr(0, 13);
-    Receive("13|anna|0|" + spades);  // no board yet
-    NewBoard();
-    Receive("13|bert|0|" + spades);  // another table
-    Receive("13|anna|0|" + spades.substr(0, 12));
-    Receive("13|anna|3|" + spades);
+    const std::string clubs = Deal().substr(39, 13);
+    Receive("13|anna|3|" + clubs);  // no board yet
+    Receive("10|2|70|1|7|" + Deal().substr(0, 39) + std::string(13, 'A') + "|0|1");  // West hidden
+    Receive("13|bert|3|" + clubs);  // another table
+    Receive("13|anna|3|" + clubs.substr(0, 12));
+    Receive("13|anna|3|" + Deal().substr(0, 13));  // North's spades
+    Receive("13|anna|3|" + clubs);
     EXPECT_EQ(frame.tableController.calls, std::vector<std::string>{"ShowHand 3"});
-    EXPECT_EQ(core.game.GetBoard()->GetHand(Chair::WEST)->cards[0].suit, SUIT_SPADES);
+    EXPECT_EQ(core.game.GetBoard()->GetHand(Chair::WEST)->cards[0].suit, SUIT_CLUBS);
+    EXPECT_EQ(core.game.GetBoard()->GetHand(Chair::NORTH)->cards[0].suit, SUIT_SPADES);
 }
 
 TEST_F(GameMessages, ScoresOnCarouselTables)

@@ -116,6 +116,19 @@ TEST_F(Login, OnlyTheReplyAndTheConfigurationPassBeforeLogOn)
     EXPECT_EQ(request.GetCarousel()->GetAvailabilityKind(), 1);
 }
 
+TEST_F(Login, NothingElseIsHandledWhileTheLogOnReplyIsAwaited)
+{
+    core.user.state = STATE_CONNECTING;
+    Receive("2|anna||me|hi|0|0");
+    Receive("42|https://example.org/news");
+    Receive("5|Server going down");
+    EXPECT_TRUE(frame.chatHandler.calls.empty());
+    EXPECT_TRUE(frame.calls.empty());
+    EXPECT_TRUE(frame.messages.empty());
+    Receive("9|0|me|20|0|");
+    EXPECT_EQ(frame.calls, std::vector<std::string>{"LoginSucces 0"});
+}
+
 TEST_F(Login, UserTableParameters)
 {
     struct Case {

@@ -15,6 +15,7 @@
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/game.h"
+#include "support/manualclock.h"
 #include "protocol/clock.h"
 #include "protocol/coreservices.h"
 
@@ -33,13 +34,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
-
-class ManualClock : public Clock {
-public:
-    std::int64_t NowMs() const override { return now; }
-    void Advance(std::int64_t ms) { now += ms; }
-    std::int64_t now = 1000000;
-};
 
 // What the protocol needs of the application object, recorded.
 class RecordingCoreServices : public CoreServices {

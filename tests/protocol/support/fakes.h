@@ -14,6 +14,7 @@
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "model/table.h"
+#include "support/manualclock.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/clock.h"
 #include "protocol/conventioncardservices.h"
@@ -32,13 +33,6 @@ class ConventionCardDefaults;
 std::string Show(const std::string& wire);
 // The reverse: | ~ $ # become 0x02 0x03 0x06 0x07.
 std::string Wire(const std::string& readable);
-
-class ManualClock : public Clock {
-public:
-    std::int64_t now = 1000000;
-    std::int64_t NowMs() const override { return now; }
-    void Advance(std::int64_t ms) { now += ms; }
-};
 
 class FakeCore : public CoreServices {
 public:
