@@ -14,7 +14,6 @@
 #include "model/serverlog.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/coreservices.h"
-#include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
 #include "protocol/settingsservices.h"
 #include "protocol/tablecontrollerservices.h"
@@ -59,9 +58,11 @@ void ServerRequest::BoardResult()
         const int dealer = data.GetInt();
         const int vulnerability = data.GetInt();
         const std::string deal = data.GetString();
-        if (!CBoard::IsValidDealer(dealer) || !CBoard::IsValidVulnerability(vulnerability))
-            throw MalformedMessage("dealer " + std::to_string(dealer) + " or vulnerability " +
-                                   std::to_string(vulnerability) + " out of range");
+        if (!CBoard::IsValidDealer(dealer) || !CBoard::IsValidVulnerability(vulnerability)) {
+            core.Raise(place, "Board " + std::to_string(boardId) + " ignored: dealer " + std::to_string(dealer) +
+                                  " or vulnerability " + std::to_string(vulnerability) + " out of range");
+            return;
+        }
         std::shared_ptr<CBoard> board = store->GetOrCreateBoard(boardId);
         board->scoring = scoring;
         board->number = number;

@@ -282,7 +282,7 @@ TEST_F(DocumentTest, DeepNestingIsRefusedAsUnreadable)
         {"arrays at the top", nested(100000, '[', ']'), false},
         {"just over the limit", R"({"other":)" + nested(CCDocument::MAX_DEPTH, '[', ']') + "}", false},
         {"up to the limit", R"({"metaversion":4,"other":)" + nested(CCDocument::MAX_DEPTH - 1, '[', ']') + "}", true},
-        {"brackets inside a text", R"({"metaversion":4,"other":")" + nested(500, '[', ']') + ""}", true},
+        {"brackets inside a text", R"({"metaversion":4,"other":")" + nested(500, '[', ']') + "\"}", true},
     };
     for (const Case& c : cases) {
         host.debug.clear();

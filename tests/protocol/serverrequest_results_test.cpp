@@ -77,6 +77,37 @@ TEST(ResultMessages, BoardResultsReadByActivityType)
     }
 }
 
+TEST(ResultMessages, APlayedBoardOutOfRangeOrWithACardTwiceIsNotTaken)
+{
+    const std::string cardTwice = "B" + Deal().substr(1, 50) + "B";
+    struct Case {
+        const char* what;
+        std::string dealer;
+        std::string vulnerability;
+        std::string deal;
+        bool stored;
+        const char* hands;  // North's hand when stored
+        bool reported;      // by the handler (a refused deal is the model's report, error 2008)
+    } cases[] = {
+        {"in range", "3", "2", Deal(), true, "AKQJT98765432...", false},
+        {"dealer 9", "9", "2", Deal(), false, "", true},
+        {"no dealer", "-1", "2", Deal(), false, "", true},
+        {"vulnerability 0", "3", "0", Deal(), false, "", true},
+        {"vulnerability -5", "3", "-5", Deal(), false, "", true},
+        {"a card twice: the board without hands", "3", "2", cardTwice, true, "...", false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.Receive(Frame(SRV_BOARD_RESULT, {"30", "7", "1", "5", c.dealer, c.vulnerability, c.deal, "1", "120"}));
+        auto board = f.core.activity.GetBoards()->FindBoard(30);
+        EXPECT_EQ(board != nullptr, c.stored) << c.what;
+        if (board)
+            EXPECT_EQ(board->GetHand(Chair::NORTH)->ToString(), c.hands) << c.what;
+        EXPECT_EQ(f.frame.boardResults.size(), c.stored ? 1u : 0u) << c.what;
+        EXPECT_EQ(!f.core.errors.empty(), c.reported) << c.what;
+    }
+}
+
 TEST(ResultMessages, LiveRecordIdZeroKeepsTheCurrentRecord)
 {
     Fixture f;
