@@ -125,6 +125,7 @@ protected:
         frame->GetEventHandler()->ProcessEvent(event);
     }
     Frames Sent() const { return sender->Frames(); }
+    Menu* Bar() const { return frame->GetMenu(); }
 
     std::unique_ptr<RecordingSender> sender;
     TableController* table = nullptr;
@@ -455,6 +456,60 @@ TEST_F(Commands, AboutOpensTheAboutDialog)
     });
     frame->ProcessCommand(MENU_ABOUT);
     EXPECT_FALSE(title.empty());
+}
+
+TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
+{
+    AtTable(4, 4);
+    Key(MENU_VIEW_NORTH + 2);  // sent by the table view; no item
+    EXPECT_EQ(Chair::SOUTH, table->viewedChair);
+    Bar()->Check(MENU_DECLARER_VIEW, false);
+    Click(MENU_DECLARER_VIEW);
+    EXPECT_TRUE(table->declarerView);
+    EXPECT_TRUE(Bar()->IsChecked(MENU_DECLARER_VIEW));  // the update reads it back
+    Bar()->Check(MENU_HIDE_CLOSED_HANDS, false);
+    Click(MENU_HIDE_CLOSED_HANDS);
+    EXPECT_TRUE(table->GetHideCardsDuringKibitz());
+    Key(MENU_BIDDING_BOX);
+    EXPECT_TRUE(table->biddingBoxShown);
+    Bar()->Check(MENU_SHOW_TRICKS, true);
+    Click(MENU_SHOW_TRICKS);
+    EXPECT_FALSE(config->showTricksAfterLead);
+    Bar()->Check(MENU_PLAYED_CARDS, false);
+    Click(MENU_PLAYED_CARDS);
+    EXPECT_TRUE(table->showPlayedCards);
+
+    const int refreshes = frame->GetTablesFrame()->refreshCount;
+    Click(MENU_TABLES);
+    EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
+    EXPECT_EQ(refreshes + 1, frame->GetTablesFrame()->refreshCount);
+    Click(MENU_BOARD_RESULTS);
+    Click(MENU_CONTACTS);
+    Click(MENU_TD_TOOLS);
+    Click(MENU_VUGRAPH_TOOLS);
+    EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
+    EXPECT_TRUE(frame->GetContactsFrame()->IsShown());
+    EXPECT_TRUE(frame->GetTournamentDirectorFrame()->IsShown());
+    EXPECT_TRUE(frame->GetVugraphOperatorFrame()->IsShown());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Commands, OptionsRefreshTheTableOnlyWhenTheAppearanceChanged)
+{
+    const int redraws = table->redraws;
+    {
+        ModalScript script;
+        script.Expect([](wxDialog* dialog) {
+            EXPECT_NE(nullptr, dynamic_cast<OptionsDialog*>(dialog));
+            dialog->EndModal(wxID_CANCEL);
+        });
+        script.Expect(Confirm<OptionsDialog>([](OptionsDialog*) {}));
+        script.Expect(Confirm<OptionsDialog>([](OptionsDialog* d) { d->appearanceChanged = true; }));
+        Key(MENU_OPTIONS);  // Ctrl+,
+        Key(MENU_OPTIONS);
+        Key(MENU_OPTIONS);
+    }
+    EXPECT_EQ(redraws + 1, table->redraws);
 }
 
 // ---- joining ------------------------------------------------------------------------------

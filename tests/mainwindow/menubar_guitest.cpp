@@ -165,6 +165,19 @@ TEST_F(MenuBarTest, MenusInTheirOrderWithoutTheDebugMenu)
     EXPECT_EQ(Bar(), frame->GetMenuBar());
 }
 
+class DebugMenuBar : public MenuBarTest {
+protected:
+    void BeforeInit() override { core.debug = true; }
+};
+
+TEST_F(DebugMenuBar, TheDebugMenuComesBeforeHelpInDebugMode)
+{
+    ASSERT_EQ(7u, Bar()->GetMenuCount());
+    EXPECT_EQ("Debug", Bar()->GetMenuLabelText(5));
+    ASSERT_NE(nullptr, Item(MENU_DEBUG_LOG));
+    EXPECT_EQ("Show Log", Item(MENU_DEBUG_LOG)->GetItemLabelText());
+}
+
 TEST_F(MenuBarTest, CheckMarksStartFromTheSettings)
 {
     EXPECT_EQ(config->dockBidding, Item(MENU_DOCK_BIDDING)->IsChecked());

@@ -18,6 +18,7 @@
 #include "model/activitytype.h"
 #include "model/board.h"
 #include "model/history.h"
+#include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,94 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->GetBoardResultFrame()->Hide();
     frame->UpdateHistoryResult(game, true);
     EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
+}
+
+TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
+{
+    Tournament tournament;
+    tournament.id = 31;
+    core.tournament = &tournament;
+    config->activityType = ACTIVITY_TOURNAMENT;
+    struct Case {
+        const char* what;
+        int state;
+        int chair;
+        int status;
+        bool freeSeating;  // expected
+        bool moves;        // Sit, Visitor, Spectator, Leave Table usable
+    };
+    const std::vector<Case> cases = {
+        {"player in a running round", STATE_TABLE_PLAYING, 0, 2, false, false},
+        {"player when the tournament has finished", STATE_TABLE_PLAYING, 0, 4, true, true},
+        {"spectator in a running round", STATE_TABLE_PLAYING, 4, 2, true, true},
+        {"in the lobby", STATE_LOBBY, -1, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core.user.state = c.state;
+        core.user.chair = Chair(c.chair);
+        tournament.status = c.status;
+        frame->SetFreeSeating(true);
+        frame->GetLobbyPanel()->finished = false;
+        const int rounds = table->roundInfoUpdates;
+        frame->UpdateControls(true);
+        EXPECT_EQ(c.freeSeating, frame->GetFreeSeating());
+        for (int id : {MENU_SIT, MENU_VISITOR, MENU_SPECTATOR, MENU_LEAVE_TABLE})
+            EXPECT_EQ(c.moves, Bar()->IsEnabled(id)) << id;
+        EXPECT_FALSE(Bar()->IsEnabled(MENU_SERVE));
+        EXPECT_TRUE(Bar()->IsEnabled(MENU_TOURNAMENT_INFO));
+        EXPECT_FALSE(frame->GetTablesFrame()->serveEnabled);
+        EXPECT_EQ(c.freeSeating, frame->GetTablesFrame()->joinEnabled);
+        EXPECT_EQ(rounds + 1, table->roundInfoUpdates);
+        EXPECT_EQ(c.status == 4, frame->GetLobbyPanel()->finished);
+    }
+    // Seated in a running round, a seat request is not sent.
+    core.user.state = STATE_TABLE_PLAYING;
+    core.user.chair = Chair(0);
+    tournament.status = 2;
+    frame->UpdateControls(true);
+    frame->RequestSit(Chair(Chair::SPECTATOR));
+    EXPECT_TRUE(sender->Frames().empty());
+    core.tournament = nullptr;
+}
+
+TEST_F(Reactions, RoundCountdownLabels)
+{
+    Tournament tournament;
+    tournament.currentRound = 3;
+    tournament.rounds = 7;
+    core.tournament = &tournament;
+    frame->SetActivityTimer(2, 600);
+    EXPECT_EQ("Remaining time of round 3/7", frame->GetLobbyPanel()->countdownLabel);
+    tournament.twoHalves = true;
+    frame->SetActivityTimer(2, 600);
+    EXPECT_EQ("1st half of round 3/7", frame->GetLobbyPanel()->countdownLabel);
+    tournament.secondHalf = true;
+    frame->SetActivityTimer(2, 300);
+    EXPECT_EQ("2nd half of round 3/7", frame->GetLobbyPanel()->countdownLabel);
+    EXPECT_EQ(300, table->roundTimer);
+    core.tournament = nullptr;
+}
+
+TEST_F(Reactions, TheSpectatorsTrickListOpensAfterTheOpeningLead)
+{
+    core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
+    config->showTricksAfterLead = true;
+    struct Case {
+        int chair;
+        int cardsPlayed;
+        bool setting;
+        bool shown;
+    };
+    for (const Case c : {Case{4, 1, true, true}, Case{4, 0, true, false}, Case{4, 5, false, false},
+                         Case{0, 5, true, false}, Case{5, 5, true, false}}) {
+        SCOPED_TRACE(testing::Message() << c.chair << " " << c.cardsPlayed << " " << c.setting);
+        core.user.chair = Chair(c.chair);
+        core.game.GetHistory()->cardsPlayed = c.cardsPlayed;
+        config->showTricksAfterLead = c.setting;
+        frame->UpdateControls(true);
+        EXPECT_EQ(c.shown, panel->AreTricksShown());
+    }
 }
 
 // ---- server notices ------------------------------------------------------------------------

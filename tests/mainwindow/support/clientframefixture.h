@@ -38,7 +38,7 @@
 // What the protocol needs of the application object, recorded.
 class RecordingCoreServices : public CoreServices {
 public:
-    bool IsDebug() const override { return false; }
+    bool IsDebug() const override { return debug; }
     bool IsLog() const override { return false; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
@@ -46,7 +46,7 @@ public:
     ActivityProcess* GetActivityProcess() override { return activities.getOrCreate(config ? config->activityId : 0).get(); }
     ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
     void PurgeActivityProcesses() override {}
-    Tournament* GetCurrentTournament() override { return nullptr; }
+    Tournament* GetCurrentTournament() override { return tournament; }
     ConventionCardDefaults* GetConventionCards() override { return nullptr; }
     SystemFacts GetSystemFacts() const override
     {
@@ -72,6 +72,8 @@ public:
     Game game;
     ClientUser user;
     Collection<ActivityProcess> activities;
+    bool debug = false;
+    Tournament* tournament = nullptr;  // the current activity's tournament record
     std::vector<std::string> printed;
     std::vector<std::string> errors;
 };
