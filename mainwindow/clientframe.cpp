@@ -9,6 +9,8 @@
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/teamshost.h"
+#include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_lobby.h"
@@ -133,7 +135,7 @@ void ClientFrame::Init()
     serverCommand = serverCommandOwned;
     chatHandler = new ChatHandler(this);
     identityController = new IdentityController();
-    teamsController = new TeamsController();
+    teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController();
     inviteController = new InviteController();
     serverLogController = new ServerLogController();

@@ -21,6 +21,7 @@
 #include "controls/messageframe.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/placeholders_lobby.h"

@@ -19,6 +19,7 @@
 #include "mainwindow/logonreport.h"
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_lobby.h"
@@ -153,12 +154,16 @@ void ClientFrame::LeaveClub()
     }
     if (identityController)
         identityController->CloseAll();
+    if (teamsController)
+        teamsController->ClearRecords();
     if (ConventionCardDefaults* cards = services.GetConventionCards())
         cards->Clear();
 }
 
 void ClientFrame::OnLogout()
 {
+    if (teamsController)
+        teamsController->ClearRecords();
     if (uiController)
         uiController->DestroyAll();
     autoReconnect = false;

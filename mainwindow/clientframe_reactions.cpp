@@ -14,6 +14,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
@@ -361,6 +362,9 @@ void ClientFrame::SetActivity(const ActivityProcess& activity)
         for (int i = 0; i < 3; ++i)
             config->activityStatistics[i] = activity.statistics[i];
         ActivityProcess* record = services.GetActivityProcess();
+        // Table numbers are reused across activities.
+        if (teamsController)
+            teamsController->ClearRecords();
         if (tournamentController)
             tournamentController->closeParticipantFrames();
         ShowFrame(tournamentDirectorFrame, false, false);

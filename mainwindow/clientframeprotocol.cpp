@@ -4,6 +4,7 @@
 #include "controls/messagedialog.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "model/clientuser.h"
 

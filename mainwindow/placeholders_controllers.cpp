@@ -1,7 +1,6 @@
 #include "mainwindow/placeholders_controllers.h"
 
 #include "mainwindow/clientframe.h"
-#include "model/teams.h"
 
 void ChatHandler::OnChat(const std::string& text, const std::string& sender, const std::string&,
                          const std::string&, int, int)
@@ -18,10 +17,3 @@ void ChatHandler::ShowExplanation(const std::string& player, const std::string& 
         frame->DisplayMessage(5, wxString::FromUTF8(player + ": " + explanation));
 }
 
-std::shared_ptr<Teams> TeamsController::FindTeams(int tableNumber) const
-{
-    for (auto it = known.rbegin(); it != known.rend(); ++it)
-        if (*it && ((*it)->teams[0].tableId == tableNumber || (*it)->teams[1].tableId == tableNumber))
-            return *it;
-    return nullptr;
-}

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the controllers the main window owns besides the table's:
-// chat routing, identities, team matches, tournaments and play invitations.
+// chat routing, identities, tournaments and play invitations.
 // Each implements the protocol's interface for it with the least behaviour
 // the main window needs and keeps the calls the main window makes, until the
 // feature folders bring the real ones (same class names and calls).
@@ -40,20 +40,6 @@ public:
     // Destroys identity windows that are hidden and idle.
     void ClearCache() {}
     void UpdateFonts() {}
-};
-
-class TeamsController : public TeamsControllerServices {
-public:
-    void SetTeams(std::shared_ptr<Teams> teams) override { known.push_back(teams); }
-    void CloseAll() { ++closes; }
-    // Opens the match set-up of a match (a new match when empty).
-    void Show(std::shared_ptr<Teams> teams) { opened.push_back(teams); }
-    // The match whose id or second id is that table number.
-    std::shared_ptr<Teams> FindTeams(int tableNumber) const;
-
-    std::vector<std::shared_ptr<Teams>> known;
-    std::vector<std::shared_ptr<Teams>> opened;
-    int closes = 0;
 };
 
 class TournamentController : public TournamentControllerServices {

@@ -118,12 +118,13 @@ bool ServerCommand::Timer(const std::string& text)
 
 bool ServerCommand::TeamsMatchSetup(const Teams& teams)
 {
-    const TeamBlock& a = teams.teams[0];
-    const TeamBlock& b = teams.teams[1];
+    // The table numbers, the host and the server's flag are not sent.
+    const TeamsSide& a = teams.home;
+    const TeamsSide& b = teams.away;
     return Send(CLI_TEAMSMATCH_SETUP,
-                Fields(teams.matchNumber, teams.boards, teams.spectators, teams.resultMode, a.players[0],
+                Fields(teams.id, teams.boardsPerHalf, teams.spectatorsAtClosedTable, teams.resultMode, a.players[0],
                        a.players[1], a.players[2], a.players[3], b.players[0], b.players[1], b.players[2],
-                       b.players[3], a.tableId, b.tableId, teams.secondFlag, teams.videoMode));
+                       b.players[3], a.carryOver, b.carryOver, teams.secondHalf, teams.videoMode));
 }
 
 bool ServerCommand::PreviousCompetitionEvaluation(int competition, int evaluation)

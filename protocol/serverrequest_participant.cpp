@@ -121,21 +121,21 @@ void ServerRequest::ParticipantInfo()
 void ServerRequest::TeamsMatchSetup()
 {
     auto teams = std::make_shared<Teams>();
-    teams->matchNumber = data.GetInt();
+    teams->id = data.GetInt();
     teams->host = data.GetString();
-    teams->firstFlag = data.GetBool();
-    teams->boards = data.GetInt();
-    teams->spectators = data.GetBool();
+    teams->serverFlag = data.GetBool();
+    teams->boardsPerHalf = data.GetInt();
+    teams->spectatorsAtClosedTable = data.GetBool();
     teams->resultMode = data.GetInt();
-    teams->secondFlag = data.GetBool();
+    teams->secondHalf = data.GetBool();
     teams->videoMode = data.GetIntOr(0);
-    for (TeamBlock& team : teams->teams) {
+    for (TeamsSide* team : {&teams->home, &teams->away}) {
         if (!data.NextRecord() || !FieldsRemain(data))
             break;
-        team.tableId = data.GetInt();
-        for (std::string& player : team.players)
+        team->tableNumber = data.GetInt();
+        for (std::string& player : team->players)
             player = data.GetString();
-        team.carryOver = data.GetInt();
+        team->carryOver = data.GetInt();
     }
     if (TeamsControllerServices* controller = frame.GetTeamsController())
         controller->SetTeams(teams);

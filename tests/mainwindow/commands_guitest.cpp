@@ -15,6 +15,8 @@
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
+#include "tournaments/teamscontroller.h"
+#include "tournaments/teamssetupframe.h"
 #include "model/activitytype.h"
 #include "model/teams.h"
 
@@ -352,17 +354,22 @@ TEST_F(Commands, ServeByActivity)
     sender->Clear();
     TeamsController* teams = frame->GetTeamsController();
     auto match = std::make_shared<Teams>();
-    match->teams[1].tableId = 12;
+    match->id = 21;
+    match->away.tableNumber = 12;
     teams->SetTeams(match);
     config->activityType = ACTIVITY_TEAMS;
     Click(MENU_SERVE);
+    ASSERT_NE(nullptr, teams->GetFrame(0));
+    EXPECT_TRUE(teams->GetFrame(0)->IsShown());
+    EXPECT_EQ(nullptr, teams->GetFrame(21));
     AtTable(3, 0);
     Click(MENU_SERVE);
+    ASSERT_NE(nullptr, teams->GetFrame(21));
+    EXPECT_EQ(12, teams->GetFrame(21)->GetTeams().away.tableNumber);
+    teams->GetFrame(21)->Hide();
     config->activityType = ACTIVITY_TOURNAMENT;
     Click(MENU_SERVE);
-    ASSERT_EQ(2u, teams->opened.size());
-    EXPECT_EQ(nullptr, teams->opened[0]);
-    EXPECT_EQ(match, teams->opened[1]);
+    EXPECT_FALSE(teams->GetFrame(21)->IsShown());
     EXPECT_TRUE(Sent().empty());
 }
 

@@ -15,14 +15,18 @@
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
 #include "mainwindow/windowtracker.h"
+#include "tournaments/teamscontroller.h"
+#include "tournaments/teamssetupframe.h"
 #include "model/activitytype.h"
 #include "model/board.h"
 #include "model/history.h"
+#include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,11 +170,13 @@ TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
     Bar()->Check(MENU_PLAYED_CARDS, true);
     core.user.directorRight = true;
     const int refreshes = frame->GetTablesFrame()->refreshCount;
+    frame->GetTeamsController()->Show(nullptr);
+    ASSERT_TRUE(frame->GetTeamsController()->GetFrame(0)->IsShown());
     frame->JoinedTable();
     EXPECT_EQ(Chair::VISITOR, core.user.chair.GetValue());
     EXPECT_FALSE(Bar()->IsChecked(MENU_PLAYED_CARDS));
     EXPECT_FALSE(table->showPlayedCards);
-    EXPECT_EQ(1, frame->GetTeamsController()->closes);
+    EXPECT_FALSE(frame->GetTeamsController()->GetFrame(0)->IsShown());
     EXPECT_EQ(refreshes + 1, frame->GetTablesFrame()->refreshCount);
 }
 
@@ -186,6 +192,35 @@ TEST_F(Reactions, UserParametersShowTheConsolesByRight)
     frame->UserParameters();
     EXPECT_FALSE(frame->GetTournamentDirectorFrame()->IsShown());
     EXPECT_FALSE(frame->GetVugraphOperatorFrame()->IsShown());
+}
+
+TEST_F(Reactions, TeamsMatchesOfAnEarlierActivityOrSessionAreForgotten)
+{
+    // Table numbers are reused: after an activity change or a log-out the
+    // match that played at table 7 must not be found for a new table 7.
+    struct Case {
+        const char* what;
+        std::function<void(ClientFrame&)> act;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same activity again", [](ClientFrame& f) { ActivityProcess a; a.id = 2; f.SetActivity(a); }, true},
+        {"another activity", [](ClientFrame& f) { ActivityProcess a; a.id = 9; f.SetActivity(a); }, false},
+        {"the server's log-out", [](ClientFrame& f) { f.OnLogout(); }, false},
+        {"the user's log-out", [](ClientFrame& f) { f.LeaveClub(); }, false},
+    };
+    for (const Case& c : cases) {
+        config->activityId = 2;
+        TeamsController* teams = frame->GetTeamsController();
+        auto match = std::make_shared<Teams>();
+        match->id = 4;
+        match->host = "anna";
+        match->home.tableNumber = 7;
+        teams->SetTeams(match);
+        c.act(*frame);
+        EXPECT_EQ(c.kept, teams->FindTeams(7) != nullptr) << c.what;
+        EXPECT_EQ(c.kept ? "anna" : "", teams->GetHostName(7)) << c.what;
+    }
 }
 
 TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)

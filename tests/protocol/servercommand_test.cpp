@@ -170,10 +170,11 @@ const PayloadCase payloadCases[] = {
     {"PauseSet", [](Sender& s) { return s.command.PauseSet(55, 120, 0); }, "0|2056|55|120|0$"},
     {"Timer", [](Sender& s) { return s.command.Timer("+30"); }, "0|45|+30$"},
     {"TeamsMatchSetup", [](Sender& s) {
-         Teams t; t.matchNumber = 8; t.secondFlag = true;
+         Teams t; t.id = 8; t.secondHalf = true;
          const char* names[2][4] = {{"a1", "a2", "a3", "a4"}, {"b1", "b2", "b3", "b4"}};
-         for (int i = 0; i < 2; ++i) { t.teams[i].tableId = 101 + i; for (int j = 0; j < 4; ++j) t.teams[i].players[j] = names[i][j]; }
-         return s.command.TeamsMatchSetup(t); }, "0|2046|8|12|1|2|a1|a2|a3|a4|b1|b2|b3|b4|101|102|1|0$"},
+         TeamsSide* sides[2] = {&t.home, &t.away};
+         for (int i = 0; i < 2; ++i) { sides[i]->tableNumber = 101 + i; sides[i]->carryOver = 7 + i; for (int j = 0; j < 4; ++j) sides[i]->players[j] = names[i][j]; }
+         return s.command.TeamsMatchSetup(t); }, "0|2046|8|12|1|2|a1|a2|a3|a4|b1|b2|b3|b4|7|8|1|0$"},
     {"PreviousEvaluation", [](Sender& s) { return s.command.PreviousCompetitionEvaluation(1, 33); }, "0|2026|1|33$"},
     {"CarouselParticipate", [](Sender& s) { return s.command.CarouselParticipate(2, "ann", 1); }, "0|2023|2|ann|1$"},
     {"KeepPartner", [](Sender& s) { return s.command.CarouselUserSettingsKeepPartner(true); }, "0|2024|1|1$"},

@@ -163,17 +163,18 @@ TEST(ParticipantMessages, TeamMatchSetUps)
         f.Receive(c.frame);
         ASSERT_EQ(f.frame.teams.teams.size(), 1u) << c.what;
         const Teams& t = *f.frame.teams.teams[0];
-        EXPECT_EQ(t.matchNumber, 3) << c.what;
+        EXPECT_EQ(t.id, 3) << c.what;
         EXPECT_EQ(t.host, "host") << c.what;
-        EXPECT_EQ(t.boards, 16) << c.what;
-        EXPECT_FALSE(t.spectators) << c.what;
+        EXPECT_TRUE(t.serverFlag) << c.what;
+        EXPECT_EQ(t.boardsPerHalf, 16) << c.what;
+        EXPECT_FALSE(t.spectatorsAtClosedTable) << c.what;
         EXPECT_EQ(t.resultMode, 3) << c.what;
-        EXPECT_TRUE(t.secondFlag) << c.what;
+        EXPECT_TRUE(t.secondHalf) << c.what;
         EXPECT_EQ(t.videoMode, c.video) << c.what;
-        EXPECT_EQ(t.teams[0].tableId, c.firstTable) << c.what;
-        EXPECT_EQ(t.teams[1].tableId, c.secondTable) << c.what;
-        EXPECT_EQ(t.teams[1].players[0], c.secondPlayer) << c.what;
-        EXPECT_EQ(t.teams[1].carryOver, c.secondCarryOver) << c.what;
+        EXPECT_EQ(t.home.tableNumber, c.firstTable) << c.what;
+        EXPECT_EQ(t.away.tableNumber, c.secondTable) << c.what;
+        EXPECT_EQ(t.away.players[0], c.secondPlayer) << c.what;
+        EXPECT_EQ(t.away.carryOver, c.secondCarryOver) << c.what;
     }
 }
 

@@ -1,0 +1,30 @@
+#include "mainwindow/teamshost.h"
+
+#include "mainwindow/clientframe.h"
+#include "protocol/servercommand.h"
+
+const ClientUser* ClientFrameTeamsHost::GetUser() const
+{
+    return frame.GetUser();
+}
+
+void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permission)
+{
+    frame.HandlePermissionDenied(permission, nullptr);
+}
+
+wxWindow* ClientFrameTeamsHost::GetActiveFrame()
+{
+    return ClientFrame::GetActiveFrame();
+}
+
+void ClientFrameTeamsHost::ShowFrame(wxFrame* window, bool show, bool activate)
+{
+    frame.ShowFrame(window, show, activate);
+}
+
+void ClientFrameTeamsHost::SendTeamsMatchSetup(const Teams& teams)
+{
+    if (serverCommand)
+        serverCommand->TeamsMatchSetup(teams);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The main window as the teams controller sees it.
+#include "tournaments/teamscontroller.h"
+
+class ClientFrame;
+
+class ClientFrameTeamsHost : public TeamsHost {
+public:
+    explicit ClientFrameTeamsHost(ClientFrame& frame) : frame(frame) {}
+    const ClientUser* GetUser() const override;
+    void HandlePermissionDenied(const UserPermission& permission) override;
+    wxWindow* GetActiveFrame() override;
+    void ShowFrame(wxFrame* window, bool show, bool activate) override;
+    void SendTeamsMatchSetup(const Teams& teams) override;
+
+private:
+    ClientFrame& frame;
+};
