@@ -1,0 +1,547 @@
+#include "user/optionsdialog.h"
+
+#include "app/config.h"
+#include "app/err.h"
+#include "controls/controlservices.h"
+#include "controls/messagedialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/choicebk.h>
+#include <wx/clrpicker.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+
+#include <cstdint>
+
+wxIMPLEMENT_DYNAMIC_CLASS(OptionsDialog, wxDialog);
+
+namespace {
+
+constexpr int BORDER = 10;
+
+void* ItemData(int value)
+{
+    return reinterpret_cast<void*>(static_cast<std::intptr_t>(value));
+}
+
+int ItemValue(const wxChoice* choice, int item)
+{
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(choice->GetClientData(static_cast<unsigned>(item))));
+}
+
+void FillLanguages(wxChoice* choice, const wxString& first, const wxString& second)
+{
+    choice->Clear();
+    choice->Append(first, ItemData(1));
+    choice->Append(second, ItemData(2));
+}
+
+void SelectByValue(wxChoice* choice, int value)
+{
+    for (unsigned i = 0; i < choice->GetCount(); ++i)
+        if (ItemValue(choice, static_cast<int>(i)) == value) {
+            choice->SetSelection(static_cast<int>(i));
+            return;
+        }
+    choice->SetSelection(wxNOT_FOUND);
+}
+
+// The chosen item's value; `fallback` when nothing is chosen.
+int SelectedValue(const wxChoice* choice, int fallback)
+{
+    const int item = choice->GetSelection();
+    return item == wxNOT_FOUND ? fallback : ItemValue(choice, item);
+}
+
+bool SameColour(const wxColour& a, const wxColour& b)
+{
+    if (a.IsOk() != b.IsOk())
+        return false;
+    return !a.IsOk() || (a.Red() == b.Red() && a.Green() == b.Green() && a.Blue() == b.Blue() &&
+                         a.Alpha() == b.Alpha());
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog() = default;
+
+OptionsDialog::OptionsDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                             const wxSize& size, long style)
+{
+    SetFont(controlsvc::DefaultFont(400));
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(parent, id, caption, pos, size, style);
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    CentreOnParent(wxBOTH);
+    LoadCaptions();
+    LoadValues();
+}
+
+OptionsDialog::~OptionsDialog() = default;
+
+// ---- building ------------------------------------------------------------------------
+
+void OptionsDialog::CreateControls()
+{
+    auto label = [this](wxWindow* parent, const wxString& text, const char* key) {
+        auto* control = new wxStaticText(parent, wxID_ANY, text);
+        captions.emplace_back(control, key);
+        return control;
+    };
+    auto check = [this](wxWindow* parent, int id, const wxString& text, const char* key) {
+        auto* control = new wxCheckBox(parent, id, text);
+        captions.emplace_back(control, key);
+        return control;
+    };
+    auto radio = [this](wxWindow* parent, int id, const wxString& text, const char* key, bool first) {
+        auto* control = new wxRadioButton(parent, id, text, wxDefaultPosition, wxDefaultSize, first ? wxRB_GROUP : 0);
+        if (key)
+            captions.emplace_back(control, key);
+        return control;
+    };
+    auto presetRow = [](wxWindow* parent, wxColourPickerCtrl* picker, wxButton* (&buttons)[3], const int (&ids)[3]) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(picker, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
+        for (int i = 0; i < 3; ++i) {
+            buttons[i] = new wxButton(parent, ids[i], wxString::Format("%d", i + 1), wxDefaultPosition,
+                                      wxSize(28, -1), wxBU_EXACTFIT);
+            row->Add(buttons[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
+        }
+        return row;
+    };
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    notebook = new wxNotebook(this, ID_NOTEBOOK);
+    top->Add(notebook, 1, wxEXPAND | wxALL, BORDER);
+
+    // Appearance.
+    appearancePage = new wxPanel(notebook, wxID_ANY);
+    auto* appearance = new wxFlexGridSizer(2, 6, 10);
+    appearance->AddGrowableCol(1);
+    appearance->Add(label(appearancePage, "Language:", "FDIALOGOPTIONS_LANGUAGE"), 0, wxALIGN_CENTER_VERTICAL);
+    languageChoice = new wxChoice(appearancePage, ID_LANGUAGE);
+    FillLanguages(languageChoice, "English", "Dutch");
+    appearance->Add(languageChoice, 0);
+    appearance->Add(label(appearancePage, "Card symbol:", "FDIALOGOPTIONS_CARD_LANGUAGE"), 0, wxALIGN_CENTER_VERTICAL);
+    cardLanguageChoice = new wxChoice(appearancePage, ID_CARD_LANGUAGE);
+    FillLanguages(cardLanguageChoice, "AKQJT", "AHVBT");
+    appearance->Add(cardLanguageChoice, 0);
+
+    appearance->Add(label(appearancePage, "View mode:", "FDIALOGOPTIONS_VIEW_MODE"), 0, wxALIGN_TOP | wxTOP, 4);
+    viewModeBook = new wxChoicebook(appearancePage, ID_VIEW_MODE_BOOK);
+    cardsPage = new wxPanel(viewModeBook, wxID_ANY);
+    {
+        auto* grid = new wxFlexGridSizer(2, 6, 10);
+        grid->Add(label(cardsPage, "Background:", "FDIALOGOPTIONS_BACKGROUND_COLOUR"), 0, wxALIGN_CENTER_VERTICAL);
+        cardsColourPicker = new wxColourPickerCtrl(cardsPage, ID_CARDS_COLOUR);
+        grid->Add(presetRow(cardsPage, cardsColourPicker, cardsPresetButtons,
+                            {ID_CARDS_PRESET_1, ID_CARDS_PRESET_2, ID_CARDS_PRESET_3}));
+        grid->Add(label(cardsPage, "Order of suits:", "FDIALOGOPTIONS_ORDER_OF_CARDS"), 0, wxALIGN_CENTER_VERTICAL);
+        auto* order = new wxBoxSizer(wxHORIZONTAL);
+        suitAlternateButton = radio(cardsPage, ID_SUIT_ALTERNATE, "Alternating", "FDIALOGOPTIONS_SUIT_ALTERNATE", true);
+        suitByRankButton = radio(cardsPage, ID_SUIT_BY_RANK, "By rank", "FDIALOGOPTIONS_SUIT_BY_RANK", false);
+        order->Add(suitAlternateButton, 0, wxRIGHT, 10);
+        order->Add(suitByRankButton, 0);
+        grid->Add(order);
+        grid->Add(label(cardsPage, "Trumps left:", "FDIALOGOPTIONS_MOVE_TRUMPS"), 0, wxALIGN_CENTER_VERTICAL);
+        auto* trumps = new wxBoxSizer(wxHORIZONTAL);
+        trumpsAllButton = radio(cardsPage, ID_MOVE_TRUMPS_ALL, "All hands", "FDIALOGOPTIONS_MOVE_TRUMPS_ALL", true);
+        trumpsDummyButton = radio(cardsPage, ID_MOVE_TRUMPS_DUMMY, "Dummy", "FDIALOGOPTIONS_MOVE_TRUMPS_DUMMY", false);
+        trumpsNoneButton = radio(cardsPage, ID_MOVE_TRUMPS_NONE, "No", "FDIALOGOPTIONS_MOVE_TRUMPS_NONE", false);
+        trumps->Add(trumpsAllButton, 0, wxRIGHT, 10);
+        trumps->Add(trumpsDummyButton, 0, wxRIGHT, 10);
+        trumps->Add(trumpsNoneButton, 0);
+        grid->Add(trumps);
+        grid->Add(label(cardsPage, "Card spacing:", "FDIALOGOPTIONS_CARD_SPACING"), 0, wxALIGN_CENTER_VERTICAL);
+        cardSpacingSlider = new wxSlider(cardsPage, ID_CARD_SPACING, 15, 13, 30, wxDefaultPosition, wxSize(150, -1),
+                                         wxSL_HORIZONTAL);
+        grid->Add(cardSpacingSlider, 0, wxEXPAND);
+        grid->Add(label(cardsPage, "Show:", "FDIALOGOPTIONS_SHOW"), 0, wxALIGN_CENTER_VERTICAL);
+        backOfCardBox = check(cardsPage, ID_BACK_OF_CARD, "Back of card", "FDIALOGOPTIONS_BACK_OF_CARD");
+        grid->Add(backOfCardBox);
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(grid, 0, wxALL, 5);
+        cardsPage->SetSizer(border);
+    }
+    diagramPage = new wxPanel(viewModeBook, wxID_ANY);
+    {
+        auto* grid = new wxFlexGridSizer(2, 6, 10);
+        grid->Add(label(diagramPage, "Background:", "FDIALOGOPTIONS_BACKGROUND_COLOUR"), 0, wxALIGN_CENTER_VERTICAL);
+        diagramColourPicker = new wxColourPickerCtrl(diagramPage, ID_DIAGRAM_COLOUR);
+        grid->Add(presetRow(diagramPage, diagramColourPicker, diagramPresetButtons,
+                            {ID_DIAGRAM_PRESET_1, ID_DIAGRAM_PRESET_2, ID_DIAGRAM_PRESET_3}));
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(grid, 0, wxALL, 5);
+        diagramPage->SetSizer(border);
+    }
+    viewModeBook->AddPage(cardsPage, "Cards");
+    viewModeBook->AddPage(diagramPage, "Diagram");
+    appearance->Add(viewModeBook, 0, wxEXPAND);
+
+    appearance->Add(label(appearancePage, "Colour of deck:", "FDIALOGOPTIONS_COLOUR_OF_DECK"), 0,
+                    wxALIGN_CENTER_VERTICAL);
+    fourColourDeckBox = check(appearancePage, ID_FOUR_COLOUR_DECK, "Four colour deck", "FDIALOGOPTIONS_FOUR_COLOUR_DECK");
+    appearance->Add(fourColourDeckBox);
+
+    appearance->Add(label(appearancePage, "Card size:", "FDIALOGOPTIONS_CARD_SIZE"), 0, wxALIGN_TOP);
+    auto* cardSize = new wxFlexGridSizer(3, 4, 10);
+    cardSize->AddGrowableCol(2);
+    classicButton = radio(appearancePage, ID_CLASSIC, "Classic", "FDIALOGOPTIONS_CLASSIC", true);
+    modernButton = radio(appearancePage, ID_MODERN, "Modern", "FDIALOGOPTIONS_MODERN", false);
+    sizeSmallButton = radio(appearancePage, ID_SIZE_SMALL, "Small", "FDIALOGOPTIONS_SIZE_SMALL", true);
+    sizeRegularButton = radio(appearancePage, ID_SIZE_REGULAR, "Standard", "FDIALOGOPTIONS_SIZE_REGULAR", false);
+    cardSize->Add(classicButton);
+    cardSize->Add(modernButton);
+    cardSize->AddStretchSpacer();
+    cardSize->Add(sizeSmallButton);
+    cardSize->Add(sizeRegularButton);
+    cardSize->AddStretchSpacer();
+    appearance->Add(cardSize, 0, wxEXPAND);
+
+    appearance->Add(label(appearancePage, "Show:", "FDIALOGOPTIONS_SHOW"), 0, wxALIGN_CENTER_VERTICAL);
+    trickCounterBox = check(appearancePage, ID_TRICK_COUNTER, "Trick counter", "FDIALOGOPTIONS_TRICK_COUNTER");
+    appearance->Add(trickCounterBox);
+
+    appearance->Add(label(appearancePage, "Font size:", "FDIALOGOPTIONS_FONT_SIZE"), 0, wxALIGN_CENTER_VERTICAL);
+    auto* fontSize = new wxBoxSizer(wxHORIZONTAL);
+    // The small size is kept for settings that hold it, never offered.
+    fontSmallButton = radio(appearancePage, ID_FONT_SIZE_SMALL, wxEmptyString, nullptr, true);
+    fontSmallButton->Hide();
+    fontRegularButton = radio(appearancePage, ID_FONT_SIZE_REGULAR, "Regular", "FDIALOGOPTIONS_FONT_SIZE_REGULAR", false);
+    fontLargeButton = radio(appearancePage, ID_FONT_SIZE_LARGE, "Large", "FDIALOGOPTIONS_FONT_SIZE_LARGE", false);
+    fontSize->Add(fontSmallButton);
+    fontSize->Add(fontRegularButton, 0, wxRIGHT, 10);
+    fontSize->Add(fontLargeButton);
+    appearance->Add(fontSize);
+
+    appearance->Add(label(appearancePage, "Text:", "FDIALOGOPTIONS_FONT_WEIGHT"), 0, wxALIGN_CENTER_VERTICAL);
+    fontBoldBox = check(appearancePage, ID_FONT_BOLD, "Bold", "FDIALOGOPTIONS_FONT_BOLD");
+    appearance->Add(fontBoldBox);
+    {
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(appearance, 1, wxEXPAND | wxALL, BORDER);
+        appearancePage->SetSizer(border);
+    }
+
+    // Play.
+    playPage = new wxPanel(notebook, wxID_ANY);
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        hideBiddingBox = check(playPage, ID_HIDE_BIDDING, "Hide bidding after the lead", "FDIALOGOPTIONS_HIDE_BIDDING");
+        defaultPassBox = check(playPage, ID_DEFAULT_PASS, "Select pass as default bid in bidding box",
+                               "FDIALOGOPTIONS_DEFAULT_PASS");
+        playByKeyboardBox = check(playPage, ID_PLAY_BY_KEYBOARD, "Allow play by keyboard",
+                                  "FDIALOGOPTIONS_PLAY_BY_KEYBOARD");
+        autoEnterPBKBox = check(playPage, ID_AUTO_ENTER_PBK, "Auto accepts command when playing by keyboard",
+                                "FDIALOGOPTIONS_AUTO_ENTER_PBK");
+        column->Add(hideBiddingBox, 0, wxALL, 5);
+        column->Add(defaultPassBox, 0, wxALL, 5);
+        column->Add(playByKeyboardBox, 0, wxALL, 5);
+        // Indented under the box it depends on.
+        auto* indented = new wxBoxSizer(wxHORIZONTAL);
+        indented->AddSpacer(20);
+        indented->Add(autoEnterPBKBox, 0, wxALL, 5);
+        column->Add(indented);
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(column, 1, wxEXPAND | wxALL, BORDER);
+        playPage->SetSizer(border);
+    }
+
+    // Chat.
+    chatPage = new wxPanel(notebook, wxID_ANY);
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        autoShowChatBox = check(chatPage, ID_AUTO_SHOW_CHAT, "Open on incoming private message",
+                                "FDIALOGOPTIONS_AUTO_SHOW_CHAT");
+        chatOnTopBox = check(chatPage, ID_CHAT_ON_TOP, "Show default on top", "FDIALOGOPTIONS_CHAT_ON_TOP");
+        column->Add(autoShowChatBox, 0, wxALL, 5);
+        column->Add(chatOnTopBox, 0, wxALL, 5);
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(column, 1, wxEXPAND | wxALL, BORDER);
+        chatPage->SetSizer(border);
+    }
+
+    // Sound.
+    soundPage = new wxPanel(notebook, wxID_ANY);
+    {
+        auto* grid = new wxFlexGridSizer(2, 6, 20);
+        beepBiddingBox = check(soundPage, ID_SOUND_BIDDING, "At bid turn", "FDIALOGOPTIONS_SOUND_AT_BIDDING_TURN");
+        beepPrivateBox = check(soundPage, ID_SOUND_PRIVATE, "At private messages",
+                               "FDIALOGOPTIONS_SOUND_AT_PRIVATE_MESSAGES");
+        beepPlayingBox = check(soundPage, ID_SOUND_PLAYING, "At play turn", "FDIALOGOPTIONS_SOUND_AT_PLAYING_TURN");
+        grid->Add(beepBiddingBox);
+        grid->Add(beepPrivateBox);
+        grid->Add(beepPlayingBox);
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(grid, 1, wxEXPAND | wxALL, BORDER);
+        soundPage->SetSizer(border);
+    }
+
+    // Startup.
+    startupPage = new wxPanel(notebook, wxID_ANY);
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        autoLoginBox = check(startupPage, ID_AUTO_LOGIN, "Auto login at program start", "FDIALOGOPTIONS_AUTO_LOGIN");
+        autoShowTablesBox = check(startupPage, ID_AUTO_SHOW_TABLES, "Auto show tables after login",
+                                  "FDIALOGOPTIONS_AUTO_SHOW_TABLES");
+        column->Add(autoLoginBox, 0, wxALL, 5);
+        column->Add(autoShowTablesBox, 0, wxALL, 5);
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(column, 1, wxEXPAND | wxALL, BORDER);
+        startupPage->SetSizer(border);
+    }
+
+    // Advanced.
+    advancedPage = new wxPanel(notebook, wxID_ANY);
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->AddSpacer(50);
+        restoreWindowsButton = new wxButton(advancedPage, ID_RESTORE_WINDOWS, "Restore windows");
+        captions.emplace_back(restoreWindowsButton, "FDIALOGOPTIONS_CLEAR_FRAME_SETTINGS");
+        column->Add(restoreWindowsButton, 0, wxALIGN_CENTER_HORIZONTAL);
+        advancedPage->SetSizer(column);
+    }
+
+    notebook->AddPage(appearancePage, "Appearance");
+    notebook->AddPage(playPage, "Play");
+    notebook->AddPage(chatPage, "Chat");
+    notebook->AddPage(soundPage, "Sound");
+    notebook->AddPage(startupPage, "Startup");
+    notebook->AddPage(advancedPage, "Advanced");
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    okButton = new wxButton(this, ID_OK, "OK");
+    cancelButton = new wxButton(this, ID_CANCEL, "Cancel");
+    captions.emplace_back(okButton, "BUTTON_OK");
+    captions.emplace_back(cancelButton, "BUTTON_CANCEL");
+    buttons->Add(okButton, 0, wxRIGHT, 5);
+    buttons->Add(cancelButton, 0);
+    okButton->SetDefault();
+    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, BORDER);
+    SetSizer(top);
+
+    viewModeBook->Bind(wxEVT_CHOICEBOOK_PAGE_CHANGING, &OptionsDialog::OnViewModeChanging, this);
+    for (int id : {ID_CARDS_PRESET_1, ID_CARDS_PRESET_2, ID_CARDS_PRESET_3, ID_DIAGRAM_PRESET_1, ID_DIAGRAM_PRESET_2,
+                   ID_DIAGRAM_PRESET_3})
+        Bind(wxEVT_BUTTON, &OptionsDialog::OnPresetColour, this, id);
+    Bind(wxEVT_CHECKBOX, &OptionsDialog::OnPlayByKeyboard, this, ID_PLAY_BY_KEYBOARD);
+    Bind(wxEVT_BUTTON, &OptionsDialog::OnRestoreWindows, this, ID_RESTORE_WINDOWS);
+    Bind(wxEVT_BUTTON, &OptionsDialog::OnOk, this, ID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxCANCEL); }, ID_CANCEL);
+}
+
+void OptionsDialog::LoadCaptions()
+{
+    try {
+        SetTitle(controlsvc::Text("FDIALOGOPTIONS"));
+        static const char* const pages[] = {"FDIALOGOPTIONS_APPEARANCE", "FDIALOGOPTIONS_PLAY",
+                                            "FDIALOGOPTIONS_CHAT",       "FDIALOGOPTIONS_SOUND",
+                                            "FDIALOGOPTIONS_STARTUP",    "FDIALOGOPTIONS_ADVANCED"};
+        for (size_t i = 0; i < notebook->GetPageCount() && i < 6; ++i)
+            notebook->SetPageText(i, controlsvc::Text(pages[i]));
+        for (const auto& [control, key] : captions)
+            control->SetLabel(controlsvc::Text(key.c_str()));
+        // The choices keep their selection across the refill.
+        const int language = SelectedValue(languageChoice, 0);
+        const int cardLanguage = SelectedValue(cardLanguageChoice, 0);
+        FillLanguages(languageChoice, controlsvc::Text("STR_LANGUAGE_ENGLISH"), controlsvc::Text("STR_LANGUAGE_DUTCH"));
+        FillLanguages(cardLanguageChoice, controlsvc::Text("STR_LANGUAGE_ENGLISH"),
+                      controlsvc::Text("STR_LANGUAGE_DUTCH"));
+        SelectByValue(languageChoice, language);
+        SelectByValue(cardLanguageChoice, cardLanguage);
+        viewModeBook->SetPageText(0, controlsvc::Text("FDIALOGOPTIONS_VIEW_MODE_CARDS"));
+        viewModeBook->SetPageText(1, controlsvc::Text("FDIALOGOPTIONS_VIEW_MODE_DIAGRAM"));
+    } catch (const std::exception& e) {
+        Err::RaiseException("void OptionsDialog::LoadCaptions()", e);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const wxColour preset = config ? config->presetColours[i] : wxColour();
+        cardsPresetButtons[i]->SetBackgroundColour(preset);
+        diagramPresetButtons[i]->SetBackgroundColour(preset);
+    }
+    Layout();
+    Fit();
+}
+
+// ---- values ------------------------------------------------------------------------------
+
+void OptionsDialog::LoadValues()
+{
+    if (!config)
+        return;
+    const CConfig& c = *config;
+    SelectByValue(languageChoice, c.languageToSave);
+    SelectByValue(cardLanguageChoice, c.cardLanguage);
+
+    if (c.viewModeToSave == 0) {
+        viewModeBook->ChangeSelection(1);
+        viewModeBook->ChangeSelection(0);
+    } else {
+        viewModeBook->ChangeSelection(1);
+    }
+    viewModeChanged = false;
+
+    (c.cardOrder == 2 ? suitByRankButton : suitAlternateButton)->SetValue(true);
+    (c.cardFace == 0 ? classicButton : modernButton)->SetValue(true);
+    (c.sizeIndex == 0 ? sizeSmallButton : sizeRegularButton)->SetValue(true);
+    (c.chatSizeIndex == 2 ? fontLargeButton : c.chatSizeIndex == 1 ? fontRegularButton : fontSmallButton)
+        ->SetValue(true);
+    (c.moveTrumps == 2 ? trumpsAllButton : c.moveTrumps == 1 ? trumpsDummyButton : trumpsNoneButton)->SetValue(true);
+
+    fourColourDeckBox->SetValue(c.fourColourDeck);
+    trickCounterBox->SetValue(c.showTrickCounter);
+    fontBoldBox->SetValue(c.fontBold);
+    backOfCardBox->SetValue(c.showBackOfCard);
+    hideBiddingBox->SetValue(c.hideBidding);
+    defaultPassBox->SetValue(c.defaultPass);
+    playByKeyboardBox->SetValue(c.playByKeyboard);
+    autoShowChatBox->SetValue(c.autoShowChat);
+    chatOnTopBox->SetValue(c.chatOnTop);
+    beepBiddingBox->SetValue(c.beep[0]);
+    beepPrivateBox->SetValue(c.beep[2]);
+    beepPlayingBox->SetValue(c.beep[1]);
+    autoLoginBox->SetValue(c.autoLogin);
+    autoShowTablesBox->SetValue(c.autoShowTables);
+    cardSpacingSlider->SetValue(c.cardSpacing);
+    diagramColourPicker->SetColour(c.dgBackgroundColour);
+    cardsColourPicker->SetColour(c.ccBackgroundColour);
+
+    autoEnterPBKBox->SetValue(c.autoEnterPBK);
+    autoEnterPBKBox->Enable(c.playByKeyboard);
+}
+
+void OptionsDialog::SaveValues()
+{
+    if (!config)
+        return;
+    CConfig& c = *config;
+
+    // 1. What is in use now.
+    const int languageInUse = c.languageInEffect;
+    const int cardOrder = c.cardOrder;
+    const int cardLanguage = c.cardLanguage;
+    const bool fontBold = c.fontBold;
+    const int sizeIndex = c.sizeIndex;
+    const int cardFace = c.cardFace;
+    const int chatSizeIndex = c.chatSizeIndex;
+    const bool showBackOfCard = c.showBackOfCard;
+    const int moveTrumps = c.moveTrumps;
+    const int cardSpacing = c.cardSpacing;
+    const bool fourColourDeck = c.fourColourDeck;
+    const int viewMode = c.viewModeToSave;
+    const wxColour tableColour = c.GetTableBackgroundColour();
+
+    // 2.
+    c.languageToSave = SelectedValue(languageChoice, c.languageToSave);
+    c.cardLanguage = SelectedValue(cardLanguageChoice, c.cardLanguage);
+    c.cardOrder = suitAlternateButton->GetValue() ? 1 : 2;
+    c.sizeIndex = sizeSmallButton->GetValue() ? 0 : 1;
+    c.cardFace = classicButton->GetValue() ? 0 : 1;
+    c.chatSizeIndex = fontRegularButton->GetValue() ? 1 : fontLargeButton->GetValue() ? 2 : 0;
+    c.chatOnTop = chatOnTopBox->GetValue();
+    c.fourColourDeck = fourColourDeckBox->GetValue();
+    c.showBackOfCard = backOfCardBox->GetValue();
+    c.moveTrumps = trumpsAllButton->GetValue() ? 2 : trumpsDummyButton->GetValue() ? 1 : 0;
+    c.showTrickCounter = trickCounterBox->GetValue();
+    c.beep[0] = beepBiddingBox->GetValue();
+    c.beep[2] = beepPrivateBox->GetValue();
+    c.beep[1] = beepPlayingBox->GetValue();
+    c.autoLogin = autoLoginBox->GetValue();
+    c.autoShowTables = autoShowTablesBox->GetValue();
+    c.autoShowChat = autoShowChatBox->GetValue();
+    c.hideBidding = hideBiddingBox->GetValue();
+    c.defaultPass = defaultPassBox->GetValue();
+    c.fontBold = fontBoldBox->GetValue();
+    c.cardSpacing = cardSpacingSlider->GetValue();
+    c.dgBackgroundColour = diagramColourPicker->GetColour();
+    c.ccBackgroundColour = cardsColourPicker->GetColour();
+    c.viewModeToSave = viewModeBook->GetSelection() == 1 ? 1 : 0;
+    c.playByKeyboard = playByKeyboardBox->GetValue();
+    c.autoEnterPBK = autoEnterPBKBox->GetValue();
+
+    // 3.
+    if (c.languageToSave != languageInUse) {
+        languageChanged = true;
+        MessageDialog::Show(controlsvc::Text("MSG_DIALOG_OPTIONS_LANGUAGE_CHANGE"), "Tolvenmark", this, wxOK);
+    }
+
+    // 4.
+    appearanceChanged = cardOrder != c.cardOrder || cardLanguage != c.cardLanguage || fontBold != c.fontBold ||
+                        sizeIndex != c.sizeIndex || cardFace != c.cardFace || chatSizeIndex != c.chatSizeIndex ||
+                        showBackOfCard != c.showBackOfCard || moveTrumps != c.moveTrumps ||
+                        cardSpacing != c.cardSpacing || fourColourDeck != c.fourColourDeck ||
+                        !SameColour(tableColour, c.GetTableBackgroundColour());
+
+    // 5.
+    viewModeChanged = viewMode != c.viewModeToSave;
+}
+
+// ---- events -------------------------------------------------------------------------------
+
+void OptionsDialog::OnViewModeChanging(wxBookCtrlEvent& event)
+{
+    try {
+        if (viewModeChanged)
+            return;
+        if (MessageDialog::Show(controlsvc::Text("MSG_DIALOG_OPTIONS_VIEWMODE_CHANGE"), "Tolvenmark", this,
+                                wxOK | wxCANCEL, wxOK) == wxOK)
+            viewModeChanged = true;
+        else
+            event.Veto();
+    } catch (const std::exception& e) {
+        Err::RaiseException("OptionsDialog::OnViewModeChanging(wxChoicebookEvent&)", e);
+    }
+}
+
+void OptionsDialog::OnPresetColour(wxCommandEvent& event)
+{
+    if (!config)
+        return;
+    switch (event.GetId()) {
+    case ID_CARDS_PRESET_1: cardsColourPicker->SetColour(config->presetColours[0]); break;
+    case ID_CARDS_PRESET_2: cardsColourPicker->SetColour(config->presetColours[1]); break;
+    case ID_CARDS_PRESET_3: cardsColourPicker->SetColour(config->presetColours[2]); break;
+    case ID_DIAGRAM_PRESET_1: diagramColourPicker->SetColour(config->presetColours[0]); break;
+    case ID_DIAGRAM_PRESET_2: diagramColourPicker->SetColour(config->presetColours[1]); break;
+    case ID_DIAGRAM_PRESET_3: diagramColourPicker->SetColour(config->presetColours[2]); break;
+    default: break;
+    }
+}
+
+void OptionsDialog::OnPlayByKeyboard(wxCommandEvent& event)
+{
+    autoEnterPBKBox->Enable(playByKeyboardBox->GetValue());
+    event.Skip();
+}
+
+void OptionsDialog::OnRestoreWindows(wxCommandEvent&)
+{
+    try {
+        if (MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_CLEAR_FRAME_SETTINGS_WARNING"), "Tolvenmark", this,
+                                wxOK | wxCANCEL, wxOK) != wxOK)
+            return;
+        if (config)
+            config->ClearScreenSettings();
+        MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_RESTART"), "Tolvenmark", this, wxOK);
+    } catch (const std::exception& e) {
+        Err::RaiseException("OptionsDialog::OnRestoreWindows(wxCommandEvent&)", e);
+    }
+}
+
+void OptionsDialog::OnOk(wxCommandEvent&)
+{
+    try {
+        SaveValues();
+    } catch (const std::exception& e) {
+        Err::RaiseException("OptionsDialog::OnOk(wxCommandEvent&)", e);
+    }
+    EndModal(wxOK);
+}

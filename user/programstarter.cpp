@@ -1,0 +1,34 @@
+#include "user/programstarter.h"
+
+#include <spawn.h>
+#include <sys/types.h>
+
+extern char** environ;
+
+bool SpawnProgramStarter::Start(const std::string& path, const std::vector<std::string>& arguments,
+                                const std::string& folder)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return false;
+    if (posix_spawnattr_init(&attributes) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
+    bool ready = true;
+    if (!folder.empty())
+        ready = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0;
+    ready = ready && posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
+    pid_t child = 0;
+    const bool started = ready && posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return started;
+}

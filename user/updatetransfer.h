@@ -1,0 +1,72 @@
+#pragma once
+// UpdateTransfer: fetches an update installer and then its detached
+// signature (the same address with ".sig" appended) over HTTPS, on a worker
+// thread of its own, so that the window showing the progress stays
+// responsive and can cancel. The window polls GetProgress and Finished from
+// the GUI thread; nothing else is shared with the worker.
+//
+// The transfer: https only (also for the signature), the server's
+// certificate and host name checked, no redirects, a connect time-out, a
+// transfer that stalls for a minute ends, and the installer may not grow
+// beyond the expected size (the transfer stops as soon as it would). An HTTP
+// error status is a failed transfer.
+//
+// Result codes (the window's detail lines follow them):
+//   0 the installer arrived with exactly the expected size (the signature
+//     may still be missing: an empty `signature` fails the check later)
+//   1 wrong size (more or fewer bytes than expected, or another size
+//     announced by the server)
+//   2 the transfer failed (no connection, certificate refused, HTTP error,
+//     broken off)
+//   3 cancelled
+//   4 the target file could not be written
+//   6 the address is refused (not https, or too long)
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+enum UpdateResult {
+    UPDATE_OK = 0,
+    UPDATE_WRONG_SIZE = 1,
+    UPDATE_TRANSFER_FAILED = 2,
+    UPDATE_CANCELLED = 3,
+    UPDATE_CANNOT_WRITE = 4,
+    UPDATE_ADDRESS_REFUSED = 6,
+};
+
+struct UpdateTransferRequest {
+    std::string address;
+    int fd = -1;                  // the open target file; written from its start, not closed
+    long long expectedSize = 0;   // must be above 0
+    std::string caFile;           // certificates to trust; empty: the system's
+    long connectTimeoutSeconds = 20;
+};
+
+struct UpdateTransferOutcome {
+    int result = UPDATE_TRANSFER_FAILED;
+    long long announced = 0;  // total the server announced (0: none)
+    long long received = 0;   // bytes written into the file
+    std::vector<unsigned char> signature;
+    std::string error;        // the transfer library's text of a failure
+};
+
+class UpdateTransfer {
+public:
+    // Largest signature file accepted.
+    static constexpr std::size_t MAX_SIGNATURE_BYTES = 1024;
+
+    virtual ~UpdateTransfer() = default;
+    // Starts the transfer and returns at once. Once per object.
+    virtual void Start(const UpdateTransferRequest& request) = 0;
+    // Asks the transfer to stop; it finishes with result 3 soon after.
+    virtual void Cancel() = 0;
+    // Bytes received so far and the total the server announced (0: none yet).
+    virtual void GetProgress(long long& received, long long& total) const = 0;
+    // True once the transfer has ended; then `outcome` holds its result.
+    virtual bool Finished(UpdateTransferOutcome& outcome) = 0;
+};
+
+// The libcurl transfer. Its destructor cancels a running transfer and waits
+// for the worker to end.
+std::unique_ptr<UpdateTransfer> MakeCurlUpdateTransfer();
