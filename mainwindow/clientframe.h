@@ -141,6 +141,7 @@ public:
     void SetMaximizedAtStart(bool maximized) override { restoreSash = maximized; }
     void Start() override;
     void ConfirmExit() override { ConfirmExit(true); }
+    void DeleteUpdateFile() override;
 
     // ---- structure (clientframe.cpp) -------------------------------------
     void CreateFrames();

@@ -23,6 +23,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_dialogs.h"
+#include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
@@ -519,28 +520,40 @@ void ClientFrame::ShowCarouselSetup(bool withPartner)
 
 void ClientFrame::ShowOptions()
 {
-    if (config)
-        config->SaveWindowSizeAndPosition(this);
-    OptionsDialog dialog(this, 10081, "Options", wxDefaultPosition, wxSize(400, 300),
-                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    if (config)
-        config->Save();
-    if (dialog.AppearanceChanged()) {
-        if (boardResultFrame)
-            boardResultFrame->UpdateGUI();
-        if (competitionResultFrame)
-            competitionResultFrame->UpdateGUI();
-        if (tournamentController)
-            tournamentController->updateAllInfo();
-        if (identityController)
-            identityController->UpdateFonts();
-        UpdateSize(1);
-        if (tableController)
-            tableController->RedrawAll();
+    try {
+        if (config)
+            config->SaveWindowSizeAndPosition(this);
+        OptionsDialog dialog(this, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, wxSize(400, 300),
+                             wxDEFAULT_DIALOG_STYLE);
+        if (dialog.ShowModal() != wxOK)
+            return;
+        if (config)
+            config->Save();
+        if (dialog.appearanceChanged) {
+            if (contactsFrame)
+                contactsFrame->UpdateGUI();
+            if (boardResultFrame)
+                boardResultFrame->UpdateGUI();
+            if (tablesFrame)
+                tablesFrame->UpdateGUI();
+            if (competitionResultFrame)
+                competitionResultFrame->UpdateGUI();
+            if (vugraphOperatorFrame)
+                vugraphOperatorFrame->UpdateGUI();
+            if (tournamentDirectorFrame)
+                tournamentDirectorFrame->UpdateGUI();
+            if (tournamentController)
+                tournamentController->updateAllInfo();
+            if (identityController)
+                identityController->UpdateFonts();
+            UpdateSize(1);
+            if (tableController)
+                tableController->RedrawAll();
+        }
+        Refresh();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::ShowOptions()", e);
     }
-    Refresh();
 }
 
 // The claim dialog comes with the table's claims; until then the command

@@ -40,6 +40,7 @@
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
 #include "protocol/webaddress.h"
+#include "user/updateframe.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -534,6 +535,7 @@ void ClientFrame::InstallUpdate(const wxString& text, bool withoutQuestion)
         auto* window = new UpdateFrame(this, 10221, "Tolvenmark Auto Update", wxDefaultPosition, wxSize(500, 400),
                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW |
                                            wxFRAME_FLOAT_ON_PARENT);
+        window->SetEndApplication([this] { EndApplication(); });
         window->Show();
         window->Download(notice.url, notice.size);
     } else if (notice.action == "major") {
@@ -543,6 +545,11 @@ void ClientFrame::InstallUpdate(const wxString& text, bool withoutQuestion)
         else
             SystemMessage(controlsvc::Text("MSG_UPDATE_CANCELLED"));
     }
+}
+
+void ClientFrame::DeleteUpdateFile()
+{
+    UpdateFrame::DeleteUpdateFile();
 }
 
 void ClientFrame::FollowHyperlink(const wxString& address)

@@ -99,19 +99,6 @@ void WebFrame::LoadUrl(const wxString& address)
     wxLogMessage("Web window: %s", address);
 }
 
-UpdateFrame::UpdateFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
-                         const wxSize& size, long style)
-    : wxFrame(parent, id, caption, pos, size, style, "UpdateFrame")
-{
-}
-
-void UpdateFrame::Download(const wxString& url, long size)
-{
-    lastUrl = url;
-    lastSize = size;
-    wxLogMessage("Update download not available in this build: %s (%ld bytes)", url, size);
-}
-
 void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
 {
     callTexts.insert(callTexts.begin(), call.furtherText);

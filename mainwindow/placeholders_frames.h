@@ -1,10 +1,10 @@
 #pragma once
 // Stand-ins for the satellite frames that the main window makes hidden at
 // start-up (tables, board results, competition results, vugraph operator,
-// tournament director, contacts), for the web window and for the update
-// window. Each keeps the id, creation title, size and style the main window
-// gives it and the calls the main window makes; a satellite frame hides on a
-// close that can be refused and keeps its geometry under its window name.
+// tournament director, contacts) and for the web window. Each keeps the id,
+// creation title, size and style the main window gives it and the calls the
+// main window makes; a satellite frame hides on a close that can be refused
+// and keeps its geometry under its window name.
 // The feature folders replace them with the real windows (same names).
 #include <wx/frame.h>
 
@@ -44,6 +44,7 @@ public:
     // The Serve and Join buttons of the window.
     void EnableServe(bool on) { serveEnabled = on; }
     void EnableJoin(bool on) { joinEnabled = on; }
+    void UpdateGUI() {}
 
     int lastState = 0;
     int clearCount = 0;
@@ -104,6 +105,7 @@ public:
     int boardResults = 0;
     int gameResults = 0;
     std::string teams;
+    void UpdateGUI() {}
 };
 
 class TournamentDirectorFrame : public SatelliteFrame {
@@ -116,6 +118,7 @@ public:
     // The call sheet: one call per caller, the newest first.
     void UpdateCall(const DirectorCall& call);
     void OnDirectorMoved(const std::string& director, const std::string& table);
+    void UpdateGUI() {}
 
     int roundTimer = -1;
     int tournamentUpdates = 0;
@@ -131,6 +134,7 @@ public:
     void AddContactByName(const wxString& name, bool known, wxWindow*) { added.push_back(name.utf8_string() + (known ? "+" : "")); }
     void RefreshSelectedContact(int) { ++refreshes; }
     void OnContactReceived(std::shared_ptr<Contact>, bool) { ++received; }
+    void UpdateGUI() {}
 
     int clearCount = 0;
     int refreshes = 0;
@@ -148,17 +152,4 @@ public:
 
     wxString lastAddress;
     bool guestOption = false;
-};
-
-// The automatic update window (downloads and starts the installer in the
-// real one, then ends the application).
-class UpdateFrame : public wxFrame {
-public:
-    UpdateFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos, const wxSize& size,
-                long style);
-    void Download(const wxString& url, long size);
-
-    // The last download asked for (-1: none yet).
-    wxString lastUrl;
-    long lastSize = -1;
 };

@@ -11,7 +11,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -31,6 +35,20 @@ void WriteSettings(const ProgramRunner& program)
     ::mkdir(dir.c_str(), 0700);
     std::ofstream out(dir + "/tolvenmark.conf");
     out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n";
+}
+
+// A loopback port on which nothing listens (connects are refused).
+int RefusingPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
 }
 
 std::vector<std::string> Args(uint16_t port)
@@ -84,19 +102,22 @@ TEST(LogOnOutcome, AcceptedThenLoggedOutByTheServer)
 
 TEST(LogOnOutcome, RequiredUpdateReachesTheUpdateWindow)
 {
+    const std::string address = "https://127.0.0.1:" + std::to_string(RefusingPort()) + "/setup.exe";
     ScriptedServer server(60s);
     server.Accept()
         .Expect(CMD_LOGIN)
         .Send("9|0|alice|20|0|")
         .Expect(CLI_CONVENTIONCARD_LIST)
         .Expect(CLI_CONVENTIONCARD_LIST)
-        .Send("1056|1|action=minor;url=https://dl.example.org/setup.exe;size=2048;")
+        .Send("1056|1|action=minor;url=" + address + ";size=2048;")
         .Silent(1500ms);
     server.Start();
     ProgramRunner program(TOLVENMARK_EXE);
     WriteSettings(program);
     ASSERT_TRUE(program.Start(Args(server.Port())));
-    EXPECT_TRUE(program.WaitForLog("https://dl.example.org/setup.exe (2048 bytes)", 30s)) << program.Log();
+    // The update window tries the address (nobody answers there).
+    EXPECT_TRUE(program.WaitForLog("Update download of " + address + " (2048 bytes) ended with result 2.", 30s))
+        << program.Log();
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();
     // Off-line for the update: the client does not come straight back.
     EXPECT_EQ(1, server.Connections());

@@ -15,6 +15,8 @@
 #include "protocol/commandcodes.h"
 #include "protocol/servercommand.h"
 #include "support/scriptedserver.h"
+#include "user/updateframe.h"
+#include "user/updatetransfer.h"
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
@@ -442,8 +444,26 @@ TEST_F(LogonFlow, ServerVersionOnlyForHighRoleLevels)
     }
 }
 
+// A transfer that never reaches the network: it records its request and
+// stays running until the window goes.
+class RecordingTransfer : public UpdateTransfer {
+public:
+    explicit RecordingTransfer(std::vector<UpdateTransferRequest>& requests) : requests(requests) {}
+    void Start(const UpdateTransferRequest& request) override { requests.push_back(request); }
+    void Cancel() override {}
+    void GetProgress(long long& received, long long& total) const override { received = total = 0; }
+    bool Finished(UpdateTransferOutcome&) override { return false; }
+
+private:
+    std::vector<UpdateTransferRequest>& requests;
+};
+
 TEST_F(LogonFlow, UpdateNotice)
 {
+    std::vector<UpdateTransferRequest> requests;
+    UpdateLayers layers = CurrentUpdateLayers();
+    layers.makeTransfer = [&requests] { return std::make_unique<RecordingTransfer>(requests); };
+    const UpdateLayers previous = SetUpdateLayers(layers);
     struct Case {
         const char* notice;
         bool withoutQuestion;
@@ -482,8 +502,11 @@ TEST_F(LogonFlow, UpdateNotice)
         EXPECT_EQ(c.updateWindow, update != nullptr);
         if (update) {
             EXPECT_EQ(10221, update->GetId());
-            EXPECT_EQ("https://dl.example.org/setup", static_cast<UpdateFrame*>(update)->lastUrl);
-            EXPECT_EQ(10, static_cast<UpdateFrame*>(update)->lastSize);
+            EXPECT_EQ("https://dl.example.org/setup", static_cast<UpdateFrame*>(update)->GetAddress());
+            EXPECT_EQ(10, static_cast<UpdateFrame*>(update)->GetExpectedSize());
+            ASSERT_FALSE(requests.empty());
+            EXPECT_EQ("https://dl.example.org/setup", requests.back().address);
+            EXPECT_EQ(10, requests.back().expectedSize);
             update->Destroy();
             PumpEvents();
         }
@@ -492,6 +515,7 @@ TEST_F(LogonFlow, UpdateNotice)
             EXPECT_TRUE(Output().Mid(before.length()).Contains(c.statusLine)) << Output();
         }
     }
+    SetUpdateLayers(previous);
 }
 
 TEST_F(LogonFlow, WebWindowOnlyForWebPagesAndNotDuringAReconnect)
