@@ -17,6 +17,7 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <cstdint>
 
 wxIMPLEMENT_DYNAMIC_CLASS(OptionsDialog, wxDialog);
@@ -24,6 +25,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(OptionsDialog, wxDialog);
 namespace {
 
 constexpr int BORDER = 10;
+// Room around a tab's text (the theme's padding and border, both sides).
+constexpr int TAB_PADDING = 20;
 
 void* ItemData(int value)
 {
@@ -367,6 +370,12 @@ void OptionsDialog::LoadCaptions()
         cardsPresetButtons[i]->SetBackgroundColour(preset);
         diagramPresetButtons[i]->SetBackgroundColour(preset);
     }
+    // GTK leaves the tabs out of the notebook's best size: make room for
+    // all of them so that none hides behind the scroll arrows.
+    int tabs = 0;
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+        tabs += notebook->GetTextExtent(notebook->GetPageText(i)).x + 2 * TAB_PADDING;
+    notebook->SetMinSize(wxSize(std::max(tabs, notebook->GetBestSize().x), -1));
     Layout();
     Fit();
 }

@@ -12,6 +12,7 @@
 #include "user/updatefiles.h"
 #include "user/updatetransfer.h"
 
+#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/filefn.h>
 #include <wx/gauge.h>
@@ -136,7 +137,9 @@ void UpdateFrame::CreateControls()
 {
     auto* panel = new wxPanel(this, ID_PANEL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    icon = new wxStaticBitmap(panel, wxID_ANY, wxBitmap(32, 32));
+    // The parent's icon replaces it when there is one (see Create).
+    icon = new wxStaticBitmap(panel, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX,
+                                                                         wxSize(32, 32)));
     icon->SetMinSize(wxSize(32, 32));
     row->Add(icon, 0, wxALL | wxALIGN_TOP, 10);
 
