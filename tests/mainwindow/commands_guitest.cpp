@@ -19,8 +19,10 @@
 #include "tournaments/teamssetupframe.h"
 #include "model/activitytype.h"
 #include "model/teams.h"
+#include "user/optionsdialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 
 #include <memory>
@@ -510,8 +512,14 @@ TEST_F(Commands, OptionsRefreshTheTableOnlyWhenTheAppearanceChanged)
             EXPECT_NE(nullptr, dynamic_cast<OptionsDialog*>(dialog));
             dialog->EndModal(wxID_CANCEL);
         });
-        script.Expect(Confirm<OptionsDialog>([](OptionsDialog*) {}));
-        script.Expect(Confirm<OptionsDialog>([](OptionsDialog* d) { d->appearanceChanged = true; }));
+        // OK without a change, then OK after a change of the card spacing.
+        script.Expect([](wxDialog* dialog) { ClickButton(dialog, OptionsDialog::ID_OK); });
+        script.Expect([](wxDialog* dialog) {
+            auto* spacing = wxDynamicCast(dialog->FindWindow(OptionsDialog::ID_CARD_SPACING), wxSlider);
+            ASSERT_NE(nullptr, spacing);
+            spacing->SetValue(spacing->GetValue() + 1);
+            ClickButton(dialog, OptionsDialog::ID_OK);
+        });
         Key(MENU_OPTIONS);  // Ctrl+,
         Key(MENU_OPTIONS);
         Key(MENU_OPTIONS);
