@@ -6,6 +6,7 @@
 #include "app/fonts.h"
 #include "app/modaldialogs.h"
 #include "app/soundplayer.h"
+#include "mainwindow/clientframecontacts.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
@@ -13,6 +14,7 @@
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"
@@ -245,9 +247,12 @@ void ClientFrame::CreateFrames()
     tournamentDirectorFrame = new TournamentDirectorFrame(
         this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
+    if (!contactsHost)
+        contactsHost = std::make_unique<ClientFrameContacts>(*this);
     contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),
                                       wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER |
-                                          wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR);
+                                          wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR,
+                                      contactsHost.get());
     ClientUser* user = GetUser();
     if (user && user->actForOthersRight)
         vugraphOperatorFrame->Show();

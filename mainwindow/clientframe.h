@@ -50,12 +50,12 @@ class CBoard;
 class CHistory;
 class Chair;
 class ChatHandler;
-class Contact;
 class MatchResult;
 struct DirectorCall;
 struct UserPermission;
 class ClaimResponseFrame;
 class ClientFrameProtocol;
+class ContactsHost;
 class ClientUser;
 class Clock;
 class CommunicationPanel;
@@ -263,8 +263,6 @@ public:
     void OnActivityList();
     void UpdateTournamentControls();
     // Forwarders to the satellite windows.
-    void ContactList();
-    void ContactStatus(std::shared_ptr<Contact> contact, bool announce);
     void DisplayChat(int kind, const wxString& header, const wxString& text);
     void EraseBoard(const CBoard& board);
     void EraseHistory(const CHistory& game);
@@ -433,6 +431,8 @@ protected:
     VugraphOperatorFrame* vugraphOperatorFrame = nullptr;
     TournamentDirectorFrame* tournamentDirectorFrame = nullptr;
     ContactsFrame* contactsFrame = nullptr;
+    // What the contacts window asks of this window.
+    std::unique_ptr<ContactsHost> contactsHost;
     MessageFrame* joinTableWindow = nullptr;
     ClaimResponseFrame* claimResponseWindow = nullptr;
     bool restoreSash = false;

@@ -25,6 +25,7 @@
 #include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/windowtracker.h"

@@ -12,6 +12,7 @@
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"

@@ -16,6 +16,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/windowtracker.h"
@@ -391,7 +392,7 @@ void ClientFrame::SetActivity(const ActivityProcess& activity)
 void ClientFrame::ActivityChangeEnd()
 {
     if (contactsFrame && contactsFrame->IsShown())
-        contactsFrame->RefreshSelectedContact(0);
+        contactsFrame->RefreshSelectedContact();
     if (pendingTable != -1 && pendingTable != LOBBY_TABLE && config && pendingActivity == config->activityId) {
         const ClientUser* user = GetUser();
         const UserPermission permission = user ? user->GetPermission(PERMISSION_JOIN_TABLE) : UserPermission();
@@ -449,18 +450,6 @@ void ClientFrame::UpdateTournamentControls()
 }
 
 // ---- forwarders -----------------------------------------------------------------
-
-void ClientFrame::ContactList()
-{
-    if (contactsFrame)
-        contactsFrame->ClearContacts();
-}
-
-void ClientFrame::ContactStatus(std::shared_ptr<Contact> contact, bool announce)
-{
-    if (contactsFrame)
-        contactsFrame->OnContactReceived(std::move(contact), announce);
-}
 
 void ClientFrame::DisplayChat(int kind, const wxString& header, const wxString& text)
 {

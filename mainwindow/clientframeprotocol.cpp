@@ -6,6 +6,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
+#include "user/contactsframe.h"
 #include "model/clientuser.h"
 
 namespace {
@@ -253,16 +254,6 @@ void ClientFrameProtocol::OnDirectorMoved(const std::string& director, const std
     frame.OnDirectorMoved(W(director), W(table));
 }
 
-void ClientFrameProtocol::ContactList(bool)
-{
-    frame.ContactList();
-}
-
-void ClientFrameProtocol::ContactStatus(std::shared_ptr<Contact> contact, bool announce)
-{
-    frame.ContactStatus(std::move(contact), announce);
-}
-
 void ClientFrameProtocol::DisplayMessage(const std::string& text, int style)
 {
     frame.DisplayMessage(style, W(text));
@@ -361,4 +352,9 @@ ChatHandlerServices* ClientFrameProtocol::GetChatHandler()
 CCPlayControllerServices* ClientFrameProtocol::GetCCPlayController()
 {
     return nullptr;
+}
+
+ContactServices* ClientFrameProtocol::GetContacts()
+{
+    return frame.GetContactsFrame();
 }

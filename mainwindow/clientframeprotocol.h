@@ -65,8 +65,6 @@ public:
     void TeamNames(const std::string& first, const std::string& second) override;
     void OnDirectorCall(const DirectorCall& call) override;
     void OnDirectorMoved(const std::string& director, const std::string& table) override;
-    void ContactList(bool full) override;
-    void ContactStatus(std::shared_ptr<Contact> contact, bool announce) override;
 
     void DisplayMessage(const std::string& text, int style) override;
     void SystemMessage(const std::string& text) override;
@@ -89,6 +87,7 @@ public:
     IdentityControllerServices* GetIdentityController() override;
     ChatHandlerServices* GetChatHandler() override;
     CCPlayControllerServices* GetCCPlayController() override;
+    ContactServices* GetContacts() override;
 
 private:
     ClientFrame& frame;

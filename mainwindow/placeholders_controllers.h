@@ -26,6 +26,8 @@ public:
     void CloseAll() {}
     // An alert explanation of a call, as a line from the player who made it.
     void ShowExplanation(const std::string& player, const std::string& explanation);
+    // Finds or makes the private chat window of a user; mode 1 shows it.
+    void OpenPrivate(const std::string&, int) {}
 
 private:
     ClientFrame* frame;

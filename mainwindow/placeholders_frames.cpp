@@ -71,16 +71,6 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
 {
 }
 
-ContactsFrame::ContactsFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                             const wxSize& size, long style)
-    : SatelliteFrame(parent, id, title, pos, size,
-                     style ? style
-                           : (wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
-                              wxFRAME_NO_TASKBAR),
-                     "ContactsFrame")
-{
-}
-
 WebFrame::WebFrame(wxWindow* parent, const wxSize& size)
     : wxFrame(parent, wxID_ANY, "Tolvenmark", wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, "WebFrame")
 {

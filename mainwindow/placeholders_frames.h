@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the satellite frames that the main window makes hidden at
 // start-up (tables, board results, competition results, vugraph operator,
-// tournament director, contacts) and for the web window. Each keeps the id,
+// tournament director) and for the web window. Each keeps the id,
 // creation title, size and style the main window gives it and the calls the
 // main window makes; a satellite frame hides on a close that can be refused
 // and keeps its geometry under its window name.
@@ -16,7 +16,6 @@
 class ActivityProcess;
 class CBoard;
 class CHistory;
-class Contact;
 class MatchResult;
 struct DirectorCall;
 
@@ -124,22 +123,6 @@ public:
     int tournamentUpdates = 0;
     std::vector<std::string> callTexts;
     std::vector<std::string> moves;
-};
-
-class ContactsFrame : public SatelliteFrame {
-public:
-    ContactsFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxSize(160, 210), long style = 0);
-    void ClearContacts() { ++clearCount; }
-    void AddContactByName(const wxString& name, bool known, wxWindow*) { added.push_back(name.utf8_string() + (known ? "+" : "")); }
-    void RefreshSelectedContact(int) { ++refreshes; }
-    void OnContactReceived(std::shared_ptr<Contact>, bool) { ++received; }
-    void UpdateGUI() {}
-
-    int clearCount = 0;
-    int refreshes = 0;
-    int received = 0;
-    std::vector<std::string> added;
 };
 
 // The program's own web window (an embedded browser in the real one).

@@ -1,45 +1,76 @@
 #pragma once
-// One entry of the user's contact list as the server reports it: the
-// contact's user name, whether he is in the club now, his code (0-9, or 101
-// for a blocked user), what the client does when he enters or leaves, the
-// state flag of the last change and the user's note. The answer to a user
-// search fills the same record with where the user is: the activity and the
-// table (number and host).
+// One entry of the user's contact list as the server keeps it: the contact's
+// user name (which identifies him everywhere), his code (0-9, or 101: never
+// seat the user with him in Tarvelo quick play), the note the server keeps
+// with him (sent back unchanged, never shown), whether he is logged on, and
+// the four notices the user wants when he enters or leaves the club. The
+// answer to a user search fills the same record with where the user is: the
+// activity (id, type, name) and the table (number and label; number 0 at no
+// table, 1 the lobby).
+//
+// A plain value: copied whole, no observers. The client changes its copies
+// only from the server's records.
 #include <string>
 
+#include "model/activitytype.h"
 #include "model/table.h"
 
 class Contact {
 public:
-    // Bits of the notification flags as the server sends them.
-    enum : int { SOUND_ON_ENTER = 1, SOUND_ON_LEAVE = 2, MESSAGE_ON_ENTER = 4, MESSAGE_ON_LEAVE = 8 };
+    // Bits of the notification flags word as it travels.
+    enum : int { SOUND_ON_ENTERING = 1, SOUND_ON_LEAVING = 2, MESSAGE_ON_ENTERING = 4, MESSAGE_ON_LEAVING = 8 };
+    // The code that asks the server never to seat the user with the contact.
+    static constexpr int CODE_DONT_SEAT = 101;
 
-    std::string userName;
-    bool present = false;
-    int code = 0;
-    bool soundOnEnter = false;
-    bool soundOnLeave = false;
-    bool messageOnEnter = false;
-    bool messageOnLeave = false;
-    bool state = false;
+    std::string name;
+    int code = 1;
     std::string note;
-
-    // Where the user is (answer to a user search).
+    bool present = false;
+    // Set when the server's state value was 1 or 2; kept, not otherwise used.
+    bool stateFlag = false;
+    // Only the number and the label are filled.
+    Table location;
+    // Non-zero: the contact is online, in that activity.
     int activityId = 0;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     std::string activityName;
-    Table table;
+    bool soundOnEntering = false;
+    bool soundOnLeaving = false;
+    bool messageOnEntering = false;
+    bool messageOnLeaving = false;
+
+    Contact() { Reset(); }
+    explicit Contact(const std::string& contactName)
+    {
+        Reset();
+        name = contactName;
+    }
+
+    // Name, note, code, presence, state, table number, activity id and the
+    // notices back to those of a new record; the other location and
+    // activity fields keep their values.
+    void Reset()
+    {
+        name.clear();
+        note.clear();
+        code = 1;
+        present = false;
+        stateFlag = false;
+        location.number = 0;
+        activityId = 0;
+        SetNotificationFlags(0);
+    }
 
     void SetNotificationFlags(int bits)
     {
-        soundOnEnter = (bits & SOUND_ON_ENTER) != 0;
-        soundOnLeave = (bits & SOUND_ON_LEAVE) != 0;
-        messageOnEnter = (bits & MESSAGE_ON_ENTER) != 0;
-        messageOnLeave = (bits & MESSAGE_ON_LEAVE) != 0;
+        soundOnEntering = (bits & SOUND_ON_ENTERING) != 0;
+        soundOnLeaving = (bits & SOUND_ON_LEAVING) != 0;
+        messageOnEntering = (bits & MESSAGE_ON_ENTERING) != 0;
+        messageOnLeaving = (bits & MESSAGE_ON_LEAVING) != 0;
     }
     int GetNotificationFlags() const
     {
-        return (soundOnEnter ? SOUND_ON_ENTER : 0) | (soundOnLeave ? SOUND_ON_LEAVE : 0) |
-               (messageOnEnter ? MESSAGE_ON_ENTER : 0) | (messageOnLeave ? MESSAGE_ON_LEAVE : 0);
+        return (soundOnEntering ? SOUND_ON_ENTERING : 0) | (soundOnLeaving ? SOUND_ON_LEAVING : 0) |
+               (messageOnEntering ? MESSAGE_ON_ENTERING : 0) | (messageOnLeaving ? MESSAGE_ON_LEAVING : 0);
     }
 };

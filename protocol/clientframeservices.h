@@ -1,7 +1,7 @@
 #pragma once
 // What the protocol needs of the main window: sending frames, the hold of
 // incoming messages, the busy state, status lines and message boxes, and the
-// reactions to log-on, activities, tables, boards and contacts. The main
+// reactions to log-on, activities, tables and boards. The main
 // window (ClientFrame) implements it; tests use a recording fake. Message
 // handlers also reach the main window's controllers through it.
 //
@@ -13,7 +13,6 @@ class ActivityProcess;
 class CBoard;
 class CHistory;
 class CommandData;
-class Contact;
 class MatchResult;
 struct DirectorCall;
 struct UserPermission;
@@ -27,6 +26,7 @@ class TeamsControllerServices;
 class InviteControllerServices;
 class IdentityControllerServices;
 class ChatHandlerServices;
+class ContactServices;
 class CCPlayControllerServices;
 class SoundService;
 
@@ -104,8 +104,6 @@ public:
     virtual void TeamNames(const std::string& first, const std::string& second) = 0;
     virtual void OnDirectorCall(const DirectorCall& call) = 0;
     virtual void OnDirectorMoved(const std::string& director, const std::string& table) = 0;
-    virtual void ContactList(bool full) = 0;
-    virtual void ContactStatus(std::shared_ptr<Contact> contact, bool announce) = 0;
 
     // --- status lines, message boxes and browsers ---
     virtual void DisplayMessage(const std::string& text, int style) = 0;
@@ -145,4 +143,6 @@ public:
     virtual IdentityControllerServices* GetIdentityController() = 0;
     virtual ChatHandlerServices* GetChatHandler() = 0;
     virtual CCPlayControllerServices* GetCCPlayController() = 0;
+    // The contacts window.
+    virtual ContactServices* GetContacts() { return nullptr; }
 };

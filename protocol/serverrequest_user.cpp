@@ -15,6 +15,8 @@
 #include "model/modelhost.h"
 #include "model/table.h"
 #include "protocol/clientframeservices.h"
+#include "protocol/commandcodes.h"
+#include "protocol/contactservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
@@ -158,16 +160,25 @@ void ServerRequest::SearchUser()
     Guarded("ServerRequest::SearchUser()", [&] {
         MessageReader in(data);
         auto contact = std::make_shared<Contact>();
-        contact->userName = in.Text();
+        contact->name = in.Text();
         contact->activityId = in.Int("activity id");
         contact->activityType = in.Int("activity type");
         contact->activityName = in.Text();
-        contact->table.number = in.Int("table number");
-        contact->table.host = in.Text();
+        contact->location.number = in.Int("table number");
+        contact->location.label = in.Text();
         const int sequence = in.Int("sequence");
         contact->present = contact->activityId != 0;
-        if (serverCommand)
+        // The contact goes only to a user search waiting under that number:
+        // any other callback would take it for its own kind of payload.
+        if (!serverCommand)
+            return;
+        // This answer is the reply that a search waits for (no acknowledgement
+        // follows it): the wait ends here.
+        serverCommand->ReceivedReply(sequence);
+        if (serverCommand->IsAwaitingReply(sequence, CMD_SEARCH_USER))
             serverCommand->DoCallback(sequence, Async(true, contact), true);
+        else
+            core.Print("ServerRequest::SearchUser(): no user search " + std::to_string(sequence) + " is waiting");
     });
 }
 
@@ -209,26 +220,27 @@ void ServerRequest::Contacts()
 {
     Guarded("ServerRequest::Contacts()", [&] {
         MessageReader in(data);
-        const bool full = in.Bool("full list");
-        struct Entry {
-            std::shared_ptr<Contact> contact;
-            bool announce;
-        };
-        std::vector<Entry> entries;
+        const bool full = in.BoolOr(false, "full list");
+        // The whole message is read before the window hears of it, so that a
+        // damaged record leaves the list as it was.
+        std::vector<Contact> contacts;
         while (in.NextRecord()) {
-            auto contact = std::make_shared<Contact>();
-            contact->userName = in.Text();
-            contact->present = in.Bool("present");
-            contact->code = in.Int("code");
-            contact->SetNotificationFlags(in.Int("notification flags"));
-            const int change = in.Int("change");
-            contact->note = in.Text();
-            contact->state = change == 1 || change == 2;
-            entries.push_back({contact, change == 0 || change == 2});
+            Contact contact;
+            contact.name = in.Text();
+            contact.present = in.BoolOr(false, "present");
+            contact.code = in.IntOr(0, "code");
+            contact.SetNotificationFlags(in.IntOr(0, "notification flags"));
+            const int state = in.IntOr(0, "state");
+            contact.stateFlag = state == 1 || state == 2;
+            contact.note = in.Text();
+            contacts.push_back(contact);
         }
+        ContactServices* window = frame.GetContacts();
+        if (!window)
+            return;
         if (full)
-            frame.ContactList(true);
-        for (const Entry& e : entries)
-            frame.ContactStatus(e.contact, e.announce);
+            window->ClearContacts();
+        for (const Contact& contact : contacts)
+            window->OnContactReceived(contact);
     });
 }

@@ -4,6 +4,7 @@
 // connection over a real loopback socket (log-on, keep-alive counter,
 // frames the socket takes only in part).
 #include "mainwindow/placeholders_frames.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"

@@ -189,8 +189,6 @@ struct Frame_ : ClientFrameServices {
     void TeamNames(const std::string& a, const std::string& b) override { events.push_back("team names " + a + "/" + b); }
     void OnDirectorCall(const DirectorCall& c) override { directorCalls.push_back(c); }
     void OnDirectorMoved(const std::string& d, const std::string& t) override { events.push_back("moved " + d + " " + t); }
-    void ContactList(bool) override {}
-    void ContactStatus(std::shared_ptr<Contact>, bool) override {}
     void DisplayMessage(const std::string&, int) override {}
     void SystemMessage(const std::string& text) override { systemMessages.push_back(text); }
     void SystemMessageBox(const std::string&) override {}

@@ -134,38 +134,45 @@ TEST_F(Users, ChatLinesByChannel)
 TEST_F(Users, ContactChanges)
 {
     Receive("1018|1~anna|1|3|5|0|friend~bert|0|101|0|1|~carl|1|2|15|2|~dora|0|1|0|7|");
-    EXPECT_EQ(frame.calls, (std::vector<std::string>{"ContactList 1", "ContactStatus 1", "ContactStatus 0",
-                                                     "ContactStatus 1", "ContactStatus 0"}));
-    frame.calls.clear();
+    EXPECT_EQ(frame.contacts.calls,
+              (std::vector<std::string>{"Clear", "Contact anna", "Contact bert", "Contact carl", "Contact dora"}));
+    frame.contacts.calls.clear();
     Receive("1018|0~anna|0|3|5|0|friend");
-    EXPECT_EQ(frame.calls, std::vector<std::string>{"ContactStatus 1"});  // only the listed contact
+    EXPECT_EQ(frame.contacts.calls, std::vector<std::string>{"Contact anna"});  // no clearing without the flag
+    frame.contacts.calls.clear();
+    Receive("1018|1");  // a whole list that is empty
+    EXPECT_EQ(frame.contacts.calls, std::vector<std::string>{"Clear"});
+    frame.contacts.calls.clear();
+    Receive("1018|1~anna|1|3|5|0|friend~bert|yes|101");  // damaged: the list stays as it was
+    EXPECT_TRUE(frame.contacts.calls.empty());
+    EXPECT_EQ(Malformed(), 1);
 }
 
 TEST_F(Users, ContactRecordsAsTheServerSendsThem)
 {
-    struct Recorder : FakeFrame {
-        std::vector<std::pair<std::shared_ptr<Contact>, bool>> seen;
-        void ContactStatus(std::shared_ptr<Contact> c, bool announce) override { seen.emplace_back(c, announce); }
-    };
-    Recorder window;
-    ServerRequest receiver{core, window, settings, clock};
-    receiver.HandleData(Wire("1018|1~anna|1|3|5|0|friend~bert|0|101|10|1|~carl|1|2|15|2|~dora|0|1|0|7|$"));
-    ASSERT_EQ(window.seen.size(), 4u);
-    const Contact& anna = *window.seen[0].first;
-    EXPECT_EQ(anna.userName, "anna");
+    Receive("1018|1~anna|1|3|5|0|friend~bert|0|101|10|1|~carl|1|2|15|2|~dora|0|1|0|3|~emil");
+    const std::vector<Contact>& seen = frame.contacts.received;
+    ASSERT_EQ(seen.size(), 5u);
+    const Contact& anna = seen[0];
+    EXPECT_EQ(anna.name, "anna");
     EXPECT_TRUE(anna.present);
     EXPECT_EQ(anna.code, 3);
-    EXPECT_TRUE(anna.soundOnEnter);
-    EXPECT_FALSE(anna.soundOnLeave);
-    EXPECT_TRUE(anna.messageOnEnter);
+    EXPECT_TRUE(anna.soundOnEntering);
+    EXPECT_FALSE(anna.soundOnLeaving);
+    EXPECT_TRUE(anna.messageOnEntering);
+    EXPECT_FALSE(anna.messageOnLeaving);
     EXPECT_EQ(anna.note, "friend");
-    const bool states[] = {false, true, true, false};
-    const bool announced[] = {true, false, true, false};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(window.seen[i].first->state, states[i]) << i;
-        EXPECT_EQ(window.seen[i].second, announced[i]) << i;
-    }
-    EXPECT_EQ(window.seen[1].first->GetNotificationFlags(), 10);
+    // State values 1 and 2 set the flag; 0, 3 and a missing one leave it clear.
+    const bool states[] = {false, true, true, false, false};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(seen[i].stateFlag, states[i]) << seen[i].name;
+    EXPECT_EQ(seen[1].GetNotificationFlags(), 10);
+    // A record that ends early reads the missing fields as 0 or empty.
+    EXPECT_EQ(seen[4].name, "emil");
+    EXPECT_FALSE(seen[4].present);
+    EXPECT_EQ(seen[4].code, 0);
+    EXPECT_EQ(seen[4].GetNotificationFlags(), 0);
+    EXPECT_EQ(seen[4].note, "");
 }
 
 TEST_F(Users, SearchAnswersItsRequest)
@@ -173,12 +180,38 @@ TEST_F(Users, SearchAnswersItsRequest)
     std::shared_ptr<Contact> found;
     command.SetNextSequence(3);
     command.SearchUser("anna", [&](const Async& a) { found = a.As<Contact>(); });
-    Receive("34|anna|12|3|Friday pairs|4|bert|3");
+    Receive("34|anna|12|3|Friday pairs|4|Table 4|3");
     ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name, "anna");
     EXPECT_TRUE(found->present);
+    EXPECT_EQ(found->activityId, 12);
+    EXPECT_EQ(found->activityType, 3);
     EXPECT_EQ(found->activityName, "Friday pairs");
-    EXPECT_EQ(found->table.number, 4);
-    EXPECT_EQ(found->table.host, "bert");
+    EXPECT_EQ(found->location.number, 4);
+    EXPECT_EQ(found->location.label, "Table 4");
+    EXPECT_EQ(found->code, 1);  // fields the reply does not carry keep a new record's values
+    EXPECT_EQ(command.GetCallbackCount(), 0u);
+
+    // Not in any activity: not present.
+    command.SearchUser("bert", [&](const Async& a) { found = a.As<Contact>(); });
+    Receive("34|bert|0|0||0||4");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name, "bert");
+    EXPECT_FALSE(found->present);
+}
+
+TEST_F(Users, SearchReplyReachesOnlyAUserSearch)
+{
+    // A reply under the number of another kind of command must not hand that
+    // command's callback a contact it would take for its own payload.
+    bool called = false;
+    command.SetNextSequence(7);
+    command.UsernameGet("anna", [&](const Async&) { called = true; });
+    Receive("34|anna|12|3|Friday pairs|4|Table 4|7");
+    EXPECT_FALSE(called);
+    EXPECT_EQ(command.GetCallbackCount(), 1u);
+    Receive("34|anna|12|3|Friday pairs|4|Table 4|99");  // no request at all
+    EXPECT_FALSE(called);
 }
 
 TEST_F(Users, Identities)

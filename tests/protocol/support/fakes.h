@@ -12,11 +12,13 @@
 
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
+#include "model/contact.h"
 #include "model/game.h"
 #include "model/table.h"
 #include "support/manualclock.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/clock.h"
+#include "protocol/contactservices.h"
 #include "protocol/conventioncardservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/invitecontrollerservices.h"
@@ -182,6 +184,19 @@ public:
     void OnConventionCardPlay(const std::string& owner, int chair, bool announce) override;
 };
 
+// The contacts window: "Clear", then one copy of each record in order.
+class FakeContacts : public ContactServices {
+public:
+    std::vector<std::string> calls;
+    std::vector<Contact> received;
+    void ClearContacts() override { calls.push_back("Clear"); }
+    void OnContactReceived(const Contact& contact) override
+    {
+        calls.push_back("Contact " + contact.name);
+        received.push_back(contact);
+    }
+};
+
 // The main window. Frames written are kept in `sent`; every other call is
 // recorded as one line in `calls` ("Name arg,arg").
 class FakeFrame : public ClientFrameServices {
@@ -207,6 +222,7 @@ public:
     FakeIdentityController identityController;
     FakeChatHandler chatHandler;
     FakeCCPlayController ccPlayController;
+    FakeContacts contacts;
 
     // The calls whose line starts with `name`.
     std::vector<std::string> CallsOf(const std::string& name) const;
@@ -264,8 +280,6 @@ public:
     void TeamNames(const std::string& first, const std::string& second) override { Record("TeamNames " + first + "," + second); }
     void OnDirectorCall(const DirectorCall&) override { Record("OnDirectorCall"); }
     void OnDirectorMoved(const std::string& director, const std::string& table) override { Record("OnDirectorMoved " + director + "," + table); }
-    void ContactList(bool full) override { Record(std::string("ContactList ") + (full ? "1" : "0")); }
-    void ContactStatus(std::shared_ptr<Contact>, bool announce) override { Record(std::string("ContactStatus ") + (announce ? "1" : "0")); }
 
     void DisplayMessage(const std::string& text, int style) override { messages.emplace_back(text, style); }
     void SystemMessage(const std::string& text) override { messages.emplace_back(text, 5); }
@@ -284,6 +298,7 @@ public:
     IdentityControllerServices* GetIdentityController() override { return &identityController; }
     ChatHandlerServices* GetChatHandler() override { return &chatHandler; }
     CCPlayControllerServices* GetCCPlayController() override { return &ccPlayController; }
+    ContactServices* GetContacts() override { return &contacts; }
 
 private:
     void Record(std::string line) { calls.push_back(std::move(line)); }

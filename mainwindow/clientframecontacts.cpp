@@ -1,0 +1,65 @@
+#include "mainwindow/clientframecontacts.h"
+
+#include "app/soundplayer.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "model/clientuser.h"
+#include "protocol/servercommand.h"
+
+void ClientFrameContacts::DisplayMessage(int style, const wxString& text)
+{
+    frame.DisplayMessage(style, text);
+}
+
+void ClientFrameContacts::FloatOnParent(wxWindow* window, bool on)
+{
+    ClientFrame::FloatOnParent(window, on);
+}
+
+bool ClientFrameContacts::IsMainWindowMinimised() const
+{
+    return frame.IsIconized();
+}
+
+void ClientFrameContacts::RaiseMainWindow()
+{
+    frame.Raise();
+}
+
+void ClientFrameContacts::JoinTable(int table)
+{
+    frame.JoinTable(table);
+}
+
+void ClientFrameContacts::JoinActivity(int activityId, int table)
+{
+    frame.JoinActivity(activityId, table);
+}
+
+void ClientFrameContacts::OpenPrivateChat(const wxString& userName)
+{
+    if (ChatHandler* chat = frame.GetChatHandler())
+        chat->OpenPrivate(userName.utf8_string(), 1);
+}
+
+void ClientFrameContacts::ShowIdentity(const wxString& userName)
+{
+    if (IdentityController* identities = frame.GetIdentityController())
+        identities->ShowIdentity(userName.utf8_string(), 0);
+}
+
+wxString ClientFrameContacts::GetUserName() const
+{
+    const ClientUser* user = frame.GetUser();
+    return user ? wxString::FromUTF8(user->userName) : wxString();
+}
+
+ServerCommand* ClientFrameContacts::GetServerCommand()
+{
+    return frame.GetServerCommand();
+}
+
+SoundService* ClientFrameContacts::GetSoundService()
+{
+    return frame.GetSoundPlayer();
+}

@@ -1,0 +1,637 @@
+#include "user/contactsframe.h"
+
+#include "app/colours.h"
+#include "app/config.h"
+#include "app/err.h"
+#include "app/language.h"
+#include "controls/chattextctrl.h"
+#include "controls/controlservices.h"
+#include "controls/inputdialog.h"
+#include "controls/labelctrl.h"
+#include "controls/messagedialog.h"
+#include "model/contact.h"
+#include "protocol/async.h"
+#include "protocol/servercommand.h"
+#include "protocol/soundservice.h"
+#include "user/contactdialog.h"
+#include "user/contactlistctrl.h"
+#include "user/contactshost.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/weakref.h>
+
+#include <memory>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ContactsFrame, wxFrame);
+
+namespace {
+
+wxString W(const std::string& utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+// A text with "\1" and more filled, through the translation service.
+template <typename... Args>
+wxString Tr(const char* key, const Args&... args)
+{
+    if (language)
+        return language->Tr(key, args...);
+    return controlsvc::Text(key);
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return W(a).IsSameAs(W(b), false);
+}
+
+}  // namespace
+
+ContactsFrame::ContactsFrame()
+{
+    Init();
+}
+
+ContactsFrame::ContactsFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style, ContactsHost* host)
+{
+    Init();
+    Create(parent, id, title, pos, size, style, host);
+}
+
+void ContactsFrame::Init()
+{
+    host = nullptr;
+    addButton = editButton = removeButton = closeButton = joinButton = nullptr;
+    topBox = nullptr;
+    list = nullptr;
+    messageLabel = locationLabel = nullptr;
+    messageField = nullptr;
+    locationText = nullptr;
+}
+
+bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                           const wxSize& size, long style, ContactsHost* services)
+{
+    host = services;
+    if (!wxFrame::Create(parent, id, title, pos, size, style, "frame"))
+        return false;
+    CreateControls();
+    Centre();
+    UpdateGUI();
+
+    wxAcceleratorEntry keys[1];
+    keys[0].Set(wxACCEL_NORMAL, WXK_F9, ID_CLOSE);
+    SetAcceleratorTable(wxAcceleratorTable(1, keys));
+
+    UpdateTexts();
+    if (auto* owner = dynamic_cast<wxTopLevelWindow*>(parent))
+        SetIcons(owner->GetIcons());
+    SetName("ContactsFrame");
+    SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
+    if (!config || !config->LoadSizeAndPosition(this))
+        SetSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
+    const bool onTop = config && config->contactsOnTop;
+    if (host)
+        host->FloatOnParent(this, onTop);
+    topBox->SetValue(onTop);
+    joinButton->Disable();
+    ShowLocation("[" + Tr("STR_OFFLINE") + "]", ROLE_OFFLINE);
+    Layout();
+    return true;
+}
+
+ContactsFrame::~ContactsFrame() = default;
+
+bool ContactsFrame::Show(bool show)
+{
+    return wxFrame::Show(show);
+}
+
+void ContactsFrame::CreateControls()
+{
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    frameSizer->Add(panel, 1, wxEXPAND);
+    SetSizer(frameSizer);
+
+    auto* main = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(main);
+
+    auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, wxSize(30, -1));
+    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, wxSize(30, -1));
+    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, wxSize(30, -1));
+    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, wxSize(35, -1));
+    closeButton->Hide();
+    topBox = new wxCheckBox(panel, ID_TOP, "Top");
+    buttonRow->Add(addButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    buttonRow->Add(editButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    buttonRow->Add(removeButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    buttonRow->AddStretchSpacer();
+    buttonRow->Add(closeButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    buttonRow->Add(topBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    main->Add(buttonRow, 0, wxEXPAND);
+
+    list = new ContactListCtrl(panel, ID_LIST, wxDefaultPosition, wxSize(-1, 60), wxLC_REPORT, "listCtrl");
+    main->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 2);
+
+    main->Add(new wxStaticLine(panel, ID_LINE), 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
+
+    auto* grid = new wxFlexGridSizer(2, 4, 4);
+    grid->AddGrowableCol(1);
+    messageLabel = new wxStaticText(panel, ID_LABEL, "&Message:");
+    grid->Add(messageLabel, 0, wxALIGN_CENTER_VERTICAL);
+    messageField = new ChatTextCtrl(panel, ID_MESSAGE, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxTE_PROCESS_ENTER);
+    messageField->SetMaxLength(MAX_MESSAGE_LENGTH);
+    grid->Add(messageField, 1, wxEXPAND);
+    locationLabel = new wxStaticText(panel, ID_LABEL, "Location:", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    grid->Add(locationLabel, 0, wxALIGN_CENTER_VERTICAL);
+    auto* locationRow = new wxBoxSizer(wxHORIZONTAL);
+    locationText = new LabelCtrl(panel, ID_LOCATION, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    locationRow->Add(locationText, 1, wxALIGN_CENTER_VERTICAL);
+    joinButton = new wxButton(panel, ID_JOIN, ">>", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    locationRow->Add(joinButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);
+    grid->Add(locationRow, 1, wxEXPAND);
+    main->Add(grid, 0, wxEXPAND | wxALL, 2);
+
+    Bind(wxEVT_MOVE, &ContactsFrame::OnMove, this);
+    Bind(wxEVT_SIZE, &ContactsFrame::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &ContactsFrame::OnCloseWindow, this);
+    Bind(wxEVT_SET_FOCUS, &ContactsFrame::OnChildFocus, this);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddContact(); }, ID_ADD);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelectedContact(); }, ID_EDIT);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedContact(); }, ID_REMOVE);
+    // F9 arrives as a menu command of the accelerator, the hidden button as a click.
+    Bind(wxEVT_BUTTON, &ContactsFrame::OnCloseCommand, this, ID_CLOSE);
+    Bind(wxEVT_MENU, &ContactsFrame::OnCloseCommand, this, ID_CLOSE);
+    Bind(wxEVT_CHECKBOX, &ContactsFrame::OnTopClick, this, ID_TOP);
+    Bind(wxEVT_LIST_ITEM_SELECTED, &ContactsFrame::OnContactSelected, this, ID_LIST);
+    Bind(wxEVT_LIST_ITEM_DESELECTED, &ContactsFrame::OnContactSelected, this, ID_LIST);
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &ContactsFrame::OnContactActivated, this, ID_LIST);
+    Bind(wxEVT_LIST_COL_CLICK, &ContactsFrame::OnContactsColLeftClick, this, ID_LIST);
+    Bind(wxEVT_BUTTON, &ContactsFrame::OnButtonJoinClick, this, ID_JOIN);
+    Bind(wxEVT_MENU, &ContactsFrame::OnContextMenu, this, ID_MENU_ADD, ID_MENU_DELETE);
+    Bind(wxEVT_MENU, &ContactsFrame::OnContextMenu, this, ID_MENU_PRIVATE_CHAT);
+
+    list->Bind(wxEVT_RIGHT_DOWN, &ContactsFrame::OnContactsRightDown, this);
+    for (wxWindow* child : {static_cast<wxWindow*>(list), static_cast<wxWindow*>(messageLabel),
+                            static_cast<wxWindow*>(messageField), static_cast<wxWindow*>(locationLabel),
+                            static_cast<wxWindow*>(locationText)})
+        child->Bind(wxEVT_SET_FOCUS, &ContactsFrame::OnChildFocus, this);
+    messageField->Bind(wxEVT_KEY_DOWN, &ContactsFrame::OnMessageKeyDown, this);
+}
+
+void ContactsFrame::UpdateTexts()
+{
+    SetTitle(Tr("FCONTACTS_TITLE"));
+    addButton->SetToolTip(Tr("FCONTACTS_MENU_CONTACT_ADD"));
+    editButton->SetToolTip(Tr("FCONTACTS_MENU_CONTACT_EDIT"));
+    removeButton->SetToolTip(Tr("FCONTACTS_MENU_CONTACT_REMOVE"));
+    messageLabel->SetLabel(Tr("FCONTACTS_MESSAGE"));
+    locationLabel->SetLabel(Tr("FCONTACTS_LOCATION"));
+    joinButton->SetLabel(Tr("FCONTACTS_JOIN"));
+    joinButton->SetToolTip(Tr("FCONTACTS_JOIN_TOOLTIP"));
+}
+
+void ContactsFrame::UpdateGUI()
+{
+    try {
+        const wxFont font = controlsvc::DefaultFont(400);
+        for (wxWindow* window :
+             {static_cast<wxWindow*>(addButton), static_cast<wxWindow*>(editButton),
+              static_cast<wxWindow*>(removeButton), static_cast<wxWindow*>(topBox), static_cast<wxWindow*>(list),
+              static_cast<wxWindow*>(messageLabel), static_cast<wxWindow*>(locationLabel),
+              static_cast<wxWindow*>(locationText), static_cast<wxWindow*>(joinButton),
+              static_cast<wxWindow*>(messageField), static_cast<wxWindow*>(this)})
+            window->SetFont(font);
+        Refresh();
+        Layout();
+        Fit();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::UpdateGUI()", e);
+    }
+}
+
+// ---- records from the server --------------------------------------------------
+
+void ContactsFrame::ClearContacts()
+{
+    list->DeleteAllItems();
+    RefreshSelectedContact();
+}
+
+void ContactsFrame::OnContactReceived(const Contact& contact)
+{
+    // The row's notices before the record decide; a name not listed yet is
+    // never announced, so the whole list after log-on is silent.
+    if (Contact* row = list->GetContact(list->FindContact(W(contact.name)))) {
+        if (row->present != contact.present) {
+            SoundService* sound = host ? host->GetSoundService() : nullptr;
+            if (contact.present) {
+                if (row->soundOnEntering && sound)
+                    sound->Play(SoundRole::ContactEntered);
+                if (row->messageOnEntering && host)
+                    host->DisplayMessage(5, Tr("MSG_USER_ENTERED_CLUB", contact.name));
+            } else {
+                if (row->soundOnLeaving && sound)
+                    sound->Play(SoundRole::ContactLeft);
+                if (row->messageOnLeaving && host)
+                    host->DisplayMessage(5, Tr("MSG_USER_LEFT_CLUB", contact.name));
+            }
+            row->present = contact.present;
+        }
+    }
+    UpdateContact(contact);
+}
+
+void ContactsFrame::UpdateContact(const Contact& contact)
+{
+    try {
+        const Contact* selected = list->GetSelectedContact();
+        const std::unique_ptr<Contact> remembered(selected ? new Contact(*selected) : nullptr);
+        list->UpdateContact(contact);
+        list->SortBy(0, true);
+        list->Refresh();
+        if (remembered) {
+            list->SelectContact(*remembered);
+            if (SameName(remembered->name, contact.name))
+                RefreshSelectedContact();
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::UpdateContact(const Contact & )", e);
+    }
+}
+
+// ---- where the selected contact is --------------------------------------------
+
+void ContactsFrame::ShowLocation(const wxString& text, int role)
+{
+    locationText->SetForegroundColour(GetRoleTextColour(role));
+    locationText->SetLabel(text);
+    locationText->Refresh();
+}
+
+void ContactsFrame::RefreshSelectedContact()
+{
+    try {
+        joinButton->Disable();
+        const Contact* selected = list->GetSelectedContact();
+        if (!selected) {
+            locationText->SetLabel(wxEmptyString);
+            return;
+        }
+        if (!selected->present) {
+            ShowLocation("[" + Tr("STR_OFFLINE") + "]", ROLE_OFFLINE);
+            return;
+        }
+        // One user search at a time; the location keeps its text until the answer.
+        ServerCommand* command = host ? host->GetServerCommand() : nullptr;
+        if (!command || !command->SetWaitForReply())
+            return;
+        wxWeakRef<ContactsFrame> self(this);
+        command->SearchUser(selected->name, [self](const Async& reply) {
+            if (self)
+                self->OnSearchReply(reply);
+        });
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::RefreshSelectedContact( bool )", e);
+    }
+}
+
+void ContactsFrame::OnSearchReply(const Async& reply)
+{
+    const std::shared_ptr<Contact> found = reply.success ? reply.As<Contact>() : nullptr;
+    if (!found)
+        return;
+    Contact* row = list->GetContact(list->FindContact(W(found->name)));
+    if (!row)
+        return;
+    // Where he is comes from the answer; what the user set stays.
+    row->present = found->present;
+    row->activityId = found->activityId;
+    row->activityType = found->activityType;
+    row->activityName = found->activityName;
+    row->location = found->location;
+    SetLocation(Contact(*row));
+}
+
+void ContactsFrame::SetLocation(const Contact& contact)
+{
+    try {
+        list->UpdateContact(contact);
+        list->SortBy(0, true);
+        const Contact* selected = list->GetSelectedContact();
+        if (!selected || !SameName(selected->name, contact.name))
+            return;
+        if (contact.activityId == 0) {
+            joinButton->Disable();
+            return;
+        }
+        joinButton->Enable();
+        switch (contact.location.number) {
+        case 0:
+            ShowLocation(language ? W(language->FormatActivityTitle(contact.activityType, contact.activityName, false))
+                                  : W(contact.activityName),
+                         ROLE_ACTIVITY);
+            break;
+        case 1:
+            ShowLocation(Tr("STR_LOBBY"), ROLE_LOCATION);
+            break;
+        default:
+            if (config && config->activityType == ACTIVITY_TOURNAMENT)
+                ShowLocation(Tr("STR_TABLE") + " " + controlsvc::TableLabel(W(contact.location.label)), ROLE_LOCATION);
+            else
+                ShowLocation(W(contact.location.label), ROLE_LOCATION);
+            break;
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::SetLocation(const Contact & )", e);
+    }
+}
+
+// ---- adding, changing and removing ------------------------------------------
+
+void ContactsFrame::AddContact()
+{
+    wxString name;
+    {
+        InputDialog dialog(this, Tr("FDIALOGINPUT_ADD_CONTACT_TITLE"), Tr("FDIALOGINPUT_ADD_CONTACT_PROMPT"),
+                           wxEmptyString, 0);
+        if (dialog.ShowModal() != wxOK)
+            return;
+        name = dialog.GetValue();
+    }
+    if (name.empty())
+        return;
+    ServerCommand* command = host ? host->GetServerCommand() : nullptr;
+    if (!command)
+        return;
+    wxWeakRef<ContactsFrame> self(this);
+    command->UsernameGet(name.utf8_string(), [self](const Async& reply) {
+        if (!self)
+            return;
+        // The name as the server writes it.
+        self->AddContactByName(W(reply.Text()), reply.success, self.get());
+    });
+}
+
+void ContactsFrame::AddContactByName(const wxString& name, bool userKnown, wxWindow* parent)
+{
+    if (!userKnown) {
+        MessageDialog::Show(Tr("MSG_CONTACT_USERNAME_UNKNOWN"), wxEmptyString, parent, wxOK, wxOK);
+        return;
+    }
+    if (list->FindContact(name) >= 0) {
+        MessageDialog::Show(Tr("MSG_CONTACT_ALREADY_ADDED"), wxEmptyString, parent, wxOK, wxOK);
+        return;
+    }
+    EditContact(Contact(name.utf8_string()), parent ? parent : this);
+}
+
+void ContactsFrame::EditContact(const Contact& contact, wxWindow* parent)
+{
+    ContactDialog dialog(parent, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition, wxSize(400, 300),
+                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetContact(contact, list);
+    if (dialog.ShowModal() != wxOK)
+        return;
+    const Contact& result = dialog.GetContact();
+    if (ServerCommand* command = host ? host->GetServerCommand() : nullptr)
+        command->ContactSet(result.name, result.code, result.GetNotificationFlags(), result.note, 0);
+}
+
+void ContactsFrame::EditSelectedContact()
+{
+    try {
+        if (const Contact* selected = list->GetSelectedContact())
+            EditContact(Contact(*selected), this);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::EditSelectedContact( )", e);
+    }
+}
+
+void ContactsFrame::DeleteSelectedContact()
+{
+    try {
+        const Contact* selected = list->GetSelectedContact();
+        if (!selected)
+            return;
+        const Contact contact(*selected);
+        const wxString name = W(contact.name);
+        if (MessageDialog::Show(Tr("MSG_CONTACT_CONFIRM_REMOVAL", contact.name), name, this,
+                                wxYES | wxNO, wxYES) != wxYES)
+            return;
+        if (ServerCommand* command = host ? host->GetServerCommand() : nullptr)
+            command->ContactRemove(contact.name);
+        list->RemoveContact(contact);
+        if (list->GetItemCount() > 0) {
+            // Selecting refreshes the location.
+            list->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        } else {
+            locationText->SetLabel(wxEmptyString);
+            joinButton->Disable();
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::DeleteSelectedContact( )", e);
+    }
+}
+
+// ---- private lines ----------------------------------------------------------
+
+void ContactsFrame::OnMessageKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key != WXK_RETURN && key != WXK_NUMPAD_ENTER) {
+        event.Skip();
+        return;
+    }
+    SendPrivateLine();
+}
+
+void ContactsFrame::SendPrivateLine()
+{
+    wxString text = messageField->GetValue();
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return;
+    const Contact* selected = list->GetSelectedContact();
+    if (!selected || !selected->present)
+        return;
+    const wxString own = host ? host->GetUserName() : wxString();
+    if (W(selected->name).IsSameAs(own, false)) {
+        if (host)
+            host->DisplayMessage(5, Tr("MSG_MESSAGE_TO_SELF"));
+        return;
+    }
+    ServerCommand* command = host ? host->GetServerCommand() : nullptr;
+    if (!command)
+        return;
+    command->Chat(0, text.utf8_string(), selected->name);
+    messageField->AddValueToHistory();
+    messageField->ChangeValue(wxEmptyString);
+}
+
+// ---- window events ------------------------------------------------------------
+
+void ContactsFrame::OnMove(wxMoveEvent& event)
+{
+    try {
+        if (config && IsShown())
+            config->SaveWindowSizeAndPosition(this);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnMove( wxMoveEvent& event )", e);
+    }
+    event.Skip();
+}
+
+void ContactsFrame::OnSize(wxSizeEvent& event)
+{
+    try {
+        if (config && IsShown())
+            config->SaveWindowSizeAndPosition(this);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnSize( wxSizeEvent& event )", e);
+    }
+    event.Skip();
+}
+
+void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
+{
+    try {
+        if (config)
+            config->SaveWindowSizeAndPosition(this);
+        if (event.CanVeto()) {
+            // The window lives on with its list; while the main window is
+            // minimised it stays in view.
+            if (!host || !host->IsMainWindowMinimised())
+                Hide();
+            event.Veto();
+            return;
+        }
+        if (host)
+            host->FloatOnParent(this, false);
+        Destroy();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnCloseWindow( wxCloseEvent& )", e);
+    }
+}
+
+void ContactsFrame::OnChildFocus(wxFocusEvent& event)
+{
+    RefreshSelectedContact();
+    event.Skip();
+}
+
+void ContactsFrame::OnCloseCommand(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void ContactsFrame::OnTopClick(wxCommandEvent& event)
+{
+    const bool on = event.IsChecked();
+    if (config)
+        config->contactsOnTop = on;
+    if (host)
+        host->FloatOnParent(this, on);
+}
+
+void ContactsFrame::OnContactSelected(wxListEvent&)
+{
+    RefreshSelectedContact();
+}
+
+void ContactsFrame::OnContactActivated(wxListEvent&)
+{
+    const Contact* selected = list->GetSelectedContact();
+    if (!selected || !host)
+        return;
+    if (config && config->openChatFromContacts)
+        host->OpenPrivateChat(W(selected->name));
+    else
+        host->ShowIdentity(W(selected->name));
+}
+
+void ContactsFrame::OnContactsColLeftClick(wxListEvent& event)
+{
+    try {
+        list->SortBy(event.GetColumn() + 1, true);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnContactsColLeftClick( wxListEvent& )", e);
+    }
+}
+
+void ContactsFrame::OnButtonJoinClick(wxCommandEvent&)
+{
+    try {
+        const Contact* selected = list->GetSelectedContact();
+        if (!selected || !host)
+            return;
+        if (selected->location.number >= 1) {
+            host->JoinTable(selected->location.number);
+            host->RaiseMainWindow();
+        } else {
+            host->JoinActivity(selected->activityId, 1);
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnButtonJoinClick( wxCommandEvent& )", e);
+    }
+}
+
+wxMenu* ContactsFrame::CreateContextMenu(bool overRow)
+{
+    auto* menu = new wxMenu;
+    if (overRow) {
+        menu->Append(ID_MENU_PRIVATE_CHAT, Tr("FMAIN_MENU_POPUP_OPEN_PRIVATE_CHAT"));
+        menu->Append(ID_MENU_EDIT, Tr("MENU_EDIT"));
+        menu->Append(ID_MENU_DELETE, Tr("MENU_DELETE"));
+    }
+    menu->Append(ID_MENU_ADD, Tr("MENU_ADD"));
+    return menu;
+}
+
+void ContactsFrame::OnContactsRightDown(wxMouseEvent& event)
+{
+    try {
+        list->SetFocus();
+        int flags = 0;
+        const long row = list->HitTest(event.GetPosition(), flags);
+        const bool overRow = row >= 0 && (flags & wxLIST_HITTEST_ONITEM);
+        if (overRow)
+            list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        std::unique_ptr<wxMenu> menu(CreateContextMenu(overRow));
+        list->PopupMenu(menu.get(), event.GetPosition());
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnContactsRightDown( wxMouseEvent& )", e);
+    }
+}
+
+void ContactsFrame::OnContextMenu(wxCommandEvent& event)
+{
+    try {
+        switch (event.GetId()) {
+        case ID_MENU_PRIVATE_CHAT:
+            if (const Contact* selected = list->GetSelectedContact())
+                if (host)
+                    host->OpenPrivateChat(W(selected->name));
+            break;
+        case ID_MENU_ADD: AddContact(); break;
+        case ID_MENU_EDIT: EditSelectedContact(); break;
+        case ID_MENU_DELETE: DeleteSelectedContact(); break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("ContactsFrame::OnContextMenu(wxCommandEvent& )", e);
+    }
+}

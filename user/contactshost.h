@@ -1,0 +1,37 @@
+#pragma once
+// What the contacts window needs of the main window that hosts it: status
+// lines, keeping the window above the main window, the main window's state,
+// going to a table or an activity, private chats and identity windows, the
+// logged-on user's name, the command sender and the sound player. The main
+// window implements it; tests use a recording fake.
+#include <wx/string.h>
+
+class ServerCommand;
+class SoundService;
+class wxWindow;
+
+class ContactsHost {
+public:
+    virtual ~ContactsHost() = default;
+
+    // A status line in the communication area (style 5: system).
+    virtual void DisplayMessage(int style, const wxString& text) = 0;
+    // true: the window stays above its parent (and gets the focus);
+    // false: it is released.
+    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
+    virtual bool IsMainWindowMinimised() const = 0;
+    virtual void RaiseMainWindow() = 0;
+    // Joins that table after the usual confirmation (1 is the lobby).
+    virtual void JoinTable(int table) = 0;
+    // Changes to the activity (after the usual confirmation) and joins the
+    // table there when the change has ended.
+    virtual void JoinActivity(int activityId, int table) = 0;
+    // Finds or makes the private chat window with the user, shown and active.
+    virtual void OpenPrivateChat(const wxString& userName) = 0;
+    virtual void ShowIdentity(const wxString& userName) = 0;
+    // The logged-on user's name; empty when nobody is logged on.
+    virtual wxString GetUserName() const = 0;
+    // Null while there is none.
+    virtual ServerCommand* GetServerCommand() = 0;
+    virtual SoundService* GetSoundService() = 0;
+};
