@@ -97,7 +97,7 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     SetName("ContactsFrame");
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
     if (!config || !config->LoadSizeAndPosition(this))
-        SetSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
+        SetSize(FromDIP(wxSize(FIRST_WIDTH, FIRST_HEIGHT)));
     const bool onTop = config && config->contactsOnTop;
     if (host)
         host->FloatOnParent(this, onTop);
@@ -126,10 +126,12 @@ void ContactsFrame::CreateControls()
     panel->SetSizer(main);
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, wxSize(30, -1));
-    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, wxSize(30, -1));
-    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, wxSize(30, -1));
-    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, wxSize(35, -1));
+    // GTK pads buttons more than their width leaves room for: only the
+    // exact-fit style shows a caption on a 30-pixel button.
+    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
+    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
+    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
+    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, wxSize(35, -1), wxBU_EXACTFIT);
     closeButton->Hide();
     topBox = new wxCheckBox(panel, ID_TOP, "Top");
     buttonRow->Add(addButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -156,7 +158,8 @@ void ContactsFrame::CreateControls()
     locationLabel = new wxStaticText(panel, ID_LABEL, "Location:", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     grid->Add(locationLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* locationRow = new wxBoxSizer(wxHORIZONTAL);
-    locationText = new LabelCtrl(panel, ID_LOCATION, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    locationText = new LabelCtrl(panel, ID_LOCATION, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxBORDER_NONE | LabelCtrl::WRAP);
     locationRow->Add(locationText, 1, wxALIGN_CENTER_VERTICAL);
     joinButton = new wxButton(panel, ID_JOIN, ">>", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     locationRow->Add(joinButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 2);

@@ -53,6 +53,10 @@ public:
     static constexpr int MAX_MESSAGE_LENGTH = 255;
     static constexpr int MIN_WIDTH = 180;
     static constexpr int MIN_HEIGHT = 210;
+    // The size of a first start: GTK's controls are taller than the minimum
+    // allows for, which would leave room for two rows.
+    static constexpr int FIRST_WIDTH = 240;
+    static constexpr int FIRST_HEIGHT = 320;
     // Colour roles of the location text.
     static constexpr int ROLE_OFFLINE = 15;
     static constexpr int ROLE_ACTIVITY = 16;

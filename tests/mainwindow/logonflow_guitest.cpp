@@ -9,6 +9,9 @@
 #include "mainwindow/logindialog.h"
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_frames.h"
+#include "model/contact.h"
+#include "user/contactlistctrl.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/support/clientframefixture.h"
@@ -552,6 +555,30 @@ TEST_F(LogonFlow, LogOutThenTheServersAnswerGoesOffline)
     EXPECT_NE(wxNOT_FOUND, Output().Find("You have left Tolvenmark.")) << Output();
     PumpUntil([&] { return server.WaitDone(10ms); }, 5s);
     EXPECT_EQ(1, server.Connections());
+}
+
+TEST_F(LogonFlow, ContactRecordsFillTheContactsWindowUntilTheLogOut)
+{
+    ScriptedServer server(30s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Send("1018|1~anna|1|3|10|0|~bert|0|101|0|0|")
+        .Send("1018|0~anna|0|3|10|0|")
+        .Expect(CMD_LOGOUT)
+        .Send("25|")
+        .Silent(500ms);
+    LogOnTo(server);
+    ContactListCtrl* list = frame->GetContactsFrame()->GetList();
+    auto annaLeft = [&] {
+        const Contact* anna = list->GetContact(list->FindContact("anna"));
+        return list->GetItemCount() == 2 && anna && !anna->present;
+    };
+    ASSERT_TRUE(PumpUntil(annaLeft, 10s)) << Output();
+    EXPECT_NE(wxNOT_FOUND, Output().Find("anna has left Tolvenmark.")) << Output();
+    frame->LeaveClub();
+    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_OFFLINE; }, 10s)) << Output();
+    EXPECT_EQ(0, list->GetItemCount());
 }
 
 TEST_F(LogonFlow, LogOutFromASeatGoesToTheLobbyFirst)
