@@ -523,6 +523,8 @@ void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
         }
         if (host)
             host->FloatOnParent(this, false);
+        // The main window goes next: nothing may reach it from here on.
+        host = nullptr;
         Destroy();
     } catch (const std::exception& e) {
         Err::RaiseException("ContactsFrame::OnCloseWindow( wxCloseEvent& )", e);
