@@ -12,6 +12,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "mainwindow/placeholders_frames.h"
+#include "user/contactsframe.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
