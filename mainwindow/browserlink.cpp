@@ -23,15 +23,17 @@ BrowserLauncher SetBrowserLauncher(BrowserLauncher launcher)
     return previous;
 }
 
-bool OpenInDefaultBrowser(const wxString& address)
+bool OpenInDefaultBrowser(const wxString& address, bool secret)
 {
+    // A secret address (one that carries a token) is never written out.
+    const wxString shown = secret ? wxString("(the address is not shown)") : address;
     if (!IsWebAddress(address.utf8_string())) {
-        wxLogWarning("Refused to open an address that is no web page: %s", address);
-        Err::Raise("OpenInDefaultBrowser", "Refused to open an address that is no web page: " + address);
+        wxLogWarning("Refused to open an address that is no web page: %s", shown);
+        Err::Raise("OpenInDefaultBrowser", "Refused to open an address that is no web page: " + shown);
         return false;
     }
     const bool opened = Launcher() ? Launcher()(address) : wxLaunchDefaultBrowser(address);
     if (!opened)
-        wxLogWarning("The default browser did not open %s", address);
+        wxLogWarning("The default browser did not open %s", shown);
     return opened;
 }

@@ -21,5 +21,6 @@ using BrowserLauncher = std::function<bool(const wxString& address)>;
 BrowserLauncher SetBrowserLauncher(BrowserLauncher launcher);
 
 // Checks the address and hands it to the launcher. False, with an error
-// report, when the address is no web page or the launcher failed.
-bool OpenInDefaultBrowser(const wxString& address);
+// report, when the address is no web page or the launcher failed. A secret
+// address (a link with a token) is left out of the reports.
+bool OpenInDefaultBrowser(const wxString& address, bool secret = false);

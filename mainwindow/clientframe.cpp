@@ -8,6 +8,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/clientframecontacts.h"
 #include "mainwindow/clientframeprotocol.h"
+#include "mainwindow/clientframetable.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/teamshost.h"
@@ -163,7 +164,8 @@ void ClientFrame::Init()
 
     // 8. Table controller and its view.
     Game* game = GetGame();
-    tableController = new TableController(game ? game->GetObservers() : nullptr);
+    tableHost = std::make_unique<ClientFrameTable>(*this);
+    tableController = new TableController(game, *tableHost);
     tableController->SetCarousel(serverRequest->GetCarousel());
     tableController->CreateTablePanel(mainSplitter);
 
@@ -321,7 +323,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
                 std::max(mainSplitter->GetSashPosition(), config->GetMinimumTableSize().GetHeight()));
 
         if (tableController)
-            tableController->UpdateSizes(sizeIndex);
+            tableController->UpdateSizes(true);
         if (lobbyPanel) {
             lobbyPanel->UpdateAppearance();
             lobbyPanel->SetMinSize(config->GetMinimumTableSize());

@@ -56,6 +56,7 @@ struct UserPermission;
 class ClaimResponseFrame;
 class ClientFrameProtocol;
 class ContactsHost;
+class ClientFrameTable;
 class ClientUser;
 class Clock;
 class CommunicationPanel;
@@ -380,6 +381,7 @@ protected:
     std::unique_ptr<Clock> ownedClock;
     Clock* clock = nullptr;
     std::unique_ptr<ClientFrameProtocol> protocol;
+    std::unique_ptr<ClientFrameTable> tableHost;  // what the table needs of the window
 
     // Members in the order of the main window's description.
     ServerRequest* serverRequest = nullptr;

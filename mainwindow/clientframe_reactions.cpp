@@ -551,9 +551,12 @@ void ClientFrame::SitUserAccount(User* user, int chair)
 {
     if (!user)
         return;
-    user->chair = Chair(chair);
+    // The controller compares the old chair with the new one before it
+    // stores it.
     if (tableController)
-        tableController->OnUserMoved(user, chair);
+        tableController->OnUserMoved(user, Chair(chair));
+    else
+        user->chair = Chair(chair);
 }
 
 void ClientFrame::RemoveAllUsers()

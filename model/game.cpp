@@ -56,6 +56,7 @@ void Game::Reset()
     chairToPlay_ = Chair::NONE;
     dummy_ = Chair::NONE;
     pauseCounter_ = 0;
+    claim = -1;
     history_ = nullptr;
     board_.reset();
 }

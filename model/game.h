@@ -79,6 +79,10 @@ public:
     Chair GetChairToPlay() const { return chairToPlay_; }
     Chair GetDummy() const { return dummy_; }
 
+    // The claim under way: -1 while none is pending; the main window sets it
+    // when a claim arrives, Reset clears it.
+    int claim = -1;
+
     GameObserverHandler* GetObservers() const { return observers_.get(); }
     void AddObserver(GameObserver* observer) { observers_->AddObserver(observer); }
 

@@ -224,6 +224,20 @@ void ServerRequest::ProcessBuffer()
     }
 }
 
+// The video link message carries the user's access token: the traffic log
+// shows the message with that field emptied, as the sender does with the
+// password of the log-on.
+static std::string BlankVideoToken(const std::string& text, int code)
+{
+    if (code != SRV_VIDEO_BRIDGE)
+        return text;
+    const std::size_t start = text.find('\x02');
+    if (start == std::string::npos)
+        return text;
+    const std::size_t end = text.find_first_of("\x02\x03\x06", start + 1);
+    return text.substr(0, start + 1) + (end == std::string::npos ? std::string() : text.substr(end));
+}
+
 void ServerRequest::ExecuteCommand()
 {
     const int code = data.GetCode();
@@ -231,7 +245,7 @@ void ServerRequest::ExecuteCommand()
         const bool keepAliveAck = code == CMD_ACK && serverCommand &&
                                   serverCommand->GetKeepAliveSequence() == serverCommand->GetNextSequence() - 1;
         if (!keepAliveAck)
-            core.Print("R " + CommandName(code) + ": " + EscapeForLog(data.GetText()));
+            core.Print("R " + CommandName(code) + ": " + EscapeForLog(BlankVideoToken(data.GetText(), code)));
     }
 
     const ClientUser* user = core.GetUser();

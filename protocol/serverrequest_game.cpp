@@ -308,14 +308,12 @@ void ServerRequest::VideoBridge()
 {
     Guarded("ServerRequest::VideoBridge()", [&] {
         MessageReader in(data);
-        const std::string link = in.Text();
-        // The link is opened in the browser: only web pages.
-        if (!IsWebAddress(link)) {
-            core.Raise("ServerRequest::VideoBridge()", "Refused to open a video link that is no web page: " + link);
-            return;
-        }
+        // The user's video token; the table controller builds the link from
+        // it and opens it only when it is a web page. The token is a secret:
+        // it is never written to a log or an error report.
+        const std::string token = in.Text();
         if (TableControllerServices* controller = frame.GetTableController())
-            controller->OpenVideoBridge(link);
+            controller->OpenVideoBridge(token);
     });
 }
 

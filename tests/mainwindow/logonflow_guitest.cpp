@@ -20,6 +20,7 @@
 #include "support/scriptedserver.h"
 #include "user/updateframe.h"
 #include "user/updatetransfer.h"
+#include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
@@ -35,6 +36,23 @@ using namespace std::chrono_literals;
 using Frame = ScriptedServer::ClientFrame;
 
 namespace {
+
+// The logged-on user sits South at a full table and has made the first call
+// of a board: leaving now is leaving a game in progress.
+void SitInARunningBoard(ClientFrame& frame, Game& game)
+{
+    frame.SitUser("north", Chair::NORTH, true);
+    frame.SitUser("east", Chair::EAST, true);
+    frame.SitUser("west", Chair::WEST, true);
+    frame.SitUser(wxString::FromUTF8(frame.GetUser()->userName), Chair::SOUTH, true);
+    std::string deal;
+    for (int i = 1; i <= 52; ++i)
+        deal += static_cast<char>('A' + i);
+    game.Setup(1, 1, 1, Chair(Chair::SOUTH), 1, deal);
+    game.NotifyNewBoard();
+    game.MakeBid(Bid(1, 5), Chair(Chair::SOUTH));
+    ASSERT_FALSE(frame.GetTableController()->CanLeaveWithoutWarning());
+}
 
 // Answers a message box with a button flag (0: closes it), keeping its text.
 ModalScript::Action Answer(int flag, std::string* text = nullptr, std::string* caption = nullptr)
@@ -432,7 +450,7 @@ TEST_F(LogonFlow, ConfigurationFollowsTheActivityKind)
         EXPECT_EQ(c.tournamentItem, frame->GetMenu()->IsEnabled(Menu::ID_TOURNAMENT));
         EXPECT_EQ(c.resultsItem, frame->GetMenu()->IsEnabled(Menu::ID_COMPETITION_RESULTS));
         EXPECT_EQ(c.playedCards, frame->GetTableController()->showPlayedCards);
-        EXPECT_EQ(c.type == 3, frame->GetTableController()->scoreInfoTournament);
+        EXPECT_EQ(c.type == 3, frame->GetTableController()->GetTablePanel()->GetScoreInfoPanel()->GetScoreInfoMode());
     }
 }
 
@@ -706,7 +724,7 @@ TEST_F(LogonFlow, ExitDuringAGameByTheWarningsChoice)
             .Silent(1s);
         LogOnTo(server);
         ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
-        frame->GetTableController()->canLeaveWithoutWarning = false;
+        SitInARunningBoard(*frame, core.game);
         {
             ModalScript script;
             script.Expect([&](wxDialog* dialog) {
@@ -749,7 +767,7 @@ TEST_F(LogonFlow, ShutdownDuringAGameTellsTheServerOnly)
         .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { line = f.fields.empty() ? "" : f.fields[0]; });
     LogOnTo(server);
     ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
-    frame->GetTableController()->canLeaveWithoutWarning = false;
+    SitInARunningBoard(*frame, core.game);
     ModalScript none;
     frame->ConfirmExit(false);
     EXPECT_EQ(0, none.Shown());

@@ -317,15 +317,28 @@ TEST_F(GameMessages, FollowingAPlayer)
 
 TEST_F(GameMessages, VideoAndLeaveOpinion)
 {
-    Receive("1059|https://video.example.org/room/5");
-    Receive("1059|file:///tmp/x");
+    // The video message carries a token, from which the table builds the link.
+    Receive("1059|eyJhbGciOi.secret-token");
     Receive("1060|3|1");
     Receive("1028|9|bert|1|0|0");
-    EXPECT_EQ(frame.tableController.calls,
-              std::vector<std::string>{"OpenVideoBridge https://video.example.org/room/5"});
+    EXPECT_EQ(frame.tableController.calls, std::vector<std::string>{"OpenVideoBridge eyJhbGciOi.secret-token"});
     EXPECT_EQ(frame.calls, std::vector<std::string>{"OnVideoBridgeWarning 3,1"});
     EXPECT_EQ(frame.leaveOpinion.calls, std::vector<std::string>{"RequestOpinion 9,bert,1,0,0"});
-    EXPECT_EQ(core.errors.size(), 1u);
+    EXPECT_TRUE(core.errors.empty());
+}
+
+TEST_F(GameMessages, TheTrafficLogBlanksTheVideoToken)
+{
+    core.debug = true;
+    Receive("1059|eyJhbGciOi.secret-token");
+    Receive("1060|3|1");
+    bool videoLine = false;
+    for (const std::string& line : core.printed) {
+        EXPECT_EQ(std::string::npos, line.find("secret-token")) << line;
+        videoLine = videoLine || line.rfind("R SRV_VIDEO_BRIDGE", 0) == 0;
+    }
+    EXPECT_TRUE(videoLine);
+    EXPECT_EQ(frame.tableController.calls, std::vector<std::string>{"OpenVideoBridge eyJhbGciOi.secret-token"});
 }
 
 } // namespace

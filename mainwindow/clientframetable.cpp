@@ -1,0 +1,113 @@
+#include "mainwindow/clientframetable.h"
+
+#include "app/soundplayer.h"
+#include "mainwindow/browserlink.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/placeholders_lobby.h"
+#include "model/teams.h"
+#include "model/table.h"
+#include "protocol/servercommand.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
+
+wxWindow* ClientFrameTable::GetMainWindow()
+{
+    return &frame;
+}
+
+ClientUser* ClientFrameTable::GetUser()
+{
+    return frame.GetUser();
+}
+
+bool ClientFrameTable::SetWaitForReply()
+{
+    ServerCommand* command = frame.GetServerCommand();
+    return command && command->SetWaitForReply();
+}
+
+bool ClientFrameTable::SendCard(int chair, const Card& card)
+{
+    ServerCommand* command = frame.GetServerCommand();
+    TableController* table = frame.GetTableController();
+    return command && command->PlayCard(table ? table->number : 0, chair, card);
+}
+
+bool ClientFrameTable::SendBid(const Bid& call)
+{
+    ServerCommand* command = frame.GetServerCommand();
+    return command && command->Bid(call);
+}
+
+void ClientFrameTable::SendCarouselReady(bool ready)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->CarouselUserSettingsReady(ready);
+}
+
+void ClientFrameTable::SendCarouselQuit(bool quit)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->CarouselUserSettingsQuit(quit);
+}
+
+std::string ClientFrameTable::GetMatchHost(int table)
+{
+    TeamsController* teams = frame.GetTeamsController();
+    const std::shared_ptr<Teams> match = teams ? teams->FindTeams(table) : nullptr;
+    return match ? match->host : std::string();
+}
+
+void ClientFrameTable::Attention(bool beep)
+{
+    frame.Attention(beep);
+}
+
+void ClientFrameTable::FocusOnChat()
+{
+    frame.FocusOnChat();
+}
+
+void ClientFrameTable::RaiseMainWindow()
+{
+    frame.Raise();
+}
+
+void ClientFrameTable::SetReviewBidding(bool show)
+{
+    TableController* table = frame.GetTableController();
+    TablePanel* panel = table ? table->GetTablePanel() : nullptr;
+    if (panel && panel->ShowBidding(show) && frame.GetMenu())
+        frame.GetMenu()->Check(Menu::ID_SHOW_BIDDING, show);
+}
+
+void ClientFrameTable::ShowPreviousTrick(bool show)
+{
+    TableController* table = frame.GetTableController();
+    TablePanel* panel = table ? table->GetTablePanel() : nullptr;
+    const bool shown = panel && panel->ShowPreviousTrick(show);
+    if (frame.GetMenu())
+        frame.GetMenu()->Check(Menu::ID_SHOW_LAST_TRICK, shown);
+}
+
+void ClientFrameTable::RequestSit(int chair)
+{
+    ServerCommand* command = frame.GetServerCommand();
+    TableController* table = frame.GetTableController();
+    if (command && table)
+        command->Sit(table->host, chair);
+}
+
+void ClientFrameTable::ShowClaim() {}
+
+void ClientFrameTable::PlaySound(SoundRole role)
+{
+    if (SoundPlayer* player = frame.GetSoundPlayer())
+        player->Play(role);
+}
+
+bool ClientFrameTable::OpenWebPage(const std::string& address)
+{
+    return OpenInDefaultBrowser(wxString::FromUTF8(address), true);
+}

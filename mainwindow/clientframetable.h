@@ -1,0 +1,33 @@
+#pragma once
+// The main window as the table sees it (TableHost): commands go to the one
+// command sender, reactions to the main window, web pages to the default
+// browser.
+#include "table/tablehost.h"
+
+class ClientFrame;
+
+class ClientFrameTable : public TableHost {
+public:
+    explicit ClientFrameTable(ClientFrame& frame) : frame(frame) {}
+
+    wxWindow* GetMainWindow() override;
+    ClientUser* GetUser() override;
+    bool SetWaitForReply() override;
+    bool SendCard(int chair, const Card& card) override;
+    bool SendBid(const Bid& call) override;
+    void SendCarouselReady(bool ready) override;
+    void SendCarouselQuit(bool quit) override;
+    std::string GetMatchHost(int table) override;
+    void Attention(bool beep) override;
+    void FocusOnChat() override;
+    void RaiseMainWindow() override;
+    void SetReviewBidding(bool show) override;
+    void ShowPreviousTrick(bool show) override;
+    void RequestSit(int chair) override;
+    void ShowClaim() override;
+    void PlaySound(SoundRole role) override;
+    bool OpenWebPage(const std::string& address) override;
+
+private:
+    ClientFrame& frame;
+};

@@ -1,0 +1,485 @@
+#include "table/tablecontroller.h"
+
+#include "app/colours.h"
+#include "app/config.h"
+#include "app/urls.h"
+#include "model/board.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/history.h"
+#include "model/tournament.h"
+#include "table/biddingboxframe.h"
+#include "table/cctablepanel.h"
+#include "table/dgtablepanel.h"
+#include "table/handpanel.h"
+#include "table/sidepanels.h"
+#include "table/tablehost.h"
+#include "table/tabletrace.h"
+
+#include <wx/log.h>
+
+namespace {
+
+bool Setting(bool CConfig::*member, bool fallback)
+{
+    return config ? config->*member : fallback;
+}
+
+bool Beep(int index)
+{
+    return config ? config->GetBeep(index) : true;
+}
+
+}  // namespace
+
+TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
+    : host(hostIn), game(gameIn), turnWatch(clock ? *clock : SteadyClock())
+{
+    if (game)
+        game->GetObservers()->AddObserver(this);
+    biddingBox = new BiddingBoxFrame(host.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
+                                     wxSize(400, 300),
+                                     wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+    biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
+}
+
+TableController::~TableController()
+{
+    if (game)
+        game->GetObservers()->RemoveObserver(this);
+    if (carouselModel)
+        carouselModel->RemoveObserver(this);
+    if (tablePanel)
+        tablePanel->Destroy();
+    if (biddingBox)
+        biddingBox->Destroy();
+}
+
+void TableController::SetCarousel(Carousel* value)
+{
+    if (carouselModel)
+        carouselModel->RemoveObserver(this);
+    carouselModel = value;
+    if (carouselModel)
+        carouselModel->AddObserver(this);
+}
+
+void TableController::CreateTablePanel(wxWindow* parent)
+{
+    if (tablePanel)
+        return;
+    const bool diagram = config && config->viewMode == 1;
+    TablePanel* panel = diagram ? static_cast<TablePanel*>(new DGTablePanel()) : new CCTablePanel();
+    panel->SetController(this);
+    panel->CreateControls1st(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxWANTS_CHARS,
+                             "TablePanel");
+    panel->Hide();
+    tablePanel = panel;
+}
+
+void TableController::Reset()
+{
+    Table::Reset();
+    number = 1;
+    showPlayedCards = false;
+    allHandsFaceUp = false;
+    declarerView = false;
+    hideCardsWhileKibitzing = false;
+    viewedChair = Chair();
+    attentionCount = 0;
+    HideBiddingBox();
+    if (tablePanel)
+        tablePanel->Reset();
+}
+
+// ---- game notifications ---------------------------------------------------------------
+
+void TableController::OnNewBoard()
+{
+    allHandsFaceUp = false;
+    if (tablePanel)
+        tablePanel->NewBoard();
+    UpdateTurn();
+    UpdateHandVisibility();
+    TraceTable("new board");
+}
+
+void TableController::OnBid(const Bid& call, const Chair& chair)
+{
+    if (tablePanel) {
+        tablePanel->AddBid(call, chair);
+        const CHistory* record = GetHistory();
+        if (record && record->auctionClosed && config && config->moveTrumps != 0) {
+            const ClientUser* user = GetUser();
+            if (user && user->chair.isPlayer()) {
+                if (HandPanel* hand = tablePanel->GetHand(user->chair))
+                    hand->RefreshCards();
+            } else {
+                for (int c = 0; c < 4; ++c)
+                    tablePanel->GetHand(Chair(c))->RefreshCards();
+            }
+        }
+    }
+    UpdateTurn();
+    TraceTable("call");
+}
+
+void TableController::OnCardPlayed(const Card& card, const Chair& chair)
+{
+    pendingOwnCard = false;
+    if (tablePanel)
+        tablePanel->PlayCard(card, chair);
+    const CHistory* record = GetHistory();
+    if (record && record->cardsPlayed == 1 && Setting(&CConfig::hideBidding, true))
+        host.SetReviewBidding(false);
+    UpdateTurn();
+    UpdateHandVisibility();
+    TraceTable("card");
+}
+
+void TableController::OnUndo()
+{
+    if (tablePanel)
+        tablePanel->RedrawAll();
+    UpdateTurn();
+    TraceTable("undo");
+}
+
+void TableController::OnBoardEnding()
+{
+    CBoard* board = game ? game->GetBoard() : nullptr;
+    if (!board)
+        return;
+    if (viewedChair.isPlayer()) {
+        board->SetViewChair(viewedChair);
+    } else if (declarerView) {
+        const CHistory* record = GetHistory();
+        if (record && record->declarer.isPlayer())
+            board->SetViewChair(record->declarer);
+    }
+}
+
+void TableController::OnGameReset()
+{
+    allHandsFaceUp = false;
+    HideBiddingBox();
+    if (tablePanel)
+        tablePanel->ClearBoard();
+    UpdateHandVisibility();
+}
+
+void TableController::OnGamePaused()
+{
+    HideBiddingBox();
+}
+
+void TableController::OnGameResumed()
+{
+    UpdateTurn();
+}
+
+void TableController::OnCarouselChanged(const Carousel& changed)
+{
+    carouselModel = const_cast<Carousel*>(&changed);
+    const int registration = changed.GetRegistrationState();
+    const int play = changed.playState;
+    if (tablePanel) {
+        const bool roundOver = registration != 0 && play != 3;
+        if (roundOver)
+            tablePanel->ShowCarouselStatus(false);
+        tablePanel->SetEndRoundShown(roundOver);
+    }
+    if (play == 2) {
+        waitingInQueue = true;
+        return;
+    }
+    if (waitingInQueue && play == 3 && Beep(0))
+        host.PlaySound(SoundRole::CarouselRound);
+    waitingInQueue = false;
+}
+
+// ---- turn and cards --------------------------------------------------------------------
+
+void TableController::UpdateTurn()
+{
+    const CHistory* record = GetHistory();
+    const ClientUser* user = GetUser();
+    if (game && game->GetBoard() && record && user) {
+        const bool actForOthers = user->actForOthersRight;
+        const Chair acting = actForOthers ? game->GetPlayerToAct() : user->chair;
+        pendingOwnCard = false;
+        if (!record->auctionClosed) {
+            if (!game->CanBid(acting) || cardChoiceShown) {
+                HideBiddingBox();
+            } else {
+                const BiddingBoxSetup setup = ReadyBiddingBox(*record, acting, game->CalcDeclarer(),
+                                                              Setting(&CConfig::defaultPass, false), actForOthers);
+                biddingBox->Prepare(setup.defaultCall, setup.contract, setup.doubleAllowed, setup.redoubleAllowed,
+                                    true, setup.jumpPause);
+                biddingBox->Show();
+                biddingBox->Raise();
+                host.RaiseMainWindow();
+                host.FocusOnChat();
+                if (!actForOthers) {
+                    host.Attention(Beep(0));
+                    ++attentionCount;
+                }
+            }
+        } else {
+            const Chair dummy = game->GetDummy();
+            const Chair toPlay = game->GetChairToPlay();
+            if (!(dummy.isPlayer() && acting == dummy)) {
+                const bool myTurn = acting == toPlay || (dummy.isPlayer() && toPlay == dummy && acting == dummy.Partner());
+                if (myTurn && !actForOthers && toPlay.isPlayer()) {
+                    host.Attention(Beep(1));
+                    ++attentionCount;
+                }
+            }
+        }
+    }
+    turnWatch.Start();
+}
+
+bool TableController::CanPlayCard(const Card& card, const Chair& chair) const
+{
+    if (pendingOwnCard || !game)
+        return false;
+    return game->CanPlay(card, chair);
+}
+
+void TableController::PlayCard(const Card& card, const Chair& chair)
+{
+    if (pendingOwnCard)
+        return;
+    if (!host.SetWaitForReply())
+        return;
+    pendingOwnCard = true;
+    host.SendCard(chair.GetValue(), card);
+    if (tablePanel)
+        tablePanel->PlayCardTentative(card, chair);
+}
+
+void TableController::OnCommandAborted()
+{
+    if (pendingOwnCard) {
+        if (tablePanel)
+            tablePanel->RedrawAll();
+        pendingOwnCard = false;
+    }
+    UpdateTurn();
+    if (tablePanel)
+        tablePanel->ArrangeChairs();
+    UpdateHandVisibility();
+    if (tablePanel)
+        tablePanel->UpdateSidePanels();
+    if (!game || !game->GetBoard())
+        HideBiddingBox();
+    if (tablePanel) {
+        tablePanel->ShowCarouselStatus(false);
+        const ClientUser* user = GetUser();
+        tablePanel->ShowQuickMenu(user && user->chair.isPlayer());
+    }
+}
+
+void TableController::ShowBiddingBox(bool show)
+{
+    if (show) {
+        biddingBox->Show();
+        biddingBox->Raise();
+        host.RaiseMainWindow();
+        host.FocusOnChat();
+    } else {
+        HideBiddingBox();
+    }
+}
+
+void TableController::HideBiddingBox()
+{
+    if (biddingBox && biddingBox->IsShown())
+        biddingBox->Hide();
+}
+
+void TableController::MakeCall(const Bid& call)
+{
+    if (!call.IsValid())
+        return;
+    host.SendBid(call);
+    HideBiddingBox();
+}
+
+void TableController::SetConventionCardChoice(bool shown)
+{
+    cardChoiceShown = shown;
+    if (tablePanel)
+        tablePanel->SetCardChoiceShown(shown);
+    UpdateTurn();
+}
+
+// ---- queries ----------------------------------------------------------------------------
+
+ClientUser* TableController::GetUser() const
+{
+    return host.GetUser();
+}
+
+CHistory* TableController::GetHistory() const
+{
+    return game && game->GetBoard() ? game->GetHistory() : nullptr;
+}
+
+bool TableController::CanUndo() const
+{
+    const ClientUser* user = GetUser();
+    if (!game || !user || !game->HasAuctionStarted())
+        return false;
+    if (user->roleLevel >= ROLE_DIRECTOR || user->directorRight || user->actForOthersRight)
+        return true;
+    return undoAllowed && user->chair.isPlayer() && game->HasChairCalled(user->chair);
+}
+
+bool TableController::CanCallDirector() const
+{
+    const ClientUser* user = GetUser();
+    const int type = config ? config->activityType : 0;
+    return type == 3 && user && !user->directorRight && user->chair.isPlayer();
+}
+
+bool TableController::CanTransferHost() const
+{
+    const ClientUser* user = GetUser();
+    if (!user)
+        return false;
+    if (user->roleLevel > 39)
+        return true;
+    const int type = config ? config->activityType : 0;
+    return type == 2 && user->chair != Chair() && !user->userName.empty() &&
+           tableHost.GetMatchHost(number) == user->userName;
+}
+
+bool TableController::IsPairFixed(int chair) const
+{
+    return carousel && carouselModel && carouselModel->IsPairFixed(chair);
+}
+
+bool TableController::IsAuctionRunning() const
+{
+    const CHistory* record = GetHistory();
+    return record && !record->auctionClosed;
+}
+
+bool TableController::IsShowingPreviousTrick() const
+{
+    return tablePanel && tablePanel->IsShowingPreviousTrick();
+}
+
+bool TableController::CanLeaveWithoutWarning() const
+{
+    const ClientUser* user = GetUser();
+    const CHistory* record = GetHistory();
+    if (!user || !user->chair.isPlayer() || !record || !game || !game->GetBoard())
+        return true;
+    if (carousel)
+        return false;
+    const Chair seat = user->chair;
+    const bool ownTurnOrRecent = game->GetChairToPlay() == seat || turnWatch.Time() < 120000;
+    const Chair position = seat - game->GetBoard()->dealer;
+    const bool hasCalled = record->auctionClosed || (position.isPlayer() && position.GetValue() < record->CallCount());
+    const Chair dummy = record->declarer.isPlayer() ? record->declarer.Partner() : Chair();
+    bool seatsTaken = true;
+    for (int c = 0; c < 4; ++c)
+        if (Chair(c) != dummy && (!tablePanel || !tablePanel->GetPlayer(Chair(c))))
+            seatsTaken = false;
+    const bool notDummy = seat != dummy;
+    return !(ownTurnOrRecent && hasCalled && seatsTaken && notDummy);
+}
+
+// ---- main window ------------------------------------------------------------------------
+
+void TableController::RedrawAll()
+{
+    if (tablePanel)
+        tablePanel->RedrawAll();
+}
+
+void TableController::RefreshInfo()
+{
+    if (tablePanel)
+        tablePanel->RefreshInfo();
+}
+
+void TableController::UpdateSizes(bool withBiddingBox)
+{
+    if (tablePanel)
+        tablePanel->UpdateAppearance();
+    if (withBiddingBox && biddingBox)
+        biddingBox->UpdateSizes();
+}
+
+void TableController::ResetScore()
+{
+    if (tablePanel)
+        tablePanel->GetScoreInfoPanel()->ResetScore();
+}
+
+void TableController::SetTableScore(int a, int b, int c, int d, int e)
+{
+    if (tablePanel)
+        tablePanel->GetScoreInfoPanel()->SetTableScore(a, b, c, d, e);
+}
+
+void TableController::SetRoundTimer(int seconds)
+{
+    if (tablePanel)
+        tablePanel->GetScoreInfoPanel()->SetRoundTimer(seconds);
+}
+
+void TableController::SetScoreInfoMode(bool tournament)
+{
+    if (tablePanel)
+        tablePanel->GetScoreInfoPanel()->SetScoreInfoMode(tournament);
+}
+
+void TableController::SetRoundInfo(const Tournament& tournament)
+{
+    if (tablePanel)
+        tablePanel->GetScoreInfoPanel()->SetRoundInfo(tournament.currentRound, tournament.rounds,
+                                                      tournament.twoHalves, tournament.secondHalf);
+}
+
+void TableController::SetCarouselReady(bool ready)
+{
+    host.SendCarouselReady(ready);
+}
+
+void TableController::SetCarouselQuit(bool quit)
+{
+    host.SendCarouselQuit(quit);
+}
+
+void TableController::OpenVideoBridge(const std::string& token)
+{
+    if (token.empty() || !config || !config->urls)
+        return;
+    const ClientUser* user = GetUser();
+    const std::string api = user ? user->userText : std::string();
+    const std::string name = user ? user->userName : std::string();
+    std::string link;
+    if (tableVideoLink) {
+        const wxColour colour = GetTableColour();
+        const unsigned long rgb = (static_cast<unsigned long>(colour.Red()) << 16) |
+                                  (static_cast<unsigned long>(colour.Green()) << 8) | colour.Blue();
+        link = config->urls->GetVideoTableUrl(token, api, name, rgb, TranslateTableLabel(label));
+        tableVideoLink = false;
+    } else {
+        link = config->urls->GetVideoUrl(token, api, name);
+    }
+    // The link carries the token: it is opened, never logged.
+    if (link.empty() || !host.OpenWebPage(link))
+        wxLogWarning("The video link was not opened.");
+}
+
+void TableController::TraceTable(const char* event)
+{
+    if (tablePanel && TableTraceWanted())
+        wxLogMessage("%s", wxString::FromUTF8("Table after " + std::string(event) + ": " + DescribeTable(*tablePanel)));
+}

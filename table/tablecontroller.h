@@ -1,0 +1,168 @@
+#pragma once
+// TableController: the one controller of the table the user is at, whether
+// he plays, watches or operates a vugraph table. It is that table's record
+// (it derives from Table, filled by the table-parameter messages), the first
+// observer of the game and an observer of the carousel; it owns the table
+// view and the floating bidding box.
+//
+// After every game event it decides whose turn it is, readies and raises the
+// bidding box and alerts the user; it sends the user's card and shows it at
+// once, takes it back when the server aborts it, turns the seats around the
+// user's chair and decides which hands are face up.
+//
+// The main window makes it once, hands it the carousel, lets it create the
+// table view (CreateTablePanel) and reaches it through the protocol's
+// TableControllerServices; everything it needs of the main window goes
+// through TableHost.
+//
+// Files: tablecontroller.cpp (life cycle, game notifications, turn, cards,
+// carousel, video link), tablecontroller_seats.cpp (seats, view chair,
+// visible hands).
+#include "model/carousel.h"
+#include "model/gameobserver.h"
+#include "model/table.h"
+#include "protocol/clock.h"
+#include "protocol/tablecontrollerservices.h"
+#include "table/seatrules.h"
+#include "table/tablemessagedialog.h"
+
+#include <string>
+
+class BiddingBoxFrame;
+class CHistory;
+class ClientUser;
+class Game;
+class TableHost;
+class TablePanel;
+class Tournament;
+class User;
+class wxWindow;
+
+class TableController : public Carousel::Observer, public GameObserver, public Table, public TableControllerServices {
+public:
+    // Registers itself as the first observer of the game and creates the
+    // bidding box under the host's main window. clock: the turn stopwatch's
+    // clock (null: the steady clock).
+    TableController(Game* game, TableHost& host, Clock* clock = nullptr);
+    ~TableController() override;
+    TableController(const TableController&) = delete;
+    TableController& operator=(const TableController&) = delete;
+
+    // ---- life cycle -----------------------------------------------------------
+    void SetCarousel(Carousel* carousel);
+    // Creates the table view of the ViewMode setting (hidden) in the parent.
+    void CreateTablePanel(wxWindow* parent);
+    TablePanel* GetTablePanel() const { return tablePanel; }
+    BiddingBoxFrame* GetBiddingBox() const { return biddingBox; }
+    TableMessageDialog* GetTableMessageDialog() { return &tableMessage; }
+    // The user left the table, joined another or the connection ended.
+    void Reset();
+
+    // ---- game notifications -----------------------------------------------------
+    void OnNewBoard() override;
+    void OnBid(const Bid& call, const Chair& chair) override;
+    void OnCardPlayed(const Card& card, const Chair& chair) override;
+    void OnUndo() override;
+    void OnBoardEnding() override;
+    void OnGameReset() override;
+    void OnGamePaused() override;
+    void OnGameResumed() override;
+    void OnCarouselChanged(const Carousel& carousel) override;
+
+    // ---- turn and cards ---------------------------------------------------------
+    void UpdateTurn();
+    bool CanPlayCard(const Card& card, const Chair& chair) const;
+    // The user clicked a card that CanPlayCard accepted.
+    void PlayCard(const Card& card, const Chair& chair);
+    // The server aborted the last command.
+    void OnCommandAborted();
+    void ShowBiddingBox(bool show);
+    // A call chosen in the bidding box: sent, the box hidden.
+    void MakeCall(const Bid& call);
+    void SetConventionCardChoice(bool shown);
+    bool IsCardChoiceShown() const { return cardChoiceShown; }
+    bool IsCardPending() const { return pendingOwnCard; }
+
+    // ---- queries ----------------------------------------------------------------
+    bool CanUndo() const;
+    bool CanCallDirector() const;
+    bool CanTransferHost() const;
+    bool IsPairFixed(int chair) const;
+    bool IsAuctionRunning() const;
+    bool IsShowingPreviousTrick() const;
+    CHistory* GetHistory() const;
+    Game* GetGame() const { return game; }
+    ClientUser* GetUser() const;
+    TableHost& GetHost() const { return host; }
+    int GetAttentionCount() const { return attentionCount; }
+    // Milliseconds since the last turn update.
+    std::int64_t GetTurnTime() const { return turnWatch.Time(); }
+    bool CanLeaveWithoutWarning() const;
+
+    // ---- main window ------------------------------------------------------------
+    void RedrawAll();
+    void RefreshInfo();
+    void UpdateSizes(bool withBiddingBox);
+    void SetRoundTimer(int seconds);
+    void SetScoreInfoMode(bool tournament);
+    // Round n of m (and the half) of the tournament, for the score panel.
+    void SetRoundInfo(const Tournament& tournament);
+    void SetCarouselReady(bool ready);
+    void SetCarouselQuit(bool quit);
+    void SetTableVideoLink(bool once) { tableVideoLink = once; }
+
+    // ---- seats and views (tablecontroller_seats.cpp) ----------------------------
+    void ViewFromChair(const Chair& chair);
+    void SetDeclarerView(bool on);
+    void UpdateHandVisibility();
+    User* OnUserMoved(User* user, const Chair& chair);
+    void RemovePlayer(User* user);
+    void ClearPlayers();
+    Chair FindChairOfPlayer(const std::string& name) const;
+    std::string GetPartnerName(const std::string& name) const;
+    User* GetPartnerUser() const;
+    std::string GetPlayerName(const Chair& chair) const;
+    Chair GetViewedChair() const { return viewedChair; }
+    bool IsDeclarerView() const { return declarerView; }
+    bool GetDeclarerView() const { return declarerView; }
+    bool IsHidingCardsWhileKibitzing() const { return hideCardsWhileKibitzing; }
+    bool GetHideCardsDuringKibitz() const { return hideCardsWhileKibitzing; }
+    // The view as the seat rules see it.
+    TableView GetView() const;
+
+    // ---- TableControllerServices -------------------------------------------------
+    Table& GetTable() override { return *this; }
+    void ShowHand(int chair) override;
+    int GetTopChair() const override;
+    void UpdateSeats() override;
+    void FollowPlayer(const std::string& name) override;
+    void SetTableScore(int a, int b, int c, int d, int e) override;
+    void ResetScore() override;
+    void OpenVideoBridge(const std::string& token) override;
+    void SetHideCardsDuringKibitz(bool hide) override;
+
+    // The main window's menu toggle that shows the played cards.
+    bool showPlayedCards = false;
+    // Set while an automatic-claim vote shows every hand.
+    bool allHandsFaceUp = false;
+
+private:
+    void HideBiddingBox();
+    void TraceTable(const char* event);
+
+    TableHost& host;
+    Game* game = nullptr;
+    Carousel* carouselModel = nullptr;
+    TablePanel* tablePanel = nullptr;
+    BiddingBoxFrame* biddingBox = nullptr;
+    TableMessageDialog tableMessage;
+    Stopwatch turnWatch;
+    bool tableVideoLink = false;
+    bool pendingOwnCard = false;
+    bool waitingInQueue = false;
+    bool cardChoiceShown = false;
+    bool declarerView = false;
+    bool hideCardsWhileKibitzing = false;
+    Chair viewedChair;
+    int attentionCount = 0;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// What the table needs of the main window that hosts it: the commands it
+// sends, the user it shows the table to, and the few reactions of the main
+// window (attention, focus, the auction review, the last trick, seats,
+// sounds, web pages). The main window implements it; tests record the calls.
+#include "protocol/soundservice.h"
+
+#include <string>
+
+class Bid;
+class Card;
+class ClientUser;
+class wxWindow;
+
+class TableHost {
+public:
+    virtual ~TableHost() = default;
+
+    // The top-level window that parents the table's floating windows.
+    virtual wxWindow* GetMainWindow() = 0;
+    // The logged-in user (null before there is one).
+    virtual ClientUser* GetUser() = 0;
+
+    // ---- commands to the server ----
+    // Marks the next command as the awaited one; false while a reply is
+    // awaited already.
+    virtual bool SetWaitForReply() = 0;
+    virtual bool SendCard(int chair, const Card& card) = 0;
+    virtual bool SendBid(const Bid& call) = 0;
+    virtual void SendCarouselReady(bool ready) = 0;
+    virtual void SendCarouselQuit(bool quit) = 0;
+    // The host of the team match played at that table ("" without one).
+    virtual std::string GetMatchHost(int table) = 0;
+
+    // ---- the main window ----
+    // At the next controls update: flash the taskbar button when the program
+    // is not active, and with beep the attention sound.
+    virtual void Attention(bool beep) = 0;
+    virtual void FocusOnChat() = 0;
+    virtual void RaiseMainWindow() = 0;
+    // Shows or hides the auction review and checks its menu item.
+    virtual void SetReviewBidding(bool show) = 0;
+    // Shows the previous trick (true) or the current one, checking the menu.
+    virtual void ShowPreviousTrick(bool show) = 0;
+    // Asks to sit in that chair (4 watches the table).
+    virtual void RequestSit(int chair) = 0;
+    virtual void ShowClaim() = 0;
+    virtual void PlaySound(SoundRole role) = 0;
+    // Opens a web page in the default browser (http and https only); false
+    // when it was refused or failed.
+    virtual bool OpenWebPage(const std::string& address) = 0;
+};

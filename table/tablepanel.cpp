@@ -1,0 +1,632 @@
+#include "table/tablepanel.h"
+
+#include "app/colours.h"
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/history.h"
+#include "model/user.h"
+#include "table/btbasepanel.h"
+#include "table/floatingframes.h"
+#include "table/handpanel.h"
+#include "table/playpanel.h"
+#include "table/sidepanels.h"
+#include "table/tablecontroller.h"
+#include "table/tablehost.h"
+
+#include <wx/log.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+
+namespace {
+
+void CheckMember(const void* member, const char* name)
+{
+    wxASSERT_MSG(member, name);
+    (void)member;
+    (void)name;
+}
+
+}  // namespace
+
+TablePanel::TablePanel()
+{
+    Init();
+}
+
+TablePanel::~TablePanel()
+{
+    // The floating frames are top-level windows: the parent chain does not
+    // destroy them.
+    if (biddingFrame)
+        biddingFrame->Destroy();
+    if (tricksFrame)
+        tricksFrame->Destroy();
+}
+
+void TablePanel::Init()
+{
+    playArea = nullptr;
+    for (auto& hand : hands)
+        hand = nullptr;
+    frameBiddingPanel = biddingPanel = nullptr;
+    biddingFrame = nullptr;
+    tricksPanel = frameTricksPanel = nullptr;
+    tricksFrame = nullptr;
+    trickCounter = nullptr;
+    carouselStatus = nullptr;
+    quickMenu = nullptr;
+    endRound = nullptr;
+    cardChoice = nullptr;
+    topChair = Chair();
+    gameInfo = nullptr;
+    scoreInfo = nullptr;
+    endRoundShown = cardChoiceShown = false;
+}
+
+bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                   long style, const wxString& name)
+{
+    SetBackgroundColour(GetTableColour());
+    if (fonts)
+        SetFont(fonts->GetRelativeFont(parent, 1, 700));
+    if (!wxPanel::Create(parent, id, pos, size, style, name))
+        return false;
+    CheckMember(delegate, "delegate");
+    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL);
+    endRound->Hide();
+    endRoundShown = false;
+    cardChoice = new CCPlayChoicePanel(this, ID_CENTRE_PANEL);
+    cardChoice->Hide();
+    cardChoiceShown = false;
+    CreateControls();
+    SetName("TablePanel");
+    Bind(wxEVT_SIZE, &TablePanel::OnSize, this);
+    Bind(wxEVT_MENU, &TablePanel::OnMenu, this, ID_CONTEXT_CLAIM, ID_CONTEXT_PREVIOUS_TRICK);
+    return true;
+}
+
+void TablePanel::CreateControls()
+{
+    for (int c = 0; c < 4; ++c)
+        CheckMember(hands[c], wxString::Format("hand[%d]", c).c_str());
+    CheckMember(playArea, "playArea");
+    CheckMember(delegate, "delegate");
+    for (HandPanel* hand : hands)
+        if (hand)
+            hand->SetController(delegate);
+    if (playArea)
+        playArea->SetController(delegate);
+
+    gameInfo = new GameInfoPanel(this, ID_GAME_INFO, wxSize(400, 300));
+    scoreInfo = new ScoreInfoPanel(this, ID_GAME_INFO, wxSize(400, 300));
+    gameInfo->SetController(delegate);
+    scoreInfo->SetController(delegate);
+    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxSize(400, 300));
+    const long floating =
+        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
+        wxFRAME_NO_TASKBAR;
+    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating);
+    frameBiddingPanel = biddingFrame->GetPanel();
+    biddingPanel = new BiddingPanel();
+    biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "BiddingPanel");
+    biddingDocked = !config || config->dockBidding;
+    biddingPanel->Show(biddingDocked);
+    tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating | wxMINIMIZE_BOX);
+    frameTricksPanel = tricksFrame->GetPanel();
+    tricksPanel = new TricksPanel();
+    tricksPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN, "TricksPanel");
+    tricksDocked = !config || config->dockTricks;
+    tricksPanel->Show(tricksDocked);
+    for (BTBasePanel* list : Lists())
+        list->SetController(delegate);
+    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS);
+    carouselStatus->Hide();
+    quickMenu = new QuickMenuPanel(this, ID_QUICK_MENU);
+    quickMenu->Hide();
+
+    // The centre panels paint over the hands and the play area.
+    endRound->Raise();
+    cardChoice->Raise();
+    for (HandPanel* hand : hands)
+        if (hand)
+            hand->SetWindowStyleFlag(hand->GetWindowStyleFlag() | wxCLIP_SIBLINGS);
+    if (playArea)
+        playArea->SetWindowStyleFlag(playArea->GetWindowStyleFlag() | wxCLIP_SIBLINGS);
+
+    ArrangeHands();
+
+    wxWindow* clickable[] = {this,         playArea,    gameInfo,   scoreInfo,
+                             trickCounter, biddingPanel, tricksPanel, quickMenu};
+    for (wxWindow* window : clickable) {
+        if (!window)
+            continue;
+        window->Bind(wxEVT_RIGHT_DOWN, &TablePanel::OnMouse, this);
+        window->Bind(wxEVT_LEFT_DOWN, &TablePanel::OnMouse, this);
+        window->Bind(wxEVT_LEFT_UP, &TablePanel::OnMouse, this);
+    }
+    if (playArea)
+        playArea->Bind(wxEVT_LEFT_DCLICK, &TablePanel::OnMouse, this);
+    for (HandPanel* hand : hands)
+        if (hand)
+            hand->Bind(wxEVT_LEFT_UP, &TablePanel::OnMouse, this);
+}
+
+std::array<BTBasePanel*, 4> TablePanel::Lists() const
+{
+    return {biddingPanel, frameBiddingPanel, tricksPanel, frameTricksPanel};
+}
+
+wxSize TablePanel::Display(const wxSize& design) const
+{
+    return wxSize(design.x < 0 ? design.x : FromDIP(design.x), design.y < 0 ? design.y : FromDIP(design.y));
+}
+
+void TablePanel::UpdateAppearance()
+{
+    SetBackgroundColour(GetTableColour());
+    if (GetParent()) {
+        wxFont font = GetParent()->GetFont();
+        font.SetWeight(wxFONTWEIGHT_NORMAL);
+        SetFont(font);
+    }
+    if (config)
+        SetMinSize(Display(config->GetMinimumTableSize()));
+    if (gameInfo)
+        gameInfo->ApplyAppearance();
+    if (scoreInfo)
+        scoreInfo->ApplyAppearance();
+    for (BTBasePanel* list : Lists()) {
+        if (!list)
+            continue;
+        list->SetFont(GetFont());
+        list->ApplyAppearance();
+    }
+    if (quickMenu)
+        quickMenu->UpdateFonts();
+    if (carouselStatus)
+        carouselStatus->UpdateFonts();
+    if (endRound)
+        endRound->UpdateFonts();
+    if (cardChoice)
+        cardChoice->UpdateLayout();
+    if (biddingFrame)
+        biddingFrame->UpdateAppearance();
+    if (tricksFrame)
+        tricksFrame->UpdateAppearance();
+    ArrangeHands();
+}
+
+void TablePanel::DoLayout(int gap)
+{
+    if (!playArea || !config)
+        return;
+    ++layoutCount;
+    TableLayoutInput in;
+    in.client = GetClientSize();
+    in.playArea = Display(config->GetPlayPanelSize());
+    in.hand = Display(config->GetHandPanelSize());
+    in.info = Display(config->GetInfoPanelSize());
+    in.scorePanelHeight = scoreInfo ? scoreInfo->GetSize().y : 0;
+    if (in.info.y < 0 && scoreInfo)
+        in.scorePanelHeight = scoreInfo->GetBestSize().y;
+    in.review = Display(config->GetReviewPanelSize());
+    in.endRound = Display(config->GetEndRoundPanelSize());
+    in.cardChoice = Display(config->GetCCChoicePanelSize());
+    in.maxOffset = config->maxPanelOffsetToHand;
+    in.gap = gap;
+    in.diagram = diagram;
+    in.counterHeight = trickCounter ? FromDIP(trickCounter->GetBestHeight()) : 0;
+    in.topChair = topChair.isPlayer() ? topChair : Chair(Chair::NORTH);
+    const TableLayout out = ComputeTableLayout(in);
+    lastLayout = out;
+
+    playArea->Move(out.playArea);
+    for (int c = 0; c < 4; ++c)
+        if (hands[c])
+            hands[c]->Move(out.hands[c]);
+    if (trickCounter)
+        trickCounter->SetSize(wxRect(out.trickCounter.GetPosition(),
+                                     wxSize(std::max(0, out.trickCounter.width), std::max(0, out.trickCounter.height))));
+    auto place = [](wxWindow* window, wxRect rect) {
+        if (!window)
+            return;
+        // A window smaller than the table's parts gets empty places, never
+        // negative ones.
+        rect.width = std::max(0, rect.width);
+        rect.height = std::max(0, rect.height);
+        if (window->GetPosition() != rect.GetPosition())
+            window->Move(rect.GetPosition());
+        if (window->GetSize() != rect.GetSize())
+            window->SetSize(rect.GetSize());
+    };
+    place(gameInfo, out.gameInfo);
+    place(scoreInfo, out.scoreInfo);
+    place(biddingPanel, out.biddingList);
+    place(tricksPanel, out.tricksList);
+    place(carouselStatus, out.carouselStatus);
+    place(quickMenu, out.quickMenu);
+    place(endRound, out.endRound);
+    place(cardChoice, out.cardChoice);
+    Refresh(false);
+}
+
+// ---- game events -----------------------------------------------------------------
+
+void TablePanel::NewBoard()
+{
+    for (HandPanel* hand : hands)
+        hand->SetHistory(nullptr);
+    playArea->NewBoard();
+    for (BTBasePanel* list : Lists())
+        list->SetHistory(nullptr);
+    gameInfo->UpdateInfo();
+    scoreInfo->Clear();
+    trickCounter->SetHistory(delegate ? delegate->GetHistory() : nullptr);
+    trickCounter->Repaint();
+}
+
+void TablePanel::AddBid(const Bid& call, const Chair& chair)
+{
+    biddingPanel->AddBid(call, chair, true);
+    frameBiddingPanel->AddBid(call, chair, true);
+    gameInfo->UpdateInfo();
+    trickCounter->Repaint();
+    for (HandPanel* hand : hands)
+        hand->RefreshState();
+}
+
+void TablePanel::PlayCard(const Card& card, const Chair& chair)
+{
+    playArea->AddCard(card, chair);
+    if (HandPanel* hand = GetHand(chair))
+        hand->RemoveCard(card);
+    tricksPanel->Play(true);
+    frameTricksPanel->Play(true);
+    gameInfo->UpdateInfo();
+    for (HandPanel* hand : hands)
+        hand->RefreshState();
+    trickCounter->Repaint();
+}
+
+void TablePanel::PlayCardTentative(const Card& card, const Chair& chair)
+{
+    playArea->AddTentativeCard(card, chair);
+    if (HandPanel* hand = GetHand(chair))
+        hand->RemoveCard(card);
+}
+
+void TablePanel::RedrawAll()
+{
+    ++redrawCount;
+    for (HandPanel* hand : hands)
+        hand->RefreshCards();
+    playArea->Redraw();
+    gameInfo->UpdateInfo();
+    scoreInfo->UpdateInfo();
+    for (BTBasePanel* list : Lists())
+        list->Rebuild();
+    trickCounter->Repaint();
+}
+
+void TablePanel::ClearBoard()
+{
+    if (tricksDocked) {
+        if (tricksPanel->IsShown()) {
+            tricksPanel->Hide();
+            ArrangeHands();
+        }
+    } else {
+        tricksFrame->ShowFloating(false);
+    }
+    for (HandPanel* hand : hands)
+        hand->ClearHistory();
+    playArea->Clear();
+    for (BTBasePanel* list : Lists())
+        list->ClearHistory();
+    gameInfo->Clear();
+    scoreInfo->Clear();
+    trickCounter->SetHistory(nullptr);
+    trickCounter->Repaint();
+}
+
+void TablePanel::Reset()
+{
+    ClearBoard();
+    for (HandPanel* hand : hands) {
+        hand->SetPlayer(nullptr);
+        hand->HideCards();
+    }
+    scoreInfo->ResetScore();
+    biddingFrame->ShowFloating(false);
+    tricksFrame->ShowFloating(false);
+    endRoundShown = false;
+    UpdateCentre();
+}
+
+void TablePanel::RefreshInfo()
+{
+    gameInfo->UpdateInfo();
+    scoreInfo->UpdateInfo();
+    for (HandPanel* hand : hands)
+        hand->Refresh(false);
+}
+
+void TablePanel::ShowHandFaceUp(const Chair& chair, bool faceUp)
+{
+    HandPanel* hand = GetHand(chair);
+    if (!hand || hand->AreCardsShown() == faceUp)
+        return;
+    if (faceUp)
+        hand->ShowCards();
+    else
+        hand->HideCards();
+}
+
+void TablePanel::ShowHand(const Chair& chair)
+{
+    if (HandPanel* hand = GetHand(chair))
+        hand->ShowCards();
+}
+
+void TablePanel::SetPlayer(User* user, const Chair& chair)
+{
+    HandPanel* hand = GetHand(chair);
+    if (!hand)
+        return;
+    hand->SetPlayer(user);
+    for (BTBasePanel* list : Lists())
+        list->SetPlayerName(chair, user ? user->userName : std::string());
+}
+
+void TablePanel::RemovePlayer(User* user)
+{
+    if (!user || !user->chair.isPlayer())
+        return;
+    if (HandPanel* hand = GetHand(user->chair))
+        hand->SetPlayer(nullptr);
+    for (BTBasePanel* list : Lists())
+        list->SetPlayerName(user->chair, std::string());
+}
+
+void TablePanel::ClearPlayers()
+{
+    for (int c = 0; c < 4; ++c) {
+        hands[c]->SetPlayer(nullptr);
+        for (BTBasePanel* list : Lists())
+            list->SetPlayerName(Chair(c), std::string());
+    }
+}
+
+User* TablePanel::GetPlayer(const Chair& chair) const
+{
+    HandPanel* hand = GetHand(chair);
+    return hand ? hand->GetPlayer() : nullptr;
+}
+
+std::string TablePanel::GetPlayerName(const Chair& chair) const
+{
+    HandPanel* hand = GetHand(chair);
+    return hand ? hand->GetPlayerName() : std::string();
+}
+
+HandPanel* TablePanel::GetHand(const Chair& chair) const
+{
+    return chair.isPlayer() ? hands[chair.GetValue()] : nullptr;
+}
+
+void TablePanel::ArrangeChairs()
+{
+    CheckMember(delegate, "delegate");
+    const Chair top = delegate ? Chair(delegate->GetTopChair()) : Chair(Chair::NORTH);
+    if (top == topChair)
+        return;
+    topChair = top;
+    ArrangeHands();
+    for (BTBasePanel* list : Lists())
+        list->SetFirstChair(top);
+    trickCounter->SetTopChair(top);
+    trickCounter->Repaint();
+    // The play area's places follow the top chair.
+    playArea->Redraw();
+}
+
+void TablePanel::UpdateSidePanels()
+{
+    scoreInfo->UpdateInfo();
+    quickMenu->UpdateButtons();
+}
+
+void TablePanel::RefreshPanels()
+{
+    Refresh(false);
+    for (HandPanel* hand : hands)
+        hand->Refresh(false);
+    playArea->Refresh(false);
+}
+
+// ---- centre and side ---------------------------------------------------------------
+
+void TablePanel::UpdateCentre()
+{
+    playArea->Show(!endRoundShown && !cardChoiceShown);
+    endRound->Show(endRoundShown && !cardChoiceShown);
+    cardChoice->Show(cardChoiceShown);
+    Refresh(false);
+}
+
+void TablePanel::SetEndRoundShown(bool shown)
+{
+    endRoundShown = shown;
+    UpdateCentre();
+}
+
+void TablePanel::SetCardChoiceShown(bool shown)
+{
+    cardChoiceShown = shown;
+    UpdateCentre();
+}
+
+void TablePanel::ShowCarouselStatus(bool show)
+{
+    carouselStatus->Show(show);
+}
+
+void TablePanel::ShowQuickMenu(bool show)
+{
+    quickMenu->Show(show);
+}
+
+bool TablePanel::ShowBidding(bool show)
+{
+    if (!show && delegate && delegate->IsAuctionRunning())
+        return false;
+    if (biddingDocked) {
+        if (biddingPanel->IsShown() != show) {
+            biddingPanel->Show(show);
+            ArrangeHands();
+        }
+    } else {
+        biddingFrame->ShowFloating(show);
+    }
+    return true;
+}
+
+bool TablePanel::ShowTricks(bool show)
+{
+    if (tricksDocked) {
+        if (tricksPanel->IsShown() != show) {
+            tricksPanel->Show(show);
+            ArrangeHands();
+        }
+    } else {
+        tricksFrame->ShowFloating(show);
+    }
+    return true;
+}
+
+bool TablePanel::IsBiddingShown() const
+{
+    return biddingPanel->IsShown() || biddingFrame->IsOnScreen();
+}
+
+bool TablePanel::AreTricksShown() const
+{
+    return tricksPanel->IsShown() || tricksFrame->IsOnScreen();
+}
+
+void TablePanel::SetBiddingDocked(bool dock)
+{
+    if (dock == biddingDocked)
+        return;
+    biddingDocked = dock;
+    if (dock && biddingFrame->IsOnScreen()) {
+        biddingFrame->ShowFloating(false);
+        biddingPanel->Show();
+        ArrangeHands();
+    } else if (!dock && biddingPanel->IsShown()) {
+        biddingPanel->Hide();
+        biddingFrame->ShowFloating(true);
+    }
+}
+
+void TablePanel::SetTricksDocked(bool dock)
+{
+    if (dock == tricksDocked)
+        return;
+    tricksDocked = dock;
+    if (dock && tricksFrame->IsOnScreen()) {
+        tricksFrame->ShowFloating(false);
+        tricksPanel->Show();
+        ArrangeHands();
+    } else if (!dock && tricksPanel->IsShown()) {
+        tricksPanel->Hide();
+        tricksFrame->ShowFloating(true);
+    }
+}
+
+bool TablePanel::ShowPreviousTrick(bool show)
+{
+    if (show)
+        return playArea->ShowPreviousTrick();
+    playArea->ShowCurrentTrick();
+    return false;
+}
+
+bool TablePanel::IsShowingPreviousTrick() const
+{
+    return playArea && playArea->IsShowingPreviousTrick();
+}
+
+// ---- mouse and menus ---------------------------------------------------------------
+
+void TablePanel::OnMouse(wxMouseEvent& event)
+{
+    if (delegate) {
+        TableHost& host = delegate->GetHost();
+        const ClientUser* user = delegate->GetUser();
+        const int chair = user ? user->chair.GetValue() : Chair::NONE;
+        if (event.LeftDClick()) {
+            if (chair >= Chair::NORTH && chair <= Chair::SPECTATOR)
+                host.ShowPreviousTrick(true);
+            else if (chair == Chair::VISITOR)
+                host.RequestSit(Chair::SPECTATOR);
+        } else if (event.LeftDown() && IsShowingPreviousTrick()) {
+            host.ShowPreviousTrick(false);
+        } else if (event.LeftUp()) {
+            host.FocusOnChat();
+        } else if (event.RightDown()) {
+            wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+            const wxPoint at = source && source != this ? ScreenToClient(source->ClientToScreen(event.GetPosition()))
+                                                        : event.GetPosition();
+            ShowContextMenu(at);
+        }
+    }
+    event.Skip();
+    event.StopPropagation();
+}
+
+void TablePanel::ShowContextMenu(const wxPoint& at)
+{
+    const CHistory* record = delegate ? delegate->GetHistory() : nullptr;
+    if (!record)
+        return;
+    wxMenu menu;
+    menu.Append(ID_CONTEXT_CLAIM, language ? wxString::FromUTF8(language->Get("FMAIN_MENU_PLAYING_CLAIM")) : "Claim");
+    menu.AppendCheckItem(ID_CONTEXT_PREVIOUS_TRICK,
+                         language ? wxString::FromUTF8(language->Get("FMAIN_MENU_PLAYING_VIEW_PREVIOUS_TRICK"))
+                                  : "Show &Last Trick");
+    menu.Enable(ID_CONTEXT_CLAIM, false);
+    menu.Enable(ID_CONTEXT_PREVIOUS_TRICK, false);
+    if (record->auctionClosed) {
+        const ClientUser* user = delegate->GetUser();
+        const int chair = user ? user->chair.GetValue() : Chair::NONE;
+        const bool seatedOrWatching = chair >= Chair::NORTH && chair <= Chair::SPECTATOR;
+        menu.Enable(ID_CONTEXT_PREVIOUS_TRICK, record->GetTricksPlayed() > 0 && seatedOrWatching);
+        menu.Check(ID_CONTEXT_PREVIOUS_TRICK, IsShowingPreviousTrick());
+        menu.Enable(ID_CONTEXT_CLAIM, user && (user->actForOthersRight || user->chair == record->declarer));
+    }
+    PopupMenu(&menu, at);
+}
+
+void TablePanel::OnMenu(wxCommandEvent& event)
+{
+    const CHistory* record = delegate ? delegate->GetHistory() : nullptr;
+    if (!record || !record->auctionClosed)
+        return;
+    if (event.GetId() == ID_CONTEXT_CLAIM) {
+        delegate->GetHost().ShowClaim();
+    } else if (event.GetId() == ID_CONTEXT_PREVIOUS_TRICK && record->GetTricksPlayed() > 0) {
+        const bool shown = ShowPreviousTrick(!IsShowingPreviousTrick());
+        delegate->GetHost().ShowPreviousTrick(shown);
+    }
+}
+
+void TablePanel::OnSize(wxSizeEvent& event)
+{
+    ArrangeHands();
+    event.Skip();
+}

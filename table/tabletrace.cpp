@@ -1,0 +1,86 @@
+#include "table/tabletrace.h"
+
+#include "model/chair.h"
+#include "table/biddingboxframe.h"
+#include "table/btbasepanel.h"
+#include "table/cardpanel.h"
+#include "table/handpanel.h"
+#include "table/playpanel.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
+
+#include <wx/button.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string out;
+    for (const std::string& text : texts) {
+        if (text.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += text;
+    }
+    return out;
+}
+
+std::string Where(const wxWindow& window)
+{
+    const wxRect rect = window.GetScreenRect();
+    const wxPoint centre(rect.x + std::min(rect.width / 2, 8), rect.y + rect.height / 2);
+    return "@" + std::to_string(centre.x) + "," + std::to_string(centre.y);
+}
+
+}  // namespace
+
+bool TableTraceWanted()
+{
+    const char* value = std::getenv("TOLVENMARK_TABLE_TO_LOG");
+    return value && std::strcmp(value, "1") == 0;
+}
+
+std::string DescribeTable(const TablePanel& panel)
+{
+    std::string out;
+    for (int c = 0; c < 4; ++c) {
+        const HandPanel* hand = panel.GetHand(Chair(c));
+        if (!hand)
+            continue;
+        std::vector<std::string> cards;
+        for (const CardPanel* card : hand->GetShownCards()) {
+            std::string text = card->GetLabel().utf8_string();
+            if (card->IsFaceShown())
+                text += Where(*card);
+            cards.push_back(text);
+        }
+        out += std::string("[") + Chair(c).ToString() + " " + hand->GetPlayerName() + ": " + Joined(cards) + "] ";
+    }
+    out += "[auction: " + Joined(panel.GetBiddingPanel()->GetCellTexts()) + "] ";
+    out += "[tricks: " + Joined(panel.GetTricksPanel()->GetCellTexts()) + "] ";
+    std::vector<std::string> trick;
+    for (int c = 0; c < 4; ++c) {
+        const CardPanel* card = panel.GetPlayArea()->GetCardOf(Chair(c));
+        if (card && card->IsShown())
+            trick.push_back(Chair(c).ToString() + ":" + card->GetLabel().utf8_string());
+    }
+    out += "[play: " + Joined(trick) + "]";
+    if (const TableController* controller = panel.GetController()) {
+        const BiddingBoxFrame* box = controller->GetBiddingBox();
+        if (box && box->IsShown()) {
+            std::vector<std::string> calls;
+            for (int code : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 51,
+                             52, 53, 54, 55, 61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 81, 82, 83}) {
+                const wxButton* button = box->GetButton(code);
+                if (button && button->IsEnabled())
+                    calls.push_back(button->GetName().utf8_string() + Where(*button));
+            }
+            out += " [box: " + Joined(calls) + "]";
+        }
+    }
+    return out;
+}

@@ -1,0 +1,206 @@
+// Repaint of the whole table view at 1600 x 900, in the cards view and in the
+// diagram view, in the middle of a board (every hand face up, an auction,
+// three tricks and a trick under way), against a baseline measured in the
+// same run: the repaint of one plain panel of the same size. Each iteration
+// invalidates every window of the view and paints it at once.
+//
+// Runs on a display (xvfb-run -a -s '-screen 0 1600x900x24').
+#include <benchmark/benchmark.h>
+
+#include "app/bitmaps.h"
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/modelhost.h"
+#include "table/tablecontroller.h"
+#include "table/tablehost.h"
+#include "table/tablepanel.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+class QuietHost : public TableHost {
+public:
+    wxWindow* GetMainWindow() override { return window; }
+    ClientUser* GetUser() override { return user; }
+    bool SetWaitForReply() override { return true; }
+    bool SendCard(int, const Card&) override { return true; }
+    bool SendBid(const Bid&) override { return true; }
+    void SendCarouselReady(bool) override {}
+    void SendCarouselQuit(bool) override {}
+    std::string GetMatchHost(int) override { return std::string(); }
+    void Attention(bool) override {}
+    void FocusOnChat() override {}
+    void RaiseMainWindow() override {}
+    void SetReviewBidding(bool) override {}
+    void ShowPreviousTrick(bool) override {}
+    void RequestSit(int) override {}
+    void ShowClaim() override {}
+    void PlaySound(SoundRole) override {}
+    bool OpenWebPage(const std::string&) override { return true; }
+    wxWindow* window = nullptr;
+    ClientUser* user = nullptr;
+};
+
+struct UserHost : ModelHost {
+    const ClientUser* user = nullptr;
+    void Raise(const std::string&, const std::string&) override {}
+    void RaiseCode(const std::string&, int, const std::string&) override {}
+    void Debug(const std::string&, const std::string&) override {}
+    int GetMaxLevel(int) const override { return 12; }
+    int GetActivityType() const override { return 0; }
+    BoardStore* GetCurrentBoardStore() const override { return nullptr; }
+    const ClientUser* GetClientUser() const override { return user; }
+    std::string Translate(const std::string& key) const override { return key; }
+};
+
+// Invalidates a window and its children and paints them now.
+void RepaintTree(wxWindow* window)
+{
+    window->Refresh(false);
+    window->Update();
+    for (wxWindow* child : window->GetChildren())
+        if (child->IsShown() && !child->IsTopLevel())
+            RepaintTree(child);
+}
+
+// One table view of a style in the middle of a board.
+class TableScene {
+public:
+    explicit TableScene(int viewMode)
+    {
+        config->viewMode = viewMode;
+        modelHost.user = &user;
+        ::modelHost = &modelHost;
+        user.userName = "bench";
+        user.chair = Chair(Chair::SPECTATOR);
+        frame = new wxFrame(nullptr, wxID_ANY, "Table", wxPoint(0, 0), wxSize(1600, 900));
+        host.window = frame;
+        host.user = &user;
+        controller = std::make_unique<TableController>(&game, host);
+        controller->CreateTablePanel(frame);
+        panel = controller->GetTablePanel();
+        panel->Show();
+        frame->Show();
+        panel->SetSize(frame->GetClientSize());
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        game.Setup(1, 1, 1, Chair(Chair::SOUTH), 1, deal);
+        game.NotifyNewBoard();
+        for (int code : {15, 81, 81, 81})
+            game.MakeBid(Bid(code), game.GetChairToBid());
+        // Three tricks to West and the lead of the fourth.
+        for (int t = 0; t < 3; ++t) {
+            game.MakePlay(Card(40 + t), Chair(Chair::WEST));
+            game.MakePlay(Card(1 + t), Chair(Chair::NORTH));
+            game.MakePlay(Card(14 + t), Chair(Chair::EAST));
+            game.MakePlay(Card(27 + t), Chair(Chair::SOUTH));
+        }
+        game.MakePlay(Card(43), Chair(Chair::WEST));
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+        }
+    }
+    ~TableScene()
+    {
+        controller.reset();
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        ::modelHost = nullptr;
+    }
+    TablePanel* panel = nullptr;
+
+private:
+    UserHost modelHost;
+    ClientUser user;
+    Game game;
+    QuietHost host;
+    wxFrame* frame = nullptr;
+    std::unique_ptr<TableController> controller;
+};
+
+void BM_Baseline_PlainPanel(benchmark::State& state)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Plain", wxPoint(0, 0), wxSize(1600, 900));
+    auto* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, frame->GetClientSize());
+    panel->SetBackgroundColour(wxColour(0, 128, 0));
+    frame->Show();
+    wxTheApp->Yield(true);
+    for (auto _ : state)
+        RepaintTree(panel);
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}
+
+void BM_TableRepaint(benchmark::State& state, int viewMode)
+{
+    TableScene scene(viewMode);
+    for (auto _ : state)
+        RepaintTree(scene.panel);
+}
+
+void BM_TableRepaint_CardsView(benchmark::State& state) { BM_TableRepaint(state, 0); }
+void BM_TableRepaint_DiagramView(benchmark::State& state) { BM_TableRepaint(state, 1); }
+
+BENCHMARK(BM_Baseline_PlainPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRepaint_CardsView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRepaint_DiagramView)->Unit(benchmark::kMillisecond);
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    char tmpl[] = "/tmp/tolvenmark-bench-XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    if (!dir)
+        return 2;
+    setenv("HOME", dir, 1);
+    setenv("XDG_CONFIG_HOME", (std::string(dir) + "/.config").c_str(), 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxTheApp->CallOnInit();
+    int rc = 0;
+    {
+        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
+        environment.displaySize = wxSize(1600, 900);
+        environment.systemLanguage = 1;
+        auto settings = std::make_unique<CConfig>(environment);
+        config = settings.get();
+        auto translations = std::make_unique<Language>(1, 1);
+        translations->Install();
+        auto fontService = std::make_unique<Fonts>(*settings);
+        fonts = fontService.get();
+        auto pictures = std::make_unique<Bitmaps>(*fontService, *settings);
+        bitmaps = pictures.get();
+        bitmaps->Prepare();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        bitmaps = nullptr;
+        fonts = nullptr;
+        config = nullptr;
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    std::system(("rm -rf '" + std::string(dir) + "'").c_str());
+    return rc;
+}

@@ -1,0 +1,258 @@
+// The real program plays a whole board against the scripted game server: it
+// logs on, is seated South at a table, receives a board, bids one no trump
+// with the bidding box and plays its own and dummy's cards with the mouse,
+// while the server echoes every call and card and plays for East and West.
+// The test checks every frame the client sends and, through the program's
+// account of its table windows (TOLVENMARK_TABLE_TO_LOG), the hands, the
+// auction and the tricks shown at each step.
+//
+// The clicks are the display's own: pointer moves and button presses through
+// the X test extension, loaded at run time.
+#include "support/programrunner.h"
+#include "support/scriptedserver.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+constexpr int CMD_LOGIN = 9;
+constexpr int CMD_PLAY_CARD = 11;
+constexpr int CLI_BID = 2045;
+constexpr int CLI_CONVENTIONCARD_LIST = 2034;
+
+// Pointer moves and clicks through the X test extension.
+class Pointer {
+public:
+    Pointer()
+    {
+        x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!x11 || !xtst)
+            return;
+        open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
+        close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(x11, "XFlush"));
+        motion = reinterpret_cast<Motion>(dlsym(xtst, "XTestFakeMotionEvent"));
+        button = reinterpret_cast<Button>(dlsym(xtst, "XTestFakeButtonEvent"));
+        if (open && close && flush && motion && button)
+            display = open(nullptr);
+    }
+    ~Pointer()
+    {
+        if (display)
+            close(display);
+        if (xtst)
+            dlclose(xtst);
+        if (x11)
+            dlclose(x11);
+    }
+    bool Available() const { return display != nullptr; }
+    void Click(int x, int y)
+    {
+        motion(display, -1, x, y, 0);
+        flush(display);
+        std::this_thread::sleep_for(60ms);
+        button(display, 1, True, 0);
+        flush(display);
+        std::this_thread::sleep_for(30ms);
+        button(display, 1, False, 0);
+        flush(display);
+    }
+
+private:
+    using Motion = int (*)(Display*, int, int, int, unsigned long);
+    using Button = int (*)(Display*, unsigned int, Bool, unsigned long);
+    void* x11 = nullptr;
+    void* xtst = nullptr;
+    Display* display = nullptr;
+    decltype(&XOpenDisplay) open = nullptr;
+    decltype(&XCloseDisplay) close = nullptr;
+    decltype(&XFlush) flush = nullptr;
+    Motion motion = nullptr;
+    Button button = nullptr;
+};
+
+void WriteSettings(const ProgramRunner& program)
+{
+    const std::string dir = program.ConfigDir() + "/tolvenmark";
+    ::mkdir(program.ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream out(dir + "/tolvenmark.conf");
+    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
+}
+
+// The last account of the table in the log ("" when none yet).
+std::string LastTable(const ProgramRunner& program)
+{
+    const std::string log = program.Log();
+    const std::size_t at = log.rfind("Table after ");
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t end = log.find('\n', at);
+    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Waits until the last account of the table contains the text.
+std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout = 15s)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::string table;
+    while (std::chrono::steady_clock::now() < end) {
+        table = LastTable(program);
+        if (table.find(text) != std::string::npos)
+            return table;
+        std::this_thread::sleep_for(40ms);
+    }
+    return table;
+}
+
+// The screen point of a card or bidding-box button in an account ("DA@812,640").
+bool Where(const std::string& table, const std::string& name, int& x, int& y)
+{
+    const std::regex pattern("(^|[ :])" + name + "@(-?[0-9]+),(-?[0-9]+)");
+    std::smatch match;
+    if (!std::regex_search(table, match, pattern))
+        return false;
+    x = std::stoi(match[2]);
+    y = std::stoi(match[3]);
+    return true;
+}
+
+// One section of an account: "[play: N:SA W:CA]" -> "N:SA W:CA".
+std::string Section(const std::string& table, const std::string& name)
+{
+    const std::size_t at = table.find("[" + name + ": ");
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t start = at + name.size() + 3;
+    return table.substr(start, table.find(']', start) - start);
+}
+
+std::string Rank(int t) { return std::string(1, "AKQJT98765432"[t]); }
+
+TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
+{
+    Pointer pointer;
+    if (!pointer.Available())
+        GTEST_SKIP() << "no display or no test extension";
+    // North holds the spades, East the hearts, South the diamonds, West the
+    // clubs: in no trump West wins every trick with his clubs.
+    std::string deal;
+    for (int i = 1; i <= 52; ++i)
+        deal += static_cast<char>('A' + i);
+
+    ScriptedServer server(240s);
+    std::vector<Frame> calls;
+    std::vector<Frame> cards;
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Send("1002|1|1")
+        .Send("22|north||alice|0|6|0|1")
+        .Send("22|east||alice|1|6|0|1")
+        .Send("22|west||alice|3|6|0|1")
+        .Send("22|alice||alice|2|6|0|0")
+        .Send("10|2|70|1|7|" + deal + "|2|1");  // board 7, South deals, nobody vulnerable
+    server.Expect(CLI_BID, [&](const Frame& f) { calls.push_back(f); }, 60s)
+        .Send("1||0|2|151")  // South 1NT
+        .Send("1||0|3|811")
+        .Send("1||0|0|811")
+        .Send("1||0|1|811");
+    for (int t = 0; t < 13; ++t) {
+        server.Send("11||3|" + std::to_string(40 + t))  // West leads a club
+            .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
+            .Send("11||0|" + std::to_string(1 + t))     // dummy's spade, as sent
+            .Send("11||1|" + std::to_string(14 + t))    // East's heart
+            .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
+            .Send("11||2|" + std::to_string(27 + t));   // South's diamond, as sent
+    }
+    server.Silent(3s);
+    server.Start();
+
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteSettings(program);
+    program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
+    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
+                               std::to_string(server.Port())}));
+
+    // The new board: South's own diamonds face up, the others' backs, the box open.
+    std::string table = WaitForTable(program, "[box: ");
+    ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << program.Log();
+    EXPECT_NE(std::string::npos, table.find("[N north: back back")) << table;
+    EXPECT_NE(std::string::npos, table.find("[W west: back")) << table;
+    EXPECT_EQ("", Section(table, "auction")) << table;
+    int x = 0, y = 0;
+    ASSERT_TRUE(Where(table, "1N", x, y)) << table;
+    pointer.Click(x, y);
+
+    // The call goes out as it is, and shows only when the server echoes it.
+    table = WaitForTable(program, "Table after call: ", 15s);
+    ASSERT_NE(std::string::npos, table.find("Table after call: ")) << table << program.Log();
+    EXPECT_EQ(std::string::npos, table.find("[box: ")) << table;
+
+    for (int t = 0; t < 13; ++t) {
+        SCOPED_TRACE("trick " + std::to_string(t + 1));
+        // West's lead shows, and dummy's hand is face up.
+        table = WaitForTable(program, "[play: W:C" + Rank(t) + "]");
+        ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << program.Log();
+        if (t == 0) {
+            // The whole auction is listed: one no trump and three passes.
+            const std::string auction = Section(table, "auction");
+            EXPECT_EQ(4, std::count(auction.begin(), auction.end(), ' ') + 1) << auction;
+            EXPECT_EQ(0u, auction.find("1")) << auction;
+            EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
+        }
+        ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;  // dummy's spade
+        pointer.Click(x, y);
+        table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
+        ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
+        pointer.Click(x, y);
+        table = WaitForTable(program,
+                             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]");
+        ASSERT_NE(std::string::npos, table.find(" S:D" + Rank(t))) << table;
+    }
+    ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();
+
+    // Every frame the client sent for the board.
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ((std::vector<std::string>{"151", ""}), calls[0].fields);
+    ASSERT_EQ(26u, cards.size());
+    for (int t = 0; t < 13; ++t) {
+        EXPECT_EQ((std::vector<std::string>{"", "0", std::to_string(1 + t)}), cards[2 * t].fields) << t;
+        EXPECT_EQ((std::vector<std::string>{"", "2", std::to_string(27 + t)}), cards[2 * t + 1].fields) << t;
+    }
+
+    // The end of the board: empty hands, thirteen tricks listed, all to East-West.
+    table = LastTable(program);
+    EXPECT_NE(std::string::npos, table.find("[S alice: ]")) << table;
+    EXPECT_NE(std::string::npos, table.find("[N north: ]")) << table;
+    const std::string tricks = Section(table, "tricks");
+    int listed = 0;
+    for (std::size_t at = tricks.find("\xE2\x99"); at != std::string::npos; at = tricks.find("\xE2\x99", at + 1))
+        ++listed;
+    EXPECT_EQ(52, listed) << tricks;  // 52 cards, each with its suit symbol
+    EXPECT_NE(std::string::npos, program.Log().find("Table after card")) << program.Log();
+
+    program.Signal(SIGTERM);
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#pragma once
+// A table controller with its real view under a test main window: private
+// settings, English texts and fonts (no card pictures: the cards draw
+// themselves), a real game with a logged-in user, and a host that records
+// what the table asks of the main window.
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/board.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/history.h"
+#include "model/modelhost.h"
+#include "model/support/recordinghost.h"
+#include "table/btbasepanel.h"
+#include "table/biddingboxframe.h"
+#include "table/cardpanel.h"
+#include "table/handpanel.h"
+#include "table/playpanel.h"
+#include "table/tablecontroller.h"
+#include "table/tablehost.h"
+#include "table/tablepanel.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RecordingTableHost : public TableHost {
+public:
+    wxWindow* GetMainWindow() override { return window; }
+    ClientUser* GetUser() override { return user; }
+    bool SetWaitForReply() override
+    {
+        calls.push_back("SetWaitForReply");
+        return !busy;
+    }
+    bool SendCard(int chair, const Card& card) override
+    {
+        calls.push_back("SendCard " + std::to_string(chair) + " " + card.ToString());
+        return true;
+    }
+    bool SendBid(const Bid& call) override
+    {
+        calls.push_back("SendBid " + call.ToString());
+        return true;
+    }
+    void SendCarouselReady(bool ready) override { calls.push_back(std::string("CarouselReady ") + (ready ? "1" : "0")); }
+    void SendCarouselQuit(bool quit) override { calls.push_back(std::string("CarouselQuit ") + (quit ? "1" : "0")); }
+    std::string GetMatchHost(int) override { return matchHost; }
+    void Attention(bool beep) override { calls.push_back(std::string("Attention ") + (beep ? "beep" : "quiet")); }
+    void FocusOnChat() override { calls.push_back("FocusOnChat"); }
+    void RaiseMainWindow() override { calls.push_back("RaiseMainWindow"); }
+    void SetReviewBidding(bool show) override { calls.push_back(std::string("ReviewBidding ") + (show ? "1" : "0")); }
+    void ShowPreviousTrick(bool show) override { calls.push_back(std::string("PreviousTrick ") + (show ? "1" : "0")); }
+    void RequestSit(int chair) override { calls.push_back("RequestSit " + std::to_string(chair)); }
+    void ShowClaim() override { calls.push_back("ShowClaim"); }
+    void PlaySound(SoundRole) override { calls.push_back("PlaySound"); }
+    bool OpenWebPage(const std::string& address) override
+    {
+        opened.push_back(address);
+        return true;
+    }
+
+    // Calls recorded that start with the text.
+    int Count(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const auto& call : calls)
+            if (call.rfind(prefix, 0) == 0)
+                ++n;
+        return n;
+    }
+
+    wxWindow* window = nullptr;
+    ClientUser* user = nullptr;
+    bool busy = false;
+    std::string matchHost;
+    std::vector<std::string> calls;
+    std::vector<std::string> opened;
+};
+
+// North holds the spades, East the hearts, South the diamonds, West the
+// clubs, each ace first.
+inline std::string SuitPerSeatDeal()
+{
+    std::string deal;
+    for (int i = 1; i <= 52; ++i)
+        deal += static_cast<char>('A' + i);
+    return deal;
+}
+
+class TableFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/tolvenmark-table-XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        dir = made ? made : "/tmp";
+        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
+        environment.displaySize = wxSize(1600, 900);
+        environment.systemLanguage = 1;
+        settings = std::make_unique<CConfig>(environment);
+        config = settings.get();
+        BeforeTable();
+        translations = std::make_unique<Language>(1, 1);
+        translations->Install();
+        fontService = std::make_unique<Fonts>(*settings);
+        fonts = fontService.get();
+        user.userName = "south";
+        user.chair = Chair(Chair::SOUTH);
+        model.user = &user;
+        window = new wxFrame(nullptr, wxID_ANY, "TableTest", wxPoint(0, 0), wxSize(1600, 900));
+        host.window = window;
+        host.user = &user;
+        controller = std::make_unique<TableController>(&game, host);
+        controller->CreateTablePanel(window);
+        panel = controller->GetTablePanel();
+        panel->Show();
+        panel->SetSize(window->GetClientSize());
+        window->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        controller.reset();
+        window->Destroy();
+        Pump();
+        fonts = nullptr;
+        fontService.reset();
+        translations.reset();
+        config = nullptr;
+        settings.reset();
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    virtual void BeforeTable() {}
+
+    static void Pump()
+    {
+        for (int i = 0; i < 3; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+        }
+    }
+
+    // A board with the given dealer; the controller sees it as the server
+    // would make it happen.
+    void NewBoard(int dealer = Chair::SOUTH)
+    {
+        game.Setup(70, 1, 7, Chair(dealer), 1, SuitPerSeatDeal());
+        game.NotifyNewBoard();
+    }
+    // Calls in order, from the chair to call; "1N P P P".
+    void Auction(const std::vector<std::string>& calls)
+    {
+        for (const std::string& text : calls) {
+            Bid call;
+            if (text == "P")
+                call = Bid(Bid::CODE_PASS);
+            else if (text == "X")
+                call = Bid(Bid::CODE_DOUBLE);
+            else if (text == "XX")
+                call = Bid(Bid::CODE_REDOUBLE);
+            else
+                call = Bid(text[0] - '0', std::string("CDHSN").find(text[1]) + 1);
+            ASSERT_TRUE(game.MakeBid(call, game.GetChairToBid())) << text;
+        }
+    }
+    HandPanel* Hand(int chair) const { return panel->GetHand(Chair(chair)); }
+    // The labels of a hand's shown cards.
+    std::vector<std::string> Cards(int chair) const
+    {
+        std::vector<std::string> labels;
+        for (CardPanel* card : Hand(chair)->GetShownCards())
+            labels.push_back(card->GetLabel().utf8_string());
+        return labels;
+    }
+    // What the play area shows in front of a chair ("" when nothing).
+    std::string PlayAreaCard(int chair) const
+    {
+        CardPanel* card = panel->GetPlayArea()->GetCardOf(Chair(chair));
+        return card->IsShown() ? card->GetLabel().utf8_string() : std::string();
+    }
+
+    std::string dir;
+    std::unique_ptr<CConfig> settings;
+    std::unique_ptr<Language> translations;
+    std::unique_ptr<Fonts> fontService;
+    RecordingHost model;
+    ClientUser user;
+    Game game;
+    RecordingTableHost host;
+    wxFrame* window = nullptr;
+    std::unique_ptr<TableController> controller;
+    TablePanel* panel = nullptr;
+};
