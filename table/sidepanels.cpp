@@ -19,13 +19,16 @@ wxString Tr(const char* key)
 
 }  // namespace
 
-TextLinesPanel::TextLinesPanel(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name)
+TextLinesPanel::TextLinesPanel(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name, int lines)
     : wxPanel(parent, id, wxDefaultPosition, size, 0, name)
 {
     text = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "text");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(text, 1, wxEXPAND | wxALL, 4);
     SetSizer(sizer);
+    // The size given at creation is no minimum: the layout asks for the
+    // height of the text.
+    SetMinSize(wxSize(-1, lines * GetCharHeight() + 8));
     ApplyAppearance();
 }
 
@@ -52,7 +55,7 @@ void TextLinesPanel::ApplyAppearance()
 // ---- game information ----------------------------------------------------------
 
 GameInfoPanel::GameInfoPanel(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : TextLinesPanel(parent, id, size, "GameInfoPanel")
+    : TextLinesPanel(parent, id, size, "GameInfoPanel", 5)
 {
 }
 
@@ -86,7 +89,7 @@ void GameInfoPanel::UpdateInfo()
 // ---- score ------------------------------------------------------------------------
 
 ScoreInfoPanel::ScoreInfoPanel(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : TextLinesPanel(parent, id, size, "ScoreInfoPanel")
+    : TextLinesPanel(parent, id, size, "ScoreInfoPanel", 5)
 {
 }
 
@@ -137,7 +140,7 @@ void ScoreInfoPanel::UpdateInfo()
 // ---- trick counter --------------------------------------------------------------
 
 TrickCounterPanel::TrickCounterPanel(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : TextLinesPanel(parent, id, size, "TrickCounterPanel")
+    : TextLinesPanel(parent, id, size, "TrickCounterPanel", 1)
 {
 }
 

@@ -15,7 +15,8 @@ class wxStaticText;
 // A panel of a few text lines.
 class TextLinesPanel : public wxPanel {
 public:
-    TextLinesPanel(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name);
+    // lines: the text lines the panel keeps room for.
+    TextLinesPanel(wxWindow* parent, wxWindowID id, const wxSize& size, const wxString& name, int lines);
     void SetController(TableController* controller) { this->controller = controller; }
     wxString GetText() const;
     void ApplyAppearance();

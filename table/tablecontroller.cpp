@@ -33,11 +33,11 @@ bool Beep(int index)
 }  // namespace
 
 TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
-    : host(hostIn), game(gameIn), turnWatch(clock ? *clock : SteadyClock())
+    : tableHost(hostIn), game(gameIn), turnWatch(clock ? *clock : SteadyClock())
 {
     if (game)
         game->GetObservers()->AddObserver(this);
-    biddingBox = new BiddingBoxFrame(host.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
+    biddingBox = new BiddingBoxFrame(tableHost.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
                                      wxSize(400, 300),
                                      wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
@@ -131,7 +131,7 @@ void TableController::OnCardPlayed(const Card& card, const Chair& chair)
         tablePanel->PlayCard(card, chair);
     const CHistory* record = GetHistory();
     if (record && record->cardsPlayed == 1 && Setting(&CConfig::hideBidding, true))
-        host.SetReviewBidding(false);
+        tableHost.SetReviewBidding(false);
     UpdateTurn();
     UpdateHandVisibility();
     TraceTable("card");
@@ -194,7 +194,7 @@ void TableController::OnCarouselChanged(const Carousel& changed)
         return;
     }
     if (waitingInQueue && play == 3 && Beep(0))
-        host.PlaySound(SoundRole::CarouselRound);
+        tableHost.PlaySound(SoundRole::CarouselRound);
     waitingInQueue = false;
 }
 
@@ -218,10 +218,10 @@ void TableController::UpdateTurn()
                                     true, setup.jumpPause);
                 biddingBox->Show();
                 biddingBox->Raise();
-                host.RaiseMainWindow();
-                host.FocusOnChat();
+                tableHost.RaiseMainWindow();
+                tableHost.FocusOnChat();
                 if (!actForOthers) {
-                    host.Attention(Beep(0));
+                    tableHost.Attention(Beep(0));
                     ++attentionCount;
                 }
             }
@@ -231,7 +231,7 @@ void TableController::UpdateTurn()
             if (!(dummy.isPlayer() && acting == dummy)) {
                 const bool myTurn = acting == toPlay || (dummy.isPlayer() && toPlay == dummy && acting == dummy.Partner());
                 if (myTurn && !actForOthers && toPlay.isPlayer()) {
-                    host.Attention(Beep(1));
+                    tableHost.Attention(Beep(1));
                     ++attentionCount;
                 }
             }
@@ -251,10 +251,10 @@ void TableController::PlayCard(const Card& card, const Chair& chair)
 {
     if (pendingOwnCard)
         return;
-    if (!host.SetWaitForReply())
+    if (!tableHost.SetWaitForReply())
         return;
     pendingOwnCard = true;
-    host.SendCard(chair.GetValue(), card);
+    tableHost.SendCard(chair.GetValue(), card);
     if (tablePanel)
         tablePanel->PlayCardTentative(card, chair);
 }
@@ -286,8 +286,8 @@ void TableController::ShowBiddingBox(bool show)
     if (show) {
         biddingBox->Show();
         biddingBox->Raise();
-        host.RaiseMainWindow();
-        host.FocusOnChat();
+        tableHost.RaiseMainWindow();
+        tableHost.FocusOnChat();
     } else {
         HideBiddingBox();
     }
@@ -303,7 +303,7 @@ void TableController::MakeCall(const Bid& call)
 {
     if (!call.IsValid())
         return;
-    host.SendBid(call);
+    tableHost.SendBid(call);
     HideBiddingBox();
 }
 
@@ -319,7 +319,7 @@ void TableController::SetConventionCardChoice(bool shown)
 
 ClientUser* TableController::GetUser() const
 {
-    return host.GetUser();
+    return tableHost.GetUser();
 }
 
 CHistory* TableController::GetHistory() const
@@ -448,12 +448,12 @@ void TableController::SetRoundInfo(const Tournament& tournament)
 
 void TableController::SetCarouselReady(bool ready)
 {
-    host.SendCarouselReady(ready);
+    tableHost.SendCarouselReady(ready);
 }
 
 void TableController::SetCarouselQuit(bool quit)
 {
-    host.SendCarouselQuit(quit);
+    tableHost.SendCarouselQuit(quit);
 }
 
 void TableController::OpenVideoBridge(const std::string& token)
@@ -474,7 +474,7 @@ void TableController::OpenVideoBridge(const std::string& token)
         link = config->urls->GetVideoUrl(token, api, name);
     }
     // The link carries the token: it is opened, never logged.
-    if (link.empty() || !host.OpenWebPage(link))
+    if (link.empty() || !tableHost.OpenWebPage(link))
         wxLogWarning("The video link was not opened.");
 }
 

@@ -93,7 +93,7 @@ public:
     CHistory* GetHistory() const;
     Game* GetGame() const { return game; }
     ClientUser* GetUser() const;
-    TableHost& GetHost() const { return host; }
+    TableHost& GetHost() const { return tableHost; }
     int GetAttentionCount() const { return attentionCount; }
     // Milliseconds since the last turn update.
     std::int64_t GetTurnTime() const { return turnWatch.Time(); }
@@ -150,7 +150,7 @@ private:
     void HideBiddingBox();
     void TraceTable(const char* event);
 
-    TableHost& host;
+    TableHost& tableHost;
     Game* game = nullptr;
     Carousel* carouselModel = nullptr;
     TablePanel* tablePanel = nullptr;

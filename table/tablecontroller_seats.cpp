@@ -127,9 +127,9 @@ User* TableController::OnUserMoved(User* user, const Chair& chair)
         const bool seatOrSpectator = chair.isPlayer() || chair == Chair(Chair::SPECTATOR);
         const bool wasSeatOrSpectator = old.isPlayer() || old == Chair(Chair::SPECTATOR);
         if (!GetHistory() || !seatOrSpectator)
-            host.SetReviewBidding(false);
+            tableHost.SetReviewBidding(false);
         else if (!wasSeatOrSpectator)
-            host.SetReviewBidding(true);
+            tableHost.SetReviewBidding(true);
     }
     return user;
 }

@@ -11,6 +11,7 @@
 
 #include <wx/button.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,7 +33,9 @@ std::string Joined(const std::vector<std::string>& texts)
 std::string Where(const wxWindow& window)
 {
     const wxRect rect = window.GetScreenRect();
-    const wxPoint centre(rect.x + std::min(rect.width / 2, 8), rect.y + rect.height / 2);
+    // Near the top left corner: the part of a fanned card that the next
+    // card does not cover.
+    const wxPoint centre(rect.x + std::min(rect.width / 2, 8), rect.y + std::min(rect.height / 2, 10));
     return "@" + std::to_string(centre.x) + "," + std::to_string(centre.y);
 }
 

@@ -19,10 +19,13 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <thread>
 #include <vector>
 
@@ -88,13 +91,46 @@ private:
     Button button = nullptr;
 };
 
+// A window manager on the test display for as long as the object lives: the
+// floating bidding box stays above the main window only where a window
+// manager keeps a window above its parent.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        pid = fork();
+        if (pid == 0) {
+            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        std::this_thread::sleep_for(700ms);
+        int status = 0;
+        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+            pid = -1;  // no window manager here
+    }
+    ~WindowManager()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            int status = 0;
+            waitpid(pid, &status, 0);
+        }
+    }
+    bool Running() const { return pid > 0; }
+
+private:
+    pid_t pid = -1;
+};
+
 void WriteSettings(const ProgramRunner& program)
 {
     const std::string dir = program.ConfigDir() + "/tolvenmark";
     ::mkdir(program.ConfigDir().c_str(), 0700);
     ::mkdir(dir.c_str(), 0700);
     std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
+    // A table area high enough for the whole table (sash at 660 pixels).
+    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n"
+        << "[FormSettings]\nsplitTable=660\n";
 }
 
 // The last account of the table in the log ("" when none yet).
@@ -151,6 +187,9 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     Pointer pointer;
     if (!pointer.Available())
         GTEST_SKIP() << "no display or no test extension";
+    WindowManager manager;
+    if (!manager.Running())
+        GTEST_SKIP() << "no window manager (openbox) for the display";
     // North holds the spades, East the hearts, South the diamonds, West the
     // clubs: in no trump West wins every trick with his clubs.
     std::string deal;
@@ -171,7 +210,9 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         .Send("22|west||alice|3|6|0|1")
         .Send("22|alice||alice|2|6|0|0")
         .Send("10|2|70|1|7|" + deal + "|2|1");  // board 7, South deals, nobody vulnerable
+    // Each of the client's commands is acknowledged, then echoed.
     server.Expect(CLI_BID, [&](const Frame& f) { calls.push_back(f); }, 60s)
+        .AckLast()
         .Send("1||0|2|151")  // South 1NT
         .Send("1||0|3|811")
         .Send("1||0|0|811")
@@ -179,9 +220,11 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     for (int t = 0; t < 13; ++t) {
         server.Send("11||3|" + std::to_string(40 + t))  // West leads a club
             .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
+            .AckLast()
             .Send("11||0|" + std::to_string(1 + t))     // dummy's spade, as sent
             .Send("11||1|" + std::to_string(14 + t))    // East's heart
             .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
+            .AckLast()
             .Send("11||2|" + std::to_string(27 + t));   // South's diamond, as sent
     }
     server.Silent(3s);
@@ -203,10 +246,13 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
     pointer.Click(x, y);
 
-    // The call goes out as it is, and shows only when the server echoes it.
-    table = WaitForTable(program, "Table after call: ", 15s);
-    ASSERT_NE(std::string::npos, table.find("Table after call: ")) << table << program.Log();
-    EXPECT_EQ(std::string::npos, table.find("[box: ")) << table;
+    // The call shows when the server echoes it; the box is gone by then.
+    ASSERT_TRUE(program.WaitForLog("Table after call: ", 15s)) << program.Log();
+    const std::string log = program.Log();
+    const std::size_t echoed = log.find("Table after call: ");
+    const std::string firstCall = log.substr(echoed, log.find('\n', echoed) - echoed);
+    EXPECT_EQ(std::string::npos, firstCall.find("[box: ")) << firstCall;
+    EXPECT_NE("", Section(firstCall, "auction")) << firstCall;
 
     for (int t = 0; t < 13; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
@@ -225,9 +271,17 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
         pointer.Click(x, y);
-        table = WaitForTable(program,
-                             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]");
-        ASSERT_NE(std::string::npos, table.find(" S:D" + Rank(t))) << table;
+        // The whole trick shows (the server may lead the next one at once).
+        const std::string trick =
+            "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]";
+        ASSERT_TRUE(program.WaitForLog(trick, 15s)) << LastTable(program);
+        // A picture of the table for the documentation, when asked for.
+        const char* picture = std::getenv("TOLVENMARK_TABLE_PICTURE");
+        if (t == 3 && picture && *picture) {
+            std::this_thread::sleep_for(500ms);
+            const std::string command = "import -window root '" + std::string(picture) + "'";
+            EXPECT_EQ(0, std::system(command.c_str()));
+        }
     }
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();
 

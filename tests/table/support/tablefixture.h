@@ -15,6 +15,7 @@
 #include "table/btbasepanel.h"
 #include "table/biddingboxframe.h"
 #include "table/cardpanel.h"
+#include "table/cctablepanel.h"
 #include "table/handpanel.h"
 #include "table/playpanel.h"
 #include "table/tablecontroller.h"
