@@ -4,7 +4,6 @@
 #include "mainwindow/browserlink.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
-#include "mainwindow/placeholders_lobby.h"
 #include "model/teams.h"
 #include "model/table.h"
 #include "protocol/servercommand.h"
@@ -76,30 +75,23 @@ void ClientFrameTable::RaiseMainWindow()
 
 void ClientFrameTable::SetReviewBidding(bool show)
 {
-    TableController* table = frame.GetTableController();
-    TablePanel* panel = table ? table->GetTablePanel() : nullptr;
-    if (panel && panel->ShowBidding(show) && frame.GetMenu())
-        frame.GetMenu()->Check(Menu::ID_SHOW_BIDDING, show);
+    frame.SetReviewBidding(show);
 }
 
 void ClientFrameTable::ShowPreviousTrick(bool show)
 {
-    TableController* table = frame.GetTableController();
-    TablePanel* panel = table ? table->GetTablePanel() : nullptr;
-    const bool shown = panel && panel->ShowPreviousTrick(show);
-    if (frame.GetMenu())
-        frame.GetMenu()->Check(Menu::ID_SHOW_LAST_TRICK, shown);
+    frame.ShowPreviousTrick(show);
 }
 
 void ClientFrameTable::RequestSit(int chair)
 {
-    ServerCommand* command = frame.GetServerCommand();
-    TableController* table = frame.GetTableController();
-    if (command && table)
-        command->Sit(table->host, chair);
+    frame.RequestSit(Chair(chair));
 }
 
-void ClientFrameTable::ShowClaim() {}
+void ClientFrameTable::ShowClaim()
+{
+    frame.ShowClaim();
+}
 
 void ClientFrameTable::PlaySound(SoundRole role)
 {

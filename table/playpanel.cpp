@@ -114,11 +114,8 @@ void PlayPanel::Redraw()
 bool PlayPanel::ShowPreviousTrick()
 {
     const CHistory* record = controller ? controller->GetHistory() : nullptr;
-    if (!record || record->cardsPlayed < 4)
-        return false;
-    // The last finished trick: while a trick is under way, the one before it.
-    const int current = record->cardsPlayed / 4;
-    const int previous = record->cardsPlayed % 4 == 0 ? current - 2 : current - 1;
+    // The last finished trick.
+    const int previous = record ? record->GetTricksPlayed() - 1 : -1;
     if (previous < 0)
         return false;
     ShowTrick(record, previous);

@@ -19,6 +19,7 @@
 #include "tournaments/teamscontroller.h"
 #include "tournaments/teamssetupframe.h"
 #include "model/activitytype.h"
+#include "model/game.h"
 #include "model/teams.h"
 #include "user/optionsdialog.h"
 
@@ -116,6 +117,25 @@ protected:
         core.user.chair = Chair(chair);
     }
     void Guest() { core.user.SetRoleLevel(ROLE_GUEST); }
+    // With on, the user (seated North) is in a running board at a full table
+    // and has made its first call: leaving is leaving a game in progress.
+    void GameInProgress(bool on)
+    {
+        if (!on) {
+            core.game.Reset();
+            return;
+        }
+        frame->SitUser("east", Chair::EAST, true);
+        frame->SitUser("south", Chair::SOUTH, true);
+        frame->SitUser("west", Chair::WEST, true);
+        frame->SitUser("alice", Chair::NORTH, true);
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        core.game.Setup(1, 1, 1, Chair(Chair::NORTH), 1, deal);
+        core.game.MakeBid(Bid(1, 5), Chair(Chair::NORTH));
+        ASSERT_FALSE(table->CanLeaveWithoutWarning());
+    }
     // A menu click: the toolkit's own path (disabled items do nothing,
     // check items turn over first).
     void Click(int id)
@@ -235,7 +255,7 @@ TEST_F(Commands, LeaveTableAsksDuringAGameInProgress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         AtTable(4, 0);
-        table->canLeaveWithoutWarning = !c.inProgress;
+        GameInProgress(c.inProgress);
         frame->SetFreeSeating(c.freeSeating);
         frame->SetBusy(false);
         sender->Clear();
@@ -258,7 +278,7 @@ TEST_F(Commands, LeaveTableAsksDuringAGameInProgress)
 TEST_F(Commands, CommandsThatWaitForAnAnswerAreDroppedWhileAnotherWaits)
 {
     AtTable(3, 0);
-    table->canLeaveWithoutWarning = false;  // would ask: the question must not come either
+    GameInProgress(true);  // would ask: the question must not come either
     frame->SetBusy(true);
     ModalScript script;  // no dialog expected
     for (int id : {MENU_NEW_BOARD, MENU_UNDO, MENU_LEAVE_TABLE})
@@ -403,8 +423,8 @@ TEST_F(Commands, GuestsAreExplainedTheirMissingRightsAndSendNothing)
 TEST_F(Commands, FollowingSendsTheSeatedPlayersNameAndNeverAFreeSeat)
 {
     AtTable(4, 4);
-    table->players[0] = "ann";
-    table->players[2] = "C&D";
+    frame->SitUser("ann", Chair::NORTH, true);
+    frame->SitUser("C&D", Chair::SOUTH, true);
     frame->UpdateControls(true);
     Menu* menu = frame->GetMenu();
     EXPECT_EQ("ann", menu->FindItem(MENU_FOLLOW_NORTH)->GetItemLabelText());
@@ -434,7 +454,7 @@ TEST_F(Commands, KeysOfDisabledItemsDoNothingAndCheckItemsTurnOver)
     Key(MENU_DOCK_BIDDING);
     EXPECT_FALSE(frame->GetMenu()->IsChecked(MENU_DOCK_BIDDING));
     EXPECT_FALSE(config->dockBidding);
-    EXPECT_FALSE(table->GetTablePanel()->biddingDocked);
+    EXPECT_FALSE(table->GetTablePanel()->IsBiddingDocked());
     frame->ProcessCommand(MENU_DOCK_BIDDING);
     EXPECT_TRUE(frame->GetMenu()->IsChecked(MENU_DOCK_BIDDING));
     EXPECT_TRUE(config->dockBidding);

@@ -23,6 +23,7 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
+#include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
 
@@ -94,9 +95,9 @@ TEST_F(Reactions, NewBoardShowsTheAuctionToPlayersAndSpectatorsOnly)
     }
     // A view that refuses the change keeps the check mark as it was.
     core.user.chair = Chair(5);
+    core.game.Setup(1, 1, 1, Chair(0), 1, Deal());  // the auction runs: hiding it is refused
     panel->ShowBidding(true);
     Bar()->Check(MENU_SHOW_BIDDING, true);
-    panel->refuseBiddingChange = true;
     frame->OnNewBoard();
     EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
 }
@@ -136,21 +137,31 @@ TEST_F(Reactions, ViewCommandsOfTheTable)
 {
     frame->DockBidding(false);
     EXPECT_FALSE(config->dockBidding);
-    EXPECT_FALSE(panel->biddingDocked);
+    EXPECT_FALSE(panel->IsBiddingDocked());
     EXPECT_FALSE(Bar()->IsChecked(MENU_DOCK_BIDDING));
     frame->DockTricks(false);
     EXPECT_FALSE(config->dockTricks);
     EXPECT_FALSE(Bar()->IsChecked(MENU_DOCK_TRICKS));
 
+    // The last trick shows once a trick is complete: North declares one no
+    // trump (North holds the spades, East the hearts, South the diamonds,
+    // West the clubs) and East leads.
+    frame->ShowPreviousTrick(true);
+    EXPECT_FALSE(Bar()->IsChecked(MENU_LAST_TRICK));
+    core.game.Setup(1, 1, 1, Chair(0), 1, Deal());
+    for (int code : {15, 81, 81, 81})
+        ASSERT_TRUE(core.game.MakeBid(Bid(code), core.game.GetChairToBid()));
+    for (int index : {14, 27, 40, 1})
+        ASSERT_TRUE(core.game.MakePlay(Card(index), core.game.GetChairToPlay()));
     frame->ShowPreviousTrick(true);
     EXPECT_TRUE(Bar()->IsChecked(MENU_LAST_TRICK));
 
     // The played cards: the current value does not redraw the table.
-    const int redraws = table->redraws;
+    const int redraws = panel->GetRedrawCount();
     frame->ShowPlayedCards(false);
-    EXPECT_EQ(redraws, table->redraws);
+    EXPECT_EQ(redraws, panel->GetRedrawCount());
     frame->ShowPlayedCards(true);
-    EXPECT_EQ(redraws + 1, table->redraws);
+    EXPECT_EQ(redraws + 1, panel->GetRedrawCount());
     EXPECT_TRUE(Bar()->IsChecked(MENU_PLAYED_CARDS));
 
     // Reopening the floating trick list turns the setting back on once.
@@ -528,7 +539,7 @@ TEST_F(Reactions, ActivityCountdowns)
         EXPECT_EQ(90, frame->GetLobbyPanel()->countdown);
         EXPECT_EQ(c.label, frame->GetLobbyPanel()->countdownLabel);
     }
-    EXPECT_EQ(90, table->roundTimer);  // kind 2 also runs the table's round countdown
+    EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
     config->activityType = ACTIVITY_TOURNAMENT;
     frame->SetActivityTimer(3, 45);
     EXPECT_EQ(45, frame->GetTournamentDirectorFrame()->roundTimer);
@@ -632,9 +643,12 @@ TEST_F(Reactions, GuestsMayOpenTheMembershipPage)
 TEST_F(Reactions, RefusedRequests)
 {
     NewLines();
+    core.user.chair = Chair(1);
+    ASSERT_FALSE(panel->GetQuickMenu()->IsShown());
     frame->Abort();
     EXPECT_EQ("Your request could not be executed.\n", NewLines());
-    EXPECT_EQ(1, table->abortsSeen);
+    // The table took the abort: its side panels follow the seat again.
+    EXPECT_TRUE(panel->GetQuickMenu()->IsShown());
 }
 
 }  // namespace
