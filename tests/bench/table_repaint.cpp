@@ -64,14 +64,27 @@ struct UserHost : ModelHost {
     std::string Translate(const std::string& key) const override { return key; }
 };
 
-// Invalidates a window and its children and paints them now.
+// Invalidates a window with all its children and paints them now, in one
+// pass as an expose of the whole view would.
 void RepaintTree(wxWindow* window)
 {
     window->Refresh(false);
     window->Update();
+}
+
+// Paint events seen by a window and its children, so that a run can show
+// that the children were painted, not only the panel.
+int CountPaints(wxWindow* window, int& counter)
+{
+    window->Bind(wxEVT_PAINT, [&counter](wxPaintEvent& event) {
+        ++counter;
+        event.Skip();
+    });
+    int windows = 1;
     for (wxWindow* child : window->GetChildren())
-        if (child->IsShown() && !child->IsTopLevel())
-            RepaintTree(child);
+        if (!child->IsTopLevel())
+            windows += CountPaints(child, counter);
+    return windows;
 }
 
 // One table view of a style in the middle of a board.
@@ -147,8 +160,11 @@ void BM_Baseline_PlainPanel(benchmark::State& state)
 void BM_TableRepaint(benchmark::State& state, int viewMode)
 {
     TableScene scene(viewMode);
+    int paints = 0;
+    CountPaints(scene.panel, paints);
     for (auto _ : state)
         RepaintTree(scene.panel);
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
 void BM_TableRepaint_CardsView(benchmark::State& state) { BM_TableRepaint(state, 0); }
