@@ -2,48 +2,97 @@
 
 ChatTextCtrl::ChatTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                            const wxSize& size, long style)
-    : TextCtrl(parent, id, value, pos, size, style)
 {
+    Create(parent, id, value, pos, size, style);
+}
+
+bool ChatTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
+                          const wxSize& size, long style)
+{
+    if (!TextCtrl::Create(parent, id, value, pos, size, style, wxDefaultValidator, "text"))
+        return false;
     Bind(wxEVT_KEY_DOWN, &ChatTextCtrl::OnKeyDown, this);
+    Bind(wxEVT_KILL_FOCUS, &ChatTextCtrl::OnKillFocus, this);
+    Bind(wxEVT_SET_FOCUS, &ChatTextCtrl::OnSetFocus, this);
+    return true;
+}
+
+void ChatTextCtrl::AddToHistory(const wxString& line)
+{
+    if (!line.empty()) {
+        for (auto it = history.begin(); it != history.end();) {
+            if (it->CmpNoCase(line) == 0)
+                it = history.erase(it);
+            else
+                ++it;
+        }
+        history.push_back(line);
+        while (history.size() > HISTORY_SIZE) history.pop_front();
+    }
+    position = 0;
 }
 
 void ChatTextCtrl::AddValueToHistory()
 {
-    const wxString value = GetValue();
-    if (!value.empty()) {
-        history.push_back(value);
-        while (history.size() > HISTORY_SIZE) history.pop_front();
-    }
-    position = history.size();
+    AddToHistory(GetValue());
+}
+
+void ChatTextCtrl::ShowEntry()
+{
+    SetValue(history[history.size() - static_cast<size_t>(position)]);
+    SetInsertionPointEnd();
 }
 
 void ChatTextCtrl::HistoryUp()
 {
-    if (history.empty()) return;
-    if (position > 0) --position;
-    SetValue(history[position]);
-    SetInsertionPointEnd();
+    if (position == 0)
+        unsent = GetValue();
+    if (position >= static_cast<int>(history.size())) {
+        SetInsertionPointEnd();
+        return;
+    }
+    ++position;
+    ShowEntry();
 }
 
 void ChatTextCtrl::HistoryDown()
 {
-    if (position >= history.size()) return;
-    ++position;
-    SetValue(position < history.size() ? history[position] : wxString());
-    SetInsertionPointEnd();
+    if (position == 0)
+        unsent = GetValue();
+    if (position < 2) {
+        position = 0;
+        SetValue(unsent);
+        SetInsertionPointEnd();
+        return;
+    }
+    --position;
+    ShowEntry();
 }
 
 void ChatTextCtrl::OnKeyDown(wxKeyEvent& event)
 {
-    if (!IsMultiLine() && event.GetModifiers() == wxMOD_NONE) {
-        if (event.GetKeyCode() == WXK_UP) {
+    if (!IsMultiLine() && !event.ControlDown() && !event.AltDown()) {
+        const int key = event.GetKeyCode();
+        if (key == WXK_UP || key == WXK_NUMPAD_UP) {
             HistoryUp();
             return;
         }
-        if (event.GetKeyCode() == WXK_DOWN) {
+        if (key == WXK_DOWN || key == WXK_NUMPAD_DOWN) {
             HistoryDown();
             return;
         }
     }
+    event.Skip();
+}
+
+void ChatTextCtrl::OnKillFocus(wxFocusEvent& event)
+{
+    GetSelection(&selectionStart, &selectionEnd);
+    event.Skip();
+}
+
+void ChatTextCtrl::OnSetFocus(wxFocusEvent& event)
+{
+    SetSelection(selectionStart, selectionEnd);
     event.Skip();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // ChatTextCtrl: the one-line entry of the chat and of the input windows: a
-// suit-symbol entry (TextCtrl) that remembers the last 10 lines entered;
-// the up and down keys walk back and forth through them.
+// suit-symbol entry (TextCtrl) that remembers the last 10 lines entered.
+// Up (older) and Down (newer), without Ctrl or Alt, walk through them; going
+// down past the newest line brings back what was being typed before. The
+// entry keeps its selection while it has no keyboard focus.
 #include "controls/textctrl.h"
 
 #include <deque>
@@ -10,22 +12,37 @@ class ChatTextCtrl : public TextCtrl {
 public:
     static constexpr size_t HISTORY_SIZE = 10;
 
+    ChatTextCtrl() = default;
     ChatTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& value = wxEmptyString,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
 
-    // Adds the current text to the history (an empty text is not kept); the
-    // next up key starts again from the newest line.
+    // Puts the line into the history as its newest entry; an entry equal to
+    // it ignoring case goes, and the oldest beyond ten. An empty line is not
+    // kept. Browsing starts again from the newest line.
+    void AddToHistory(const wxString& line);
+    // The same with the current text.
     void AddValueToHistory();
+    // Oldest first.
     const std::deque<wxString>& GetHistory() const { return history; }
+    // 0 while not browsing, else the 1-based entry shown (1 = newest).
+    int GetHistoryPosition() const { return position; }
+    void ResetHistoryPosition() { position = 0; }
 
-    // The history step of the up (older) and down (newer) keys; past the
-    // newest line the entry becomes empty.
+    // The history steps of the up (older) and down (newer) keys.
     void HistoryUp();
     void HistoryDown();
 
 private:
     void OnKeyDown(wxKeyEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+    void ShowEntry();
 
     std::deque<wxString> history;
-    size_t position = 0;  // history.size(): not browsing
+    int position = 0;
+    wxString unsent;
+    long selectionStart = 0;
+    long selectionEnd = 0;
 };

@@ -6,6 +6,8 @@
 
 #include <wx/timer.h>
 
+#include <algorithm>
+
 namespace {
 constexpr wchar_t kLinkMark = 0x02;
 }
@@ -155,6 +157,22 @@ void RichTextCtrl::SetValue(const wxString& value)
     DiscardEdits();
 }
 
+void RichTextCtrl::WriteLine(const Line& line)
+{
+    BeginFont(GetFont());
+    if (GetLastPosition() > 0) Newline();
+    if (!line.prefix.empty()) {
+        BeginTextColour(controlsvc::UserKindColour(5));
+        WriteTextWithLinks(line.prefix);
+        EndTextColour();
+        wxRichTextCtrl::WriteText("> ");
+    }
+    BeginTextColour(line.colour);
+    WriteTextWithLinks(line.text);
+    EndTextColour();
+    EndFont();
+}
+
 void RichTextCtrl::AppendLine(const wxString& text, const wxColour& colour, const wxString& prefix)
 {
     const wxRichTextRange selection = GetSelectionRange();
@@ -162,18 +180,8 @@ void RichTextCtrl::AppendLine(const wxString& text, const wxColour& colour, cons
     MoveEnd();
     SelectNone();
 
-    BeginFont(GetFont());
-    if (GetLastPosition() > 0) Newline();
-    if (!prefix.empty()) {
-        BeginTextColour(controlsvc::UserKindColour(5));
-        WriteTextWithLinks(prefix);
-        EndTextColour();
-        wxRichTextCtrl::WriteText("> ");
-    }
-    BeginTextColour(colour);
-    WriteTextWithLinks(text);
-    EndTextColour();
-    EndFont();
+    BeginSuppressUndo();
+    WriteLine({text, colour, prefix});
     LayoutContent();
 
     // Keep a selection the user made (not an empty one, nor one of everything).
@@ -185,9 +193,77 @@ void RichTextCtrl::AppendLine(const wxString& text, const wxColour& colour, cons
         for (int i = 0; i < TRIM_LINES && GetNumberOfLines() > 1; ++i)
             Remove(0, GetLineLength(0) + 1);
     }
+    EndSuppressUndo();
 
     if (autoScroll) ScrollToEnd();
     Refresh();
+}
+
+size_t RichTextCtrl::LinesTrimmed(size_t existing, size_t added, int limit)
+{
+    if (limit <= 0) return 0;
+    size_t count = existing;
+    size_t trimmed = 0;
+    for (size_t i = 0; i < added; ++i) {
+        ++count;
+        if (count > static_cast<size_t>(limit)) {
+            const size_t cut = std::min<size_t>(TRIM_LINES, count - 1);
+            count -= cut;
+            trimmed += cut;
+        }
+    }
+    return trimmed;
+}
+
+void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
+{
+    if (lines.empty()) return;
+    const size_t existing = GetLastPosition() > 0 ? static_cast<size_t>(GetNumberOfLines()) : 0;
+    const size_t trimmed = LinesTrimmed(existing, lines.size(), lineLimit);
+    const size_t dropOld = std::min(trimmed, existing);
+    const size_t skipNew = trimmed - dropOld;
+
+    const wxRichTextRange selection = GetSelectionRange();
+    const long lastBefore = GetLastPosition();
+    Freeze();
+    BeginSuppressUndo();
+    MoveEnd();
+    SelectNone();
+    for (size_t i = skipNew; i < lines.size(); ++i)
+        WriteLine(lines[i]);
+
+    const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
+    if (selection.GetLength() > 0 && selection.GetStart() >= 0 && !everything)
+        SetSelectionRange(selection);
+
+    if (dropOld > 0) {
+        long length = 0;
+        for (size_t i = 0; i < dropOld; ++i)
+            length += GetLineLength(static_cast<long>(i)) + 1;
+        Remove(0, length);
+    }
+    EndSuppressUndo();
+    Thaw();
+
+    if (autoScroll) ScrollToEnd();
+    Refresh();
+}
+
+void RichTextCtrl::QueueLine(const wxString& text, const wxColour& colour, const wxString& prefix)
+{
+    queued.push_back({text, colour, prefix});
+    if (!flushPending) {
+        flushPending = true;
+        CallAfter(&RichTextCtrl::FlushLines);
+    }
+}
+
+void RichTextCtrl::FlushLines()
+{
+    flushPending = false;
+    std::vector<Line> lines;
+    lines.swap(queued);
+    AppendLines(lines);
 }
 
 void RichTextCtrl::ScrollToEnd()

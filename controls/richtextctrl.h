@@ -47,8 +47,28 @@ public:
 
     // Appends a line (a new paragraph after existing text): the prefix, when
     // not empty, in the colour of user kind 5 followed by "> ", then the text
-    // in `colour`. A selection the user made survives.
+    // in `colour`. A selection the user made survives. Appended lines and
+    // the trimming they cause are not kept for undo.
     void AppendLine(const wxString& text, const wxColour& colour, const wxString& prefix = wxEmptyString);
+
+    // Several lines with one layout and one repaint, leaving the same text
+    // as appending them one by one: only the lines that the line limit
+    // would keep are written at all.
+    struct Line {
+        wxString text;
+        wxColour colour;
+        wxString prefix;
+    };
+    void AppendLines(const std::vector<Line>& lines);
+    // Queues a line; the queue is appended in one go (AppendLines) as soon
+    // as the event loop runs again, or by FlushLines. A burst of lines that
+    // arrives in one read thus costs one layout.
+    void QueueLine(const wxString& text, const wxColour& colour, const wxString& prefix = wxEmptyString);
+    void FlushLines();
+    size_t GetQueuedLineCount() const { return queued.size(); }
+    // How many of the oldest lines the line limit removes when `added` lines
+    // are appended one by one to `existing` lines (at least one line stays).
+    static size_t LinesTrimmed(size_t existing, size_t added, int limit);
     // Writes at the caret with every suit symbol in its suit colour.
     void WriteText(const wxString& text) override;
     void WriteSymbol(wxUniChar symbol);
@@ -90,8 +110,12 @@ private:
     void ScrollToEnd();
     void WriteLink(const wxString& shown, const wxString& target);
 
+    void WriteLine(const Line& line);
+
     bool autoScroll = true;
     int resumeSeconds = 0;
+    std::vector<Line> queued;
+    bool flushPending = false;
     wxTimer* resumeTimer = nullptr;
 
     wxDECLARE_EVENT_TABLE();

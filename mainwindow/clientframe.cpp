@@ -9,6 +9,9 @@
 #include "mainwindow/clientframecontacts.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/clientframetable.h"
+#include "mainwindow/chathandler.h"
+#include "mainwindow/clientframeprotocol.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/teamshost.h"
@@ -180,6 +183,7 @@ void ClientFrame::Init()
                                                 wxSize(500, 500), wxCLIP_CHILDREN | wxBORDER_NONE);
     userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxBORDER_NONE);
+    communicationPanel->SetTableChat(dynamic_cast<TableChatServices*>(tableController));
     userList->SetTable(&tableController->GetTable());
     userList->Hide();
 

@@ -9,6 +9,7 @@
 #include "app/err.h"
 #include "app/urls.h"
 #include "controls/controlservices.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"

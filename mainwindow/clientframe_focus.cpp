@@ -4,6 +4,7 @@
 #include "mainwindow/clientframe.h"
 
 #include "app/err.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "protocol/coreservices.h"
 

@@ -15,6 +15,8 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "mainwindow/browserlink.h"
+#include "mainwindow/chathandler.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/logindialog.h"
 #include "mainwindow/logonreport.h"
 #include "mainwindow/passworddialog.h"

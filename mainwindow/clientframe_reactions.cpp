@@ -12,6 +12,8 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/soundplayer.h"
+#include "mainwindow/chathandler.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
@@ -32,6 +34,7 @@
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 
+#include <wx/log.h>
 #include <wx/app.h>
 
 namespace {
@@ -145,7 +148,7 @@ void ClientFrame::OnNewBoard()
 void ClientFrame::OnBid(const Bid& call, const Chair& chair)
 {
     if (!call.explanation.empty() && chatHandler && tableController)
-        chatHandler->ShowExplanation(tableController->GetPlayerName(chair), call.explanation);
+        chatHandler->ShowExplanation(call, tableController->GetPlayerName(chair));
     controlsDirty = true;
 }
 

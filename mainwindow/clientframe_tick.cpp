@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "mainwindow/serversocket.h"

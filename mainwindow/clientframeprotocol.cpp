@@ -2,6 +2,7 @@
 
 #include "app/soundplayer.h"
 #include "controls/messagedialog.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"

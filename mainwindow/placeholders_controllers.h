@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for the controllers the main window owns besides the table's:
-// chat routing, identities, tournaments and play invitations.
+// Stand-ins for the controllers the main window owns besides the table's and
+// the chat's: identities, tournaments and play invitations.
 // Each implements the protocol's interface for it with the least behaviour
 // the main window needs and keeps the calls the main window makes, until the
 // feature folders bring the real ones (same class names and calls).
@@ -13,25 +13,6 @@
 #include <string>
 #include <vector>
 
-class ClientFrame;
-
-class ChatHandler : public ChatHandlerServices {
-public:
-    explicit ChatHandler(ClientFrame* frame) : frame(frame) {}
-    // Shows a chat line in the communication area.
-    void OnChat(const std::string& text, const std::string& sender, const std::string& receiver,
-                const std::string& table, int channel, int role) override;
-    void NotDelivered(int reason, const std::string& receiver) override;
-    // Closes every private chat window.
-    void CloseAll() {}
-    // An alert explanation of a call, as a line from the player who made it.
-    void ShowExplanation(const std::string& player, const std::string& explanation);
-    // Finds or makes the private chat window of a user; mode 1 shows it.
-    void OpenPrivate(const std::string&, int) {}
-
-private:
-    ClientFrame* frame;
-};
 
 class IdentityController : public IdentityControllerServices {
 public:

@@ -1,10 +1,7 @@
 #pragma once
 // Stand-ins for the main window's own parts that have files of their own
-// later: the lobby panel, the communication panel and the user
-// list. They keep the ids, names and calls the main window's build, layout,
-// connection and status lines rely on; the communication panel really shows
-// the status lines (in a read-only text control) because the connection code
-// reports everything there.
+// later: the lobby panel and the user list. They keep the ids, names and
+// calls the main window's build and layout rely on.
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 
@@ -15,7 +12,6 @@ class ActivityProcess;
 class Carousel;
 class Table;
 class User;
-class wxTextCtrl;
 
 class LobbyPanel : public wxPanel {
 public:
@@ -37,27 +33,6 @@ public:
 
 private:
     Carousel* carousel = nullptr;
-};
-
-class CommunicationPanel : public wxPanel {
-public:
-    CommunicationPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
-    // One line in the colour of its kind, after an optional header.
-    void AppendLine(int kind, const wxString& text, const wxString& header);
-    void SetConnected(bool connected) { this->connected = connected; }
-    bool IsConnected() const { return connected; }
-    void UpdateSize() {}
-    void FocusInput();
-    void SetInputLimit() {}
-    void UpdateChatTargets() {}
-    // The lines shown so far (one per line).
-    wxString GetOutputText() const;
-    wxTextCtrl* GetInput() const { return input; }
-
-private:
-    wxTextCtrl* output = nullptr;
-    wxTextCtrl* input = nullptr;
-    bool connected = false;
 };
 
 class UserListCtrl : public wxListCtrl {

@@ -22,6 +22,7 @@
 #include "model/gameobserver.h"
 #include "model/table.h"
 #include "protocol/clock.h"
+#include "protocol/tablechatservices.h"
 #include "protocol/tablecontrollerservices.h"
 #include "table/seatrules.h"
 #include "table/tablemessagedialog.h"
@@ -38,7 +39,11 @@ class Tournament;
 class User;
 class wxWindow;
 
-class TableController : public Carousel::Observer, public GameObserver, public Table, public TableControllerServices {
+class TableController : public Carousel::Observer,
+                        public GameObserver,
+                        public Table,
+                        public TableControllerServices,
+                        public TableChatServices {
 public:
     // Registers itself as the first observer of the game and creates the
     // bidding box under the host's main window. clock: the turn stopwatch's
@@ -121,7 +126,7 @@ public:
     Chair FindChairOfPlayer(const std::string& name) const;
     std::string GetPartnerName(const std::string& name) const;
     User* GetPartnerUser() const;
-    std::string GetPlayerName(const Chair& chair) const;
+    std::string GetPlayerName(const Chair& chair) const override;
     Chair GetViewedChair() const { return viewedChair; }
     bool IsDeclarerView() const { return declarerView; }
     bool GetDeclarerView() const { return declarerView; }
@@ -141,6 +146,14 @@ public:
     void OpenVideoBridge(const std::string& token) override;
     void SetHideCardsDuringKibitz(bool hide) override;
 
+    // Chat: typed calls and cards belong to the keyboard-play feature (not
+    // here yet, so no line is taken as one); the video switches of the chat
+    // commands are kept for the table.
+    bool ExecuteKeyboardCommand(const std::string&) override { return false; }
+    void SetVideoMode(int mode) override { videoMode = mode; }
+    void SetVideoLink(bool on) override { tableVideoLink = on; }
+    int GetVideoMode() const { return videoMode; }
+
     // The main window's menu toggle that shows the played cards.
     bool showPlayedCards = false;
     // Set while an automatic-claim vote shows every hand.
@@ -158,6 +171,7 @@ private:
     TableMessageDialog tableMessage;
     Stopwatch turnWatch;
     bool tableVideoLink = false;
+    int videoMode = 0;
     bool pendingOwnCard = false;
     bool waitingInQueue = false;
     bool cardChoiceShown = false;

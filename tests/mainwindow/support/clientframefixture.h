@@ -10,6 +10,7 @@
 #include "app/language.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/menubar.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/placeholders_lobby.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"

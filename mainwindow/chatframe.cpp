@@ -1,0 +1,213 @@
+#include "mainwindow/chatframe.h"
+
+#include "controls/chattextctrl.h"
+#include "controls/controlservices.h"
+#include "controls/richtextctrl.h"
+#include "app/config.h"
+#include "mainwindow/chathandler.h"
+#include "mainwindow/clientframe.h"
+#include "protocol/protocoltypes.h"
+#include "protocol/servercommand.h"
+
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(ChatPanel, wxPanel);
+wxIMPLEMENT_CLASS(ChatFrame, wxFrame);
+
+bool IsNavigationKey(int key)
+{
+    switch (key) {
+    case WXK_TAB:
+    case WXK_END:
+    case WXK_HOME:
+    case WXK_LEFT:
+    case WXK_UP:
+    case WXK_RIGHT:
+    case WXK_DOWN:
+    case WXK_PAGEUP:
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_HOME:
+    case WXK_NUMPAD_LEFT:
+    case WXK_NUMPAD_UP:
+    case WXK_NUMPAD_RIGHT:
+    case WXK_NUMPAD_DOWN:
+    case WXK_NUMPAD_PAGEUP:
+    case WXK_NUMPAD_PAGEDOWN:
+    case WXK_NUMPAD_END:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsModifierKeyCode(int key)
+{
+    return key >= 300 && key <= 308;
+}
+
+void TypeInto(ChatTextCtrl* input, wxUniChar character, int modifiers)
+{
+    if (!input || character < 32 || character == 127)
+        return;
+    input->SetInsertionPointEnd();
+    const wxString text = input->GetValue();
+    const wxUniChar before = text.empty() ? wxUniChar(0) : text.Last();
+    const SuitKey suit = SuitSymbolForKey(static_cast<int>(character.GetValue()), modifiers, before,
+                                          CurrentSuitInitials());
+    if (suit.symbol != 0) {
+        if (suit.removeHash)
+            input->Remove(input->GetLastPosition() - 1, input->GetLastPosition());
+        input->WriteText(wxString(suit.symbol));
+    } else if ((modifiers & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_META)) == 0) {
+        input->WriteText(wxString(character));
+    }
+}
+
+ChatPanel::ChatPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, pos, size, style);
+}
+
+bool ChatPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    label = new wxStaticText(this, wxID_ANY, controlsvc::Text("FMAIN_MESSAGE"));
+    input = new ChatTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    topBox = new wxCheckBox(this, ID_TOP, "&Top");
+    output = new RichTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                              wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL | wxWANTS_CHARS);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    row->Add(input, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    row->Add(topBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(row, 0, wxEXPAND);
+    column->Add(output, 1, wxEXPAND | wxALL, 1);
+    SetSizer(column);
+
+    for (wxWindow* window : {static_cast<wxWindow*>(input), static_cast<wxWindow*>(output)}) {
+        window->Bind(wxEVT_KEY_DOWN, &ChatPanel::OnKeyDown, this);
+        window->Bind(wxEVT_CHAR, &ChatPanel::OnChar, this);
+    }
+    output->Bind(wxEVT_TEXT_URL, &ChatPanel::OnTextUrl, this);
+    return true;
+}
+
+void ChatPanel::Send()
+{
+    wxString text = input->GetValue();
+    text.Trim(true).Trim(false);
+    if (text.empty())
+        return;
+    if (serverCommand)
+        serverCommand->Chat(CHAT_PRIVATE, text.utf8_string(), partnerName.utf8_string());
+    input->AddToHistory(text);
+    input->Clear();
+    input->ResetHistoryPosition();
+    input->SetFocus();
+    output->SetAutoScroll(true);
+}
+
+void ChatPanel::OnKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool ctrl = event.ControlDown();
+    const bool alt = event.AltDown();
+    if (ctrl && key == WXK_TAB) {
+        if (clientFrame && clientFrame->GetChatHandler())
+            clientFrame->GetChatHandler()->ShowNext(partnerName);
+        return;
+    }
+    if (ctrl && (key == 'Q' || key == 'q')) {
+        if (clientFrame) {
+            clientFrame->FocusOnChat();
+            clientFrame->Raise();
+        }
+        return;
+    }
+    if (!ctrl && !alt && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
+        Send();
+        return;
+    }
+    if (event.GetEventObject() == output && !ctrl && !alt && !IsNavigationKey(key) && !IsModifierKeyCode(key)) {
+        // The key's character follows as a character event of the output,
+        // which writes it into the input.
+        input->SetFocus();
+        replayChar = true;
+    }
+    event.Skip();
+}
+
+void ChatPanel::OnChar(wxKeyEvent& event)
+{
+    const bool fromOutput = event.GetEventObject() == output;
+    if (event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        replayChar = false;
+        if (fromOutput)
+            input->SetFocus();
+        else
+            output->SetFocus();
+        return;
+    }
+    if (fromOutput && replayChar) {
+        replayChar = false;
+        TypeInto(input, event.GetUnicodeKey(), event.GetModifiers());
+        return;
+    }
+    event.Skip();
+}
+
+void ChatPanel::OnTextUrl(wxTextUrlEvent& event)
+{
+    const wxString link = event.GetString();
+    ChatHandler* chat = clientFrame ? clientFrame->GetChatHandler() : nullptr;
+    if (!link.empty() && chat) {
+        const wxString name = link.Mid(1);
+        if (link[0] == '$') {
+            if (config && (config->autoShowChat || chat->IsPrivateShown(name.utf8_string())))
+                chat->OpenPrivate(name.utf8_string(), ChatHandler::MODE_SHOW);
+        } else if (link[0] == '@') {
+            clientFrame->ShowJoinTable(name);
+        }
+    }
+    event.Skip();
+}
+
+ChatFrame::ChatFrame(wxWindow* parent, wxWindowID id, const wxString& partner, const wxPoint& pos,
+                     const wxSize& size, long style)
+{
+    Create(parent, id, partner, pos, size, style);
+}
+
+bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner, const wxPoint& pos,
+                       const wxSize& size, long style)
+{
+    SetFont(controlsvc::DefaultFont());
+    if (!wxFrame::Create(parent, id, partner, pos, size, style, "frame"))
+        return false;
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    panel = new ChatPanel(this, ChatPanel::ID_PANEL);
+    sizer->Add(panel, 1, wxEXPAND | wxALL, 5);
+    SetSizer(sizer);
+    panel->SetPartnerName(partner);
+    SetName("Chat" + partner);
+    panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
+    panel->GetTopBox()->Bind(wxEVT_CHECKBOX,
+                             [this](wxCommandEvent& event) { ClientFrame::FloatOnParent(this, event.IsChecked()); });
+    return true;
+}
+
+void ChatFrame::AddLine(int kind, const wxString& text, const wxString& header)
+{
+    panel->GetOutput()->QueueLine(text, controlsvc::UserKindColour(kind), header);
+}
+
+wxString ChatFrame::GetOutputText() const
+{
+    panel->GetOutput()->FlushLines();
+    return panel->GetOutput()->GetValue();
+}
