@@ -1,0 +1,163 @@
+// The chat entry's history and the view's bursts of lines, run for real
+// under Xvfb.
+#include "controls/chattextctrl.h"
+#include "controls/richtextctrl.h"
+#include "controls/support/pending.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+
+#include <deque>
+#include <vector>
+
+namespace {
+
+class ChatViews : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "owner", wxDefaultPosition, wxSize(500, 400));
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        ProcessPending();
+    }
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(ChatViews, HistoryKeepsTenLinesNewestLastWithoutCaseDuplicates)
+{
+    auto* entry = new ChatTextCtrl(frame, wxID_ANY);
+    EXPECT_EQ("text", entry->GetName());
+    entry->AddToHistory("hello");
+    entry->AddToHistory("hello");
+    EXPECT_EQ(std::deque<wxString>{"hello"}, entry->GetHistory()) << "the same line twice is kept once";
+    entry->AddToHistory("other");
+    entry->AddToHistory("HELLO");
+    EXPECT_EQ((std::deque<wxString>{"other", "HELLO"}), entry->GetHistory()) << "the later form replaces the entry";
+
+    for (int i = 0; i < 11; ++i)
+        entry->AddToHistory(wxString::Format("line %d", i));
+    ASSERT_EQ(10u, entry->GetHistory().size());
+    EXPECT_EQ("line 1", entry->GetHistory().front());
+    EXPECT_EQ("line 10", entry->GetHistory().back());
+}
+
+TEST_F(ChatViews, BrowsingBringsBackWhatWasBeingTyped)
+{
+    auto* entry = new ChatTextCtrl(frame, wxID_ANY);
+    entry->HistoryUp();
+    EXPECT_EQ("", entry->GetValue()) << "an empty history changes nothing";
+    EXPECT_EQ(0, entry->GetHistoryPosition());
+
+    entry->AddToHistory("first");
+    entry->AddToHistory("second");
+    entry->SetValue("half typ");
+    entry->HistoryUp();
+    EXPECT_EQ("second", entry->GetValue());
+    EXPECT_EQ(entry->GetLastPosition(), entry->GetInsertionPoint()) << "the caret at the end";
+    entry->HistoryUp();
+    EXPECT_EQ("first", entry->GetValue());
+    entry->HistoryUp();
+    EXPECT_EQ("first", entry->GetValue()) << "the oldest stays";
+    EXPECT_EQ(2, entry->GetHistoryPosition());
+    entry->HistoryDown();
+    EXPECT_EQ("second", entry->GetValue());
+    entry->HistoryDown();
+    EXPECT_EQ("half typ", entry->GetValue()) << "Up, Up, Down, Down: the unsent text is back";
+    EXPECT_EQ(0, entry->GetHistoryPosition());
+
+    // The keys themselves (without Ctrl or Alt) browse; with Ctrl they go on.
+    auto key = [entry](int code, int modifiers) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        event.SetControlDown(modifiers & wxMOD_CONTROL);
+        event.SetShiftDown(modifiers & wxMOD_SHIFT);
+        event.SetEventObject(entry);
+        entry->GetEventHandler()->ProcessEvent(event);
+        return event.GetSkipped();
+    };
+    EXPECT_FALSE(key(WXK_NUMPAD_UP, wxMOD_NONE));
+    EXPECT_EQ("second", entry->GetValue());
+    EXPECT_FALSE(key(WXK_UP, wxMOD_SHIFT));
+    EXPECT_EQ("first", entry->GetValue());
+    EXPECT_TRUE(key(WXK_DOWN, wxMOD_CONTROL));
+    EXPECT_EQ("first", entry->GetValue());
+}
+
+TEST_F(ChatViews, LinesTrimmedByTheLimitAsOneByOne)
+{
+    struct Case {
+        size_t existing, added;
+        int limit;
+        size_t trimmed;
+    };
+    const Case cases[] = {
+        {0, 310, 310, 0},  {0, 311, 310, 10},  {305, 6, 310, 10}, {310, 1, 310, 10},
+        {0, 2000, 310, 1690}, {300, 0, 310, 0}, {5, 100, 0, 0},    {0, 3, 1, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.trimmed, RichTextCtrl::LinesTrimmed(c.existing, c.added, c.limit))
+            << c.existing << "+" << c.added << " limit " << c.limit;
+    }
+}
+
+// A burst appended at once leaves the text of the same lines appended one
+// by one: the same lines, styles and limit.
+TEST_F(ChatViews, BurstLeavesTheSameTextAsOneByOne)
+{
+    const wxString mark(wxUniChar(0x02));
+    // (Appending one by one costs a layout per line: the cases stay small.)
+    const std::pair<size_t, size_t> cases[] = {{0, 1}, {0, 7}, {3, 30}, {0, 330}, {305, 1}, {305, 24}};
+    for (const auto& [existing, burst] : cases) {
+        {
+            SCOPED_TRACE(wxString::Format("%zu + %zu", existing, burst).utf8_string());
+            auto* single = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 300));
+            auto* batch = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 300));
+            for (size_t i = 0; i < existing; ++i) {
+                single->AppendLine(wxString::Format("old %zu", i), *wxBLACK);
+                batch->AppendLine(wxString::Format("old %zu", i), *wxBLACK);
+            }
+            std::vector<RichTextCtrl::Line> lines;
+            for (size_t i = 0; i < burst; ++i)
+                lines.push_back({wxString::Format("new %zu to ", i) + mark + "$ann" + mark, *wxBLUE,
+                                 i % 2 ? wxString("bob") : wxString()});
+            for (const auto& line : lines)
+                single->AppendLine(line.text, line.colour, line.prefix);
+            batch->AppendLines(lines);
+            EXPECT_EQ(single->GetNumberOfLines(), batch->GetNumberOfLines());
+            EXPECT_LE(batch->GetNumberOfLines(), 310);
+            EXPECT_EQ(single->GetValue(), batch->GetValue());
+            const long last = batch->XYToPosition(0, batch->GetNumberOfLines() - 1);
+            wxRichTextAttr attr;
+            batch->GetStyle(last + 1, attr);
+            // The last line starts with its prefix when it has one.
+            EXPECT_EQ(burst % 2 == 0 ? wxColour(0, 0, 240) : *wxBLUE, attr.GetTextColour());
+            single->Destroy();
+            batch->Destroy();
+        }
+    }
+}
+
+TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
+{
+    auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 300));
+    for (int i = 0; i < 500; ++i)
+        view->QueueLine(wxString::Format("line %d", i), *wxBLACK);
+    EXPECT_EQ("", view->GetValue()) << "nothing written while the burst is read";
+    EXPECT_EQ(500u, view->GetQueuedLineCount());
+    ProcessPending();
+    EXPECT_EQ(0u, view->GetQueuedLineCount());
+    EXPECT_LE(view->GetNumberOfLines(), 310);
+    EXPECT_EQ("line 499", view->GetLineText(view->GetNumberOfLines() - 1));
+    view->QueueLine("after", *wxBLACK);
+    view->FlushLines();
+    EXPECT_EQ("after", view->GetLineText(view->GetNumberOfLines() - 1));
+    ProcessPending();  // the flush already scheduled finds nothing left
+    EXPECT_EQ("after", view->GetLineText(view->GetNumberOfLines() - 1));
+}
+
+}  // namespace
