@@ -162,6 +162,10 @@ public:
     bool Send(const wxString& frame);
     bool Send(const std::string& utf8Frame);
     void ResumeMessages(bool processNow);
+    // When the receiver stopped at its per-call limit, the messages left in
+    // its buffer are handled in further passes once the GUI has had its
+    // turn (they would otherwise wait for the next bytes to arrive).
+    void ContinueInputAfterLimit();
     void ConnectionError(wxSocketBase* socket, const wxString& text);
     void ConnectionStatus(bool loggedIn);
     void ChangeState(int state);

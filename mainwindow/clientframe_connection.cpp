@@ -176,6 +176,7 @@ void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
     case wxSOCKET_INPUT:
         if (serverRequest)
             serverRequest->HandleSocketInput(socket);
+        ContinueInputAfterLimit();
         break;
     case wxSOCKET_OUTPUT:
         // The socket takes more: finish a frame that was written in part.
@@ -304,6 +305,25 @@ void ClientFrame::ProcessHeldInput()
     serverRequest->HandleSocketInput(nullptr);
     if (!holdMessages && socket && socket->IsConnected() && socket->GetSocket()->IsData())
         serverRequest->HandleSocketInput(socket);
+    ContinueInputAfterLimit();
+}
+
+void ClientFrame::ContinueInputAfterLimit()
+{
+    if (!serverRequest || !serverRequest->StoppedAtLimit())
+        return;
+    CallAfter([this]() {
+        try {
+            if (!serverRequest || holdMessages || closing)
+                return;
+            serverRequest->HandleSocketInput(nullptr);
+            controlsDirty = true;
+            CheckAndUpdateControls();
+            ContinueInputAfterLimit();
+        } catch (const std::exception& e) {
+            Err::RaiseException("ClientFrame::ContinueInputAfterLimit()", e);
+        }
+    });
 }
 
 void ClientFrame::OnResumeTimer(wxTimerEvent&)

@@ -78,8 +78,10 @@ public:
     }
     void InjectServerData(const std::string& bytes) override
     {
-        if (clientFrame && clientFrame->GetServerRequest())
+        if (clientFrame && clientFrame->GetServerRequest()) {
             clientFrame->GetServerRequest()->HandleData(bytes);
+            clientFrame->ContinueInputAfterLimit();
+        }
     }
     void ShowDebugWindow(bool show) override
     {

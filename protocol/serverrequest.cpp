@@ -160,6 +160,7 @@ void ServerRequest::ProcessBuffer()
         return;
     }
 
+    stoppedAtLimit_ = false;
     int count = 0;
     std::size_t lastSize = 0;
     int lastState = CD_COMPLETE;
@@ -179,6 +180,7 @@ void ServerRequest::ProcessBuffer()
                               "\nLast error: " + std::to_string(lastState) +
                               "\nBytes waiting: " + std::to_string(length_) + "\n");
             frame.DisplayMessage(BAILOUT_STATUS, 5);
+            stoppedAtLimit_ = true;
             break;
         }
 

@@ -71,6 +71,9 @@ public:
 
     // Bytes waiting in the receive buffer.
     std::size_t GetBufferLength() const { return length_; }
+    // The last pass stopped at the per-call limit with messages left in
+    // the buffer: the caller runs another pass once the GUI has had its turn.
+    bool StoppedAtLimit() const { return stoppedAtLimit_; }
     // Code of the last message that passed the gate and was routed to a
     // handler; -1 before any.
     int GetLastRoutedCode() const { return lastRoutedCode_; }
@@ -243,6 +246,7 @@ private:
     std::vector<char> buffer_;           // BUFFER_SIZE bytes and a NUL
     std::size_t head_ = 0;               // start of the unprocessed bytes
     std::size_t length_ = 0;             // number of unprocessed bytes
+    bool stoppedAtLimit_ = false;
     bool dataReceived_ = false;
     bool skipToMessageEnd_ = false;      // after dropping a partial message
     std::int64_t lastReadMs_ = 0;
