@@ -30,6 +30,10 @@ public:
     int GetHistoryPosition() const { return position; }
     void ResetHistoryPosition() { position = 0; }
 
+    // The selection restored when the entry next gets the keyboard focus
+    // becomes the caret at the end (text was typed in before the focus came).
+    void KeepCaretAtEnd() { selectionStart = selectionEnd = GetLastPosition(); }
+
     // The history steps of the up (older) and down (newer) keys.
     void HistoryUp();
     void HistoryDown();

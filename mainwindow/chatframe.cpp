@@ -63,6 +63,9 @@ void TypeInto(ChatTextCtrl* input, wxUniChar character, int modifiers)
     } else if ((modifiers & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_META)) == 0) {
         input->WriteText(wxString(character));
     }
+    // The focus moved here may arrive after the character: it must not
+    // select what was typed nor put the caret back to the start.
+    input->KeepCaretAtEnd();
 }
 
 ChatPanel::ChatPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)

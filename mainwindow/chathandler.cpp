@@ -148,6 +148,7 @@ bool ChatHandler::ShowPrivate(const std::string& text, const std::string& sender
     if (!window)
         return false;
     window->AddLine(route.kind, Utf8(text), route.header);
+    wxLogVerbose("Private line (%d) in the window of '%s'.", route.kind, Utf8(route.partner));
     if (route.fromPartner)
         MakeRecent(route.partner);
     return true;

@@ -460,6 +460,12 @@ void ClientFrame::UpdateTournamentControls()
 
 void ClientFrame::DisplayChat(int kind, const wxString& header, const wxString& text)
 {
+    // Where a line went, not what it says.
+    wxString plain = header;
+    plain.Replace(wxString(wxUniChar(0x02)) + "$", wxEmptyString);
+    plain.Replace(wxString(wxUniChar(0x02)) + "@", wxEmptyString);
+    plain.Replace(wxString(wxUniChar(0x02)), wxEmptyString);
+    wxLogVerbose("Chat line (%d) from '%s', %zu characters.", kind, plain, text.length());
     if (communicationPanel)
         communicationPanel->AppendLine(kind, text, header);
 }

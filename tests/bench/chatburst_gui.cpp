@@ -1,0 +1,142 @@
+// A burst of 2,000 chat lines arriving in one read, shown by the real
+// communication panel in a shown window (run under Xvfb): every line headed
+// and coloured by the chat rules and queued, then the one flush that runs
+// when the event loop next turns, and the repaint. That is the time the
+// window cannot answer the user.
+//
+// Baselines measured in the same run:
+//   RelayoutOnce   one layout and repaint of a full view of 310 lines: the
+//                  least that showing anything new in it can cost;
+//   OneByOne/200   200 of the lines appended one at a time, each with its own
+//                  layout and repaint (the path before bursts were queued).
+#include "controls/richtextctrl.h"
+#include "mainwindow/chatrouting.h"
+#include "mainwindow/communicationpanel.h"
+
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+std::vector<ChatLine> Burst(int count)
+{
+    std::vector<ChatLine> lines;
+    for (int i = 0; i < count; ++i) {
+        ChatLine line;
+        line.sender = "player" + std::to_string(i % 37);
+        line.table = "T" + std::to_string(i % 11);
+        line.text = "line " + std::to_string(i) + ": anyone for a quick game? 4\xE2\x99\xA0 or 3NT";
+        line.channel = i % 3 == 0 ? 6 : 1;
+        line.role = i % 17 == 0 ? 2 : 0;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+struct Window {
+    Window()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 400));
+        panel = new CommunicationPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+        frame->Show();
+        frame->Layout();
+        wxTheApp->Yield(true);
+    }
+    ~Window()
+    {
+        frame->Destroy();
+        wxTheApp->Yield(true);
+    }
+    void ShowLines(const std::vector<ChatLine>& lines)
+    {
+        ChatFacts facts;
+        facts.userName = "me";
+        facts.inLobby = true;
+        for (const ChatLine& line : lines) {
+            const ChatRoute route = chatrules::RouteIncoming(line, facts);
+            panel->AppendLine(route.kind, wxString::FromUTF8(line.text), route.header);
+        }
+    }
+    wxFrame* frame = nullptr;
+    CommunicationPanel* panel = nullptr;
+};
+
+void BM_BurstOf2000(benchmark::State& state)
+{
+    Window window;
+    const std::vector<ChatLine> lines = Burst(2000);
+    window.ShowLines(Burst(310));
+    window.panel->GetOutput()->FlushLines();
+    for (auto _ : state) {
+        window.ShowLines(lines);
+        window.panel->GetOutput()->FlushLines();
+        window.panel->GetOutput()->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * 2000);
+    state.counters["lines_kept"] = window.panel->GetOutput()->GetNumberOfLines();
+}
+BENCHMARK(BM_BurstOf2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RelayoutOnce(benchmark::State& state)
+{
+    Window window;
+    window.ShowLines(Burst(310));
+    RichTextCtrl* output = window.panel->GetOutput();
+    output->FlushLines();
+    for (auto _ : state) {
+        output->LayoutContent();
+        output->Refresh();
+        output->Update();
+    }
+}
+BENCHMARK(BM_RelayoutOnce)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_OneByOne(benchmark::State& state)
+{
+    Window window;
+    window.ShowLines(Burst(310));
+    RichTextCtrl* output = window.panel->GetOutput();
+    output->FlushLines();
+    const std::vector<ChatLine> lines = Burst(static_cast<int>(state.range(0)));
+    ChatFacts facts;
+    facts.userName = "me";
+    facts.inLobby = true;
+    for (auto _ : state) {
+        for (const ChatLine& line : lines) {
+            const ChatRoute route = chatrules::RouteIncoming(line, facts);
+            output->AppendLine(wxString::FromUTF8(line.text), *wxBLACK, route.header);
+            output->Update();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_OneByOne)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    wxApp::SetInstance(new BenchApp);
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv))
+        return 2;
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxTheApp->CallOnInit();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
