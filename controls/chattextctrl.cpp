@@ -94,5 +94,11 @@ void ChatTextCtrl::OnKillFocus(wxFocusEvent& event)
 void ChatTextCtrl::OnSetFocus(wxFocusEvent& event)
 {
     SetSelection(selectionStart, selectionEnd);
+    // GTK selects the whole entry after the focus event: restore again once
+    // it has done so.
+    CallAfter([this]() {
+        if (HasFocus())
+            SetSelection(selectionStart, selectionEnd);
+    });
     event.Skip();
 }

@@ -212,7 +212,10 @@ void CommunicationPanel::AppendLine(int kind, const wxString& text, const wxStri
 wxString CommunicationPanel::GetOutputText() const
 {
     output->FlushLines();
-    return output->GetValue();
+    wxString text = output->GetValue();
+    if (!text.empty())
+        text += "\n";
+    return text;
 }
 
 void CommunicationPanel::SetConnected(bool on)

@@ -54,7 +54,8 @@ public:
     // take; none: no keyboard play and no opponents.
     void SetTableChat(TableChatServices* table) { tableChat = table; }
 
-    // The output's text with every queued line in it.
+    // The output's text with every queued line in it, each line ended by
+    // a line break.
     wxString GetOutputText() const;
     ChatTextCtrl* GetInput() const { return input; }
     wxComboBox* GetTargetBox() const { return targetBox; }
