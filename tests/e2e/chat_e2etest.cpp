@@ -12,10 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
-#include <X11/keysym.h>
 #include <dlfcn.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -33,13 +31,12 @@ constexpr int CMD_CHAT = 2;
 constexpr int CMD_LOGIN = 9;
 constexpr int CMD_SYSTEM_MESSAGE = 19;
 
-class Keyboard {
+class Screen {
 public:
-    Keyboard()
+    Screen()
     {
         library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        testLibrary = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!library || !testLibrary)
+        if (!library)
             return;
         open = reinterpret_cast<decltype(open)>(dlsym(library, "XOpenDisplay"));
         close = reinterpret_cast<decltype(close)>(dlsym(library, "XCloseDisplay"));
@@ -48,20 +45,13 @@ public:
         fetchName = reinterpret_cast<decltype(fetchName)>(dlsym(library, "XFetchName"));
         flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
         xfree = reinterpret_cast<decltype(xfree)>(dlsym(library, "XFree"));
-        keycode = reinterpret_cast<decltype(keycode)>(dlsym(library, "XKeysymToKeycode"));
-        focus = reinterpret_cast<decltype(focus)>(dlsym(library, "XSetInputFocus"));
-        fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
-        fakeMotion = reinterpret_cast<FakeMotion>(dlsym(testLibrary, "XTestFakeMotionEvent"));
-        if (open && close && queryTree && attributes && fetchName && flush && xfree && keycode && focus && fakeKey &&
-            fakeMotion)
+        if (open && close && queryTree && attributes && fetchName && flush && xfree)
             display = open(nullptr);
     }
-    ~Keyboard()
+    ~Screen()
     {
         if (display)
             close(display);
-        if (testLibrary)
-            dlclose(testLibrary);
         if (library)
             dlclose(library);
     }
@@ -102,39 +92,9 @@ public:
         return 0;
     }
 
-    // The pointer goes over the window, which then has the keyboard (the
-    // display's focus follows the pointer); then the text (lower-case
-    // letters and spaces) and Return are typed.
-    void Type(Window window, const std::string& text) const
-    {
-        XWindowAttributes state{};
-        attributes(display, window, &state);
-        fakeMotion(display, -1, state.x + state.width / 2, state.y + state.height / 2, CurrentTime);
-        focus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
-        flush(display);
-        std::this_thread::sleep_for(300ms);
-        for (char c : text)
-            Press(static_cast<KeySym>(c == ' ' ? XK_space : c));
-        Press(XK_Return);
-    }
-    void Press(KeySym symbol, KeySym modifier = 0) const
-    {
-        const unsigned int code = keycode(display, symbol);
-        const unsigned int held = modifier ? keycode(display, modifier) : 0;
-        if (held)
-            fakeKey(display, held, True, CurrentTime);
-        fakeKey(display, code, True, CurrentTime);
-        fakeKey(display, code, False, CurrentTime);
-        if (held)
-            fakeKey(display, held, False, CurrentTime);
-        flush(display);
-        std::this_thread::sleep_for(50ms);
-    }
-
 private:
 
     void* library = nullptr;
-    void* testLibrary = nullptr;
     Display* display = nullptr;
     decltype(&XOpenDisplay) open = nullptr;
     decltype(&XCloseDisplay) close = nullptr;
@@ -143,13 +103,6 @@ private:
     decltype(&XFetchName) fetchName = nullptr;
     decltype(&XFlush) flush = nullptr;
     decltype(&XFree) xfree = nullptr;
-    decltype(&XKeysymToKeycode) keycode = nullptr;
-    decltype(&XSetInputFocus) focus = nullptr;
-    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
-    FakeKey fakeKey = nullptr;
-    // XTestFakeMotionEvent(display, screen, x, y, delay).
-    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
-    FakeMotion fakeMotion = nullptr;
 };
 
 void WriteSettings(const ProgramRunner& program)
@@ -164,9 +117,9 @@ void WriteSettings(const ProgramRunner& program)
 
 TEST(ChatEndToEnd, LinesGoWhereTheyBelongAndAPrivateLineOpensItsWindow)
 {
-    Keyboard keyboard;
-    if (!keyboard.Available())
-        GTEST_SKIP() << "no display or no test extension";
+    Screen screen;
+    if (!screen.Available())
+        GTEST_SKIP() << "no display";
     ScriptedServer server(90s);
     server.Accept()
         .Expect(CMD_LOGIN)
@@ -189,7 +142,7 @@ TEST(ChatEndToEnd, LinesGoWhereTheyBelongAndAPrivateLineOpensItsWindow)
 
     // The window of the private line is on the display, and the server is
     // told that it opened.
-    const Window window = keyboard.WaitFor("dora", 10s);
+    const Window window = screen.WaitFor("dora", 10s);
     EXPECT_NE(0u, window) << program.Log();
     auto opening = [&] {
         for (const Frame& f : server.Received())
