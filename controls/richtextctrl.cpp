@@ -215,6 +215,40 @@ size_t RichTextCtrl::LinesTrimmed(size_t existing, size_t added, int limit)
     return trimmed;
 }
 
+namespace {
+
+// Appends the runs of a text to a paragraph: suit symbols in their suit
+// colour, chat links as link runs, the rest in `colour`.
+void AddRuns(wxRichTextParagraph* paragraph, const wxString& text, const wxRichTextAttr& base, const wxColour& colour)
+{
+    for (const ChatTextPart& part : SplitChatLinks(text, &controlsvc::TableLabel)) {
+        if (!part.target.empty()) {
+            wxRichTextAttr link(base);
+            link.SetTextColour(controlsvc::UserKindColour(9));
+            link.SetURL(part.target);
+            paragraph->AppendChild(new wxRichTextPlainText(part.text, paragraph, &link));
+            continue;
+        }
+        wxRichTextAttr plain(base);
+        plain.SetTextColour(colour);
+        wxString run;
+        for (wxUniChar c : part.text) {
+            if (!suitsymbol::IsSolid(c)) {
+                run += c;
+                continue;
+            }
+            if (!run.empty()) paragraph->AppendChild(new wxRichTextPlainText(run, paragraph, &plain));
+            run.clear();
+            wxRichTextAttr symbol(base);
+            symbol.SetTextColour(controlsvc::SuitSymbolColour(c));
+            paragraph->AppendChild(new wxRichTextPlainText(wxString(c), paragraph, &symbol));
+        }
+        if (!run.empty()) paragraph->AppendChild(new wxRichTextPlainText(run, paragraph, &plain));
+    }
+}
+
+}  // namespace
+
 void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 {
     if (lines.empty()) return;
@@ -225,25 +259,36 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 
     const wxRichTextRange selection = GetSelectionRange();
     const long lastBefore = GetLastPosition();
-    Freeze();
-    BeginSuppressUndo();
-    MoveEnd();
     SelectNone();
-    for (size_t i = skipNew; i < lines.size(); ++i)
-        WriteLine(lines[i]);
 
-    const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
-    if (selection.GetLength() > 0 && selection.GetStart() >= 0 && !everything)
-        SetSelectionRange(selection);
-
-    if (dropOld > 0) {
-        long length = 0;
-        for (size_t i = 0; i < dropOld; ++i)
-            length += GetLineLength(static_cast<long>(i)) + 1;
-        Remove(0, length);
+    // The paragraphs are built and linked into the buffer directly: writing
+    // through the control costs a pass over the whole buffer per run.
+    wxRichTextBuffer& buffer = GetBuffer();
+    if (existing == 0) buffer.DeleteChildren();
+    for (size_t i = 0; i < dropOld && buffer.GetChildCount() > 0; ++i)
+        buffer.RemoveChild(buffer.GetChild(0), true);
+    wxRichTextAttr base;
+    base.SetFont(GetFont());
+    for (size_t i = skipNew; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        auto* paragraph = new wxRichTextParagraph(&buffer);
+        if (!line.prefix.empty()) {
+            AddRuns(paragraph, line.prefix, base, controlsvc::UserKindColour(5));
+            paragraph->AppendChild(new wxRichTextPlainText("> ", paragraph, &base));
+        }
+        AddRuns(paragraph, line.text, base, line.colour);
+        if (paragraph->GetChildCount() == 0) paragraph->AppendChild(new wxRichTextPlainText("", paragraph, &base));
+        buffer.AppendChild(paragraph);
     }
-    EndSuppressUndo();
-    Thaw();
+    buffer.UpdateRanges();
+    buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
+    SetCaretPosition(GetLastPosition() - 1);
+    LayoutContent();
+
+    // A selection the user made survives where the old lines stay.
+    const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
+    if (dropOld == 0 && selection.GetLength() > 0 && selection.GetStart() >= 0 && !everything)
+        SetSelectionRange(selection);
 
     if (autoScroll) ScrollToEnd();
     Refresh();

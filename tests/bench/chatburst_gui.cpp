@@ -88,6 +88,36 @@ void BM_BurstOf2000(benchmark::State& state)
 }
 BENCHMARK(BM_BurstOf2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The parts of a burst: the chat rules alone, and the flush of 2,000 queued
+// lines alone.
+void BM_RulesOnly(benchmark::State& state)
+{
+    const std::vector<ChatLine> lines = Burst(2000);
+    ChatFacts facts;
+    facts.userName = "me";
+    facts.inLobby = true;
+    for (auto _ : state)
+        for (const ChatLine& line : lines)
+            benchmark::DoNotOptimize(chatrules::RouteIncoming(line, facts));
+}
+BENCHMARK(BM_RulesOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_FlushOnly(benchmark::State& state)
+{
+    Window window;
+    window.ShowLines(Burst(310));
+    RichTextCtrl* output = window.panel->GetOutput();
+    output->FlushLines();
+    std::vector<RichTextCtrl::Line> lines;
+    for (const ChatLine& line : Burst(2000))
+        lines.push_back({wxString::FromUTF8(line.text), *wxBLACK, "\x02$" + wxString::FromUTF8(line.sender) + "\x02"});
+    for (auto _ : state) {
+        output->AppendLines(lines);
+        output->Update();
+    }
+}
+BENCHMARK(BM_FlushOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_RelayoutOnce(benchmark::State& state)
 {
     Window window;

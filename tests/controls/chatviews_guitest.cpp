@@ -136,6 +136,10 @@ TEST_F(ChatViews, BurstLeavesTheSameTextAsOneByOne)
             batch->GetStyle(last + 1, attr);
             // The last line starts with its prefix when it has one.
             EXPECT_EQ(burst % 2 == 0 ? wxColour(0, 0, 240) : *wxBLUE, attr.GetTextColour());
+            // The link at its end is a link run to its user.
+            wxRichTextAttr link;
+            batch->GetStyle(batch->GetLastPosition() - 1, link);
+            EXPECT_EQ("$ann", link.GetURL());
             single->Destroy();
             batch->Destroy();
         }
