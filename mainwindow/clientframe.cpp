@@ -8,6 +8,10 @@
 #include "app/soundplayer.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframecontacts.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/tablesframe.h"
+#include "lobby/userlistctrl.h"
+#include "mainwindow/clientframelobby.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/clientframetable.h"
 #include "mainwindow/communicationpanel.h"
@@ -18,7 +22,7 @@
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
-#include "mainwindow/placeholders_lobby.h"
+
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"
 #include "mainwindow/windowtracker.h"
@@ -104,6 +108,8 @@ ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
       services(coreServices)
 {
     clientFrame = this;
+    lobbyHost = std::make_unique<ClientFrameLobby>(*this);
+    SetLobbyServices(lobbyHost.get());
     if (protocolClock) {
         clock = protocolClock;
     } else {
@@ -448,6 +454,8 @@ wxTimer* ClientFrame::GetTimer(int id) const
 
 ClientFrame::~ClientFrame()
 {
+    if (GetLobbyServices() == lobbyHost.get())
+        SetLobbyServices(nullptr);
     if (Game* game = GetGame())
         game->GetObservers()->RemoveObserver(this);
 

@@ -26,6 +26,7 @@
 //   clientframe_notices.cpp     server notices: levels, board results,
 //                               director calls, countdowns, video tables,
 //                               denied permissions, refused requests
+//   clientframe_users.cpp       the user map, the user list, the lobby's lists
 //   clientframeprotocol.cpp     what the protocol calls, forwarded here
 //
 // Everything runs on the GUI thread; nothing here is locked.
@@ -54,10 +55,12 @@ class MatchResult;
 struct DirectorCall;
 struct UserPermission;
 class ClaimResponseFrame;
+class ClientFrameLobby;
 class ClientFrameProtocol;
 class ContactsHost;
 class ClientFrameTable;
 class ClientUser;
+class CommandData;
 class Clock;
 class CommunicationPanel;
 class CoreServices;
@@ -294,6 +297,12 @@ public:
     // The label of a countdown of that kind (empty when it has none).
     wxString ActivityTimerLabel(int kind) const;
 
+    // ---- user map and lobby lists (clientframe_users.cpp) -----------------
+    void AddOwnUser();
+    void RemoveUser(const wxString& name);
+    void UpdateUserList();
+    void UpdateTableUsers(int tableNumber, CommandData& fields);
+
     // ---- game observer (second after the table controller) ----------------
     void OnNewBoard() override;
     void OnBid(const Bid& bid, const Chair& chair) override;
@@ -445,6 +454,7 @@ protected:
     SoundPlayer* soundPlayer = nullptr;
 
     // Not in the description, but needed by the code around it.
+    std::unique_ptr<ClientFrameLobby> lobbyHost;  // what the lobby's windows call
     ServerCommand* serverCommandOwned = nullptr;
     wxBoxSizer* mainSizer = nullptr;
     bool storedGeometry = false;

@@ -22,11 +22,14 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "lobby/servetabledialog.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"
 #include "user/contactsframe.h"
-#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/communicationpanel.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activitytype.h"
@@ -429,7 +432,7 @@ bool ClientFrame::ShowServeTable()
     }
     ServeTableDialog dialog(GetActiveFrame(), 10141, "Serve table", wxDefaultPosition, wxSize(400, 300),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-    if (dialog.ShowModal() != wxID_OK)
+    if (dialog.ShowModal() != 4)
         return false;
     const Table table = dialog.GetTable();
     if (serverCommand)

@@ -5,7 +5,9 @@
 
 #include "app/err.h"
 #include "mainwindow/communicationpanel.h"
-#include "mainwindow/placeholders_lobby.h"
+#include "lobby/tablesframe.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/userlistctrl.h"
 #include "protocol/coreservices.h"
 
 #include <wx/app.h>

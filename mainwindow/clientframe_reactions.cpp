@@ -17,9 +17,12 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/tablesframe.h"
+#include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_frames.h"
 #include "user/contactsframe.h"
-#include "mainwindow/placeholders_lobby.h"
+
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activityprocess.h"
@@ -556,8 +559,9 @@ void ClientFrame::SitUser(const wxString& name, int chair, bool connected)
         user->userName = name.utf8_string();
         userMap[name] = user;
     }
+    user->connected = connected;
+    user->activityType = config ? config->activityType : 0;
     SitUserAccount(user, chair);
-    (void)connected;
 }
 
 void ClientFrame::SitUserAccount(User* user, int chair)
@@ -581,9 +585,6 @@ void ClientFrame::RemoveAllUsers()
     userMap.clear();
 }
 
-void ClientFrame::OnUserItemActivated(wxListEvent&) {}
-
-void ClientFrame::OnUsersColLeftClick(wxListEvent&) {}
 
 void ClientFrame::OnKeyDown(wxKeyEvent& event)
 {

@@ -3,6 +3,7 @@
 #include "app/soundplayer.h"
 #include "controls/messagedialog.h"
 #include "mainwindow/chathandler.h"
+#include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
@@ -158,21 +159,30 @@ void ClientFrameProtocol::TableParameters()
     frame.TableParameters();
 }
 
-void ClientFrameProtocol::UpdateTableUsers(int, CommandData&) {}
+void ClientFrameProtocol::UpdateTableUsers(int tableNumber, CommandData& reader)
+{
+    frame.UpdateTableUsers(tableNumber, reader);
+}
 
 void ClientFrameProtocol::JoinedTable()
 {
     frame.JoinedTable();
 }
 
-void ClientFrameProtocol::AddOwnUser() {}
+void ClientFrameProtocol::AddOwnUser()
+{
+    frame.AddOwnUser();
+}
 
 void ClientFrameProtocol::SitUser(const std::string& name, int chair, int flag)
 {
     frame.SitUser(W(name), chair, flag != 0);
 }
 
-void ClientFrameProtocol::RemoveUser(const std::string&) {}
+void ClientFrameProtocol::RemoveUser(const std::string& name)
+{
+    frame.RemoveUser(W(name));
+}
 
 void ClientFrameProtocol::RemoveAllUsers()
 {
@@ -184,7 +194,10 @@ void ClientFrameProtocol::UserMoved()
     frame.UserMoved();
 }
 
-void ClientFrameProtocol::UpdateUserList() {}
+void ClientFrameProtocol::UpdateUserList()
+{
+    frame.UpdateUserList();
+}
 
 void ClientFrameProtocol::UpdateControls(bool now)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the satellite frames that the main window makes hidden at
-// start-up (tables, board results, competition results, vugraph operator,
+// start-up (board results, competition results, vugraph operator,
 // tournament director) and for the web window. Each keeps the id,
 // creation title, size and style the main window gives it and the calls the
 // main window makes; a satellite frame hides on a close that can be refused
@@ -29,29 +29,6 @@ public:
 private:
     void OnClose(wxCloseEvent& event);
     void OnGeometry(wxEvent& event);
-};
-
-class TablesFrame : public SatelliteFrame {
-public:
-    TablesFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(740, 400), long style = wxDEFAULT_FRAME_STYLE);
-    void OnStateChanged(int state) { lastState = state; }
-    void ClearLists() { ++clearCount; }
-    void RequestRefresh() { ++refreshCount; }
-    void UpdateActivities() { ++activityUpdates; }
-    void OnActivityChanged() { ++activityChanges; }
-    // The Serve and Join buttons of the window.
-    void EnableServe(bool on) { serveEnabled = on; }
-    void EnableJoin(bool on) { joinEnabled = on; }
-    void UpdateGUI() {}
-
-    int lastState = 0;
-    int clearCount = 0;
-    int refreshCount = 0;
-    int activityUpdates = 0;
-    int activityChanges = 0;
-    bool serveEnabled = true;
-    bool joinEnabled = true;
 };
 
 class BoardResultFrame : public SatelliteFrame {

@@ -6,6 +6,8 @@ void User::Reset()
 {
     Account::Reset();
     chair = Chair::NONE;
+    connected = true;
+    activityType = 0;
     levels_[0] = {0, 0};
     levels_[1] = {0, 0};
 }

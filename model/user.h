@@ -10,6 +10,10 @@
 class User : public Account {
 public:
     Chair chair;
+    // False while the server reports the user's connection as broken.
+    bool connected = true;
+    // Type of the activity in which the user was seen (4: vugraph).
+    int activityType = 0;
 
     User() = default;
 

@@ -5,7 +5,9 @@
 // frames the socket takes only in part).
 #include "mainwindow/placeholders_frames.h"
 #include "user/contactsframe.h"
-#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/communicationpanel.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"
 #include "protocol/servercommand.h"
@@ -100,7 +102,8 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         EXPECT_EQ(frame, s.window->GetParent());
         EXPECT_FALSE(s.window->IsShown());
     }
-    EXPECT_EQ(wxSize(740, 400), frame->GetTablesFrame()->GetSize());
+    // Nothing stored yet: the tables window takes its first-start size.
+    EXPECT_EQ(wxSize(900, 500), frame->GetTablesFrame()->GetSize());
 
     // Logged off: state 1, menu and communication area disconnected.
     EXPECT_EQ(STATE_OFFLINE, core.user.state);

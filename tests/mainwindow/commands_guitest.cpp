@@ -7,6 +7,7 @@
 #include "controls/inputdialog.h"
 #include "controls/messageframe.h"
 #include "controls/support/modaltesting.h"
+#include "lobby/servetabledialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/slider.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include <memory>
@@ -358,19 +361,23 @@ TEST_F(Commands, ServeByActivity)
     config->activityType = ACTIVITY_COMPETITION;
     {
         ModalScript script;
-        script.Expect(Confirm<ServeTableDialog>([](ServeTableDialog* d) {
-            d->table.scoring = 2;
-            d->table.mode = 1;
-            d->table.tableValue = 1;
-            d->table.lowestLevel = 3;
-            d->table.highestLevel = 9;
-            d->table.boardsPerRound = 12;
-            d->table.undoAllowed = true;
-            d->table.label = "Fun";
-        }));
+        core.user.SetLevel(2, 9);
+        script.Expect([](wxDialog* dialog) {
+            auto* d = dynamic_cast<ServeTableDialog*>(dialog);
+            ASSERT_NE(nullptr, d) << "got \"" << dialog->GetTitle() << "\"";
+            for (int id : {ServeTableDialog::ID_BUTLER, ServeTableDialog::ID_RECREATIONAL}) {
+                wxDynamicCast(d->FindWindow(id), wxRadioButton)->SetValue(true);
+                wxCommandEvent choice(wxEVT_RADIOBUTTON, id);
+                d->GetEventHandler()->ProcessEvent(choice);
+            }
+            wxDynamicCast(d->FindWindow(ServeTableDialog::ID_LOWEST), wxSpinCtrl)->SetValue(3);
+            wxDynamicCast(d->FindWindow(ServeTableDialog::ID_HIGHEST), wxSpinCtrl)->SetValue(9);
+            ClickButton(d, ServeTableDialog::ID_OK);
+        });
         Click(MENU_SERVE);
     }
-    EXPECT_EQ((Frames{"12|1|2|1|1|3|9|12|1|0|Fun|0|0"}), Sent());
+    // Butler, recreational, levels 3 to 9, 6 boards, undo allowed, no status text.
+    EXPECT_EQ((Frames{"12|1|2|1|1|3|9|6|1|0||0|0"}), Sent());
 
     // A teams activity opens a new match without a chair, the user's own
     // match with one; a tournament does nothing.

@@ -12,7 +12,9 @@
 #include "model/contact.h"
 #include "user/contactlistctrl.h"
 #include "user/contactsframe.h"
-#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/communicationpanel.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "protocol/commandcodes.h"
@@ -446,7 +448,7 @@ TEST_F(LogonFlow, ConfigurationFollowsTheActivityKind)
         frame->Config(activity);
         EXPECT_EQ(id, settings->activityId);
         EXPECT_EQ(c.type, settings->activityType);
-        EXPECT_EQ(id, frame->GetLobbyPanel()->activityId);
+        EXPECT_EQ(id, frame->GetLobbyPanel()->GetActivity().id);
         EXPECT_EQ(c.tournamentItem, frame->GetMenu()->IsEnabled(Menu::ID_TOURNAMENT));
         EXPECT_EQ(c.resultsItem, frame->GetMenu()->IsEnabled(Menu::ID_COMPETITION_RESULTS));
         EXPECT_EQ(c.playedCards, frame->GetTableController()->showPlayedCards);

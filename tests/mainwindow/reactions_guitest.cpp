@@ -10,7 +10,9 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
-#include "mainwindow/placeholders_lobby.h"
+#include "mainwindow/communicationpanel.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
@@ -26,6 +28,7 @@
 #include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
+#include <wx/stattext.h>
 
 #include <functional>
 #include <memory>
@@ -180,7 +183,7 @@ TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
     table->showPlayedCards = true;
     Bar()->Check(MENU_PLAYED_CARDS, true);
     core.user.directorRight = true;
-    const int refreshes = frame->GetTablesFrame()->refreshCount;
+    frame->GetTablesFrame()->GetRefreshTimer()->Stop();
     frame->GetTeamsController()->Show(nullptr);
     ASSERT_TRUE(frame->GetTeamsController()->GetFrame(0)->IsShown());
     frame->JoinedTable();
@@ -188,7 +191,8 @@ TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
     EXPECT_FALSE(Bar()->IsChecked(MENU_PLAYED_CARDS));
     EXPECT_FALSE(table->showPlayedCards);
     EXPECT_FALSE(frame->GetTeamsController()->GetFrame(0)->IsShown());
-    EXPECT_EQ(refreshes + 1, frame->GetTablesFrame()->refreshCount);
+    // A director's tables window asks for fresh lists (its Refresh button rests).
+    EXPECT_TRUE(frame->GetTablesFrame()->GetRefreshTimer()->IsRunning());
 }
 
 TEST_F(Reactions, UserParametersShowTheConsolesByRight)
@@ -247,10 +251,11 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     EXPECT_EQ(9, config->activityId);
     EXPECT_EQ(ACTIVITY_TEAMS, config->activityType);
     EXPECT_EQ("Teams evening", config->activityName);
-    EXPECT_EQ(-1, frame->GetLobbyPanel()->countdown);
+    EXPECT_FALSE(frame->GetLobbyPanel()->GetActivityPanel()->GetCountdownLabel()->IsShown());
     EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->resets);
     EXPECT_EQ(1, frame->GetTournamentController()->participantCloses);
-    EXPECT_EQ(1, frame->GetTablesFrame()->activityChanges);
+    // The tables window follows the activity: Serve creates a match.
+    EXPECT_EQ("Create &Match...", frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->GetLabel());
     EXPECT_EQ("Create Match...", Bar()->FindItem(MENU_SERVE)->GetItemLabelText());
     // The same activity again resets nothing.
     frame->SetActivity(activity);
@@ -536,8 +541,9 @@ TEST_F(Reactions, ActivityCountdowns)
                          Case{4, "Time before start"}, Case{7, ""}}) {
         SCOPED_TRACE(c.kind);
         frame->SetActivityTimer(c.kind, 90);
-        EXPECT_EQ(90, frame->GetLobbyPanel()->countdown);
-        EXPECT_EQ(c.label, frame->GetLobbyPanel()->countdownLabel);
+        ActivityFrontPanel* front = frame->GetLobbyPanel()->GetActivityPanel();
+        EXPECT_EQ(90, front->GetSecondsLeft());
+        EXPECT_EQ(c.label, front->GetCaptionLabel()->GetLabel());
     }
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
     config->activityType = ACTIVITY_TOURNAMENT;

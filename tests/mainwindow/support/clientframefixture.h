@@ -8,10 +8,13 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/tablesframe.h"
+#include "lobby/userlistctrl.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/communicationpanel.h"
-#include "mainwindow/placeholders_lobby.h"
+
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
@@ -49,6 +52,7 @@ public:
     void PurgeActivityProcesses() override {}
     Tournament* GetCurrentTournament() override { return tournament; }
     ConventionCardDefaults* GetConventionCards() override { return nullptr; }
+    Collection<ActivityProcess>* GetActivities() override { return &activities; }
     SystemFacts GetSystemFacts() const override
     {
         SystemFacts facts;

@@ -1,0 +1,308 @@
+#include "lobby/lobbypanel.h"
+
+#include "app/colours.h"
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "controls/buttonpanel.h"
+#include "lobby/lobbyrules.h"
+#include "lobby/lobbyservices.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cmath>
+
+wxIMPLEMENT_DYNAMIC_CLASS(LobbyPanel, wxPanel);
+wxIMPLEMENT_DYNAMIC_CLASS(ActivityFrontPanel, wxPanel);
+
+wxBEGIN_EVENT_TABLE(ActivityFrontPanel, wxPanel)
+    EVT_TIMER(ActivityFrontPanel::ID_TIMER, ActivityFrontPanel::OnTimer)
+    EVT_PAINT(ActivityFrontPanel::OnPaint)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+wxString Tr(const char* key)
+{
+    return language ? language->Tr(key) : wxString(key);
+}
+
+wxString TimeLeft(int seconds)
+{
+    return language ? Language::Wx(language->FormatTimeLeft(seconds)) : wxString::Format("%d", seconds);
+}
+
+wxFont RelativeFont(const wxWindow* window, int offset, int weight)
+{
+    if (fonts)
+        return fonts->GetRelativeFont(window, offset, weight);
+    wxFont font = window->GetFont();
+    font.SetWeight(weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+// Sets a label's text only when it differs; true when it changed.
+bool SetText(wxStaticText* label, const wxString& text)
+{
+    if (label->GetLabel() == text)
+        return false;
+    label->SetLabel(text);
+    return true;
+}
+
+}  // namespace
+
+// ---- activity front panel -------------------------------------------------------
+
+ActivityFrontPanel::ActivityFrontPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                       long style)
+{
+    Create(parent, id, pos, size, style);
+}
+
+bool ActivityFrontPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    CreateControls();
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+    Centre();
+    UpdateAppearance();
+    UpdateTexts();
+    return true;
+}
+
+void ActivityFrontPanel::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    titleLabel = new wxStaticText(this, wxID_STATIC, "Tournament", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL);
+    sizer->Add(titleLabel, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    nameLabel = new wxStaticText(this, wxID_STATIC, "Informatie", wxDefaultPosition, wxDefaultSize,
+                                 wxALIGN_CENTRE_HORIZONTAL);
+    sizer->Add(nameLabel, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    captionLabel = new wxStaticText(this, wxID_STATIC, "T", wxDefaultPosition, wxDefaultSize,
+                                    wxALIGN_CENTRE_HORIZONTAL);
+    sizer->Add(captionLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 10);
+    countdownLabel = new wxStaticText(this, wxID_STATIC, "0:00:00", wxDefaultPosition, wxDefaultSize,
+                                      wxALIGN_CENTRE_HORIZONTAL);
+    sizer->Add(countdownLabel, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 10);
+    sizer->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
+    buttonSizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(buttonSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
+    infoButton = new ButtonPanel(this, ID_INFO, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    tablesButton = new ButtonPanel(this, ID_TABLES, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    teamsButton = new ButtonPanel(this, ID_TEAMS, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    for (ButtonPanel* button : {infoButton, tablesButton, teamsButton}) {
+        button->SetMinSize(wxSize(140, 50));
+        buttonSizer->Add(button, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
+        button->Bind(wxEVT_BUTTON, &ActivityFrontPanel::OnButton, this);
+    }
+    nameLabel->Hide();
+    captionLabel->Hide();
+    countdownLabel->Hide();
+    timer = new wxTimer(this, ID_TIMER);
+}
+
+void ActivityFrontPanel::UpdateTexts()
+{
+    infoButton->SetLabel(Tr("FMAIN_TOURNAMENT_INFO"));
+    tablesButton->SetLabel(Tr("FMAIN_VIEW_TABLES"));
+    teamsButton->SetLabel(Tr("BUTTON_NEW_TEAMS"));
+}
+
+void ActivityFrontPanel::UpdateAppearance()
+{
+    const wxColour background = GetBackgroundColour();
+    for (ButtonPanel* button : {infoButton, tablesButton, teamsButton})
+        button->SetBackgroundColour(background);
+    titleLabel->SetFont(RelativeFont(GetParent(), 4, 700));
+    nameLabel->SetFont(RelativeFont(GetParent(), 3, 700));
+    countdownLabel->SetFont(RelativeFont(GetParent(), 3, 700));
+    captionLabel->SetFont(RelativeFont(GetParent(), 0, 700));
+    for (ButtonPanel* button : {infoButton, tablesButton, teamsButton}) {
+        button->SetFont(RelativeFont(GetParent(), 0, 700));
+        const int width = config && config->sizeIndex >= 1 ? 160 : 140;
+        button->SetMinSize(FromDIP(wxSize(width, 50)));
+    }
+    Layout();
+}
+
+void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
+{
+    const lobby::FrontButtons buttons = lobby::FrontPanelButtons(activity.type);
+    tablesButton->Show(buttons.tables);
+    infoButton->Show(buttons.info);
+    teamsButton->Show(buttons.teams);
+    bool changed = false;
+    const wxString title =
+        language ? Language::Wx(language->GetActivityTypeName(activity.type, false)) : wxString::Format("%d", activity.type);
+    changed |= SetText(titleLabel, title);
+    changed |= SetText(nameLabel, activity.name);
+    if (nameLabel->IsShown() != !activity.name.empty()) {
+        nameLabel->Show(!activity.name.empty());
+        changed = true;
+    }
+    if (changed)
+        Layout();
+    GetSizer()->Fit(this);
+    GetSizer()->SetSizeHints(this);
+}
+
+void ActivityFrontPanel::SetCountdown(int seconds, const wxString& caption)
+{
+    if (seconds <= 0) {
+        countdownLabel->Hide();
+        captionLabel->Hide();
+        length = 0;
+        timer->Stop();
+        stopwatch.Pause();
+    } else {
+        stopwatch.Start(0);
+        length = seconds;
+        countdownLabel->SetLabel(TimeLeft(seconds));
+        countdownLabel->Show();
+        captionLabel->SetLabel(caption);
+        captionLabel->Show();
+        timer->Start(1000, wxTIMER_CONTINUOUS);
+    }
+    Layout();
+    GetSizer()->Fit(this);
+    Refresh();
+}
+
+void ActivityFrontPanel::OnTimer(wxTimerEvent&)
+{
+    const int left = lobby::CountdownLeft(length, stopwatch.Time());
+    if (left < 0)
+        return;
+    const wxString text = TimeLeft(left);
+    const bool longer = text.length() != countdownLabel->GetLabel().length();
+    countdownLabel->SetLabel(text);
+    if (longer)
+        Layout();
+    if (left == 0)
+        timer->Stop();
+}
+
+int ActivityFrontPanel::GetSecondsLeft() const
+{
+    return std::max(0, lobby::CountdownLeft(length, stopwatch.Time()));
+}
+
+void ActivityFrontPanel::ShowFinished()
+{
+    captionLabel->SetLabel(wxEmptyString);
+    captionLabel->Hide();
+    Layout();
+    countdownLabel->SetLabel(Tr("STR_FINISHED"));
+    countdownLabel->Show();
+    Layout();
+}
+
+void ActivityFrontPanel::OnButton(wxCommandEvent& event)
+{
+    LobbyServices* services = GetLobbyServices();
+    if (!services)
+        return;
+    if (event.GetEventObject() == infoButton)
+        services->ShowTournamentInfo(config ? config->activityId : -1);
+    else if (event.GetEventObject() == teamsButton)
+        services->ShowNewTeamsMatch();
+    else if (event.GetEventObject() == tablesButton)
+        services->ShowTables();
+}
+
+void ActivityFrontPanel::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxColour parentColour = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
+    dc.SetBackground(wxBrush(parentColour));
+    dc.Clear();
+    const wxColour fill = GetBackgroundColour();
+    const int width = std::max(1, static_cast<int>(std::floor(GetContentScaleFactor())));
+    dc.SetPen(wxPen(fill.ChangeLightness(80), width));
+    dc.SetBrush(wxBrush(fill));
+    dc.DrawRectangle(GetClientRect());
+}
+
+// ---- carousel front panel -----------------------------------------------------------
+
+CarouselFrontPanel::CarouselFrontPanel(wxWindow* parent, wxWindowID id)
+    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, 0, "CarouselFrontPanel")
+{
+}
+
+// ---- lobby panel ---------------------------------------------------------------------
+
+LobbyPanel::LobbyPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, pos, size, style);
+}
+
+bool LobbyPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetFont(RelativeFont(parent, 0, 400));
+    SetBackgroundColour(GetTableColour());
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    CreateControls();
+    Centre();
+    activityPanel->SetActivity(LobbyActivity{-1, -1, 0, wxString()});
+    UpdateAppearance();
+    return true;
+}
+
+void LobbyPanel::CreateControls()
+{
+    sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    sizer->Add(5, 5, 1, wxEXPAND | wxALL, 5);
+    activityPanel = new ActivityFrontPanel(this, ActivityFrontPanel::ID_PANEL, wxDefaultPosition, wxDefaultSize, 0);
+    sizer->Add(activityPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    carouselPanel = new CarouselFrontPanel(this, CarouselFrontPanel::ID_PANEL);
+    sizer->Add(carouselPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    sizer->Add(5, 5, 1, wxEXPAND | wxALL, 5);
+    carouselPanel->Hide();
+}
+
+void LobbyPanel::UpdateAppearance()
+{
+    const wxColour front = GetLightTableColour().ChangeLightness(120);
+    activityPanel->SetBackgroundColour(front);
+    carouselPanel->SetBackgroundColour(front);
+    SetBackgroundColour(GetTableColour());
+    if (fonts)
+        SetFont(fonts->GetSizedFont(1, 400));
+    if (config) {
+        activityPanel->SetMinSize(FromDIP(config->GetLobbyPanelSize()));
+        carouselPanel->SetMinSize(FromDIP(config->GetLobbySLPanelSize()));
+    }
+    activityPanel->UpdateAppearance();
+    carouselPanel->UpdateFonts();
+    Layout();
+}
+
+void LobbyPanel::ObserveCarousel(Carousel& carousel)
+{
+    carousel.AddObserver(this);
+    OnCarouselChanged(carousel);
+}
+
+void LobbyPanel::OnCarouselChanged(const Carousel& carousel)
+{
+    carouselPanel->Show(carousel.IsAvailable());
+    Layout();
+}
+
+void LobbyPanel::ShowActivity(const LobbyActivity& shown)
+{
+    activity = shown;
+    activityPanel->SetActivity(activity);
+    UpdateAppearance();
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The lobby panel: what the main window shows above the communication area
+// while the user is not at a table. A coloured area with, centred in it, the
+// front panel of the current activity (its kind, name, buttons and the
+// countdown of its current phase) and, while the quick-play carousel can be
+// joined, the carousel's front panel.
+#include "model/carousel.h"
+
+#include <wx/panel.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+
+class ButtonPanel;
+class wxBoxSizer;
+class wxStaticText;
+
+// The settings' record of the current activity, as far as the panels read it.
+struct LobbyActivity {
+    int id = -1;
+    int value = -1;
+    int type = 0;
+    wxString name;
+};
+
+class ActivityFrontPanel : public wxPanel {
+public:
+    enum {
+        ID_PANEL = 10257,
+        ID_INFO = 10212,
+        ID_TABLES = 10000,
+        ID_TEAMS = 10000,
+        ID_TIMER = 26776,
+    };
+
+    ActivityFrontPanel() = default;
+    ActivityFrontPanel(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize, long style = 0);
+    bool Create(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = 0);
+
+    void SetActivity(const LobbyActivity& activity);
+    // Seconds <= 0 hides the countdown and stops it.
+    void SetCountdown(int seconds, const wxString& caption);
+    void ShowFinished();
+    int GetSecondsLeft() const;
+    void UpdateTexts();
+    void UpdateAppearance();
+
+    wxStaticText* GetTitleLabel() const { return titleLabel; }
+    wxStaticText* GetNameLabel() const { return nameLabel; }
+    wxStaticText* GetCaptionLabel() const { return captionLabel; }
+    wxStaticText* GetCountdownLabel() const { return countdownLabel; }
+    ButtonPanel* GetInfoButton() const { return infoButton; }
+    ButtonPanel* GetTablesButton() const { return tablesButton; }
+    ButtonPanel* GetTeamsButton() const { return teamsButton; }
+    wxTimer* GetTimer() const { return timer; }
+
+    void OnTimer(wxTimerEvent& event);
+    void OnButton(wxCommandEvent& event);
+
+private:
+    void CreateControls();
+    void OnPaint(wxPaintEvent& event);
+
+    wxStaticText* titleLabel = nullptr;
+    wxStaticText* nameLabel = nullptr;
+    wxStaticText* captionLabel = nullptr;
+    wxStaticText* countdownLabel = nullptr;
+    wxBoxSizer* buttonSizer = nullptr;
+    ButtonPanel* infoButton = nullptr;
+    ButtonPanel* tablesButton = nullptr;
+    ButtonPanel* teamsButton = nullptr;
+    int length = 0;
+    wxTimer* timer = nullptr;
+    wxStopWatch stopwatch;
+
+    wxDECLARE_DYNAMIC_CLASS(ActivityFrontPanel);
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The carousel's front panel belongs to the organised-play windows; until
+// they arrive this plain panel holds its place, id and name.
+class CarouselFrontPanel : public wxPanel {
+public:
+    enum { ID_PANEL = 10261 };
+    CarouselFrontPanel(wxWindow* parent, wxWindowID id);
+    void UpdateFonts() {}
+};
+
+class LobbyPanel : public wxPanel, public Carousel::Observer {
+public:
+    LobbyPanel() = default;
+    LobbyPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+               const wxSize& size = wxSize(640, 480), long style = 0);
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxSize(640, 480), long style = 0);
+
+    void ObserveCarousel(Carousel& carousel);
+    void ObserveCarousel(Carousel* carousel)
+    {
+        if (carousel)
+            ObserveCarousel(*carousel);
+    }
+    void OnCarouselChanged(const Carousel& carousel) override;
+    void ShowActivity(const LobbyActivity& activity);
+    void ShowActivity(int id, int type, const wxString& name) { ShowActivity(LobbyActivity{id, -1, type, name}); }
+    // The activity shown last.
+    const LobbyActivity& GetActivity() const { return activity; }
+    // The front panel's countdown (0 or less stops it).
+    void SetCountdown(int seconds, const wxString& caption) { activityPanel->SetCountdown(seconds, caption); }
+    void ShowFinished() { activityPanel->ShowFinished(); }
+    void UpdateAppearance();
+
+    ActivityFrontPanel* GetActivityPanel() const { return activityPanel; }
+    CarouselFrontPanel* GetCarouselPanel() const { return carouselPanel; }
+
+private:
+    void CreateControls();
+
+    wxBoxSizer* sizer = nullptr;
+    ActivityFrontPanel* activityPanel = nullptr;
+    CarouselFrontPanel* carouselPanel = nullptr;
+    LobbyActivity activity;
+
+    wxDECLARE_DYNAMIC_CLASS(LobbyPanel);
+};

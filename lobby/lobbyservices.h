@@ -1,0 +1,61 @@
+#pragma once
+// LobbyServices: what the lobby's windows ask of the main window. The main
+// window implements it (it joins, serves, explains refused permissions,
+// shows status lines and the windows of other features); tests use a
+// recording fake. The lobby reaches the command sender, the settings, the
+// logged-in user and the activity records directly.
+#include <memory>
+#include <string>
+
+#include <wx/string.h>
+
+class ActivityProcess;
+class ClientUser;
+class ServerCommand;
+class Tournament;
+class wxWindow;
+struct UserPermission;
+template <typename T>
+class Collection;
+
+class LobbyServices {
+public:
+    virtual ~LobbyServices() = default;
+
+    // The model and the sender (each may be null in tests or before start).
+    virtual ClientUser* GetUser() = 0;
+    virtual Collection<ActivityProcess>* GetActivities() = 0;
+    virtual ServerCommand* GetServerCommand() = 0;
+    // Number of the table the user is at (the table controller's), 0 for none.
+    virtual int GetOwnTableNumber() const = 0;
+    virtual Tournament* GetCurrentTournament() = 0;
+
+    // Moving and serving.
+    virtual bool JoinActivity(int activityId, int tableId) = 0;
+    virtual bool JoinTable(int tableId) = 0;
+    // Checks the right to serve, asks with the serve dialog and sends the
+    // table; true when a table was served.
+    virtual bool ShowServeTable() = 0;
+    virtual void ShowTables() = 0;
+    virtual void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) = 0;
+
+    // Status lines and the busy state of the main window.
+    virtual void DisplayMessage(int kind, const wxString& text) = 0;
+    virtual void SetBusy(bool on) = 0;
+    virtual bool IsBusy() const = 0;
+    // Keeps a satellite window above the main window (or not).
+    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
+
+    // Windows of other features.
+    virtual void ShowNewTeamsMatch() = 0;
+    virtual void ShowTournamentInfo(int activityId) = 0;
+    virtual void ShowIdentity(const wxString& name) = 0;
+    virtual void OpenPrivateChat(const wxString& name) = 0;
+    virtual void AddContact(const wxString& name, wxWindow* parent) = 0;
+    virtual void EditParticipant(const wxString& name, wxWindow* parent) = 0;
+};
+
+// The services the lobby's windows use; set by the main window at start
+// (null until then: the windows then do nothing that needs them).
+LobbyServices* GetLobbyServices();
+void SetLobbyServices(LobbyServices* services);

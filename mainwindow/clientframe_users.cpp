@@ -1,0 +1,73 @@
+// The main window's user map (the users of the user's own table), the user
+// list that shows it, and the tables window's answers from the server.
+#include "mainwindow/clientframe.h"
+
+#include "app/err.h"
+#include "lobby/tablesframe.h"
+#include "lobby/userlistctrl.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/placeholders_table.h"
+#include "model/clientuser.h"
+
+#include <wx/log.h>
+
+void ClientFrame::AddOwnUser()
+{
+    ClientUser* own = GetUser();
+    if (!own)
+        return;
+    const wxString name = wxString::FromUTF8(own->userName);
+    auto found = userMap.find(name);
+    if (found != userMap.end() && found->second != own)
+        delete found->second;
+    userMap[name] = own;
+}
+
+void ClientFrame::RemoveUser(const wxString& name)
+{
+    auto found = userMap.find(name);
+    if (found == userMap.end())
+        return;
+    User* user = found->second;
+    if (tableController)
+        tableController->RemovePlayer(user);
+    userMap.erase(found);
+    if (user != GetUser())
+        delete user;
+}
+
+void ClientFrame::UpdateUserList()
+{
+    if (userList && userList->IsShown()) {
+        userList->Update(userMap);
+        wxLogVerbose("User list: %d users.", userList->GetItemCount());
+    }
+}
+
+void ClientFrame::UpdateTableUsers(int tableNumber, CommandData& fields)
+{
+    if (tablesFrame)
+        tablesFrame->UpdateTableUsers(tableNumber, fields);
+}
+
+void ClientFrame::OnUserItemActivated(wxListEvent& event)
+{
+    try {
+        if (identityController && userList)
+            identityController->ShowIdentity(userList->GetSelectedName().utf8_string(), 0);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::OnUserItemActivated(wxListEvent&)", e);
+    }
+    event.Skip();
+}
+
+void ClientFrame::OnUsersColLeftClick(wxListEvent& event)
+{
+    try {
+        if (userList)
+            userList->Sort(2);
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::OnUsersColLeftClick(wxListEvent&)", e);
+    }
+    event.Skip();
+}
