@@ -62,6 +62,12 @@ ActivityFrontPanel::ActivityFrontPanel(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, pos, size, style);
 }
 
+ActivityFrontPanel::~ActivityFrontPanel()
+{
+    if (timer)
+        timer->Stop();
+}
+
 bool ActivityFrontPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -106,7 +112,7 @@ void ActivityFrontPanel::CreateControls()
     nameLabel->Hide();
     captionLabel->Hide();
     countdownLabel->Hide();
-    timer = new wxTimer(this, ID_TIMER);
+    timer = std::make_unique<wxTimer>(this, ID_TIMER);
 }
 
 void ActivityFrontPanel::UpdateTexts()

@@ -10,6 +10,8 @@
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
+#include <memory>
+
 class ButtonPanel;
 class wxBoxSizer;
 class wxStaticText;
@@ -35,6 +37,7 @@ public:
     ActivityFrontPanel() = default;
     ActivityFrontPanel(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
                        const wxSize& size = wxDefaultSize, long style = 0);
+    ~ActivityFrontPanel() override;
     bool Create(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
 
@@ -53,7 +56,7 @@ public:
     ButtonPanel* GetInfoButton() const { return infoButton; }
     ButtonPanel* GetTablesButton() const { return tablesButton; }
     ButtonPanel* GetTeamsButton() const { return teamsButton; }
-    wxTimer* GetTimer() const { return timer; }
+    wxTimer* GetTimer() const { return timer.get(); }
 
     void OnTimer(wxTimerEvent& event);
     void OnButton(wxCommandEvent& event);
@@ -71,7 +74,9 @@ private:
     ButtonPanel* tablesButton = nullptr;
     ButtonPanel* teamsButton = nullptr;
     int length = 0;
-    wxTimer* timer = nullptr;
+    // Owned here: a timer is no child window, and a running one must not
+    // outlive the panel it notifies.
+    std::unique_ptr<wxTimer> timer;
     wxStopWatch stopwatch;
 
     wxDECLARE_DYNAMIC_CLASS(ActivityFrontPanel);

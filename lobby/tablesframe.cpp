@@ -101,7 +101,7 @@ void TablesFrame::Init()
     infoButton = nullptr;
     topCheck = nullptr;
     buttonSizer = nullptr;
-    refreshTimer = nullptr;
+    refreshTimer.reset();
 }
 
 bool TablesFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -181,7 +181,7 @@ void TablesFrame::CreateControls()
     buttonSizer->Add(topCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     mainSizer->Add(buttonSizer, 0, wxEXPAND);
 
-    refreshTimer = new wxTimer(this);
+    refreshTimer = std::make_unique<wxTimer>(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { refreshButton->Enable(); }, refreshTimer->GetId());
 }
 

@@ -10,6 +10,7 @@
 #include <wx/listbase.h>
 #include <wx/timer.h>
 
+#include <memory>
 #include <string>
 
 class ActivityListCtrl;
@@ -66,7 +67,7 @@ public:
     ActivityListCtrl* GetActivityList() const { return activityList; }
     TableListCtrl* GetTableList() const { return tableList; }
     UserListCtrl* GetUsersList() const { return usersList; }
-    wxTimer* GetRefreshTimer() const { return refreshTimer; }
+    wxTimer* GetRefreshTimer() const { return refreshTimer.get(); }
 
     // The status line that answers a user search (empty for an abort).
     static wxString SearchReplyText(bool success, const class Contact* contact);
@@ -107,7 +108,7 @@ private:
     wxButton* infoButton;
     wxCheckBox* topCheck;
     wxBoxSizer* buttonSizer;
-    wxTimer* refreshTimer;
+    std::unique_ptr<wxTimer> refreshTimer;  // stopped and freed with the window
 
     wxDECLARE_CLASS(TablesFrame);
     wxDECLARE_EVENT_TABLE();

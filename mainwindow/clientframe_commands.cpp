@@ -23,6 +23,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "lobby/servetabledialog.h"
+#include "lobby/tablesframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"

@@ -12,6 +12,7 @@
 #include "app/urls.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
+#include "lobby/lobbypanel.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"

@@ -205,10 +205,8 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     std::atomic<bool> eveningShown{false};
     std::atomic<bool> teamsShown{false};
     std::atomic<bool> eveningAgain{false};
-    std::atomic<bool> lobbyUsersShown{false};
     std::atomic<bool> tableUsersShown{false};
     std::atomic<bool> seated{false};
-    std::vector<std::vector<std::string>> asked;  // the tables and users the client asked for
     std::vector<std::string> joined;
 
     ScriptedServer server(120s);
@@ -219,23 +217,24 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
         .Expect(CLI_ACTIVITY_LIST)
         .Send("1046|header~20|1|Evening pairs|0|0~30|2|Knock-out|0|0~40|3|Spring cup|0|1~22|1|afternoon|0|0")
         // The current activity is selected at once and its tables asked for.
-        .Expect(CLI_VIEW_TABLES, [&](const Frame& f) { asked.push_back(f.fields); })
+        .Expect(CLI_VIEW_TABLES)
         .SendRaw(WithHashes(kEveningTables))
+        // The user is in its lobby: that row is his own table, selected, and
+        // its users are asked for.
+        .Expect(CMD_VIEW_TABLE_USERS)
+        .Send("17|7|1|2|5|eve|1|5|fred|1")
         .Do([&](ScriptedServer&) { eveningShown = true; })
         // Down: the next activity (a teams match) is opened.
-        .Expect(CLI_VIEW_TABLES, [&](const Frame& f) { asked.push_back(f.fields); })
+        .Expect(CLI_VIEW_TABLES)
         .SendRaw(WithHashes("1025|30~" + Row(1, "^LOBBY^", 0, 0, 0, 0, 2, 2, "") + "~" +
                             Row(2, "^open^", 3, 2, 1, 12, 4, 4, "") + "~" + Row(3, "^closed^", 3, 2, 1, 12, 4, 4, "")))
         .Do([&](ScriptedServer&) { teamsShown = true; })
         // Up: back to the evening pairs.
-        .Expect(CLI_VIEW_TABLES, [&](const Frame& f) { asked.push_back(f.fields); })
+        .Expect(CLI_VIEW_TABLES)
         .SendRaw(WithHashes(kEveningTables))
         .Do([&](ScriptedServer&) { eveningAgain = true; })
-        // Tab, Home: the lobby table's users; Down: alice's table's users.
-        .Expect(CMD_VIEW_TABLE_USERS, [&](const Frame& f) { asked.push_back(f.fields); })
-        .Send("17|7|1|2|5|eve|1|5|fred|1")
-        .Do([&](ScriptedServer&) { lobbyUsersShown = true; })
-        .Expect(CMD_VIEW_TABLE_USERS, [&](const Frame& f) { asked.push_back(f.fields); })
+        // Tab, Down: alice's table and its users.
+        .Expect(CMD_VIEW_TABLE_USERS)
         .Send("17|7|5|4|0|alice|1|2|dave|0|4|kib|1|4|lou|0")
         .Do([&](ScriptedServer&) { tableUsersShown = true; })
         // Return: join the table; the server seats the user there.
@@ -250,7 +249,12 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     WriteSettings(program);
     ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
                                std::to_string(server.Port())}));
-    auto state = [&] { return testing::PrintToString(server.Failures()) + "\n" + program.Log(); };
+    auto state = [&] {
+        std::string text = testing::PrintToString(server.Failures()) + "\n";
+        for (const Frame& f : server.Received())
+            text += f.text + "\n";
+        return text + program.Log();
+    };
 
     const Window tables = keyboard.WaitFor("Tables", 20s);
     ASSERT_NE(0u, tables) << program.Log();
@@ -263,9 +267,7 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     keyboard.Press(XK_Up);
     ASSERT_TRUE(WaitFlag(eveningAgain, 10s)) << state();
     keyboard.Press(XK_Tab);
-    keyboard.Press(XK_Home);
-    ASSERT_TRUE(WaitFlag(lobbyUsersShown, 10s)) << state();
-    // Rows sorted by table: lobby, alice, bob, carol, dave.
+    // Rows sorted by table: [lobby], alice, bob, carol, dave.
     keyboard.Press(XK_Down);
     ASSERT_TRUE(WaitFlag(tableUsersShown, 10s)) << state();
     std::this_thread::sleep_for(500ms);
@@ -277,8 +279,14 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     Screenshot("table-users.png");
     EXPECT_TRUE(server.WaitDone(20s)) << state();
 
+    // What the client asked for, in order: tables of an activity (one
+    // field) or the users of a table (activity, 7, table).
+    std::vector<std::vector<std::string>> asked;
+    for (const Frame& f : server.Received())
+        if (f.code == CLI_VIEW_TABLES || f.code == CMD_VIEW_TABLE_USERS)
+            asked.push_back(f.fields);
     const std::vector<std::vector<std::string>> expectedAsks = {
-        {"20"}, {"30"}, {"20"}, {"20", "7", "1"}, {"20", "7", "5"},
+        {"20"}, {"20", "7", "1"}, {"30"}, {"20", "7", "1"}, {"20"}, {"20", "7", "5"},
     };
     EXPECT_EQ(expectedAsks, asked);
     EXPECT_EQ((std::vector<std::string>{"5", "0"}), joined);
