@@ -516,10 +516,11 @@ TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
     Click(MENU_PLAYED_CARDS);
     EXPECT_TRUE(table->showPlayedCards);
 
-    const int refreshes = frame->GetTablesFrame()->refreshCount;
+    frame->GetTablesFrame()->GetRefreshTimer()->Stop();
     Click(MENU_TABLES);
     EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
-    EXPECT_EQ(refreshes + 1, frame->GetTablesFrame()->refreshCount);
+    // Shown with fresh lists asked for (the Refresh button rests meanwhile).
+    EXPECT_TRUE(frame->GetTablesFrame()->GetRefreshTimer()->IsRunning());
     Click(MENU_BOARD_RESULTS);
     Click(MENU_CONTACTS);
     Click(MENU_TD_TOOLS);

@@ -315,7 +315,7 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
         core.user.chair = Chair(c.chair);
         tournament.status = c.status;
         frame->SetFreeSeating(true);
-        frame->GetLobbyPanel()->finished = false;
+        frame->GetLobbyPanel()->SetCountdown(0, wxEmptyString);  // no Finished shown
         const int rounds = table->roundInfoUpdates;
         frame->UpdateControls(true);
         EXPECT_EQ(c.freeSeating, frame->GetFreeSeating());
@@ -323,10 +323,11 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
             EXPECT_EQ(c.moves, Bar()->IsEnabled(id)) << id;
         EXPECT_FALSE(Bar()->IsEnabled(MENU_SERVE));
         EXPECT_TRUE(Bar()->IsEnabled(MENU_TOURNAMENT_INFO));
-        EXPECT_FALSE(frame->GetTablesFrame()->serveEnabled);
-        EXPECT_EQ(c.freeSeating, frame->GetTablesFrame()->joinEnabled);
+        EXPECT_FALSE(frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->IsEnabled());
+        EXPECT_EQ(c.freeSeating, frame->GetTablesFrame()->FindWindow(TablesFrame::ID_JOIN)->IsEnabled());
         EXPECT_EQ(rounds + 1, table->roundInfoUpdates);
-        EXPECT_EQ(c.status == 4, frame->GetLobbyPanel()->finished);
+        const wxStaticText* countdown = frame->GetLobbyPanel()->GetActivityPanel()->GetCountdownLabel();
+        EXPECT_EQ(c.status == 4, countdown->IsShown() && countdown->GetLabel() == "Finished");
     }
     // Seated in a running round, a seat request is not sent.
     core.user.state = STATE_TABLE_PLAYING;
@@ -345,13 +346,13 @@ TEST_F(Reactions, RoundCountdownLabels)
     tournament.rounds = 7;
     core.tournament = &tournament;
     frame->SetActivityTimer(2, 600);
-    EXPECT_EQ("Remaining time of round 3/7", frame->GetLobbyPanel()->countdownLabel);
+    EXPECT_EQ("Remaining time of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     tournament.twoHalves = true;
     frame->SetActivityTimer(2, 600);
-    EXPECT_EQ("1st half of round 3/7", frame->GetLobbyPanel()->countdownLabel);
+    EXPECT_EQ("1st half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     tournament.secondHalf = true;
     frame->SetActivityTimer(2, 300);
-    EXPECT_EQ("2nd half of round 3/7", frame->GetLobbyPanel()->countdownLabel);
+    EXPECT_EQ("2nd half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     EXPECT_EQ(300, table->roundTimer);
     core.tournament = nullptr;
 }
