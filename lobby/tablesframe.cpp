@@ -429,15 +429,15 @@ wxString TablesFrame::SearchReplyText(bool success, const Contact* contact)
 {
     if (!success || !contact || !language)
         return wxString();
-    const wxString name = wxString::FromUTF8(contact->userName);
+    const wxString name = wxString::FromUTF8(contact->name);
     if (!contact->present)
         return language->Tr("MSG_USER_LOCATION_UNKNOWN", name);
-    if (contact->table.number == 0)
+    if (contact->location.number == 0)
         return language->Tr("MSG_USER_LOCATION_ACTIVITY", name,
                             language->FormatActivityTitle(contact->activityType, contact->activityName, false));
-    if (contact->table.number == 1)
+    if (contact->location.number == 1)
         return language->Tr("MSG_USER_LOCATION_LOBBY", name);
-    return language->Tr("MSG_USER_LOCATION_TABLE", name, contact->table.GetLabel());
+    return language->Tr("MSG_USER_LOCATION_TABLE", name, contact->location.GetLabel());
 }
 
 void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
