@@ -281,18 +281,18 @@ TEST(TablesSearch, ReplyTextsByWhereThePlayerIs)
     };
     for (const Case& c : cases) {
         Contact contact;
-        contact.userName = "ann";
+        contact.name = "ann";
         contact.present = c.present;
         contact.activityType = 1;
         contact.activityName = "Evening";
-        contact.table.number = c.table;
+        contact.location.number = c.table;
         EXPECT_EQ(c.expected, TablesFrame::SearchReplyText(c.success, &contact).utf8_string()) << c.table;
     }
     Contact atTable;
-    atTable.userName = "ann";
+    atTable.name = "ann";
     atTable.present = true;
-    atTable.table.number = 8;
-    atTable.table.host = "bob";
+    atTable.location.number = 8;
+    atTable.location.host = "bob";
     const std::string text = TablesFrame::SearchReplyText(true, &atTable).utf8_string();
     EXPECT_NE(std::string::npos, text.find("ann is present at table")) << text;
     EXPECT_NE(std::string::npos, text.find("bob")) << text;
