@@ -25,6 +25,7 @@
 
 #include "mainwindow/placeholders_table.h"
 #include "mainwindow/serversocket.h"
+#include "mainwindow/vugraphhost.h"
 #include "mainwindow/windowtracker.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -255,6 +256,7 @@ void ClientFrame::CreateFrames()
     vugraphOperatorFrame = new VugraphOperatorFrame(
         this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT);
+    vugraphOperatorFrame->SetServices(MakeVugraphOperatorServices(*this));
     tournamentDirectorFrame = new TournamentDirectorFrame(
         this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);

@@ -503,7 +503,7 @@ void ClientFrame::OnHistoryByPlayer(int boardId, const wxString& player, int res
 void ClientFrame::TeamNames(const wxString& first, const wxString& second)
 {
     if (vugraphOperatorFrame)
-        vugraphOperatorFrame->SetTeamNames(first.utf8_string(), second.utf8_string());
+        vugraphOperatorFrame->SetTeamNames(first, second);
 }
 
 void ClientFrame::UpdateBoardResult(const CBoard& board)
@@ -532,7 +532,7 @@ void ClientFrame::UpdateHistoryResult(const CHistory& game, bool updateOnly)
             ShowBoardResult(game);
     }
     if (vugraph && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
-        vugraphOperatorFrame->OnGameResult(game);
+        vugraphOperatorFrame->OnGameResult(&game);
 }
 
 void ClientFrame::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
@@ -574,6 +574,8 @@ void ClientFrame::SitUserAccount(User* user, int chair)
         tableController->OnUserMoved(user, Chair(chair));
     else
         user->chair = Chair(chair);
+    if (vugraphOperatorFrame)
+        vugraphOperatorFrame->SetPlayerName(Chair(chair), wxString::FromUTF8(user->userName));
 }
 
 void ClientFrame::RemoveAllUsers()

@@ -1,12 +1,14 @@
 #pragma once
 // Stand-ins for the satellite frames that the main window makes hidden at
-// start-up (board results, competition results, vugraph operator,
-// tournament director) and for the web window. Each keeps the id,
+// start-up (board results, competition results, tournament director) and
+// for the web window. Each keeps the id,
 // creation title, size and style the main window gives it and the calls the
 // main window makes; a satellite frame hides on a close that can be refused
 // and keeps its geometry under its window name.
 // The feature folders replace them with the real windows (same names).
 #include <wx/frame.h>
+
+#include "tournaments/vugraphoperatorframe.h"
 
 #include <functional>
 #include <memory>
@@ -63,24 +65,6 @@ public:
     CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(340, 500),
                            long style = 0);
-    void UpdateGUI() {}
-};
-
-class VugraphOperatorFrame : public SatelliteFrame {
-public:
-    VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize, long style = 0);
-    void Reset() { ++resets; }
-    void LoadResult() { ++loads; }
-    void SetTeamNames(const std::string& first, const std::string& second) { teams = first + "/" + second; }
-    void OnBoardResult(const CBoard&) { ++boardResults; }
-    void OnGameResult(const CHistory&) { ++gameResults; }
-
-    int resets = 0;
-    int loads = 0;
-    int boardResults = 0;
-    int gameResults = 0;
-    std::string teams;
     void UpdateGUI() {}
 };
 

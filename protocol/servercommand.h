@@ -193,6 +193,9 @@ public:
     bool MatchFinish();
     bool MatchRestart();
     bool PlayerNameChange(const std::string& text);
+    // The names of the four players at a table, chairs 0-3 in turn; each
+    // name is one field of its own.
+    bool PlayerNames(int table, const std::string (&names)[4]);
 
     // --- convention cards ---
     bool ConventionCardList(const std::string& owner);
@@ -219,7 +222,7 @@ public:
     bool BoardResultGetById(int id, bool flag);
     bool BoardResultGetByNr(int first, int second, bool flag);
     bool GetHistoryByPlayername(int number, const std::string& user);
-    bool HistoryResultSet(const CHistory& history, const std::string& reason);
+    bool HistoryResultSet(const CHistory& history, const std::string& reason, ReplyCallback callback = nullptr);
 
 private:
     // A builder that sends nothing: ends a wait asked for this command and

@@ -183,3 +183,8 @@ bool ServerCommand::PlayerNameChange(const std::string& text)
 {
     return Send(CLI_PLAYER_NAME_CHANGE, CleanField(text));
 }
+
+bool ServerCommand::PlayerNames(int table, const std::string (&names)[4])
+{
+    return Send(CLI_PLAYER_NAME_CHANGE, Fields(table, 0, names[0], 1, names[1], 2, names[2], 3, names[3]));
+}

@@ -1,5 +1,6 @@
 // User lookups, contacts, identities and played-board results.
 #include <algorithm>
+#include <utility>
 
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -72,7 +73,7 @@ bool ServerCommand::GetHistoryByPlayername(int number, const std::string& user)
     return Send(CLI_HISTORY_GET_BY_PLAYERNAME, Fields(number, user));
 }
 
-bool ServerCommand::HistoryResultSet(const CHistory& history, const std::string& reason)
+bool ServerCommand::HistoryResultSet(const CHistory& history, const std::string& reason, ReplyCallback callback)
 {
     const int boardId = history.board ? history.board->id : 0;
     const Card lead = history.GetOpeningLead();
@@ -80,5 +81,6 @@ bool ServerCommand::HistoryResultSet(const CHistory& history, const std::string&
     return Send(CLI_HISTORY_RESULT_SET,
                 Fields(boardId, history.id, std::max(0, history.contract.bid.GetCode()), history.contract.penalty,
                        history.declarer.GetValue(), history.GetDeclarerTricks(), leadText, history.score,
-                       history.scoreStatus, history.resultNS, history.resultEW, reason));
+                       history.scoreStatus, history.resultNS, history.resultEW, reason),
+                std::move(callback));
 }

@@ -90,7 +90,8 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         {frame->GetTablesFrame(), 10032, "Tables"},
         {frame->GetBoardResultFrame(), 10058, "BoardResultFrame"},
         {frame->GetCompetitionResultFrame(), 10158, "CompetitionResultFrame"},
-        {frame->GetVugraphOperatorFrame(), 10118, "VugraphOperatorFrame"},
+        // The console replaces its creation title with "Vugraph " and the teams.
+        {frame->GetVugraphOperatorFrame(), 10118, "Vugraph "},
         {frame->GetTournamentDirectorFrame(), 10017, "TournamentDirector"},
         {frame->GetContactsFrame(), 10157, "Contacts"},
     };

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 
+#include <wx/checkbox.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -252,14 +254,20 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     EXPECT_EQ(ACTIVITY_TEAMS, config->activityType);
     EXPECT_EQ("Teams evening", config->activityName);
     EXPECT_FALSE(frame->GetLobbyPanel()->GetActivityPanel()->GetCountdownLabel()->IsShown());
-    EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->resets);
+    // The vugraph console was reset: loaded board 1 (0 before) and the closed
+    // room checked.
+    EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->GetLoadedBoardNumber());
+    EXPECT_TRUE(wxDynamicCast(wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE,
+                                                       frame->GetVugraphOperatorFrame()), wxCheckBox)->GetValue());
     EXPECT_EQ(1, frame->GetTournamentController()->participantCloses);
     // The tables window follows the activity: Serve creates a match.
     EXPECT_EQ("Create &Match...", frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->GetLabel());
     EXPECT_EQ("Create Match...", Bar()->FindItem(MENU_SERVE)->GetItemLabelText());
     // The same activity again resets nothing.
+    frame->GetVugraphOperatorFrame()->SetClosedRoom(false);
     frame->SetActivity(activity);
-    EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->resets);
+    EXPECT_FALSE(wxDynamicCast(wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE,
+                                                        frame->GetVugraphOperatorFrame()), wxCheckBox)->GetValue());
 }
 
 TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)

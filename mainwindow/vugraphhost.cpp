@@ -1,0 +1,72 @@
+#include "mainwindow/vugraphhost.h"
+
+#include <wx/datetime.h>
+
+#include "app/config.h"
+#include "app/core.h"
+#include "app/urls.h"
+#include "controls/messagedialog.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_table.h"
+#include "model/activityprocess.h"
+#include "model/clientuser.h"
+
+namespace {
+
+class ClientVugraphServices : public VugraphOperatorServices {
+public:
+    explicit ClientVugraphServices(ClientFrame& frame) : frame_(frame) {}
+
+    ServerCommand* GetServerCommand() override { return frame_.GetServerCommand(); }
+    int GetTableNumber() override
+    {
+        TableController* table = frame_.GetTableController();
+        return table ? table->GetTable().number : 0;
+    }
+    BoardStore* GetBoards() override
+    {
+        if (!core)
+            return nullptr;
+        std::shared_ptr<ActivityProcess> activity = core->GetActivityProcess();
+        return activity ? activity->GetBoards() : nullptr;
+    }
+    std::string GetPlayerName(int chair) override
+    {
+        TableController* table = frame_.GetTableController();
+        return table ? table->GetPlayerName(Chair(chair)) : std::string();
+    }
+    int GetRoleLevel() override
+    {
+        const ClientUser* user = frame_.GetUser();
+        return user ? user->roleLevel : 0;
+    }
+    bool IsDebug() override { return core && core->debug; }
+    void OpenManagerPage() override
+    {
+        if (config && config->urls)
+            frame_.FollowHyperlink(wxString::FromUTF8(config->urls->vugraphUrl));
+    }
+    bool AskYesNo(const wxString& text, const wxString& caption) override
+    {
+        return MessageDialog::Show(text, caption, frame_.GetVugraphOperatorFrame(), wxYES | wxNO, wxYES) == wxYES;
+    }
+    void ShowMessage(const wxString& text, const wxString& caption) override
+    {
+        MessageDialog::Show(text, caption, frame_.GetVugraphOperatorFrame(), wxOK, wxOK);
+    }
+    int SecondOfDay() override
+    {
+        const wxDateTime now = wxDateTime::Now();
+        return now.GetHour() * 3600 + now.GetMinute() * 60 + now.GetSecond();
+    }
+
+private:
+    ClientFrame& frame_;
+};
+
+}  // namespace
+
+std::unique_ptr<VugraphOperatorServices> MakeVugraphOperatorServices(ClientFrame& frame)
+{
+    return std::make_unique<ClientVugraphServices>(frame);
+}

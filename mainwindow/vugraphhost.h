@@ -1,0 +1,9 @@
+#pragma once
+// What the vugraph operator console needs of the main window.
+#include <memory>
+
+#include "tournaments/vugraphoperatorframe.h"
+
+class ClientFrame;
+
+std::unique_ptr<VugraphOperatorServices> MakeVugraphOperatorServices(ClientFrame& frame);

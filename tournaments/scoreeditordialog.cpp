@@ -1,0 +1,321 @@
+#include "tournaments/scoreeditordialog.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/choicebk.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/fonts.h"
+#include "app/language.h"
+#include "controls/messagedialog.h"
+#include "model/board.h"
+#include "model/history.h"
+#include "protocol/servercommand.h"
+#include "tournaments/resultentry.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(ScoreEditorDialog, wxDialog);
+
+namespace {
+
+wxString Text(const char* key, const char* fallback)
+{
+    return language ? wxString::FromUTF8(language->Get(key)) : wxString(fallback);
+}
+
+wxArrayString ToArray(const std::vector<std::string>& texts)
+{
+    wxArrayString out;
+    for (const std::string& text : texts)
+        out.Add(wxString::FromUTF8(text));
+    return out;
+}
+
+void SelectAllOnFocus(wxTextCtrl* field)
+{
+    field->Bind(wxEVT_SET_FOCUS, [field](wxFocusEvent& event) {
+        event.Skip();
+        field->CallAfter([field] { field->SelectAll(); });
+    });
+}
+
+}  // namespace
+
+ScoreEditorDialog::ScoreEditorDialog() = default;
+
+ScoreEditorDialog::ScoreEditorDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                     const wxSize& size, long style)
+{
+    Create(parent, id, title, pos, size, style);
+}
+
+bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                               const wxSize& size, long style)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    if (!wxDialog::Create(parent, id, title, pos, size, style))
+        return false;
+    CreateControls();
+    ApplyCaptions();
+    GetSizer()->SetSizeHints(this);
+    Centre();
+    EnableChoices();
+    if (fonts) {
+        const wxFont font = fonts->GetDefaultFont(400);
+        std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+            window->SetFont(font);
+            for (wxWindow* child : window->GetChildren())
+                apply(child);
+        };
+        apply(this);
+    }
+    Refresh();
+    Layout();
+    Fit();
+    return true;
+}
+
+void ScoreEditorDialog::CreateControls()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    book_ = new wxChoicebook(this, ID_BOOK, wxDefaultPosition, wxDefaultSize, wxCHB_TOP);
+
+    auto* replace = new wxPanel(book_, ID_PAGE_REPLACE);
+    auto* rs = new wxBoxSizer(wxHORIZONTAL);
+    contractLabel_ = new wxStaticText(replace, wxID_ANY, "Contract:");
+    contract_ = new wxChoice(replace, ID_CONTRACT, wxDefaultPosition, wxDefaultSize,
+                             ToArray(resultentry::ContractTexts()));
+    declarer_ = new wxChoice(replace, ID_DECLARER, wxDefaultPosition, wxDefaultSize, ToArray({"N", "E", "S", "W"}));
+    doubling_ = new wxChoice(replace, ID_DOUBLING, wxDefaultPosition, wxDefaultSize, ToArray({"-", "X", "XX"}));
+    result_ = new wxChoice(replace, ID_RESULT, wxDefaultPosition, wxDefaultSize, ToArray(resultentry::ResultTexts()));
+    leadLabel_ = new wxStaticText(replace, wxID_ANY, "Lead:");
+    lead_ = new wxChoice(replace, ID_LEAD, wxDefaultPosition, wxDefaultSize, ToArray(resultentry::LeadTexts()));
+    for (wxWindow* w : std::initializer_list<wxWindow*>{contractLabel_, contract_, declarer_, doubling_, result_,
+                                                         leadLabel_, lead_})
+        rs->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    replace->SetSizer(rs);
+    book_->AddPage(replace, "Replace score");
+
+    auto* artificial = new wxPanel(book_, ID_PAGE_ARTIFICIAL);
+    auto* as = new wxBoxSizer(wxHORIZONTAL);
+    nsLabel_ = new wxStaticText(artificial, wxID_ANY, "Score NS:");
+    valueNS_ = new wxTextCtrl(artificial, ID_VALUE_NS, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    valueNS_->SetMaxLength(6);
+    unitNS_ = new wxStaticText(artificial, wxID_ANY, "%");
+    ewLabel_ = new wxStaticText(artificial, wxID_ANY, "Score EW:", wxDefaultPosition, wxSize(60, -1),
+                                wxALIGN_RIGHT);
+    valueEW_ = new wxTextCtrl(artificial, ID_VALUE_EW, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    valueEW_->SetMaxLength(6);
+    unitEW_ = new wxStaticText(artificial, wxID_ANY, "%");
+    for (wxWindow* w : std::initializer_list<wxWindow*>{nsLabel_, valueNS_, unitNS_, ewLabel_, valueEW_, unitEW_})
+        as->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    artificial->SetSizer(as);
+    book_->AddPage(artificial, "Artificial score");
+    top->Add(book_, 0, wxEXPAND | wxALL, 5);
+
+    auto* reasonRow = new wxBoxSizer(wxHORIZONTAL);
+    reasonLabel_ = new wxStaticText(this, wxID_ANY, "Reason:");
+    reason_ = new wxTextCtrl(this, ID_REASON);
+    reason_->SetMaxLength(512);
+    reasonRow->Add(reasonLabel_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    reasonRow->Add(reason_, 1, wxALIGN_CENTER_VERTICAL | wxALL, 3);
+    top->Add(reasonRow, 0, wxEXPAND | wxALL, 5);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    update_ = new wxButton(this, ID_UPDATE, "Update");
+    cancel_ = new wxButton(this, ID_CANCEL, "Cancel");
+    update_->SetDefault();
+    buttons->AddStretchSpacer();
+    buttons->Add(update_, 0, wxALL, 3);
+    buttons->Add(cancel_, 0, wxALL, 3);
+    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    SetSizer(top);
+
+    for (wxTextCtrl* field : {valueNS_, valueEW_}) {
+        SelectAllOnFocus(field);
+        field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+            event.Skip();
+            FilterValue(field);
+        });
+    }
+    SelectAllOnFocus(reason_);
+    contract_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { EnableChoices(); });
+    book_->Bind(wxEVT_CHOICEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+        EnableChoices();
+        if (event.GetSelection() == 0 && game_)
+            FillStoredValues();
+        event.Skip();
+    });
+    update_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyUpdate(); });
+    cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+}
+
+void ScoreEditorDialog::ApplyCaptions()
+{
+    SetTitle(Text("DLG_SCOREEDIT_TITLE", "Edit score"));
+    book_->SetPageText(0, Text("DLG_SCOREEDIT_REP_SCORE", "Replace score"));
+    book_->SetPageText(1, Text("DLG_SCOREEDIT_ART_SCORE", "Artificial score"));
+    contractLabel_->SetLabel(Text("DLG_SCOREEDIT_CONTRACT", "Contract:"));
+    leadLabel_->SetLabel(Text("DLG_SCOREEDIT_LEAD", "Lead:"));
+    nsLabel_->SetLabel(Text("DLG_SCOREEDIT_SCORENS", "Score NS:"));
+    ewLabel_->SetLabel(Text("DLG_SCOREEDIT_SCOREEW", "Score EW:"));
+    reasonLabel_->SetLabel(Text("DLG_SCOREEDIT_REASON", "Reason:"));
+    update_->SetLabel(Text("BUTTON_UPDATE", "Update"));
+    cancel_->SetLabel(Text("BUTTON_CANCEL", "Cancel"));
+}
+
+bool ScoreEditorDialog::IsPercentage() const
+{
+    return game_ && game_->board && game_->board->scoring == SCORING_MATCHPOINTS;
+}
+
+std::string ScoreEditorDialog::DecimalSeparator() const
+{
+    return language ? language->GetDecimalSeparator() : std::string(".");
+}
+
+void ScoreEditorDialog::EnableChoices()
+{
+    const bool bid = contract_->GetSelection() > 0;
+    declarer_->Enable(bid);
+    doubling_->Enable(bid);
+    result_->Enable(bid);
+}
+
+void ScoreEditorDialog::FillStoredValues()
+{
+    valueNS_->ChangeValue(wxString::FromUTF8(resultentry::FormatArtificialValue(storedNS_, IsPercentage(), DecimalSeparator())));
+    valueEW_->ChangeValue(wxString::FromUTF8(resultentry::FormatArtificialValue(storedEW_, IsPercentage(), DecimalSeparator())));
+}
+
+void ScoreEditorDialog::SetGame(CHistory* game)
+{
+    game_ = game;
+    if (!game) {
+        book_->Enable();
+        for (wxChoice* choice : {contract_, declarer_, doubling_, result_, lead_})
+            choice->SetSelection(wxNOT_FOUND);
+        valueNS_->ChangeValue(wxString());
+        valueEW_->ChangeValue(wxString());
+        book_->ChangeSelection(0);
+        EnableChoices();
+        return;
+    }
+    storedNS_ = game->resultNS;
+    storedEW_ = game->resultEW;
+    const wxString unit = IsPercentage() ? wxString("%") : Text("STR_IMPS", "IMPs");
+    unitNS_->SetLabel(unit);
+    unitEW_->SetLabel(unit);
+    book_->ChangeSelection(game->scoreStatus == resultentry::RESULT_KIND_ARTIFICIAL ? 1 : 0);
+    const Bid& bid = game->contract.bid;
+    if (bid.GetCode() == 0) {
+        contract_->SetSelection(0);
+        declarer_->SetSelection(0);
+        doubling_->SetSelection(wxNOT_FOUND);
+        result_->SetSelection(wxNOT_FOUND);
+        lead_->SetSelection(0);
+    } else {
+        contract_->SetSelection(resultentry::ContractIndex(bid));
+        declarer_->SetSelection(game->declarer.isPlayer() ? game->declarer.GetValue() : wxNOT_FOUND);
+        const int penalty = game->contract.penalty;
+        doubling_->SetSelection(penalty >= 1 && penalty <= 3 ? penalty - 1 : wxNOT_FOUND);
+        const int position = bid.level - game->GetDeclarerTricks() + 12;
+        result_->SetSelection(bid.IsBid() && position >= 0 && position < resultentry::RESULT_ENTRIES ? position
+                                                                                                    : wxNOT_FOUND);
+        FillStoredValues();
+        lead_->SetSelection(resultentry::LeadIndex(game->GetOpeningLead()));
+    }
+    EnableChoices();
+}
+
+std::string ScoreEditorDialog::GetReason() const
+{
+    return reason_->GetValue().utf8_string();
+}
+
+void ScoreEditorDialog::FilterValue(wxTextCtrl* field)
+{
+    field->ChangeValue(wxString::FromUTF8(resultentry::FilterValueText(field->GetValue().utf8_string(), DecimalSeparator())));
+}
+
+bool ScoreEditorDialog::ApplyUpdate()
+{
+    wxString reason = reason_->GetValue();
+    reason.Trim(true);
+    if (reason.empty()) {
+        const wxString text = Text("DLG_SCOREEDIT_MANDATORY", "Please fill in all mandatory fields.");
+        const wxString caption = Text("DLG_SCOREEDIT_TITLE", "Edit score");
+        if (showMessage)
+            showMessage(text, caption);
+        else
+            MessageDialog::Show(text, caption, this, wxOK, wxOK);
+        reason_->SetFocus();
+        return false;
+    }
+    if (!game_)
+        return false;
+    const bool applied = book_->GetSelection() == 1 ? ApplyArtificialPage() : ApplyReplacementPage();
+    if (!applied)
+        return false;
+    if (IsModal())
+        EndModal(wxID_OK);
+    else
+        SetReturnCode(wxID_OK);
+    return true;
+}
+
+bool ScoreEditorDialog::ApplyArtificialPage()
+{
+    const std::optional<int> ns = resultentry::ParseArtificialValue(valueNS_->GetValue().utf8_string(), IsPercentage());
+    const std::optional<int> ew = resultentry::ParseArtificialValue(valueEW_->GetValue().utf8_string(), IsPercentage());
+    if (!ns || !ew) {
+        const wxString text = "Please enter both scores as numbers.";
+        const wxString caption = Text("DLG_SCOREEDIT_TITLE", "Edit score");
+        if (showMessage)
+            showMessage(text, caption);
+        else
+            MessageDialog::Show(text, caption, this, wxOK, wxOK);
+        (ns ? valueEW_ : valueNS_)->SetFocus();
+        return false;
+    }
+    resultentry::ApplyArtificial(*game_, *ns, *ew);
+    return true;
+}
+
+bool ScoreEditorDialog::ApplyReplacementPage()
+{
+    resultentry::Replacement r;
+    r.contract = contract_->GetSelection();
+    r.declarer = declarer_->GetSelection();
+    r.doubling = doubling_->GetSelection();
+    r.result = result_->GetSelection();
+    r.lead = lead_->GetSelection();
+    if (r.contract == wxNOT_FOUND)
+        return false;
+    if (!resultentry::ReplacementTricks(r)) {
+        const wxString text = "This result is not possible for the chosen contract.";
+        const wxString caption = Text("DLG_SCOREEDIT_TITLE", "Edit score");
+        if (showMessage)
+            showMessage(text, caption);
+        else
+            MessageDialog::Show(text, caption, this, wxOK, wxOK);
+        return false;
+    }
+    return resultentry::ApplyReplacement(*game_, r);
+}
+
+bool CorrectScore(wxWindow* parent, const CHistory& game, ServerCommand& command,
+                  std::function<void(const CHistory& corrected)> accepted)
+{
+    auto copy = std::make_shared<CHistory>(game);
+    ScoreEditorDialog dialog(parent);
+    dialog.SetGame(copy.get());
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    return command.HistoryResultSet(*copy, dialog.GetReason(), [copy, accepted](const Async& reply) {
+        if (reply.success && accepted)
+            accepted(*copy);
+    });
+}
