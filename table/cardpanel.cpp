@@ -80,7 +80,7 @@ void CardPanel::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
     const wxSize size = GetClientSize();
-    const wxColour table = GetParent() ? GetParent()->GetBackgroundColour() : GetTableColour();
+    const wxColour table = GetTableColour();
     dc.SetBackground(wxBrush(table));
     dc.Clear();
     const bool face = faceShown && card.IsCard();

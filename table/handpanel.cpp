@@ -43,6 +43,7 @@ HandPanel::HandPanel(wxWindow* parent, const Chair& seat, bool diagramView)
               wxString::Format("hand[%d]", seat.GetValue())),
       chair(seat), diagram(diagramView)
 {
+    SetBackgroundColour(GetTableColour());
     caption = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "title");
     for (int i = 0; i < CHand::SIZE; ++i) {
         auto* card = new CardPanel(this, diagram ? CardPanel::LETTER : CardPanel::PICTURE);
@@ -86,8 +87,11 @@ void HandPanel::UpdateCaption()
 {
     const std::string seat = language ? language->GetChairName(chair) : chair.ToString();
     const std::string name = GetPlayerName();
-    caption->SetLabel(wxString::FromUTF8(name.empty() ? seat : seat + ": " + name));
-    caption->SetForegroundColour(toAct ? GetTableHighlightColour() : GetTableTextColour());
+    // The chair to act is marked with an arrow: a colour of its own would be
+    // hard to read on some table colours.
+    const std::string marker = toAct ? "\xE2\x96\xB6 " : "";
+    caption->SetLabel(wxString::FromUTF8(marker + (name.empty() ? seat : seat + ": " + name)));
+    caption->SetForegroundColour(GetTableTextColour());
     caption->Refresh();
 }
 

@@ -9,6 +9,7 @@
 PlayPanel::PlayPanel(wxWindow* parent, bool diagramView)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS, "playArea"), diagram(diagramView)
 {
+    SetBackgroundColour(GetTableColour());
     for (auto& place : places) {
         place = new CardPanel(this, diagram ? CardPanel::TEXT : CardPanel::PICTURE);
         place->Hide();

@@ -168,6 +168,11 @@ wxSize TablePanel::Display(const wxSize& design) const
 void TablePanel::UpdateAppearance()
 {
     SetBackgroundColour(GetTableColour());
+    for (HandPanel* hand : hands)
+        if (hand)
+            hand->SetBackgroundColour(GetTableColour());
+    if (playArea)
+        playArea->SetBackgroundColour(GetTableColour());
     if (GetParent()) {
         wxFont font = GetParent()->GetFont();
         font.SetWeight(wxFONTWEIGHT_NORMAL);
