@@ -1,4 +1,5 @@
 #include "mainwindow/clientframecontacts.h"
+#include "mainwindow/chathandler.h"
 
 #include "app/soundplayer.h"
 #include "mainwindow/clientframe.h"

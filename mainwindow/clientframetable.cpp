@@ -3,6 +3,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/clientframe.h"
+#include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "model/teams.h"
 #include "model/table.h"
