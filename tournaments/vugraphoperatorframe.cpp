@@ -12,6 +12,7 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/config.h"
@@ -146,7 +147,7 @@ void VugraphOperatorFrame::CreateControls()
 
     // Details: player names and match control.
     details_ = new wxCollapsiblePane(panel, ID_DETAILS, "&Details", wxDefaultPosition, wxDefaultSize,
-                                     wxCP_DEFAULT_STYLE | wxCP_NO_TLW_RESIZE);
+                                     wxCP_DEFAULT_STYLE);
     wxWindow* pane = details_->GetPane();
     auto* paneSizer = new wxBoxSizer(wxVERTICAL);
     auto* namesBox = new wxStaticBoxSizer(wxVERTICAL, pane, "Player names");
@@ -175,6 +176,8 @@ void VugraphOperatorFrame::CreateControls()
     wxWindow* mb = matchBox->GetStaticBox();
     matchBox->Add(new wxStaticText(mb, wxID_ANY, "Start time:"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     startTime_ = new wxTextCtrl(mb, ID_START_TIME, "00:00", wxDefaultPosition, wxSize(50, -1));
+    // GTK entries carry wide inner padding: keep "00:00" readable.
+    startTime_->SetMinSize(wxSize(std::max(50, startTime_->GetTextExtent("00:00").GetWidth() + 24), -1));
     startTime_->SetMaxLength(5);
     matchBox->Add(startTime_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     matchBox->Add(new wxButton(mb, ID_SET_TIME, "Set &time"), 0, wxALL, 2);
@@ -215,6 +218,9 @@ void VugraphOperatorFrame::CreateControls()
     onButton(ID_RESTART, &VugraphOperatorFrame::Restart);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (services_) services_->OpenManagerPage(); }, ID_MANAGER);
     Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnContractChanged(); }, ID_CONTRACT);
+    // Opening or closing the details resizes the window to its contents, so
+    // the bottom row is never squeezed.
+    details_->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { FitToContents(); });
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { LoadResult(); }, ID_CLOSED_TABLE);
     roomBoard_->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { LoadResult(); });
     roomBoard_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
@@ -233,8 +239,16 @@ bool VugraphOperatorFrame::Show(bool show)
         if (names_[chair]->GetCount() == 0 && services_)
             names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(chair)));
     const bool result = wxFrame::Show(true);
-    details_->GetParent()->Layout();
+    FitToContents();
     return result;
+}
+
+void VugraphOperatorFrame::FitToContents()
+{
+    details_->GetParent()->Layout();
+    SetMinSize(wxDefaultSize);
+    GetSizer()->SetSizeHints(this);
+    Fit();
 }
 
 void VugraphOperatorFrame::Reset()

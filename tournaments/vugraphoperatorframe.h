@@ -121,6 +121,7 @@ public:
 
 private:
     void CreateControls();
+    void FitToContents();
     void OnContractChanged();
     void RebuildResultChoice();
     void EnableResultChoices();
