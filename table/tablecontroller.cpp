@@ -397,6 +397,7 @@ bool TableController::CanLeaveWithoutWarning() const
 
 void TableController::RedrawAll()
 {
+    ++redrawCount;
     if (tablePanel)
         tablePanel->RedrawAll();
 }

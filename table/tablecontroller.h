@@ -106,6 +106,9 @@ public:
 
     // ---- main window ------------------------------------------------------------
     void RedrawAll();
+    // How often the whole table was redrawn (the options dialog's rule is
+    // checked against it).
+    int GetRedrawCount() const { return redrawCount; }
     void RefreshInfo();
     void UpdateSizes(bool withBiddingBox);
     void SetRoundTimer(int seconds);
@@ -168,6 +171,7 @@ private:
     Carousel* carouselModel = nullptr;
     TablePanel* tablePanel = nullptr;
     BiddingBoxFrame* biddingBox = nullptr;
+    int redrawCount = 0;
     TableMessageDialog tableMessage;
     Stopwatch turnWatch;
     bool tableVideoLink = false;

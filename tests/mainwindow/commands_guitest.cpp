@@ -15,6 +15,7 @@
 #include "mainwindow/placeholders_frames.h"
 #include "user/contactsframe.h"
 #include "mainwindow/placeholders_table.h"
+#include "table/biddingboxframe.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
 #include "tournaments/teamscontroller.h"
@@ -499,16 +500,17 @@ TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
 {
     AtTable(4, 4);
     Key(MENU_VIEW_NORTH + 2);  // sent by the table view; no item
-    EXPECT_EQ(Chair::SOUTH, table->viewedChair);
+    EXPECT_EQ(Chair::SOUTH, table->GetViewedChair());
     Bar()->Check(MENU_DECLARER_VIEW, false);
     Click(MENU_DECLARER_VIEW);
-    EXPECT_TRUE(table->declarerView);
+    EXPECT_TRUE(table->IsDeclarerView());
     EXPECT_TRUE(Bar()->IsChecked(MENU_DECLARER_VIEW));  // the update reads it back
     Bar()->Check(MENU_HIDE_CLOSED_HANDS, false);
     Click(MENU_HIDE_CLOSED_HANDS);
     EXPECT_TRUE(table->GetHideCardsDuringKibitz());
     Key(MENU_BIDDING_BOX);
-    EXPECT_TRUE(table->biddingBoxShown);
+    ASSERT_NE(nullptr, table->GetBiddingBox());
+    EXPECT_TRUE(table->GetBiddingBox()->IsShown());
     Bar()->Check(MENU_SHOW_TRICKS, true);
     Click(MENU_SHOW_TRICKS);
     EXPECT_FALSE(config->showTricksAfterLead);
@@ -534,7 +536,7 @@ TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
 
 TEST_F(Commands, OptionsRefreshTheTableOnlyWhenTheAppearanceChanged)
 {
-    const int redraws = table->redraws;
+    const int redraws = table->GetRedrawCount();
     {
         ModalScript script;
         script.Expect([](wxDialog* dialog) {
@@ -553,7 +555,7 @@ TEST_F(Commands, OptionsRefreshTheTableOnlyWhenTheAppearanceChanged)
         Key(MENU_OPTIONS);
         Key(MENU_OPTIONS);
     }
-    EXPECT_EQ(redraws + 1, table->redraws);
+    EXPECT_EQ(redraws + 1, table->GetRedrawCount());
 }
 
 // ---- joining ------------------------------------------------------------------------------
