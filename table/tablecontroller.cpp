@@ -442,6 +442,7 @@ void TableController::SetScoreInfoMode(bool tournament)
 
 void TableController::SetRoundInfo(const Tournament& tournament)
 {
+    ++roundInfoCount;
     if (tablePanel)
         tablePanel->GetScoreInfoPanel()->SetRoundInfo(tournament.currentRound, tournament.rounds,
                                                       tournament.twoHalves, tournament.secondHalf);

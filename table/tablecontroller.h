@@ -115,6 +115,7 @@ public:
     void SetScoreInfoMode(bool tournament);
     // Round n of m (and the half) of the tournament, for the score panel.
     void SetRoundInfo(const Tournament& tournament);
+    int GetRoundInfoCount() const { return roundInfoCount; }
     void SetCarouselReady(bool ready);
     void SetCarouselQuit(bool quit);
     void SetTableVideoLink(bool once) { tableVideoLink = once; }
@@ -172,6 +173,7 @@ private:
     TablePanel* tablePanel = nullptr;
     BiddingBoxFrame* biddingBox = nullptr;
     int redrawCount = 0;
+    int roundInfoCount = 0;
     TableMessageDialog tableMessage;
     Stopwatch turnWatch;
     bool tableVideoLink = false;

@@ -324,7 +324,7 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
         tournament.status = c.status;
         frame->SetFreeSeating(true);
         frame->GetLobbyPanel()->SetCountdown(0, wxEmptyString);  // no Finished shown
-        const int rounds = table->roundInfoUpdates;
+        const int rounds = table->GetRoundInfoCount();
         frame->UpdateControls(true);
         EXPECT_EQ(c.freeSeating, frame->GetFreeSeating());
         for (int id : {MENU_SIT, MENU_VISITOR, MENU_SPECTATOR, MENU_LEAVE_TABLE})
@@ -333,7 +333,7 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
         EXPECT_TRUE(Bar()->IsEnabled(MENU_TOURNAMENT_INFO));
         EXPECT_FALSE(frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->IsEnabled());
         EXPECT_EQ(c.freeSeating, frame->GetTablesFrame()->FindWindow(TablesFrame::ID_JOIN)->IsEnabled());
-        EXPECT_EQ(rounds + 1, table->roundInfoUpdates);
+        EXPECT_EQ(rounds + 1, table->GetRoundInfoCount());
         const wxStaticText* countdown = frame->GetLobbyPanel()->GetActivityPanel()->GetCountdownLabel();
         EXPECT_EQ(c.status == 4, countdown->IsShown() && countdown->GetLabel() == "Finished");
     }
@@ -361,7 +361,7 @@ TEST_F(Reactions, RoundCountdownLabels)
     tournament.secondHalf = true;
     frame->SetActivityTimer(2, 300);
     EXPECT_EQ("2nd half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
-    EXPECT_EQ(300, table->roundTimer);
+    EXPECT_EQ(300, panel->GetScoreInfoPanel()->GetRoundTimer());
     core.tournament = nullptr;
 }
 
