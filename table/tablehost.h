@@ -10,6 +10,7 @@
 class Bid;
 class Card;
 class ClientUser;
+class ConventionCardServices;
 class wxWindow;
 
 class TableHost {
@@ -49,4 +50,8 @@ public:
     // Opens a web page in the default browser (http and https only); false
     // when it was refused or failed.
     virtual bool OpenWebPage(const std::string& address) = 0;
+
+    // What the convention cards at the table need of the program (null:
+    // the table plays without them).
+    virtual ConventionCardServices* GetCardServices() { return nullptr; }
 };
