@@ -200,7 +200,8 @@ public:
     // --- convention cards ---
     bool ConventionCardList(const std::string& owner);
     bool ConventionCardGet(const std::string& owner, int id, int version);
-    bool ConventionCardSet(const ConventionCard& card, bool select);
+    // The callback, when given, learns whether the server took the card.
+    bool ConventionCardSet(const ConventionCard& card, bool select, ReplyCallback callback = nullptr);
     bool ConventionCardDel(int id);
     // Sends nothing (false) for id 0; otherwise selects the card in the
     // card store first.
