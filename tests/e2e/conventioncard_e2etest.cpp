@@ -9,12 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,15 +24,6 @@ namespace {
 constexpr int CMD_LOGIN = 9;
 constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
-
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
-}
 
 // The last account of the table in the log that contains the text ("" when
 // none does before the time is up).
@@ -80,7 +68,8 @@ TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
+    ASSERT_TRUE(program.WriteSettingsFile(
+        "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n"));
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
     ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
                                std::to_string(server.Port())}));
