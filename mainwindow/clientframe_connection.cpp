@@ -93,7 +93,8 @@ bool ClientFrame::Connect()
     const ClubHost host = club->GetCurrentHost();
     const unsigned short port =
         config->portOverride != 0 ? static_cast<unsigned short>(config->portOverride) : host.port;
-    services.Print(wxString::Format("Connecting to %s server: %s : %d", club->code, host.name, host.port)
+    // The port really used: the command line's when it replaced the club's.
+    services.Print(wxString::Format("Connecting to %s server: %s : %d", club->code, host.name, port)
                        .utf8_string());
     if (!socket->Connect(host.name, port)) {
         // The attempt could not even start (no event will follow): report it

@@ -12,6 +12,7 @@
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <dlfcn.h>
 
@@ -109,6 +110,24 @@ void ClientFrame::FloatOnParent(wxWindow* window, bool on)
         SetOwner(window, nullptr);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
     }
+}
+
+bool ClientFrame::WaitUntilShownOnDesktop(wxWindow* window, std::chrono::milliseconds timeout)
+{
+    using IsMapped = int (*)(void* widget);
+    static const IsMapped isMapped = reinterpret_cast<IsMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!window || !isMapped || !wxTheApp)
+        return true;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!(window->GetHandle() && isMapped(window->GetHandle()))) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    // The events of the new size (the frame's own area, now known) first.
+    wxTheApp->Yield(true);
+    return true;
 }
 
 wxWindow* ClientFrame::GetActiveFrame()

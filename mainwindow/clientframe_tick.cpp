@@ -34,6 +34,9 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
             }
         }
 
+        // The window has its real size by now: the sash is the user's.
+        sashSettling = false;
+
         // 2. The sash position of a window that started maximised.
         if (restoreSash) {
             restoreSash = false;
@@ -43,6 +46,14 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
                 Layout();
                 Refresh();
             }
+        }
+
+        // The user's log-out that the server did not answer in time.
+        if (logoutDeadline >= 0 && clock->NowMs() >= logoutDeadline) {
+            logoutDeadline = -1;
+            ClientUser* leaving = GetUser();
+            if (leaving && leaving->state != STATE_OFFLINE && loggedOut)
+                OnLogout();
         }
 
         // 3. Title.

@@ -25,6 +25,7 @@
 #include "protocol/servercommand.h"
 #include "protocol/tablechatservices.h"
 
+#include <algorithm>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -292,8 +293,16 @@ void CommunicationPanel::UpdateSize()
         window->SetFont(font);
     targetBox->SetMinSize(wxSize(19 * font.GetPointSize(), -1));
     output->ApplyFont();
-    if (config)
-        SetMinSize(config->GetMinimumLowerAreaSize());
+    // A whole input line (before the control is shown its best height can
+    // come out short of what the theme needs) and a few lines of the
+    // conversation: the panel is never given less.
+    input->InvalidateBestSize();
+    input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
+    output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
+    wxSize minimum = config ? config->GetMinimumLowerAreaSize() : wxSize(-1, -1);
+    if (GetSizer())
+        minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
+    SetMinSize(minimum);
     Layout();
 }
 

@@ -738,4 +738,43 @@ TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
     EXPECT_EQ(wxNOT_FOUND, Output().Find("lost")) << Output();
 }
 
+// The panes as a new user first sees them (also run with 1.5 times larger
+// fonts): the table area at its default height, below it the communication
+// area with a few whole lines and a whole input line; the split holds when
+// the window gets its real size on the screen.
+TEST_F(ClientFrameTest, PanesAtTheirPlacesWithAWholeInputLine)
+{
+    frame->Show();
+    ASSERT_TRUE(ClientFrame::WaitUntilShownOnDesktop(frame, 5s));
+    frame->SettleOnDesktop();
+    PumpEvents(20);
+
+    wxSplitterWindow* main = frame->GetMainSplitter();
+    CommunicationPanel* panel = frame->GetCommunicationPanel();
+    wxWindow* input = panel->GetInput();
+    EXPECT_EQ(settings->GetDefaultTableSize().GetHeight(), main->GetSashPosition());
+    const int paneHeight = main->GetClientSize().GetHeight() - main->GetSashPosition() - main->GetSashSize();
+    EXPECT_NEAR(paneHeight, frame->GetCommunicationSplitter()->GetSize().GetHeight(), 2);
+    EXPECT_GE(paneHeight, panel->GetSizer()->GetMinSize().GetHeight());
+    EXPECT_GE(main->GetMinimumPaneSize(), 100);
+
+    const int line = input->GetCharHeight();
+    EXPECT_GE(input->GetSize().GetHeight(), line + 8) << "the input line is squeezed";
+    EXPECT_GE(input->GetSize().GetHeight(), input->GetBestSize().GetHeight());
+    wxWindow* output = panel->GetOutput();
+    ASSERT_NE(nullptr, output);
+    EXPECT_GE(output->GetSize().GetHeight(), CommunicationPanel::MINIMUM_LINES * output->GetCharHeight());
+    // The chat font is the panel's, in both of its controls.
+    EXPECT_EQ(panel->GetFont().GetPointSize(), input->GetFont().GetPointSize());
+
+    // A larger window gives its growth to the table area.
+    const int below = paneHeight;
+    frame->SetSize(frame->GetSize() + wxSize(0, 60));
+    PumpEvents(10);
+    Tick();  // the split is the user's from now on
+    frame->SetSize(frame->GetSize() + wxSize(0, 20));
+    PumpEvents(10);
+    EXPECT_NEAR(below, main->GetClientSize().GetHeight() - main->GetSashPosition() - main->GetSashSize(), 2);
+}
+
 }  // namespace
