@@ -173,13 +173,7 @@ void ClientFrame::Init()
         Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
             event.Skip();
             if (event.IsShown())
-                CallAfter([this]() {
-                    wxMenuBar* shown = GetMenuBar();
-                    if (shown && !shown->IsShown()) {
-                        shown->Show();
-                        Layout();
-                    }
-                });
+                CallAfter([this]() { ShowMenuBar(); });
         });
     }
 
@@ -430,10 +424,20 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
     return sash;
 }
 
+void ClientFrame::ShowMenuBar()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (bar && !bar->IsShown() && IsShown()) {
+        bar->Show();
+        Layout();
+    }
+}
+
 void ClientFrame::SettleOnDesktop()
 {
     if (!IsShown() || !WaitUntilShownOnDesktop(this, std::chrono::seconds(3)))
         return;
+    ShowMenuBar();
     if (IsMaximized() || IsIconized())
         return;
     // A window manager may place a new window by its own rules and ignore

@@ -172,6 +172,8 @@ public:
     // the build placed it, wholly on the screen with its frame, and places
     // the table sash at the frame's real height.
     void SettleOnDesktop();
+    // Shows the menu bar, hidden until the window is on the screen (Init).
+    void ShowMenuBar();
 
     // ---- connection (clientframe_connection.cpp) -------------------------
     bool Connect();

@@ -35,6 +35,8 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
         }
 
         // The window has its real size by now: the sash is the user's.
+        if (sashSettling)
+            ShowMenuBar();
         sashSettling = false;
 
         // 2. The sash position of a window that started maximised.
