@@ -435,7 +435,7 @@ void ClientFrame::ShowMenuBar()
 
 void ClientFrame::SettleOnDesktop()
 {
-    if (!IsShown() || !WaitUntilShownOnDesktop(this, std::chrono::seconds(3)))
+    if (!IsShown() || closing)
         return;
     ShowMenuBar();
     if (IsMaximized() || IsIconized())
@@ -453,8 +453,11 @@ void ClientFrame::SettleOnDesktop()
     size.x = std::min(size.x, area.width);
     size.y = std::min(size.y, area.height);
     const wxRect placed(KeptWithin(wxRect(wanted, size), area), size);
-    if (placed != GetRect())
-        SetSize(placed);
+    if (placed.GetSize() != GetSize())
+        SetSize(placed.GetSize());
+    // Asked of the desktop even when the toolkit believes the window is
+    // there already: it may not have heard yet where the manager put it.
+    MoveOnDesktop(this, placed.GetPosition());
     Layout();
     const int sash = InitialSashPosition(GetClientSize().GetHeight());
     if (sash >= 0 && mainSplitter)

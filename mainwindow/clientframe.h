@@ -168,10 +168,12 @@ public:
     // height on a first start, the stored "splitTable" unless the window
     // starts maximised; -1 for none.
     int InitialSashPosition(int clientHeight) const;
-    // Waits (bounded) until the desktop shows the frame, then puts it where
-    // the build placed it, wholly on the screen with its frame, and places
-    // the table sash at the frame's real height.
+    // Once the desktop shows the frame: puts it where the build placed it,
+    // wholly on the screen with its frame, shows the menu bar and places the
+    // table sash at the frame's real height.
     void SettleOnDesktop();
+    // The rest of the start: the automatic log-on or the log-on dialog.
+    void ContinueStart();
     // Shows the menu bar, hidden until the window is on the screen (Init).
     void ShowMenuBar();
 
@@ -207,10 +209,12 @@ public:
     void FocusOnChat();
     void ShowFrame(wxFrame* frame, bool show, bool activate);
     static void FloatOnParent(wxWindow* window, bool on);
-    // Runs the event loop until the desktop shows the top-level window (the
-    // toolkit shows a new window only once a window manager has told the
-    // size of its frame); false when the time ran out.
-    static bool WaitUntilShownOnDesktop(wxWindow* window, std::chrono::milliseconds timeout);
+    // Whether the desktop shows the top-level window: under a window
+    // manager the toolkit shows a new window only once the manager has told
+    // the size of its frame.
+    static bool IsShownOnDesktop(wxWindow* window);
+    // Asks the desktop to move the top-level window's frame to the point.
+    static void MoveOnDesktop(wxWindow* window, const wxPoint& position);
     static wxWindow* GetActiveFrame();
 
     // ---- start, log-on, log-out and exit (clientframe_logon.cpp) ----------
@@ -484,6 +488,8 @@ protected:
     // the desktop shows it.
     wxPoint placedPosition = wxDefaultPosition;
     wxSize placedSize = wxDefaultSize;
+    // Waits for the desktop to show the window at the start.
+    std::unique_ptr<wxTimer> startTimer;
     // The table sash follows the window's height until the first tick after
     // the start (see Init).
     bool sashSettling = false;

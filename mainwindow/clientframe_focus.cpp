@@ -112,22 +112,25 @@ void ClientFrame::FloatOnParent(wxWindow* window, bool on)
     }
 }
 
-bool ClientFrame::WaitUntilShownOnDesktop(wxWindow* window, std::chrono::milliseconds timeout)
+bool ClientFrame::IsShownOnDesktop(wxWindow* window)
 {
     using IsMapped = int (*)(void* widget);
     static const IsMapped isMapped = reinterpret_cast<IsMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    if (!window || !isMapped || !wxTheApp)
+    if (!window || !isMapped)
         return true;
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!(window->GetHandle() && isMapped(window->GetHandle()))) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    // The events of the new size (the frame's own area, now known) first.
-    wxTheApp->Yield(true);
-    return true;
+    return window->GetHandle() && isMapped(window->GetHandle());
+}
+
+void ClientFrame::MoveOnDesktop(wxWindow* window, const wxPoint& position)
+{
+    using MoveWindow = void (*)(void* window, int x, int y);
+    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    if (!window)
+        return;
+    if (move && window->GetHandle())
+        move(window->GetHandle(), position.x, position.y);
+    else
+        window->Move(position);
 }
 
 wxWindow* ClientFrame::GetActiveFrame()

@@ -86,7 +86,32 @@ void ClientFrame::Start()
     wxLogMessage("Starting client and setting up timers.");
     // The log-on dialog or a password question opens over the main window
     // only once the desktop shows it; opened sooner, it ends up beneath.
-    SettleOnDesktop();
+    // Under a window manager that takes a moment, waited for from the event
+    // loop (no nested loop runs inside the start).
+    if (!IsShown() || IsShownOnDesktop(this)) {
+        SettleOnDesktop();
+        ContinueStart();
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    startTimer = std::make_unique<wxTimer>();
+    startTimer->Bind(wxEVT_TIMER, [this, deadline](wxTimerEvent&) {
+        if (!IsShownOnDesktop(this) && std::chrono::steady_clock::now() < deadline)
+            return;
+        startTimer->Stop();
+        // The next events first: the window's real size comes with them.
+        CallAfter([this]() {
+            SettleOnDesktop();
+            ContinueStart();
+        });
+    });
+    startTimer->Start(20);
+}
+
+void ClientFrame::ContinueStart()
+{
+    if (closing)
+        return;
     if (config->autoLogin || config->commandLineAccount)
         EnterClub(LOGIN_NORMAL);
     else

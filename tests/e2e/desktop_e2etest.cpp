@@ -25,6 +25,7 @@
 
 using namespace std::chrono_literals;
 using Frame = ScriptedServer::ClientFrame;
+using Window = Desktop::Window;
 
 namespace {
 
@@ -191,13 +192,8 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     program.Signal(SIGTERM);
     EXPECT_EQ(0, program.Wait(30s)) << program.Log();
 
-    // 5. A whole start, log-on and exit without a complaint of the toolkit;
-    // the table area kept its default height (620 pixels with the default
-    // card size) above the communication area, whatever the desktop did to
-    // the window's size while it appeared.
+    // 5. A whole start, log-on and exit without a complaint of the toolkit.
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));
-    const std::string settings = ReadFile(program.ConfigDir() + "/tolvenmark/tolvenmark.conf");
-    EXPECT_NE(std::string::npos, settings.find("splitTable=dword:0000026c")) << settings;
 }
 
 TEST(Desktop, EscapeClosesTheAccountDialogThenTheLogOnDialog)

@@ -745,7 +745,8 @@ TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
 TEST_F(ClientFrameTest, PanesAtTheirPlacesWithAWholeInputLine)
 {
     frame->Show();
-    ASSERT_TRUE(ClientFrame::WaitUntilShownOnDesktop(frame, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return ClientFrame::IsShownOnDesktop(frame); }, 5s));
+    PumpEvents();
     frame->SettleOnDesktop();
     PumpEvents(20);
 

@@ -1,5 +1,6 @@
 #include "support/desktop.h"
 
+#include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
@@ -72,12 +73,12 @@ Desktop::~Desktop()
         dlclose(testLibrary_);
 }
 
-Atom Desktop::Intern(const char* name) const
+unsigned long Desktop::Intern(const char* name) const
 {
     return XInternAtom(display_, name, False);
 }
 
-std::vector<unsigned long> Desktop::Cardinals(Window window, const char* property, Atom type) const
+std::vector<unsigned long> Desktop::Cardinals(Window window, const char* property, unsigned long type) const
 {
     std::vector<unsigned long> values;
     Atom actualType = 0;

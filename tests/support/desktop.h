@@ -7,15 +7,19 @@
 // Every wait is bounded. Without a display, or without openbox installed,
 // Available() or StartWindowManager() say so and the test skips; nothing
 // waits for a manager that cannot come.
-#include <X11/Xlib.h>
-
 #include <chrono>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
+struct _XDisplay;
+
 class Desktop {
 public:
+    // An X window id (the X headers stay out of the tests: their macros
+    // clash with GoogleTest).
+    using Window = unsigned long;
+
     struct Rect {
         int x = 0, y = 0, width = 0, height = 0;
         int Right() const { return x + width; }
@@ -74,13 +78,13 @@ public:
     Window OpenOtherWindow(const std::string& title, int width = 500, int height = 400);
 
 private:
-    Atom Intern(const char* name) const;
-    std::vector<unsigned long> Cardinals(Window window, const char* property, Atom type) const;
+    unsigned long Intern(const char* name) const;
+    std::vector<unsigned long> Cardinals(Window window, const char* property, unsigned long type) const;
 
-    Display* display_ = nullptr;
+    _XDisplay* display_ = nullptr;
     pid_t manager_ = -1;
     void* testLibrary_ = nullptr;
-    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+    using FakeKey = int (*)(_XDisplay*, unsigned int, int, unsigned long);
     FakeKey fakeKey_ = nullptr;
     std::vector<Window> own_;
 };
