@@ -427,7 +427,7 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
 void ClientFrame::ShowMenuBar()
 {
     wxMenuBar* bar = GetMenuBar();
-    if (bar && !bar->IsShown() && IsShown()) {
+    if (bar && !bar->IsShown() && IsShown() && IsShownOnDesktop(this)) {
         bar->Show();
         Layout();
     }

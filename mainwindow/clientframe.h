@@ -493,6 +493,7 @@ protected:
     // The table sash follows the window's height until the first tick after
     // the start (see Init).
     bool sashSettling = false;
+    int settlingTicks = 2;
     // When (protocol clock) the user's log-out ends without the server's
     // answer; -1 when none is awaited.
     std::int64_t logoutDeadline = -1;

@@ -34,10 +34,13 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
             }
         }
 
-        // The window has its real size by now: the sash is the user's.
-        if (sashSettling)
+        // The window has its real size a moment after the desktop shows it:
+        // from then on the sash is the user's.
+        if (sashSettling && IsShownOnDesktop(this)) {
             ShowMenuBar();
-        sashSettling = false;
+            if (--settlingTicks <= 0)
+                sashSettling = false;
+        }
 
         // 2. The sash position of a window that started maximised.
         if (restoreSash) {

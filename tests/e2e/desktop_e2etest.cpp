@@ -193,7 +193,7 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     EXPECT_EQ(0, program.Wait(30s)) << program.Log();
 
     // 5. A whole start, log-on and exit without a complaint of the toolkit.
-    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log())) << program.Log();
 }
 
 TEST(Desktop, EscapeClosesTheAccountDialogThenTheLogOnDialog)
