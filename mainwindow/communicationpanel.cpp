@@ -457,7 +457,10 @@ bool CommunicationPanel::HandleKey(wxKeyEvent& event)
                 return true;
             }
         }
-        if (!fromTarget && !fromInput && (none || modifiers == wxMOD_SHIFT || alt) && !IsModifierKeyCode(key)) {
+        // Alt with a letter belongs to the menu bar (its mnemonics), unless
+        // the letter is a suit's initial: that types the suit's symbol.
+        const bool altTypes = alt && SuitSymbolForKey(key, modifiers, 0, CurrentSuitInitials()).symbol != 0;
+        if (!fromTarget && !fromInput && (none || modifiers == wxMOD_SHIFT || altTypes) && !IsModifierKeyCode(key)) {
             input->SetFocus();
             input->SetInsertionPointEnd();
             if (fromOutput) {

@@ -291,7 +291,7 @@ void Desktop::Close(Window window) const
     XFlush(display_);
 }
 
-void Desktop::Key(const std::string& name, bool control, bool shift) const
+void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) const
 {
     if (!fakeKey_ || !display_)
         return;
@@ -299,12 +299,17 @@ void Desktop::Key(const std::string& name, bool control, bool shift) const
     const unsigned int code = XKeysymToKeycode(display_, symbol);
     const unsigned int controlCode = XKeysymToKeycode(display_, XK_Control_L);
     const unsigned int shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
+    const unsigned int altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (control)
         fakeKey_(display_, controlCode, True, CurrentTime);
     if (shift)
         fakeKey_(display_, shiftCode, True, CurrentTime);
+    if (alt)
+        fakeKey_(display_, altCode, True, CurrentTime);
     fakeKey_(display_, code, True, CurrentTime);
     fakeKey_(display_, code, False, CurrentTime);
+    if (alt)
+        fakeKey_(display_, altCode, False, CurrentTime);
     if (shift)
         fakeKey_(display_, shiftCode, False, CurrentTime);
     if (control)
@@ -317,6 +322,39 @@ void Desktop::Type(const std::string& text) const
 {
     for (char c : text)
         Key(c == ' ' ? std::string("space") : std::string(1, c));
+}
+
+int Desktop::Popups() const
+{
+    if (!display_)
+        return 0;
+    Window rootReturn = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    int shown = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &rootReturn, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes state{};
+            if (XGetWindowAttributes(display_, children[i], &state) && state.map_state == IsViewable &&
+                state.override_redirect)
+                ++shown;
+        }
+        if (children)
+            XFree(children);
+    }
+    return shown;
+}
+
+bool Desktop::WaitPopups(int count, std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (display_ && std::chrono::steady_clock::now() < end) {
+        if (Popups() >= count)
+            return true;
+        std::this_thread::sleep_for(30ms);
+    }
+    return false;
 }
 
 Window Desktop::OpenOtherWindow(const std::string& title, int width, int height)

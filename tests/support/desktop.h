@@ -67,11 +67,16 @@ public:
 
     // The keyboard: keys go to the window that has the keyboard.
     bool CanType() const { return fakeKey_ != nullptr; }
-    // A key by its X name ("Return", "Escape", "Tab", "a"), with Control or
-    // Shift held when asked.
-    void Key(const std::string& name, bool control = false, bool shift = false) const;
+    // A key by its X name ("Return", "Escape", "Tab", "a"), with Control,
+    // Shift or Alt held when asked.
+    void Key(const std::string& name, bool control = false, bool shift = false, bool alt = false) const;
     // Lower-case letters, digits and blanks.
     void Type(const std::string& text) const;
+
+    // Pop-up windows shown (menus, drop-down lists): those the manager does
+    // not frame. Waits until at least `count` are shown; true when they are.
+    int Popups() const;
+    bool WaitPopups(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
     // A plain window of another program (the test's own), shown and given
     // the keyboard by the manager; destroyed with the Desktop.
