@@ -440,6 +440,9 @@ protected:
     wxSplitterWindow* communicationSplitter = nullptr;
     bool closing = false;
     bool socketClosing = false;
+    // The socket whose write failed (its generation; 0: none): nothing more
+    // is written to it while the failure waits to be handled.
+    int failedWriteGeneration = 0;
     bool recoveryMute = false;
     bool loggedOut = false;
     WebFrame* webFrame = nullptr;

@@ -752,12 +752,14 @@ TEST_F(LogonFlow, ReloginLogsOutAndOnAgain)
         .Expect(CMD_LOGOUT)
         .Accept()
         .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|");
+        .Send("9|0|alice|20|0|")
+        .Silent(1s);
     LogOnTo(server);
     frame->Relogin();
+    // Logged on again on the second connection (before the server goes).
+    EXPECT_TRUE(PumpUntil([&] { return server.Connections() == 2 && core.user.state == STATE_LOBBY; }, 10s))
+        << Output();
     EXPECT_TRUE(PumpUntil([&] { return server.WaitDone(10ms); }, 10s)) << testing::PrintToString(server.Failures());
-    EXPECT_TRUE(PumpUntil([&] { return core.user.state == STATE_LOBBY; }, 10s)) << Output();
-    EXPECT_EQ(2, server.Connections());
 }
 
 TEST_F(LogonFlow, ExitFromTheLobbyAsksNothingAndLogsOut)
