@@ -25,6 +25,7 @@
 #include "protocol/servercommand.h"
 #include "protocol/tablechatservices.h"
 
+#include <algorithm>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -292,8 +293,16 @@ void CommunicationPanel::UpdateSize()
         window->SetFont(font);
     targetBox->SetMinSize(wxSize(19 * font.GetPointSize(), -1));
     output->ApplyFont();
-    if (config)
-        SetMinSize(config->GetMinimumLowerAreaSize());
+    // A whole input line (before the control is shown its best height can
+    // come out short of what the theme needs) and a few lines of the
+    // conversation: the panel is never given less.
+    input->InvalidateBestSize();
+    input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
+    output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
+    wxSize minimum = config ? config->GetMinimumLowerAreaSize() : wxSize(-1, -1);
+    if (GetSizer())
+        minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
+    SetMinSize(minimum);
     Layout();
 }
 
@@ -448,7 +457,10 @@ bool CommunicationPanel::HandleKey(wxKeyEvent& event)
                 return true;
             }
         }
-        if (!fromTarget && !fromInput && (none || modifiers == wxMOD_SHIFT || alt) && !IsModifierKeyCode(key)) {
+        // Alt with a letter belongs to the menu bar (its mnemonics), unless
+        // the letter is a suit's initial: that types the suit's symbol.
+        const bool altTypes = alt && SuitSymbolForKey(key, modifiers, 0, CurrentSuitInitials()).symbol != 0;
+        if (!fromTarget && !fromInput && (none || modifiers == wxMOD_SHIFT || altTypes) && !IsModifierKeyCode(key)) {
             input->SetFocus();
             input->SetInsertionPointEnd();
             if (fromOutput) {
