@@ -79,6 +79,21 @@ void ClientFrameTable::SetReviewBidding(bool show)
     frame.SetReviewBidding(show);
 }
 
+void ClientFrameTable::DockBidding(bool docked)
+{
+    frame.DockBidding(docked);
+}
+
+void ClientFrameTable::DockTricks(bool docked)
+{
+    frame.DockTricks(docked);
+}
+
+void ClientFrameTable::EnableReviewTricks(bool on)
+{
+    frame.EnableReviewTricks(on);
+}
+
 void ClientFrameTable::ShowPreviousTrick(bool show)
 {
     frame.ShowPreviousTrick(show);
