@@ -23,32 +23,32 @@ ClientUser* ClientFrameTable::GetUser()
 
 bool ClientFrameTable::SetWaitForReply()
 {
-    ServerCommand* command = frame.GetServerCommand();
+    ServerCommand* command = serverCommand;
     return command && command->SetWaitForReply();
 }
 
 bool ClientFrameTable::SendCard(int chair, const Card& card)
 {
-    ServerCommand* command = frame.GetServerCommand();
+    ServerCommand* command = serverCommand;
     TableController* table = frame.GetTableController();
     return command && command->PlayCard(table ? table->number : 0, chair, card);
 }
 
 bool ClientFrameTable::SendBid(const Bid& call)
 {
-    ServerCommand* command = frame.GetServerCommand();
+    ServerCommand* command = serverCommand;
     return command && command->Bid(call);
 }
 
 void ClientFrameTable::SendCarouselReady(bool ready)
 {
-    if (ServerCommand* command = frame.GetServerCommand())
+    if (ServerCommand* command = serverCommand)
         command->CarouselUserSettingsReady(ready);
 }
 
 void ClientFrameTable::SendCarouselQuit(bool quit)
 {
-    if (ServerCommand* command = frame.GetServerCommand())
+    if (ServerCommand* command = serverCommand)
         command->CarouselUserSettingsQuit(quit);
 }
 
