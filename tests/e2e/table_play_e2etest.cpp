@@ -254,6 +254,13 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_EQ(std::string::npos, firstCall.find("[box: ")) << firstCall;
     EXPECT_NE("", Section(firstCall, "auction")) << firstCall;
 
+    // A hand takes no second click within 700 ms of the last one.
+    std::chrono::steady_clock::time_point lastClick[4];
+    auto clickHand = [&](int chair, int atX, int atY) {
+        std::this_thread::sleep_until(lastClick[chair] + 750ms);
+        pointer.Click(atX, atY);
+        lastClick[chair] = std::chrono::steady_clock::now();
+    };
     for (int t = 0; t < 13; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
         // West's lead shows, and dummy's hand is face up.
@@ -267,10 +274,10 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
             EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
         }
         ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;  // dummy's spade
-        pointer.Click(x, y);
+        clickHand(0, x, y);
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
-        pointer.Click(x, y);
+        clickHand(2, x, y);
         // The whole trick shows (the server may lead the next one at once).
         const std::string trick =
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]";
