@@ -129,7 +129,10 @@ void WriteSettings(const ProgramRunner& program)
     ::mkdir(dir.c_str(), 0700);
     std::ofstream out(dir + "/tolvenmark.conf");
     // A table area high enough for the whole table (sash at 660 pixels).
+    // The view style can be chosen for the documentation's pictures.
+    const char* viewMode = std::getenv("TOLVENMARK_TABLE_VIEW_MODE");
     out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n"
+        << (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string())
         << "[FormSettings]\nsplitTable=660\n";
 }
 
