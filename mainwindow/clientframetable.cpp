@@ -119,3 +119,9 @@ bool ClientFrameTable::OpenWebPage(const std::string& address)
 {
     return OpenInDefaultBrowser(wxString::FromUTF8(address), true);
 }
+
+void ClientFrameTable::SendSystemMessage(const std::string& text)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->SystemMessage(text);
+}

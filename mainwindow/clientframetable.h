@@ -30,6 +30,7 @@ public:
     void ShowClaim() override;
     void PlaySound(SoundRole role) override;
     bool OpenWebPage(const std::string& address) override;
+    void SendSystemMessage(const std::string& text) override;
 
 private:
     ClientFrame& frame;

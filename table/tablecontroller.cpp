@@ -32,8 +32,8 @@ bool Beep(int index)
 
 }  // namespace
 
-TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
-    : tableHost(hostIn), game(gameIn), turnWatch(clock ? *clock : SteadyClock())
+TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn)
+    : tableHost(hostIn), clock(clockIn ? clockIn : &SteadyClock()), game(gameIn), turnWatch(*clock)
 {
     if (game)
         game->GetObservers()->AddObserver(this);

@@ -55,4 +55,6 @@ public:
     // Opens a web page in the default browser (http and https only); false
     // when it was refused or failed.
     virtual bool OpenWebPage(const std::string& address) = 0;
+    // A line for the server's log of this client (not shown to anyone).
+    virtual void SendSystemMessage(const std::string& text) = 0;
 };

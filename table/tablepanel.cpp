@@ -441,7 +441,7 @@ void TablePanel::ArrangeChairs()
     trickCounter->SetTopChair(top);
     trickCounter->Repaint();
     // The play area's places follow the top chair.
-    playArea->Redraw();
+    playArea->Refresh(false);
 }
 
 void TablePanel::UpdateSidePanels()

@@ -69,9 +69,9 @@ std::string DescribeTable(const TablePanel& panel)
     out += "[tricks: " + Joined(panel.GetTricksPanel()->GetCellTexts()) + "] ";
     std::vector<std::string> trick;
     for (int c = 0; c < 4; ++c) {
-        const CardPanel* card = panel.GetPlayArea()->GetCardOf(Chair(c));
-        if (card && card->IsShown())
-            trick.push_back(Chair(c).ToString() + ":" + card->GetLabel().utf8_string());
+        const Card card = panel.GetPlayArea()->GetShownCard(Chair(c));
+        if (card.IsCard())
+            trick.push_back(Chair(c).ToString() + ":" + card.ToString());
     }
     out += "[play: " + Joined(trick) + "]";
     if (const TableController* controller = panel.GetController()) {

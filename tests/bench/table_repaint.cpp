@@ -51,6 +51,7 @@ public:
     void ShowClaim() override {}
     void PlaySound(SoundRole) override {}
     bool OpenWebPage(const std::string&) override { return true; }
+    void SendSystemMessage(const std::string&) override {}
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
 };

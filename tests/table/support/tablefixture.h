@@ -1,8 +1,8 @@
 #pragma once
 // A table controller with its real view under a test main window: private
-// settings, English texts and fonts (no card pictures: the cards draw
-// themselves), a real game with a logged-in user, and a host that records
+// settings, English texts, fonts and the image store, a real game with a logged-in user, and a host that records
 // what the table asks of the main window.
+#include "app/bitmaps.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -71,6 +71,7 @@ public:
         opened.push_back(address);
         return true;
     }
+    void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
 
     // Calls recorded that start with the text.
     int Count(const std::string& prefix) const
@@ -117,6 +118,8 @@ protected:
         translations->Install();
         fontService = std::make_unique<Fonts>(*settings);
         fonts = fontService.get();
+        pictures = std::make_unique<Bitmaps>(*fontService, *settings);
+        bitmaps = pictures.get();
         user.userName = "south";
         user.chair = Chair(Chair::SOUTH);
         model.user = &user;
@@ -136,6 +139,8 @@ protected:
         controller.reset();
         window->Destroy();
         Pump();
+        bitmaps = nullptr;
+        pictures.reset();
         fonts = nullptr;
         fontService.reset();
         translations.reset();
@@ -188,14 +193,15 @@ protected:
     // What the play area shows in front of a chair ("" when nothing).
     std::string PlayAreaCard(int chair) const
     {
-        CardPanel* card = panel->GetPlayArea()->GetCardOf(Chair(chair));
-        return card->IsShown() ? card->GetLabel().utf8_string() : std::string();
+        const Card card = panel->GetPlayArea()->GetShownCard(Chair(chair));
+        return card.IsCard() ? card.ToString() : std::string();
     }
 
     std::string dir;
     std::unique_ptr<CConfig> settings;
     std::unique_ptr<Language> translations;
     std::unique_ptr<Fonts> fontService;
+    std::unique_ptr<Bitmaps> pictures;
     RecordingHost model;
     ClientUser user;
     Game game;
