@@ -5,6 +5,7 @@
 #include "mainwindow/chathandler.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
@@ -369,7 +370,8 @@ ChatHandlerServices* ClientFrameProtocol::GetChatHandler()
 
 CCPlayControllerServices* ClientFrameProtocol::GetCCPlayController()
 {
-    return nullptr;
+    TableController* table = frame.GetTableController();
+    return table ? table->GetCardPlay() : nullptr;
 }
 
 ContactServices* ClientFrameProtocol::GetContacts()

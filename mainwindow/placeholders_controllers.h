@@ -23,6 +23,9 @@ public:
     // Destroys identity windows that are hidden and idle.
     void ClearCache() {}
     void UpdateFonts() {}
+    // Open identity windows check again which card they show.
+    void UpdateConventionCards() { ++cardUpdates; }
+    int cardUpdates = 0;
 };
 
 class TournamentController : public TournamentControllerServices {

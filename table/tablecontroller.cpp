@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/urls.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -12,6 +13,7 @@
 #include "table/cctablepanel.h"
 #include "table/dgtablepanel.h"
 #include "table/handpanel.h"
+#include "table/tablecardplay.h"
 #include "table/sidepanels.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
@@ -41,12 +43,15 @@ TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn
                                      wxSize(400, 300),
                                      wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
+    cardTable = std::make_unique<TableCardPlay>(*this);
+    cardPlay = std::make_unique<CCPlayController>(*cardTable, tableHost.GetCardServices());
 }
 
 TableController::~TableController()
 {
     if (game)
         game->GetObservers()->RemoveObserver(this);
+    cardPlay.reset();
     if (carouselModel)
         carouselModel->RemoveObserver(this);
     if (tablePanel)
@@ -90,6 +95,8 @@ void TableController::Reset()
     HideBiddingBox();
     if (tablePanel)
         tablePanel->Reset();
+    if (cardPlay)
+        cardPlay->Reset();
 }
 
 // ---- game notifications ---------------------------------------------------------------
@@ -313,6 +320,7 @@ void TableController::SetConventionCardChoice(bool shown)
     if (tablePanel)
         tablePanel->SetCardChoiceShown(shown);
     UpdateTurn();
+    TraceTable("card choice");
 }
 
 // ---- queries ----------------------------------------------------------------------------

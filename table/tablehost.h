@@ -10,6 +10,7 @@
 class Bid;
 class Card;
 class ClientUser;
+class ConventionCardServices;
 class wxWindow;
 
 class TableHost {
@@ -57,4 +58,8 @@ public:
     virtual bool OpenWebPage(const std::string& address) = 0;
     // A line for the server's log of this client (not shown to anyone).
     virtual void SendSystemMessage(const std::string& text) = 0;
+
+    // What the convention cards at the table need of the program (null:
+    // the table plays without them).
+    virtual ConventionCardServices* GetCardServices() { return nullptr; }
 };
