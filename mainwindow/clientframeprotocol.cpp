@@ -7,6 +7,7 @@
 #include "mainwindow/clientframe.h"
 #include "conventioncards/ccplaycontroller.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "user/contactsframe.h"
