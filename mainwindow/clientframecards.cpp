@@ -2,6 +2,7 @@
 
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "model/clientuser.h"
 #include "protocol/coreservices.h"
 

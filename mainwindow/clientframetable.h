@@ -23,11 +23,15 @@ public:
     void FocusOnChat() override;
     void RaiseMainWindow() override;
     void SetReviewBidding(bool show) override;
+    void DockBidding(bool docked) override;
+    void DockTricks(bool docked) override;
+    void EnableReviewTricks(bool on) override;
     void ShowPreviousTrick(bool show) override;
     void RequestSit(int chair) override;
     void ShowClaim() override;
     void PlaySound(SoundRole role) override;
     bool OpenWebPage(const std::string& address) override;
+    void SendSystemMessage(const std::string& text) override;
     ConventionCardServices* GetCardServices() override { return &cards; }
 
 private:

@@ -34,8 +34,8 @@ bool Beep(int index)
 
 }  // namespace
 
-TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
-    : tableHost(hostIn), game(gameIn), turnWatch(clock ? *clock : SteadyClock())
+TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn)
+    : tableHost(hostIn), clock(clockIn ? clockIn : &SteadyClock()), game(gameIn), turnWatch(*clock)
 {
     if (game)
         game->GetObservers()->AddObserver(this);
@@ -43,6 +43,16 @@ TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
                                      wxSize(400, 300),
                                      wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
+    if (TableTraceWanted()) {
+        // The floating box is placed and sized by the desktop after it is
+        // shown: its buttons' places are told again once it has settled.
+        auto retrace = [this](wxEvent& event) {
+            event.Skip();
+            biddingBox->CallAfter([this] { TraceTable("box layout"); });
+        };
+        biddingBox->Bind(wxEVT_SIZE, retrace);
+        biddingBox->Bind(wxEVT_MOVE, retrace);
+    }
     cardTable = std::make_unique<TableCardPlay>(*this);
     cardPlay = std::make_unique<CCPlayController>(*cardTable, tableHost.GetCardServices());
 }
@@ -421,7 +431,7 @@ void TableController::UpdateSizes(bool withBiddingBox)
     if (tablePanel)
         tablePanel->UpdateAppearance();
     if (withBiddingBox && biddingBox)
-        biddingBox->UpdateSizes();
+        biddingBox->UpdateSize();
 }
 
 void TableController::ResetScore()

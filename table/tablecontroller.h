@@ -104,6 +104,8 @@ public:
     Game* GetGame() const { return game; }
     ClientUser* GetUser() const;
     TableHost& GetHost() const { return tableHost; }
+    // The clock of the table's stopwatches and locks.
+    Clock& GetClock() const { return *clock; }
     int GetAttentionCount() const { return attentionCount; }
     // Milliseconds since the last turn update.
     std::int64_t GetTurnTime() const { return turnWatch.Time(); }
@@ -173,6 +175,7 @@ private:
     void TraceTable(const char* event);
 
     TableHost& tableHost;
+    Clock* clock = nullptr;
     Game* game = nullptr;
     Carousel* carouselModel = nullptr;
     TablePanel* tablePanel = nullptr;
