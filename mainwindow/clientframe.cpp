@@ -18,7 +18,9 @@
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/teamshost.h"
+#include "mainwindow/tournamenthost.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
@@ -148,7 +150,7 @@ void ClientFrame::Init()
     chatHandler = new ChatHandler(this);
     identityController = new IdentityController();
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
-    tournamentController = new TournamentController();
+    tournamentController = new TournamentController(MakeTournamentHost(*this));
     inviteController = new InviteController();
     serverLogController = new ServerLogController();
     uiController = new UIController(this);
@@ -260,6 +262,7 @@ void ClientFrame::CreateFrames()
     tournamentDirectorFrame = new TournamentDirectorFrame(
         this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
+    tournamentDirectorFrame->SetController(tournamentController);
     if (!contactsHost)
         contactsHost = std::make_unique<ClientFrameContacts>(*this);
     contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),

@@ -22,6 +22,7 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/placeholders_dialogs.h"

@@ -24,6 +24,7 @@
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"

@@ -20,6 +20,7 @@
 #include "mainwindow/support/recordingsender.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/teamssetupframe.h"
+#include "tournaments/tournamentcontroller.h"
 #include "model/activitytype.h"
 #include "model/game.h"
 #include "model/teams.h"
@@ -31,6 +32,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -666,7 +668,8 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     Click(MENU_IDENTITY);
     Click(MENU_TOURNAMENT_INFO);
     EXPECT_EQ((std::vector<std::string>{"alice"}), frame->GetIdentityController()->shown);
-    EXPECT_EQ((std::vector<int>{77}), frame->GetTournamentController()->infoShown);
+    const Frames sent = Sent();
+    EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), "2006|77")) << "the information is asked for";
 }
 
 }  // namespace
