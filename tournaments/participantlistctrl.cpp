@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
 namespace participantlist {
 
@@ -132,6 +131,20 @@ int Compare(const Participant& a, const Participant& b, int sortKey, bool direct
     return result * direction;
 }
 
+std::string SortSignature(const Participant& p, int sortKey, bool directorView)
+{
+    std::string signature;
+    if (directorView)
+        signature += std::to_string(StateRank(p.state)) + "," + std::to_string(FlaggedOffCount(p)) + ",";
+    // Names as they are: the comparison ignores case, but a name that is
+    // unchanged byte for byte certainly compares alike.
+    signature += std::to_string(p.section) + "," + MemberName(p, 0);
+    const int key = std::abs(sortKey);
+    if (key >= 2 && key <= 4)
+        signature += "," + MemberName(p, static_cast<std::size_t>(key - 1));
+    return signature;
+}
+
 int MemberColumnWidth(bool large, bool directorView)
 {
     return (large ? 100 : 82) + (directorView ? (large ? 18 : 14) : 0);
@@ -201,6 +214,7 @@ bool ParticipantListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint&
 {
     if (!wxListCtrl::Create(parent, id, pos, size, style | wxLC_SINGLE_SEL, validator, name))
         return false;
+    SetTextColour(::GetTextColour(ROLE_NORMAL));
     Bind(wxEVT_LIST_COL_CLICK, &ParticipantListCtrl::OnColumnClick, this);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &ParticipantListCtrl::OnItemActivated, this);
     Bind(wxEVT_MENU, &ParticipantListCtrl::OnMenu, this, ID_EDIT_PARTICIPANT);
@@ -296,28 +310,42 @@ void ParticipantListCtrl::DeleteAllRows()
     shown.clear();
 }
 
-void ParticipantListCtrl::FillRow(long row, const std::shared_ptr<Participant>& p, bool directorView)
+ParticipantListCtrl::Shown ParticipantListCtrl::Cells(const Participant& p, bool directorView) const
 {
     const int type = tournament ? tournament->participantType : 0;
-    const int first = HasSections() ? 1 : 0;
     Shown now;
-    if (first)
-        now.cells.push_back(Language::GetSectionLetter(p->section));
+    if (HasSections())
+        now.cells.push_back(Language::GetSectionLetter(p.section));
     for (int i = 0; i < type; ++i)
-        now.cells.push_back(MemberLabel(*p, static_cast<std::size_t>(i), directorView));
-    now.role = RowColourRole(*p);
+        now.cells.push_back(MemberLabel(p, static_cast<std::size_t>(i), directorView));
+    now.role = RowColourRole(p);
+    now.order = SortSignature(p, sortKey, directorView);
+    return now;
+}
 
-    rows[p->id] = p;
-    SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(p.get()));
+void ParticipantListCtrl::FillRow(long row, const std::shared_ptr<Participant>& p, Shown now)
+{
+    const auto held = rows.find(p->id);
+    if (held == rows.end() || held->second != p) {
+        SetItemPtrData(row, reinterpret_cast<wxUIntPtr>(p.get()));
+        rows[p->id] = p;
+    }
     Shown& before = shown[p->id];
     for (std::size_t column = 0; column < now.cells.size(); ++column) {
         if (column < before.cells.size() && before.cells[column] == now.cells[column])
             continue;
         SetItem(row, static_cast<int>(column), wxString::FromUTF8(now.cells[column]));
     }
-    if (before.role != now.role)
+    // The list's own text colour is that of the normal rows: only the other
+    // rows (and rows that were other before) carry a colour of their own.
+    if (before.role != now.role && (now.role != ROLE_NORMAL || before.role != -1))
         SetItemTextColour(row, ::GetTextColour(now.role));
     before = std::move(now);
+}
+
+long ParticipantListCtrl::FindRow(const Participant* record)
+{
+    return FindItem(-1, reinterpret_cast<wxUIntPtr>(record));
 }
 
 void ParticipantListCtrl::Update()
@@ -332,32 +360,55 @@ void ParticipantListCtrl::Update()
     int inserted = 0;
     int updated = 0;
     int deleted = 0;
-    std::set<int> seen;
+    bool changed = false;
 
     Freeze();
-    for (long row = 0; row < GetItemCount();) {
-        const int id = RowParticipantId(row);
-        const auto it = copy.find(id);
-        if (it == copy.end() || !it->second || seen.count(id)) {
-            DeleteRow(row);
-            ++deleted;
+    // Rows whose participant left the map go. The rows are keyed by id:
+    // what the list shows is known from `rows` and `shown` without reading
+    // the control, which is only touched where something changed.
+    for (auto it = rows.begin(); it != rows.end();) {
+        const auto now = copy.find(it->first);
+        if (now != copy.end() && now->second) {
+            ++it;
             continue;
         }
-        FillRow(row, it->second, directorView);
-        seen.insert(id);
-        ++updated;
-        ++row;
+        const long row = FindRow(it->second.get());
+        if (row >= 0)
+            DeleteItem(row);
+        shown.erase(it->first);
+        it = rows.erase(it);
+        ++deleted;
+        changed = true;
     }
     for (const auto& entry : copy) {
-        if (!entry.second || seen.count(entry.first))
+        if (!entry.second)
             continue;
-        const long row = InsertItem(GetItemCount(), wxEmptyString);
-        FillRow(row, entry.second, directorView);
-        ++inserted;
+        Shown now = Cells(*entry.second, directorView);
+        const auto held = rows.find(entry.first);
+        if (held == rows.end()) {
+            const long row = InsertItem(GetItemCount(), wxEmptyString);
+            FillRow(row, entry.second, std::move(now));
+            ++inserted;
+            changed = true;
+            continue;
+        }
+        ++updated;
+        const auto before = shown.find(entry.first);
+        if (held->second == entry.second && before != shown.end() && before->second.cells == now.cells &&
+            before->second.role == now.role)
+            continue;
+        const long row = FindRow(held->second.get());
+        if (row < 0)
+            continue;
+        // Only a change of what the sort reads can move the row.
+        if (before == shown.end() || before->second.order != now.order)
+            changed = true;
+        FillRow(row, entry.second, std::move(now));
     }
     wxLogDebug("%s %d inserted %d updated %d deleted.", "ParticipantListCtrl::Update", inserted, updated, deleted);
 
-    SortBy(0);
+    if (changed)
+        SortBy(0);
 
     const bool large = LargeText();
     for (int column = 0; column < GetColumnCount(); ++column) {
@@ -370,14 +421,11 @@ void ParticipantListCtrl::Update()
     Refresh();
     wxListCtrl::Update();
 
-    if (selected) {
-        for (long row = 0; row < GetItemCount(); ++row) {
-            if (RowParticipantId(row) == selected->id) {
-                if (!(GetItemState(row, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
-                    SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-                break;
-            }
-        }
+    if (selected && changed) {
+        const auto held = rows.find(selected->id);
+        const long row = held == rows.end() ? -1 : FindRow(held->second.get());
+        if (row >= 0 && !(GetItemState(row, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
+            SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
 }
 

@@ -38,6 +38,9 @@ int RowColourRole(const Participant& p);
 // Negative puts a first. key: 1-4 a member column, 5 the section; negative
 // keys sort descending. Director view groups by state first.
 int Compare(const Participant& a, const Participant& b, int sortKey, bool directorView);
+// The values of a participant that the comparison with that sort key reads;
+// equal signatures compare alike.
+std::string SortSignature(const Participant& p, int sortKey, bool directorView);
 // Width of a member column and of the section column, and the list's best width.
 int MemberColumnWidth(bool large, bool directorView);
 int SectionColumnWidth(bool large);
@@ -86,10 +89,13 @@ private:
     struct Shown {
         std::vector<std::string> cells;
         int role = -1;
+        std::string order;  // what the current sort reads of the row
     };
 
     void Detach();
-    void FillRow(long row, const std::shared_ptr<Participant>& p, bool directorView);
+    Shown Cells(const Participant& p, bool directorView) const;
+    void FillRow(long row, const std::shared_ptr<Participant>& p, Shown now);
+    long FindRow(const Participant* record);
     void DeleteRow(long row);
     void DeleteAllRows();
     bool HasSections() const;
