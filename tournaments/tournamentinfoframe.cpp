@@ -14,6 +14,7 @@
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentinfotexts.h"
 
+#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/datetime.h>
@@ -121,7 +122,7 @@ void TournamentInfoFrame::CreateControls()
     auto row = [&](wxStaticText*& label, LabelCtrl*& value, int id, long style = 0) {
         label = new wxStaticText(tournamentGroup, wxID_STATIC, "label");
         value = new LabelCtrl(tournamentGroup, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, style);
-        grid->Add(label, 0, wxALIGN_TOP);
+        grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
     };
     row(setupLabel, setupValue, ID_SETUP);
     grid->Add(setupValue, 1, wxEXPAND);
@@ -145,9 +146,12 @@ void TournamentInfoFrame::CreateControls()
     grid->Add(startValue, 1, wxEXPAND);
     row(feeLabel, feeValue, ID_FEE);
     auto* feeRow = new wxBoxSizer(wxHORIZONTAL);
-    feeRow->Add(feeValue, 1, wxALIGN_CENTER_VERTICAL);
-    shop = new wxButton(tournamentGroup, ID_SHOP, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    feeRow->Add(shop, 0, wxLEFT, 4);
+    feeRow->Add(feeValue, 0, wxALIGN_CENTER_VERTICAL);
+    // Made with a picture so that GTK gives it an image to replace later.
+    const wxBitmap cart = bitmaps ? bitmaps->GetShoppingCart(0, 1.0) : wxBitmap();
+    shop = new wxBitmapButton(tournamentGroup, ID_SHOP, cart.IsOk() ? cart : wxBitmap(16, 16), wxDefaultPosition,
+                              wxDefaultSize, wxBU_EXACTFIT);
+    feeRow->Add(shop, 0, wxLEFT | wxALIGN_CENTER_VERTICAL, 8);
     grid->Add(feeRow, 1, wxEXPAND);
     row(participantsLabel, participantsValue, ID_PARTICIPANTS);
     grid->Add(participantsValue, 1, wxEXPAND);
@@ -326,9 +330,12 @@ void TournamentInfoFrame::UpdateCaptions()
     close->SetLabel(Tr("FTOURNAMENTINFO_CLOSE"));
     registerButton->SetLabel(Tr("BUTTON_REGISTER"));
     unregisterButton->SetLabel(Tr("BUTTON_UNREGISTER"));
+    if (bitmaps) {
+        const wxBitmap& cart = bitmaps->GetShoppingCart(0, GetContentScaleFactor());
+        if (cart.IsOk())
+            shop->SetBitmap(cart);
+    }
     shop->SetLabel(wxEmptyString);
-    if (bitmaps)
-        shop->SetBitmap(bitmaps->GetShoppingCart(0, GetContentScaleFactor()));
     Layout();
 }
 

@@ -76,12 +76,12 @@ TEST_F(InfoTexts, SetupBoardsParticipantsNoticeAndCaption)
     Tournament pairs = Make(2, 0, 0);
     pairs.minLevel = 1;
     pairs.maxLevel = 12;
-    EXPECT_EQ("Pairs - Scoring", SetupText(english, pairs, 12));  // the level range adds nothing
+    EXPECT_EQ("Pairs - scoring: Match Points", SetupText(english, pairs, 12));  // the level range adds nothing
     pairs.minLevel = 3;
-    EXPECT_EQ("Pairs - Scoring 3-12", SetupText(english, pairs, 12));
+    EXPECT_EQ("Pairs - scoring: Match Points 3-12", SetupText(english, pairs, 12));
     pairs.minLevel = 1;
     pairs.maxLevel = 9;
-    EXPECT_EQ("Pairs - Scoring 1-9", SetupText(english, pairs, 12));
+    EXPECT_EQ("Pairs - scoring: Match Points 1-9", SetupText(english, pairs, 12));
     Tournament teams = Make(4, 0, 0);
     teams.minLevel = 1;
     teams.maxLevel = 12;

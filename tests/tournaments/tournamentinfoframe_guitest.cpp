@@ -18,6 +18,7 @@
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -326,7 +327,13 @@ TEST_F(InfoFrameTest, TheWholeWindowIsOnScreen)
     t->numberOfParticipants = 8;
     TournamentInfoFrame* frame = Open(t);
     frame->Raise();
-    PumpEvents(20);
+    // Give the window manager and the first paints their time.
+    for (int i = 0; i < 20; ++i) {
+        PumpEvents(2);
+        wxMilliSleep(50);
+    }
+    frame->Refresh();
+    frame->Update();
     const wxRect screen = frame->GetScreenRect();
     EXPECT_GE(screen.x, 0);
     EXPECT_GE(screen.y, 0);

@@ -4,6 +4,7 @@
 // frames are recorded (the protocol tests' fakes; the test file includes
 // "protocol/support/fakes.cpp" once), and a recording stand-in for the main
 // window (TournamentHost) that answers message boxes from a script.
+#include "app/bitmaps.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -164,6 +165,8 @@ protected:
         translations->Install();
         fontService = std::make_unique<Fonts>(*settings);
         fonts = fontService.get();
+        pictures = std::make_unique<Bitmaps>(*fontService, *settings);
+        bitmaps = pictures.get();
 
         main = new wxFrame(nullptr, wxID_ANY, "main", wxDefaultPosition, wxSize(800, 600));
         auto recording = std::make_unique<RecordingTournamentHost>(sent);
@@ -179,6 +182,8 @@ protected:
         controller.reset();
         main->Destroy();
         PumpEvents();
+        bitmaps = nullptr;
+        pictures.reset();
         fonts = nullptr;
         fontService.reset();
         translations.reset();
@@ -202,6 +207,7 @@ protected:
     std::unique_ptr<CConfig> settings;
     std::unique_ptr<Language> translations;
     std::unique_ptr<Fonts> fontService;
+    std::unique_ptr<Bitmaps> pictures;
     RecordingHost model;
     SentFrames sent;
     wxFrame* main = nullptr;
