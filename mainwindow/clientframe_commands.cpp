@@ -23,6 +23,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/placeholders_dialogs.h"

@@ -25,6 +25,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"

@@ -17,6 +17,7 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"

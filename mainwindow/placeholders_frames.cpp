@@ -1,7 +1,5 @@
 #include "mainwindow/placeholders_frames.h"
 
-#include "model/tournamentdirectorcall.h"
-
 #include "app/config.h"
 
 #include <wx/log.h>
@@ -49,14 +47,6 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
 {
 }
 
-TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                 const wxPoint& pos, const wxSize& size, long style)
-    : SatelliteFrame(parent, id, title, pos, size,
-                     style ? style : (wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER),
-                     "TournamentDirectorFrame")
-{
-}
-
 WebFrame::WebFrame(wxWindow* parent, const wxSize& size)
     : wxFrame(parent, wxID_ANY, "Tolvenmark", wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, "WebFrame")
 {
@@ -73,14 +63,4 @@ void WebFrame::LoadUrl(const wxString& address)
 {
     lastAddress = address;
     wxLogMessage("Web window: %s", address);
-}
-
-void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
-{
-    callTexts.insert(callTexts.begin(), call.furtherText);
-}
-
-void TournamentDirectorFrame::OnDirectorMoved(const std::string& director, const std::string& table)
-{
-    moves.push_back(director + " -> " + table);
 }

@@ -70,6 +70,8 @@ public:
     // Marks the next command sent as the awaited one; false while the main
     // window is already busy.
     bool SetWaitForReply();
+    // Whether a reply is awaited now (SetWaitForReply would refuse).
+    bool IsWaitingForReply() const;
     // Milliseconds the awaited command has waited (it stops at the reply);
     // 0 without an awaited command.
     int GetWaitTime() const;

@@ -95,7 +95,8 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         {frame->GetCompetitionResultFrame(), 10158, "CompetitionResultFrame"},
         // The console replaces its creation title with "Vugraph " and the teams.
         {frame->GetVugraphOperatorFrame(), 10118, "Vugraph "},
-        {frame->GetTournamentDirectorFrame(), 10017, "TournamentDirector"},
+        // The console replaces its creation title with its caption.
+        {frame->GetTournamentDirectorFrame(), 10017, "TD Tools"},
         {frame->GetContactsFrame(), 10157, "Contacts"},
     };
     for (const auto& s : satellites) {

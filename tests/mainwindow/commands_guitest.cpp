@@ -22,6 +22,7 @@
 #include "mainwindow/support/recordingsender.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/teamssetupframe.h"
+#include "tournaments/tournamentcontroller.h"
 #include "model/activitytype.h"
 #include "model/game.h"
 #include "model/teams.h"
@@ -33,6 +34,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -671,7 +673,8 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     ASSERT_NE(nullptr, identity);
     EXPECT_TRUE(identity->IsShown());
     EXPECT_FALSE(identity->IsOther());
-    EXPECT_EQ((std::vector<int>{77}), frame->GetTournamentController()->infoShown);
+    const Frames sent = Sent();
+    EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), "2006|77")) << "the information is asked for";
 }
 
 }  // namespace
