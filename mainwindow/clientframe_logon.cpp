@@ -26,6 +26,7 @@
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"

@@ -15,6 +15,8 @@
 #include "user/identityframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "table/viewplayedgamedialog.h"
 #include "user/contactsframe.h"
 #include "mainwindow/placeholders_table.h"
 #include "table/biddingboxframe.h"
@@ -624,8 +626,9 @@ TEST_F(Commands, PlayedBoardLookUp)
         ModalScript script;
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
             EXPECT_EQ(1, d->GetScoringType());
-            d->number = 23;
-            d->scoringType = 2;
+            EXPECT_TRUE(d->GetPairsButton()->IsShown());
+            d->GetNumberField()->ChangeValue("23");
+            d->SetScoringType(2);
         }));
         Click(MENU_PLAYED_BOARD);
     }
@@ -636,7 +639,16 @@ TEST_F(Commands, PlayedBoardLookUp)
         ModalScript script;
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
             EXPECT_EQ(2, d->GetScoringType());
-            d->number = 4;
+            EXPECT_FALSE(d->GetPairsButton()->IsShown());
+            d->GetNumberField()->ChangeValue("4");
+        }));
+        frame->ShowViewPlayedGame();
+    }
+    {
+        // A number that is not from 1 up is never asked for.
+        ModalScript script;
+        script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
+            d->GetNumberField()->ChangeValue("0");
         }));
         frame->ShowViewPlayedGame();
     }
