@@ -131,9 +131,11 @@ void BoardResultFrame::CreateControls()
 void BoardResultFrame::UpdateTexts()
 {
     SetTitle(Tr("FBOARDRESULT_TITLE"));
-    notebook->SetPageText(PAGE_BOARDS, Tr("FBOARDRESULT_TAB1"));
-    notebook->SetPageText(PAGE_FIELD, Tr("FBOARDRESULT_TAB2"));
-    notebook->SetPageText(PAGE_DETAIL, Tr("FBOARDRESULT_TAB3"));
+    // GTK's notebook tabs show no mnemonics: the markers would stand as they are.
+    auto page = [](const std::string& key) { return wxString::FromUTF8(StripAmpersands(Tr(key).utf8_string())); };
+    notebook->SetPageText(PAGE_BOARDS, page("FBOARDRESULT_TAB1"));
+    notebook->SetPageText(PAGE_FIELD, page("FBOARDRESULT_TAB2"));
+    notebook->SetPageText(PAGE_DETAIL, page("FBOARDRESULT_TAB3"));
 }
 
 void BoardResultFrame::UpdateGUI()

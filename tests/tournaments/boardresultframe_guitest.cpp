@@ -109,7 +109,7 @@ TEST_F(BoardResults, BuiltHiddenWithItsPagesAndHidesOnClose)
     EXPECT_EQ(window->GetName(), "BoardResultFrame");
     EXPECT_EQ(window->GetTitle(), "Board Results");
     EXPECT_EQ(window->GetNotebook()->GetPageCount(), 3u);
-    EXPECT_EQ(window->GetNotebook()->GetPageText(0), "&Boards");
+    EXPECT_EQ(window->GetNotebook()->GetPageText(0), "Boards");
     EXPECT_FALSE(window->GetPreviousButton()->IsEnabled());
 
     window->Show();
