@@ -30,6 +30,7 @@
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
 #include "table/viewplayedgamedialog.h"
+#include "tournaments/carouselsetupdialog.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"

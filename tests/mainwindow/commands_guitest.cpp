@@ -17,6 +17,8 @@
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
 #include "table/viewplayedgamedialog.h"
+#include "tournaments/carouselsetupdialog.h"
+#include "protocol/serverrequest.h"
 #include "user/contactsframe.h"
 #include "mainwindow/placeholders_table.h"
 #include "table/biddingboxframe.h"
@@ -660,12 +662,15 @@ TEST_F(Commands, QuickPlayRegistration)
 {
     AtTable(2, -1);
     config->tarveloPartner = "old";
+    // Both scorings offered.
+    frame->GetServerRequest()->GetCarousel()->SetAvailability(2, false);
     ModalScript script;
     script.Expect(Confirm<CarouselSetupDialog>([](CarouselSetupDialog* d) {
-        EXPECT_TRUE(d->withPartner);
-        EXPECT_EQ("old", d->partnerName);
-        d->partnerName = "bea";
-        d->scoringMethod = 2;
+        EXPECT_TRUE(d->GetPanel()->IsWithPartner());
+        EXPECT_EQ("old", d->GetPartnerName());
+        EXPECT_EQ(-1, d->GetScoringMethod());
+        d->GetPanel()->GetPartnerField()->ChangeValue("bea");
+        d->GetPanel()->GetRadio(CarouselSetupPanel::ID_BUTLER)->SetValue(true);
     }));
     frame->ShowCarouselSetup(true);
     EXPECT_EQ((Frames{"2023|2|bea|0"}), Sent());
