@@ -25,6 +25,8 @@
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "mainwindow/boardresulthost.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 
@@ -289,6 +291,7 @@ void ClientFrame::CreateFrames()
                                   wxDEFAULT_FRAME_STYLE);
     boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
                                             wxSize(450, 550), toolStyle);
+    boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this));
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                                         wxDefaultPosition, wxSize(340, 500), toolStyle);
     vugraphOperatorFrame = new VugraphOperatorFrame(

@@ -27,6 +27,7 @@
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"

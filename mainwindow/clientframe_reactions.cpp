@@ -22,6 +22,7 @@
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "user/contactsframe.h"
 
 #include "mainwindow/placeholders_table.h"

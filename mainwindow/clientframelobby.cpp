@@ -80,6 +80,11 @@ void ClientFrameLobby::FloatOnParent(wxWindow* window, bool on)
     ClientFrame::FloatOnParent(window, on);
 }
 
+void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
+{
+    frame.ShowCarouselSetup(withPartner);
+}
+
 void ClientFrameLobby::ShowIdentity(const wxString& name)
 {
     if (IdentityController* identity = frame.GetIdentityController())

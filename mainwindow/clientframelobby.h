@@ -31,6 +31,7 @@ public:
     void ShowNewTeamsMatch() override {}
     void ShowTournamentInfo(int tournamentId) override;
     void ShowIdentity(const wxString& name) override;
+    void ShowCarouselSetup(bool withPartner) override;
     void OpenPrivateChat(const wxString&) override {}
     void AddContact(const wxString&, wxWindow*) override {}
     void EditParticipant(const wxString& memberName, wxWindow* parent) override;

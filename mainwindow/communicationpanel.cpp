@@ -18,6 +18,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
 #include "model/clientuser.h"

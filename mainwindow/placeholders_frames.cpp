@@ -35,12 +35,6 @@ constexpr long TOOL_STYLE = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE
                             wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
 }
 
-BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                   const wxSize& size, long style)
-    : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "BoardResultFrame")
-{
-}
-
 CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& pos, const wxSize& size, long style)
     : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "CompetitionResultFrame")

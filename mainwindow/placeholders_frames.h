@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the satellite frames that the main window makes hidden at
-// start-up (board results, competition results) and
+// start-up (competition results) and
 // for the web window. Each keeps the id,
 // creation title, size and style the main window gives it and the calls the
 // main window makes; a satellite frame hides on a close that can be refused
@@ -31,33 +31,6 @@ public:
 private:
     void OnClose(wxCloseEvent& event);
     void OnGeometry(wxEvent& event);
-};
-
-class BoardResultFrame : public SatelliteFrame {
-public:
-    BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                     const wxSize& size = wxSize(450, 550), long style = 0);
-    void Clear() { ++clearCount; }
-    void UpdateGUI() {}
-    void RemoveBoard(const CBoard&) { ++removedBoards; }
-    void RemoveGame(const CHistory&) { ++removedGames; }
-    void OnSearchResult(int, const std::string&, int) { ++searchResults; }
-    void UpdateBoard(const CBoard&) { ++boardUpdates; }
-    void SetMatchResult(std::shared_ptr<MatchResult>) { ++matchResults; }
-    void SetActivityProcess(ActivityProcess* activity) { this->activity = activity; }
-    void UpdateGame(const CHistory&, bool show) { ++gameUpdates; lastShow = show; }
-    void ShowGameDetail(const CHistory&) { ++detailsShown; }
-
-    int clearCount = 0;
-    int removedBoards = 0;
-    int removedGames = 0;
-    int searchResults = 0;
-    int boardUpdates = 0;
-    int matchResults = 0;
-    int gameUpdates = 0;
-    int detailsShown = 0;
-    bool lastShow = false;
-    ActivityProcess* activity = nullptr;
 };
 
 class CompetitionResultFrame : public SatelliteFrame {

@@ -10,6 +10,7 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
@@ -292,12 +293,13 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->UpdateHistoryResult(game, false);
     EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
     EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
-    EXPECT_EQ(2, frame->GetBoardResultFrame()->gameUpdates);
+    EXPECT_EQ(&game, frame->GetBoardResultFrame()->GetCurrentGame());
 
     // An update-only record changes the window's rows and nothing else.
     frame->GetBoardResultFrame()->Hide();
     frame->UpdateHistoryResult(game, true);
     EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
+    frame->GetBoardResultFrame()->Clear();  // the record goes with this test
 }
 
 TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
