@@ -1,9 +1,6 @@
 #pragma once
-// The small panels around the table: the game information (board, dealer,
-// vulnerability, contract, tricks), the score panel, the trick counter, and
-// the panels that take the table centre or a review place for a while (quick
-// menu, carousel status and end of round, convention-card choice). Each shows
-// its state as plain labels.
+// Small panels around the table: the trick counter and the place of the
+// convention-card choice. Each shows its state as plain labels.
 #include "model/chair.h"
 
 #include <wx/panel.h>
@@ -29,36 +26,6 @@ private:
     wxStaticText* text = nullptr;
 };
 
-class GameInfoPanel : public TextLinesPanel {
-public:
-    GameInfoPanel(wxWindow* parent, wxWindowID id, const wxSize& size);
-    void Clear();
-    // Board, dealer, vulnerability, contract and tricks of the live record.
-    void UpdateInfo();
-};
-
-class ScoreInfoPanel : public TextLinesPanel {
-public:
-    ScoreInfoPanel(wxWindow* parent, wxWindowID id, const wxSize& size);
-    void Clear();
-    void UpdateInfo();
-    void ResetScore();
-    void SetTableScore(int a, int b, int c, int d, int e);
-    void SetRoundTimer(int seconds);
-    void SetScoreInfoMode(bool tournament) { tournamentMode = tournament; }
-    void SetRoundInfo(int round, int rounds, bool twoHalves, bool secondHalf);
-    bool GetScoreInfoMode() const { return tournamentMode; }
-    int GetRoundTimer() const { return roundTimer; }
-
-private:
-    int score[5] = {};
-    int roundTimer = -1;
-    bool tournamentMode = false;
-    int round = 0;
-    int rounds = 0;
-    int half = 0;  // 0 no halves, 1 first, 2 second
-};
-
 // Tricks of each side, drawn under the bottom hand.
 class TrickCounterPanel : public TextLinesPanel {
 public:
@@ -73,27 +40,8 @@ private:
     Chair topChair = Chair(Chair::NORTH);
 };
 
-// Panels whose content later comes with their own features; here they keep
-// their place, their visibility and their calls.
-class QuickMenuPanel : public wxPanel {
-public:
-    QuickMenuPanel(wxWindow* parent, wxWindowID id);
-    void UpdateButtons() {}
-    void UpdateFonts() {}
-};
-
-class CarouselStatusPanel : public wxPanel {
-public:
-    CarouselStatusPanel(wxWindow* parent, wxWindowID id);
-    void UpdateFonts() {}
-};
-
-class CarouselEndRoundPanel : public wxPanel {
-public:
-    CarouselEndRoundPanel(wxWindow* parent, wxWindowID id);
-    void UpdateFonts() {}
-};
-
+// The place of the convention-card choice; its content comes with the
+// convention-card feature.
 class CCPlayChoicePanel : public wxPanel {
 public:
     CCPlayChoicePanel(wxWindow* parent, wxWindowID id);

@@ -25,6 +25,9 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
