@@ -19,10 +19,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CarouselEndRoundPanel, wxPanel);
 
 namespace {
 
-wxString Tr(const std::string& key)
-{
-    return language ? wxString::FromUTF8(language->Get(key)) : wxString(key);
-}
 
 int UserChair(const TableController* controller)
 {
@@ -100,7 +96,7 @@ void CarouselStatusPanel::Draw(wxDC& dc)
     bold.SetWeight(wxFONTWEIGHT_BOLD);
     dc.SetFont(bold);
     dc.SetTextForeground(GetForegroundColour());
-    dc.DrawText(Tr("MSG_CAROUSEL_HEADER_STATUS"), margin, margin);
+    dc.DrawText(controlsvc::Text("MSG_CAROUSEL_HEADER_STATUS"), margin, margin);
     dc.SetFont(GetFont());
     WrappedText body(&dc);
     body.width = size.x - 16;
@@ -131,8 +127,8 @@ bool CarouselEndRoundPanel::Create(wxWindow* parent, wxWindowID id, const wxPoin
     CreateControls();
     UpdateFonts();
     message->SetLabel(wxString());
-    newRound->SetLabel(Tr("CAROUSEL_EOR_NEW_ROUND"));
-    quit->SetLabel(Tr("CAROUSEL_EOR_QUIT"));
+    newRound->SetLabel(controlsvc::Text("CAROUSEL_EOR_NEW_ROUND"));
+    quit->SetLabel(controlsvc::Text("CAROUSEL_EOR_QUIT"));
     Bind(wxEVT_PAINT, &CarouselEndRoundPanel::OnPaint, this);
     return true;
 }
@@ -208,10 +204,10 @@ void CarouselEndRoundPanel::UpdateStatus()
     const int chair = UserChair(controller);
     const int reg = carousel->GetRegistrationState();
     const std::string statusKey = EndRoundStatusKey(*carousel, chair);
-    status->SetLabel(statusKey.empty() ? wxString() : Tr(statusKey));
+    status->SetLabel(statusKey.empty() ? wxString() : controlsvc::Text(statusKey.c_str()));
     const bool userReady = carousel->IsUserReady(chair);
     if (carousel->IsRoundFinished() && !userReady && reg != 4)
-        message->SetLabel(Tr("CAROUSEL_EOR_MESSAGE"));
+        message->SetLabel(controlsvc::Text("CAROUSEL_EOR_MESSAGE"));
     else
         message->SetLabel(language ? wxString::FromUTF8(language->GetCarouselRegistrationText(*carousel)) : wxString());
     newRound->Show(carousel->IsRoundFinished() && reg != 4);

@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/buttonpanel.h"
+#include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -14,15 +15,6 @@
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuickMenuPanel, wxPanel);
-
-namespace {
-
-wxString Tr(const char* key)
-{
-    return language ? wxString::FromUTF8(language->Get(key)) : wxString(key);
-}
-
-}  // namespace
 
 QuickMenuPanel::QuickMenuPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
@@ -110,12 +102,12 @@ void QuickMenuPanel::UpdateFonts()
 
 void QuickMenuPanel::UpdateCaptions()
 {
-    undo->SetLabel(Tr("QMENU_UNDO"));
-    callDirector->SetLabel(Tr("QMENU_TD"));
-    claim->SetLabel(Tr("FMAIN_MENU_PLAYING_CLAIM"));
-    keepPartner->SetLabel(Tr("CAROUSEL_REQUEST_KEEP_PARTNER"));
-    keepTable->SetLabel(Tr("CAROUSEL_REQUEST_KEEP_TABLE"));
-    setupTeams->SetLabel(Tr("BUTTON_SETUP_TEAMS"));
+    undo->SetLabel(controlsvc::Text("QMENU_UNDO"));
+    callDirector->SetLabel(controlsvc::Text("QMENU_TD"));
+    claim->SetLabel(controlsvc::Text("FMAIN_MENU_PLAYING_CLAIM"));
+    keepPartner->SetLabel(controlsvc::Text("CAROUSEL_REQUEST_KEEP_PARTNER"));
+    keepTable->SetLabel(controlsvc::Text("CAROUSEL_REQUEST_KEEP_TABLE"));
+    setupTeams->SetLabel(controlsvc::Text("BUTTON_SETUP_TEAMS"));
 }
 
 void QuickMenuPanel::UpdateButtons()
@@ -168,7 +160,7 @@ void QuickMenuPanel::OnUndo(wxCommandEvent&)
 {
     if (!controller)
         return;
-    if (MessageDialog::Show(Tr("MSG_UNDO_CONFIRM"), Tr("STR_UNDO"), this, wxYES | wxNO, wxYES) == wxYES)
+    if (MessageDialog::Show(controlsvc::Text("MSG_UNDO_CONFIRM"), controlsvc::Text("STR_UNDO"), this, wxYES | wxNO, wxYES) == wxYES)
         controller->GetHost().SendUndo(controller->number);
 }
 
@@ -176,7 +168,7 @@ void QuickMenuPanel::OnCallDirector(wxCommandEvent&)
 {
     if (!controller)
         return;
-    if (MessageDialog::Show(Tr("MSG_REQUEST_TD_CONFIRM"), Tr("QMENU_TD"), this, wxYES | wxNO, wxYES) == wxYES)
+    if (MessageDialog::Show(controlsvc::Text("MSG_REQUEST_TD_CONFIRM"), controlsvc::Text("QMENU_TD"), this, wxYES | wxNO, wxYES) == wxYES)
         controller->GetHost().SendCallDirector(controller->number);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/language.h"
+#include "controls/controlservices.h"
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -16,10 +17,6 @@ wxString Text(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
-wxString Tr(const char* key)
-{
-    return language ? Text(language->Get(key)) : wxString(key);
-}
 
 }  // namespace
 
@@ -42,14 +39,14 @@ void ScoreInfoPanel::SetTournamentMode(bool tournament)
 
 void ScoreInfoPanel::SetCaptions()
 {
-    SetCaption(0, Tr("STR_BOARD"));
+    SetCaption(0, controlsvc::Text("STR_BOARD"));
     if (tournamentMode) {
-        SetCaption(1, Tr("STR_ROUND"));
-        SetCaption(2, Tr("STR_DURATION"));
+        SetCaption(1, controlsvc::Text("STR_ROUND"));
+        SetCaption(2, controlsvc::Text("STR_DURATION"));
     } else {
         const bool percentages = controller && controller->scoring == 1;
-        SetCaption(1, Tr(percentages ? "STR_AVERAGE" : "STR_SCORE"));
-        SetCaption(2, Tr("STR_LAST"));
+        SetCaption(1, controlsvc::Text(percentages ? "STR_AVERAGE" : "STR_SCORE"));
+        SetCaption(2, controlsvc::Text("STR_LAST"));
     }
     Layout();
 }
