@@ -32,6 +32,7 @@
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
+#include "table/leavetablewarningdialog.h"
 #include "mainwindow/serversocket.h"
 #include "mainwindow/updatenotice.h"
 #include "mainwindow/windowtracker.h"

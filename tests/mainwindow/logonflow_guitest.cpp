@@ -22,12 +22,16 @@
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
+#include "table/leavetablewarningdialog.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "protocol/commandcodes.h"
 #include "protocol/servercommand.h"
 #include "support/scriptedserver.h"
 #include "user/updateframe.h"
 #include "user/updatetransfer.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
