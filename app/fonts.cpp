@@ -29,6 +29,7 @@ const FaceAlias kFaceAliases[] = {
     {"Helvetica", "Liberation Sans"},
     {"Times New Roman", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},
+    {"Lucida Console", "DejaVu Sans Mono"},
 };
 
 bool IsInstalledFace(const wxString& name) {
@@ -42,6 +43,19 @@ wxString Fonts::ResolveFaceName(const wxString& name) {
         if (name.CmpNoCase(alias.name) == 0 && IsInstalledFace(alias.debianFace)) return alias.debianFace;
     }
     return wxString();
+}
+
+wxFont Fonts::FixedPitch(const wxFont& base, int pointSize) {
+    wxFont font(base);
+    font.SetFamily(wxFONTFAMILY_TELETYPE);
+    // The faces the log windows name, in order of preference; the family
+    // alone gives the desktop's monospace face when neither is installed.
+    for (const char* name : {"Lucida Console", "Courier New"}) {
+        const wxString face = ResolveFaceName(name);
+        if (!face.empty() && font.SetFaceName(face)) break;
+    }
+    font.SetPointSize(pointSize);
+    return font;
 }
 
 Fonts::Fonts(const DisplaySettings& settingsIn) : settings(settingsIn) {

@@ -57,6 +57,10 @@ public:
     // The face to use for `name`: itself when installed, else the Debian face
     // it stands for when that is installed, else empty.
     static wxString ResolveFaceName(const wxString& name);
+    // A copy of `base` in a fixed-pitch face at `pointSize` points: "Lucida
+    // Console", else "Courier New" (each or its installed stand-in), else the
+    // teletype family's face.
+    static wxFont FixedPitch(const wxFont& base, int pointSize);
     // The table index of the largest entry not above `pointSize`, scanning
     // from index 1 (0 when table[1] is already above it).
     int IndexForPointSize(int pointSize) const;

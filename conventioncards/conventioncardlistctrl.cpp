@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/language.h"
+#include "controls/listbackground.h"
 
 #include <wx/dc.h>
 
@@ -176,27 +177,6 @@ void ConventionCardListCtrl::OnSize(wxSizeEvent& event)
 
 void ConventionCardListCtrl::OnEraseBackground(wxEraseEvent& event)
 {
-    const int count = GetItemCount();
-    wxDC* dc = event.GetDC();
-    if (count == 0 || !dc) {
-        event.Skip();
-        return;
-    }
     // Only what the visible rows leave uncovered is erased, against flicker.
-    const long top = GetTopItem();
-    const long last = std::min<long>(top + GetCountPerPage(), count - 1);
-    wxRect first, end;
-    GetItemRect(top, first, wxLIST_RECT_LABEL);
-    GetItemRect(last, end, wxLIST_RECT_BOUNDS);
-    wxCoord x, y, w, h;
-    dc->GetClippingBox(&x, &y, &w, &h);
-    const wxRect box = w > 0 && h > 0 ? wxRect(x, y, w, h) : wxRect(GetClientSize());
-    const wxRect rows(first.GetTopLeft(), end.GetBottomRight());
-    dc->SetBrush(wxBrush(GetBackgroundColour()));
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    // The strips below and beside the rows.
-    if (rows.GetBottom() + 1 < box.GetBottom() + 1)
-        dc->DrawRectangle(box.x, rows.GetBottom() + 1, box.width, box.GetBottom() - rows.GetBottom());
-    if (rows.GetRight() + 1 < box.GetRight() + 1)
-        dc->DrawRectangle(rows.GetRight() + 1, box.y, box.GetRight() - rows.GetRight(), box.height);
+    EraseBesideRows(*this, event);
 }

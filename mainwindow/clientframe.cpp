@@ -30,7 +30,10 @@
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 
-#include "mainwindow/placeholders_table.h"
+#include "mainwindow/serverloghost.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "mainwindow/serversocket.h"
 #include "mainwindow/vugraphhost.h"
 #include "mainwindow/windowtracker.h"
@@ -158,7 +161,7 @@ void ClientFrame::Init()
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController(MakeTournamentHost(*this));
     inviteController = new InviteController();
-    serverLogController = new ServerLogController();
+    serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this));
     uiController = new UIController(this);
 
     // 3. Stored geometry.

@@ -18,7 +18,9 @@
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activitytype.h"
 #include "model/board.h"
@@ -125,10 +127,8 @@ void ClientFrame::ShowBoardResult(const CHistory& game)
 
 void ClientFrame::OnDirectorCall(const DirectorCall& call)
 {
-    // The caller is the player the call is about; the further text names
-    // the table.
-    const std::string& caller = call.userName;
-    const std::string& table = call.text;
+    const std::string& caller = call.caller;
+    const std::string& table = call.table;
     const ClientUser* user = GetUser();
     if (user && user->directorRight) {
         if (soundPlayer)
@@ -144,10 +144,10 @@ void ClientFrame::OnDirectorCall(const DirectorCall& call)
             text = Tr("MSG_TOURNAMENT_UNDO_REQUEST_CALL", who);
             break;
         case DirectorCall::CLAIM_DECLINED:
-            text = Tr("TD_CALL_CLAIM_REJECTED", who, std::to_string(call.number));
+            text = Tr("TD_CALL_CLAIM_REJECTED", who, std::to_string(call.extra));
             break;
         case DirectorCall::CONNECTION:
-            text = Tr(call.flag ? "TD_CALL_USER_CONNECTION_RECOVERED" : "TD_CALL_USER_CONNECTION_LOST", who);
+            text = Tr(call.closed ? "TD_CALL_USER_CONNECTION_RECOVERED" : "TD_CALL_USER_CONNECTION_LOST", who);
             break;
         default:
             break;
@@ -155,7 +155,7 @@ void ClientFrame::OnDirectorCall(const DirectorCall& call)
         DisplayMessage(7, W(text));
         if (tournamentDirectorFrame) {
             DirectorCall copy = call;
-            copy.furtherText = text;
+            copy.text = text;
             tournamentDirectorFrame->UpdateCall(copy);
         }
         return;
@@ -172,7 +172,7 @@ void ClientFrame::OnDirectorCall(const DirectorCall& call)
         text = Tr("TD_CALL_EXPLAIN");
         break;
     case DirectorCall::CONNECTION:
-        text = Tr(call.flag ? "TD_CALL_USER_CONNECTION_RECOVERED" : "TD_CALL_USER_CONNECTION_LOST", caller);
+        text = Tr(call.closed ? "TD_CALL_USER_CONNECTION_RECOVERED" : "TD_CALL_USER_CONNECTION_LOST", caller);
         break;
     default:
         break;
@@ -193,7 +193,7 @@ void ClientFrame::OnDirectorMoved(const wxString& director, const wxString& tabl
     SystemMessage(W(Tr("TD_MOVED", director.utf8_string(), table.utf8_string())));
     const ClientUser* user = GetUser();
     if (user && user->directorRight && tournamentDirectorFrame)
-        tournamentDirectorFrame->OnDirectorMoved(director.utf8_string(), table.utf8_string());
+        tournamentDirectorFrame->OnDirectorMoved(table.utf8_string(), director.utf8_string());
 }
 
 wxString ClientFrame::ActivityTimerLabel(int kind) const

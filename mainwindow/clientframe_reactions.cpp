@@ -25,7 +25,9 @@
 #include "tournaments/boardresultframe.h"
 #include "user/contactsframe.h"
 
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activityprocess.h"
 #include "model/activitytype.h"

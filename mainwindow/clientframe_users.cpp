@@ -7,7 +7,9 @@
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "model/clientuser.h"
 
 #include <wx/log.h>

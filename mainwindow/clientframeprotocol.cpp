@@ -11,7 +11,9 @@
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentinfoframe.h"
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "user/contactsframe.h"
 #include "model/clientuser.h"
 

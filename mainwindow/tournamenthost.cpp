@@ -5,9 +5,12 @@
 #include "app/urls.h"
 #include "controls/inputdialog.h"
 #include "controls/messagedialog.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_table.h"
 #include "mainwindow/windowtracker.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
@@ -44,6 +47,11 @@ public:
 
     void SystemMessage(const wxString& text) override { frame.SystemMessage(text); }
     void DisplayMessage(int style, const wxString& text) override { frame.DisplayMessage(style, text); }
+    void OpenPrivateChat(const std::string& name) override
+    {
+        if (ChatHandler* chat = frame.GetChatHandler())
+            chat->OpenPrivate(name, ChatHandler::MODE_SHOW);
+    }
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                        int defaultButtons) override
     {
@@ -115,18 +123,9 @@ public:
     void ShowViewPlayedGame() override { frame.ShowViewPlayedGame(); }
     void ShowServerLog() override
     {
-        // The log of the current board (both ids 0) goes to the log viewer.
-        ServerCommand* command = GetServerCommand();
-        if (!command)
-            return;
-        ClientFrame* owner = &frame;
-        command->LogGet(
-            0, 0,
-            [owner](std::shared_ptr<ServerLog> log) {
-                if (ServerLogController* viewer = owner->GetServerLogController())
-                    viewer->OnLogReceived(log);
-            },
-            nullptr);
+        // The console asks for the log the server chooses (ids 0 and 0).
+        if (ServerLogController* viewer = frame.GetServerLogController())
+            viewer->Show(nullptr);
     }
 
 private:

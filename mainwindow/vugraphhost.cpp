@@ -7,7 +7,9 @@
 #include "app/urls.h"
 #include "controls/messagedialog.h"
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 

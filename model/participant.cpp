@@ -17,3 +17,21 @@ void Participant::AddMember(const std::string& memberName)
         registeredPlayerNames.push_back(memberName);
     members.push_back({memberName, true, -1});
 }
+
+int Participant::GetStateOrder() const
+{
+    static const int order[] = {0, 1, 4, 3, 2};
+    for (int position = 0; position < 5; ++position)
+        if (order[position] == state)
+            return position;
+    return -1;
+}
+
+int Participant::CountClearedMembers() const
+{
+    int count = 0;
+    for (const ParticipantMember& member : members)
+        if (!member.flag && !member.name.empty())
+            ++count;
+    return count;
+}

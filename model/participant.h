@@ -28,6 +28,12 @@ public:
     // Appends a member {name, flag true, no number}; the name also joins the
     // registered names while they are fewer than `size`.
     void AddMember(const std::string& memberName);
+    // Position of the state in the director's order: waiting (0),
+    // incomplete (1), playing (4), complete (3), registered (2); -1 for any
+    // other state.
+    int GetStateOrder() const;
+    // The members whose flag is clear (a member without a name does not count).
+    int CountClearedMembers() const;
     // Whether one of the members has the name, without regard to case.
     bool HasMember(const std::string& memberName) const;
 };

@@ -1,20 +1,22 @@
 #pragma once
-// One call for the tournament director as the director's call sheet lists it:
-// what happened (0 director requested, 1 undo requested, 2 claim declined,
-// 3 a player's connection), at which table, by whom, and when it arrived.
+// One call for the tournament director as the director's call sheet keeps
+// it: who called (the sheet's key), at which table, what happened (0 director
+// requested, 1 undo requested, 2 claim declined, 3 a player's connection),
+// the text the main window composed for it, whether the server closed it,
+// which director went to the table, and when it arrived. A plain value.
 #include <cstdint>
 #include <string>
 
 struct DirectorCall {
     enum Type : int { DIRECTOR_REQUESTED = 0, UNDO_REQUESTED = 1, CLAIM_DECLINED = 2, CONNECTION = 3 };
 
-    std::string text;
-    int tableNumber = -1;
-    std::string userName;
-    std::string furtherText;
+    std::string caller;        // user name of the player concerned
+    int number = -1;           // the table number the server sends along (not used by the sheet)
+    std::string table;         // the caller's table as a name
+    std::string text;          // the description, with chat links; composed by the main window
     int type = DIRECTOR_REQUESTED;
-    bool flag = false;   // type 3: the connection was restored (clear: lost)
-    int number = 0;      // type 2: the tricks claimed
-    std::string fourthText;
-    std::int64_t received = 0;  // seconds since 1970
+    bool closed = false;       // the server's open flag was 0 (type 3: the connection was restored)
+    int extra = 0;             // type 2: the tricks claimed; 0 when absent
+    std::string director;      // the director who went to the table
+    std::int64_t received = 0; // seconds since 1970
 };

@@ -154,11 +154,11 @@ void ServerRequest::DirectorCall()
 {
     ::DirectorCall call;
     call.type = data.GetInt();
-    call.tableNumber = data.GetInt();
-    call.userName = data.GetString();
-    call.text = data.GetString();
-    call.flag = data.GetInt() == 0;
-    call.number = FieldsRemain(data) ? data.GetInt() : 0;
+    call.number = data.GetInt();
+    call.caller = data.GetString();
+    call.table = data.GetString();
+    call.closed = data.GetInt() == 0;
+    call.extra = FieldsRemain(data) ? data.GetInt() : 0;
     call.received = std::chrono::duration_cast<std::chrono::seconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();

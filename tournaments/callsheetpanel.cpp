@@ -1,62 +1,260 @@
 #include "tournaments/callsheetpanel.h"
 
-#include "model/tournamentdirectorcall.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "controls/labelctrl.h"
+#include "protocol/servercommand.h"
+#include "tournaments/tournamenthost.h"
 
-#include <wx/listbox.h>
+#include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/sizer.h>
+#include <wx/timer.h>
+
+#include <ctime>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CallSheetPanel, wxPanel);
+
+wxBEGIN_EVENT_TABLE(CallSheetPanel, wxPanel)
+    EVT_LISTBOX_DCLICK(CallSheetPanel::ID_LIST, CallSheetPanel::OnGoToTable)
+    EVT_LISTBOX(CallSheetPanel::ID_LIST, CallSheetPanel::OnCallSelected)
+    EVT_CHECKLISTBOX(CallSheetPanel::ID_LIST, CallSheetPanel::OnCallChecked)
+    EVT_BUTTON(CallSheetPanel::ID_CHAT, CallSheetPanel::OnChat)
+    EVT_BUTTON(CallSheetPanel::ID_GO_TO_TABLE, CallSheetPanel::OnGoToTable)
+wxEND_EVENT_TABLE()
 
 namespace {
 
-// A chat text with its links as plain names.
-wxString Plain(const std::string& text)
+wxString Tr(const std::string& key)
 {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\x02') {
-            if (i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '@'))
-                ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return wxString::FromUTF8(out);
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+// A row's key: its text up to the first blank.
+std::string RowKey(const wxString& text)
+{
+    const std::string row = text.utf8_string();
+    return row.substr(0, row.find(' '));
+}
+
+void EraseAll(std::string& text, const std::string& what)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
+        text.erase(at, what.size());
 }
 
 }  // namespace
 
-CallSheetPanel::CallSheetPanel(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER)
+CallSheetPanel::CallSheetPanel() : now([] { return static_cast<std::int64_t>(std::time(nullptr)); }) {}
+
+CallSheetPanel::CallSheetPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+    : CallSheetPanel()
+{
+    Create(parent, id, pos, size, style);
+}
+
+CallSheetPanel::~CallSheetPanel()
+{
+    if (timer)
+        timer->Stop();
+}
+
+bool CallSheetPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    CreateControls();
+    Centre();
+    if (fonts) {
+        const wxFont font = fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT);
+        list->SetFont(font);
+        chatButton->SetFont(font);
+        goToTableButton->SetFont(font);
+        SetFont(font);
+    }
+    Refresh();
+    Layout();
+    chatButton->SetLabel(Tr("CALLSHEET_OPENCHAT"));
+    goToTableButton->SetLabel(Tr("CALLSHEET_JOINTABLE"));
+    SetupTimer();
+    return true;
+}
+
+void CallSheetPanel::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    list = new wxListBox(this, wxID_ANY);
-    sizer->Add(list, 1, wxEXPAND);
     SetSizer(sizer);
+    list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                              wxLB_SINGLE | wxLB_NEEDED_SB | wxBORDER_NONE, wxDefaultValidator, "listBox");
+    sizer->Add(list, 1, wxEXPAND | wxALL, 5);
+    detail = new LabelCtrl(this, ID_DETAIL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "label");
+    detail->wrap = true;
+    detail->Refresh();
+    sizer->Add(detail, 0, wxEXPAND | wxALL, 5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    buttons->Add(5, 5, 1);
+    chatButton = new wxButton(this, ID_CHAT, "Chat", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    buttons->Add(chatButton);
+    goToTableButton = new wxButton(this, ID_GO_TO_TABLE, "Go to Table", wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, "button");
+    buttons->Add(goToTableButton);
+}
+
+void CallSheetPanel::SetupTimer()
+{
+    if (!timer) {
+        timer = new wxTimer(this, wxID_ANY);
+        Bind(wxEVT_TIMER, &CallSheetPanel::OnTimerEvent, this, timer->GetId());
+    }
+    timer->Start(TIMER_MS, wxTIMER_CONTINUOUS);
+}
+
+int CallSheetPanel::FindRow(const std::string& caller) const
+{
+    for (unsigned row = 0; row < list->GetCount(); ++row) {
+        if (RowKey(list->GetString(row)) == caller)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+DirectorCall CallSheetPanel::GetSelectedCall() const
+{
+    const int row = list->GetSelection();
+    if (row == wxNOT_FOUND)
+        return DirectorCall();
+    const auto it = calls.find(RowKey(list->GetString(row)));
+    return it == calls.end() ? DirectorCall() : it->second;
 }
 
 void CallSheetPanel::UpdateCall(const DirectorCall& call)
 {
-    for (std::size_t i = 0; i < callers.size(); ++i) {
-        if (callers[i] == call.userName) {
-            callers.erase(callers.begin() + static_cast<long>(i));
-            callTexts.erase(callTexts.begin() + static_cast<long>(i));
-            break;
-        }
+    int row = FindRow(call.caller);
+    if (call.closed) {
+        if (row >= 0)
+            RemoveRow(row);
+        return;
     }
-    callers.insert(callers.begin(), call.userName);
-    callTexts.insert(callTexts.begin(), call.furtherText);
-    Refill();
+    if (row >= 0 && list->IsChecked(row)) {
+        list->Delete(row);
+        row = -1;
+    }
+    if (row < 0) {
+        list->Insert(wxString::FromUTF8(call.caller), 0);
+        list->Check(0, false);
+    }
+    calls[call.caller] = call;
 }
 
-void CallSheetPanel::OnDirectorMoved(const std::string& director, const std::string& table)
+void CallSheetPanel::OnDirectorMoved(const std::string& table, const std::string& director)
 {
-    moves.push_back(director + " -> " + table);
+    for (auto& entry : calls) {
+        if (entry.second.table == table)
+            RelabelCall(entry.first, director);
+    }
 }
 
-void CallSheetPanel::Refill()
+void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& director)
 {
-    list->Freeze();
-    list->Clear();
-    for (const std::string& text : callTexts)
-        list->Append(Plain(text));
-    list->Thaw();
+    const int row = FindRow(caller);
+    if (row < 0)
+        return;
+    list->SetString(row, wxString::FromUTF8(caller + " <- " + director));
+    calls[caller].director = director;
+}
+
+void CallSheetPanel::RemoveRow(int row)
+{
+    calls.erase(RowKey(list->GetString(row)));
+    list->Delete(row);
+}
+
+void CallSheetPanel::ShowCallDetails()
+{
+    std::string text = GetSelectedCall().text;
+    // The chat links' markers go; the names stay.
+    EraseAll(text, "\x02@");
+    EraseAll(text, "\x02$");
+    EraseAll(text, "\x02");
+    detail->SetLabel(wxString::FromUTF8(text));
+    detail->Show();
+    Layout();
+}
+
+void CallSheetPanel::GoToTable()
+{
+    const DirectorCall call = GetSelectedCall();
+    ServerCommand* command = host ? host->GetServerCommand() : nullptr;
+    if (call.table.empty() || !command || !command->SetWaitForReply())
+        return;
+    command->JoinTableByName(call.table, 0);
+}
+
+void CallSheetPanel::OpenChat()
+{
+    const DirectorCall call = GetSelectedCall();
+    if (!call.caller.empty() && host)
+        host->OpenPrivateChat(call.caller);
+}
+
+void CallSheetPanel::EnableButtons(bool on)
+{
+    chatButton->Enable(on);
+    goToTableButton->Enable(on);
+}
+
+void CallSheetPanel::OnTimer()
+{
+    const std::int64_t time = now();
+    for (unsigned row = 0; row < list->GetCount();) {
+        bool remove = false;
+        if (list->IsChecked(row) && time - lastTick >= TICK_WAIT) {
+            remove = true;
+        } else {
+            const auto it = calls.find(RowKey(list->GetString(row)));
+            if (it != calls.end() && !it->second.director.empty()) {
+                const std::int64_t waited = time - it->second.received;
+                remove = waited >= DIRECTOR_WAIT;
+            }
+        }
+        if (remove)
+            RemoveRow(static_cast<int>(row));
+        else
+            ++row;
+    }
+    if (list->GetSelection() != wxNOT_FOUND) {
+        EnableButtons(true);
+        ShowCallDetails();
+    } else {
+        detail->SetLabel(wxEmptyString);
+        detail->Hide();
+        EnableButtons(false);
+    }
+}
+
+void CallSheetPanel::OnCallSelected(wxCommandEvent&)
+{
+    EnableButtons(true);
+    ShowCallDetails();
+}
+
+void CallSheetPanel::OnCallChecked(wxCommandEvent&)
+{
+    lastTick = now();
+}
+
+void CallSheetPanel::OnChat(wxCommandEvent&)
+{
+    OpenChat();
+}
+
+void CallSheetPanel::OnGoToTable(wxCommandEvent&)
+{
+    GoToTable();
+}
+
+void CallSheetPanel::OnTimerEvent(wxTimerEvent&)
+{
+    OnTimer();
 }

@@ -1,35 +1,104 @@
 #pragma once
-// CallSheetPanel: the director's list of calls in the director console: one
-// row per caller, the newest first, and the director moves the server
-// reports. The main window feeds it.
+// CallSheetPanel: the call sheet of the tournament director's console: the
+// open calls players made at their tables, one row per caller, the newest at
+// the top. The main window hands it each call (with the text it composed)
+// and each director move to a table; the director ticks a row when the call
+// is dealt with, reads the selected call's text below the list, opens a
+// private chat with the caller or goes to the caller's table.
+//
+// A one-second timer clears the sheet: ticked rows 3 seconds after the last
+// tick or untick in the list, and calls whose table a director went to 60
+// seconds after the call arrived. A closed call leaves at once.
+#include "model/tournamentdirectorcall.h"
+
 #include <wx/panel.h>
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
-#include <vector>
 
-struct DirectorCall;
-class wxListBox;
+class LabelCtrl;
+class ServerCommand;
+class TournamentHost;
+class wxButton;
+class wxCheckListBox;
+class wxTimer;
+class wxTimerEvent;
 
 class CallSheetPanel : public wxPanel {
 public:
-    enum { ID_PANEL = 10008 };
+    enum {
+        ID_PANEL = 10008,
+        ID_CHAT = 10001,
+        ID_GO_TO_TABLE = 10002,
+        ID_LIST = 10003,
+        ID_DETAIL = 5105,
+    };
+    static constexpr int TIMER_MS = 1000;
+    // Seconds a ticked row stays after the last tick or untick.
+    static constexpr std::int64_t TICK_WAIT = 3;
+    // Seconds after its arrival a call stays once a director went to its table.
+    static constexpr std::int64_t DIRECTOR_WAIT = 60;
 
-    CallSheetPanel(wxWindow* parent, wxWindowID id = ID_PANEL);
+    CallSheetPanel();
+    CallSheetPanel(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxNO_BORDER);
+    ~CallSheetPanel() override;
+    bool Create(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL | wxNO_BORDER);
 
-    // The call's text (its further text) replaces an earlier call of the
-    // same caller and goes to the top.
+    // The program around the sheet: chat windows and the command sender.
+    void SetHost(TournamentHost* owner) { host = owner; }
+    // The clock in seconds since 1970 (the C library's by default).
+    void SetClock(std::function<std::int64_t()> clock) { now = std::move(clock); }
+
+    // Adds the caller's row at the top, keeps an unticked row where it is,
+    // brings a ticked one back to the top unticked, and stores the call; a
+    // closed call removes the caller's row and record.
     void UpdateCall(const DirectorCall& call);
-    void OnDirectorMoved(const std::string& director, const std::string& table);
+    // Relabels the rows of every call at that table "caller <- director".
+    void OnDirectorMoved(const std::string& table, const std::string& director);
+    // One tick of the clearing timer.
+    void OnTimer();
 
-    // The texts of the calls, the newest first, and the moves in order.
-    const std::vector<std::string>& GetCallTexts() const { return callTexts; }
-    const std::vector<std::string>& GetMoves() const { return moves; }
+    // The first row whose text up to its first blank is the caller; -1.
+    int FindRow(const std::string& caller) const;
+    // A copy of the selected row's call; a default call with no selection.
+    DirectorCall GetSelectedCall() const;
+    void ShowCallDetails();
+    void GoToTable();
+    void OpenChat();
+
+    wxCheckListBox* GetList() const { return list; }
+    LabelCtrl* GetDetail() const { return detail; }
+    wxButton* GetChatButton() const { return chatButton; }
+    wxButton* GetGoToTableButton() const { return goToTableButton; }
+    wxTimer* GetTimer() const { return timer; }
+    const std::map<std::string, DirectorCall>& GetCalls() const { return calls; }
 
 private:
-    void Refill();
+    void CreateControls();
+    void SetupTimer();
+    void RelabelCall(const std::string& caller, const std::string& director);
+    void RemoveRow(int row);
+    void EnableButtons(bool on);
+    void OnCallSelected(wxCommandEvent& event);
+    void OnCallChecked(wxCommandEvent& event);
+    void OnChat(wxCommandEvent& event);
+    void OnGoToTable(wxCommandEvent& event);
+    void OnTimerEvent(wxTimerEvent& event);
 
-    wxListBox* list = nullptr;
-    std::vector<std::string> callers;
-    std::vector<std::string> callTexts;
-    std::vector<std::string> moves;
+    wxCheckListBox* list = nullptr;
+    LabelCtrl* detail = nullptr;
+    wxButton* chatButton = nullptr;
+    wxButton* goToTableButton = nullptr;
+    std::map<std::string, DirectorCall> calls;
+    std::int64_t lastTick = 0;
+    wxTimer* timer = nullptr;
+    TournamentHost* host = nullptr;
+    std::function<std::int64_t()> now;
+
+    wxDECLARE_DYNAMIC_CLASS(CallSheetPanel);
+    wxDECLARE_EVENT_TABLE();
 };

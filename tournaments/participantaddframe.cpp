@@ -23,6 +23,13 @@ wxString Tr(const std::string& key)
 
 }  // namespace
 
+wxIMPLEMENT_CLASS(ParticipantAddFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(ParticipantAddFrame, wxFrame)
+    EVT_BUTTON(ParticipantAddFrame::ID_OK, ParticipantAddFrame::OnOk)
+    EVT_BUTTON(ParticipantAddFrame::ID_CANCEL, ParticipantAddFrame::OnCancel)
+wxEND_EVENT_TABLE()
+
 ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tournament> shownTournament,
                                          TournamentHost* host)
     : wxFrame(parent, ID_FRAME, "ParticipantAddFrame", wxDefaultPosition, wxSize(300, 230),
@@ -104,9 +111,17 @@ void ParticipantAddFrame::CreateControls()
     buttons->Add(okButton, 0, wxALL, 4);
     buttons->Add(cancelButton, 0, wxALL, 5);
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Submit(); }, ID_OK);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CANCEL);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CANCEL);
+}
+
+void ParticipantAddFrame::OnOk(wxCommandEvent&)
+{
+    Submit();
+}
+
+void ParticipantAddFrame::OnCancel(wxCommandEvent&)
+{
+    Close(false);
 }
 
 void ParticipantAddFrame::UpdateCaptions()

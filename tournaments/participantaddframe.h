@@ -50,6 +50,8 @@ public:
     wxChoice* GetSectionChoice() const { return sectionChoice; }
 
 private:
+    void OnOk(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
     struct Entry {
         wxStaticText* label = nullptr;
         wxTextCtrl* field = nullptr;
@@ -68,4 +70,7 @@ private:
     wxChoice* sectionChoice = nullptr;
     wxButton* okButton = nullptr;
     wxButton* cancelButton = nullptr;
+
+    wxDECLARE_CLASS(ParticipantAddFrame);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -58,6 +58,18 @@ std::string FirstCharacter(const std::string& text)
 
 }  // namespace
 
+wxBEGIN_EVENT_TABLE(ParticipantInfoFrame, wxFrame)
+    EVT_BUTTON(ParticipantInfoFrame::ID_REPLACE_0, ParticipantInfoFrame::OnReplacePlayerClick)
+    EVT_BUTTON(ParticipantInfoFrame::ID_REPLACE_1, ParticipantInfoFrame::OnReplacePlayerClick)
+    EVT_BUTTON(ParticipantInfoFrame::ID_REPLACE_2, ParticipantInfoFrame::OnReplacePlayerClick)
+    EVT_BUTTON(ParticipantInfoFrame::ID_REPLACE_3, ParticipantInfoFrame::OnReplacePlayerClick)
+    EVT_BUTTON(ParticipantInfoFrame::ID_CLOSE, ParticipantInfoFrame::OnCloseClick)
+    EVT_CHOICE(ParticipantInfoFrame::ID_TABLE, ParticipantInfoFrame::OnTableSelected)
+    EVT_RADIOBUTTON(ParticipantInfoFrame::ID_ACTIVE_YES, ParticipantInfoFrame::OnActiveChanged)
+    EVT_RADIOBUTTON(ParticipantInfoFrame::ID_ACTIVE_NO, ParticipantInfoFrame::OnActiveChanged)
+    EVT_BUTTON(ParticipantInfoFrame::ID_REMOVE, ParticipantInfoFrame::OnRemoveClick)
+wxEND_EVENT_TABLE()
+
 ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tournament> shownTournament,
                                            TournamentHost* owner)
     : wxFrame(parent, ID_FRAME, "ParticipantInfo", wxDefaultPosition, wxSize(550, 300),
@@ -115,7 +127,6 @@ void ParticipantInfoFrame::CreateControls()
         grid->Add(row.label, 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(row.name, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         grid->Add(row.replace, 0);
-        Bind(wxEVT_BUTTON, &ParticipantInfoFrame::OnReplacePlayerClick, this, replaceIds[i]);
         if (i == 1 || i == 3) {
             const int line = i / 2;
             registeredLabel[line] = new wxStaticText(currentGroup, wxID_STATIC, "Registered as:");
@@ -163,12 +174,7 @@ void ParticipantInfoFrame::CreateControls()
     buttons->AddStretchSpacer();
     buttons->Add(closeButton, 0);
 
-    Bind(wxEVT_CHOICE, &ParticipantInfoFrame::OnTableSelected, this, ID_TABLE);
-    Bind(wxEVT_RADIOBUTTON, &ParticipantInfoFrame::OnActiveChanged, this, ID_ACTIVE_YES);
-    Bind(wxEVT_RADIOBUTTON, &ParticipantInfoFrame::OnActiveChanged, this, ID_ACTIVE_NO);
     Bind(wxEVT_CHOICE, &ParticipantInfoFrame::OnSectionChanged, this, ID_SECTION);
-    Bind(wxEVT_BUTTON, &ParticipantInfoFrame::OnRemoveClick, this, ID_REMOVE);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
 }
 
@@ -449,6 +455,11 @@ void ParticipantInfoFrame::OnReplacePlayerClick(wxCommandEvent& event)
     replaceFrame->SetDescription(language ? language->Tr("FREPLACE_PLAYER_DESCRIPTION", oldName)
                                           : wxString("FREPLACE_PLAYER_DESCRIPTION"));
     replaceFrame->Show();
+}
+
+void ParticipantInfoFrame::OnCloseClick(wxCommandEvent&)
+{
+    Close(false);
 }
 
 void ParticipantInfoFrame::OnRemoveClick(wxCommandEvent&)

@@ -91,6 +91,7 @@ private:
     void OnSectionChanged(wxCommandEvent& event);
     void OnReplacePlayerClick(wxCommandEvent& event);
     void OnRemoveClick(wxCommandEvent& event);
+    void OnCloseClick(wxCommandEvent& event);
     int ServerVersion() const;
 
     std::shared_ptr<Tournament> tournament;
@@ -115,4 +116,6 @@ private:
     wxChoice* sectionChoice = nullptr;
     wxButton* removeButton = nullptr;
     wxButton* closeButton = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
 };

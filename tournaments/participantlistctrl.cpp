@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/language.h"
+#include "controls/listbackground.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
 #include "model/tournamenttext.h"
@@ -19,20 +20,6 @@
 namespace participantlist {
 
 namespace {
-
-// Order of the states in director view: waiting (0), incomplete (1),
-// playing (4), complete (3), registered (2); others first.
-int StateRank(int state)
-{
-    switch (state) {
-    case 0: return 0;
-    case 1: return 1;
-    case 4: return 2;
-    case 3: return 3;
-    case 2: return 4;
-    default: return -1;
-    }
-}
 
 int Sign(int value)
 {
@@ -64,15 +51,6 @@ const std::string& MemberName(const Participant& p, std::size_t position)
 
 }  // namespace
 
-int FlaggedOffCount(const Participant& p)
-{
-    int count = 0;
-    for (const ParticipantMember& member : p.members)
-        if (!member.flag && !member.name.empty())
-            ++count;
-    return count;
-}
-
 std::string MemberLabel(const Participant& p, std::size_t position, bool directorView)
 {
     if (position >= p.members.size())
@@ -96,7 +74,7 @@ std::string MemberLabel(const Participant& p, std::size_t position, bool directo
 
 int RowColourRole(const Participant& p)
 {
-    const int flaggedOff = FlaggedOffCount(p);
+    const int flaggedOff = p.CountClearedMembers();
     if (p.state <= 0)
         return flaggedOff == 0 ? ROLE_WAITING : ROLE_WAITING_FLAGGED;
     if (flaggedOff > 0)
@@ -107,12 +85,12 @@ int RowColourRole(const Participant& p)
 int Compare(const Participant& a, const Participant& b, int sortKey, bool directorView)
 {
     if (directorView) {
-        const int ra = StateRank(a.state);
-        const int rb = StateRank(b.state);
+        const int ra = a.GetStateOrder();
+        const int rb = b.GetStateOrder();
         if (ra != rb)
             return ra < rb ? -1 : 1;
-        const int fa = FlaggedOffCount(a);
-        const int fb = FlaggedOffCount(b);
+        const int fa = a.CountClearedMembers();
+        const int fb = b.CountClearedMembers();
         if (fa != fb)
             return fa > fb ? -1 : 1;
     }
@@ -135,7 +113,7 @@ std::string SortSignature(const Participant& p, int sortKey, bool directorView)
 {
     std::string signature;
     if (directorView)
-        signature += std::to_string(StateRank(p.state)) + "," + std::to_string(FlaggedOffCount(p)) + ",";
+        signature += std::to_string(p.GetStateOrder()) + "," + std::to_string(p.CountClearedMembers()) + ",";
     // Names as they are: the comparison ignores case, but a name that is
     // unchanged byte for byte certainly compares alike.
     signature += std::to_string(p.section) + "," + MemberName(p, 0);
@@ -196,6 +174,14 @@ constexpr int EDIT_VERSION = TournamentController::PARTICIPANT_COMMANDS_VERSION;
 
 }  // namespace
 
+wxBEGIN_EVENT_TABLE(ParticipantListCtrl, wxListCtrl)
+    EVT_LIST_ITEM_ACTIVATED(wxID_ANY, ParticipantListCtrl::OnItemActivated)
+    EVT_MENU(ParticipantListCtrl::ID_EDIT_PARTICIPANT, ParticipantListCtrl::OnMenu)
+    EVT_ERASE_BACKGROUND(ParticipantListCtrl::OnEraseBackground)
+    EVT_LIST_COL_CLICK(wxID_ANY, ParticipantListCtrl::OnColumnClick)
+    EVT_LIST_ITEM_RIGHT_CLICK(wxID_ANY, ParticipantListCtrl::OnRightClick)
+wxEND_EVENT_TABLE()
+
 ParticipantListCtrl::ParticipantListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                          long style)
 {
@@ -215,10 +201,6 @@ bool ParticipantListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint&
     if (!wxListCtrl::Create(parent, id, pos, size, style | wxLC_SINGLE_SEL, validator, name))
         return false;
     SetTextColour(::GetTextColour(ROLE_NORMAL));
-    Bind(wxEVT_LIST_COL_CLICK, &ParticipantListCtrl::OnColumnClick, this);
-    Bind(wxEVT_LIST_ITEM_ACTIVATED, &ParticipantListCtrl::OnItemActivated, this);
-    Bind(wxEVT_MENU, &ParticipantListCtrl::OnMenu, this, ID_EDIT_PARTICIPANT);
-    Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &ParticipantListCtrl::OnRightClick, this);
     return true;
 }
 
@@ -516,4 +498,9 @@ void ParticipantListCtrl::OpenSelected()
     if (!p || p->members.empty() || !controller)
         return;
     controller->showParticipantInfoWithMember(p->members[0].name, this);
+}
+
+void ParticipantListCtrl::OnEraseBackground(wxEraseEvent& event)
+{
+    EraseBesideRows(*this, event);
 }

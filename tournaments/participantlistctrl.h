@@ -29,8 +29,6 @@ namespace participantlist {
 // Colour roles of the rows (GetTextColour).
 enum { ROLE_NORMAL = 7, ROLE_FLAGGED_OFF = 25, ROLE_WAITING = 26, ROLE_WAITING_FLAGGED = 27, ROLE_ACTIVE = 28 };
 
-// The members whose flag is off (a member without a name does not count).
-int FlaggedOffCount(const Participant& p);
 // The label of the member at that position: the name, with markers in
 // director view; empty without such a member.
 std::string MemberLabel(const Participant& p, std::size_t position, bool directorView);
@@ -86,6 +84,7 @@ protected:
     wxSize DoGetBestClientSize() const override;
 
 private:
+    void OnEraseBackground(wxEraseEvent& event);
     struct Shown {
         std::vector<std::string> cells;
         int role = -1;
@@ -112,4 +111,6 @@ private:
     std::map<int, std::shared_ptr<Participant>> rows;
     std::map<int, Shown> shown;
     int sortKey = 0;
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -18,6 +18,13 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(ScoreEditorDialog, wxDialog);
 
+wxBEGIN_EVENT_TABLE(ScoreEditorDialog, wxDialog)
+    EVT_CHOICEBOOK_PAGE_CHANGING(ScoreEditorDialog::ID_BOOK, ScoreEditorDialog::OnPageChanging)
+    EVT_CHOICE(ScoreEditorDialog::ID_CONTRACT, ScoreEditorDialog::OnContractChoice)
+    EVT_BUTTON(ScoreEditorDialog::ID_UPDATE, ScoreEditorDialog::OnUpdate)
+    EVT_BUTTON(ScoreEditorDialog::ID_CANCEL, ScoreEditorDialog::OnCancel)
+wxEND_EVENT_TABLE()
+
 namespace {
 
 wxString Text(const char* key, const char* fallback)
@@ -141,15 +148,30 @@ void ScoreEditorDialog::CreateControls()
         });
     }
     SelectAllOnFocus(reason_);
-    contract_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { EnableChoices(); });
-    book_->Bind(wxEVT_CHOICEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
-        EnableChoices();
-        if (event.GetSelection() == 0 && game_)
-            FillStoredValues();
-        event.Skip();
-    });
-    update_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ApplyUpdate(); });
-    cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); });
+}
+
+void ScoreEditorDialog::OnPageChanging(wxBookCtrlEvent& event)
+{
+    EnableChoices();
+    if (event.GetSelection() == 0 && game_)
+        FillStoredValues();
+    event.Skip();
+}
+
+void ScoreEditorDialog::OnContractChoice(wxCommandEvent& event)
+{
+    EnableChoices();
+    event.Skip();
+}
+
+void ScoreEditorDialog::OnUpdate(wxCommandEvent&)
+{
+    ApplyUpdate();
+}
+
+void ScoreEditorDialog::OnCancel(wxCommandEvent&)
+{
+    EndModal(wxID_CANCEL);
 }
 
 void ScoreEditorDialog::ApplyCaptions()

@@ -7,6 +7,7 @@
 // The dialog writes into the record it is given only when Update succeeds.
 // CorrectScore gives it a copy: the game held by the board changes only when
 // the server has accepted the correction (see CorrectScore below).
+#include <wx/bookctrl.h>
 #include <wx/dialog.h>
 
 #include <functional>
@@ -56,6 +57,10 @@ public:
     std::function<void(const wxString& text, const wxString& caption)> showMessage;
 
 private:
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void OnContractChoice(wxCommandEvent& event);
+    void OnUpdate(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
     void CreateControls();
     void ApplyCaptions();
     void EnableChoices();
@@ -89,6 +94,7 @@ private:
     wxButton* cancel_ = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(ScoreEditorDialog);
+    wxDECLARE_EVENT_TABLE();
 };
 
 // Runs a correction of a played game: the dialog edits a copy; after OK the

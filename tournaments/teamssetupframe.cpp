@@ -49,6 +49,8 @@ wxTopLevelWindow* MainWindow()
 
 }  // namespace
 
+wxIMPLEMENT_CLASS(TeamsSetupFrame, wxFrame);
+
 wxBEGIN_EVENT_TABLE(TeamsSetupFrame, wxFrame)
     EVT_BUTTON(TeamsSetupFrame::ID_SECOND_HALF, TeamsSetupFrame::OnSecondHalf)
     EVT_BUTTON(wxID_OK, TeamsSetupFrame::OnOk)

@@ -86,5 +86,6 @@ private:
     bool pendingSecondHalf = false;
     bool readOnly = false;
 
+    wxDECLARE_CLASS(TeamsSetupFrame);
     wxDECLARE_EVENT_TABLE();
 };

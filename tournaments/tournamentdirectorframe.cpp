@@ -71,6 +71,32 @@ bool ParseBreakMinutes(const std::string& text, int& minutes)
     return true;
 }
 
+wxIMPLEMENT_CLASS(TournamentDirectorFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(TournamentDirectorFrame, wxFrame)
+    EVT_CLOSE(TournamentDirectorFrame::OnClose)
+    EVT_WINDOW_DESTROY(TournamentDirectorFrame::OnDestroy)
+    EVT_CHECKBOX(TournamentDirectorFrame::ID_TOP, TournamentDirectorFrame::OnTop)
+    EVT_BUTTON(TournamentDirectorFrame::ID_ADD, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_EDIT_PLAYER, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_BROADCAST_SPECTATORS, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_BROADCAST, TournamentDirectorFrame::OnButton)
+    EVT_CHOICE(TournamentDirectorFrame::ID_CRITERION, TournamentDirectorFrame::OnCriterion)
+    EVT_BUTTON(TournamentDirectorFrame::ID_SET_PAUSE, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_PLUS_30S, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_PLUS_1M, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_PLUS_2M, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_PLUS_5M, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_SET_TIMER, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_NEXT_ROUND, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_GAME_RESULT, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_SHOW_LOG, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_SKIP_BOARD, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_UNDO, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_JOIN_VIDEO, TournamentDirectorFrame::OnButton)
+    EVT_BUTTON(TournamentDirectorFrame::ID_LOBBY, TournamentDirectorFrame::OnButton)
+wxEND_EVENT_TABLE()
+
 TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                                  const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "TournamentDirectorFrameV3"), timer(this)
@@ -85,7 +111,6 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
     CreateDialogs();
     if (!config || !config->LoadSizeAndPosition(this, GetName()))
         SetSize(wxSize(300, 640));
-    Bind(wxEVT_CLOSE_WINDOW, &TournamentDirectorFrame::OnClose, this);
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) { OnGeometry(event); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnGeometry(event); });
 }
@@ -95,9 +120,20 @@ TournamentDirectorFrame::~TournamentDirectorFrame()
     timer.Stop();
 }
 
+void TournamentDirectorFrame::OnDestroy(wxWindowDestroyEvent& event)
+{
+    // Only the console's own destroy event (its children's come up here
+    // too). The controller may be gone already when the main window goes,
+    // so the console drops its stay-above style itself.
+    if (event.GetWindow() == this)
+        SetWindowStyleFlag(GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
+    event.Skip();
+}
+
 void TournamentDirectorFrame::SetController(TournamentController* owner)
 {
     controller = owner;
+    callSheet->SetHost(owner ? &owner->GetHost() : nullptr);
 }
 
 void TournamentDirectorFrame::CreateControls()
@@ -160,12 +196,9 @@ void TournamentDirectorFrame::CreateControls()
     callSheetGroup = new wxStaticBox(this, wxID_ANY, "Callsheet");
     auto* callSheetBox = new wxStaticBoxSizer(callSheetGroup, wxVERTICAL);
     sizer->Add(callSheetBox, 1, wxEXPAND | wxALL, 5);
-    callSheet = new CallSheetPanel(callSheetGroup);
-    callSheetBox->Add(callSheet, 1, wxEXPAND);
+    callSheet = new CallSheetPanel(callSheetGroup, CallSheetPanel::ID_PANEL);
+    callSheetBox->Add(callSheet, 1, wxEXPAND | wxALL, 5);
 
-    Bind(wxEVT_BUTTON, &TournamentDirectorFrame::OnButton, this);
-    Bind(wxEVT_CHOICE, &TournamentDirectorFrame::OnCriterion, this, ID_CRITERION);
-    Bind(wxEVT_CHECKBOX, &TournamentDirectorFrame::OnTop, this, ID_TOP);
     Bind(wxEVT_TIMER, &TournamentDirectorFrame::OnTimer, this);
     stopwatch.Start(0);
     stopwatch.Pause();
@@ -327,9 +360,9 @@ void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
     callSheet->UpdateCall(call);
 }
 
-void TournamentDirectorFrame::OnDirectorMoved(const std::string& director, const std::string& table)
+void TournamentDirectorFrame::OnDirectorMoved(const std::string& table, const std::string& director)
 {
-    callSheet->OnDirectorMoved(director, table);
+    callSheet->OnDirectorMoved(table, director);
 }
 
 template <typename Send>
@@ -366,6 +399,10 @@ void TournamentDirectorFrame::OnButton(wxCommandEvent& event)
             command->Timer(steps[event.GetId() - ID_PLUS_30S]);
         break;
     }
+    case ID_SET_TIMER:
+        if (command)
+            command->Timer("0");
+        break;
     case ID_NEXT_ROUND:
         Awaited([](ServerCommand& c) { c.Timer("0"); });
         break;

@@ -59,6 +59,7 @@ public:
         ID_PLUS_1M = 10002,
         ID_PLUS_2M = 10003,
         ID_PLUS_5M = 10004,
+        ID_SET_TIMER = 10026,
         ID_NEXT_ROUND = 10091,
         ID_GAME_RESULT = 10005,
         ID_SHOW_LOG = 10009,
@@ -85,7 +86,8 @@ public:
     wxString GetTimerText() const;
     void UpdateGUI();
     void UpdateCall(const DirectorCall& call);
-    void OnDirectorMoved(const std::string& director, const std::string& table);
+    // The call sheet relabels the calls at that table.
+    void OnDirectorMoved(const std::string& table, const std::string& director);
 
     CallSheetPanel* GetCallSheet() const { return callSheet; }
     InputFrame* GetEditInput() const { return editInput; }
@@ -113,6 +115,7 @@ private:
     void OnCriterion(wxCommandEvent& event);
     void OnTop(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnDestroy(wxWindowDestroyEvent& event);
     void OnGeometry(wxEvent& event);
     void SkipBoard();
     // Sends an awaited command: nothing while another reply is awaited.
@@ -149,4 +152,7 @@ private:
     wxStopWatch stopwatch;
     wxTimer timer;
     int roundSeconds = 0;
+
+    wxDECLARE_CLASS(TournamentDirectorFrame);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -46,6 +46,8 @@ public:
     // Status lines of the communication panel.
     virtual void SystemMessage(const wxString& text) = 0;
     virtual void DisplayMessage(int style, const wxString& text) = 0;
+    // Opens, shows and raises the private chat with that user.
+    virtual void OpenPrivateChat(const std::string& name) = 0;
     // The program's modal message box; returns the pressed button's flag.
     virtual int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                                int defaultButtons) = 0;

@@ -78,6 +78,23 @@ std::string StartText(const Tournament& t)
 
 }  // namespace
 
+wxIMPLEMENT_CLASS(TournamentInfoFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(TournamentInfoFrame, wxFrame)
+    EVT_CLOSE(TournamentInfoFrame::OnClose)
+    EVT_BUTTON(TournamentInfoFrame::ID_DROP_DIRECTOR, TournamentInfoFrame::OnBtnDropDirectorClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_ADD_DIRECTOR, TournamentInfoFrame::OnBtnAddDirectorClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_SHOP, TournamentInfoFrame::OnBtnShopClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_REFRESH, TournamentInfoFrame::OnBtnRefreshClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_VIDEO_TEST, TournamentInfoFrame::OnBtnVideoTestClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_RESULTS, TournamentInfoFrame::OnBtnResultsClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_JOIN, TournamentInfoFrame::OnBtnJoinClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_CLOSE, TournamentInfoFrame::OnBtnCloseClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_REGISTER, TournamentInfoFrame::OnBtnRegisterClick)
+    EVT_BUTTON(TournamentInfoFrame::ID_UNREGISTER, TournamentInfoFrame::OnBtnUnregisterClick)
+    EVT_CHECKBOX(TournamentInfoFrame::ID_PAY_FOR_ALL, TournamentInfoFrame::OnChkPayForAllClick)
+wxEND_EVENT_TABLE()
+
 TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                          const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "frame")
@@ -94,7 +111,6 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     SetSize(wxSize(600, 575));
     SetMinSize(wxSize(600, 575));
     SetAcceleratorTable(wxAcceleratorTable());
-    Bind(wxEVT_CLOSE_WINDOW, &TournamentInfoFrame::OnClose, this);
 }
 
 TournamentInfoFrame::~TournamentInfoFrame()
@@ -248,17 +264,6 @@ void TournamentInfoFrame::CreateControls()
     buttons->Add(registerButton, 0, wxLEFT, 5);
     buttons->Add(unregisterButton, 0, wxLEFT, 5);
 
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnDropDirectorClick, this, ID_DROP_DIRECTOR);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnAddDirectorClick, this, ID_ADD_DIRECTOR);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnShopClick, this, ID_SHOP);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnRefreshClick, this, ID_REFRESH);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnVideoTestClick, this, ID_VIDEO_TEST);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnResultsClick, this, ID_RESULTS);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnJoinClick, this, ID_JOIN);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnCloseClick, this, ID_CLOSE);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnRegisterClick, this, ID_REGISTER);
-    Bind(wxEVT_BUTTON, &TournamentInfoFrame::OnBtnUnregisterClick, this, ID_UNREGISTER);
-    Bind(wxEVT_CHECKBOX, &TournamentInfoFrame::OnChkPayForAllClick, this, ID_PAY_FOR_ALL);
 }
 
 void TournamentInfoFrame::SetController(TournamentController* owner)

@@ -156,4 +156,7 @@ private:
     wxButton* close = nullptr;
     wxButton* registerButton = nullptr;
     wxButton* unregisterButton = nullptr;
+
+    wxDECLARE_CLASS(TournamentInfoFrame);
+    wxDECLARE_EVENT_TABLE();
 };

@@ -49,6 +49,28 @@ void SelectAllOnFocus(wxWindow* window, wxTextEntry* entry)
 
 }  // namespace
 
+wxIMPLEMENT_CLASS(VugraphOperatorFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(VugraphOperatorFrame, wxFrame)
+    EVT_MOVE(VugraphOperatorFrame::OnMove)
+    EVT_CLOSE(VugraphOperatorFrame::OnClose)
+    EVT_BUTTON(VugraphOperatorFrame::ID_START, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_CANCEL, VugraphOperatorFrame::OnButton)
+    EVT_SPINCTRL(VugraphOperatorFrame::ID_ROOM_BOARD, VugraphOperatorFrame::OnRoomBoard)
+    EVT_CHECKBOX(VugraphOperatorFrame::ID_CLOSED_TABLE, VugraphOperatorFrame::OnLoadResult)
+    EVT_BUTTON(VugraphOperatorFrame::ID_SELECT, VugraphOperatorFrame::OnPassOn)
+    EVT_CHOICE(VugraphOperatorFrame::ID_CONTRACT, VugraphOperatorFrame::OnContractChoice)
+    EVT_BUTTON(VugraphOperatorFrame::ID_CALCULATE, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_ERASE, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_UPDATE, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_SEND_NAMES, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_SET_TIME, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_CLEAR_TIMER, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_RESTART, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_FINISH, VugraphOperatorFrame::OnButton)
+    EVT_BUTTON(VugraphOperatorFrame::ID_MANAGER, VugraphOperatorFrame::OnButton)
+wxEND_EVENT_TABLE()
+
 VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "VugraphOperatorFrame")
@@ -74,11 +96,51 @@ VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, cons
     Fit();
     boardNumber_->SetFocus();
 
-    Bind(wxEVT_CLOSE_WINDOW, &VugraphOperatorFrame::OnClose, this);
-    Bind(wxEVT_MOVE, &VugraphOperatorFrame::OnMove, this);
 }
 
 VugraphOperatorFrame::~VugraphOperatorFrame() = default;
+
+void VugraphOperatorFrame::OnButton(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_START: Start(); break;
+    case ID_CANCEL: CancelBoard(); break;
+    case ID_CALCULATE: Calculate(); break;
+    case ID_UPDATE: SendResult(); break;
+    case ID_ERASE: Erase(); break;
+    case ID_SEND_NAMES: SendNames(); break;
+    case ID_SET_TIME: OnBtnSettimeClick(); break;
+    case ID_CLEAR_TIMER: ClearTimer(); break;
+    case ID_FINISH: Finish(); break;
+    case ID_RESTART: Restart(); break;
+    case ID_MANAGER:
+        if (services_)
+            services_->OpenManagerPage();
+        break;
+    default: event.Skip(); break;
+    }
+}
+
+void VugraphOperatorFrame::OnPassOn(wxCommandEvent& event)
+{
+    event.Skip();
+}
+
+void VugraphOperatorFrame::OnLoadResult(wxCommandEvent&)
+{
+    LoadResult();
+}
+
+void VugraphOperatorFrame::OnRoomBoard(wxSpinEvent&)
+{
+    LoadResult();
+}
+
+void VugraphOperatorFrame::OnContractChoice(wxCommandEvent& event)
+{
+    OnContractChanged();
+    event.Skip();
+}
 
 void VugraphOperatorFrame::SetServices(std::unique_ptr<VugraphOperatorServices> services)
 {
@@ -203,26 +265,9 @@ void VugraphOperatorFrame::CreateControls()
     SelectAllOnFocus(startTime_, startTime_);
     RebuildResultChoice();
 
-    auto onButton = [this](int id, void (VugraphOperatorFrame::*action)()) {
-        Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) { (this->*action)(); }, id);
-    };
-    onButton(ID_START, &VugraphOperatorFrame::Start);
-    onButton(ID_CANCEL, &VugraphOperatorFrame::CancelBoard);
-    onButton(ID_CALCULATE, &VugraphOperatorFrame::Calculate);
-    onButton(ID_UPDATE, &VugraphOperatorFrame::SendResult);
-    onButton(ID_ERASE, &VugraphOperatorFrame::Erase);
-    onButton(ID_SEND_NAMES, &VugraphOperatorFrame::SendNames);
-    onButton(ID_SET_TIME, &VugraphOperatorFrame::OnBtnSettimeClick);
-    onButton(ID_CLEAR_TIMER, &VugraphOperatorFrame::ClearTimer);
-    onButton(ID_FINISH, &VugraphOperatorFrame::Finish);
-    onButton(ID_RESTART, &VugraphOperatorFrame::Restart);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { if (services_) services_->OpenManagerPage(); }, ID_MANAGER);
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnContractChanged(); }, ID_CONTRACT);
     // Opening or closing the details resizes the window to its contents, so
     // the bottom row is never squeezed.
     details_->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { FitToContents(); });
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { LoadResult(); }, ID_CLOSED_TABLE);
-    roomBoard_->Bind(wxEVT_SPINCTRL, [this](wxSpinEvent&) { LoadResult(); });
     roomBoard_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         if (roomBoard_->GetValue() != loadedBoardNumber_)

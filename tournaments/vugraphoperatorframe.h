@@ -29,6 +29,7 @@ class wxChoice;
 class wxCollapsiblePane;
 class wxComboBox;
 class wxSpinCtrl;
+class wxSpinEvent;
 class wxTextCtrl;
 
 class VugraphOperatorServices {
@@ -81,6 +82,7 @@ public:
         ID_RESTART = 10181,
         ID_FINISH = 10182,
         ID_MANAGER = 10006,
+        ID_SELECT = 10129,
     };
 
     VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -130,6 +132,11 @@ private:
     void OnNameChar(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnMove(wxMoveEvent& event);
+    void OnButton(wxCommandEvent& event);
+    void OnPassOn(wxCommandEvent& event);
+    void OnLoadResult(wxCommandEvent& event);
+    void OnRoomBoard(wxSpinEvent& event);
+    void OnContractChoice(wxCommandEvent& event);
 
     std::unique_ptr<VugraphOperatorServices> services_;
     int loadedBoardNumber_ = 0;
@@ -151,4 +158,7 @@ private:
     wxComboBox* names_[4] = {};
     wxTextCtrl* startTime_ = nullptr;
     wxButton* restart_ = nullptr;
+
+    wxDECLARE_CLASS(VugraphOperatorFrame);
+    wxDECLARE_EVENT_TABLE();
 };

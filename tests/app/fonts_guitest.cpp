@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 
 #include <gtest/gtest.h>
+#include <wx/fontenum.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 
@@ -126,6 +127,21 @@ TEST_F(FontsTest, FaceNamesMapOntoInstalledFaces) {
         EXPECT_EQ(fonts.GetFont(3).GetFaceName(), c.face) << c.configured;
     }
     EXPECT_EQ(Fonts::ResolveFaceName("No Such Face 123"), "");
+}
+
+TEST_F(FontsTest, FixedPitchFacesFallBackToAnInstalledMonospaceFace) {
+    // Named by the log windows; Debian has neither, but a stand-in.
+    for (const char* name : {"Lucida Console", "Courier New"}) {
+        const wxString face = Fonts::ResolveFaceName(name);
+        ASSERT_FALSE(face.empty()) << name;
+        EXPECT_TRUE(wxFontEnumerator::IsValidFacename(face)) << name;
+    }
+    Fonts fonts(settings);
+    const wxFont fixed = Fonts::FixedPitch(fonts.GetDefaultFont(), 11);
+    EXPECT_TRUE(fixed.IsFixedWidth()) << fixed.GetFaceName();
+    EXPECT_EQ(fixed.GetFaceName(), Fonts::ResolveFaceName("Lucida Console"));
+    EXPECT_EQ(fixed.GetPointSize(), 11);
+    EXPECT_EQ(fixed.GetWeight(), fonts.GetDefaultFont().GetWeight());
 }
 
 TEST_F(FontsTest, MeasuredDpiIsPlausible) {

@@ -4,7 +4,9 @@
 // the keyboard accelerators and the connected presentation.
 #include "app/language.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "model/activitytype.h"
 

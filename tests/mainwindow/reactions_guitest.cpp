@@ -14,7 +14,9 @@
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
-#include "mainwindow/placeholders_table.h"
+#include "table/serverlogcontroller.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
 #include "mainwindow/windowtracker.h"
@@ -34,6 +36,7 @@
 #include "tournaments/tournamentcontroller.h"
 
 #include <gtest/gtest.h>
+#include <wx/checklst.h>
 #include <wx/stattext.h>
 
 #include <wx/checkbox.h>
@@ -492,9 +495,9 @@ TEST_F(Reactions, DirectorCalls)
 {
     DirectorCall call;
     call.type = DirectorCall::CLAIM_DECLINED;
-    call.userName = "bob";
-    call.text = "T4";
-    call.number = 9;
+    call.caller = "bob";
+    call.table = "T4";
+    call.extra = 9;
 
     // A director hears it, reads it with links and finds it on the call sheet.
     core.user.directorRight = true;
@@ -502,8 +505,10 @@ TEST_F(Reactions, DirectorCalls)
     frame->OnDirectorCall(call);
     const wxString directorLine = NewLines();
     EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
-    ASSERT_EQ(1u, frame->GetTournamentDirectorFrame()->GetCallSheet()->GetCallTexts().size());
-    const std::string sheet = frame->GetTournamentDirectorFrame()->GetCallSheet()->GetCallTexts()[0];
+    CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
+    ASSERT_EQ(1u, callSheet->GetList()->GetCount());
+    EXPECT_EQ("bob", callSheet->GetList()->GetString(0));
+    const std::string sheet = callSheet->GetCalls().at("bob").text;
     EXPECT_NE(std::string::npos, sheet.find("\x02$bob\x02 at table \x02@T4\x02")) << sheet;
     EXPECT_NE(std::string::npos, sheet.find("has declined a claim of 9 tricks.")) << sheet;
 
@@ -521,12 +526,12 @@ TEST_F(Reactions, DirectorCalls)
 
     // The caller himself only reads a line; so does a spectator.
     call.type = DirectorCall::DIRECTOR_REQUESTED;
-    call.userName = "alice";
+    call.caller = "alice";
     NewLines();
     frame->OnDirectorCall(call);
     EXPECT_EQ(1, message->shown);
     EXPECT_EQ("alice has called the tournament director.\n", NewLines());
-    call.userName = "bob";
+    call.caller = "bob";
     core.user.chair = Chair(4);
     frame->OnDirectorCall(call);
     EXPECT_EQ(1, message->shown);
@@ -542,10 +547,16 @@ TEST_F(Reactions, DirectorCalls)
 TEST_F(Reactions, DirectorMoves)
 {
     core.user.directorRight = true;
+    DirectorCall call;
+    call.caller = "amy";
+    call.table = "T12";
+    frame->OnDirectorCall(call);
     NewLines();
     frame->OnDirectorMoved("td", "T12");
     EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
-    EXPECT_EQ((std::vector<std::string>{"td -> T12"}), frame->GetTournamentDirectorFrame()->GetCallSheet()->GetMoves());
+    CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
+    ASSERT_EQ(1u, callSheet->GetList()->GetCount());
+    EXPECT_EQ("amy <- td", callSheet->GetList()->GetString(0));
 }
 
 TEST_F(Reactions, ActivityCountdowns)

@@ -185,13 +185,14 @@ TEST(ParticipantMessages, DirectorCallsAndMoves)
     f.Receive(Frame(SRV_DIRECTOR_CALL, {"3", "5", "bert", "", "1"}));
     ASSERT_EQ(f.frame.directorCalls.size(), 2u);
     EXPECT_EQ(f.frame.directorCalls[0].type, 2);
-    EXPECT_EQ(f.frame.directorCalls[0].tableNumber, 4);
-    EXPECT_EQ(f.frame.directorCalls[0].userName, "anna");
-    EXPECT_TRUE(f.frame.directorCalls[0].flag);
-    EXPECT_EQ(f.frame.directorCalls[0].number, 9);
+    EXPECT_EQ(f.frame.directorCalls[0].number, 4);
+    EXPECT_EQ(f.frame.directorCalls[0].caller, "anna");
+    EXPECT_EQ(f.frame.directorCalls[0].table, "claim");
+    EXPECT_TRUE(f.frame.directorCalls[0].closed);
+    EXPECT_EQ(f.frame.directorCalls[0].extra, 9);
     EXPECT_GT(f.frame.directorCalls[0].received, 1700000000);
-    EXPECT_FALSE(f.frame.directorCalls[1].flag);
-    EXPECT_EQ(f.frame.directorCalls[1].number, 0);
+    EXPECT_FALSE(f.frame.directorCalls[1].closed);
+    EXPECT_EQ(f.frame.directorCalls[1].extra, 0);
 
     f.Receive(Frame(SRV_DIRECTOR_MOVED, {"td", "1", "12"}));
     f.Receive(Frame(SRV_TEAMNAMES, {"x", "y", "Lions", "Tigers"}));

@@ -19,6 +19,7 @@
 #include "protocol/support/fakes.cpp"
 
 #include <wx/button.h>
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -431,16 +432,23 @@ TEST_F(Console, CountdownPlacementAndCallSheet)
     EXPECT_EQ(wxPoint(10, 50), TournamentDirectorFrame::PlaceBroadcastWindow(wxRect(10, 50, 640, 120), 1600, 0));
 
     DirectorCall call;
-    call.userName = "bob";
-    call.furtherText = "first";
+    call.caller = "bob";
+    call.table = "T1";
+    call.text = "first";
     console->UpdateCall(call);
-    call.userName = "amy";
-    call.furtherText = "second";
+    call.caller = "amy";
+    call.text = "second";
     console->UpdateCall(call);
-    call.userName = "bob";
-    call.furtherText = "third";
+    call.caller = "bob";
+    call.text = "third";
     console->UpdateCall(call);
-    EXPECT_EQ((std::vector<std::string>{"third", "second"}), console->GetCallSheet()->GetCallTexts());
+    CallSheetPanel* callSheet = console->GetCallSheet();
+    EXPECT_EQ(CallSheetPanel::ID_PANEL, callSheet->GetId());
+    ASSERT_EQ(2u, callSheet->GetList()->GetCount());
+    EXPECT_EQ("amy", callSheet->GetList()->GetString(0));  // an unticked row keeps its place
+    EXPECT_EQ("third", callSheet->GetCalls().at("bob").text);
+    console->OnDirectorMoved("T1", "td");
+    EXPECT_EQ("bob <- td", callSheet->GetList()->GetString(1));
 
     // Closing hides the console; it stays for the main window.
     console->Show();

@@ -320,7 +320,7 @@ TEST_F(InfoTexts, ParticipantMarkersAndColours)
     // A member without a name gets no markers and does not count as off.
     const Participant empty = Pair(1, 1, {{"", false, 0}});
     EXPECT_EQ("", participantlist::MemberLabel(empty, 0, true));
-    EXPECT_EQ(0, participantlist::FlaggedOffCount(empty));
+    EXPECT_EQ(0, empty.CountClearedMembers());
 }
 
 TEST_F(InfoTexts, ParticipantOrderAndWidths)

@@ -51,6 +51,7 @@ public:
     {
         calls.push_back("status " + std::to_string(style) + " " + text.utf8_string());
     }
+    void OpenPrivateChat(const std::string& name) override { calls.push_back("chat " + name); }
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                        int defaultButtons) override
     {
