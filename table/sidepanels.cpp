@@ -139,25 +139,6 @@ void ScoreInfoPanel::UpdateInfo()
 
 // ---- trick counter --------------------------------------------------------------
 
-TrickCounterPanel::TrickCounterPanel(wxWindow* parent, wxWindowID id, const wxSize& size)
-    : TextLinesPanel(parent, id, size, "TrickCounterPanel", 1)
-{
-}
-
-void TrickCounterPanel::Repaint()
-{
-    if (!history) {
-        SetText(wxString());
-        return;
-    }
-    SetText(wxString::Format("NS %d  EW %d", history->tricksNS, history->tricksEW));
-}
-
-int TrickCounterPanel::GetBestHeight() const
-{
-    return GetCharHeight() + 12;
-}
-
 // ---- centre and review places ---------------------------------------------------
 
 QuickMenuPanel::QuickMenuPanel(wxWindow* parent, wxWindowID id)

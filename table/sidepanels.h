@@ -59,20 +59,6 @@ private:
     int half = 0;  // 0 no halves, 1 first, 2 second
 };
 
-// Tricks of each side, drawn under the bottom hand.
-class TrickCounterPanel : public TextLinesPanel {
-public:
-    TrickCounterPanel(wxWindow* parent, wxWindowID id, const wxSize& size);
-    void SetHistory(CHistory* record) { history = record; }
-    void SetTopChair(const Chair& chair) { topChair = chair; }
-    void Repaint();
-    int GetBestHeight() const;
-
-private:
-    CHistory* history = nullptr;
-    Chair topChair = Chair(Chair::NORTH);
-};
-
 // Panels whose content later comes with their own features; here they keep
 // their place, their visibility and their calls.
 class QuickMenuPanel : public wxPanel {
