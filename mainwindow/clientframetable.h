@@ -22,6 +22,9 @@ public:
     void FocusOnChat() override;
     void RaiseMainWindow() override;
     void SetReviewBidding(bool show) override;
+    void DockBidding(bool docked) override;
+    void DockTricks(bool docked) override;
+    void EnableReviewTricks(bool on) override;
     void ShowPreviousTrick(bool show) override;
     void RequestSit(int chair) override;
     void ShowClaim() override;

@@ -413,7 +413,7 @@ void TableController::UpdateSizes(bool withBiddingBox)
     if (tablePanel)
         tablePanel->UpdateAppearance();
     if (withBiddingBox && biddingBox)
-        biddingBox->UpdateSizes();
+        biddingBox->UpdateSize();
 }
 
 void TableController::ResetScore()

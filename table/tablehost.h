@@ -40,6 +40,12 @@ public:
     virtual void RaiseMainWindow() = 0;
     // Shows or hides the auction review and checks its menu item.
     virtual void SetReviewBidding(bool show) = 0;
+    // Docks the auction or the trick list in the table view (true) or
+    // floats it, remembering the choice and checking the menu item.
+    virtual void DockBidding(bool docked) = 0;
+    virtual void DockTricks(bool docked) = 0;
+    // Shows or hides the trick list and checks its menu item.
+    virtual void EnableReviewTricks(bool on) = 0;
     // Shows the previous trick (true) or the current one, checking the menu.
     virtual void ShowPreviousTrick(bool show) = 0;
     // Asks to sit in that chair (4 watches the table).

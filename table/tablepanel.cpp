@@ -8,7 +8,8 @@
 #include "model/game.h"
 #include "model/history.h"
 #include "model/user.h"
-#include "table/btbasepanel.h"
+#include "table/biddingframe.h"
+#include "table/biddingpanel.h"
 #include "table/floatingframes.h"
 #include "table/handpanel.h"
 #include "table/playpanel.h"
@@ -16,6 +17,7 @@
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
 #include "table/trickcounterpanel.h"
+#include "table/trickspanel.h"
 
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -110,10 +112,12 @@ void TablePanel::CreateControls()
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
-    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating);
+    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, "BiddingFrame", wxDefaultPosition, wxSize(400, 300),
+                                    floating);
     frameBiddingPanel = biddingFrame->GetPanel();
     biddingPanel = new BiddingPanel();
-    biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "BiddingPanel");
+    biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
+                         "BiddingPanel");
     biddingDocked = !config || config->dockBidding;
     biddingPanel->Show(biddingDocked);
     tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating | wxMINIMIZE_BOX);
@@ -279,8 +283,9 @@ void TablePanel::NewBoard()
 
 void TablePanel::AddBid(const Bid& call, const Chair& chair)
 {
-    biddingPanel->AddBid(call, chair, true);
-    frameBiddingPanel->AddBid(call, chair, true);
+    (void)chair;  // the lists know whose call comes next
+    biddingPanel->AddBid(call, true);
+    frameBiddingPanel->AddBid(call, true);
     gameInfo->UpdateInfo();
     trickCounter->Repaint();
     for (HandPanel* hand : hands)
@@ -349,7 +354,7 @@ void TablePanel::Reset()
         hand->HideCards();
     }
     scoreInfo->ResetScore();
-    biddingFrame->ShowFloating(false);
+    biddingFrame->ShowAuction(false);
     tricksFrame->ShowFloating(false);
     endRoundShown = false;
     UpdateCentre();
@@ -387,7 +392,7 @@ void TablePanel::SetPlayer(User* user, const Chair& chair)
         return;
     hand->SetPlayer(user);
     for (BTBasePanel* list : Lists())
-        list->SetPlayerName(chair, user ? user->userName : std::string());
+        list->SetPlayerName(user ? wxString::FromUTF8(user->userName) : wxString(), chair);
 }
 
 void TablePanel::RemovePlayer(User* user)
@@ -397,7 +402,7 @@ void TablePanel::RemovePlayer(User* user)
     if (HandPanel* hand = GetHand(user->chair))
         hand->SetPlayer(nullptr);
     for (BTBasePanel* list : Lists())
-        list->SetPlayerName(user->chair, std::string());
+        list->SetPlayerName(wxString(), user->chair);
 }
 
 void TablePanel::ClearPlayers()
@@ -405,7 +410,7 @@ void TablePanel::ClearPlayers()
     for (int c = 0; c < 4; ++c) {
         hands[c]->SetPlayer(nullptr);
         for (BTBasePanel* list : Lists())
-            list->SetPlayerName(Chair(c), std::string());
+            list->SetPlayerName(wxString(), Chair(c));
     }
 }
 
@@ -435,7 +440,7 @@ void TablePanel::ArrangeChairs()
     topChair = top;
     ArrangeHands();
     for (BTBasePanel* list : Lists())
-        list->SetFirstChair(top);
+        list->SetViewChair(top);
     trickCounter->SetChair(top.Partner());
     trickCounter->Repaint();
     // The play area's places follow the top chair.
@@ -498,7 +503,7 @@ bool TablePanel::ShowBidding(bool show)
             ArrangeHands();
         }
     } else {
-        biddingFrame->ShowFloating(show);
+        biddingFrame->ShowAuction(show);
     }
     return true;
 }
@@ -532,12 +537,12 @@ void TablePanel::SetBiddingDocked(bool dock)
         return;
     biddingDocked = dock;
     if (dock && biddingFrame->IsOnScreen()) {
-        biddingFrame->ShowFloating(false);
+        biddingFrame->ShowAuction(false);
         biddingPanel->Show();
         ArrangeHands();
     } else if (!dock && biddingPanel->IsShown()) {
         biddingPanel->Hide();
-        biddingFrame->ShowFloating(true);
+        biddingFrame->ShowAuction(true);
     }
 }
 

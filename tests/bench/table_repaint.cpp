@@ -43,6 +43,9 @@ public:
     void FocusOnChat() override {}
     void RaiseMainWindow() override {}
     void SetReviewBidding(bool) override {}
+    void DockBidding(bool) override {}
+    void DockTricks(bool) override {}
+    void EnableReviewTricks(bool) override {}
     void ShowPreviousTrick(bool) override {}
     void RequestSit(int) override {}
     void ShowClaim() override {}

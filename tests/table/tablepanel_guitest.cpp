@@ -45,7 +45,7 @@ TEST_F(TablePanelTest, SeatsTurnAroundTheUsersChair)
         user.chair = Chair(c.chair);
         controller->UpdateSeats();
         EXPECT_EQ(c.places, Places(*panel)) << "user at " << c.chair;
-        EXPECT_EQ(panel->GetBiddingPanel()->GetFirstChair(), Chair(c.places[0]));
+        EXPECT_EQ(panel->GetBiddingPanel()->GetViewChair(), Chair(c.places[0]));
         EXPECT_EQ(c.chair >= 0 && c.chair <= 3, panel->GetQuickMenu()->IsShown());
     }
 }

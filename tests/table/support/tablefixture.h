@@ -12,7 +12,9 @@
 #include "model/history.h"
 #include "model/modelhost.h"
 #include "model/support/recordinghost.h"
-#include "table/btbasepanel.h"
+#include "table/biddingpanel.h"
+#include "table/bidpanel.h"
+#include "table/trickspanel.h"
 #include "table/biddingboxframe.h"
 #include "table/cardpanel.h"
 #include "table/cctablepanel.h"
@@ -47,7 +49,7 @@ public:
     }
     bool SendBid(const Bid& call) override
     {
-        calls.push_back("SendBid " + call.ToString());
+        calls.push_back("SendBid " + call.ToStringWithAlert() + (call.explanation.empty() ? "" : " " + call.explanation));
         return true;
     }
     void SendCarouselReady(bool ready) override { calls.push_back(std::string("CarouselReady ") + (ready ? "1" : "0")); }
@@ -57,6 +59,9 @@ public:
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
     void RaiseMainWindow() override { calls.push_back("RaiseMainWindow"); }
     void SetReviewBidding(bool show) override { calls.push_back(std::string("ReviewBidding ") + (show ? "1" : "0")); }
+    void DockBidding(bool docked) override { calls.push_back(std::string("DockBidding ") + (docked ? "1" : "0")); }
+    void DockTricks(bool docked) override { calls.push_back(std::string("DockTricks ") + (docked ? "1" : "0")); }
+    void EnableReviewTricks(bool on) override { calls.push_back(std::string("ReviewTricks ") + (on ? "1" : "0")); }
     void ShowPreviousTrick(bool show) override { calls.push_back(std::string("PreviousTrick ") + (show ? "1" : "0")); }
     void RequestSit(int chair) override { calls.push_back("RequestSit " + std::to_string(chair)); }
     void ShowClaim() override { calls.push_back("ShowClaim"); }
