@@ -12,6 +12,7 @@
 #include "model/history.h"
 #include "model/modelhost.h"
 #include "model/support/recordinghost.h"
+#include "support/manualclock.h"
 #include "table/biddingpanel.h"
 #include "table/bidpanel.h"
 #include "table/trickspanel.h"
@@ -126,7 +127,7 @@ protected:
         window = new wxFrame(nullptr, wxID_ANY, "TableTest", wxPoint(0, 0), wxSize(1600, 900));
         host.window = window;
         host.user = &user;
-        controller = std::make_unique<TableController>(&game, host);
+        controller = std::make_unique<TableController>(&game, host, &clock);
         controller->CreateTablePanel(window);
         panel = controller->GetTablePanel();
         panel->Show();
@@ -206,6 +207,8 @@ protected:
     ClientUser user;
     Game game;
     RecordingTableHost host;
+    // The table's stopwatches and locks (click lock, trick shown) run on it.
+    ManualClock clock;
     wxFrame* window = nullptr;
     std::unique_ptr<TableController> controller;
     TablePanel* panel = nullptr;
