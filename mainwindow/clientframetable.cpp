@@ -2,6 +2,7 @@
 
 #include "app/soundplayer.h"
 #include "mainwindow/browserlink.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_controllers.h"
@@ -124,4 +125,27 @@ void ClientFrameTable::SendSystemMessage(const std::string& text)
 {
     if (ServerCommand* command = frame.GetServerCommand())
         command->SystemMessage(text);
+}
+
+void ClientFrameTable::ShowIdentity(const std::string& name)
+{
+    if (IdentityController* identity = frame.GetIdentityController())
+        identity->ShowIdentity(name, 0);
+}
+
+void ClientFrameTable::AddContact(const std::string& name)
+{
+    frame.AddContact(wxString::FromUTF8(name), true, &frame);
+}
+
+void ClientFrameTable::OpenPrivateChat(const std::string& name)
+{
+    if (ChatHandler* chat = frame.GetChatHandler())
+        chat->OpenPrivate(name, 1);
+}
+
+void ClientFrameTable::FollowPlayer(const std::string& name, bool follow)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->FollowPlayer(name, follow);
 }

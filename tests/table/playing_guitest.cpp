@@ -5,6 +5,8 @@
 #include "support/tablefixture.h"
 
 #include "controls/labelctrl.h"
+#include "model/activitytype.h"
+#include "model/user.h"
 #include "table/trickcardpanel.h"
 #include "table/floatingframes.h"
 #include "table/trickspanel.h"
@@ -194,6 +196,51 @@ TEST_F(PlayingTest, ClosingTheFloatingTrickListTurnsTheReviewOff)
     EXPECT_FALSE(frame->IsBeingDeleted());
     EXPECT_EQ(1, host.Count("ReviewTricks 0"));
     EXPECT_EQ(1, host.Count("FocusOnChat"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
+{
+    User anna;
+    anna.userName = "anna";
+    controller->OnUserMoved(&anna, Chair(N));
+    controller->OnUserMoved(&user, Chair(S));
+    using H = HandPanel;
+    EXPECT_TRUE(Hand(S)->PlayerMenuItems().empty());  // the user's own seat
+    EXPECT_TRUE(Hand(W)->PlayerMenuItems().empty());  // a free seat
+    EXPECT_EQ((std::vector<int>{H::ID_PRIVATE_CHAT, H::ID_ADD_CONTACT, H::ID_FOLLOW, H::ID_SHOW_IDENTITY}),
+              Hand(N)->PlayerMenuItems());
+    settings->followPlayer = "anna";
+    EXPECT_EQ(H::ID_UNFOLLOW, Hand(N)->PlayerMenuItems()[2]);
+    settings->activityType = ACTIVITY_VUGRAPH;
+    EXPECT_EQ((std::vector<int>{H::ID_SHOW_IDENTITY}), Hand(N)->PlayerMenuItems());
+
+    for (int id : {H::ID_PRIVATE_CHAT, H::ID_ADD_CONTACT, H::ID_FOLLOW, H::ID_UNFOLLOW, H::ID_SHOW_IDENTITY}) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Hand(N)->OnMenu(event);
+    }
+    EXPECT_EQ((std::vector<std::string>{"OpenPrivateChat anna", "AddContact anna", "FollowPlayer anna 1",
+                                        "FollowPlayer anna 0", "ShowIdentity anna"}),
+              std::vector<std::string>(host.calls.end() - 5, host.calls.end()));
+
+    // Double clicks on captions: the identity, or a seat request unless the
+    // seats are reserved (a table host may still ask).
+    auto doubleClick = [&](int chair) {
+        wxMouseEvent event(wxEVT_LEFT_DCLICK);
+        event.SetEventObject(Hand(chair));
+        Hand(chair)->OnTitleMouse(event);
+    };
+    host.calls.clear();
+    doubleClick(N);
+    doubleClick(W);
+    controller->reserved = true;
+    doubleClick(E);
+    user.state = STATE_TABLE;
+    doubleClick(E);
+    EXPECT_EQ((std::vector<std::string>{"ShowIdentity anna", "RequestSit 3", "RequestSit 1"}), host.calls);
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ public:
         return true;
     }
     void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
+    void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
+    void AddContact(const std::string& name) override { calls.push_back("AddContact " + name); }
+    void OpenPrivateChat(const std::string& name) override { calls.push_back("OpenPrivateChat " + name); }
+    void FollowPlayer(const std::string& name, bool follow) override
+    {
+        calls.push_back("FollowPlayer " + name + (follow ? " 1" : " 0"));
+    }
 
     // Calls recorded that start with the text.
     int Count(const std::string& prefix) const
