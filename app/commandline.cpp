@@ -35,6 +35,20 @@ int ParseLeadingInt(const wxString& text)
     return static_cast<int>(value);
 }
 
+int ParsePort(const wxString& text)
+{
+    const std::string s = text.utf8_string();
+    if (s.empty() || s.size() > 5)
+        return 0;
+    int value = 0;
+    for (char c : s) {
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value <= 65535 ? value : 0;
+}
+
 wxString UsageText(const wxString& argument, const wxString& program)
 {
     return "Invalid argument: " + argument + "\nUseage: " + program +
@@ -79,8 +93,14 @@ CommandLine ParseCommandLine(const std::vector<wxString>& args)
         } else if (arg == "-setup") {
             result.clubChoices.push_back(ClubChoice{value(), false});
         } else if (arg == "--port") {
+            // Only a whole port number: "--port abc" or "--port -log" (the
+            // value forgotten) would otherwise run against port 0 or take
+            // the next option as the port.
+            const wxString port = value();
+            result.port = ParsePort(port);
+            if (result.port == 0)
+                return fail(UsageText(port.empty() ? arg : port, program));
             result.hasPort = true;
-            result.port = ParseLeadingInt(value());
         } else if (arg == "-debug" || arg == "/debug") {
             result.debug = true;
         } else if (arg == "-log" || arg == "/log") {

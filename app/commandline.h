@@ -11,7 +11,8 @@
 //   -C / /C <code>       its club by club code        ("Invalid club code: %s")
 //   au, uk, nl           use only that club
 //   -setup <code>        enable that club as well
-//   --port <number>      replaces the port of every host
+//   --port <number>      replaces the port of every host; anything but a
+//                        port number 1-65535 fails with the usage text
 //   -debug / /debug      debug window
 //   -log / /log          verbose log on standard error
 //   -NSDocumentRevisionsDebugMode <word>   debug exactly when the word is YES
@@ -49,6 +50,10 @@ CommandLine ParseCommandLine(const std::vector<wxString>& args);
 // A signed base-10 prefix: leading blanks and a sign allowed, digits up to
 // the first other character; no digits or a value outside 32 bits give 0.
 int ParseLeadingInt(const wxString& text);
+
+// A TCP port written as plain decimal digits, 1 to 65535; 0 for anything
+// else (a sign, blanks, letters, nothing, out of range).
+int ParsePort(const wxString& text);
 
 // The usage text for an offending argument.
 wxString UsageText(const wxString& argument, const wxString& program);

@@ -192,6 +192,13 @@ wxString Core::InstanceName()
 
 bool Core::Fail(const wxString& text)
 {
+    // The command line is checked before the translations are loaded (they
+    // follow the settings); the box's button needs them for its caption.
+    std::unique_ptr<Language> english;
+    if (!language) {
+        english = std::make_unique<Language>(Language::ENGLISH, Language::ENGLISH);
+        english->Install();
+    }
     ShowMessageBox(text, "Tolvenmark", nullptr, wxOK, 6);
     return false;
 }

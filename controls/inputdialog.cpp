@@ -2,6 +2,7 @@
 
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
+#include "controls/placement.h"
 
 #include <wx/sizer.h>
 
@@ -32,7 +33,7 @@ bool InputDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     CreateButtonRow(this, main, 4);
     SetSizer(main);
     main->SetSizeHints(this);
-    CentreOnScreen(wxBOTH);
+    PlaceOnParent(this);
     FinishParts(this);
     return true;
 }

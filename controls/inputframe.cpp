@@ -2,6 +2,7 @@
 
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -42,7 +43,7 @@ bool InputFrame::Create(wxWindow* parent, const wxString& caption, const wxStrin
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
     SetSizer(frameSizer);
-    CentreOnScreen(wxBOTH);
+    PlaceOnParent(this);
     FinishParts(this);
 
     Setup(caption, promptText, value, maxLength);

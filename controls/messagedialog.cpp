@@ -3,6 +3,7 @@
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -144,8 +145,9 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
     : callback(std::move(resultCallback))
 {
     SetFont(controlsvc::DefaultFont(400));
-    wxDialog::Create(parent, ID_DIALOG, "Message", wxDefaultPosition, wxSize(640, 150),
-                     wxCAPTION | wxBORDER_SIMPLE, "dialog");
+    // A caption without close box or system menu. No "simple border": on
+    // GTK that style takes every decoration away, the title bar included.
+    wxDialog::Create(parent, ID_DIALOG, "Message", wxDefaultPosition, wxSize(640, 150), wxCAPTION, "dialog");
 
     auto* main = new wxBoxSizer(wxVERTICAL);
     label = new LabelCtrl(this, ID_LABEL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -178,7 +180,7 @@ void MessageDialog::SetMessage(const wxString& text, const wxString& caption, in
     Layout();
     SetClientSize(GetClientSize().x, MessageHeightForLabel(this, label));
     Layout();
-    CentreOnScreen(wxBOTH);
+    PlaceOnParent(this);
 }
 
 void MessageDialog::OnButton(wxCommandEvent& event)

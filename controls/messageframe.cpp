@@ -4,6 +4,7 @@
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -66,7 +67,7 @@ void MessageFrame::SetMessage(const wxString& text, const wxString& caption, int
     SetMinClientSize(wxSize(client.x, height));
     Layout();
     panel->Layout();
-    CentreOnScreen(wxBOTH);
+    PlaceOnParent(this);
 }
 
 void MessageFrame::OnButton(wxCommandEvent& event)

@@ -39,6 +39,19 @@ AccountDialog::AccountDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     SetFont(controlsvc::DefaultFont(400));
     wxDialog::Create(parent, id, title, pos, size, style, "AccountDialog");
     CreateControls();
+    // The keyboard starts in the name (not on OK, where typing went nowhere
+    // and a blank pressed OK); Escape is Cancel.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        nameField->SetFocus();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsModal()) {
+            EndModal(wxCANCEL);
+            return;
+        }
+        event.Skip();
+    });
     Centre();
     UpdateTexts();
     GetSizer()->SetSizeHints(this);
@@ -58,21 +71,23 @@ void AccountDialog::CreateControls()
 
     nameLabel = new wxStaticText(box, wxID_STATIC, "Name:");
     grid->Add(nameLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    nameField = new wxTextCtrl(box, ID_NAME, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    // The fields are as wide as the log-on dialog's account list, room for
+    // a name of some length.
+    nameField = new wxTextCtrl(box, ID_NAME, wxEmptyString, wxDefaultPosition, wxSize(FIELD_WIDTH, -1));
     nameField->SetMaxLength(MAX_TEXT_LENGTH);
-    grid->Add(nameField, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    grid->Add(nameField, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     passwordLabel = new wxStaticText(box, wxID_STATIC, "Password:");
     grid->Add(passwordLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     auto* passwordRow = new wxBoxSizer(wxHORIZONTAL);
-    passwordField = new wxTextCtrl(box, ID_PASSWORD, wxEmptyString, wxDefaultPosition, wxSize(100, -1),
+    passwordField = new wxTextCtrl(box, ID_PASSWORD, wxEmptyString, wxDefaultPosition, wxSize(FIELD_WIDTH, -1),
                                    wxTE_PASSWORD);
     passwordField->SetMaxLength(MAX_TEXT_LENGTH);
-    passwordRow->Add(passwordField, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    passwordRow->Add(passwordField, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     rememberBox = new wxCheckBox(box, ID_REMEMBER_PASSWORD, "&Remember password");
     rememberBox->SetValue(true);
     passwordRow->Add(rememberBox, 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(passwordRow, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    grid->Add(passwordRow, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     clubLabel = new wxStaticText(box, wxID_STATIC, "Server:");
     grid->Add(clubLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);

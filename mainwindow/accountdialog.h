@@ -7,7 +7,8 @@
 // both ends, and stores it trimmed; the password is kept exactly as typed.
 // The club row is shown only when more than one club is enabled; otherwise
 // the account keeps the default club. The forgotten-password link opens the
-// club's password-retrieval page in the default browser.
+// club's password-retrieval page in the default browser. The keyboard starts
+// in the name field; Return is OK and Escape is Cancel.
 #include "model/account.h"
 
 #include <wx/dialog.h>
@@ -37,6 +38,8 @@ public:
     static constexpr int MAX_TEXT_LENGTH = 50;
     // The fewest characters of a user name (after trimming).
     static constexpr int MIN_NAME_LENGTH = 3;
+    // The width of the name and password fields.
+    static constexpr int FIELD_WIDTH = 230;
 
     AccountDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Dialog",
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),

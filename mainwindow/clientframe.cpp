@@ -8,6 +8,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframecontacts.h"
+#include "controls/placement.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
@@ -17,6 +18,8 @@
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
+#include "mainwindow/identityhost.h"
 #include "mainwindow/teamshost.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
@@ -37,6 +40,7 @@
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/filefn.h>
@@ -146,7 +150,7 @@ void ClientFrame::Init()
     serverCommandOwned = new ServerCommand(services, *protocol, *settings, *clock);
     serverCommand = serverCommandOwned;
     chatHandler = new ChatHandler(this);
-    identityController = new IdentityController();
+    identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController();
     inviteController = new InviteController();
@@ -161,6 +165,19 @@ void ClientFrame::Init()
 
     // 5. Menu bar.
     menu = new Menu(this);
+    // Under a window manager the toolkit shows a new frame only once it
+    // knows the size of the manager's frame, and lays the window out at one
+    // pixel first: a menu bar there is a child below its minimum height (GTK
+    // reports a failed assertion on every start). The bar comes with the
+    // window.
+    if (wxMenuBar* bar = GetMenuBar()) {
+        bar->Hide();
+        Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+            event.Skip();
+            if (event.IsShown())
+                CallAfter([this]() { ShowMenuBar(); });
+        });
+    }
 
     // 6. Sizer.
     mainSizer = new wxBoxSizer(wxVERTICAL);
@@ -219,17 +236,34 @@ void ClientFrame::Init()
         // Sized first, so that the window is centred at its new size.
         SetSize(config->GetDefaultClientSize());
         Centre(wxBOTH);
-        mainSplitter->SetSashPosition(config->GetDefaultTableSize().GetHeight());
     }
+    placedPosition = GetPosition();
+    placedSize = GetSize();
 
-    // 16. The stored sash position, unless the window starts maximised.
-    if (!config->LoadMaximized(this)) {
-        const int stored = config->ReadFormSetting("splitTable");
-        if (stored != -1)
-            mainSplitter->SetSashPosition(StoredSashPosition(stored, GetClientSize().GetHeight(), minimumCommunication,
-                                                             config->GetMinimumLowerAreaSize().GetHeight(),
-                                                             config->GetMinimumTableSize().GetHeight()));
-    }
+    // 15-16. The table sash: the default table height on a first start, the
+    // stored position unless the window starts maximised. The panes are laid
+    // out at the window's size first: a sash placed while the splitter still
+    // has its initial size would be moved by the sash gravity as it grows,
+    // leaving the communication area a few lines high.
+    Layout();
+    const int sash = InitialSashPosition(GetClientSize().GetHeight());
+    if (sash >= 0)
+        mainSplitter->SetSashPosition(sash);
+    // The desktop gives the window its real height only once it shows it;
+    // until the first tick after the start the sash follows that height
+    // instead of the sash gravity.
+    sashSettling = sash >= 0;
+    mainSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (sashSettling)
+            CallAfter([this]() {
+                if (!sashSettling || !mainSplitter)
+                    return;
+                const int wanted = InitialSashPosition(GetClientSize().GetHeight());
+                if (wanted >= 0 && wanted != mainSplitter->GetSashPosition())
+                    mainSplitter->SetSashPosition(wanted);
+            });
+    });
 
     // 17. Logged-off presentation.
     ChangeState(STATE_OFFLINE);
@@ -245,7 +279,9 @@ void ClientFrame::Init()
 
 void ClientFrame::CreateFrames()
 {
-    const long toolStyle = wxCAPTION | wxSIMPLE_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
+    // Tool windows with a title bar: GTK drops every decoration of a window
+    // with a "simple border", so none is asked for.
+    const long toolStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
                            wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
     tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
                                   wxDEFAULT_FRAME_STYLE);
@@ -339,8 +375,17 @@ void ClientFrame::UpdateSize(int sizeIndex)
             lobbyPanel->UpdateAppearance();
             lobbyPanel->SetMinSize(config->GetMinimumTableSize());
         }
-        if (communicationPanel)
+        if (communicationPanel) {
             communicationPanel->UpdateSize();
+            // Larger fonts can need more than the usual minimum height below
+            // the table: a pane given less than its controls need squeezes
+            // the input line.
+            if (mainSplitter)
+                mainSplitter->SetMinimumPaneSize(
+                    std::max(config->GetMinimumCommunicationSize().GetHeight(),
+                             communicationPanel->GetSizer() ? communicationPanel->GetSizer()->GetMinSize().GetHeight()
+                                                            : 0));
+        }
         if (boardResultFrame)
             boardResultFrame->UpdateGUI();
         if (competitionResultFrame)
@@ -366,6 +411,59 @@ wxPoint ClientFrame::KeepOnDisplay(const wxRect& window, const wxSize& display)
             position.x = 0;
     }
     return position;
+}
+
+int ClientFrame::InitialSashPosition(int clientHeight) const
+{
+    int sash = storedGeometry ? -1 : config->GetDefaultTableSize().GetHeight();
+    if (!config->LoadMaximized(const_cast<ClientFrame*>(this))) {
+        const int stored = config->ReadFormSetting("splitTable");
+        if (stored != -1)
+            sash = StoredSashPosition(stored, clientHeight, config->GetMinimumCommunicationSize().GetHeight(),
+                                      config->GetMinimumLowerAreaSize().GetHeight(),
+                                      config->GetMinimumTableSize().GetHeight());
+    }
+    return sash;
+}
+
+void ClientFrame::ShowMenuBar()
+{
+    wxMenuBar* bar = GetMenuBar();
+    if (bar && !bar->IsShown() && IsShown() && IsShownOnDesktop(this)) {
+        bar->Show();
+        Layout();
+    }
+}
+
+void ClientFrame::SettleOnDesktop()
+{
+    if (!IsShown() || closing)
+        return;
+    ShowMenuBar();
+    if (IsMaximized() || IsIconized())
+        return;
+    // A window manager may place a new window by its own rules and ignore
+    // the position the build gave: the window goes back there, its frame
+    // (now known) wholly within the screen's usable area.
+    int index = wxDisplay::GetFromWindow(this);
+    if (index == wxNOT_FOUND)
+        index = 0;
+    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    // The manager's frame is known now and counts in the window's size.
+    const wxPoint wanted = placedPosition == wxDefaultPosition ? GetPosition() : placedPosition;
+    wxSize size = placedSize == wxDefaultSize ? GetSize() : placedSize;
+    size.x = std::min(size.x, area.width);
+    size.y = std::min(size.y, area.height);
+    const wxRect placed(KeptWithin(wxRect(wanted, size), area), size);
+    if (placed.GetSize() != GetSize())
+        SetSize(placed.GetSize());
+    // Asked of the desktop even when the toolkit believes the window is
+    // there already: it may not have heard yet where the manager put it.
+    MoveOnDesktop(this, placed.GetPosition());
+    Layout();
+    const int sash = InitialSashPosition(GetClientSize().GetHeight());
+    if (sash >= 0 && mainSplitter)
+        mainSplitter->SetSashPosition(sash);
 }
 
 int ClientFrame::StoredSashPosition(int stored, int clientHeight, int minimumCommunication, int minimumLowerArea,

@@ -42,6 +42,8 @@
 #include <wx/weakref.h>
 
 #include <map>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,6 +133,9 @@ public:
     static constexpr int BUSY_CURSOR_TIME = 2000;
     // A reply awaited longer than this forbids an automatic reconnect.
     static constexpr int RECONNECT_WAIT_LIMIT = 600000;
+    // After the user's log-out the server's answer is awaited this long;
+    // then the window completes the log-out itself.
+    static constexpr int LOGOUT_ANSWER_WAIT = 2000;
 
     // Makes the frame and sets `clientFrame`. services: what the protocol
     // needs of the application object (the game and the logged-in user come
@@ -159,6 +164,18 @@ public:
     // than the minimum table height.
     static int StoredSashPosition(int stored, int clientHeight, int minimumCommunication, int minimumLowerArea,
                                   int minimumTable);
+    // The table sash of the build at the client height: the default table
+    // height on a first start, the stored "splitTable" unless the window
+    // starts maximised; -1 for none.
+    int InitialSashPosition(int clientHeight) const;
+    // Once the desktop shows the frame: puts it where the build placed it,
+    // wholly on the screen with its frame, shows the menu bar and places the
+    // table sash at the frame's real height.
+    void SettleOnDesktop();
+    // The rest of the start: the automatic log-on or the log-on dialog.
+    void ContinueStart();
+    // Shows the menu bar, hidden until the window is on the screen (Init).
+    void ShowMenuBar();
 
     // ---- connection (clientframe_connection.cpp) -------------------------
     bool Connect();
@@ -192,6 +209,12 @@ public:
     void FocusOnChat();
     void ShowFrame(wxFrame* frame, bool show, bool activate);
     static void FloatOnParent(wxWindow* window, bool on);
+    // Whether the desktop shows the top-level window: under a window
+    // manager the toolkit shows a new window only once the manager has told
+    // the size of its frame.
+    static bool IsShownOnDesktop(wxWindow* window);
+    // Asks the desktop to move the top-level window's frame to the point.
+    static void MoveOnDesktop(wxWindow* window, const wxPoint& position);
     static wxWindow* GetActiveFrame();
 
     // ---- start, log-on, log-out and exit (clientframe_logon.cpp) ----------
@@ -417,6 +440,9 @@ protected:
     wxSplitterWindow* communicationSplitter = nullptr;
     bool closing = false;
     bool socketClosing = false;
+    // The socket whose write failed (its generation; 0: none): nothing more
+    // is written to it while the failure waits to be handled.
+    int failedWriteGeneration = 0;
     bool recoveryMute = false;
     bool loggedOut = false;
     WebFrame* webFrame = nullptr;
@@ -461,6 +487,19 @@ protected:
     bool freeSeating = true;
     // The frames hidden by a minimise, shown again on restore.
     std::vector<wxWindow*> iconizedFrames;
+    // Where the build placed the window (stored or centred), re-applied once
+    // the desktop shows it.
+    wxPoint placedPosition = wxDefaultPosition;
+    wxSize placedSize = wxDefaultSize;
+    // Waits for the desktop to show the window at the start.
+    std::unique_ptr<wxTimer> startTimer;
+    // The table sash follows the window's height until the first tick after
+    // the start (see Init).
+    bool sashSettling = false;
+    int settlingTicks = 2;
+    // When (protocol clock) the user's log-out ends without the server's
+    // answer; -1 when none is awaited.
+    std::int64_t logoutDeadline = -1;
     // Debug focus traces: the last names logged by the tick and SaveFocus.
     wxString lastTickFocusName;
     wxString lastSaveFocusName;

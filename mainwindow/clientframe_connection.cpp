@@ -93,7 +93,8 @@ bool ClientFrame::Connect()
     const ClubHost host = club->GetCurrentHost();
     const unsigned short port =
         config->portOverride != 0 ? static_cast<unsigned short>(config->portOverride) : host.port;
-    services.Print(wxString::Format("Connecting to %s server: %s : %d", club->code, host.name, host.port)
+    // The port really used: the command line's when it replaced the club's.
+    services.Print(wxString::Format("Connecting to %s server: %s : %d", club->code, host.name, port)
                        .utf8_string());
     if (!socket->Connect(host.name, port)) {
         // The attempt could not even start (no event will follow): report it
@@ -124,7 +125,7 @@ bool ClientFrame::Send(const wxString& frame)
 
 bool ClientFrame::Send(const std::string& bytes)
 {
-    if (!socket || !socket->IsConnected())
+    if (!socket || !socket->IsConnected() || socket->GetGeneration() == failedWriteGeneration)
         return false;
     if (socket->Write(bytes)) {
         StartTimer(connectionTimer, KEEP_ALIVE_PERIOD, false);
@@ -152,7 +153,24 @@ wxString ClientFrame::WriteErrorText(int socketError)
 
 void ClientFrame::WriteFailed(int socketError)
 {
-    ConnectionError(socket ? socket->GetSocket() : nullptr, WriteErrorText(socketError));
+    if (!socket) {
+        ConnectionError(nullptr, WriteErrorText(socketError));
+        return;
+    }
+    // The connection is given up once the code that wrote has finished (a
+    // write often comes from inside a server message's handling, the log-on
+    // answer for one): a reconnect started inside it would hand the rest of
+    // the old session's commands the new connection's sequence numbers and
+    // let the old session's handling go on over the connecting state.
+    if (socket->GetGeneration() == failedWriteGeneration)
+        return;
+    failedWriteGeneration = socket->GetGeneration();
+    const int generation = failedWriteGeneration;
+    const wxString text = WriteErrorText(socketError);
+    CallAfter([this, generation, text]() {
+        if (socket && socket->GetGeneration() == generation && !closing)
+            ConnectionError(socket->GetSocket(), text);
+    });
 }
 
 void ClientFrame::OnSocketEvent(wxSocketEvent& event)

@@ -12,6 +12,7 @@
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <dlfcn.h>
 
@@ -109,6 +110,27 @@ void ClientFrame::FloatOnParent(wxWindow* window, bool on)
         SetOwner(window, nullptr);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
     }
+}
+
+bool ClientFrame::IsShownOnDesktop(wxWindow* window)
+{
+    using IsMapped = int (*)(void* widget);
+    static const IsMapped isMapped = reinterpret_cast<IsMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    if (!window || !isMapped)
+        return true;
+    return window->GetHandle() && isMapped(window->GetHandle());
+}
+
+void ClientFrame::MoveOnDesktop(wxWindow* window, const wxPoint& position)
+{
+    using MoveWindow = void (*)(void* window, int x, int y);
+    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    if (!window)
+        return;
+    if (move && window->GetHandle())
+        move(window->GetHandle(), position.x, position.y);
+    else
+        window->Move(position);
 }
 
 wxWindow* ClientFrame::GetActiveFrame()

@@ -23,6 +23,7 @@
 #include "mainwindow/logonreport.h"
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"
@@ -84,6 +85,34 @@ void ClientFrame::Start()
     if (!CreateTimers())
         return;
     wxLogMessage("Starting client and setting up timers.");
+    // The log-on dialog or a password question opens over the main window
+    // only once the desktop shows it; opened sooner, it ends up beneath.
+    // Under a window manager that takes a moment, waited for from the event
+    // loop (no nested loop runs inside the start).
+    if (!IsShown() || IsShownOnDesktop(this)) {
+        SettleOnDesktop();
+        ContinueStart();
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    startTimer = std::make_unique<wxTimer>();
+    startTimer->Bind(wxEVT_TIMER, [this, deadline](wxTimerEvent&) {
+        if (!IsShownOnDesktop(this) && std::chrono::steady_clock::now() < deadline)
+            return;
+        startTimer->Stop();
+        // The next events first: the window's real size comes with them.
+        CallAfter([this]() {
+            SettleOnDesktop();
+            ContinueStart();
+        });
+    });
+    startTimer->Start(20);
+}
+
+void ClientFrame::ContinueStart()
+{
+    if (closing)
+        return;
     if (config->autoLogin || config->commandLineAccount)
         EnterClub(LOGIN_NORMAL);
     else
@@ -106,6 +135,7 @@ bool ClientFrame::EnterClub(int loginOption)
     }
     StopTimer(retryTimer);
     reconnectAttemptsLeft = -1;
+    logoutDeadline = -1;  // a new session: no earlier log-out to complete
     config->account.loginOption = loginOption;
     return Connect();
 }
@@ -138,8 +168,11 @@ void ClientFrame::LeaveClub()
             if (socket && socket->GetSocket())
                 socket->GetSocket()->WaitForRead(0, 300);
         }
-        // The server's log-out answer completes it (OnLogout).
+        // The server's log-out answer completes it (OnLogout); a server
+        // that keeps the connection open without answering would leave the
+        // window logged on, so the tick completes it after a short wait.
         serverCommandOwned->Logout();
+        logoutDeadline = clock->NowMs() + LOGOUT_ANSWER_WAIT;
     }
     StopTimer(retryTimer);
     reconnectAttemptsLeft = -1;
@@ -168,6 +201,7 @@ void ClientFrame::LeaveClub()
 
 void ClientFrame::OnLogout()
 {
+    logoutDeadline = -1;
     if (teamsController)
         teamsController->ClearRecords();
     if (uiController)

@@ -9,6 +9,7 @@
 #include "controls/messagedialog.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/serversocket.h"
@@ -34,6 +35,14 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
             }
         }
 
+        // The window has its real size a moment after the desktop shows it:
+        // from then on the sash is the user's.
+        if (sashSettling && IsShownOnDesktop(this)) {
+            ShowMenuBar();
+            if (--settlingTicks <= 0)
+                sashSettling = false;
+        }
+
         // 2. The sash position of a window that started maximised.
         if (restoreSash) {
             restoreSash = false;
@@ -43,6 +52,14 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
                 Layout();
                 Refresh();
             }
+        }
+
+        // The user's log-out that the server did not answer in time.
+        if (logoutDeadline >= 0 && clock->NowMs() >= logoutDeadline) {
+            logoutDeadline = -1;
+            ClientUser* leaving = GetUser();
+            if (leaving && leaving->state != STATE_OFFLINE && loggedOut)
+                OnLogout();
         }
 
         // 3. Title.

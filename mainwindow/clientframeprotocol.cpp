@@ -5,7 +5,9 @@
 #include "mainwindow/chathandler.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "user/contactsframe.h"
@@ -310,7 +312,11 @@ void ClientFrameProtocol::RefreshWindow()
 
 void ClientFrameProtocol::RaiseWindow()
 {
-    frame.Raise();
+    // The main window asks for the user's eye (the desktop marks it) rather
+    // than covering the window he works in, another program's or one of
+    // ours; a modal question of ours stays on top.
+    if (!frame.IsActive())
+        frame.RequestUserAttention(wxUSER_ATTENTION_INFO);
 }
 
 SoundService* ClientFrameProtocol::GetSoundPlayer()
@@ -365,7 +371,8 @@ ChatHandlerServices* ClientFrameProtocol::GetChatHandler()
 
 CCPlayControllerServices* ClientFrameProtocol::GetCCPlayController()
 {
-    return nullptr;
+    TableController* table = frame.GetTableController();
+    return table ? table->GetCardPlay() : nullptr;
 }
 
 ContactServices* ClientFrameProtocol::GetContacts()

@@ -2,13 +2,14 @@
 // The main window as the table sees it (TableHost): commands go to the one
 // command sender, reactions to the main window, web pages to the default
 // browser.
+#include "mainwindow/clientframecards.h"
 #include "table/tablehost.h"
 
 class ClientFrame;
 
 class ClientFrameTable : public TableHost {
 public:
-    explicit ClientFrameTable(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameTable(ClientFrame& frame) : frame(frame), cards(frame) {}
 
     wxWindow* GetMainWindow() override;
     ClientUser* GetUser() override;
@@ -35,7 +36,9 @@ public:
     void AddContact(const std::string& name) override;
     void OpenPrivateChat(const std::string& name) override;
     void FollowPlayer(const std::string& name, bool follow) override;
+    ConventionCardServices* GetCardServices() override { return &cards; }
 
 private:
     ClientFrame& frame;
+    ClientFrameCards cards;
 };

@@ -15,6 +15,7 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
@@ -25,6 +26,7 @@
 #include "protocol/servercommand.h"
 #include "protocol/tablechatservices.h"
 
+#include <algorithm>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -96,7 +98,7 @@ public:
     void ShowIdentity(const wxString& name) override
     {
         if (clientFrame && clientFrame->GetIdentityController())
-            clientFrame->GetIdentityController()->ShowIdentity(name.utf8_string(), 0);
+            clientFrame->GetIdentityController()->ShowIdentity(name.utf8_string());
     }
     void OpenPrivateChat(const wxString& name) override
     {
@@ -292,8 +294,16 @@ void CommunicationPanel::UpdateSize()
         window->SetFont(font);
     targetBox->SetMinSize(wxSize(19 * font.GetPointSize(), -1));
     output->ApplyFont();
-    if (config)
-        SetMinSize(config->GetMinimumLowerAreaSize());
+    // A whole input line (before the control is shown its best height can
+    // come out short of what the theme needs) and a few lines of the
+    // conversation: the panel is never given less.
+    input->InvalidateBestSize();
+    input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
+    output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
+    wxSize minimum = config ? config->GetMinimumLowerAreaSize() : wxSize(-1, -1);
+    if (GetSizer())
+        minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
+    SetMinSize(minimum);
     Layout();
 }
 
@@ -448,7 +458,10 @@ bool CommunicationPanel::HandleKey(wxKeyEvent& event)
                 return true;
             }
         }
-        if (!fromTarget && !fromInput && (none || modifiers == wxMOD_SHIFT || alt) && !IsModifierKeyCode(key)) {
+        // Alt with a letter belongs to the menu bar (its mnemonics), unless
+        // the letter is a suit's initial: that types the suit's symbol.
+        const bool altTypes = alt && SuitSymbolForKey(key, modifiers, 0, CurrentSuitInitials()).symbol != 0;
+        if (!fromTarget && !fromInput && (none || modifiers == wxMOD_SHIFT || altTypes) && !IsModifierKeyCode(key)) {
             input->SetFocus();
             input->SetInsertionPointEnd();
             if (fromOutput) {

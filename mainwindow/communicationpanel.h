@@ -42,7 +42,11 @@ public:
     // 2048 characters for role level 30 and up or any of the first four
     // rights, else 255.
     void SetInputLimit();
+    // The chat font into every control; the minimum height: a whole input
+    // line and MINIMUM_LINES lines of the output (at least the minimum
+    // lower area).
     void UpdateSize();
+    static constexpr int MINIMUM_LINES = 2;
     void FocusInput();
     // The panel's keys (also for windows that forward their key-down
     // events here); true when the key was consumed.

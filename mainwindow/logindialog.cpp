@@ -24,6 +24,7 @@ wxBEGIN_EVENT_TABLE(LoginDialog, wxDialog)
     EVT_BUTTON(LoginDialog::ID_EDIT, LoginDialog::OnEdit)
     EVT_BUTTON(LoginDialog::ID_DELETE, LoginDialog::OnDelete)
     EVT_BUTTON(LoginDialog::ID_LOGIN, LoginDialog::OnLogin)
+    EVT_COMBOBOX(LoginDialog::ID_ACCOUNTS, LoginDialog::OnAccountChosen)
 wxEND_EVENT_TABLE()
 
 LoginDialog::LoginDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -41,11 +42,53 @@ bool LoginDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     CreateControls();
     Centre();
     FillAccounts();
+    UpdateButtons();
     UpdateTexts();
     GetSizer()->SetSizeHints(this);
     Fit();
     Centre();
+    // The keyboard starts on the button that Return should press; Escape
+    // closes the dialog as its close box does (no log-on).
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        FocusNextStep();
+    });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsModal()) {
+            EndModal(wxCANCEL);
+            return;
+        }
+        event.Skip();
+    });
     return true;
+}
+
+void LoginDialog::UpdateButtons()
+{
+    // Without a chosen account there is nothing to log on with, edit or
+    // delete: only Add is offered.
+    const bool chosen = GetSelectedAccount() != nullptr;
+    editButton->Enable(chosen);
+    deleteButton->Enable(chosen);
+    loginButton->Enable(chosen);
+}
+
+void LoginDialog::FocusNextStep()
+{
+    // GTK's Return presses the focused button: after Add, Edit or Delete
+    // the focus must not stay on the button just used.
+    UpdateButtons();
+    if (loginButton->IsEnabled()) {
+        loginButton->SetDefault();
+        loginButton->SetFocus();
+    } else {
+        addButton->SetFocus();
+    }
+}
+
+void LoginDialog::OnAccountChosen(wxCommandEvent&)
+{
+    UpdateButtons();
 }
 
 void LoginDialog::CreateControls()
@@ -187,6 +230,7 @@ void LoginDialog::OnAdd(wxCommandEvent&)
         DropStaleItems();
         const int item = accountChoice->Append(GetAccountLabel(*stored), static_cast<void*>(stored));
         accountChoice->SetSelection(item);
+        FocusNextStep();
     } catch (const std::exception& e) {
         Err::RaiseException("LoginDialog::OnAdd(wxCommandEvent&)", e);
     }
@@ -213,6 +257,7 @@ void LoginDialog::OnEdit(wxCommandEvent&)
             return;
         accountChoice->SetString(static_cast<unsigned int>(item), GetAccountLabel(*stored));
         accountChoice->SetSelection(item);
+        FocusNextStep();
     } catch (const std::exception& e) {
         // What was stored or saved before the failure stays.
         Err::RaiseException("LoginDialog::OnEdit(wxCommandEvent&)", e);
@@ -240,9 +285,10 @@ void LoginDialog::OnDelete(wxCommandEvent&)
         if (count == 0) {
             accountChoice->SetSelection(wxNOT_FOUND);
             accountChoice->SetValue(wxEmptyString);
-            return;
+        } else {
+            accountChoice->SetSelection(selection < count ? selection : count - 1);
         }
-        accountChoice->SetSelection(selection < count ? selection : count - 1);
+        FocusNextStep();
     } catch (const std::exception& e) {
         Err::RaiseException("LoginDialog::OnDelete(wxCommandEvent&)", e);
     }

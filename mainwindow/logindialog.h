@@ -5,7 +5,8 @@
 // with, and carries the automatic log-on option, which is written only when
 // the user presses Login. Login makes the chosen account the current account
 // and ends the dialog with 4 (wxOK); the caller then logs on. Closing the
-// dialog otherwise changes neither the current account nor the option.
+// dialog otherwise (its close box, Escape) changes neither the current
+// account nor the option.
 //
 // Each item of the account choice carries a pointer to the saved Account it
 // shows; the list is kept free of items whose account the store no longer
@@ -60,6 +61,12 @@ public:
     void OnEdit(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
     void OnLogin(wxCommandEvent& event);
+    void OnAccountChosen(wxCommandEvent& event);
+    // Edit, Delete and Login are enabled only while an account is chosen.
+    void UpdateButtons();
+    // Enables the buttons as above and puts the keyboard on Login (the
+    // default button) when it is enabled, else on Add.
+    void FocusNextStep();
 
     wxStaticText* accountLabel = nullptr;
     wxComboBox* accountChoice = nullptr;

@@ -33,7 +33,7 @@ void SatelliteFrame::OnGeometry(wxEvent& event)
 }
 
 namespace {
-constexpr long TOOL_STYLE = wxCAPTION | wxSIMPLE_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
+constexpr long TOOL_STYLE = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
                             wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
 }
 

@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "model/activitytype.h"
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -407,8 +408,8 @@ wxColour HandPanel::GetTurnColour() const
 
 bool HandPanel::PlaysOwnCard() const
 {
-    // Convention cards at the table are not followed here yet.
-    return false;
+    const CCPlayController* cards = controller ? controller->GetCardPlay() : nullptr;
+    return cards && !name.empty() && cards->PlaysOwnCard(name.utf8_string());
 }
 
 bool HandPanel::IsPairFixed() const

@@ -27,9 +27,12 @@
 #include "table/seatrules.h"
 #include "table/tablemessagedialog.h"
 
+#include <memory>
 #include <string>
 
 class BiddingBoxFrame;
+class CCPlayController;
+class TableCardPlay;
 class CHistory;
 class ClientUser;
 class Game;
@@ -85,6 +88,8 @@ public:
     // A call chosen in the bidding box: sent, the box hidden.
     void MakeCall(const Bid& call);
     void SetConventionCardChoice(bool shown);
+    // Which convention card each pair at the table plays.
+    CCPlayController* GetCardPlay() const { return cardPlay.get(); }
     bool IsCardChoiceShown() const { return cardChoiceShown; }
     bool IsCardPending() const { return pendingOwnCard; }
 
@@ -188,4 +193,6 @@ private:
     bool hideCardsWhileKibitzing = false;
     Chair viewedChair;
     int attentionCount = 0;
+    std::unique_ptr<TableCardPlay> cardTable;  // the table as the card controller sees it
+    std::unique_ptr<CCPlayController> cardPlay;
 };

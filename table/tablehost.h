@@ -10,6 +10,7 @@
 class Bid;
 class Card;
 class ClientUser;
+class ConventionCardServices;
 class wxWindow;
 
 class TableHost {
@@ -62,4 +63,8 @@ public:
     virtual void AddContact(const std::string& name) = 0;
     virtual void OpenPrivateChat(const std::string& name) = 0;
     virtual void FollowPlayer(const std::string& name, bool follow) = 0;
+
+    // What the convention cards at the table need of the program (null:
+    // the table plays without them).
+    virtual ConventionCardServices* GetCardServices() { return nullptr; }
 };

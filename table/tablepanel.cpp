@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "conventioncards/ccplaychoicepanel.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "model/history.h"
@@ -84,6 +85,7 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
     endRoundShown = false;
     cardChoice = new CCPlayChoicePanel(this, ID_CENTRE_PANEL);
     cardChoice->Hide();
+    cardChoice->SetController(delegate ? delegate->GetCardPlay() : nullptr);
     cardChoiceShown = false;
     CreateControls();
     SetName("TablePanel");

@@ -1,5 +1,8 @@
 #include "table/tabletrace.h"
 
+#include "controls/buttonpanel.h"
+#include "controls/labelctrl.h"
+#include "conventioncards/ccplaychoicepanel.h"
 #include "model/chair.h"
 #include "table/biddingboxframe.h"
 #include "table/biddingpanel.h"
@@ -74,6 +77,9 @@ std::string DescribeTable(const TablePanel& panel)
             trick.push_back(Chair(c).ToString() + ":" + card.ToString());
     }
     out += "[play: " + Joined(trick) + "]";
+    if (const CCPlayChoicePanel* choice = panel.GetCardChoicePanel(); choice && choice->IsShown())
+        out += " [card choice: " + choice->GetTitle()->GetLabel().utf8_string() + " accept" +
+               Where(*choice->GetAcceptButton()) + "]";
     if (const TableController* controller = panel.GetController()) {
         const BiddingBoxFrame* box = controller->GetBiddingBox();
         if (box && box->IsShown()) {

@@ -179,10 +179,42 @@ TEST(CommandLine, LeadingIntegerRule)
 
 TEST(CommandLine, PortValue)
 {
-    EXPECT_EQ(Parse({"--port", "abc"}).port, 0);
-    EXPECT_TRUE(Parse({"--port", "abc"}).hasPort);
-    EXPECT_EQ(Parse({"--port", "4000x"}).port, 4000);
-    EXPECT_EQ(Parse({"--port"}).port, 0);
+    // Only a whole port number is taken; anything else is refused with the
+    // usage text naming the value (or the option, when the value is missing),
+    // so that a forgotten value never swallows the next option.
+    struct Case {
+        std::vector<std::string> args;
+        int port;             // 0: refused
+        const char* offending;
+    };
+    const Case cases[] = {
+        {{"--port", "4000"}, 4000, ""},
+        {{"--port", "1"}, 1, ""},
+        {{"--port", "65535"}, 65535, ""},
+        {{"--port", "4000", "-log"}, 4000, ""},
+        {{"--port", "abc"}, 0, "abc"},
+        {{"--port", "-log"}, 0, "-log"},
+        {{"--port", "4000x"}, 0, "4000x"},
+        {{"--port", " 4000"}, 0, " 4000"},
+        {{"--port", "+4000"}, 0, "+4000"},
+        {{"--port", "-3"}, 0, "-3"},
+        {{"--port", "0"}, 0, "0"},
+        {{"--port", "65536"}, 0, "65536"},
+        {{"--port", "99999999999"}, 0, "99999999999"},
+        {{"--port"}, 0, "--port"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CommandLine result = Parse(c.args);
+        EXPECT_EQ(result.ok, c.port != 0);
+        EXPECT_EQ(result.hasPort, c.port != 0);
+        if (c.port != 0) {
+            EXPECT_EQ(result.port, c.port);
+            EXPECT_EQ(result.log, c.args.size() > 2);
+        } else {
+            EXPECT_EQ(result.error.utf8_string(), std::string("Invalid argument: ") + c.offending + USAGE_TAIL);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/core.h"
 #include "app/debugframe.h"
 #include "app/err.h"
+#include "app/language.h"
 #include "model/activityprocess.h"
 #include "model/collection.h"
 #include "settingstesthome.h"
@@ -216,6 +217,33 @@ TEST(Core, MessageBoxSeam)
     EXPECT_EQ(boxes[0].caption, "Tolvenmark");
     EXPECT_EQ(boxes[0].buttons, 4);
     EXPECT_EQ(boxes[0].defaults, 6);
+}
+
+TEST_F(CoreTest, ABadCommandLineIsAnsweredInABoxWithTranslatedButtons)
+{
+    // The command line is read before the translations are loaded; the box
+    // still finds them (its OK button showed the bare key "BUTTON_OK"), and
+    // they are gone again afterwards.
+    std::vector<std::string> okCaptions;
+    std::vector<std::string> texts;
+    Core::SetMessageBoxHandler([&](const wxString& text, const wxString&, wxWindow*, int, int) {
+        okCaptions.push_back(language ? language->Get("BUTTON_OK") : std::string("(no translations)"));
+        texts.push_back(text.utf8_string());
+        return 4;
+    });
+    char program[] = "tolvenmark";
+    char option[] = "--port";
+    char value[] = "abc";
+    char* args[] = {program, option, value};
+    app->argc = 3;
+    app->argv.Init(3, args);
+    EXPECT_FALSE(app->OnInit());
+    Core::SetMessageBoxHandler(nullptr);
+    ASSERT_EQ(1u, okCaptions.size());
+    EXPECT_EQ("&OK", okCaptions[0]);
+    EXPECT_EQ(0u, texts[0].rfind("Invalid argument: abc\nUseage: tolvenmark", 0)) << texts[0];
+    EXPECT_EQ(nullptr, language);
+    EXPECT_EQ(nullptr, config);
 }
 
 TEST(Core, InstanceNameHoldsTheUser)

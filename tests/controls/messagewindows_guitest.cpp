@@ -76,6 +76,29 @@ TEST_F(MessageWindows, ButtonsAndDefaultButton)
     }
 }
 
+TEST_F(MessageWindows, TheBoxHasATitleBarAndIsCentredOnItsOwner)
+{
+    // GTK draws no title bar and no border for a window with a "simple
+    // border": the box looked like a grey patch cut into the window below.
+    frame->SetSize(200, 150, 900, 600);
+    ProcessPending();
+    MessageDialog dialog("Illegal input.", wxEmptyString, frame, nullptr, wxOK, wxOK);
+    EXPECT_TRUE(dialog.HasFlag(wxCAPTION));
+    EXPECT_EQ(wxBORDER_DEFAULT, dialog.GetWindowStyleFlag() & wxBORDER_MASK);
+    EXPECT_FALSE(dialog.HasFlag(wxCLOSE_BOX));
+    const wxRect owner = frame->GetScreenRect();
+    const wxRect box = dialog.GetRect();
+    EXPECT_NEAR(owner.x + owner.width / 2, box.x + box.width / 2, 2);
+    EXPECT_NEAR(owner.y + owner.height / 2, box.y + box.height / 2, 2);
+
+    // An owner near the edge of the screen: the box stays wholly on it.
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    frame->SetSize(area.GetRight() - 300, area.GetBottom() - 100, 400, 200);
+    ProcessPending();
+    MessageDialog edge("Illegal input.", wxEmptyString, frame, nullptr, wxOK, wxOK);
+    EXPECT_TRUE(area.Contains(edge.GetRect())) << edge.GetRect().x << "," << edge.GetRect().y;
+}
+
 TEST_F(MessageWindows, ButtonCaptionsAndLayoutProperties)
 {
     MessageDialog dialog("Hello", "Caption", frame, nullptr, wxOK | wxCANCEL, wxOK);

@@ -152,11 +152,15 @@ TEST_F(ProgramAgainstServer, EveryHostOfTheClubTriedOnce)
     ASSERT_TRUE(program.WaitForLog("No connection to Tolvenmark.", 20s)) << program.Log();
     std::this_thread::sleep_for(1500ms);
     const std::string log = program.Log();
-    EXPECT_EQ(1, Count(log, "Connecting to TS server: 127.0.0.1 : 1999")) << log;
+    // The log names the port of the command line, which replaced the club's
+    // own (1999) for every host.
+    const std::string port = std::to_string(closed.Port());
+    EXPECT_EQ(1, Count(log, "Connecting to TS server: 127.0.0.1 : " + port)) << log;
     EXPECT_EQ(1, Count(log, "Failed to connect, trying next host.")) << log;
-    EXPECT_EQ(1, Count(log, "Connecting to TS server: localhost : 1999")) << log;
+    EXPECT_EQ(1, Count(log, "Connecting to TS server: localhost : " + port)) << log;
+    EXPECT_EQ(0, Count(log, " : 1999")) << log;
     EXPECT_EQ(1, Count(log, "No connection to Tolvenmark.")) << log;
-    EXPECT_LT(log.find("127.0.0.1 : 1999"), log.find("localhost : 1999"));
+    EXPECT_LT(log.find("127.0.0.1 : " + port), log.find("localhost : " + port));
 }
 
 TEST_F(ProgramAgainstServer, NextHostTakesThePortOptionToo)

@@ -161,6 +161,27 @@ std::string WaitForTable(const ProgramRunner& program, const std::string& text, 
     return table;
 }
 
+// The last account once none has followed it for a second: the floating
+// bidding box is placed by the desktop after it shows, and its buttons'
+// places are told again then.
+std::string WaitForSettledTable(const ProgramRunner& program, std::chrono::milliseconds timeout = 6s)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::string table = LastTable(program);
+    auto quietSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(100ms);
+        const std::string now = LastTable(program);
+        if (now != table) {
+            table = now;
+            quietSince = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - quietSince >= 1s) {
+            break;
+        }
+    }
+    return table;
+}
+
 // The screen point of a card or bidding-box button in an account ("DA@812,640").
 bool Where(const std::string& table, const std::string& name, int& x, int& y)
 {
@@ -245,6 +266,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_NE(std::string::npos, table.find("[N north: back back")) << table;
     EXPECT_NE(std::string::npos, table.find("[W west: back")) << table;
     EXPECT_EQ("", Section(table, "auction")) << table;
+    table = WaitForSettledTable(program);
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
     pointer.Click(x, y);

@@ -341,6 +341,27 @@ TEST_F(Chat, PanelKeysChooseTargetsAndTypingInTheOutputGoesToTheInput)
     forwarded.SetEventObject(frame);
     EXPECT_TRUE(panel->HandleKey(forwarded));
     EXPECT_EQ("q", panel->GetInput()->GetValue());
+
+    // Alt with a letter is left to the menu bar's mnemonics (the output has
+    // the keyboard after log-on), unless the letter is a suit's initial,
+    // which types the suit's symbol.
+    for (wxWindow* source : {static_cast<wxWindow*>(output), static_cast<wxWindow*>(frame)}) {
+        panel->GetInput()->SetValue("q");
+        wxKeyEvent menuKey(wxEVT_KEY_DOWN);
+        menuKey.m_keyCode = 'L';
+        menuKey.m_uniChar = 'L';
+        menuKey.SetAltDown(true);
+        menuKey.SetEventObject(source);
+        EXPECT_FALSE(panel->HandleKey(menuKey)) << "Alt+L kept from the menu bar";
+        EXPECT_EQ("q", panel->GetInput()->GetValue());
+    }
+    wxKeyEvent suitKey(wxEVT_KEY_DOWN);
+    suitKey.m_keyCode = 'H';
+    suitKey.m_uniChar = 'H';
+    suitKey.SetAltDown(true);
+    suitKey.SetEventObject(frame);
+    EXPECT_TRUE(panel->HandleKey(suitKey));
+    EXPECT_EQ(wxString("q") + wxUniChar(0x2665), panel->GetInput()->GetValue());
 }
 
 TEST_F(Chat, TargetsAndInputLimitFollowTheUser)

@@ -6,6 +6,8 @@
 #include "mainwindow/placeholders_frames.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
+#include "controls/chattextctrl.h"
+#include "controls/richtextctrl.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
@@ -19,6 +21,7 @@
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/splitter.h>
 
@@ -677,6 +680,37 @@ TEST_F(ConnectedTest, LogOnThenKeepAliveCountsWhileAReplyIsAwaited)
     EXPECT_EQ((std::vector<std::string>{"0", "0"}), tests[2].fields);
 }
 
+// A server that takes the log-on and goes away: the client's writes fail
+// while it still handles the log-on answer (its report lines). The session
+// the answer belongs to is completed first; the loss is handled after it,
+// so the reconnect starts with a fresh sequence and says why it came.
+TEST_F(ConnectedTest, AWriteFailingInsideTheLogOnAnswerEndsTheSessionAfterIt)
+{
+    ScriptedServer server(30s);
+    std::atomic<bool> loggingOn{false};
+    server.Accept().Expect(9).Do([&](ScriptedServer&) { loggingOn = true; }).Silent(200ms).Drop();
+    server.Start();
+    UseAccount({"127.0.0.1"}, server.Port());
+    ASSERT_TRUE(frame->Connect());
+    ASSERT_TRUE(PumpUntil([&] { return loggingOn.load(); }, 10s)) << Output();
+    // No events from here on: the window has not heard of the close.
+    ASSERT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
+    frame->Send(std::string("1\x02" "4\x02" "0\x02" "0\x06"));  // draws the peer's reset
+    std::this_thread::sleep_for(200ms);
+
+    frame->GetServerRequest()->HandleData(ScriptedServer::FromNotation("9|0|alice|20|0|$"));
+    auto connects = [&] {
+        return std::count_if(core.printed.begin(), core.printed.end(),
+                             [](const std::string& s) { return s.rfind("Connecting to", 0) == 0; });
+    };
+    EXPECT_EQ(STATE_LOBBY, core.user.state) << "the answer's session was not completed";
+    EXPECT_EQ(1, connects()) << "a reconnect started inside the log-on answer";
+
+    ASSERT_TRUE(PumpUntil([&] { return connects() == 2; }, 10s)) << Output();
+    EXPECT_EQ(1, Count(Output(), "The connection to Tolvenmark was lost.")) << Output();
+    EXPECT_EQ(1, Count(Output(), "Automatic reconnecting (attempts left 5)...")) << Output();
+}
+
 TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
 {
     // A peer that reads nothing for a while: the kernel buffers fill and the
@@ -736,6 +770,37 @@ TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
     EXPECT_TRUE(received.compare(start + big.size(), std::string::npos, small) == 0) << "the small frame came not last";
     EXPECT_EQ(0u, frame->GetSocket()->Pending());
     EXPECT_EQ(wxNOT_FOUND, Output().Find("lost")) << Output();
+}
+
+// The panes as a new user first sees them (also run with 1.5 times larger
+// fonts): the table area at its default height, below it the communication
+// area with a few whole lines and a whole input line; the split holds when
+// the window gets its real size on the screen.
+TEST_F(ClientFrameTest, PanesAtTheirPlacesWithAWholeInputLine)
+{
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return ClientFrame::IsShownOnDesktop(frame); }, 5s));
+    PumpEvents();
+    frame->SettleOnDesktop();
+    PumpEvents(20);
+
+    wxSplitterWindow* main = frame->GetMainSplitter();
+    CommunicationPanel* panel = frame->GetCommunicationPanel();
+    wxWindow* input = panel->GetInput();
+    EXPECT_EQ(settings->GetDefaultTableSize().GetHeight(), main->GetSashPosition());
+    const int paneHeight = main->GetClientSize().GetHeight() - main->GetSashPosition() - main->GetSashSize();
+    EXPECT_NEAR(paneHeight, frame->GetCommunicationSplitter()->GetSize().GetHeight(), 2);
+    EXPECT_GE(paneHeight, panel->GetSizer()->GetMinSize().GetHeight());
+    EXPECT_GE(main->GetMinimumPaneSize(), 100);
+
+    const int line = input->GetCharHeight();
+    EXPECT_GE(input->GetSize().GetHeight(), line + 8) << "the input line is squeezed";
+    EXPECT_GE(input->GetSize().GetHeight(), input->GetMinSize().GetHeight());
+    wxWindow* output = panel->GetOutput();
+    ASSERT_NE(nullptr, output);
+    EXPECT_GE(output->GetSize().GetHeight(), CommunicationPanel::MINIMUM_LINES * output->GetCharHeight());
+    // The chat font is the panel's, in both of its controls.
+    EXPECT_EQ(panel->GetFont().GetPointSize(), input->GetFont().GetPointSize());
 }
 
 }  // namespace

@@ -407,6 +407,67 @@ TEST_F(LogonDialogs, LoginWithoutAccountsDoesNothing)
     EXPECT_EQ(wxID_ABORT, dialog.ShowModal());
 }
 
+TEST_F(LogonDialogs, OnlyAddIsOfferedUntilThereIsAnAccountThenLoginIsTheDefault)
+{
+    // Login, Edit and Delete need a chosen account: without one they are
+    // not offered (Login used to do nothing and say nothing). After Add the
+    // new account is chosen and Login is the default button again.
+    LoginDialog dialog(nullptr);
+    EXPECT_TRUE(dialog.addButton->IsEnabled());
+    EXPECT_FALSE(dialog.loginButton->IsEnabled());
+    EXPECT_FALSE(dialog.editButton->IsEnabled());
+    EXPECT_FALSE(dialog.deleteButton->IsEnabled());
+    {
+        ModalScript script;
+        script.Expect(FillAccount("anna", "pw"));
+        Click(&dialog, LoginDialog::ID_ADD);
+    }
+    EXPECT_EQ("anna", Selected(dialog.accountChoice));
+    EXPECT_TRUE(dialog.loginButton->IsEnabled());
+    EXPECT_TRUE(dialog.editButton->IsEnabled());
+    EXPECT_TRUE(dialog.deleteButton->IsEnabled());
+    EXPECT_EQ(dialog.loginButton, dialog.GetDefaultItem());
+    {
+        ModalScript script;
+        script.Expect(Answer(wxYES));
+        Click(&dialog, LoginDialog::ID_DELETE);
+    }
+    EXPECT_FALSE(dialog.loginButton->IsEnabled());
+    EXPECT_FALSE(dialog.deleteButton->IsEnabled());
+}
+
+TEST_F(LogonDialogs, EscapeEndsTheAccountAndTheLogOnDialog)
+{
+    home.Save("anna", "pw", "NL");
+    LoginDialog login(nullptr);
+    ModalScript script;
+    int accountResult = 0;
+    script.Expect([&](wxDialog* dialog) {
+        // The log-on dialog: Edit opens the account dialog, then Escape.
+        ClickButton(dialog, LoginDialog::ID_EDIT);
+        PressEscape(dialog);
+    });
+    script.Expect([&](wxDialog* dialog) {
+        auto* account = dynamic_cast<AccountDialog*>(dialog);
+        ASSERT_NE(nullptr, account);
+        PressEscape(dialog);
+        accountResult = account->GetReturnCode();
+    });
+    const int result = login.ShowModal();
+    EXPECT_EQ(wxCANCEL, accountResult);
+    EXPECT_EQ(wxCANCEL, result);
+    EXPECT_TRUE(config->GetAccount().userName.empty());  // no log-on
+}
+
+TEST_F(LogonDialogs, AccountFieldsAreAsWideAsTheAccountList)
+{
+    // They were 100 pixels, beside a list of 230.
+    AccountDialog dialog(nullptr);
+    EXPECT_GE(dialog.nameField->GetSize().GetWidth(), AccountDialog::FIELD_WIDTH);
+    EXPECT_GE(dialog.passwordField->GetSize().GetWidth(), AccountDialog::FIELD_WIDTH);
+    EXPECT_EQ(dialog.okButton, dialog.GetDefaultItem());
+}
+
 TEST_F(LogonDialogs, RememberPasswordEmptiesAndDisablesTheField)
 {
     AccountDialog dialog(nullptr);

@@ -1,10 +1,13 @@
 // The main window's log-on flow: entering the club, the outcome of a log-on,
 // refusals, the server's configuration, updates, log-out and exit. Real
 // windows under Xvfb; the server is the scripted peer on the loopback.
+#include "app/language.h"
+#include "controls/inputdialog.h"
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
 #include "app/urls.h"
+#include "mainwindow/accountdialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/logindialog.h"
 #include "mainwindow/passworddialog.h"
@@ -25,6 +28,9 @@
 #include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -71,6 +77,56 @@ ModalScript::Action Answer(int flag, std::string* text = nullptr, std::string* c
         else
             ClickButton(box, box->GetButton(flag)->GetId());
     };
+}
+
+int Count(const wxString& text, const wxString& part)
+{
+    int n = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// A text that is a translation key instead of its translation: the shape
+// of a key (capitals, digits and underscores) or a key of the table.
+bool LooksLikeAKey(const wxString& text)
+{
+    wxString bare = text;
+    bare.Replace("&", "");
+    if (!bare.empty() && language && language->Has(bare.utf8_string()) && language->Get(bare.utf8_string()) != bare.utf8_string())
+        return true;
+    if (bare.length() < 4 || bare.Find('_') == wxNOT_FOUND)
+        return false;
+    for (wxUniChar c : bare)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+// Every title, label and menu text of the window and its children that is
+// a bare key, with where it was found.
+void CollectKeys(wxWindow* window, std::vector<std::string>& found)
+{
+    auto check = [&found](const wxString& text, const wxString& where) {
+        if (LooksLikeAKey(text))
+            found.push_back((where + ": " + text).utf8_string());
+    };
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(window))
+        check(top->GetTitle(), "title of " + window->GetName());
+    else
+        check(window->GetLabel(), window->GetName());
+    if (auto* withMenus = dynamic_cast<wxFrame*>(window)) {
+        if (wxMenuBar* bar = withMenus->GetMenuBar()) {
+            for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+                check(bar->GetMenuLabel(i), "menu");
+                for (wxMenuItem* item : bar->GetMenu(i)->GetMenuItems())
+                    if (!item->IsSeparator())
+                        check(item->GetItemLabel(), "menu item");
+            }
+        }
+    }
+    for (wxWindow* child : window->GetChildren())
+        CollectKeys(child, found);
 }
 
 // Expects a dialog of the class and closes it without a button.
@@ -601,6 +657,76 @@ TEST_F(LogonFlow, ContactRecordsFillTheContactsWindowUntilTheLogOut)
     EXPECT_EQ(0, list->GetItemCount());
 }
 
+TEST_F(LogonFlow, NoWindowShowsABareTranslationKey)
+{
+    // The main window with its menus and satellite windows, logged off and
+    // logged on, and the dialogs of the log-on and the common windows.
+    std::vector<std::string> found;
+    CollectKeys(frame, found);
+    ScriptedServer server(30s);
+    server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|").Silent(2s);
+    LogOnTo(server);
+    Tick();
+    PumpEvents();
+    CollectKeys(frame, found);
+    {
+        LoginDialog login(frame);
+        AccountDialog account(frame);
+        PasswordDialog password(frame);
+        MessageDialog box("A question?", "Tolvenmark", frame, nullptr, wxYES | wxNO | wxCANCEL, wxYES);
+        InputDialog input(frame, "New table", "Table name:", "", 20);
+        for (wxWindow* window : std::vector<wxWindow*>{&login, &account, &password, &box, &input})
+            CollectKeys(window, found);
+    }
+    EXPECT_EQ(std::vector<std::string>{}, found);
+
+    // The check itself: a label that is a key is found.
+    std::vector<std::string> planted;
+    auto* probe = new wxFrame(nullptr, wxID_ANY, "Probe");
+    new wxButton(probe, wxID_ANY, "BUTTON_OK");
+    new wxStaticText(probe, wxID_ANY, "STR_MENU_CLUB");
+    CollectKeys(probe, planted);
+    probe->Destroy();
+    EXPECT_EQ(2u, planted.size()) << testing::PrintToString(planted);
+}
+
+TEST_F(LogonFlow, LogOutThatTheServerLeavesUnansweredEndsAfterAShortWait)
+{
+    // A server that takes the log-out and keeps the connection open without
+    // its answer: the window still leaves the club (title, status line, the
+    // menu offers the log-on again, the connection closed).
+    ScriptedServer server(30s);
+    std::atomic<bool> logoutSeen{false};
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CMD_LOGOUT, [&](const Frame&) { logoutSeen = true; })
+        .Silent(10s);
+    LogOnTo(server);
+    Tick();
+    EXPECT_EQ(0, frame->GetTitle().Find("Tolvenmark - alice")) << frame->GetTitle();
+    frame->LeaveClub();
+    ASSERT_TRUE(PumpUntil([&] { return logoutSeen.load(); }, 10s));
+    PumpEvents();
+    Tick();
+    EXPECT_NE(STATE_OFFLINE, core.user.state) << "the server's answer is awaited a moment";
+
+    clock.Advance(ClientFrame::LOGOUT_ANSWER_WAIT);
+    Tick();
+    EXPECT_EQ(STATE_OFFLINE, core.user.state);
+    EXPECT_EQ("Tolvenmark", frame->GetTitle());
+    const wxString output = Output();
+    EXPECT_EQ(1, Count(output, "You have left Tolvenmark.")) << output;
+    EXPECT_TRUE(frame->GetMenu()->IsEnabled(Menu::ID_ENTER_CLUB));
+    EXPECT_FALSE(frame->GetMenu()->IsEnabled(Menu::ID_LEAVE_CLUB));
+    EXPECT_TRUE(frame->IsLoggedOut());
+
+    // Later ticks do not leave the club a second time.
+    clock.Advance(ClientFrame::LOGOUT_ANSWER_WAIT);
+    Tick();
+    EXPECT_EQ(output, Output());
+}
+
 TEST_F(LogonFlow, LogOutFromASeatGoesToTheLobbyFirst)
 {
     ScriptedServer server(30s);
@@ -626,12 +752,14 @@ TEST_F(LogonFlow, ReloginLogsOutAndOnAgain)
         .Expect(CMD_LOGOUT)
         .Accept()
         .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|");
+        .Send("9|0|alice|20|0|")
+        .Silent(1s);
     LogOnTo(server);
     frame->Relogin();
+    // Logged on again on the second connection (before the server goes).
+    EXPECT_TRUE(PumpUntil([&] { return server.Connections() == 2 && core.user.state == STATE_LOBBY; }, 10s))
+        << Output();
     EXPECT_TRUE(PumpUntil([&] { return server.WaitDone(10ms); }, 10s)) << testing::PrintToString(server.Failures());
-    EXPECT_TRUE(PumpUntil([&] { return core.user.state == STATE_LOBBY; }, 10s)) << Output();
-    EXPECT_EQ(2, server.Connections());
 }
 
 TEST_F(LogonFlow, ExitFromTheLobbyAsksNothingAndLogsOut)

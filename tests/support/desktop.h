@@ -1,0 +1,95 @@
+#pragma once
+// The X display of an end-to-end test seen as a user's desktop: a window
+// manager (openbox) started for this display alone, the program's windows as
+// the manager stacks, frames and focuses them, and the user's keyboard (the
+// display's test extension, loaded at run time when present).
+//
+// Every wait is bounded. Without a display, or without openbox installed,
+// Available() or StartWindowManager() say so and the test skips; nothing
+// waits for a manager that cannot come.
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+struct _XDisplay;
+
+class Desktop {
+public:
+    // An X window id (the X headers stay out of the tests: their macros
+    // clash with GoogleTest).
+    using Window = unsigned long;
+
+    struct Rect {
+        int x = 0, y = 0, width = 0, height = 0;
+        int Right() const { return x + width; }
+        int Bottom() const { return y + height; }
+    };
+    // What the manager's frame adds around a window's own area.
+    struct Extents {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    bool Available() const { return display_ != nullptr; }
+    // Starts openbox on this display and waits until it manages windows.
+    bool StartWindowManager(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+
+    // The managed top-level windows, bottom to top.
+    std::vector<Window> Stacking() const;
+    std::string Title(Window window) const;
+    // A managed, shown window whose title equals the text (exact) or starts
+    // with it; the topmost such window; 0 when none.
+    Window Find(const std::string& title, bool exact = true) const;
+    Window WaitFor(const std::string& title, bool exact = true,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
+    // Waits until no shown window has the title; true when it is gone.
+    bool WaitGone(const std::string& title, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The window the manager has given the keyboard (0: none).
+    Window Active() const;
+    bool WaitActive(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Whether `upper` is stacked above `lower`.
+    bool StackedAbove(Window upper, Window lower) const;
+
+    Rect Screen() const;
+    // The window's own area and, with the manager's frame, its whole extent
+    // on the screen.
+    Rect ClientRect(Window window) const;
+    Extents FrameExtents(Window window) const;
+    Rect FrameRect(Window window) const;
+
+    // What the close box of the window's title bar sends.
+    void Close(Window window) const;
+
+    // The keyboard: keys go to the window that has the keyboard.
+    bool CanType() const { return fakeKey_ != nullptr; }
+    // A key by its X name ("Return", "Escape", "Tab", "a"), with Control,
+    // Shift or Alt held when asked.
+    void Key(const std::string& name, bool control = false, bool shift = false, bool alt = false) const;
+    // Lower-case letters, digits and blanks.
+    void Type(const std::string& text) const;
+
+    // Pop-up windows shown (menus, drop-down lists): those the manager does
+    // not frame. Waits until at least `count` are shown; true when they are.
+    int Popups() const;
+    bool WaitPopups(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
+    // A plain window of another program (the test's own), shown and given
+    // the keyboard by the manager; destroyed with the Desktop.
+    Window OpenOtherWindow(const std::string& title, int width = 500, int height = 400);
+
+private:
+    unsigned long Intern(const char* name) const;
+    std::vector<unsigned long> Cardinals(Window window, const char* property, unsigned long type) const;
+
+    _XDisplay* display_ = nullptr;
+    pid_t manager_ = -1;
+    void* testLibrary_ = nullptr;
+    using FakeKey = int (*)(_XDisplay*, unsigned int, int, unsigned long);
+    FakeKey fakeKey_ = nullptr;
+    std::vector<Window> own_;
+};
