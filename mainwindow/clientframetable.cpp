@@ -11,6 +11,7 @@
 #include "protocol/servercommand.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
+#include "user/identitycontroller.h"
 
 wxWindow* ClientFrameTable::GetMainWindow()
 {
@@ -130,7 +131,7 @@ void ClientFrameTable::SendSystemMessage(const std::string& text)
 void ClientFrameTable::ShowIdentity(const std::string& name)
 {
     if (IdentityController* identity = frame.GetIdentityController())
-        identity->ShowIdentity(name, 0);
+        identity->ShowIdentity(name);
 }
 
 void ClientFrameTable::AddContact(const std::string& name)
