@@ -32,7 +32,6 @@
 #include "table/carouselpanels.h"
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
-#include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

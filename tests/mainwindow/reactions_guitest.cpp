@@ -29,7 +29,6 @@
 #include "table/carouselpanels.h"
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
-#include "table/sidepanels.h"
 #include "tournaments/callsheetpanel.h"
 #include "tournaments/tournamentcontroller.h"
 
@@ -391,6 +390,28 @@ TEST_F(Reactions, TheSpectatorsTrickListOpensAfterTheOpeningLead)
         config->showTricksAfterLead = c.setting;
         frame->UpdateControls(true);
         EXPECT_EQ(c.shown, panel->AreTricksShown());
+    }
+}
+
+TEST_F(Reactions, TheOpeningLeadOpensTheTrickListByTheSameRule)
+{
+    config->showTricksAfterLead = true;
+    for (int chair : {Chair::SPECTATOR, Chair::SOUTH}) {
+        SCOPED_TRACE(chair);
+        core.user.chair = Chair(chair);
+        core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
+        core.game.NotifyNewBoard();
+        panel->ShowTricks(false);
+        for (int call : {Bid::CODE_PASS, Bid::CODE_PASS, Bid::CODE_PASS}) {
+            ASSERT_TRUE(core.game.MakeBid(Bid(call), core.game.GetChairToBid()));
+        }
+        ASSERT_TRUE(core.game.MakeBid(Bid(1, 5), core.game.GetChairToBid()));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(core.game.MakeBid(Bid(Bid::CODE_PASS), core.game.GetChairToBid()));
+        const Chair leader = core.game.GetChairToPlay();
+        const CHand* hand = core.game.GetBoard()->GetHand(leader);
+        ASSERT_TRUE(core.game.MakePlay(hand->cards[0], leader));
+        EXPECT_EQ(chair == Chair::SPECTATOR, panel->AreTricksShown());
     }
 }
 
