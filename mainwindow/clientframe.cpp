@@ -28,6 +28,8 @@
 #include "mainwindow/serversocket.h"
 #include "mainwindow/vugraphhost.h"
 #include "mainwindow/windowtracker.h"
+#include "mainwindow/webframe.h"
+#include "mainwindow/invitecontroller.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "protocol/coreservices.h"
@@ -151,7 +153,7 @@ void ClientFrame::Init()
     identityController = new IdentityController();
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController();
-    inviteController = new InviteController();
+    inviteController = new InviteController(*this);
     serverLogController = new ServerLogController();
     uiController = new UIController(this);
 

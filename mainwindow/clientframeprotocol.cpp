@@ -6,6 +6,7 @@
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/invitecontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "user/contactsframe.h"

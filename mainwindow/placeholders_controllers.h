@@ -1,10 +1,9 @@
 #pragma once
 // Stand-ins for the controllers the main window owns besides the table's and
-// the chat's: identities, tournaments and play invitations.
+// the chat's: identities and tournaments.
 // Each implements the protocol's interface for it with the least behaviour
 // the main window needs and keeps the calls the main window makes, until the
 // feature folders bring the real ones (same class names and calls).
-#include "protocol/invitecontrollerservices.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/usercontrollerservices.h"
 
@@ -42,10 +41,4 @@ public:
 
     std::vector<int> infoShown;
     int participantCloses = 0;
-};
-
-class InviteController : public InviteControllerServices {
-public:
-    void Invite(const Invitation&) override {}
-    void Cancel(const Invitation&) override {}
 };

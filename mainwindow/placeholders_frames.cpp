@@ -57,24 +57,6 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
 {
 }
 
-WebFrame::WebFrame(wxWindow* parent, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, "Tolvenmark", wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, "WebFrame")
-{
-}
-
-void WebFrame::ShowNormal()
-{
-    if (IsIconized())
-        Iconize(false);
-    Show();
-}
-
-void WebFrame::LoadUrl(const wxString& address)
-{
-    lastAddress = address;
-    wxLogMessage("Web window: %s", address);
-}
-
 void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
 {
     callTexts.insert(callTexts.begin(), call.furtherText);
