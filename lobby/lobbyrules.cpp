@@ -44,17 +44,15 @@ std::string Number(int value)
     return std::to_string(value);
 }
 
+int CompareNoCaseFirst(const std::string& a, const std::string& b);
+
 // The last keys of every column: ordering text, label, then the number (the
 // number makes the order total: no two rows of a list share it).
 int CompareTail(const Table& a, const Table& b)
 {
-    if (int c = CompareNoCase(a.sortText, b.sortText))
+    if (int c = CompareNoCaseFirst(a.sortText, b.sortText))
         return c;
-    if (int c = CompareText(a.sortText, b.sortText))
-        return c;
-    if (int c = CompareNoCase(a.host, b.host))
-        return c;
-    if (int c = CompareText(a.host, b.host))
+    if (int c = CompareNoCaseFirst(a.host, b.host))
         return c;
     return CompareInt(a.number, b.number);
 }
@@ -92,6 +90,18 @@ int CompareNoCase(const std::string& a, const std::string& b)
     }
     return CompareInt(static_cast<int>(a.size() > n), static_cast<int>(b.size() > n));
 }
+
+namespace {
+
+// Names and texts: case-blind first, then exactly, so the order is total.
+int CompareNoCaseFirst(const std::string& a, const std::string& b)
+{
+    if (int c = CompareNoCase(a, b))
+        return c;
+    return CompareText(a, b);
+}
+
+}  // namespace
 
 // ---- table list ---------------------------------------------------------------
 
@@ -217,21 +227,15 @@ int CompareTables(const Table& a, const Table& b, int k)
             return c;
         return CompareTail(a, b);
     case 10:  // Label (status text)
-        if (int c = d * CompareNoCase(a.label, b.label))
-            return c;
-        if (int c = d * CompareText(a.label, b.label))
+        if (int c = d * CompareNoCaseFirst(a.label, b.label))
             return c;
         if (int c = d * CompareInt(a.players, b.players))
             return c;
         return CompareCommon(a, b);
     default:  // Table
-        if (int c = CompareNoCase(a.sortText, b.sortText))
+        if (int c = CompareNoCaseFirst(a.sortText, b.sortText))
             return c;
-        if (int c = CompareText(a.sortText, b.sortText))
-            return c;
-        if (int c = d * CompareNoCase(a.host, b.host))
-            return c;
-        if (int c = d * CompareText(a.host, b.host))
+        if (int c = d * CompareNoCaseFirst(a.host, b.host))
             return c;
         return d * CompareInt(a.number, b.number);
     }
@@ -264,9 +268,7 @@ int CompareActivities(const ActivityRecord& a, const ActivityRecord& b, int k)
     if (a.type == ACTIVITY_TOURNAMENT)
         if (int c = d * CompareInt(a.order, b.order))
             return c;
-    if (int c = d * CompareNoCase(a.name, b.name))
-        return c;
-    if (int c = d * CompareText(a.name, b.name))
+    if (int c = d * CompareNoCaseFirst(a.name, b.name))
         return c;
     return d * CompareInt(a.id, b.id);
 }
@@ -287,9 +289,7 @@ int CompareUsers(const User& a, const User& b, int k)
     const int d = k < 0 ? -1 : 1;
     if (int c = CompareInt(a.chair.GetValue(), b.chair.GetValue()))
         return d * c;
-    if (int c = CompareNoCase(a.userName, b.userName))
-        return d * c;
-    return d * CompareText(a.userName, b.userName);
+    return d * CompareNoCaseFirst(a.userName, b.userName);
 }
 
 int UserRowKind(const User& user)

@@ -18,6 +18,8 @@
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
+#include "mainwindow/identityhost.h"
 #include "mainwindow/teamshost.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
@@ -150,7 +152,7 @@ void ClientFrame::Init()
     serverCommandOwned = new ServerCommand(services, *protocol, *settings, *clock);
     serverCommand = serverCommandOwned;
     chatHandler = new ChatHandler(this);
-    identityController = new IdentityController();
+    identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController();
     inviteController = new InviteController(*this);

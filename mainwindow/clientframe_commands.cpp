@@ -21,6 +21,7 @@
 #include "controls/messageframe.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
@@ -121,7 +122,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         break;
     case MENU_IDENTITY:
         if (identityController && user)
-            identityController->ShowIdentity(user->userName, 0);
+            identityController->ShowIdentity(user->userName);
         break;
     case MENU_TOURNAMENT_INFO:
         if (tournamentController && config)

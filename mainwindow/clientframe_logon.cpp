@@ -24,6 +24,7 @@
 #include "mainwindow/logonreport.h"
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "mainwindow/menubar.h"

@@ -9,6 +9,7 @@
 #include "controls/messagedialog.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/serversocket.h"

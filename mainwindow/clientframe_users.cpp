@@ -6,6 +6,7 @@
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "model/clientuser.h"
 
@@ -54,7 +55,7 @@ void ClientFrame::OnUserItemActivated(wxListEvent& event)
 {
     try {
         if (identityController && userList)
-            identityController->ShowIdentity(userList->GetSelectedName().utf8_string(), 0);
+            identityController->ShowIdentity(userList->GetSelectedName().utf8_string());
     } catch (const std::exception& e) {
         Err::RaiseException("ClientFrame::OnUserItemActivated(wxListEvent&)", e);
     }

@@ -4,6 +4,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "model/clientuser.h"
 #include "protocol/servercommand.h"
 
@@ -46,7 +47,7 @@ void ClientFrameContacts::OpenPrivateChat(const wxString& userName)
 void ClientFrameContacts::ShowIdentity(const wxString& userName)
 {
     if (IdentityController* identities = frame.GetIdentityController())
-        identities->ShowIdentity(userName.utf8_string(), 0);
+        identities->ShowIdentity(userName.utf8_string());
 }
 
 wxString ClientFrameContacts::GetUserName() const

@@ -2,6 +2,7 @@
 
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "model/clientuser.h"
 #include "protocol/coreservices.h"
@@ -81,5 +82,5 @@ void ClientFrameLobby::FloatOnParent(wxWindow* window, bool on)
 void ClientFrameLobby::ShowIdentity(const wxString& name)
 {
     if (IdentityController* identity = frame.GetIdentityController())
-        identity->ShowIdentity(name.utf8_string(), 0);
+        identity->ShowIdentity(name.utf8_string());
 }

@@ -5,8 +5,10 @@
 #include "mainwindow/chathandler.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/invitecontroller.h"
+#include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "user/contactsframe.h"
@@ -370,7 +372,8 @@ ChatHandlerServices* ClientFrameProtocol::GetChatHandler()
 
 CCPlayControllerServices* ClientFrameProtocol::GetCCPlayController()
 {
-    return nullptr;
+    TableController* table = frame.GetTableController();
+    return table ? table->GetCardPlay() : nullptr;
 }
 
 ContactServices* ClientFrameProtocol::GetContacts()

@@ -23,32 +23,32 @@ ClientUser* ClientFrameTable::GetUser()
 
 bool ClientFrameTable::SetWaitForReply()
 {
-    ServerCommand* command = frame.GetServerCommand();
+    ServerCommand* command = serverCommand;
     return command && command->SetWaitForReply();
 }
 
 bool ClientFrameTable::SendCard(int chair, const Card& card)
 {
-    ServerCommand* command = frame.GetServerCommand();
+    ServerCommand* command = serverCommand;
     TableController* table = frame.GetTableController();
     return command && command->PlayCard(table ? table->number : 0, chair, card);
 }
 
 bool ClientFrameTable::SendBid(const Bid& call)
 {
-    ServerCommand* command = frame.GetServerCommand();
+    ServerCommand* command = serverCommand;
     return command && command->Bid(call);
 }
 
 void ClientFrameTable::SendCarouselReady(bool ready)
 {
-    if (ServerCommand* command = frame.GetServerCommand())
+    if (ServerCommand* command = serverCommand)
         command->CarouselUserSettingsReady(ready);
 }
 
 void ClientFrameTable::SendCarouselQuit(bool quit)
 {
-    if (ServerCommand* command = frame.GetServerCommand())
+    if (ServerCommand* command = serverCommand)
         command->CarouselUserSettingsQuit(quit);
 }
 
@@ -79,6 +79,21 @@ void ClientFrameTable::SetReviewBidding(bool show)
     frame.SetReviewBidding(show);
 }
 
+void ClientFrameTable::DockBidding(bool docked)
+{
+    frame.DockBidding(docked);
+}
+
+void ClientFrameTable::DockTricks(bool docked)
+{
+    frame.DockTricks(docked);
+}
+
+void ClientFrameTable::EnableReviewTricks(bool on)
+{
+    frame.EnableReviewTricks(on);
+}
+
 void ClientFrameTable::ShowPreviousTrick(bool show)
 {
     frame.ShowPreviousTrick(show);
@@ -103,4 +118,10 @@ void ClientFrameTable::PlaySound(SoundRole role)
 bool ClientFrameTable::OpenWebPage(const std::string& address)
 {
     return OpenInDefaultBrowser(wxString::FromUTF8(address), true);
+}
+
+void ClientFrameTable::SendSystemMessage(const std::string& text)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->SystemMessage(text);
 }

@@ -2,13 +2,14 @@
 // The main window as the table sees it (TableHost): commands go to the one
 // command sender, reactions to the main window, web pages to the default
 // browser.
+#include "mainwindow/clientframecards.h"
 #include "table/tablehost.h"
 
 class ClientFrame;
 
 class ClientFrameTable : public TableHost {
 public:
-    explicit ClientFrameTable(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameTable(ClientFrame& frame) : frame(frame), cards(frame) {}
 
     wxWindow* GetMainWindow() override;
     ClientUser* GetUser() override;
@@ -22,12 +23,18 @@ public:
     void FocusOnChat() override;
     void RaiseMainWindow() override;
     void SetReviewBidding(bool show) override;
+    void DockBidding(bool docked) override;
+    void DockTricks(bool docked) override;
+    void EnableReviewTricks(bool on) override;
     void ShowPreviousTrick(bool show) override;
     void RequestSit(int chair) override;
     void ShowClaim() override;
     void PlaySound(SoundRole role) override;
     bool OpenWebPage(const std::string& address) override;
+    void SendSystemMessage(const std::string& text) override;
+    ConventionCardServices* GetCardServices() override { return &cards; }
 
 private:
     ClientFrame& frame;
+    ClientFrameCards cards;
 };

@@ -15,6 +15,7 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
@@ -97,7 +98,7 @@ public:
     void ShowIdentity(const wxString& name) override
     {
         if (clientFrame && clientFrame->GetIdentityController())
-            clientFrame->GetIdentityController()->ShowIdentity(name.utf8_string(), 0);
+            clientFrame->GetIdentityController()->ShowIdentity(name.utf8_string());
     }
     void OpenPrivateChat(const wxString& name) override
     {

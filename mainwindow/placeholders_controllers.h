@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the controllers the main window owns besides the table's and
-// the chat's: identities and tournaments.
+// the chat's: tournaments.
 // Each implements the protocol's interface for it with the least behaviour
 // the main window needs and keeps the calls the main window makes, until the
 // feature folders bring the real ones (same class names and calls).
@@ -12,17 +12,6 @@
 #include <string>
 #include <vector>
 
-
-class IdentityController : public IdentityControllerServices {
-public:
-    void OnIdentity(std::shared_ptr<Identity>) override {}
-    void ShowIdentity(const std::string& name, int) { shown.push_back(name); }
-    std::vector<std::string> shown;
-    void CloseAll() {}
-    // Destroys identity windows that are hidden and idle.
-    void ClearCache() {}
-    void UpdateFonts() {}
-};
 
 class TournamentController : public TournamentControllerServices {
 public:

@@ -210,6 +210,10 @@ void ServerRequest::Identity()
             in.Text();  // not used
             identity->nameHidden = in.Bool("name hidden");
             identity->secondFlag = in.Bool("second flag");
+        } else {
+            // It names no player: an identity window for an empty name would
+            // open.
+            throw MalformedMessage("identity reply of unknown kind " + std::to_string(kind));
         }
         if (IdentityControllerServices* controller = frame.GetIdentityController())
             controller->OnIdentity(identity);

@@ -1,77 +1,273 @@
 #include "table/biddingboxframe.h"
 
 #include "app/config.h"
+#include "app/err.h"
+#include "app/fonts.h"
 #include "app/language.h"
+#include "controls/messagedialog.h"
+#include "controls/textctrl.h"
+#include "table/bidpanel.h"
 
 #include <wx/button.h>
-#include <wx/validate.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <exception>
+
+wxIMPLEMENT_CLASS(BiddingBoxFrame, wxFrame);
+
+namespace {
+
+wxString Text(const char* key)
+{
+    return language ? wxString::FromUTF8(language->Get(key)) : wxString(key);
+}
+
+}  // namespace
 
 BiddingBoxFrame::BiddingBoxFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style, "BiddingBoxFrame")
 {
-    auto* panel = new wxPanel(this, wxID_ANY);
-    auto* grid = new wxGridSizer(8, 5, 2, 2);
-    auto add = [&](int code) {
-        const Bid call(code);
-        const std::string text = language ? language->GetBidText(call, false) : call.ToString();
-        auto* button = new wxButton(panel, wxID_ANY, wxString::FromUTF8(text), wxDefaultPosition, wxDefaultSize,
-                                    wxBU_EXACTFIT, wxDefaultValidator, call.ToString());
-        button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { OnButton(code); });
-        buttons[code] = button;
-        grid->Add(button, 0, wxEXPAND);
-    };
-    for (int level = 1; level <= 7; ++level)
-        for (int strain = 1; strain <= 5; ++strain)
-            add(level * 10 + strain);
-    add(Bid::CODE_PASS);
-    add(Bid::CODE_DOUBLE);
-    add(Bid::CODE_REDOUBLE);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(grid, 1, wxEXPAND | wxALL, 4);
-    panel->SetSizer(sizer);
-    UpdateSizes();
-}
-
-wxButton* BiddingBoxFrame::GetButton(int code) const
-{
-    auto found = buttons.find(code);
-    return found == buttons.end() ? nullptr : found->second;
-}
-
-void BiddingBoxFrame::Prepare(const Bid& defaultCall, const Bid& contract, bool doubleAllowed, bool redoubleAllowed,
-                              bool enable, bool pause)
-{
-    jumpPause = pause;
-    defaultCode = defaultCall.GetCode();
-    for (auto& [code, button] : buttons) {
-        const Bid call(code);
-        bool allowed = enable;
-        if (call.IsBid())
-            allowed = allowed && (!contract.IsBid() || call > contract);
-        else if (call.IsDouble())
-            allowed = allowed && doubleAllowed;
-        else if (call.IsRedouble())
-            allowed = allowed && redoubleAllowed;
-        button->Enable(allowed);
+    if (fonts)
+        SetFont(fonts->GetDefaultFont(400));
+    Create(parent, id, title, pos, size, style, "frame");
+    CreateControls();
+    GetSizer()->SetSizeHints(this);
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
+        SetIcons(top->GetIcons());
+    SetName("BiddingBoxFrameX");
+    UpdateTexts();
+    if (!config || !config->LoadSizeAndPosition(this)) {
+        ApplyConfiguredSize();
+        placeAtFirstShow = true;
     }
-    if (wxButton* preferred = GetButton(defaultCode)) {
-        preferred->SetDefault();
-        preferred->SetFocus();
-    }
+    okButton->Disable();
+    alertButton->Disable();
+    grid->SetCallback(this);
+    Bind(wxEVT_MOVE, &BiddingBoxFrame::OnMove, this);
+    Bind(wxEVT_SIZE, &BiddingBoxFrame::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &BiddingBoxFrame::OnClose, this);
+    Bind(wxEVT_BUTTON, &BiddingBoxFrame::OnOK, this, ID_OK);
+    Bind(wxEVT_BUTTON, &BiddingBoxFrame::OnAlert, this, ID_OK_ALERT);
+    ready = true;
 }
 
-void BiddingBoxFrame::UpdateSizes()
+BiddingBoxFrame::~BiddingBoxFrame()
 {
-    if (config)
-        SetClientSize(FromDIP(config->GetBiddingBoxSize()));
+    if (timer)
+        timer->Stop();
+}
+
+void BiddingBoxFrame::CreateControls()
+{
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE);
+    outer->Add(panel, 1, wxEXPAND);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+
+    grid = new BiddingBoxPanel();
+    grid->Create(panel, ID_GRID, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE | wxWANTS_CHARS);
+    column->Add(grid, 1, wxEXPAND);
+
+    auto* explainRow = new wxBoxSizer(wxHORIZONTAL);
+    caption = new wxStaticText(panel, wxID_STATIC, "Explain:");
+    explainRow->Add(caption, 0, wxALIGN_CENTRE_VERTICAL | wxALL, 5);
+    explanation = new TextCtrl(panel, ID_EXPLANATION, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "text");
+    explanation->SetMaxLength(255);
+    explanation->Bind(wxEVT_TEXT, &BiddingBoxFrame::OnTextChanged, this);
+    explainRow->Add(explanation, 1, wxEXPAND | wxALL, 5);
+    column->Add(explainRow, 0, wxEXPAND);
+
+    buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    okButton = new wxButton(panel, ID_OK, "&OK", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    alertButton = new wxButton(panel, ID_OK_ALERT, "OK + &Alert", wxDefaultPosition, wxDefaultSize, 0,
+                               wxDefaultValidator, "button");
+    buttonRow->Add(okButton, 1, wxALIGN_CENTRE_VERTICAL | wxALL, 4);
+    buttonRow->Add(alertButton, 1, wxALIGN_CENTRE_VERTICAL | wxALL, 4);
+    column->Add(buttonRow, 0, wxEXPAND);
+    okButton->SetDefault();
+
+    panel->SetSizer(column);
+    SetSizer(outer);
+}
+
+void BiddingBoxFrame::UpdateTexts()
+{
+    SetTitle(Text("FBIDDINGBOX_TITLE"));
+    alertButton->SetLabel(Text("BUTTON_OK_ALERT"));
+    caption->SetLabel(Text("FBIDDINGBOX_MEANING"));
+    UpdateButtons();
     Layout();
 }
 
-void BiddingBoxFrame::OnButton(int code)
+wxPoint BiddingBoxFrame::DefaultPosition(const wxRect& main, const wxSize& box)
 {
-    if (onCall)
-        onCall(Bid(code));
+    return wxPoint(main.x + main.width - box.x - 10, main.y + main.height - box.y - 10);
+}
+
+void BiddingBoxFrame::ApplyConfiguredSize()
+{
+    if (config)
+        SetSize(FromDIP(config->GetBiddingBoxSize()));
+    if (fonts)
+        SetFont(fonts->GetSizedFont(1, 400));
+    buttonRow->Layout();
+    Layout();
+    grid->DoLayout();
+    Refresh();
+}
+
+bool BiddingBoxFrame::Show(bool show)
+{
+    if (show && placeAtFirstShow) {
+        placeAtFirstShow = false;
+        if (wxWindow* main = GetParent())
+            Move(DefaultPosition(main->GetScreenRect(), GetSize()));
+    }
+    return wxFrame::Show(show);
+}
+
+void BiddingBoxFrame::UpdateSize()
+{
+    ApplyConfiguredSize();
+}
+
+// ---- preparing and the buttons ----------------------------------------------------
+
+void BiddingBoxFrame::Prepare(const ::Bid& defaultCall, const ::Bid& contract, bool canDouble, bool canRedouble,
+                              bool required, bool afterJump)
+{
+    explanationRequired = required;
+    current = defaultCall;
+    defaultCode = defaultCall.GetCode();
+    grid->Prepare(defaultCall, contract, canDouble, canRedouble);
+    grid->Refresh(false);
+    const int delay = config ? config->biddingDelay : 0;
+    if (afterJump && delay > 0) {
+        if (!timer) {
+            timer = std::make_unique<wxTimer>(this);
+            Bind(wxEVT_TIMER, &BiddingBoxFrame::OnTimer, this, timer->GetId());
+        } else {
+            timer->Stop();
+        }
+        countdown = delay;
+        timer->Start(1000, wxTIMER_CONTINUOUS);
+    } else {
+        countdown = 0;
+    }
+    UpdateButtons();
+}
+
+void BiddingBoxFrame::UpdateButtons()
+{
+    const BiddingButtons state = ComputeBiddingButtons(current, countdown, explanation->IsEmpty());
+    okButton->Enable(state.okEnabled);
+    alertButton->Enable(state.alertEnabled);
+    const wxString label = state.stopSeconds > 0 && language
+                               ? wxString::FromUTF8(language->Get("BUTTON_OK_STOP", std::to_string(state.stopSeconds)))
+                               : Text("BUTTON_OK");
+    if (okButton->GetLabel() != label)
+        okButton->SetLabel(label);
+    if (state.alertIsDefault)
+        alertButton->SetDefault();
+    else
+        okButton->SetDefault();
+}
+
+void BiddingBoxFrame::OnTimer(wxTimerEvent&)
+{
+    if (countdown > 0)
+        --countdown;
+    else if (timer)
+        timer->Stop();
+    UpdateButtons();
+}
+
+void BiddingBoxFrame::OnTextChanged(wxCommandEvent& event)
+{
+    UpdateButtons();
+    event.Skip();
+}
+
+// ---- choosing and sending -------------------------------------------------------------
+
+void BiddingBoxFrame::OnBidSelected(const ::Bid& call)
+{
+    current = call;
+    UpdateButtons();
+}
+
+void BiddingBoxFrame::OnBidConfirmed(const ::Bid& call)
+{
+    current = call;
+    UpdateButtons();
+    // A double click sends unalerted unless there is an explanation.
+    Bid(!explanation->IsEmpty());
+}
+
+void BiddingBoxFrame::Bid(bool alert)
+{
+    try {
+        if (countdown > 0)
+            return;
+        current = grid->GetSelectedBid();
+        if (!current.IsValid())
+            return;
+        current.alerted = alert;
+        current.explanation = explanation->GetValue().utf8_string();
+        if (onCall)
+            onCall(current);
+        explanation->ChangeValue(wxString());
+        Close(false);
+    } catch (const std::exception& e) {
+        Err::RaiseException("BiddingBoxFrame::Bid(bool)", e);
+    }
+}
+
+void BiddingBoxFrame::OnOK(wxCommandEvent&)
+{
+    Bid(false);
+}
+
+void BiddingBoxFrame::OnAlert(wxCommandEvent&)
+{
+    if (explanationRequired && explanation->IsEmpty()) {
+        MessageDialog::Show(Text("FBIDDINGBOX_NOALERT_WARNING"), Text("STR_ALERT"), this, wxOK, 6);
+        explanation->SetFocus();
+        return;
+    }
+    Bid(true);
+}
+
+// ---- window ---------------------------------------------------------------------------
+
+void BiddingBoxFrame::OnMove(wxMoveEvent& event)
+{
+    if (ready && config)
+        config->SaveWindowSizeAndPosition(this);
+    event.Skip();
+}
+
+void BiddingBoxFrame::OnSize(wxSizeEvent& event)
+{
+    if (ready && config)
+        config->SaveWindowSizeAndPosition(this);
+    event.Skip();
+}
+
+void BiddingBoxFrame::OnClose(wxCloseEvent& event)
+{
+    if (!event.CanVeto()) {
+        Destroy();
+        return;
+    }
+    // The box is never destroyed this way; it stays where it is while the
+    // main window is minimised.
+    wxWindow* main = GetParent();
+    auto* top = dynamic_cast<wxTopLevelWindow*>(main);
+    if (!top || !top->IsIconized())
+        Hide();
+    event.Veto();
 }

@@ -1,44 +1,126 @@
 #include "table/btbasepanel.h"
 
 #include "app/colours.h"
+#include "app/config.h"
+#include "app/fonts.h"
 #include "app/language.h"
-#include "model/board.h"
-#include "model/game.h"
+#include "controls/controlservices.h"
+#include "controls/labelctrl.h"
+#include "model/clientuser.h"
 #include "model/history.h"
 #include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 
+#include <wx/dcbuffer.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
+#include <wx/wupdlock.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int SCROLL_STEP = 10;
+
+wxString SeatName(int chair)
+{
+    return language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(Chair(chair).ToString());
+}
+
+}  // namespace
+
+BTBasePanel::BTBasePanel()
+{
+    Init();
+}
+
+BTBasePanel::~BTBasePanel()
+{
+    if (resumeTimer)
+        resumeTimer->Stop();
+    delete resumeTimer;
+}
+
+void BTBasePanel::Init()
+{
+    for (auto& header : headers)
+        header = nullptr;
+    scrolled = nullptr;
+    grid = nullptr;
+    showing = false;
+    history = nullptr;
+    viewChair = Chair(Chair::NORTH);
+    docked = false;
+    scrollingEnabled = false;
+    follow = true;
+    resumeDelay = RESUME_DELAY;
+    for (int c = 0; c < 4; ++c)
+        playerNames[c] = SeatName(c);
+}
 
 bool BTBasePanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                          const wxString& name)
 {
-    if (!wxScrolledWindow::Create(parent, id, pos, size, style | wxVSCROLL, name))
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
+    Bind(wxEVT_SIZE, &BTBasePanel::OnSize, this);
+    Bind(wxEVT_PAINT, &BTBasePanel::OnPaint, this);
+    Bind(wxEVT_TIMER, &BTBasePanel::OnTimer, this, ID_RESUME_TIMER);
     CreateControls();
+    Clear();
+    ApplyAppearance();
     return true;
 }
 
 void BTBasePanel::CreateControls()
 {
-    SetScrollRate(0, 8);
-    inner = this;
-    grid = new wxFlexGridSizer(5, 2, 8);
-    grid->AddGrowableCol(1);
-    grid->AddGrowableCol(2);
-    grid->AddGrowableCol(3);
-    grid->AddGrowableCol(4);
-    grid->Add(new wxStaticText(inner, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "label"));
-    for (int c = 0; c < 4; ++c) {
-        header[c] = new wxStaticText(inner, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "header");
-        grid->Add(header[c], 0, wxEXPAND);
-    }
     auto* outer = new wxBoxSizer(wxVERTICAL);
-    outer->Add(grid, 0, wxEXPAND | wxALL, 4);
+    auto* inner = new wxBoxSizer(wxVERTICAL);
+    scrolled = new wxScrolled<wxPanel>(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL, "panel");
+    scrolled->SetSizer(inner);
+    scrolled->Bind(wxEVT_SCROLLWIN_TOP, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_BOTTOM, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_LINEUP, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_LINEDOWN, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_PAGEUP, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_PAGEDOWN, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_THUMBTRACK, &BTBasePanel::OnScroll, this);
+    scrolled->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &BTBasePanel::OnScroll, this);
+
+    grid = new wxFlexGridSizer(5, 0, 0);
+    for (int column = 1; column <= 4; ++column)
+        grid->AddGrowableCol(column);
+    grid->Add(0, 0);
+    for (auto& header : headers) {
+        header = new LabelCtrl(scrolled, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, LabelCtrl::CENTRE,
+                               "label");
+        grid->Add(header, 0, wxEXPAND);
+    }
+    outer->Add(scrolled, 1, wxEXPAND | wxALL, 2);
+    inner->Add(grid, 0, wxEXPAND | wxALL, 2);
+
+    docked = dynamic_cast<TablePanel*>(GetParent()) != nullptr;
+    scrollingEnabled = docked;
+    if (docked) {
+        inner->AddStretchSpacer();
+        scrolled->EnableScrolling(true, true);
+        scrolled->SetScrollRate(0, SCROLL_STEP);
+    } else {
+        scrolled->EnableScrolling(false, false);
+        scrolled->SetScrollRate(0, 0);
+    }
     SetSizer(outer);
-    ApplyAppearance();
-    RefreshHeader();
+    Layout();
+    if (!resumeTimer)
+        resumeTimer = new wxTimer(this, ID_RESUME_TIMER);
 }
+
+void BTBasePanel::Clear()
+{
+    UpdateHeaders();
+}
+
+// ---- record and columns ---------------------------------------------------------
 
 CHistory* BTBasePanel::Record() const
 {
@@ -49,26 +131,15 @@ CHistory* BTBasePanel::Record() const
     return controller ? controller->GetHistory() : nullptr;
 }
 
-int BTBasePanel::ColumnOf(const Chair& chair) const
+bool BTBasePanel::IsLiveRecord() const
 {
-    const Chair column = chair - firstChair;
-    return column.isPlayer() ? column.GetValue() : 0;
+    const CHistory* record = Record();
+    return record && record->inUse;
 }
 
-void BTBasePanel::SetFirstChair(const Chair& chair)
+const ClientUser* BTBasePanel::User() const
 {
-    if (!chair.isPlayer() || chair == firstChair)
-        return;
-    firstChair = chair;
-    RefreshHeader();
-    Rebuild();
-}
-
-void BTBasePanel::ClearHistory()
-{
-    showing = false;
-    history = nullptr;
-    Clear();
+    return controller ? controller->GetUser() : nullptr;
 }
 
 void BTBasePanel::SetHistory(CHistory* record)
@@ -78,156 +149,219 @@ void BTBasePanel::SetHistory(CHistory* record)
     Rebuild();
 }
 
-void BTBasePanel::SetPlayerName(const Chair& chair, const std::string& name)
+void BTBasePanel::ClearHistory()
+{
+    showing = false;
+    history = nullptr;
+    Rebuild();
+}
+
+void BTBasePanel::SetViewChair(const Chair& chair)
+{
+    viewChair = chair;
+    Rebuild();
+}
+
+int BTBasePanel::ColumnOfSeat(const Chair& viewChair, const Chair& chair)
+{
+    const Chair first = viewChair.isPlayer() ? viewChair.Previous() : Chair(Chair::WEST);
+    const Chair column = chair - first;
+    return column.isPlayer() ? column.GetValue() : 0;
+}
+
+Chair BTBasePanel::SeatOfColumn(const Chair& viewChair, int column)
+{
+    const Chair first = viewChair.isPlayer() ? viewChair.Previous() : Chair(Chair::WEST);
+    return first + Chair(((column % 4) + 4) % 4);
+}
+
+void BTBasePanel::SetPlayerName(const wxString& name, const Chair& chair)
 {
     if (!chair.isPlayer())
         return;
-    names[chair.GetValue()] = name;
-    RefreshHeader();
+    playerNames[chair.GetValue()] = name.empty() ? SeatName(chair.GetValue()) : name;
+    Relayout();
 }
 
-void BTBasePanel::RefreshHeader()
+// ---- headers, layout, appearance -------------------------------------------------
+
+void BTBasePanel::UpdateHeaders()
 {
-    for (int c = 0; c < 4; ++c) {
-        const Chair chair = firstChair + Chair(c);
-        const std::string& name = names[chair.GetValue()];
-        const std::string text = !name.empty() ? name : (language ? language->GetChairName(chair.GetValue()) : chair.ToString());
-        if (header[c])
-            header[c]->SetLabel(wxString::FromUTF8(text));
+    if (!headers[0])
+        return;
+    wxFont font = GetFont();
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    int boldWidth = 0;
+    {
+        wxClientDC dc(this);
+        dc.SetFont(font);
+        boldWidth = dc.GetTextExtent(wxString('E', 40)).x;
+    }
+    const bool wide = HeadersFitNames(boldWidth, GetClientSize().x);
+    for (int column = 0; column < 4; ++column) {
+        const Chair seat = SeatOfColumn(viewChair, column);
+        wxString text = playerNames[seat.GetValue()];
+        if (!wide)
+            text = SeatName(seat.GetValue()).Left(1).Upper();
+        headers[column]->SetFont(font);
+        if (headers[column]->GetLabel() != text)
+            headers[column]->SetLabel(text);
     }
 }
 
-void BTBasePanel::Clear()
+wxString BTBasePanel::GetHeaderText(int column) const
 {
-    for (Row& row : rows) {
-        grid->Detach(row.label);
-        row.label->Destroy();
-        for (wxStaticText* cell : row.cells) {
-            grid->Detach(cell);
-            cell->Destroy();
-        }
-    }
-    rows.clear();
-    UpdateLayout();
+    return column >= 0 && column < 4 && headers[column] ? headers[column]->GetLabel() : wxString();
 }
 
-void BTBasePanel::AddRow()
+void BTBasePanel::Relayout()
 {
-    Row row;
-    row.label = new wxStaticText(inner, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "label");
-    row.label->SetForegroundColour(GetForegroundColour());
-    grid->Add(row.label);
-    for (auto& cell : row.cells) {
-        cell = new wxStaticText(inner, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "cell");
-        cell->SetForegroundColour(GetForegroundColour());
-        grid->Add(cell, 0, wxEXPAND);
-    }
-    rows.push_back(row);
+    if (!scrolled || !grid)
+        return;
+    wxWindowUpdateLocker frozen(this);
+    const int clientWidth = scrolled->GetClientSize().x;
+    scrolled->Layout();
+    scrolled->FitInside();
+    scrolled->Refresh(false);
+    if (GetParent() && !docked)
+        GetParent()->SetClientSize(GetClientSize().x, grid->GetSize().y + 20);
+    if (follow)
+        ScrollToEnd();
+    if (scrolled->GetClientSize().x != clientWidth)
+        Refresh(true);
+    UpdateHeaders();
 }
 
-void BTBasePanel::SetCell(int row, int column, const wxString& text)
+void BTBasePanel::ScrollToEnd()
 {
-    while (RowCount() <= row)
-        AddRow();
-    rows[row].cells[column]->SetLabel(text);
+    if (!scrollingEnabled || !scrolled)
+        return;
+    int x = 0;
+    int step = 1;
+    scrolled->GetScrollPixelsPerUnit(&x, &step);
+    if (step <= 0)
+        return;
+    const int end = (scrolled->GetVirtualSize().y + step - 1) / step;
+    scrolled->Scroll(-1, end);
 }
 
-void BTBasePanel::SetRowLabel(int row, const wxString& text)
+bool BTBasePanel::SetFont(const wxFont& font)
 {
-    while (RowCount() <= row)
-        AddRow();
-    rows[row].label->SetLabel(text);
+    if (scrolled)
+        scrolled->SetFont(font);
+    const bool changed = wxPanel::SetFont(font);
+    UpdateHeaders();
+    return changed;
 }
 
-std::vector<std::string> BTBasePanel::GetCellTexts() const
+wxSize BTBasePanel::GetMinSize() const
 {
-    std::vector<std::string> texts;
-    for (const Row& row : rows)
-        for (const wxStaticText* cell : row.cells)
-            texts.push_back(cell->GetLabel().utf8_string());
-    return texts;
-}
-
-void BTBasePanel::UpdateLayout()
-{
-    Layout();
-    FitInside();
-    const int height = GetVirtualSize().y;
-    Scroll(0, height);
-    Refresh(false);
+    if (docked || !grid)
+        return wxSize(-1, -1);
+    const wxSize size = grid->GetMinSize();
+    return wxSize(size.x, size.y + 10);
 }
 
 void BTBasePanel::ApplyAppearance()
 {
-    SetBackgroundColour(GetLightTableColour());
-    SetForegroundColour(GetTextColour(7));
-    for (wxStaticText* text : header)
-        if (text)
-            text->SetForegroundColour(GetForegroundColour());
-    for (Row& row : rows) {
-        row.label->SetForegroundColour(GetForegroundColour());
-        for (wxStaticText* cell : row.cells)
-            cell->SetForegroundColour(GetForegroundColour());
+    wxColour background = GetBackgroundColour();
+    wxColour text = GetForegroundColour();
+    if (docked) {
+        background = GetTableHighlightColour();
+        text = GetTableTextColour();
     }
-}
-
-// ---- auction list -------------------------------------------------------------
-
-void BiddingPanel::Rebuild()
-{
-    Clear();
-    calls = 0;
-    CHistory* record = Record();
-    if (record && record->board) {
-        const Chair dealer = record->board->dealer;
-        for (const Bid& call : record->auction) {
-            if (!call.IsValid())
-                break;
-            AddBid(call, dealer + Chair(calls % 4), false);
+    SetBackgroundColour(background);
+    SetForegroundColour(text);
+    if (scrolled) {
+        scrolled->SetBackgroundColour(background);
+        scrolled->SetForegroundColour(text);
+        for (wxWindow* child : scrolled->GetChildren()) {
+            child->SetBackgroundColour(background);
+            child->SetForegroundColour(text);
         }
     }
-    UpdateLayout();
+    if (fonts && GetParent())
+        SetFont(fonts->GetRelativeFont(GetParent(), 0, 400));
+    if (config)
+        SetSize(FromDIP(config->GetReviewPanelSize().x), GetSize().y);
+    Relayout();
+    Refresh();
 }
 
-void BiddingPanel::AddBid(const Bid& call, const Chair& chair, bool redraw)
+// ---- painting -----------------------------------------------------------------------
+
+void BTBasePanel::OnPaint(wxPaintEvent&)
 {
-    CHistory* record = Record();
-    const Chair dealer = record && record->board ? record->board->dealer : chair;
-    const int slot = ColumnOf(dealer) + calls;
-    const std::string text = language ? language->GetBidText(call, false) : call.ToString();
-    SetCell(slot / 4, ColumnOf(chair), wxString::FromUTF8(text + (call.alerted ? "!" : "")));
-    ++calls;
-    if (redraw)
-        UpdateLayout();
+    wxAutoBufferedPaintDC dc(this);
+    Paint(dc);
 }
 
-// ---- trick list -----------------------------------------------------------------
-
-void TricksPanel::Rebuild()
+void BTBasePanel::Paint(wxDC& dc)
 {
-    Clear();
-    cardsShown = 0;
-    CHistory* record = Record();
-    if (record)
-        while (cardsShown < record->cardsPlayed)
-            Play(false);
-    UpdateLayout();
-}
-
-void TricksPanel::Play(bool redraw)
-{
-    CHistory* record = Record();
-    if (!record || cardsShown >= record->cardsPlayed || cardsShown >= 52)
+    const wxWindow* parent = GetParent();
+    dc.SetBackground(wxBrush(parent ? parent->GetBackgroundColour() : GetBackgroundColour()));
+    dc.Clear();
+    if (!docked)
         return;
-    const int trick = cardsShown / 4;
-    const int position = cardsShown % 4;
-    const CTrick& played = record->tricks[trick];
-    const Card& card = played.cards[position];
-    const Chair chair = played.PlayerAt(position);
-    SetRowLabel(trick, wxString::Format("%d", trick + 1));
-    const std::string text = language ? language->GetCardText(card, false) : card.ToString();
-    SetCell(trick, ColumnOf(chair.isPlayer() ? chair : Chair(Chair::NORTH)), wxString::FromUTF8(text));
-    ++cardsShown;
-    if (redraw)
-        UpdateLayout();
+    const double scale = controlsvc::HiDpi() ? controlsvc::DisplayScale() : 1.0;
+    dc.SetBrush(wxBrush(GetTableHighlightColour()));
+    dc.SetPen(wxPen(GetTableBackgroundColour(), 1));
+    dc.DrawRoundedRectangle(wxPoint(0, 0), GetClientSize(), 4 * scale);
+}
+
+void BTBasePanel::OnSize(wxSizeEvent& event)
+{
+    if (grid)
+        UpdateHeaders();
+    event.Skip();
+}
+
+// ---- following the newest row --------------------------------------------------------
+
+void BTBasePanel::StartFollowing()
+{
+    follow = true;
+    ScrollToEnd();
+    if (resumeTimer)
+        resumeTimer->Stop();
+}
+
+void BTBasePanel::StopFollowing()
+{
+    follow = false;
+    if (!resumeTimer)
+        return;
+    if (resumeDelay > 0)
+        resumeTimer->Start(resumeDelay * 1000, wxTIMER_CONTINUOUS);
+    else
+        resumeTimer->Stop();
+}
+
+void BTBasePanel::OnScroll(wxScrollWinEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_SCROLLWIN_BOTTOM) {
+        StartFollowing();
+    } else if (type == wxEVT_SCROLLWIN_TOP || type == wxEVT_SCROLLWIN_LINEUP || type == wxEVT_SCROLLWIN_PAGEUP ||
+               type == wxEVT_SCROLLWIN_THUMBTRACK) {
+        StopFollowing();
+    } else if (scrolled) {
+        // One line or page down, or the thumb released: following again only
+        // once the end is reached.
+        const int position = scrolled->GetScrollPos(wxVERTICAL);
+        const int thumb = scrolled->GetScrollThumb(wxVERTICAL);
+        const int range = scrolled->GetScrollRange(wxVERTICAL);
+        if (position + thumb >= range)
+            StartFollowing();
+        else
+            StopFollowing();
+    }
+    event.Skip();
+}
+
+void BTBasePanel::OnTimer(wxTimerEvent&)
+{
+    follow = true;
+    if (resumeTimer)
+        resumeTimer->Stop();
 }

@@ -1,47 +1,57 @@
 #pragma once
-// The panel of one card: its face, its back, or (in the diagram view) its
-// rank letter in the suit's colour. Its label names what it shows ("SA",
-// "back"), so that what the table shows can be read from the window tree.
-// A left click is handed to the owner's handler.
+// CardPanel: one card of a hand, a small child window that paints itself.
+// A hand makes 52 of them, one per card of the pack, and never re-creates
+// them: it changes their card, their flags and whether they are shown. The
+// panel knows whether its card is played, shown face down and highlighted;
+// the view styles draw it (CCCardPanel: the card's picture, DGCardPanel: the
+// rank letter in a small box).
+//
+// The window's label names what it shows ("SA", "back", "" for nothing), so
+// that what the table shows can be read from the window tree.
 #include "model/card.h"
 
-#include <wx/window.h>
+#include <wx/panel.h>
 
-#include <functional>
+class wxDC;
 
-class CardPanel : public wxWindow {
+class CardPanel : public wxPanel {
 public:
-    // PICTURE: the card's image; LETTER: its rank letter (the suit row names
-    // the suit); TEXT: suit symbol and rank letter.
-    enum Look { PICTURE, LETTER, TEXT };
+    CardPanel() = default;
+    // Stores the card and creates the window (paint background style).
+    bool Create(wxWindow* parent, const Card& card, const wxPoint& pos, const wxSize& size, long style,
+                const wxString& name);
 
-    CardPanel(wxWindow* parent, Look look);
-
+    // Not highlighted, face up, not overlapped, no left neighbour.
+    virtual void Reset();
     virtual void SetCard(const Card& card);
     virtual void SetPlayed(bool played);
     virtual bool IsPlayed() const { return card.played; }
+    virtual void Paint(wxDC& dc) = 0;
     virtual void ShowFace();
     virtual void ShowBack();
+    // The caller repaints.
     virtual void Highlight();
     virtual void Unhighlight();
 
     const Card& GetCard() const { return card; }
-    bool IsFaceShown() const { return faceShown; }
     bool IsHighlighted() const { return highlighted; }
-    // Called on a left click.
-    void SetClickHandler(std::function<void(CardPanel&)> handler) { onClick = std::move(handler); }
+    bool IsBackShown() const { return backShown; }
+    bool IsFaceShown() const { return !backShown && card.IsCard(); }
 
-    // Pixel size of a card picture at the current size setting.
-    static wxSize PictureSize();
+    // Cards view: the hand's fan.
+    bool IsOverlapped() const { return overlapped; }
+    CardPanel* GetLeftNeighbour() const { return leftNeighbour; }
+    // Returns whether anything changed.
+    bool SetFanPlace(bool overlapped, CardPanel* leftNeighbour);
+
+protected:
+    Card card;
+    bool highlighted = false;
+    bool backShown = false;
+    bool overlapped = false;
+    CardPanel* leftNeighbour = nullptr;
 
 private:
     void UpdateLabel();
     void OnPaint(wxPaintEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
-
-    Look look;
-    Card card;
-    bool faceShown = false;
-    bool highlighted = false;
-    std::function<void(CardPanel&)> onClick;
 };

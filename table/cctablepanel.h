@@ -9,5 +9,4 @@ public:
     void CreateControls() override;
     void UpdateAppearance() override;
     void ArrangeHands() override;
-    void DoLayout(int gap) override;
 };

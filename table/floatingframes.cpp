@@ -1,6 +1,6 @@
 #include "table/floatingframes.h"
 
-#include "table/btbasepanel.h"
+#include "table/trickspanel.h"
 
 #include <wx/sizer.h>
 
@@ -40,21 +40,6 @@ void FloatingListFrame::UpdateAppearance()
 {
     if (BTBasePanel* list = GetList())
         list->ApplyAppearance();
-}
-
-BiddingFrame::BiddingFrame(wxWindow* parent, wxWindowID id, const wxSize& size, long style)
-    : FloatingListFrame(parent, id, "BiddingFrame", size, style)
-{
-    panel = new BiddingPanel();
-    panel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "BiddingPanel");
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(panel, 1, wxEXPAND);
-    SetSizer(sizer);
-}
-
-BTBasePanel* BiddingFrame::GetList() const
-{
-    return panel;
 }
 
 TricksFrame::TricksFrame(wxWindow* parent, wxWindowID id, const wxSize& size, long style)

@@ -1,9 +1,8 @@
 #pragma once
-// The floating auction and trick windows. They start hidden; hiding keeps
-// their place, so that showing them again puts them where the user left them.
+// The floating trick window. It starts hidden; hiding keeps its place, so
+// that showing it again puts it where the user left it.
 #include <wx/frame.h>
 
-class BiddingPanel;
 class BTBasePanel;
 class TricksPanel;
 
@@ -19,16 +18,6 @@ public:
 private:
     bool onScreen = false;
     wxPoint place = wxDefaultPosition;
-};
-
-class BiddingFrame : public FloatingListFrame {
-public:
-    BiddingFrame(wxWindow* parent, wxWindowID id, const wxSize& size, long style);
-    BiddingPanel* GetPanel() const { return panel; }
-    BTBasePanel* GetList() const override;
-
-private:
-    BiddingPanel* panel = nullptr;
 };
 
 class TricksFrame : public FloatingListFrame {

@@ -1,246 +1,417 @@
 #include "table/handpanel.h"
 
-#include "app/colours.h"
 #include "app/config.h"
-#include "app/language.h"
+#include "app/fonts.h"
 #include "model/board.h"
 #include "model/game.h"
 #include "model/hand.h"
+#include "model/history.h"
 #include "model/user.h"
 #include "table/cardpanel.h"
+#include "table/handrules.h"
 #include "table/tablecontroller.h"
+#include "table/tablehost.h"
+#include "table/titlepanel.h"
 
 #include <wx/dcclient.h>
-#include <wx/stattext.h>
+#include <wx/log.h>
+#include <wx/utils.h>
 
-#include <algorithm>
+#include <exception>
 
-namespace {
-
-// Suit order of the hand, left to right and top to bottom: spades, hearts,
-// clubs, diamonds (the colours alternate); within a suit the ace first.
-int SuitRank(int suit)
+HandPanel::HandPanel()
 {
-    switch (suit) {
-    case SUIT_SPADES: return 0;
-    case SUIT_HEARTS: return 1;
-    case SUIT_CLUBS: return 2;
-    default: return 3;
+    Clear();
+}
+
+HandPanel::~HandPanel()
+{
+    if (clickLock)
+        clickLock->Stop();
+}
+
+void HandPanel::Clear()
+{
+    clickLock.reset();
+    record = nullptr;
+    showsLive = false;
+    player = nullptr;
+    controller = nullptr;
+    name.clear();
+    faceUp = true;
+    cards.fill(nullptr);
+    rows.fill(nullptr);
+    title = nullptr;
+}
+
+bool HandPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (fonts)
+        SetFont(fonts->GetRelativeFont(parent, 0, 400));
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    CreateControls();
+    record = nullptr;
+    showsLive = false;
+    vulnerable = false;
+    UpdateCards(nullptr);
+    return true;
+}
+
+void HandPanel::CreateControls()
+{
+    clickLock = std::make_unique<wxTimer>(this, ID_CLICK_LOCK);
+    Bind(wxEVT_PAINT, &HandPanel::OnPaint, this);
+    Bind(wxEVT_SIZE, &HandPanel::OnSize, this);
+    Bind(wxEVT_TIMER, &HandPanel::OnTimer, this, ID_CLICK_LOCK);
+    for (CardPanel* card : cards) {
+        if (!card)
+            continue;
+        for (auto type : {wxEVT_LEFT_UP, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN})
+            card->Bind(type, &HandPanel::OnCardMouse, this);
     }
 }
 
-bool Before(const Card& a, const Card& b)
+void HandPanel::OnSize(wxSizeEvent& event)
 {
-    if (SuitRank(a.suit) != SuitRank(b.suit))
-        return SuitRank(a.suit) < SuitRank(b.suit);
-    return a.rank < b.rank;
+    event.Skip();
 }
 
-}  // namespace
-
-HandPanel::HandPanel(wxWindow* parent, const Chair& seat, bool diagramView)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS,
-              wxString::Format("hand[%d]", seat.GetValue())),
-      chair(seat), diagram(diagramView)
+void HandPanel::OnPaint(wxPaintEvent&)
 {
-    SetBackgroundColour(GetTableColour());
-    caption = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "title");
-    for (int i = 0; i < CHand::SIZE; ++i) {
-        auto* card = new CardPanel(this, diagram ? CardPanel::LETTER : CardPanel::PICTURE);
-        card->SetClickHandler([this](CardPanel& panel) { OnCardClicked(panel); });
-        card->Hide();
-        cards.push_back(card);
-    }
-    UpdateCaption();
-    if (diagram)
-        Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintSuitSymbols(); });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        ArrangeCards();
-        event.Skip();
-    });
+    wxPaintDC dc(this);
+    PaintTitle(dc);
 }
 
-void HandPanel::SetHistory(CHistory*)
-{
-    showing = true;
-    RefreshCards();
-}
-
-void HandPanel::ClearHistory()
-{
-    showing = false;
-    RefreshCards();
-}
+// ---- the record and the player ------------------------------------------------------
 
 void HandPanel::SetPlayer(User* user)
 {
     player = user;
-    UpdateCaption();
+    name = user ? wxString::FromUTF8(user->userName) : wxString();
+    RefreshTitle();
 }
 
 std::string HandPanel::GetPlayerName() const
 {
-    return player ? player->userName : std::string();
+    return name.utf8_string();
 }
 
-void HandPanel::UpdateCaption()
+CHistory* HandPanel::Record() const
 {
-    const std::string seat = language ? language->GetChairName(chair) : chair.ToString();
-    const std::string name = GetPlayerName();
-    // The chair to act is marked with an arrow: a colour of its own would be
-    // hard to read on some table colours.
-    const std::string marker = toAct ? "\xE2\x96\xB6 " : "";
-    caption->SetLabel(wxString::FromUTF8(marker + (name.empty() ? seat : seat + ": " + name)));
-    caption->SetForegroundColour(GetTableTextColour());
-    caption->Refresh();
+    if (showsLive)
+        return controller && controller->GetGame() ? controller->GetGame()->GetHistory() : nullptr;
+    return record;
 }
 
-void HandPanel::RefreshState()
+bool HandPanel::IsLive() const
 {
     const Game* game = controller ? controller->GetGame() : nullptr;
-    const bool now = showing && game && game->GetPlayerToAct() == chair;
-    if (now != toAct) {
-        toAct = now;
-        UpdateCaption();
-    }
+    return Record() && game && game->GetHistory() == Record();
 }
 
-void HandPanel::ShowCards()
+const CHand* HandPanel::RecordHand() const
 {
-    faceUp = true;
-    RefreshCards();
+    const CHistory* shown = Record();
+    const CBoard* board = shown ? shown->board : nullptr;
+    return board && chair.isPlayer() ? board->GetHand(chair) : nullptr;
 }
 
-void HandPanel::HideCards()
+void HandPanel::SetHistory(CHistory* value)
 {
-    faceUp = false;
-    RefreshCards();
+    // The live record is looked up each time: the game replaces it.
+    const Game* game = controller ? controller->GetGame() : nullptr;
+    showsLive = !value || (game && game->GetHistory() == value);
+    record = showsLive ? nullptr : value;
+    vulnerable = false;
+    CHistory* shown = Record();
+    if (!shown)
+        return;
+    const CBoard* board = shown->board;
+    vulnerable = board && handrules::IsVulnerable(board->vulnerability, chair);
+    UpdateCards(RecordHand());
+    if (player)
+        name = wxString::FromUTF8(player->userName);
+    else if (chair.isPlayer())
+        name = wxString::FromUTF8(shown->names[chair.GetValue()]);
+    RefreshTitle();
+}
+
+void HandPanel::ClearHistory()
+{
+    record = nullptr;
+    showsLive = false;
+    vulnerable = false;
+    UpdateCards(nullptr);
+    RefreshTitle();
 }
 
 void HandPanel::RefreshCards()
 {
-    std::vector<Card> held;
-    const Game* game = controller ? controller->GetGame() : nullptr;
-    const CBoard* board = game ? game->GetBoard() : nullptr;
-    const CHand* hand = showing && board ? board->GetHand(chair) : nullptr;
-    const bool showPlayed = controller && controller->showPlayedCards;
-    if (hand)
-        for (const Card& card : hand->cards)
-            if (card.IsCard() ? (!card.played || showPlayed) : true)
-                held.push_back(card);
-    // Hidden cards of the server ('A') have no index; they keep their place.
-    std::stable_sort(held.begin(), held.end(), [](const Card& a, const Card& b) {
-        if (!a.IsCard() || !b.IsCard())
-            return false;
-        return Before(a, b);
-    });
-    const bool backs = !config || config->showBackOfCard;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        CardPanel* panel = cards[i];
-        if (i < held.size() && (faceUp || backs)) {
-            panel->SetCard(held[i]);
-            panel->SetPlayed(held[i].played);
-            if (faceUp && held[i].IsCard())
-                panel->ShowFace();
-            else
-                panel->ShowBack();
-            panel->Show();
-        } else {
-            panel->Hide();
-        }
-    }
-    RefreshState();
-    ArrangeCards();
+    if (Record())
+        UpdateCards(RecordHand());
 }
 
-void HandPanel::RemoveCard(const Card& card)
+void HandPanel::RefreshState()
 {
-    for (CardPanel* panel : cards) {
-        if (panel->IsShown() && panel->GetCard() == card) {
+    RestoreLostCards();
+    RefreshTitle();
+    UpdateHighlights();
+}
+
+// ---- cards ------------------------------------------------------------------------------
+
+void HandPanel::UpdateCards(const CHand* hand)
+{
+    try {
+        for (CardPanel* panel : cards) {
+            if (!panel)
+                continue;
             panel->Hide();
-            ArrangeCards();
-            return;
+            panel->SetCard(Card());
+            panel->Unhighlight();
         }
-    }
-    // A hidden hand shows backs: one back less.
-    for (auto it = cards.rbegin(); it != cards.rend(); ++it) {
-        if ((*it)->IsShown() && !(*it)->IsFaceShown()) {
-            (*it)->Hide();
-            ArrangeCards();
-            return;
+        if (faceUp) {
+            for (int& count : suitCounts)
+                count = 0;
+            const bool showPlayed = controller && controller->showPlayedCards;
+            for (int i = 0; hand && i < CHand::SIZE; ++i) {
+                const Card& card = hand->cards[i];
+                if (!card.IsCard() || (card.played && !showPlayed))
+                    continue;
+                CardPanel* panel = cards[PanelIndex(card)];
+                if (!panel)
+                    continue;
+                panel->SetCard(card);
+                panel->ShowFace();
+                panel->Show();
+                ++suitCounts[card.suit - 1];
+            }
+        } else if (Record() && (!config || config->showBackOfCard)) {
+            const int held = handrules::BacksHeld(Record()->cardsPlayed, Record()->GetCurrentTrickLeader(), chair);
+            for (int i = 0; i < held && i < CARDS; ++i) {
+                if (!cards[i])
+                    continue;
+                cards[i]->ShowBack();
+                cards[i]->Show();
+            }
+            suitCounts[0] = held;
         }
+    } catch (const std::exception& e) {
+        wxLogError("[void HandPanel::UpdateCards(const Card*)] %s", e.what());
     }
+    UpdateHighlights();
+}
+
+bool HandPanel::RemoveCard(const Card& card)
+{
+    if (faceUp) {
+        if (!card.IsCard())
+            return false;
+        CardPanel* panel = cards[PanelIndex(card)];
+        if (!panel || panel->IsPlayed())
+            return false;
+        panel->SetPlayed(true);
+        --suitCounts[card.suit - 1];
+        if (controller && controller->showPlayedCards)
+            panel->Refresh(false);
+        else
+            panel->Hide();
+        return true;
+    }
+    if (!config || config->showBackOfCard) {
+        const int left = --suitCounts[0];
+        if (left >= 0 && left < CARDS && cards[left])
+            cards[left]->Hide();
+        return true;
+    }
+    return false;
+}
+
+void HandPanel::ShowCardsFaceUp()
+{
+    faceUp = true;
+    if (Record())
+        UpdateCards(RecordHand());
+    Refresh(false);
+}
+
+void HandPanel::ShowCards()
+{
+    if (!faceUp)
+        ShowCardsFaceUp();
+}
+
+void HandPanel::HideCards()
+{
+    if (!faceUp)
+        return;
+    faceUp = false;
+    if (Record())
+        UpdateCards(RecordHand());
+    Refresh(false);
 }
 
 std::vector<CardPanel*> HandPanel::GetShownCards() const
 {
     std::vector<CardPanel*> shown;
-    for (CardPanel* panel : cards)
-        if (panel->IsShown())
-            shown.push_back(panel);
+    for (int suit : ShownSuitOrder())
+        for (int rank = 1; rank <= 13; ++rank) {
+            CardPanel* panel = cards[(suit - 1) * 13 + rank - 1];
+            if (panel && panel->IsShown())
+                shown.push_back(panel);
+        }
     return shown;
 }
 
-void HandPanel::ArrangeCards()
+bool HandPanel::RestoreLostCards()
 {
-    const wxSize size = GetClientSize();
-    const int captionHeight = caption->GetBestSize().y;
-    caption->SetSize(wxRect(2, 0, std::max(0, size.x - 4), captionHeight));
-    const std::vector<CardPanel*> shown = GetShownCards();
-    if (shown.empty())
-        return;
-    const int top = captionHeight + 1;
-    if (!diagram) {
-        // One fanned row; the step shrinks to fit the width.
-        const wxSize card = CardPanel::PictureSize();
-        const int count = static_cast<int>(shown.size());
-        int step = count > 1 ? (size.x - card.x) / (count - 1) : 0;
-        step = std::clamp(step, 1, card.x);
-        const int width = card.x + step * (count - 1);
-        int x = std::max(0, (size.x - width) / 2);
-        for (CardPanel* panel : shown) {
-            panel->SetSize(wxRect(wxPoint(x, top), card));
-            panel->Raise();
-            x += step;
+    const CHand* hand = RecordHand();
+    if (!hand || !faceUp)
+        return false;
+    // The user's own card waits for the server's echo: it is shown played
+    // before the record has it.
+    if (controller && controller->IsCardPending())
+        return false;
+    bool lost = false;
+    for (const Card& card : hand->cards) {
+        if (!card.IsCard() || card.played)
+            continue;
+        const CardPanel* panel = cards[PanelIndex(card)];
+        if (panel && panel->IsPlayed()) {
+            lost = true;
+            if (controller)
+                controller->GetHost().SendSystemMessage("Client (wx) lost a card [" + card.ToString() + "]. Restoring hand.");
         }
-        return;
     }
-    // Four suit rows; the suit symbol leads each row.
-    const int rowHeight = std::max(1, (size.y - top) / 4);
-    const int cell = std::max(GetCharWidth() * 2, 10);
-    int column[4] = {0, 0, 0, 0};
-    for (CardPanel* panel : shown) {
-        const Card& card = panel->GetCard();
-        const int row = panel->IsFaceShown() ? SuitRank(card.suit) : 0;
-        panel->SetSize(wxRect(wxPoint(cell + column[row] * cell, top + row * rowHeight), wxSize(cell, rowHeight)));
-        ++column[row];
-    }
+    if (lost)
+        UpdateCards(hand);
+    return lost;
 }
 
-void HandPanel::PaintSuitSymbols()
+// ---- playing by mouse -------------------------------------------------------------------
+
+bool HandPanel::IsClickLocked() const
 {
-    wxPaintDC dc(this);
-    if (!faceUp || !showing)
-        return;
-    const wxSize size = GetClientSize();
-    const int top = caption->GetBestSize().y + 1;
-    const int rowHeight = std::max(1, (size.y - top) / 4);
-    const int suits[4] = {SUIT_SPADES, SUIT_HEARTS, SUIT_CLUBS, SUIT_DIAMONDS};
-    dc.SetFont(GetFont());
-    for (int row = 0; row < 4; ++row) {
-        const wxString symbol = language ? wxString::FromUTF8(language->GetSuitText(suits[row], false)) : wxString("?");
-        dc.SetTextForeground(GetSuitColourOn(suits[row], GetBackgroundColour()));
-        dc.DrawText(symbol, 2, top + row * rowHeight + (rowHeight - dc.GetCharHeight()) / 2);
-    }
+    if (!clickLock || !clickLock->IsRunning())
+        return false;
+    // The timer only wakes the hand; the clock decides, so that a test can
+    // set the time by hand.
+    return !controller || controller->GetClock().NowMs() - lockStart < CLICK_LOCK_MS;
 }
 
-void HandPanel::OnCardClicked(CardPanel& panel)
+bool HandPanel::CanPlayCard(const Card& card) const
 {
-    if (!controller || !faceUp)
+    if (IsClickLocked() || !controller)
+        return false;
+    return controller->CanPlayCard(card, chair);
+}
+
+void HandPanel::OnCardMouse(wxMouseEvent& event)
+{
+    auto* panel = dynamic_cast<CardPanel*>(event.GetEventObject());
+    if (!controller || !panel)
         return;
-    const Card card = panel.GetCard();
-    if (!card.IsCard() || card.played)
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_ENTER_WINDOW) {
+        if (!panel->IsHighlighted() && CanPlayCard(panel->GetCard())) {
+            panel->Highlight();
+            panel->Refresh(false);
+        }
+    } else if (type == wxEVT_LEAVE_WINDOW) {
+        if (panel->IsHighlighted()) {
+            panel->Unhighlight();
+            panel->Refresh(false);
+        }
+    }
+    const wxPoint at = panel->GetPosition() + event.GetPosition();
+    if (GetTitleRect().Contains(at)) {
+        wxMouseEvent caption(event);
+        caption.SetEventObject(this);
+        caption.SetPosition(at);
+        OnTitleMouse(caption);
         return;
-    if (controller->CanPlayCard(card, chair))
+    }
+    if (type == wxEVT_LEFT_UP && wxRect(panel->GetClientSize()).Contains(event.GetPosition()) &&
+        CanPlayCard(panel->GetCard())) {
+        lockStart = controller->GetClock().NowMs();
+        clickLock->StartOnce(CLICK_LOCK_MS);
+        const Card card = panel->GetCard();
+        panel->Highlight();
         controller->PlayCard(card, chair);
+    }
+}
+
+void HandPanel::OnTimer(wxTimerEvent&)
+{
+    if (IsClickLocked()) {
+        // Woken early by the clock's measure: wait for the rest.
+        const std::int64_t left = CLICK_LOCK_MS - (controller->GetClock().NowMs() - lockStart);
+        clickLock->StartOnce(static_cast<int>(std::max<std::int64_t>(1, left)));
+        return;
+    }
+    UpdateHighlights();
+}
+
+void HandPanel::UpdateHighlights()
+{
+    const wxPoint mouse = wxGetMousePosition();
+    for (CardPanel* panel : cards) {
+        if (!panel || !panel->IsShown() || !panel->GetScreenRect().Contains(mouse))
+            continue;
+        const bool playable = !IsClickLocked() && controller && controller->CanPlayCard(panel->GetCard(), chair);
+        if (playable && !panel->IsHighlighted()) {
+            panel->Highlight();
+            panel->Refresh(false);
+        } else if (!playable && panel->IsHighlighted()) {
+            panel->Unhighlight();
+            panel->Refresh(false);
+        }
+    }
+}
+
+// ---- caption --------------------------------------------------------------------------------
+
+wxString HandPanel::GetCaptionText() const
+{
+    return handrules::CaptionText(name, controller != nullptr, controller && controller->reserved);
+}
+
+wxColour HandPanel::GetCaptionTextColour() const
+{
+    return handrules::CaptionTextColour(name.empty(), !player || player->connected);
+}
+
+wxColour HandPanel::GetTurnColour() const
+{
+    bool onTurn = false;
+    if (Record()) {
+        if (IsLive())
+            onTurn = controller->GetGame()->GetPlayerToAct() == chair;
+        else
+            onTurn = Record()->declarer == chair;
+    }
+    return handrules::TurnColour(onTurn);
+}
+
+bool HandPanel::PlaysOwnCard() const
+{
+    // Convention cards at the table are not followed here yet.
+    return false;
+}
+
+bool HandPanel::IsPairFixed() const
+{
+    return controller && chair.isPlayer() && controller->IsPairFixed(chair.GetValue());
+}
+
+void HandPanel::OnTitleMouse(wxMouseEvent& event)
+{
+    if (event.LeftDClick() && name.empty() && controller && chair.isPlayer() && !controller->reserved)
+        controller->GetHost().RequestSit(chair.GetValue());
+}
+
+void HandPanel::OnCarouselChanged(const Carousel&)
+{
+    Refresh(false);
 }

@@ -1,71 +1,139 @@
 #pragma once
-// One hand of the table view (window names "hand[0]" .. "hand[3]", by chair):
-// a caption with the player's name and the cards of the hand, face up or
-// back up. The cards view fans card pictures in one row; the diagram view
-// lists the rank letters in four suit rows. A click on a card that the
-// controller accepts plays it.
+// HandPanel: one seat of the table view (window names "hand[0]" .. "hand[3]"
+// by chair): the caption with the player's name and the seat's cards, face
+// up, as backs or not at all. This base holds what both view styles share:
+// the chair, the play record shown, the player, which of its 52 card panels
+// are shown, the highlight of playable cards, playing a card by clicking it
+// behind a 700 ms click lock, and the caption's mouse actions. The styles
+// (CCHandPanel, DGHandPanel) create the caption window and the card panels,
+// lay the cards out and paint the caption.
 //
-// The hand reads its cards from the controller's game; it keeps no copy of
-// the board.
+// Card panel i holds suit i / 13 + 1 (clubs first) and rank i % 13 + 1
+// (ace first). The hand reads its cards from the play record; it keeps no
+// copy of the board.
 #include "model/card.h"
+#include "model/carousel.h"
 #include "model/chair.h"
 
 #include <wx/panel.h>
+#include <wx/timer.h>
 
-#include <string>
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class CardPanel;
+class CHand;
 class CHistory;
 class TableController;
+class TitlePanel;
 class User;
-class wxStaticText;
+class wxBoxSizer;
 
-class HandPanel : public wxPanel {
+class HandPanel : public wxPanel, public Carousel::Observer {
 public:
-    HandPanel(wxWindow* parent, const Chair& chair, bool diagram);
+    enum { ID_CLICK_LOCK = 43243 };
+    static constexpr int CLICK_LOCK_MS = 700;
+    static constexpr int CARDS = 52;
 
+    HandPanel();
+    ~HandPanel() override;
+
+    virtual bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
+    // The initial state (construction only).
+    virtual void Clear();
+    // The style builds the caption and the card panels, then calls this.
+    virtual void CreateControls();
+    virtual void UpdateAppearance() {}
+    // Shows the hand (null: none) as the face-up flag says.
+    virtual void UpdateCards(const CHand* hand);
+    // The caption's rectangle in the hand's coordinates.
+    virtual wxRect GetTitleRect() const = 0;
+    virtual void ShowCards();
+    virtual void ShowCardsFaceUp();
+    virtual void HideCards();
+    // A card of this hand was played; false when nothing changed.
+    virtual bool RemoveCard(const Card& card);
+    virtual void OnSize(wxSizeEvent& event);
+    virtual void PaintTitle(wxDC& dc) = 0;
+    virtual void RefreshTitle() = 0;
+
+    // ---- for the owner ----
     void SetController(TableController* controller) { this->controller = controller; }
+    TableController* GetController() const { return controller; }
+    void SetChair(const Chair& chair) { this->chair = chair; }
     const Chair& GetChair() const { return chair; }
-
-    // The record to show; null shows the live record.
-    void SetHistory(CHistory* record);
-    // No record: no cards.
-    void ClearHistory();
     void SetPlayer(User* user);
     User* GetPlayer() const { return player; }
-    // The name in the caption; empty without a player.
+    // The caption name (empty for a free seat).
     std::string GetPlayerName() const;
-
-    // Reads the cards from the board again.
+    // The record to show; null shows the live record.
+    void SetHistory(CHistory* record);
+    void ClearHistory();
+    CHistory* GetHistory() const { return Record(); }
+    // Reads the cards from the record again.
     void RefreshCards();
-    // Marks the caption of the chair to act.
+    // After each call and card: repairs lost cards, caption, highlights.
     void RefreshState();
-    // Face up, or back up (hidden when backs are not shown).
-    void ShowCards();
-    void HideCards();
     bool AreCardsShown() const { return faceUp; }
-    // A played card leaves the hand; only this hand is laid out again.
-    void RemoveCard(const Card& card);
+    bool IsVulnerable() const { return vulnerable; }
 
-    // The card panels that show the hand's cards now, in order.
+    // ---- what the caption shows ----
+    wxString GetCaptionText() const;
+    wxColour GetCaptionTextColour() const;
+    // Cyan while the seat is on turn (the declarer on a stored record).
+    wxColour GetTurnColour() const;
+    bool PlaysOwnCard() const;
+    bool IsPairFixed() const;
+
+    // ---- cards ----
+    bool CanPlayCard(const Card& card) const;
+    bool IsClickLocked() const;
+    CardPanel* GetCardPanel(int index) const { return index >= 0 && index < CARDS ? cards[index] : nullptr; }
+    static int PanelIndex(const Card& card) { return (card.suit - 1) * 13 + (card.rank - 1); }
+    // The shown card panels, left to right and top to bottom.
     std::vector<CardPanel*> GetShownCards() const;
-    // Places the caption and cards for the current size.
-    void ArrangeCards();
+    int GetSuitCount(int suit) const { return suit >= 1 && suit <= 4 ? suitCounts[suit - 1] : 0; }
+    wxTimer* GetClickLock() const { return clickLock.get(); }
+    // Re-evaluates the highlight of the card under the mouse pointer.
+    void UpdateHighlights();
+    // Cards that the record holds unplayed but the panel shows as played are
+    // put back; true when there was one.
+    bool RestoreLostCards();
 
-private:
-    void OnCardClicked(CardPanel& panel);
-    void PaintSuitSymbols();
-    void UpdateCaption();
-    bool HasRecord() const { return showing; }
+    void OnCarouselChanged(const Carousel& carousel) override;
+
+protected:
+    // Suits in the order the style shows them (left to right, or top down).
+    virtual std::array<int, 4> ShownSuitOrder() const = 0;
+    // The record shown: the game's live record, or a stored one.
+    CHistory* Record() const;
+    // Whether this record is the game being played now.
+    bool IsLive() const;
+    const CHand* RecordHand() const;
+
+    User* player = nullptr;
+    wxString name;
+    Chair chair;
+    bool vulnerable = false;
 
     TableController* controller = nullptr;
-    Chair chair;
-    bool diagram = false;
-    bool showing = false;
-    bool faceUp = false;
-    bool toAct = false;
-    User* player = nullptr;
-    wxStaticText* caption = nullptr;
-    std::vector<CardPanel*> cards;  // 13
+    std::unique_ptr<wxTimer> clickLock;
+    std::int64_t lockStart = 0;
+    bool faceUp = true;
+    wxColour background;
+    TitlePanel* title = nullptr;
+    std::array<CardPanel*, CARDS> cards{};
+    std::array<wxBoxSizer*, 4> rows{};
+    int suitCounts[4] = {};
+
+private:
+    CHistory* record = nullptr;
+    bool showsLive = false;
+
+    void OnPaint(wxPaintEvent& event);
+    void OnCardMouse(wxMouseEvent& event);
+    void OnTitleMouse(wxMouseEvent& event);
+    void OnTimer(wxTimerEvent& event);
 };

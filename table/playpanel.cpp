@@ -1,130 +1,200 @@
 #include "table/playpanel.h"
 
 #include "app/colours.h"
-#include "model/game.h"
+#include "app/fonts.h"
 #include "model/history.h"
-#include "table/cardpanel.h"
+#include "model/trick.h"
 #include "table/tablecontroller.h"
 
-PlayPanel::PlayPanel(wxWindow* parent, bool diagramView)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS, "playArea"), diagram(diagramView)
+#include <wx/dcclient.h>
+
+PlayPanel::~PlayPanel()
+{
+    if (trickTimer)
+        trickTimer->Stop();
+}
+
+bool PlayPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(GetTableColour());
+    wxPanel::Create(parent, id, pos, size, style, "panel");
+    trickTimer = std::make_unique<wxTimer>(this, ID_TRICK_TIMER);
+    Bind(wxEVT_PAINT, &PlayPanel::OnPaint, this);
+    Bind(wxEVT_TIMER, &PlayPanel::OnTimer, this, ID_TRICK_TIMER);
+    return true;
+}
+
+void PlayPanel::ResetTrick()
+{
+    controller = nullptr;
+    newTrick = true;
+}
+
+void PlayPanel::UpdateAppearance()
 {
     SetBackgroundColour(GetTableColour());
-    for (auto& place : places) {
-        place = new CardPanel(this, diagram ? CardPanel::TEXT : CardPanel::PICTURE);
-        place->Hide();
-    }
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        ArrangeCards();
-        event.Skip();
-    });
+    if (fonts && GetParent())
+        SetFont(fonts->GetRelativeFont(GetParent(), 0, 400));
+    Refresh(false);
 }
 
-int PlayPanel::Place(const Chair& chair) const
+Chair PlayPanel::TopChair() const
 {
     const Chair top = controller ? Chair(controller->GetTopChair()) : Chair(Chair::NORTH);
-    const Chair place = chair - top;
-    return place.isPlayer() ? place.GetValue() : 2;
+    return top.isPlayer() ? top : Chair(Chair::NORTH);
 }
 
-CardPanel* PlayPanel::GetCardOf(const Chair& chair) const
+Card PlayPanel::GetShownCard(const Chair& chair) const
 {
-    return places[Place(chair)];
+    if (!chair.isPlayer())
+        return Card();
+    const Card& card = cards[chair.GetValue()];
+    return card.played && card.IsCard() ? card : Card();
 }
 
-void PlayPanel::ArrangeCards()
+void PlayPanel::Repaint()
 {
-    const wxSize size = GetClientSize();
-    wxSize card = diagram ? wxSize(GetCharWidth() * 4, GetCharHeight() + 4) : CardPanel::PictureSize();
-    const wxPoint at[4] = {
-        {(size.x - card.x) / 2, 0},
-        {size.x - card.x, (size.y - card.y) / 2},
-        {(size.x - card.x) / 2, size.y - card.y},
-        {0, (size.y - card.y) / 2},
-    };
-    for (int i = 0; i < 4; ++i)
-        places[i]->SetSize(wxRect(at[i], card));
-}
-
-void PlayPanel::NewBoard()
-{
-    showingPrevious = false;
-    Clear();
+    ++repaints;
+    Refresh(false);
 }
 
 void PlayPanel::Clear()
 {
-    for (CardPanel* place : places)
-        place->Hide();
+    showingPrevious = false;
+    if (!leader.isPlayer())
+        return;
+    newTrick = true;
+    leader = Chair();
+    next = Chair();
+    for (Card& card : cards)
+        card.played = false;
+    if (trickTimer)
+        trickTimer->Stop();
+    Repaint();
 }
 
-void PlayPanel::ShowCard(const Chair& chair, const Card& card)
-{
-    CardPanel* place = GetCardOf(chair);
-    place->SetCard(card);
-    place->ShowFace();
-    place->Show();
-}
-
-void PlayPanel::ShowTrick(const CHistory* record, int trick)
+void PlayPanel::NewBoard()
 {
     Clear();
-    if (!record || trick < 0 || trick >= 13)
-        return;
-    const CTrick& shown = record->tricks[trick];
-    for (int position = 0; position < 4; ++position) {
-        if (!shown.cards[position].IsCard())
-            break;
-        ShowCard(shown.PlayerAt(position), shown.cards[position]);
-    }
+    ShowTrick(controller && controller->GetHistory() ? controller->GetHistory()->GetCurrentTrick(0) : nullptr);
+}
+
+void PlayPanel::StartTrickTimer()
+{
+    trickDoneAt = controller ? controller->GetClock().NowMs() : 0;
+    if (trickTimer)
+        trickTimer->StartOnce(TRICK_SHOWN_MS);
 }
 
 void PlayPanel::AddCard(const Card& card, const Chair& chair)
 {
-    showingPrevious = false;
-    const CHistory* record = controller ? controller->GetHistory() : nullptr;
-    // The lead of a trick clears the finished one; only the changed places
-    // are repainted.
-    if (record && record->cardsPlayed > 0 && (record->cardsPlayed - 1) % 4 == 0) {
-        for (CardPanel* place : places)
-            if (place != GetCardOf(chair))
-                place->Hide();
+    if (showingPrevious) {
+        // The game has the card already: the current trick holds it.
+        ShowCurrentTrick();
+        return;
     }
-    ShowCard(chair, card);
+    if (chair.isPlayer()) {
+        if (newTrick) {
+            Clear();
+            leader = chair;
+        }
+        next = chair;
+    }
+    if (next.isPlayer()) {
+        newTrick = false;
+        cards[next.GetValue()] = card;
+        cards[next.GetValue()].played = true;
+        next = next.Next();
+        if (next == leader) {
+            newTrick = true;
+            StartTrickTimer();
+        }
+    }
+    Repaint();
 }
 
 void PlayPanel::AddTentativeCard(const Card& card, const Chair& chair)
 {
-    const CHistory* record = controller ? controller->GetHistory() : nullptr;
-    if (record && record->cardsPlayed % 4 == 0)
+    if (showingPrevious) {
+        showingPrevious = false;
+        if (!ShowCurrentTrick())
+            Clear();
+    }
+    if (chair.isPlayer()) {
+        if (newTrick) {
+            Clear();
+            leader = chair;
+        }
+        newTrick = false;
+        cards[chair.GetValue()] = card;
+        cards[chair.GetValue()].played = true;
+    }
+    Repaint();
+}
+
+void PlayPanel::ShowTrick(const CTrick* trick)
+{
+    Clear();
+    if (!trick)
+        return;
+    newTrick = true;
+    Chair chair = trick->leader;
+    for (int i = 0; i < 4 && chair.isPlayer(); ++i) {
+        const Card& card = trick->cards[i];
+        if (!card.IsCard() || !card.played)
+            break;
+        AddCard(card, chair);
+        chair = chair.Next();
+    }
+}
+
+bool PlayPanel::ShowCurrentTrick()
+{
+    showingPrevious = false;
+    CHistory* record = controller ? controller->GetHistory() : nullptr;
+    if (!record) {
         Clear();
-    ShowCard(chair, card);
+        return false;
+    }
+    ShowTrick(record->GetCurrentTrick(0));
+    return true;
 }
 
 void PlayPanel::Redraw()
 {
-    showingPrevious = false;
-    const CHistory* record = controller ? controller->GetHistory() : nullptr;
-    if (!record || record->cardsPlayed == 0) {
-        Clear();
-        return;
-    }
-    ShowTrick(record, (record->cardsPlayed - 1) / 4);
+    ShowCurrentTrick();
 }
 
 bool PlayPanel::ShowPreviousTrick()
 {
-    const CHistory* record = controller ? controller->GetHistory() : nullptr;
-    // The last finished trick.
-    const int previous = record ? record->GetTricksPlayed() - 1 : -1;
-    if (previous < 0)
+    CHistory* record = controller ? controller->GetHistory() : nullptr;
+    const CTrick* previous = record ? record->GetPreviousTrick(0) : nullptr;
+    if (!previous)
         return false;
-    ShowTrick(record, previous);
+    ShowTrick(previous);
+    if (trickTimer)
+        trickTimer->Stop();
     showingPrevious = true;
     return true;
 }
 
-void PlayPanel::ShowCurrentTrick()
+void PlayPanel::OnTimer(wxTimerEvent& event)
 {
-    Redraw();
+    // Woken before the clock's 5 seconds: wait for the rest.
+    if (controller) {
+        const std::int64_t shown = controller->GetClock().NowMs() - trickDoneAt;
+        if (shown < TRICK_SHOWN_MS) {
+            trickTimer->StartOnce(static_cast<int>(TRICK_SHOWN_MS - shown));
+            return;
+        }
+    }
+    Clear();
+    event.Skip();
+}
+
+void PlayPanel::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    Paint(dc);
 }

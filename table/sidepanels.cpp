@@ -174,8 +174,3 @@ CarouselEndRoundPanel::CarouselEndRoundPanel(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxSize(400, 300), wxCLIP_CHILDREN, "CarouselEndRoundPanel")
 {
 }
-
-CCPlayChoicePanel::CCPlayChoicePanel(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxSize(400, 300), wxTAB_TRAVERSAL, "CCPlayChoicePanel")
-{
-}

@@ -4,6 +4,7 @@
 // the panels that take the table centre or a review place for a while (quick
 // menu, carousel status and end of round, convention-card choice). Each shows
 // its state as plain labels.
+#include "conventioncards/ccplaychoicepanel.h"
 #include "model/chair.h"
 
 #include <wx/panel.h>
@@ -92,10 +93,4 @@ class CarouselEndRoundPanel : public wxPanel {
 public:
     CarouselEndRoundPanel(wxWindow* parent, wxWindowID id);
     void UpdateFonts() {}
-};
-
-class CCPlayChoicePanel : public wxPanel {
-public:
-    CCPlayChoicePanel(wxWindow* parent, wxWindowID id);
-    void UpdateLayout() { Layout(); }
 };

@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/urls.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -12,6 +13,7 @@
 #include "table/cctablepanel.h"
 #include "table/dgtablepanel.h"
 #include "table/handpanel.h"
+#include "table/tablecardplay.h"
 #include "table/sidepanels.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
@@ -32,8 +34,8 @@ bool Beep(int index)
 
 }  // namespace
 
-TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
-    : tableHost(hostIn), game(gameIn), turnWatch(clock ? *clock : SteadyClock())
+TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn)
+    : tableHost(hostIn), clock(clockIn ? clockIn : &SteadyClock()), game(gameIn), turnWatch(*clock)
 {
     if (game)
         game->GetObservers()->AddObserver(this);
@@ -41,12 +43,25 @@ TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clock)
                                      wxSize(400, 300),
                                      wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
+    if (TableTraceWanted()) {
+        // The floating box is placed and sized by the desktop after it is
+        // shown: its buttons' places are told again once it has settled.
+        auto retrace = [this](wxEvent& event) {
+            event.Skip();
+            biddingBox->CallAfter([this] { TraceTable("box layout"); });
+        };
+        biddingBox->Bind(wxEVT_SIZE, retrace);
+        biddingBox->Bind(wxEVT_MOVE, retrace);
+    }
+    cardTable = std::make_unique<TableCardPlay>(*this);
+    cardPlay = std::make_unique<CCPlayController>(*cardTable, tableHost.GetCardServices());
 }
 
 TableController::~TableController()
 {
     if (game)
         game->GetObservers()->RemoveObserver(this);
+    cardPlay.reset();
     if (carouselModel)
         carouselModel->RemoveObserver(this);
     if (tablePanel)
@@ -90,6 +105,8 @@ void TableController::Reset()
     HideBiddingBox();
     if (tablePanel)
         tablePanel->Reset();
+    if (cardPlay)
+        cardPlay->Reset();
 }
 
 // ---- game notifications ---------------------------------------------------------------
@@ -313,6 +330,7 @@ void TableController::SetConventionCardChoice(bool shown)
     if (tablePanel)
         tablePanel->SetCardChoiceShown(shown);
     UpdateTurn();
+    TraceTable("card choice");
 }
 
 // ---- queries ----------------------------------------------------------------------------
@@ -413,7 +431,7 @@ void TableController::UpdateSizes(bool withBiddingBox)
     if (tablePanel)
         tablePanel->UpdateAppearance();
     if (withBiddingBox && biddingBox)
-        biddingBox->UpdateSizes();
+        biddingBox->UpdateSize();
 }
 
 void TableController::ResetScore()

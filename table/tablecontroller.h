@@ -27,9 +27,12 @@
 #include "table/seatrules.h"
 #include "table/tablemessagedialog.h"
 
+#include <memory>
 #include <string>
 
 class BiddingBoxFrame;
+class CCPlayController;
+class TableCardPlay;
 class CHistory;
 class ClientUser;
 class Game;
@@ -85,6 +88,8 @@ public:
     // A call chosen in the bidding box: sent, the box hidden.
     void MakeCall(const Bid& call);
     void SetConventionCardChoice(bool shown);
+    // Which convention card each pair at the table plays.
+    CCPlayController* GetCardPlay() const { return cardPlay.get(); }
     bool IsCardChoiceShown() const { return cardChoiceShown; }
     bool IsCardPending() const { return pendingOwnCard; }
 
@@ -99,6 +104,8 @@ public:
     Game* GetGame() const { return game; }
     ClientUser* GetUser() const;
     TableHost& GetHost() const { return tableHost; }
+    // The clock of the table's stopwatches and locks.
+    Clock& GetClock() const { return *clock; }
     int GetAttentionCount() const { return attentionCount; }
     // Milliseconds since the last turn update.
     std::int64_t GetTurnTime() const { return turnWatch.Time(); }
@@ -168,6 +175,7 @@ private:
     void TraceTable(const char* event);
 
     TableHost& tableHost;
+    Clock* clock = nullptr;
     Game* game = nullptr;
     Carousel* carouselModel = nullptr;
     TablePanel* tablePanel = nullptr;
@@ -185,4 +193,6 @@ private:
     bool hideCardsWhileKibitzing = false;
     Chair viewedChair;
     int attentionCount = 0;
+    std::unique_ptr<TableCardPlay> cardTable;  // the table as the card controller sees it
+    std::unique_ptr<CCPlayController> cardPlay;
 };

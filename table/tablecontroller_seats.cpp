@@ -4,6 +4,7 @@
 #include "table/tablecontroller.h"
 
 #include "app/config.h"
+#include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -112,6 +113,8 @@ User* TableController::OnUserMoved(User* user, const Chair& chair)
     const Chair old = user->chair;
     if (old != chair && tablePanel)
         tablePanel->RemovePlayer(user);
+    if (old != chair && old.isPlayer() && cardPlay)
+        cardPlay->OnUserLeft(*user);
     user->chair = chair;
     if (chair.isPlayer()) {
         if (tablePanel) {
@@ -138,6 +141,8 @@ void TableController::RemovePlayer(User* user)
 {
     if (tablePanel)
         tablePanel->RemovePlayer(user);
+    if (user && cardPlay)
+        cardPlay->OnUserLeft(*user);
 }
 
 void TableController::ClearPlayers()

@@ -10,6 +10,7 @@
 class Bid;
 class Card;
 class ClientUser;
+class ConventionCardServices;
 class wxWindow;
 
 class TableHost {
@@ -40,6 +41,12 @@ public:
     virtual void RaiseMainWindow() = 0;
     // Shows or hides the auction review and checks its menu item.
     virtual void SetReviewBidding(bool show) = 0;
+    // Docks the auction or the trick list in the table view (true) or
+    // floats it, remembering the choice and checking the menu item.
+    virtual void DockBidding(bool docked) = 0;
+    virtual void DockTricks(bool docked) = 0;
+    // Shows or hides the trick list and checks its menu item.
+    virtual void EnableReviewTricks(bool on) = 0;
     // Shows the previous trick (true) or the current one, checking the menu.
     virtual void ShowPreviousTrick(bool show) = 0;
     // Asks to sit in that chair (4 watches the table).
@@ -49,4 +56,10 @@ public:
     // Opens a web page in the default browser (http and https only); false
     // when it was refused or failed.
     virtual bool OpenWebPage(const std::string& address) = 0;
+    // A line for the server's log of this client (not shown to anyone).
+    virtual void SendSystemMessage(const std::string& text) = 0;
+
+    // What the convention cards at the table need of the program (null:
+    // the table plays without them).
+    virtual ConventionCardServices* GetCardServices() { return nullptr; }
 };

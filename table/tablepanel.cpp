@@ -4,17 +4,20 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "conventioncards/ccplaychoicepanel.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "model/history.h"
 #include "model/user.h"
-#include "table/btbasepanel.h"
+#include "table/biddingframe.h"
+#include "table/biddingpanel.h"
 #include "table/floatingframes.h"
 #include "table/handpanel.h"
 #include "table/playpanel.h"
 #include "table/sidepanels.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "table/trickspanel.h"
 
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -81,6 +84,7 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
     endRoundShown = false;
     cardChoice = new CCPlayChoicePanel(this, ID_CENTRE_PANEL);
     cardChoice->Hide();
+    cardChoice->SetController(delegate ? delegate->GetCardPlay() : nullptr);
     cardChoiceShown = false;
     CreateControls();
     SetName("TablePanel");
@@ -109,10 +113,12 @@ void TablePanel::CreateControls()
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
-    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating);
+    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, "BiddingFrame", wxDefaultPosition, wxSize(400, 300),
+                                    floating);
     frameBiddingPanel = biddingFrame->GetPanel();
     biddingPanel = new BiddingPanel();
-    biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "BiddingPanel");
+    biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
+                         "BiddingPanel");
     biddingDocked = !config || config->dockBidding;
     biddingPanel->Show(biddingDocked);
     tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating | wxMINIMIZE_BOX);
@@ -276,8 +282,9 @@ void TablePanel::NewBoard()
 
 void TablePanel::AddBid(const Bid& call, const Chair& chair)
 {
-    biddingPanel->AddBid(call, chair, true);
-    frameBiddingPanel->AddBid(call, chair, true);
+    (void)chair;  // the lists know whose call comes next
+    biddingPanel->AddBid(call, true);
+    frameBiddingPanel->AddBid(call, true);
     gameInfo->UpdateInfo();
     trickCounter->Repaint();
     for (HandPanel* hand : hands)
@@ -346,7 +353,7 @@ void TablePanel::Reset()
         hand->HideCards();
     }
     scoreInfo->ResetScore();
-    biddingFrame->ShowFloating(false);
+    biddingFrame->ShowAuction(false);
     tricksFrame->ShowFloating(false);
     endRoundShown = false;
     UpdateCentre();
@@ -384,7 +391,7 @@ void TablePanel::SetPlayer(User* user, const Chair& chair)
         return;
     hand->SetPlayer(user);
     for (BTBasePanel* list : Lists())
-        list->SetPlayerName(chair, user ? user->userName : std::string());
+        list->SetPlayerName(user ? wxString::FromUTF8(user->userName) : wxString(), chair);
 }
 
 void TablePanel::RemovePlayer(User* user)
@@ -394,7 +401,7 @@ void TablePanel::RemovePlayer(User* user)
     if (HandPanel* hand = GetHand(user->chair))
         hand->SetPlayer(nullptr);
     for (BTBasePanel* list : Lists())
-        list->SetPlayerName(user->chair, std::string());
+        list->SetPlayerName(wxString(), user->chair);
 }
 
 void TablePanel::ClearPlayers()
@@ -402,7 +409,7 @@ void TablePanel::ClearPlayers()
     for (int c = 0; c < 4; ++c) {
         hands[c]->SetPlayer(nullptr);
         for (BTBasePanel* list : Lists())
-            list->SetPlayerName(Chair(c), std::string());
+            list->SetPlayerName(wxString(), Chair(c));
     }
 }
 
@@ -432,11 +439,11 @@ void TablePanel::ArrangeChairs()
     topChair = top;
     ArrangeHands();
     for (BTBasePanel* list : Lists())
-        list->SetFirstChair(top);
+        list->SetViewChair(top);
     trickCounter->SetTopChair(top);
     trickCounter->Repaint();
     // The play area's places follow the top chair.
-    playArea->Redraw();
+    playArea->Refresh(false);
 }
 
 void TablePanel::UpdateSidePanels()
@@ -495,7 +502,7 @@ bool TablePanel::ShowBidding(bool show)
             ArrangeHands();
         }
     } else {
-        biddingFrame->ShowFloating(show);
+        biddingFrame->ShowAuction(show);
     }
     return true;
 }
@@ -529,12 +536,12 @@ void TablePanel::SetBiddingDocked(bool dock)
         return;
     biddingDocked = dock;
     if (dock && biddingFrame->IsOnScreen()) {
-        biddingFrame->ShowFloating(false);
+        biddingFrame->ShowAuction(false);
         biddingPanel->Show();
         ArrangeHands();
     } else if (!dock && biddingPanel->IsShown()) {
         biddingPanel->Hide();
-        biddingFrame->ShowFloating(true);
+        biddingFrame->ShowAuction(true);
     }
 }
 

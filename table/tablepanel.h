@@ -136,6 +136,9 @@ public:
     void OnSize(wxSizeEvent& event);
 
 protected:
+    // Sizes the hands and the play area from the settings and applies
+    // their appearance (both styles).
+    void UpdateStyleAppearance();
     // Design pixels to display pixels.
     wxSize Display(const wxSize& design) const;
     // The four lists, docked and floating.

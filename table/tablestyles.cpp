@@ -1,47 +1,64 @@
 // The two styles of the table view: they make the hands and the play area
-// and size them; the base places them.
+// of their style and size them; the base places them.
 #include "app/config.h"
+#include "table/cchandpanel.h"
+#include "table/ccplaypanel.h"
 #include "table/cctablepanel.h"
+#include "table/dghandpanel.h"
+#include "table/dgplaypanel.h"
 #include "table/dgtablepanel.h"
-#include "table/handpanel.h"
-#include "table/playpanel.h"
 
 namespace {
 
-void MakeHandsAndPlayArea(wxWindow* parent, HandPanel* (&hands)[4], PlayPanel*& playArea, bool diagram)
+void NameChildren(HandPanel* (&hands)[4], PlayPanel* playArea)
 {
-    for (int c = 0; c < 4; ++c)
-        hands[c] = new HandPanel(parent, Chair(c), diagram);
-    playArea = new PlayPanel(parent, diagram);
-}
-
-void SizeHandsAndPlayArea(wxWindow* panel, HandPanel* const (&hands)[4], PlayPanel* playArea)
-{
-    if (!config)
-        return;
-    const wxSize hand = panel->FromDIP(config->GetHandPanelSize());
-    for (HandPanel* h : hands)
-        if (h && h->GetSize() != hand)
-            h->SetSize(hand);
-    const wxSize play = panel->FromDIP(config->GetPlayPanelSize());
-    if (playArea && playArea->GetSize() != play)
-        playArea->SetSize(play);
+    for (int c = 0; c < 4; ++c) {
+        hands[c]->SetName(wxString::Format("hand[%d]", c));
+        hands[c]->SetChair(Chair(c));
+        if (config)
+            hands[c]->SetMinSize(hands[c]->FromDIP(config->GetHandPanelSize()));
+    }
+    playArea->SetName("playArea");
+    if (config)
+        playArea->SetMinSize(playArea->FromDIP(config->GetPlayPanelSize()));
 }
 
 }  // namespace
 
+// Sizes the hands and the play area from the settings and applies their
+// appearance; both styles share it.
+void TablePanel::UpdateStyleAppearance()
+{
+    if (!hands[0] || !playArea || !config)
+        return;
+    const wxSize hand = FromDIP(config->GetHandPanelSize());
+    for (HandPanel* h : hands) {
+        h->SetMinSize(hand);
+        h->SetSize(hand);
+        h->UpdateAppearance();
+    }
+    const wxSize play = FromDIP(config->GetPlayPanelSize());
+    playArea->SetMinSize(play);
+    playArea->SetSize(play);
+    playArea->UpdateAppearance();
+    ArrangeHands();
+}
+
 void CCTablePanel::CreateControls()
 {
     diagram = false;
-    MakeHandsAndPlayArea(this, hands, playArea, false);
+    for (int c = 0; c < 4; ++c)
+        hands[c] = new CCHandPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_SIBLINGS);
+    playArea = new CCPlayPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    NameChildren(hands, playArea);
     TablePanel::CreateControls();
+    UpdateStyleAppearance();
 }
 
 void CCTablePanel::UpdateAppearance()
 {
     TablePanel::UpdateAppearance();
-    for (HandPanel* hand : hands)
-        hand->RefreshCards();
+    UpdateStyleAppearance();
 }
 
 void CCTablePanel::ArrangeHands()
@@ -49,33 +66,24 @@ void CCTablePanel::ArrangeHands()
     DoLayout(2);
 }
 
-void CCTablePanel::DoLayout(int gap)
-{
-    SizeHandsAndPlayArea(this, hands, playArea);
-    TablePanel::DoLayout(gap);
-}
-
 void DGTablePanel::CreateControls()
 {
     diagram = true;
-    MakeHandsAndPlayArea(this, hands, playArea, true);
+    for (int c = 0; c < 4; ++c)
+        hands[c] = new DGHandPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    playArea = new DGPlayPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
+    NameChildren(hands, playArea);
     TablePanel::CreateControls();
+    UpdateStyleAppearance();
 }
 
 void DGTablePanel::UpdateAppearance()
 {
     TablePanel::UpdateAppearance();
-    for (HandPanel* hand : hands)
-        hand->RefreshCards();
+    UpdateStyleAppearance();
 }
 
 void DGTablePanel::ArrangeHands()
 {
     DoLayout(10);
-}
-
-void DGTablePanel::DoLayout(int gap)
-{
-    SizeHandsAndPlayArea(this, hands, playArea);
-    TablePanel::DoLayout(gap);
 }

@@ -1,8 +1,13 @@
 #include "table/tabletrace.h"
 
+#include "controls/buttonpanel.h"
+#include "controls/labelctrl.h"
+#include "conventioncards/ccplaychoicepanel.h"
 #include "model/chair.h"
 #include "table/biddingboxframe.h"
-#include "table/btbasepanel.h"
+#include "table/biddingpanel.h"
+#include "table/bidpanel.h"
+#include "table/trickspanel.h"
 #include "table/cardpanel.h"
 #include "table/handpanel.h"
 #include "table/playpanel.h"
@@ -67,21 +72,25 @@ std::string DescribeTable(const TablePanel& panel)
     out += "[tricks: " + Joined(panel.GetTricksPanel()->GetCellTexts()) + "] ";
     std::vector<std::string> trick;
     for (int c = 0; c < 4; ++c) {
-        const CardPanel* card = panel.GetPlayArea()->GetCardOf(Chair(c));
-        if (card && card->IsShown())
-            trick.push_back(Chair(c).ToString() + ":" + card->GetLabel().utf8_string());
+        const Card card = panel.GetPlayArea()->GetShownCard(Chair(c));
+        if (card.IsCard())
+            trick.push_back(Chair(c).ToString() + ":" + card.ToString());
     }
     out += "[play: " + Joined(trick) + "]";
+    if (const CCPlayChoicePanel* choice = panel.GetCardChoicePanel(); choice && choice->IsShown())
+        out += " [card choice: " + choice->GetTitle()->GetLabel().utf8_string() + " accept" +
+               Where(*choice->GetAcceptButton()) + "]";
     if (const TableController* controller = panel.GetController()) {
         const BiddingBoxFrame* box = controller->GetBiddingBox();
         if (box && box->IsShown()) {
             std::vector<std::string> calls;
             for (int code : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 51,
                              52, 53, 54, 55, 61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 81, 82, 83}) {
-                const wxButton* button = box->GetButton(code);
-                if (button && button->IsEnabled())
-                    calls.push_back(button->GetName().utf8_string() + Where(*button));
+                const BidPanel* cell = box->GetCell(code);
+                if (cell && cell->IsShown() && cell->IsCallEnabled())
+                    calls.push_back(Bid(code).ToString() + Where(*cell));
             }
+            calls.push_back("OK" + Where(*box->GetOkButton()));
             out += " [box: " + Joined(calls) + "]";
         }
     }

@@ -109,6 +109,12 @@ void OptionsDialog::CreateControls()
             captions.emplace_back(control, key);
         return control;
     };
+    // A page's controls inside the common margin.
+    auto framePage = [](wxWindow* page, wxSizer* content) {
+        auto* border = new wxBoxSizer(wxVERTICAL);
+        border->Add(content, 1, wxEXPAND | wxALL, BORDER);
+        page->SetSizer(border);
+    };
     auto presetRow = [](wxWindow* parent, wxColourPickerCtrl* picker, wxButton* (&buttons)[3], const int (&ids)[3]) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(picker, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
@@ -228,9 +234,7 @@ void OptionsDialog::CreateControls()
     fontBoldBox = check(appearancePage, ID_FONT_BOLD, "Bold", "FDIALOGOPTIONS_FONT_BOLD");
     appearance->Add(fontBoldBox);
     {
-        auto* border = new wxBoxSizer(wxVERTICAL);
-        border->Add(appearance, 1, wxEXPAND | wxALL, BORDER);
-        appearancePage->SetSizer(border);
+        framePage(appearancePage, appearance);
     }
 
     // Play.
@@ -252,9 +256,7 @@ void OptionsDialog::CreateControls()
         indented->AddSpacer(20);
         indented->Add(autoEnterPBKBox, 0, wxALL, 5);
         column->Add(indented);
-        auto* border = new wxBoxSizer(wxVERTICAL);
-        border->Add(column, 1, wxEXPAND | wxALL, BORDER);
-        playPage->SetSizer(border);
+        framePage(playPage, column);
     }
 
     // Chat.
@@ -266,9 +268,7 @@ void OptionsDialog::CreateControls()
         chatOnTopBox = check(chatPage, ID_CHAT_ON_TOP, "Show default on top", "FDIALOGOPTIONS_CHAT_ON_TOP");
         column->Add(autoShowChatBox, 0, wxALL, 5);
         column->Add(chatOnTopBox, 0, wxALL, 5);
-        auto* border = new wxBoxSizer(wxVERTICAL);
-        border->Add(column, 1, wxEXPAND | wxALL, BORDER);
-        chatPage->SetSizer(border);
+        framePage(chatPage, column);
     }
 
     // Sound.
@@ -282,9 +282,7 @@ void OptionsDialog::CreateControls()
         grid->Add(beepBiddingBox);
         grid->Add(beepPrivateBox);
         grid->Add(beepPlayingBox);
-        auto* border = new wxBoxSizer(wxVERTICAL);
-        border->Add(grid, 1, wxEXPAND | wxALL, BORDER);
-        soundPage->SetSizer(border);
+        framePage(soundPage, grid);
     }
 
     // Startup.
@@ -296,9 +294,7 @@ void OptionsDialog::CreateControls()
                                   "FDIALOGOPTIONS_AUTO_SHOW_TABLES");
         column->Add(autoLoginBox, 0, wxALL, 5);
         column->Add(autoShowTablesBox, 0, wxALL, 5);
-        auto* border = new wxBoxSizer(wxVERTICAL);
-        border->Add(column, 1, wxEXPAND | wxALL, BORDER);
-        startupPage->SetSizer(border);
+        framePage(startupPage, column);
     }
 
     // Advanced.

@@ -43,11 +43,15 @@ public:
     void FocusOnChat() override {}
     void RaiseMainWindow() override {}
     void SetReviewBidding(bool) override {}
+    void DockBidding(bool) override {}
+    void DockTricks(bool) override {}
+    void EnableReviewTricks(bool) override {}
     void ShowPreviousTrick(bool) override {}
     void RequestSit(int) override {}
     void ShowClaim() override {}
     void PlaySound(SoundRole) override {}
     bool OpenWebPage(const std::string&) override { return true; }
+    void SendSystemMessage(const std::string&) override {}
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
 };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -125,7 +127,7 @@ TEST(LogOnOutcome, RequiredUpdateReachesTheUpdateWindow)
     EXPECT_EQ(0, program.Wait(20s)) << program.Log();
 }
 
-// One program per refusal code, all at once, each against its own server.
+// One program per refusal code, each against its own server.
 // (Result 4 is no refusal: it resumes the session, see the log-on reply.)
 TEST(LogOnOutcome, EveryRefusalCodeEndsOfflineWithoutReconnect)
 {
@@ -151,37 +153,44 @@ TEST(LogOnOutcome, EveryRefusalCodeEndsOfflineWithoutReconnect)
         {13, "", "", false},
         {14, "url=https://example.org/g;", "Web window: https://example.org/g?loginproblem=14", false},
     };
-    std::vector<std::unique_ptr<ScriptedServer>> servers;
-    std::vector<std::unique_ptr<ProgramRunner>> programs;
-    for (const Case& c : cases) {
-        auto server = std::make_unique<ScriptedServer>(60s);
-        server->Accept().Expect(CMD_LOGIN).Send("9|" + std::to_string(c.code) + "|" + c.text).Drop().Silent(2500ms);
-        server->Start();
-        auto program = std::make_unique<ProgramRunner>(TOLVENMARK_EXE);
-        WriteSettings(*program);
-        ASSERT_TRUE(program->Start(Args(server->Port())));
-        servers.push_back(std::move(server));
-        programs.push_back(std::move(program));
-    }
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        ScriptedServer& server = *servers[i];
-        ProgramRunner& program = *programs[i];
-        SCOPED_TRACE(testing::Message() << "code " << c.code);
-        EXPECT_TRUE(server.WaitDone(60s)) << testing::PrintToString(server.Failures()) << program.Log();
-        EXPECT_TRUE(program.WaitForLog("Log-on refused with code " + std::to_string(c.code) + ".", 10s))
-            << program.Log();
-        if (!c.logLine.empty())
-            EXPECT_TRUE(program.WaitForLog(c.logLine, 5s)) << program.Log();
-        EXPECT_EQ(1, server.Connections()) << program.Log();
-        EXPECT_TRUE(program.Running()) << program.Log();
-        if (c.modal) {
-            // A question or the log-on dialog is waiting for the user.
-            program.Signal(SIGKILL);
-            program.Wait(10s);
-        } else {
-            program.Signal(SIGTERM);
-            EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+    // A few programs at a time: fourteen starting at once on a loaded machine
+    // can take longer to start than any fair time-out.
+    constexpr std::size_t AT_ONCE = 5;
+    for (std::size_t first = 0; first < cases.size(); first += AT_ONCE) {
+        const std::size_t last = std::min(cases.size(), first + AT_ONCE);
+        std::vector<std::unique_ptr<ScriptedServer>> servers;
+        std::vector<std::unique_ptr<ProgramRunner>> programs;
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            auto server = std::make_unique<ScriptedServer>(60s);
+            server->Accept().Expect(CMD_LOGIN).Send("9|" + std::to_string(c.code) + "|" + c.text).Drop().Silent(2500ms);
+            server->Start();
+            auto program = std::make_unique<ProgramRunner>(TOLVENMARK_EXE);
+            WriteSettings(*program);
+            ASSERT_TRUE(program->Start(Args(server->Port())));
+            servers.push_back(std::move(server));
+            programs.push_back(std::move(program));
+        }
+        for (std::size_t i = first; i < last; ++i) {
+            const Case& c = cases[i];
+            ScriptedServer& server = *servers[i - first];
+            ProgramRunner& program = *programs[i - first];
+            SCOPED_TRACE(testing::Message() << "code " << c.code);
+            EXPECT_TRUE(server.WaitDone(60s)) << testing::PrintToString(server.Failures()) << program.Log();
+            EXPECT_TRUE(program.WaitForLog("Log-on refused with code " + std::to_string(c.code) + ".", 10s))
+                << program.Log();
+            if (!c.logLine.empty())
+                EXPECT_TRUE(program.WaitForLog(c.logLine, 5s)) << program.Log();
+            EXPECT_EQ(1, server.Connections()) << program.Log();
+            EXPECT_TRUE(program.Running()) << program.Log();
+            if (c.modal) {
+                // A question or the log-on dialog is waiting for the user.
+                program.Signal(SIGKILL);
+                program.Wait(10s);
+            } else {
+                program.Signal(SIGTERM);
+                EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+            }
         }
     }
 }

@@ -129,7 +129,10 @@ void WriteSettings(const ProgramRunner& program)
     ::mkdir(dir.c_str(), 0700);
     std::ofstream out(dir + "/tolvenmark.conf");
     // A table area high enough for the whole table (sash at 660 pixels).
+    // The view style can be chosen for the documentation's pictures.
+    const char* viewMode = std::getenv("TOLVENMARK_TABLE_VIEW_MODE");
     out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n"
+        << (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string())
         << "[FormSettings]\nsplitTable=660\n";
 }
 
@@ -154,6 +157,27 @@ std::string WaitForTable(const ProgramRunner& program, const std::string& text, 
         if (table.find(text) != std::string::npos)
             return table;
         std::this_thread::sleep_for(40ms);
+    }
+    return table;
+}
+
+// The last account once none has followed it for a second: the floating
+// bidding box is placed by the desktop after it shows, and its buttons'
+// places are told again then.
+std::string WaitForSettledTable(const ProgramRunner& program, std::chrono::milliseconds timeout = 6s)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::string table = LastTable(program);
+    auto quietSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(100ms);
+        const std::string now = LastTable(program);
+        if (now != table) {
+            table = now;
+            quietSince = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - quietSince >= 1s) {
+            break;
+        }
     }
     return table;
 }
@@ -242,8 +266,15 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_NE(std::string::npos, table.find("[N north: back back")) << table;
     EXPECT_NE(std::string::npos, table.find("[W west: back")) << table;
     EXPECT_EQ("", Section(table, "auction")) << table;
+    table = WaitForSettledTable(program);
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
+    pointer.Click(x, y);
+    // A click chooses the call, OK sends it. The pointer reaches OK only
+    // once the box has enabled it: a button that was disabled when the
+    // pointer entered it ignores the click.
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(Where(table, "OK", x, y)) << table;
     pointer.Click(x, y);
 
     // The call shows when the server echoes it; the box is gone by then.
@@ -254,6 +285,13 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_EQ(std::string::npos, firstCall.find("[box: ")) << firstCall;
     EXPECT_NE("", Section(firstCall, "auction")) << firstCall;
 
+    // A hand takes no second click within 700 ms of the last one.
+    std::chrono::steady_clock::time_point lastClick[4];
+    auto clickHand = [&](int chair, int atX, int atY) {
+        std::this_thread::sleep_until(lastClick[chair] + 750ms);
+        pointer.Click(atX, atY);
+        lastClick[chair] = std::chrono::steady_clock::now();
+    };
     for (int t = 0; t < 13; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
         // West's lead shows, and dummy's hand is face up.
@@ -267,10 +305,10 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
             EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
         }
         ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;  // dummy's spade
-        pointer.Click(x, y);
+        clickHand(0, x, y);
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
-        pointer.Click(x, y);
+        clickHand(2, x, y);
         // The whole trick shows (the server may lead the next one at once).
         const std::string trick =
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]";

@@ -11,6 +11,8 @@
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
+#include "user/identityframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "mainwindow/placeholders_frames.h"
 #include "user/contactsframe.h"
@@ -665,7 +667,10 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     config->activityId = 77;
     Click(MENU_IDENTITY);
     Click(MENU_TOURNAMENT_INFO);
-    EXPECT_EQ((std::vector<std::string>{"alice"}), frame->GetIdentityController()->shown);
+    IdentityFrame* identity = frame->GetIdentityController()->GetFrame("alice");
+    ASSERT_NE(nullptr, identity);
+    EXPECT_TRUE(identity->IsShown());
+    EXPECT_FALSE(identity->IsOther());
     EXPECT_EQ((std::vector<int>{77}), frame->GetTournamentController()->infoShown);
 }
 

@@ -220,9 +220,9 @@ TEST_F(Users, Identities)
     core.user.SetLevel(2, 9);
     Receive("24|1|anna|Anna Smith|x|likes squeezes|unused|5|6");
     Receive("24|2|Me Myself|y|about me|unused|1|0");
-    Receive("24|3|whatever");
+    Receive("24|3|whatever");  // of no known kind: names no player, dropped
     auto& ids = frame.identityController.identities;
-    ASSERT_EQ(ids.size(), 3u);
+    ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0]->userName, "anna");
     EXPECT_EQ(ids[0]->fullName, "Anna Smith");
     EXPECT_EQ(ids[0]->information, "likes squeezes");
@@ -233,7 +233,8 @@ TEST_F(Users, Identities)
     EXPECT_EQ(ids[1]->fullName, "Me Myself");
     EXPECT_TRUE(ids[1]->nameHidden);
     EXPECT_FALSE(ids[1]->secondFlag);
-    EXPECT_EQ(ids[2]->userName, "");
+    ASSERT_FALSE(core.errors.empty());
+    EXPECT_NE(core.errors.back().find("unknown kind 3"), std::string::npos) << core.errors.back();
 }
 
 } // namespace

@@ -115,15 +115,16 @@ TEST_F(TableControllerTest, BiddingBoxIsReadiedForTheCallAndSendsTheChoice)
     BiddingBoxFrame* box = controller->GetBiddingBox();
     ASSERT_TRUE(box->IsShown());
     EXPECT_EQ(Bid::CODE_PASS, box->GetDefaultCode());
-    EXPECT_FALSE(box->GetButton(22)->IsEnabled());  // 2D is below 2H
-    EXPECT_FALSE(box->GetButton(23)->IsEnabled());
-    EXPECT_TRUE(box->GetButton(24)->IsEnabled());
-    EXPECT_TRUE(box->GetButton(Bid::CODE_DOUBLE)->IsEnabled());  // over the opponents' undoubled bid
-    EXPECT_FALSE(box->GetButton(Bid::CODE_REDOUBLE)->IsEnabled());
+    EXPECT_FALSE(box->GetCell(22)->IsCallEnabled());  // 2D is below 2H
+    EXPECT_FALSE(box->GetCell(23)->IsCallEnabled());
+    EXPECT_TRUE(box->GetCell(24)->IsCallEnabled());
+    EXPECT_TRUE(box->GetCell(Bid::CODE_DOUBLE)->IsShown());  // over the opponents' undoubled bid
+    EXPECT_FALSE(box->GetCell(Bid::CODE_REDOUBLE)->IsShown());
 
-    wxCommandEvent click(wxEVT_BUTTON, box->GetButton(Bid::CODE_DOUBLE)->GetId());
-    click.SetEventObject(box->GetButton(Bid::CODE_DOUBLE));
-    box->GetButton(Bid::CODE_DOUBLE)->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(box->GetGrid()->SelectCell(box->GetCell(Bid::CODE_DOUBLE)));
+    wxCommandEvent click(wxEVT_BUTTON, BiddingBoxFrame::ID_OK);
+    click.SetEventObject(box->GetOkButton());
+    box->GetOkButton()->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(1, host.Count("SendBid X"));
     EXPECT_FALSE(box->IsShown());
     // The call shows only when the server echoes it.
@@ -135,11 +136,12 @@ TEST_F(TableControllerTest, CallsAndCardsReachTheListsHandsAndPlayArea)
     NewBoard(Chair::SOUTH);
     Auction({"1N", "P", "P", "P"});
     const std::vector<std::string> auction = panel->GetBiddingPanel()->GetCellTexts();
-    // South is drawn at the bottom, North first: the dealer's call sits in the third column.
-    ASSERT_GE(auction.size(), 4u);
-    EXPECT_EQ((std::vector<std::string>{"", "", translations->GetBidText(Bid(1, 5), false),
+    // South is drawn at the bottom, columns West, North, East, South: three
+    // empty places before the dealer's call in the last column.
+    ASSERT_GE(auction.size(), 5u);
+    EXPECT_EQ((std::vector<std::string>{"", "", "", translations->GetBidText(Bid(1, 5), false),
                                         translations->GetBidText(Bid::PASS, false)}),
-              std::vector<std::string>(auction.begin(), auction.begin() + 4));
+              std::vector<std::string>(auction.begin(), auction.begin() + 5));
     EXPECT_EQ(panel->GetBiddingPanel()->GetCellTexts(), panel->GetFrameBiddingPanel()->GetCellTexts());
 
     // West leads the ace of clubs.
@@ -274,7 +276,10 @@ TEST_F(TableControllerTest, ResetLeavesAnEmptyTableNumberedOne)
     EXPECT_FALSE(controller->showPlayedCards);
     EXPECT_EQ(0, controller->GetAttentionCount());
     EXPECT_FALSE(controller->GetBiddingBox()->IsShown());
-    EXPECT_TRUE(panel->GetBiddingPanel()->GetCellTexts().empty());
+    // No call left: at most the empty places before North.
+    for (const std::string& text : panel->GetBiddingPanel()->GetCellTexts())
+        EXPECT_EQ("", text);
+    EXPECT_LE(panel->GetBiddingPanel()->GetCellsInUse(), 3);
 }
 
 TEST_F(TableControllerTest, StartOfRoundSoundOnlyAfterWaitingInTheQueue)

@@ -45,7 +45,7 @@ TEST_F(TablePanelTest, SeatsTurnAroundTheUsersChair)
         user.chair = Chair(c.chair);
         controller->UpdateSeats();
         EXPECT_EQ(c.places, Places(*panel)) << "user at " << c.chair;
-        EXPECT_EQ(panel->GetBiddingPanel()->GetFirstChair(), Chair(c.places[0]));
+        EXPECT_EQ(panel->GetBiddingPanel()->GetViewChair(), Chair(c.places[0]));
         EXPECT_EQ(c.chair >= 0 && c.chair <= 3, panel->GetQuickMenu()->IsShown());
     }
 }
@@ -118,7 +118,7 @@ TEST_F(TablePanelTest, PlayersInCaptionsAndHeadersAndWhoIsPushedAside)
     controller->OnUserMoved(&anna, Chair(Chair::NORTH));
     EXPECT_EQ("anna", controller->GetPlayerName(Chair(Chair::NORTH)));
     EXPECT_EQ(Chair(Chair::NORTH), controller->FindChairOfPlayer("anna"));
-    EXPECT_NE(wxNOT_FOUND, Hand(Chair::NORTH)->FindWindow("title")->GetLabel().Find("anna"));
+    EXPECT_EQ("anna", Hand(Chair::NORTH)->GetCaptionText());
     // The user South is partnered by anna.
     controller->OnUserMoved(&user, Chair(Chair::SOUTH));
     EXPECT_EQ(&anna, controller->GetPartnerUser());

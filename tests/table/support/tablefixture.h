@@ -1,8 +1,8 @@
 #pragma once
 // A table controller with its real view under a test main window: private
-// settings, English texts and fonts (no card pictures: the cards draw
-// themselves), a real game with a logged-in user, and a host that records
+// settings, English texts, fonts and the image store, a real game with a logged-in user, and a host that records
 // what the table asks of the main window.
+#include "app/bitmaps.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -12,7 +12,9 @@
 #include "model/history.h"
 #include "model/modelhost.h"
 #include "model/support/recordinghost.h"
-#include "table/btbasepanel.h"
+#include "table/biddingpanel.h"
+#include "table/bidpanel.h"
+#include "table/trickspanel.h"
 #include "table/biddingboxframe.h"
 #include "table/cardpanel.h"
 #include "table/cctablepanel.h"
@@ -47,7 +49,7 @@ public:
     }
     bool SendBid(const Bid& call) override
     {
-        calls.push_back("SendBid " + call.ToString());
+        calls.push_back("SendBid " + call.ToStringWithAlert() + (call.explanation.empty() ? "" : " " + call.explanation));
         return true;
     }
     void SendCarouselReady(bool ready) override { calls.push_back(std::string("CarouselReady ") + (ready ? "1" : "0")); }
@@ -57,6 +59,9 @@ public:
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
     void RaiseMainWindow() override { calls.push_back("RaiseMainWindow"); }
     void SetReviewBidding(bool show) override { calls.push_back(std::string("ReviewBidding ") + (show ? "1" : "0")); }
+    void DockBidding(bool docked) override { calls.push_back(std::string("DockBidding ") + (docked ? "1" : "0")); }
+    void DockTricks(bool docked) override { calls.push_back(std::string("DockTricks ") + (docked ? "1" : "0")); }
+    void EnableReviewTricks(bool on) override { calls.push_back(std::string("ReviewTricks ") + (on ? "1" : "0")); }
     void ShowPreviousTrick(bool show) override { calls.push_back(std::string("PreviousTrick ") + (show ? "1" : "0")); }
     void RequestSit(int chair) override { calls.push_back("RequestSit " + std::to_string(chair)); }
     void ShowClaim() override { calls.push_back("ShowClaim"); }
@@ -66,6 +71,7 @@ public:
         opened.push_back(address);
         return true;
     }
+    void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
 
     // Calls recorded that start with the text.
     int Count(const std::string& prefix) const
@@ -112,6 +118,8 @@ protected:
         translations->Install();
         fontService = std::make_unique<Fonts>(*settings);
         fonts = fontService.get();
+        pictures = std::make_unique<Bitmaps>(*fontService, *settings);
+        bitmaps = pictures.get();
         user.userName = "south";
         user.chair = Chair(Chair::SOUTH);
         model.user = &user;
@@ -131,6 +139,8 @@ protected:
         controller.reset();
         window->Destroy();
         Pump();
+        bitmaps = nullptr;
+        pictures.reset();
         fonts = nullptr;
         fontService.reset();
         translations.reset();
@@ -183,14 +193,15 @@ protected:
     // What the play area shows in front of a chair ("" when nothing).
     std::string PlayAreaCard(int chair) const
     {
-        CardPanel* card = panel->GetPlayArea()->GetCardOf(Chair(chair));
-        return card->IsShown() ? card->GetLabel().utf8_string() : std::string();
+        const Card card = panel->GetPlayArea()->GetShownCard(Chair(chair));
+        return card.IsCard() ? card.ToString() : std::string();
     }
 
     std::string dir;
     std::unique_ptr<CConfig> settings;
     std::unique_ptr<Language> translations;
     std::unique_ptr<Fonts> fontService;
+    std::unique_ptr<Bitmaps> pictures;
     RecordingHost model;
     ClientUser user;
     Game game;

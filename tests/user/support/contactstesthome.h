@@ -53,12 +53,17 @@ public:
     SoundService* GetSoundService() override { return &sound; }
 };
 
-// The recording main window, handing contact records to the window under
-// test once one is set.
+// The recording main window, handing contact records and identity replies
+// to the window or controller under test once one is set.
 class ContactsRoutingFrame : public FakeFrame {
 public:
     ContactServices* window = nullptr;
+    IdentityControllerServices* identities = nullptr;
     ContactServices* GetContacts() override { return window ? window : FakeFrame::GetContacts(); }
+    IdentityControllerServices* GetIdentityController() override
+    {
+        return identities ? identities : FakeFrame::GetIdentityController();
+    }
 };
 
 class ContactsTestHome {

@@ -1,0 +1,28 @@
+#pragma once
+// What the convention-card windows and the card controller at the table need
+// of the program around them: the one card store, the command sender, the
+// logged-in user's name, status lines, the identity windows (which show the
+// card a player plays) and the debug printer. The main window implements it;
+// tests use a recording one over the real command sender.
+#include <string>
+
+class ConventionCardDefaults;
+class ServerCommand;
+
+class ConventionCardServices {
+public:
+    virtual ~ConventionCardServices() = default;
+
+    // The application's card store; null while there is none.
+    virtual ConventionCardDefaults* GetConventionCards() = 0;
+    // The command sender; null while there is none.
+    virtual ServerCommand* GetServerCommand() = 0;
+    // The logged-in user's name; empty when nobody is logged on.
+    virtual std::string GetUserName() const = 0;
+    // A status line in the communication area.
+    virtual void SystemMessage(const std::string& text) = 0;
+    // Every open identity window checks again which card it shows.
+    virtual void UpdateIdentityCards() = 0;
+    // One line for the debug printer.
+    virtual void Print(const std::string& line) = 0;
+};

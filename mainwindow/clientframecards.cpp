@@ -1,0 +1,39 @@
+#include "mainwindow/clientframecards.h"
+
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_controllers.h"
+#include "user/identitycontroller.h"
+#include "model/clientuser.h"
+#include "protocol/coreservices.h"
+
+ConventionCardDefaults* ClientFrameCards::GetConventionCards()
+{
+    return frame.GetServices().GetConventionCards();
+}
+
+ServerCommand* ClientFrameCards::GetServerCommand()
+{
+    return frame.GetServerCommand();
+}
+
+std::string ClientFrameCards::GetUserName() const
+{
+    const ClientUser* user = frame.GetUser();
+    return user ? user->userName : std::string();
+}
+
+void ClientFrameCards::SystemMessage(const std::string& text)
+{
+    frame.SystemMessage(wxString::FromUTF8(text));
+}
+
+void ClientFrameCards::UpdateIdentityCards()
+{
+    if (IdentityController* identities = frame.GetIdentityController())
+        identities->UpdateConventionCards();
+}
+
+void ClientFrameCards::Print(const std::string& line)
+{
+    frame.GetServices().Print(line);
+}

@@ -1,0 +1,171 @@
+#include "table/biddingboxpanel.h"
+
+#include "app/fonts.h"
+#include "table/bidpanel.h"
+
+#include <wx/dcclient.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(BiddingBoxPanel, wxPanel);
+
+bool BiddingBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!wxPanel::Create(parent, id, pos, size, style | wxWANTS_CHARS | wxTAB_TRAVERSAL, "panel"))
+        return false;
+    SetMinSize(wxSize(150, 120));
+    auto add = [this](int code) {
+        auto* cell = new BidPanel(this, Bid(code), wxDefaultPosition, wxDefaultSize, 0, "BidPanel");
+        cell->SetBackgroundColour(BidPanel::NORMAL_COLOUR);
+        cell->SetForegroundColour(*wxBLACK);
+        cell->Bind(wxEVT_LEFT_DOWN, &BiddingBoxPanel::OnCellMouse, this);
+        cell->Bind(wxEVT_LEFT_DCLICK, &BiddingBoxPanel::OnCellMouse, this);
+        cell->Bind(wxEVT_ENTER_WINDOW, &BiddingBoxPanel::OnCellMouse, this);
+        cell->Bind(wxEVT_LEAVE_WINDOW, &BiddingBoxPanel::OnCellMouse, this);
+        cell->Bind(wxEVT_KEY_DOWN, &BiddingBoxPanel::OnKeyDown, this);
+        cells[code] = cell;
+        return cell;
+    };
+    for (int level = 1; level <= 7; ++level)
+        for (int strain = 1; strain <= 5; ++strain)
+            add(level * 10 + strain);
+    passCell = add(Bid::CODE_PASS);
+    doubleCell = add(Bid::CODE_DOUBLE);
+    redoubleCell = add(Bid::CODE_REDOUBLE);
+    Bind(wxEVT_SIZE, &BiddingBoxPanel::OnSize, this);
+    Bind(wxEVT_PAINT, &BiddingBoxPanel::OnPaint, this);
+    Bind(wxEVT_CHAR, [](wxKeyEvent& event) { event.Skip(); });
+    Bind(wxEVT_KEY_DOWN, &BiddingBoxPanel::OnKeyDown, this);
+    CentreOnParent();
+    return true;
+}
+
+BidPanel* BiddingBoxPanel::GetCell(int code) const
+{
+    auto found = cells.find(code);
+    return found == cells.end() ? nullptr : found->second;
+}
+
+void BiddingBoxPanel::Prepare(const Bid& defaultCall, const Bid& contract, bool canDouble, bool canRedouble)
+{
+    doubleCell->Show(canDouble);
+    redoubleCell->Show(canRedouble);
+    limit = contract;
+    for (auto& [code, cell] : cells) {
+        if (code < Bid::CODE_PASS)
+            cell->SetCallEnabled(IsCellEnabled(cell->GetBid(), contract));
+        cell->Refresh(false);
+    }
+    if (selected) {
+        Paint(selected, BidPanel::NORMAL_COLOUR);
+        selected = nullptr;
+    }
+    SelectCell(GetCell(defaultCall.GetCode()));
+}
+
+Bid BiddingBoxPanel::GetSelectedBid() const
+{
+    return selected ? selected->GetBid() : Bid();
+}
+
+void BiddingBoxPanel::Paint(BidPanel* cell, const wxColour& colour)
+{
+    cell->SetBackgroundColour(colour);
+    cell->Refresh(false);
+}
+
+bool BiddingBoxPanel::SelectCell(BidPanel* cell)
+{
+    // A hidden double or redouble counts as not allowed, also for the keys.
+    if (cell && (!cell->IsCallEnabled() || !cell->IsShown()))
+        return false;
+    const Bid call = cell ? cell->GetBid() : Bid();
+    if (selected && selected->GetBid().GetCode() != call.GetCode())
+        Paint(selected, BidPanel::NORMAL_COLOUR);
+    selected = cell;
+    if (selected)
+        Paint(selected, BidPanel::SELECTED_COLOUR);
+    if (callback)
+        callback->OnBidSelected(call);
+    return true;
+}
+
+void BiddingBoxPanel::OnCellMouse(wxMouseEvent& event)
+{
+    auto* cell = dynamic_cast<BidPanel*>(event.GetEventObject());
+    if (!cell)
+        return;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_ENTER_WINDOW) {
+        if (cell->IsCallEnabled() && cell != selected)
+            Paint(cell, BidPanel::HOVER_COLOUR);
+    } else if (type == wxEVT_LEAVE_WINDOW) {
+        if (cell->IsCallEnabled() && cell != selected)
+            Paint(cell, BidPanel::NORMAL_COLOUR);
+    } else if (type == wxEVT_LEFT_DOWN) {
+        SelectCell(cell);
+    } else if (type == wxEVT_LEFT_DCLICK) {
+        if (cell->IsCallEnabled() && callback)
+            callback->OnBidConfirmed(cell->GetBid());
+    }
+}
+
+void BiddingBoxPanel::OnKeyDown(wxKeyEvent& event)
+{
+    GridKey key;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT:
+        key = GridKey::LEFT;
+        break;
+    case WXK_RIGHT:
+        key = GridKey::RIGHT;
+        break;
+    case WXK_UP:
+        key = GridKey::UP;
+        break;
+    case WXK_DOWN:
+        key = GridKey::DOWN;
+        break;
+    default:
+        event.Skip();
+        return;
+    }
+    const Bid from = selected ? selected->GetBid() : Bid();
+    SelectCell(GetCell(MoveSelection(from, key)));
+}
+
+void BiddingBoxPanel::DoLayout()
+{
+    const wxSize size = GetClientSize();
+    const BiddingGridLayout layout = ComputeBiddingGrid(size.x, size.y);
+    if (fonts && layout.pointSize > 0) {
+        const wxFont font = fonts->GetFontForSize(layout.pointSize, 400);
+        SetFont(font);
+        for (auto& [code, cell] : cells)
+            cell->SetFont(font);
+    }
+    for (auto& [code, cell] : cells) {
+        const GridCell& place = layout.cells.at(code);
+        cell->SetSize(place.x, place.y, std::max(0, place.width), std::max(0, place.height));
+    }
+    Refresh(false);
+}
+
+void BiddingBoxPanel::OnSize(wxSizeEvent& event)
+{
+    DoLayout();
+    event.Skip();
+}
+
+void BiddingBoxPanel::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetParent() ? GetParent()->GetBackgroundColour() : *wxWHITE));
+    dc.Clear();
+    dc.SetPen(*wxBLACK_PEN);
+    dc.SetBrush(*wxBLACK_BRUSH);
+    for (auto& [code, cell] : cells) {
+        if (!cell->IsShown())
+            continue;
+        const wxRect rect = cell->GetRect();
+        dc.DrawRectangle(rect.x - spacing, rect.y - spacing, rect.width + 2 * spacing, rect.height + 2 * spacing);
+    }
+}

@@ -1,0 +1,116 @@
+#include "table/bidpanel.h"
+
+#include "app/language.h"
+#include "controls/labelctrl.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+
+const wxColour BidPanel::NORMAL_COLOUR(255, 255, 255);
+const wxColour BidPanel::HOVER_COLOUR(170, 255, 255);
+const wxColour BidPanel::SELECTED_COLOUR(0, 255, 255);
+const wxColour BidPanel::DISABLED_COLOUR(224, 224, 224);
+
+namespace {
+
+// The empty value that a cell without a call holds.
+bool IsNoCall(const Bid& call)
+{
+    return call.level == 0 && call.strain == STRAIN_NONE;
+}
+
+}  // namespace
+
+BidPanel::BidPanel(wxWindow* parent, const Bid& call, const wxPoint& pos, const wxSize& size, long style,
+                   const wxString& name)
+    : call(call)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, wxID_ANY, pos, size, style, name);
+    if (parent) {
+        SetBackgroundColour(parent->GetBackgroundColour());
+        SetForegroundColour(parent->GetForegroundColour());
+    }
+    SetToolTip(wxString::FromUTF8(call.explanation));
+    Bind(wxEVT_PAINT, &BidPanel::OnPaint, this);
+    Bind(wxEVT_SIZE, &BidPanel::OnSize, this);
+}
+
+void BidPanel::Reset()
+{
+    hideAlertMark = false;
+    callEnabled = true;
+    alignment = wxALIGN_CENTRE;
+}
+
+void BidPanel::SetBid(const Bid& value)
+{
+    call = value;
+    SetToolTip(wxString::FromUTF8(call.explanation));
+    Refresh(false);
+}
+
+wxString BidPanel::GetText() const
+{
+    if (IsNoCall(call))
+        return wxString();
+    if (!call.IsValid())
+        return "-";
+    wxString text = language ? wxString::FromUTF8(language->GetBidText(call, false))
+                             : wxString::FromUTF8(call.ToString());
+    text.Trim(true).Trim(false);
+    if (call.alerted && !hideAlertMark)
+        text += "*";
+    return text;
+}
+
+void BidPanel::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    Paint(dc);
+}
+
+void BidPanel::Paint(wxDC& dc)
+{
+    const wxSize size = GetClientSize();
+    if (size.x < 1 || size.y < 1)
+        return;
+    const wxColour background = callEnabled ? GetBackgroundColour() : DISABLED_COLOUR;
+    // The list or the grid sets the cells' font.
+    const wxFont font = GetFont();
+
+    // Drawn off screen at the display's scale, then copied once.
+    wxBitmap bitmap;
+    bitmap.CreateWithDIPSize(size.x, size.y, BitmapScale(dc));
+    wxMemoryDC mem(bitmap);
+    mem.SetBackground(wxBrush(background));
+    mem.Clear();
+    mem.SetFont(font);
+    mem.SetTextForeground(GetForegroundColour());
+    mem.SetTextBackground(background);
+    mem.SetPen(wxPen(GetForegroundColour(), 1));
+    const wxString text = IsNoCall(call) ? wxString() : GetText();
+    const wxSize extent = text.empty() ? wxSize(0, mem.GetTextExtent("H").y) : DrawTextWithSymbols(mem, text, 0, 0);
+    mem.SelectObject(wxNullBitmap);
+
+    const int y0 = ((size.y - extent.y) >> 1) - 1;
+    const int x0 = (alignment & wxALIGN_CENTRE_HORIZONTAL) ? (size.x - extent.x) >> 1 : 0;
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+    dc.DrawBitmap(bitmap, x0, y0);
+}
+
+void BidPanel::OnSize(wxSizeEvent& event)
+{
+    Refresh(false);
+    event.Skip();
+}
+
+wxSize BidPanel::DoGetBestSize() const
+{
+    wxClientDC dc(const_cast<BidPanel*>(this));
+    dc.SetFont(GetFont());
+    const wxSize letters = dc.GetTextExtent("pP");
+    const wxSize symbol = dc.GetTextExtent(wxString(wxUniChar(0x2660)));
+    return wxSize(symbol.x + letters.x, std::max(symbol.y - 1, letters.y));
+}

@@ -1,0 +1,49 @@
+#pragma once
+// BidPanel: one cell that shows one call: the level and suit symbol, or the
+// pass, double or redouble word, "*" after an alerted call (unless the alert
+// mark is hidden from this viewer) and the explanation as its tooltip. The
+// bidding box, the auction list and the played-board view use it. An
+// invalid call shows "-"; a cell without a call is empty.
+#include "model/bid.h"
+
+#include <wx/panel.h>
+
+class BidPanel : public wxPanel {
+public:
+    static const wxColour NORMAL_COLOUR;     // white
+    static const wxColour HOVER_COLOUR;      // under the mouse
+    static const wxColour SELECTED_COLOUR;   // the bidding box's selection
+    static const wxColour DISABLED_COLOUR;   // a call the user may not make
+
+    BidPanel(wxWindow* parent, const Bid& call, const wxPoint& pos = wxDefaultPosition,
+             const wxSize& size = wxDefaultSize, long style = 0, const wxString& name = "BidPanel");
+
+    // Alert mark shown, enabled, text centred.
+    virtual void Reset();
+    virtual void Paint(wxDC& dc);
+
+    void SetBid(const Bid& call);
+    const Bid& GetBid() const { return call; }
+    void SetHideAlertMark(bool hide) { hideAlertMark = hide; }
+    bool IsAlertMarkHidden() const { return hideAlertMark; }
+    // Whether the user may choose the call (a disabled cell is grey); the
+    // window itself stays enabled so that it still shows its tooltip.
+    void SetCallEnabled(bool on) { callEnabled = on; }
+    bool IsCallEnabled() const { return callEnabled; }
+    void SetAlignment(int value) { alignment = value; }
+    // The text the cell shows: the call's text trimmed, "*" when its alert
+    // mark is due; "-" for an invalid call, "" for no call.
+    wxString GetText() const;
+
+protected:
+    wxSize DoGetBestSize() const override;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    int alignment = wxALIGN_CENTRE;
+    Bid call;
+    bool hideAlertMark = false;
+    bool callEnabled = true;
+};

@@ -1,0 +1,125 @@
+#include "table/cccardpanel.h"
+
+#include "app/bitmaps.h"
+#include "app/colours.h"
+#include "app/config.h"
+#include "table/tabledrawing.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+
+#include <algorithm>
+
+CCCardPanel::CCCardPanel(wxWindow* parent, const Card& value, const wxPoint& pos, const wxSize& size, long style,
+                         const wxString& name)
+{
+    Reset();
+    Create(parent, value, pos, size, style, name);
+    wxClientDC dc(this);
+    displayScale = std::max(1.0, dc.GetContentScaleFactor());
+    SetCard(value);
+}
+
+void CCCardPanel::Reset()
+{
+    CardPanel::Reset();
+    excluded.Clear();
+}
+
+void CCCardPanel::SetCard(const Card& value)
+{
+    // The same card (played or not) keeps its picture.
+    const bool same = picture.IsOk() && value == card && value.IsCard() == card.IsCard();
+    CardPanel::SetCard(value);
+    if (!same)
+        LoadBitmap();
+}
+
+void CCCardPanel::ShowFace()
+{
+    CardPanel::ShowFace();
+    LoadBitmap();
+}
+
+void CCCardPanel::ShowBack()
+{
+    CardPanel::ShowBack();
+    LoadBitmap();
+}
+
+void CCCardPanel::LoadBitmap()
+{
+    picture = tabledraw::CardPicture(card, displayScale);
+    InvalidateBestSize();
+    Refresh(false);
+}
+
+wxSize CCCardPanel::DoGetBestClientSize() const
+{
+    // The picture's logical size: a 2x picture covers the same area.
+    const double scale = picture.IsOk() ? picture.GetScaleFactor() : 1.0;
+    const int height = picture.IsOk() ? static_cast<int>(picture.GetHeight() / scale) : 0;
+    int width = picture.IsOk() ? static_cast<int>(picture.GetWidth() / scale) : 0;
+    if (overlapped && config)
+        width = config->GetCardSpacing();
+    return wxSize(width, height);
+}
+
+void CCCardPanel::SetExcludedRegion(const wxRegion& region, const wxWindow* reference)
+{
+    wxRegion moved(region);
+    if (reference) {
+        const wxPoint offset = reference->GetScreenPosition() - GetScreenPosition();
+        moved.Offset(offset.x, offset.y);
+    }
+    excluded = moved;
+}
+
+void CCCardPanel::Paint(wxDC& dc)
+{
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    const double scale = tabledraw::Scale(dc);
+    wxBitmap buffer = tabledraw::MakeBuffer(size, scale);
+    wxMemoryDC mdc(buffer);
+    if (scale != displayScale) {
+        displayScale = scale;
+        needsLoading = true;
+    }
+    if (needsLoading) {
+        needsLoading = false;
+        picture = tabledraw::CardPicture(card, displayScale);
+        InvalidateBestSize();
+    }
+    if (!excluded.IsEmpty()) {
+        wxRegion visible(0, 0, size.x, size.y);
+        visible.Subtract(excluded);
+        dc.SetDeviceClippingRegion(visible);
+    }
+    mdc.SetBackground(wxBrush(GetTableColour()));
+    mdc.Clear();
+    if (leftNeighbour) {
+        // The neighbour's card continues under this card's rounded corners,
+        // so the fan looks like one piece.
+        const wxColour under = leftNeighbour->IsPlayed()        ? PlayedTint()
+                               : leftNeighbour->IsHighlighted() ? HighlightTint()
+                                                                : *wxWHITE;
+        mdc.SetBrush(wxBrush(under));
+        mdc.SetPen(*wxBLACK_PEN);
+        mdc.DrawRectangle(-1, 0, size.x / 2, size.y);
+    }
+    if (picture.IsOk()) {
+        if (card.played || highlighted) {
+            wxImage image = picture.ConvertToImage();
+            TintImage(image, card.played ? PlayedTint() : HighlightTint());
+            mdc.DrawBitmap(wxBitmap(image, -1, picture.GetScaleFactor()), 0, 0, true);
+        } else {
+            mdc.DrawBitmap(picture, 0, 0, true);
+        }
+    }
+    mdc.SetPen(wxNullPen);
+    mdc.SetBrush(wxNullBrush);
+    mdc.SelectObject(wxNullBitmap);
+    dc.DrawBitmap(buffer, 0, 0, false);
+}

@@ -1,0 +1,264 @@
+#include "table/cchandpanel.h"
+
+#include "app/bitmaps.h"
+#include "app/colours.h"
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/history.h"
+#include "table/cccardpanel.h"
+#include "table/handrules.h"
+#include "table/tablecontroller.h"
+#include "table/tabledrawing.h"
+
+#include <wx/dcmemory.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+
+#include <cmath>
+#include <exception>
+
+CCHandPanel::CCHandPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    Clear();
+    Create(parent, id, pos, size, style);
+}
+
+bool CCHandPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    HandPanel::Create(parent, id, pos, size, style);
+    background = parent->GetBackgroundColour();
+    SetBackgroundColour(background);
+    return true;
+}
+
+void CCHandPanel::CreateControls()
+{
+    mainSizer = new wxBoxSizer(wxHORIZONTAL);
+    for (int k = 0; k < 4; ++k) {
+        rows[k] = new wxBoxSizer(wxHORIZONTAL);
+        for (int i = 0; i < 13; ++i) {
+            auto* panel = new CCCardPanel(this, Card(13 * k + i + 1), wxDefaultPosition, wxDefaultSize,
+                                          wxTAB_TRAVERSAL | wxCLIP_CHILDREN, "CCCardPanel");
+            panel->Hide();
+            rows[k]->Add(panel, 0, wxEXPAND, 0);
+            cards[13 * k + i] = panel;
+        }
+    }
+    ArrangeSuits(true);
+    SetSizer(mainSizer);
+    title = new CCTitlePanel(this);
+    title->SetSize(title->GetBestSize());
+    title->Centre(wxBOTH);
+    title->Show();
+    HandPanel::CreateControls();
+}
+
+void CCHandPanel::ArrangeSuits(bool rebuild)
+{
+    int lead = SUIT_SPADES;
+    if (Record())
+        lead = handrules::LeadingSuit(Record()->auctionClosed, Record()->contract.bid, config ? config->moveTrumps : 0,
+                                      chair, Record()->declarer);
+    order = handrules::SuitOrder(config ? config->cardOrder : 1, lead);
+    if (rebuild && mainSizer) {
+        while (mainSizer->GetItemCount() > 0)
+            mainSizer->Detach(0);
+        mainSizer->AddStretchSpacer(1);
+        for (int suit : order)
+            mainSizer->Add(rows[suit - 1], 0, wxEXPAND, 0);
+        mainSizer->AddStretchSpacer(1);
+    }
+    // Every shown card but the rightmost one is overlapped by the next.
+    CardPanel* previous = nullptr;
+    for (int suit : order)
+        for (int rank = 1; rank <= 13; ++rank) {
+            CardPanel* panel = cards[(suit - 1) * 13 + rank - 1];
+            if (!panel || !panel->IsShown())
+                continue;
+            if (previous)
+                previous->SetFanPlace(true, previous->GetLeftNeighbour());
+            panel->SetFanPlace(false, previous);
+            previous = panel;
+        }
+}
+
+void CCHandPanel::ArrangeTitle()
+{
+    if (!title)
+        return;
+    const wxSize hand = GetSize();
+    const wxSize caption = title->GetSize();
+    const int twelfths = config && config->cardFace != 0 ? 9 : 7;
+    title->Move(hand.x / 2 - caption.x / 2, (hand.y / 12) * twelfths - caption.y / 2);
+    const wxRegion region(title->GetRect());
+    for (CardPanel* panel : cards)
+        if (panel && panel->IsShown())
+            static_cast<CCCardPanel*>(panel)->SetExcludedRegion(region, this);
+    title->Raise();
+}
+
+void CCHandPanel::Rearrange()
+{
+    ArrangeSuits(true);
+    Layout();
+    ArrangeTitle();
+    Refresh(false);
+}
+
+void CCHandPanel::UpdateCards(const CHand* hand)
+{
+    Freeze();
+    try {
+        HandPanel::UpdateCards(hand);
+        Rearrange();
+    } catch (const std::exception& e) {
+        wxLogError("[void CCHandPanel::UpdateCards(const Card*)] %s", e.what());
+    }
+    Thaw();
+}
+
+bool CCHandPanel::RemoveCard(const Card& card)
+{
+    const bool changed = HandPanel::RemoveCard(card);
+    if (changed) {
+        Freeze();
+        Rearrange();
+        Thaw();
+    }
+    RefreshTitle();
+    return changed;
+}
+
+void CCHandPanel::UpdateAppearance()
+{
+    background = GetParent()->GetBackgroundColour();
+    SetBackgroundColour(background);
+    if (fonts)
+        SetFont(fonts->GetRelativeFont(GetParent(), 0, 700));
+    Layout();
+    if (title) {
+        title->SetFont(GetFont());
+        title->InvalidateBestSize();
+        title->SetSize(title->GetBestSize());
+    }
+    ArrangeTitle();
+    Refresh(false);
+}
+
+wxRect CCHandPanel::GetTitleRect() const
+{
+    return title ? title->GetRect() : wxRect();
+}
+
+void CCHandPanel::PaintTitle(wxDC& dc)
+{
+    dc.SetPen(wxPen(background));
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(wxRect(GetClientSize()));
+}
+
+void CCHandPanel::RefreshTitle()
+{
+    if (title)
+        title->Refresh(false);
+}
+
+// ---- caption ------------------------------------------------------------------------
+
+namespace {
+
+int FontPixelHeight(const wxWindow& window)
+{
+    const int pixels = window.GetFont().GetPixelSize().y;
+    return pixels > 0 ? pixels : window.GetCharHeight();
+}
+
+// A strip of `colour` whose alpha grows from 0 at the left to opaque at the
+// right: a long name fades into the name area.
+wxBitmap Fade(const wxColour& colour, int width, int height)
+{
+    wxImage image(width, height);
+    image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+    image.InitAlpha();
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            image.SetAlpha(x, y, static_cast<unsigned char>((x * 255) / width));
+    return wxBitmap(image);
+}
+
+}  // namespace
+
+CCTitlePanel::CCTitlePanel(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style, const wxString& name)
+{
+    Clear();
+    Create(parent, pos, size, style, name);
+}
+
+wxSize CCTitlePanel::DoGetBestSize() const
+{
+    const float pixels = static_cast<float>(FontPixelHeight(*this));
+    return wxSize(std::abs(static_cast<int>(1.1f * pixels * 13)), std::abs(static_cast<int>(2 * 1.1f * pixels)));
+}
+
+void CCTitlePanel::Paint(wxDC& dc)
+{
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0 || !owner)
+        return;
+    const int w = size.x;
+    const int h = size.y;
+    const double s = tabledraw::Scale(dc);
+    if (!buffer || !buffer->IsOk() || buffer->GetLogicalSize() != size || buffer->GetScaleFactor() != s)
+        buffer = std::make_unique<wxBitmap>(tabledraw::MakeBuffer(size, s));
+    wxMemoryDC mdc(*buffer);
+    const int penWidth = config && config->hiDPI ? static_cast<int>(tabledraw::DisplayScale()) : 1;
+    const int half = penWidth / 2;
+    mdc.SetPen(wxPen(*wxBLACK, penWidth));
+    mdc.SetBrush(*wxWHITE_BRUSH);
+    mdc.DrawRectangle(half, half, w - half, h - half);
+    mdc.DrawLine(h, 0, h, h);
+    mdc.SetFont(GetFont());
+
+    // Seat box and letter.
+    mdc.SetBrush(wxBrush(handrules::SeatBoxColour(owner->IsVulnerable())));
+    mdc.DrawRectangle(half, half, h + 2 - half, h - half);
+    const Chair chair = owner->GetChair();
+    wxString seat = language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString());
+    seat = seat.Left(1);
+    const wxSize seatExtent = mdc.GetTextExtent(seat);
+    mdc.SetTextForeground(*wxBLACK);
+    mdc.DrawText(seat, ((h - seatExtent.x) >> 1) + (h < 18 ? 1 : 0), (h - seatExtent.y) >> 1);
+
+    // Name area.
+    const wxColour turn = owner->GetTurnColour();
+    mdc.SetBrush(wxBrush(turn));
+    mdc.DrawRectangle(h, half, w - h, h - half);
+    const wxString text = owner->GetCaptionText();
+    mdc.SetTextForeground(owner->GetCaptionTextColour());
+    const int x = static_cast<int>(h * 1.33);
+    const wxSize extent = mdc.GetTextExtent(text);
+    mdc.DrawText(text, x, (h - extent.y) >> 1);
+    const int fade = static_cast<int>(h * 1.5);
+    if (extent.x + 2 > w - x && fade < w && h > 2)
+        mdc.DrawBitmap(Fade(turn, fade, h - 2), w - fade - 1, 1, true);
+
+    // Icons.
+    if (owner->GetController() && bitmaps) {
+        int iconX = w - h / 4;
+        if (owner->IsPairFixed()) {
+            const wxBitmap& link = bitmaps->GetLinkIcon(s);
+            iconX -= link.GetLogicalWidth();
+            mdc.DrawBitmap(link, iconX, (h - link.GetLogicalHeight() - 1) / 2 + 1, false);
+        }
+        if (owner->PlaysOwnCard()) {
+            const wxBitmap& document = bitmaps->GetDocumentIcon(s);
+            mdc.DrawBitmap(document, static_cast<int>(iconX - document.GetLogicalWidth() * 1.2),
+                           (h - document.GetLogicalHeight() - 1) / 2 + 1, false);
+        }
+    }
+    mdc.SetPen(wxNullPen);
+    mdc.SetBrush(wxNullBrush);
+    mdc.SelectObject(wxNullBitmap);
+    dc.DrawBitmap(*buffer, 0, 0, false);
+}

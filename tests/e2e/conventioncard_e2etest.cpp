@@ -1,0 +1,105 @@
+// The real program at a table learns from the scripted server which card
+// each pair plays: while the user's pair has none it offers the partner's
+// card in the table centre; when the server names the partner's card the
+// offer goes, the client asks for that card and announces the agreement.
+// The table windows are followed through the program's account of them
+// (TOLVENMARK_TABLE_TO_LOG).
+#include "support/programrunner.h"
+#include "support/scriptedserver.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+constexpr int CMD_LOGIN = 9;
+constexpr int CLI_CONVENTIONCARD_LIST = 2034;
+constexpr int CLI_CONVENTIONCARD_GET = 2033;
+
+void WriteSettings(const ProgramRunner& program)
+{
+    const std::string dir = program.ConfigDir() + "/tolvenmark";
+    ::mkdir(program.ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream out(dir + "/tolvenmark.conf");
+    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
+}
+
+// The last account of the table in the log that contains the text ("" when
+// none does before the time is up).
+std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string log = program.Log();
+        const std::size_t at = log.rfind("Table after ");
+        if (at != std::string::npos) {
+            const std::string table = log.substr(at, log.find('\n', at) - at);
+            if (table.find(text) != std::string::npos)
+                return table;
+        }
+        std::this_thread::sleep_for(40ms);
+    }
+    return std::string();
+}
+
+TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
+{
+    ScriptedServer server(120s);
+    std::vector<Frame> requests;
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Send("1002|1|1")
+        .Send("22|north||alice|0|6|0|1")
+        .Send("22|east||alice|1|6|0|1")
+        .Send("22|west||alice|3|6|0|1")
+        .Send("22|alice||alice|2|6|0|0")
+        .Silent(1500ms)
+        // Alice's pair has no card yet.
+        .Send("1037||0|0|~")
+        .Silent(1500ms)
+        // The pair plays North's card, and East-West play East's.
+        .Send("1037|north|0|1|~east|1|0|~")
+        .Expect(CLI_CONVENTIONCARD_GET, [&](const Frame& f) { requests.push_back(f); }, 20s)
+        .Silent(2s);
+    server.Start();
+
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteSettings(program);
+    program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
+    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
+                               std::to_string(server.Port())}));
+
+    const std::string offered = WaitForTable(program, "[card choice: ", 30s);
+    EXPECT_NE(std::string::npos, offered.find("[card choice: Do you want to play the convention card of north? accept@"))
+        << offered << program.Log();
+
+    ASSERT_TRUE(server.WaitDone(60s)) << testing::PrintToString(server.Failures()) << program.Log();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ((std::vector<std::string>{"north", "0", "0"}), requests[0].fields);
+    EXPECT_TRUE(program.WaitForLog("north-alice will play the convention card of north.", 10s)) << program.Log();
+    // The offer is gone.
+    const std::string log = program.Log();
+    const std::size_t last = log.rfind("Table after card choice");
+    ASSERT_NE(std::string::npos, last) << log;
+    EXPECT_EQ(std::string::npos, log.substr(last, log.find('\n', last) - last).find("[card choice: "));
+
+    program.Signal(SIGTERM);
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+}
+
+}  // namespace

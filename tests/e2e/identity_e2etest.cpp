@@ -1,0 +1,142 @@
+// The real program against the scripted game server: in the tables window
+// the user activates a player of his table's user list (Return, as a double
+// click does); the client asks the server for that player's identity and
+// card, and the server's reply opens the player's identity window.
+//
+// With TOLVENMARK_SCREENSHOT_DIR set the test saves a picture of the screen
+// with the identity window (imagemagick).
+#include "support/programrunner.h"
+#include "support/scriptedserver.h"
+
+#include <gtest/gtest.h>
+
+// After the test framework: the X headers define names such as None.
+#include "support/xkeyboard.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+constexpr int CMD_LOGIN = 9;
+constexpr int CMD_VIEW_TABLE_USERS = 17;
+constexpr int CMD_IDENTITY_GET = 24;
+constexpr int CLI_VIEW_TABLES = 2025;
+constexpr int CLI_CONVENTIONCARD_GET = 2033;
+constexpr int CLI_ACTIVITY_LIST = 2042;
+
+void WriteSettings(const ProgramRunner& program)
+{
+    const std::string dir = program.ConfigDir() + "/tolvenmark";
+    ::mkdir(program.ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream out(dir + "/tolvenmark.conf");
+    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=1\n";
+}
+
+// The bytes of a server frame whose texts hold '#' (the notation's 0x07),
+// written as '^'.
+std::string WithHashes(const std::string& notation)
+{
+    std::string bytes = ScriptedServer::FromNotation(notation + "$");
+    for (char& c : bytes)
+        if (c == '^')
+            c = '#';
+    return bytes;
+}
+
+bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!flag && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+    return flag;
+}
+
+void Screenshot(const std::string& name)
+{
+    const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
+}
+
+}  // namespace
+
+TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
+{
+    XKeyboard keyboard;
+    if (!keyboard.Available())
+        GTEST_SKIP() << "no display or no test keyboard";
+
+    std::atomic<bool> usersShown{false};
+    std::atomic<bool> answered{false};
+    std::vector<std::string> asked;
+    std::vector<std::string> card;
+
+    ScriptedServer server(120s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|player|20|0|")
+        .Send("43|20|1|Evening pairs|10|12|0|0|0|1|25")
+        .Expect(CLI_ACTIVITY_LIST)
+        .Send("1046|header~20|1|Evening pairs|0|0")
+        .Expect(CLI_VIEW_TABLES)
+        .SendRaw(WithHashes("1025|20~1|^LOBBY^|0|0|1|0|0|1|1|1||0||0|0"))
+        // The user's own lobby: its users are asked for.
+        .Expect(CMD_VIEW_TABLE_USERS)
+        .Send("17|7|1|2|5|eve|1|5|fred|1")
+        .Do([&](ScriptedServer&) { usersShown = true; })
+        .Expect(CMD_IDENTITY_GET, [&](const Frame& f) { asked = f.fields; })
+        .Expect(CLI_CONVENTIONCARD_GET, [&](const Frame& f) { card = f.fields; })
+        .Send("24|1|fred|Fred Example|x|Plays a strong club.|unused|5|6")
+        .Do([&](ScriptedServer&) { answered = true; })
+        .Silent(3s);
+    server.Start();
+
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteSettings(program);
+    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
+                               std::to_string(server.Port())}));
+    auto state = [&] {
+        std::string text = testing::PrintToString(server.Failures()) + "\n";
+        for (const Frame& f : server.Received())
+            text += f.text + "\n";
+        return text + program.Log();
+    };
+
+    const Window tables = keyboard.WaitFor("Tables", 20s);
+    ASSERT_NE(0u, tables) << program.Log();
+    ASSERT_TRUE(WaitFlag(usersShown, 20s)) << state();
+    std::this_thread::sleep_for(500ms);
+    // Activity list, table list, user list (eve has the focus); Down selects
+    // fred, Return activates him.
+    keyboard.Focus(tables);
+    keyboard.Press(XK_Tab);
+    keyboard.Press(XK_Tab);
+    keyboard.Press(XK_Down);
+    keyboard.Press(XK_Return);
+    ASSERT_TRUE(WaitFlag(answered, 10s)) << state();
+    EXPECT_EQ((std::vector<std::string>{"1", "fred"}), asked);
+    EXPECT_EQ((std::vector<std::string>{"fred", "0", "0"}), card);
+
+    const Window identity = keyboard.WaitFor("fred - ", 10s, false);
+    EXPECT_NE(0u, identity) << state();
+    std::this_thread::sleep_for(500ms);
+    Screenshot("identity.png");
+    EXPECT_TRUE(server.WaitDone(20s)) << state();
+    program.Signal(SIGTERM);
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+}

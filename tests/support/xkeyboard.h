@@ -1,0 +1,130 @@
+#pragma once
+// The X calls an end-to-end test needs to drive the real program as a user
+// would: find a shown top-level window by its title (whole or its start),
+// give it the keyboard and press keys through the display's test extension.
+// The X libraries are loaded at run time, so the tests link nothing of them;
+// Available() is false without a display or without the test extension.
+// Include it after GoogleTest: the X headers define names such as None.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+class XKeyboard {
+public:
+    XKeyboard()
+    {
+        library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+        testLibrary = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+        if (!library || !testLibrary)
+            return;
+        open = reinterpret_cast<decltype(open)>(dlsym(library, "XOpenDisplay"));
+        close = reinterpret_cast<decltype(close)>(dlsym(library, "XCloseDisplay"));
+        queryTree = reinterpret_cast<decltype(queryTree)>(dlsym(library, "XQueryTree"));
+        attributes = reinterpret_cast<decltype(attributes)>(dlsym(library, "XGetWindowAttributes"));
+        fetchName = reinterpret_cast<decltype(fetchName)>(dlsym(library, "XFetchName"));
+        flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
+        xfree = reinterpret_cast<decltype(xfree)>(dlsym(library, "XFree"));
+        keycode = reinterpret_cast<decltype(keycode)>(dlsym(library, "XKeysymToKeycode"));
+        focus = reinterpret_cast<decltype(focus)>(dlsym(library, "XSetInputFocus"));
+        fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
+        if (open && close && queryTree && attributes && fetchName && flush && xfree && keycode && focus && fakeKey)
+            display = open(nullptr);
+    }
+    ~XKeyboard()
+    {
+        if (display)
+            close(display);
+        if (testLibrary)
+            dlclose(testLibrary);
+        if (library)
+            dlclose(library);
+    }
+    XKeyboard(const XKeyboard&) = delete;
+    XKeyboard& operator=(const XKeyboard&) = delete;
+
+    bool Available() const { return display != nullptr; }
+
+    // A shown window with exactly this title (whole = true) or a title that
+    // starts with it; 0 when none appeared in time.
+    Window WaitFor(const std::string& title, std::chrono::milliseconds timeout, bool whole = true) const
+    {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (Window window = Find(title, whole))
+                return window;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0;
+    }
+    // The whole title of the first shown window whose title starts with `start`.
+    std::string TitleStartingWith(const std::string& start) const
+    {
+        std::string title;
+        Find(start, false, &title);
+        return title;
+    }
+    void Focus(Window window) const
+    {
+        focus(display, window, RevertToParent, CurrentTime);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    void Press(KeySym key) const
+    {
+        const unsigned int code = keycode(display, key);
+        fakeKey(display, code, True, CurrentTime);
+        fakeKey(display, code, False, CurrentTime);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+private:
+    Window Find(const std::string& title, bool whole, std::string* found = nullptr) const
+    {
+        Window root = DefaultRootWindow(display);
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!queryTree(display, root, &rootReturn, &parent, &children, &count))
+            return 0;
+        Window match = 0;
+        for (unsigned int i = 0; i < count && !match; ++i) {
+            XWindowAttributes state{};
+            if (!attributes(display, children[i], &state) || state.map_state != IsViewable)
+                continue;
+            char* name = nullptr;
+            if (fetchName(display, children[i], &name) && name) {
+                const std::string text = name;
+                if (whole ? text == title : text.compare(0, title.size(), title) == 0) {
+                    match = children[i];
+                    if (found)
+                        *found = text;
+                }
+                xfree(name);
+            }
+        }
+        if (children)
+            xfree(children);
+        return match;
+    }
+
+    void* library = nullptr;
+    void* testLibrary = nullptr;
+    Display* display = nullptr;
+    decltype(&XOpenDisplay) open = nullptr;
+    decltype(&XCloseDisplay) close = nullptr;
+    decltype(&XQueryTree) queryTree = nullptr;
+    decltype(&XGetWindowAttributes) attributes = nullptr;
+    decltype(&XFetchName) fetchName = nullptr;
+    decltype(&XFlush) flush = nullptr;
+    decltype(&XFree) xfree = nullptr;
+    decltype(&XKeysymToKeycode) keycode = nullptr;
+    decltype(&XSetInputFocus) focus = nullptr;
+    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+    FakeKey fakeKey = nullptr;
+};

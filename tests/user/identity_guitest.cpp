@@ -1,0 +1,504 @@
+// The identity controller and its windows under Xvfb, fed by the real message
+// receiver and sending through the real command sender on a recording main
+// window: one cached window per player, the requests a window makes and when,
+// the own identity edited and saved with its exact frame, closing and the
+// cache clean-up, geometry per player, and the card page's copy, edit and
+// choose actions over the real card store.
+#include "controls/labelctrl.h"
+#include "controls/richtextctrl.h"
+#include "controls/support/modaltesting.h"
+#include "controls/support/pending.h"
+#include "model/identity.h"
+#include "model/support/recordinghost.h"
+#include "protocol/support/fakes.cpp"
+#include "user/identitycardview.h"
+#include "user/identitycontroller.h"
+#include "user/identityframe.h"
+#include "user/identityhost.h"
+#include "user/identityrules.h"
+#include "user/support/contactstesthome.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace identity;
+
+namespace {
+
+class RecordingIdentityHost : public IdentityHost {
+public:
+    ContactsTestHome* home = nullptr;
+    ConventionCardDefaults* cards = nullptr;
+    wxFrame* main = nullptr;
+    bool closing = false;
+    bool minimised = false;
+    int scoring = 2;
+    std::map<std::string, std::string> cardOwners;  // player -> whose card his pair plays
+    std::optional<ConventionCard> edited;
+    std::optional<ConventionCard> chosen;
+    std::vector<std::string> calls;
+
+    const ClientUser* GetUser() const override { return &home->core.user; }
+    ServerCommand* GetServerCommand() override { return &home->command; }
+    ConventionCardDefaults* GetConventionCards() override { return cards; }
+    wxWindow* GetMainWindow() override { return main; }
+    void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
+    bool IsMainWindowClosing() const override { return closing; }
+    bool IsMainWindowMinimised() const override { return minimised; }
+    void AddContact(const wxString& name, bool known, wxWindow*) override
+    {
+        calls.push_back("AddContact " + name.utf8_string() + (known ? " known" : ""));
+    }
+    int GetTableScoringKind() const override { return scoring; }
+    std::string GetCardOwner(const std::string& userName) const override
+    {
+        const auto found = cardOwners.find(userName);
+        return found == cardOwners.end() ? userName : found->second;
+    }
+    std::optional<ConventionCard> EditConventionCard(wxWindow*, const ConventionCard& card) override
+    {
+        calls.push_back("Edit " + card.name + " " + std::to_string(card.id) + (card.standard ? " standard" : ""));
+        return edited;
+    }
+    std::optional<ConventionCard> ChooseConventionCard(wxWindow*, const ConventionCard& card) override
+    {
+        calls.push_back("Choose " + card.name);
+        return chosen;
+    }
+};
+
+ConventionCard MakeCard(int id, const std::string& name, const std::string& owner, bool standard = false,
+                    const std::string& content = "{\"metaversion\":4}")
+{
+    ConventionCard card;
+    card.id = id;
+    card.name = name;
+    card.owner = owner;
+    card.standard = standard;
+    card.content = content;
+    return card;
+}
+
+class IdentityTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.user = &home.core.user;
+        model.translations["STR_COPY_OF"] = "copy of";
+        home.core.cards = &store;
+        main = new wxFrame(nullptr, wxID_ANY, "main");
+        auto owned = std::make_unique<RecordingIdentityHost>();
+        host = owned.get();
+        host->home = &home;
+        host->cards = &store;
+        host->main = main;
+        controller = std::make_unique<IdentityController>(std::move(owned));
+        home.frame.identities = controller.get();
+    }
+    void TearDown() override
+    {
+        home.frame.identities = nullptr;
+        controller->CloseAll();
+        ProcessPending();
+        controller.reset();
+        main->Destroy();
+        ProcessPending();
+    }
+
+    // The commands sent since the last call, without their sequence numbers.
+    std::vector<std::string> Sent()
+    {
+        std::vector<std::string> out;
+        for (const std::string& frame : home.Sent())
+            out.push_back(frame.substr(frame.find('|') + 1));
+        home.ClearSent();
+        return out;
+    }
+    void Receive(const std::string& readable) { home.Receive(readable); }
+    bool Click(IdentityFrame* frame, int id) { return ClickButton(frame, id); }
+    void SelectPage(IdentityFrame* frame, int page)
+    {
+        // The notebook raises the page-changed event as a click would.
+        frame->GetNotebook()->SetSelection(page);
+        ProcessPending();
+    }
+    bool Shown(IdentityFrame* frame, int id) { return frame->GetButton(id) && frame->GetButton(id)->IsShown(); }
+    bool Enabled(IdentityFrame* frame, int id) { return frame->GetButton(id) && frame->GetButton(id)->IsEnabled(); }
+
+    RecordingHost model;
+    ContactsTestHome home;
+    ConventionCardDefaults store;
+    wxFrame* main = nullptr;
+    RecordingIdentityHost* host = nullptr;
+    std::unique_ptr<IdentityController> controller;
+};
+
+}  // namespace
+
+TEST_F(IdentityTest, AnotherPlayersWindowIsReadOnlyAndAsksOnce)
+{
+    IdentityFrame* frame = controller->ShowIdentity("Anna");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(frame->IsOther());
+    EXPECT_EQ(frame->GetId(), ID_FRAME);
+    EXPECT_EQ(frame->GetName(), "IdentityFrame-Anna");
+    EXPECT_EQ((std::vector<std::string>{"24|1|Anna$", "2033|Anna|0|0$"}), Sent());
+
+    EXPECT_EQ(frame->GetNotebook()->GetSelection(), 0);
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(0), "Convention card");
+    EXPECT_EQ(frame->GetNotebook()->GetPageText(1), "Identity");
+    EXPECT_TRUE(Shown(frame, ID_ADD_CONTACT));
+    EXPECT_FALSE(Shown(frame, ID_SHOW_CARDS));
+    EXPECT_FALSE(Shown(frame, ID_EDIT_CARD));
+    EXPECT_FALSE(Shown(frame, ID_USE_AS_OWN));
+    EXPECT_FALSE(frame->GetNameHiddenBox()->IsShown());
+    EXPECT_FALSE(frame->GetCounterLabel()->IsShown());
+    EXPECT_FALSE(frame->GetInformationBox()->IsEditable());
+    EXPECT_TRUE(frame->GetLegendLabel()->GetLabel().empty());
+    EXPECT_EQ(frame->GetButton(wxID_OK)->GetLabel(), "OK");
+
+    // Shown: the same player in other letter case asks nothing again.
+    EXPECT_EQ(controller->ShowIdentity("anna"), frame);
+    EXPECT_EQ(controller->FrameCount(), 1u);
+    EXPECT_TRUE(Sent().empty());
+
+    Receive("24|1|Anna|Anna Smith|x|likes squeezes|unused|5|6");
+    EXPECT_EQ(frame->GetFullNameBox()->GetValue(), "Anna Smith");
+    EXPECT_EQ(frame->GetInformationBox()->GetValue(), "likes squeezes");
+    EXPECT_FALSE(frame->IsModified());
+    EXPECT_FALSE(frame->GetFullNameBox()->IsEditable());
+    EXPECT_TRUE(frame->GetTitle().StartsWith("Anna - ")) << frame->GetTitle();
+    EXPECT_FALSE(frame->GetIdentity()->nameHidden);
+    EXPECT_FALSE(frame->GetIdentity()->secondFlag);
+
+    // OK sends nothing and hides; add-to-contacts goes to the contacts window.
+    EXPECT_TRUE(Click(frame, ID_ADD_CONTACT));
+    EXPECT_EQ((std::vector<std::string>{"AddContact Anna known"}), host->calls);
+    EXPECT_TRUE(Click(frame, wxID_OK));
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(IdentityTest, OwnWindowIsEditableAndSavesItsExactFrame)
+{
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    ASSERT_TRUE(frame);
+    EXPECT_FALSE(frame->IsOther());
+    EXPECT_EQ(controller->GetOwnFrame(), frame);
+    EXPECT_EQ((std::vector<std::string>{"2034|$", "2034|me$", "24|2|me$", "2033|me|0|0$"}), Sent());
+    EXPECT_EQ(frame->GetNotebook()->GetSelection(), 0);
+    EXPECT_TRUE(Shown(frame, ID_SHOW_CARDS));
+    EXPECT_TRUE(Shown(frame, ID_EDIT_CARD));
+    EXPECT_FALSE(Enabled(frame, ID_EDIT_CARD));
+    EXPECT_FALSE(Shown(frame, ID_ADD_CONTACT));
+    EXPECT_TRUE(frame->GetNameHiddenBox()->IsShown());
+    EXPECT_TRUE(frame->GetInformationBox()->IsEditable());
+    EXPECT_TRUE(frame->GetLegendLabel()->GetLabel().StartsWith(L"\u2660 = ALT + S"));
+    EXPECT_TRUE(frame->GetCardView()->GetHelpText()->IsShown());
+
+    home.core.user.SetLevel(1, 7);
+    Receive("24|2|Me Myself|second|about me|unused|1|0");
+    EXPECT_TRUE(frame->GetNameHiddenBox()->GetValue());
+    EXPECT_EQ(frame->GetCounterLabel()->GetLabel(), "(247/255 chars remaining)");
+    EXPECT_FALSE(frame->IsModified());
+
+    // Exactly 255 characters: 0 remaining, OK sends the update and hides.
+    frame->GetInformationBox()->SetValue(wxString(255, 'x'));
+    EXPECT_TRUE(frame->IsModified());
+    EXPECT_EQ(frame->GetCounterLabel()->GetLabel(), "(0/255 chars remaining)");
+    frame->GetNameHiddenBox()->SetValue(false);
+    EXPECT_TRUE(Click(frame, wxID_OK));
+    EXPECT_EQ((std::vector<std::string>{"67|me|Me Myself|second|" + std::string(255, 'x') + "||0|1$"}), Sent());
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_FALSE(frame->IsModified());
+}
+
+TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)
+{
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    Receive("24|2|Me Myself|second|about me|unused|0|0");
+    Sent();
+    frame->GetInformationBox()->SetValue(wxString(256, 'y'));
+    EXPECT_EQ(frame->GetCounterLabel()->GetLabel(), "(1 characters too many)");
+    EXPECT_EQ(frame->GetCounterLabel()->GetForegroundColour(), wxColour(255, 8, 8));
+
+    // OK: refused, then the changed-data question; No keeps the window open.
+    wxTEST_DIALOG(Click(frame, wxID_OK),
+                  wxExpectModal<MessageDialog>(wxOK, "too many characters"),
+                  wxExpectModal<MessageDialog>(wxNO, "unsaved data"));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(frame->IsModified());
+
+    // Yes drops the changes with the window.
+    wxTEST_DIALOG(frame->Close(false), wxExpectModal<MessageDialog>(wxYES, "unsaved data"));
+    ProcessPending();
+    EXPECT_EQ(controller->GetFrame("me"), nullptr);
+    EXPECT_EQ(controller->GetOwnFrame(), nullptr);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(IdentityTest, ClosingUnchangedHidesAndReopeningAsksAgain)
+{
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    Receive("24|2|Me Myself|second|about me|unused|0|0");
+    frame->Close(false);  // no question
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_EQ(controller->GetFrame("me"), frame);
+
+    // A minimised main window keeps the window shown.
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    host->minimised = true;
+    anna->Close(false);
+    EXPECT_TRUE(anna->IsShown());
+    host->minimised = false;
+    anna->Close(false);
+    EXPECT_FALSE(anna->IsShown());
+    Sent();
+
+    // Hidden: the same object asks again and keeps its contents meanwhile.
+    EXPECT_EQ(controller->ShowIdentity("ANNA"), anna);
+    EXPECT_EQ((std::vector<std::string>{"24|1|anna$", "2033|anna|0|0$"}), Sent());
+    EXPECT_TRUE(anna->IsShown());
+}
+
+TEST_F(IdentityTest, PageSwitchesAskForTheIdentityAtMostOncePerTwoMinutes)
+{
+    IdentityFrame* frame = controller->ShowIdentity("anna");
+    Sent();
+    SelectPage(frame, 1);
+    EXPECT_TRUE(Sent().empty());  // the identity timer runs since the request
+    EXPECT_FALSE(Shown(frame, ID_USE_AS_OWN));
+    SelectPage(frame, 0);
+    EXPECT_EQ((std::vector<std::string>{"2033|anna|0|0$"}), Sent());  // the card, each time
+    frame->GetIdentityTimer().Stop();
+    SelectPage(frame, 1);
+    EXPECT_EQ((std::vector<std::string>{"24|1|anna$"}), Sent());
+    SelectPage(frame, 0);
+    SelectPage(frame, 1);
+    EXPECT_EQ((std::vector<std::string>{"2033|anna|0|0$"}), Sent());
+}
+
+TEST_F(IdentityTest, CacheKeepsHiddenWindowsWhileTheyAskedRecently)
+{
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    IdentityFrame* bob = controller->ShowIdentity("bob");
+    controller->ShowIdentity("carl");
+    anna->Close(false);
+    bob->Close(false);
+    // anna's identity timer stopped, her card timer still runs: kept.
+    anna->GetIdentityTimer().Stop();
+    bob->GetIdentityTimer().Stop();
+    bob->GetCardTimer().Stop();
+    controller->ClearCache();
+    ProcessPending();
+    EXPECT_EQ(controller->GetFrame("anna"), anna);
+    EXPECT_EQ(controller->GetFrame("bob"), nullptr);  // hidden and idle
+    EXPECT_NE(controller->GetFrame("carl"), nullptr);  // shown
+    EXPECT_EQ(controller->FrameCount(), 2u);
+
+    // While the main window closes down, destroy events leave the map alone;
+    // CloseAll empties it anyway.
+    host->closing = true;
+    controller->CloseAll();
+    ProcessPending();
+    EXPECT_EQ(controller->FrameCount(), 0u);
+}
+
+TEST_F(IdentityTest, GeometryIsKeptPerPlayerUnderASafeName)
+{
+    IdentityFrame* frame = controller->ShowIdentity("anna");
+    frame->SetSize(123, 87, 500, 420);
+    frame->Close(true);
+    ProcessPending();
+    EXPECT_EQ(controller->GetFrame("anna"), nullptr);
+
+    frame = controller->ShowIdentity("anna");
+    EXPECT_EQ(frame->GetPosition(), wxPoint(123, 87));
+    IdentityFrame* bob = controller->ShowIdentity("bob");
+    EXPECT_NE(bob->GetPosition(), wxPoint(123, 87));
+
+    // A name with a group separator and a line break stays one key.
+    IdentityFrame* odd = controller->ShowIdentity("x/../y\nz=1");
+    odd->Close(true);
+    ProcessPending();
+    config->Flush();
+    std::ifstream file(home.dir + "/tolvenmark.conf");
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("IdentityFrame-x_2F.._2Fy_0Az_3D1="), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("[FormSettings/IdentityFrame-x"), std::string::npos);
+}
+
+TEST_F(IdentityTest, RepliesOpenWindowsAndOneWithoutANameIsDropped)
+{
+    Receive("24|1|bob|Bob B|x|info|unused|3|4");
+    IdentityFrame* bob = controller->GetFrame("bob");
+    ASSERT_TRUE(bob);
+    EXPECT_TRUE(bob->IsShown());
+    EXPECT_EQ(bob->GetFullNameBox()->GetValue(), "Bob B");
+
+    controller->OnIdentity(std::make_shared<Identity>());
+    controller->OnIdentity(nullptr);
+    EXPECT_EQ(controller->FrameCount(), 1u);
+}
+
+TEST_F(IdentityTest, CardPageFollowsTheStore)
+{
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    // Another player's card arrives as a store update: it can be copied.
+    store.StoreCard(MakeCard(31, "anna's card", "anna"), false);
+    store.UpdateCard(MakeCard(31, "anna's card", "anna"), false);
+    EXPECT_EQ(anna->GetConventionCard().id, 31);
+    EXPECT_TRUE(Shown(anna, ID_USE_AS_OWN));
+    // A legacy card is shown but cannot be copied.
+    store.UpdateCard(MakeCard(31, "anna's card", "anna", false, "{\"metaversion\":0,\"oldcc\":\"x\"}"), false);
+    EXPECT_FALSE(Shown(anna, ID_USE_AS_OWN));
+    // Someone else's card is ignored.
+    store.UpdateCard(MakeCard(40, "bob's", "bob"), false);
+    EXPECT_EQ(anna->GetConventionCard().id, 31);
+    // The server deleted it: an empty card replaces it.
+    store.RemoveCard(*store.GetCard(31));
+    EXPECT_EQ(anna->GetConventionCard().id, 0);
+    EXPECT_TRUE(anna->GetConventionCard().name.empty());
+}
+
+TEST_F(IdentityTest, NotInPlayLabelFollowsTheTable)
+{
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    IdentityFrame* bob = controller->ShowIdentity("bob");
+    EXPECT_FALSE(anna->GetNotInPlayLabel()->IsShown());
+    // The pair agrees to play bob's card.
+    host->cardOwners["anna"] = "bob";
+    controller->UpdateConventionCards();
+    EXPECT_TRUE(anna->GetNotInPlayLabel()->IsShown());
+    EXPECT_FALSE(bob->GetNotInPlayLabel()->IsShown());
+    EXPECT_EQ(anna->GetNotInPlayLabel()->GetLabel(), "This card is not in play.");
+}
+
+TEST_F(IdentityTest, CopyOverwritesTheCardNamedAfterThePlayer)
+{
+    // A full library with a card named after anna: no library-full message.
+    for (int i = 1; i <= 19; ++i)
+        store.StoreCard(MakeCard(100 + i, "own " + std::to_string(i), "me"), false);
+    store.StoreCard(MakeCard(77, "anna", "me"), false);
+    store.SetSelectedId(101);
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    store.UpdateCard(MakeCard(31, "her system", "anna", false, "{\"metaversion\":4,\"x\":1}"), false);
+    Sent();
+    wxTEST_DIALOG(Click(anna, ID_USE_AS_OWN),
+                  wxExpectModal<MessageDialog>(wxYES, "anna"),
+                  wxExpectModal<MessageDialog>(wxNO, "'anna'"));
+    EXPECT_EQ((std::vector<std::string>{"2031|77|anna|{\"metaversion\":4,\"x\":1}|0$"}), Sent());
+    EXPECT_EQ(store.GetCard(77)->content, "{\"metaversion\":4,\"x\":1}");
+    EXPECT_EQ(store.GetSelectedId(), 101);
+}
+
+TEST_F(IdentityTest, CopyOfANewCardWaitsForItsIdInTheOwnWindow)
+{
+    IdentityFrame* own = controller->ShowIdentity("me");
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    store.UpdateCard(MakeCard(31, "her system", "anna"), false);
+    Sent();
+    wxTEST_DIALOG(Click(anna, ID_USE_AS_OWN),
+                  wxExpectModal<MessageDialog>(wxYES),
+                  wxExpectModal<MessageDialog>(wxYES, "'anna'"));
+    EXPECT_EQ((std::vector<std::string>{"2031|0|anna|{\"metaversion\":4}|1$", "2034|me$"}), Sent());
+    EXPECT_EQ(own->GetConventionCard().name, "anna");
+    EXPECT_FALSE(Enabled(own, wxID_OK));
+    EXPECT_FALSE(Enabled(own, ID_EDIT_CARD));
+    // The own list brings the copy back with its id.
+    store.StoreCard(MakeCard(88, "anna", "me"), false);
+    store.NotifyListChanged();
+    EXPECT_EQ(own->GetConventionCard().id, 88);
+    EXPECT_TRUE(Enabled(own, wxID_OK));
+    EXPECT_TRUE(Enabled(own, ID_EDIT_CARD));
+}
+
+TEST_F(IdentityTest, CopyingStandardCardsOnlyOffersToSelectThem)
+{
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    Sent();
+    store.StoreCard(MakeCard(5, "Standard", "", true), false);
+    store.SetSelectedId(5);
+    // The selected standard card: nothing after the first question.
+    wxTEST_DIALOG(controller->CopyToOwn(anna, *store.GetCard(5)), wxExpectModal<MessageDialog>(wxYES));
+    EXPECT_TRUE(Sent().empty());
+    // Another standard card: select it, copy nothing.
+    store.StoreCard(MakeCard(6, "Acol", "", true), false);
+    wxTEST_DIALOG(controller->CopyToOwn(anna, *store.GetCard(6)),
+                  wxExpectModal<MessageDialog>(wxYES),
+                  wxExpectModal<MessageDialog>(wxYES, "'Acol'"));
+    EXPECT_EQ((std::vector<std::string>{"2035|6$"}), Sent());
+    EXPECT_EQ(store.GetLibrarySize(), 2u);
+    // No at the first question ends it.
+    wxTEST_DIALOG(controller->CopyToOwn(anna, *store.GetCard(6)), wxExpectModal<MessageDialog>(wxNO));
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(IdentityTest, FullLibraryRefusesACopy)
+{
+    for (int i = 1; i <= 20; ++i)
+        store.StoreCard(MakeCard(100 + i, "own " + std::to_string(i), "me"), false);
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    Sent();
+    wxTEST_DIALOG(controller->CopyToOwn(anna, MakeCard(31, "her system", "anna")),
+                  wxExpectModal<MessageDialog>(wxYES),
+                  wxExpectModal<MessageDialog>(wxOK, "You already have 20 convention cards"));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(store.GetLibrarySize(), 20u);
+}
+
+TEST_F(IdentityTest, EditingAStandardCardEditsAFreshCopy)
+{
+    IdentityFrame* own = controller->ShowIdentity("me");
+    store.StoreCard(MakeCard(5, "Standard", "", true), false);
+    Sent();
+    // Cancelled: nothing sent.
+    controller->EditConventionCard(own, *store.GetCard(5));
+    EXPECT_EQ(host->calls.back(), "Edit copy of Standard 0");
+    EXPECT_TRUE(Sent().empty());
+
+    ConventionCard edited = MakeCard(0, "copy of Standard", "me", false, "{\"metaversion\":4,\"e\":1}");
+    host->edited = edited;
+    controller->EditConventionCard(own, *store.GetCard(5));
+    EXPECT_EQ((std::vector<std::string>{"2031|0|copy of Standard|{\"metaversion\":4,\"e\":1}|1$", "2034|me$"}),
+              Sent());
+    EXPECT_EQ(own->GetConventionCard().name, "copy of Standard");
+    EXPECT_FALSE(Enabled(own, wxID_OK));
+    EXPECT_TRUE(store.GetCard(5)->standard);
+    EXPECT_EQ(store.GetCard(5)->content, "{\"metaversion\":4}");
+
+    // A stored own card is sent and updated in the store.
+    store.StoreCard(MakeCard(9, "mine", "me"), false);
+    host->edited = MakeCard(9, "mine", "me", false, "{\"metaversion\":4,\"f\":2}");
+    controller->EditConventionCard(own, *store.GetCard(9));
+    EXPECT_EQ((std::vector<std::string>{"2031|9|mine|{\"metaversion\":4,\"f\":2}|1$"}), Sent());
+    EXPECT_EQ(store.GetCard(9)->content, "{\"metaversion\":4,\"f\":2}");
+    EXPECT_TRUE(Enabled(own, wxID_OK));
+}
+
+TEST_F(IdentityTest, ChoosingACardSelectsIt)
+{
+    IdentityFrame* own = controller->ShowIdentity("me");
+    store.StoreCard(MakeCard(9, "mine", "me"), false);
+    Sent();
+    EXPECT_TRUE(Click(own, ID_SHOW_CARDS));  // cancelled
+    EXPECT_TRUE(Sent().empty());
+    host->chosen = *store.GetCard(9);
+    EXPECT_TRUE(Click(own, ID_SHOW_CARDS));
+    EXPECT_EQ((std::vector<std::string>{"2035|9$"}), Sent());
+    EXPECT_EQ(own->GetConventionCard().id, 9);
+    EXPECT_EQ(store.GetSelectedId(), 9);
+}

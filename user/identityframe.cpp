@@ -1,0 +1,518 @@
+#include "user/identityframe.h"
+
+#include "app/config.h"
+#include "app/colours.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "controls/labelctrl.h"
+#include "controls/messagedialog.h"
+#include "controls/richtextctrl.h"
+#include "model/clientuser.h"
+#include "model/identity.h"
+#include "protocol/servercommand.h"
+#include "user/identitycardview.h"
+#include "user/identitycontroller.h"
+#include "user/identityhost.h"
+#include "user/identityrules.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using namespace identity;
+
+namespace {
+
+enum { ID_IDENTITY_TIMER = 10120, ID_CARD_TIMER = 10121 };
+
+wxString Tr(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+template <typename... Args>
+wxString Tr(const std::string& key, const Args&... args)
+{
+    return language ? language->Tr(key, args...) : wxString::FromUTF8(key);
+}
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(IdentityFrame, wxFrame);
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(IdentityFrame, wxFrame)
+    EVT_CLOSE(IdentityFrame::OnClose)
+    EVT_NOTEBOOK_PAGE_CHANGED(ID_NOTEBOOK, IdentityFrame::OnPageChanged)
+    EVT_TEXT(ID_INFORMATION, IdentityFrame::OnPersonalInfoChanged)
+    EVT_BUTTON(ID_USE_AS_OWN, IdentityFrame::OnUseAsOwnCard)
+    EVT_BUTTON(ID_ADD_CONTACT, IdentityFrame::OnAddContact)
+    EVT_BUTTON(ID_SHOW_CARDS, IdentityFrame::OnShowCards)
+    EVT_BUTTON(ID_EDIT_CARD, IdentityFrame::OnEditCard)
+    EVT_BUTTON(wxID_OK, IdentityFrame::OnOk)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+IdentityFrame::IdentityFrame(wxWindow* parent, const std::string& name, IdentityHost& services,
+                             IdentityController* owner, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                             const wxSize& size, long style)
+    : host(&services), controller(owner), userName(name)
+{
+    wxFrame::Create(parent, id, caption, pos, size, style, "frame");
+    CreateControls();
+    Centre();
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
+        SetIcons(top->GetIcons());
+    SetName("IdentityFrame");
+    identityTimer.SetOwner(this, ID_IDENTITY_TIMER);
+    cardTimer.SetOwner(this, ID_CARD_TIMER);
+    SetCaptions();
+    SetMinSize(FromDIP(wxSize(425, 400)));
+    SetSize(FromDIP(wxSize(780, 500)));
+    UpdateFonts();
+    Init();
+    // Geometry is kept per player.
+    SetName(FrameName(userName));
+    if (config)
+        config->LoadSizeAndPosition(this);
+    Layout();
+}
+
+IdentityFrame::~IdentityFrame()
+{
+    identityTimer.Stop();
+    cardTimer.Stop();
+    if (store)
+        store->RemoveObserver(this);
+    identity.reset();
+}
+
+void IdentityFrame::Detach()
+{
+    host = nullptr;
+    controller = nullptr;
+}
+
+void IdentityFrame::CreateControls()
+{
+    if (fonts)
+        SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(frameSizer);
+    mainPanel = new wxPanel(this, ID_MAIN_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    frameSizer->Add(mainPanel, 1, wxEXPAND);
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    mainPanel->SetSizer(mainSizer);
+
+    notebook = new wxNotebook(mainPanel, ID_NOTEBOOK);
+    mainSizer->Add(notebook, 1, wxEXPAND | wxALL, 5);
+
+    // Page 0: the player's convention card.
+    cardPage = new wxPanel(notebook, ID_CARD_PAGE, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* cardSizer = new wxBoxSizer(wxVERTICAL);
+    cardPage->SetSizer(cardSizer);
+    notInPlayLabel = new wxStaticText(cardPage, wxID_STATIC, "This card is not in play.", wxDefaultPosition,
+                                      wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    notInPlayLabel->SetForegroundColour(GetUserKindColour(1));
+    notInPlayLabel->Hide();
+    cardSizer->Add(notInPlayLabel, 0, wxEXPAND | wxALL, 5);
+    cardView = new IdentityCardView(cardPage, wxID_ANY);
+    cardSizer->Add(cardView, 1, wxEXPAND);
+    notebook->AddPage(cardPage, "Convention card");
+
+    // Page 1: the identity.
+    identityPage = new wxPanel(notebook, ID_IDENTITY_PAGE, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* grid = new wxFlexGridSizer(2, 5, 5);
+    grid->AddGrowableCol(1);
+    grid->AddGrowableRow(1);
+    fullNameLabel = new wxStaticText(identityPage, wxID_STATIC, "Name:");
+    grid->Add(fullNameLabel, 0, wxALIGN_CENTER_VERTICAL);
+    auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
+    fullNameBox = new wxTextCtrl(identityPage, ID_FULL_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                 wxTE_READONLY);
+    fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
+    nameRow->Add(fullNameBox, 1, wxALIGN_CENTER_VERTICAL);
+    nameHiddenBox = new wxCheckBox(identityPage, ID_NAME_HIDDEN, "Hide my name");
+    nameRow->Add(nameHiddenBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
+    grid->Add(nameRow, 1, wxEXPAND);
+
+    auto* labelColumn = new wxBoxSizer(wxVERTICAL);
+    informationLabel = new wxStaticText(identityPage, wxID_STATIC, "Personal information:");
+    labelColumn->Add(informationLabel, 0, wxBOTTOM, 8);
+    legendLabel = new LabelCtrl(identityPage, ID_LEGEND, wxEmptyString);
+    labelColumn->Add(legendLabel, 0);
+    grid->Add(labelColumn, 0, wxALIGN_TOP);
+    informationBox = new RichTextCtrl(identityPage, ID_INFORMATION, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxRE_MULTILINE);
+    grid->Add(informationBox, 1, wxEXPAND);
+    grid->AddSpacer(0);
+    counterLabel = new wxStaticText(identityPage, wxID_STATIC, wxEmptyString);
+    grid->Add(counterLabel, 0, wxALIGN_LEFT);
+    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+    pageSizer->Add(grid, 1, wxEXPAND | wxALL, 8);
+    identityPage->SetSizer(pageSizer);
+    notebook->AddPage(identityPage, "Identity");
+
+    // Button row: the buttons sit on the right.
+    buttonRow = new wxBoxSizer(wxHORIZONTAL);
+    buttonRow->AddStretchSpacer();
+    useAsOwnButton = new wxButton(mainPanel, ID_USE_AS_OWN, "Use as own card");
+    addContactButton = new wxButton(mainPanel, ID_ADD_CONTACT, "Add to contacts");
+    showCardsButton = new wxButton(mainPanel, ID_SHOW_CARDS, "Open card");
+    editButton = new wxButton(mainPanel, ID_EDIT_CARD, "Edit card");
+    editButton->Disable();
+    okButton = new wxButton(mainPanel, wxID_OK, "OK");
+    okButton->SetDefault();
+    for (wxButton* button : {useAsOwnButton, addContactButton, showCardsButton, editButton, okButton})
+        buttonRow->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
+    mainSizer->Add(buttonRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+
+    // The pages take the notebook's own background.
+    wxColour pageColour = notebook->GetThemeBackgroundColour();
+    if (!pageColour.IsOk())
+        pageColour = wxColour(0xDA, 0xDA, 0xDA);
+    for (wxWindow* window : {static_cast<wxWindow*>(legendLabel), static_cast<wxWindow*>(cardPage),
+                             static_cast<wxWindow*>(identityPage), static_cast<wxWindow*>(cardView)})
+        window->SetBackgroundColour(pageColour);
+
+    nameHiddenBox->Bind(wxEVT_CHECKBOX, &IdentityFrame::OnNameHiddenChanged, this);
+}
+
+void IdentityFrame::SetCaptions()
+{
+    notebook->SetPageText(0, Tr("FIDENTITY_CC"));
+    notebook->SetPageText(1, Tr("FIDENTITY_IDENTITY"));
+    notInPlayLabel->SetLabel(Tr("FIDENTITY_CC_NOT_IN_PLAY"));
+    fullNameLabel->SetLabel(Tr("FIDENTITY_NAME"));
+    nameHiddenBox->SetLabel(Tr("FIDENTITY_NAME_HIDDEN"));
+    informationLabel->SetLabel(Tr("FIDENTITY_PERSONAL_INFO"));
+    useAsOwnButton->SetLabel(Tr("BUTTON_USE_AS_OWN_CC"));
+    addContactButton->SetLabel(Tr("FIDENTITY_ADD_TO_CONTACTS"));
+    showCardsButton->SetLabel(Tr("BUTTON_OPEN_CC"));
+    editButton->SetLabel(Tr("BUTTON_EDIT_CC"));
+    okButton->SetLabel(wxString::FromUTF8(StripAmpersands(Tr("BUTTON_OK").utf8_string())));
+}
+
+void IdentityFrame::Init()
+{
+    identity = std::make_shared<Identity>();
+    identity->userName = userName;
+    const ClientUser* user = host ? host->GetUser() : nullptr;
+    other = !user || user->userName != userName;
+    store = host ? host->GetConventionCards() : nullptr;
+    if (store)
+        store->AddObserver(this);
+
+    showCardsButton->Show(!other);
+    editButton->Show(!other);
+    nameHiddenBox->Show(!other);
+    counterLabel->Show(!other);
+    addContactButton->Show(other);
+    addContactButton->Enable(other);
+    informationBox->SetEditable(!other);
+    const wxColour background = other ? mainPanel->GetBackgroundColour() : *wxWHITE;
+    informationBox->SetBackgroundColour(background);
+    wxRichTextAttr style = informationBox->GetDefaultStyleEx();
+    style.SetBackgroundColour(background);
+    informationBox->SetDefaultStyle(style);
+
+    SetTitle(wxString::FromUTF8(userName));
+    if (other) {
+        identityTimer.StartOnce(kIdentityRequestMs);
+    } else {
+        if (ServerCommand* command = host ? host->GetServerCommand() : nullptr) {
+            command->ConventionCardList("");
+            command->ConventionCardList(user->userName);
+        }
+        modified = false;
+        legendLabel->SetLabel(SuitLegend());
+        legendLabel->Show();
+        okButton->SetFocus();
+    }
+    ConventionCard empty;
+    empty.owner = userName;
+    SetConventionCard(empty);
+    notebook->SetSelection(0);
+    LayoutButtons();
+}
+
+wxButton* IdentityFrame::GetButton(int id) const
+{
+    return dynamic_cast<wxButton*>(mainPanel->FindWindow(id));
+}
+
+ConventionCard IdentityFrame::GetConventionCard() const
+{
+    return cardView->GetConventionCard();
+}
+
+void IdentityFrame::SetIdentity(std::shared_ptr<Identity> record)
+{
+    if (!record)
+        return;
+    identity = std::move(record);
+    fullNameBox->SetMaxLength(kMaxFullName);
+    fullNameBox->SetEditable(false);
+    fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
+    nameHiddenBox->SetValue(identity->nameHidden);
+    UpdateTitle();
+    fullNameBox->ChangeValue(wxString::FromUTF8(identity->fullName));
+    // Raises the text event: the counter follows.
+    informationBox->SetValue(wxString::FromUTF8(identity->information));
+    UpdateCharacterCount();
+    modified = false;
+    LayoutButtons();
+}
+
+void IdentityFrame::UpdateTitle()
+{
+    int kind = -1;
+    const ClientUser* user = host ? host->GetUser() : nullptr;
+    if (other && user && user->chair != Chair(Chair::NONE) && host)
+        kind = host->GetTableScoringKind();
+    const std::string level = language ? language->FormatUserLevel(*identity, kind) : std::string();
+    SetTitle(wxString::FromUTF8(identity->userName) + " - " + wxString::FromUTF8(level));
+}
+
+void IdentityFrame::AskIdentity()
+{
+    if (ServerCommand* command = host ? host->GetServerCommand() : nullptr) {
+        // The identity and the card are asked one after the other; the card
+        // request must go out even while the identity is awaited.
+        command->SetWaitForReply();
+        command->IdentityGet(identity->userName);
+    }
+    identityTimer.StartOnce(kIdentityRequestMs);
+}
+
+void IdentityFrame::RequestIdentity()
+{
+    AskIdentity();
+    RequestCard();
+}
+
+bool IdentityFrame::IsIdle() const
+{
+    return !identityTimer.IsRunning() && !cardTimer.IsRunning();
+}
+
+bool IdentityFrame::SaveIdentity()
+{
+    if (other || !modified)
+        return true;
+    const wxString information = informationBox->GetValue();
+    if (static_cast<int>(information.length()) > kMaxInformation) {
+        MessageDialog::Show(Tr("FIDENTITY_PERSONAL_TOO_MANY_CHARS"), wxEmptyString, this, wxOK);
+        return false;
+    }
+    if (ServerCommand* command = host ? host->GetServerCommand() : nullptr)
+        command->IdentityUpdate(fullNameBox->GetValue().utf8_string(), identity->secondText,
+                                information.utf8_string(), nameHiddenBox->GetValue() ? 1 : 0, 1);
+    modified = false;
+    return true;
+}
+
+void IdentityFrame::UpdateCharacterCount()
+{
+    const CharacterCount count = CountCharacters(static_cast<int>(informationBox->GetValue().length()));
+    counterLabel->SetLabel(count.text);
+    counterLabel->SetForegroundColour(count.over ? wxColour(255, 8, 8)
+                                                 : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    counterLabel->Refresh();
+    identityPage->Layout();
+}
+
+void IdentityFrame::UpdateFonts()
+{
+    if (fonts) {
+        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        SetFont(font);
+        for (wxWindow* window : {static_cast<wxWindow*>(mainPanel), static_cast<wxWindow*>(notebook),
+                                 static_cast<wxWindow*>(cardPage), static_cast<wxWindow*>(notInPlayLabel),
+                                 static_cast<wxWindow*>(cardView), static_cast<wxWindow*>(identityPage),
+                                 static_cast<wxWindow*>(fullNameLabel), static_cast<wxWindow*>(fullNameBox),
+                                 static_cast<wxWindow*>(nameHiddenBox), static_cast<wxWindow*>(informationLabel),
+                                 static_cast<wxWindow*>(legendLabel), static_cast<wxWindow*>(informationBox),
+                                 static_cast<wxWindow*>(counterLabel), static_cast<wxWindow*>(useAsOwnButton),
+                                 static_cast<wxWindow*>(addContactButton), static_cast<wxWindow*>(showCardsButton),
+                                 static_cast<wxWindow*>(editButton), static_cast<wxWindow*>(okButton)})
+            window->SetFont(font);
+    }
+    informationBox->ResetStyle();
+    Refresh();
+    Layout();
+}
+
+void IdentityFrame::LayoutButtons()
+{
+    buttonRow->Layout();
+    mainPanel->Layout();
+    Layout();
+}
+
+// ---- convention-card page ------------------------------------------------
+
+void IdentityFrame::SetConventionCard(const ConventionCard& card)
+{
+    cardView->SetConventionCard(card);
+    const CardButtons buttons = ButtonsForCard(card, other);
+    useAsOwnButton->Hide();
+    if (other) {
+        useAsOwnButton->Show(buttons.useAsOwn);
+    } else {
+        if (buttons.showHelp)
+            cardView->ShowHelp();
+        editButton->Enable(buttons.editEnabled);
+    }
+    okButton->Enable(buttons.okEnabled);
+    LayoutButtons();
+}
+
+void IdentityFrame::RequestCard()
+{
+    const ConventionCard shown = cardView->GetConventionCard();
+    if (other || shown.id == 0) {
+        if (ServerCommand* command = host ? host->GetServerCommand() : nullptr) {
+            command->SetWaitForReply();
+            command->ConventionCardGet(userName, shown.id, shown.version);
+        }
+        cardTimer.StartOnce(kCardRequestMs);
+    }
+    UpdateCardInPlay();
+}
+
+void IdentityFrame::UpdateCardInPlay()
+{
+    const bool notInPlay = host && host->GetCardOwner(userName) != userName;
+    notInPlayLabel->Show(notInPlay);
+    cardPage->Layout();
+}
+
+void IdentityFrame::ShowCardButtons()
+{
+    showCardsButton->Show(!other);
+    editButton->Show(!other);
+    useAsOwnButton->Show(other && CanUseAsOwn(cardView->GetConventionCard()));
+}
+
+void IdentityFrame::OnConventionCardUpdated(const ConventionCard& card)
+{
+    if (!TakesCardUpdate(cardView->GetConventionCard(), card, other, userName))
+        return;
+    SetConventionCard(card);
+    okButton->Enable();
+}
+
+void IdentityFrame::OnConventionCardsChanged(ConventionCardDefaults* cards)
+{
+    if (!cards)
+        return;
+    ConventionCard shown = cardView->GetConventionCard();
+    if (shown.id == 0 && !shown.name.empty()) {
+        // A copy the server has just stored comes back under its name.
+        if (std::shared_ptr<ConventionCard> stored = cards->GetCardByName(shown.name)) {
+            shown.id = stored->id;
+            SetConventionCard(shown);
+            return;
+        }
+    }
+    // A card the server deleted. A copy not yet stored (id 0) was never in
+    // the store, so another list arriving meanwhile does not clear it.
+    if (!shown.name.empty() && shown.id != 0 && !cards->GetCard(shown.id)) {
+        ConventionCard empty;
+        empty.owner = userName;
+        SetConventionCard(empty);
+    }
+}
+
+// ---- events --------------------------------------------------------------
+
+void IdentityFrame::OnClose(wxCloseEvent& event)
+{
+    if (config)
+        config->SaveWindowSizeAndPosition(this);
+    if (!event.CanVeto()) {
+        Destroy();
+        return;
+    }
+    event.Veto();
+    if (!other && modified) {
+        const int answer = MessageDialog::Show(Tr("MSG_IDENTITY_CHANGED_WARNING"), wxEmptyString, this,
+                                               wxYES | wxNO, wxYES);
+        if (answer != wxYES)
+            return;
+        identityTimer.Stop();
+        cardTimer.Stop();
+        Destroy();
+        return;
+    }
+    if (host && host->IsMainWindowMinimised())
+        return;
+    Hide();
+}
+
+void IdentityFrame::OnPageChanged(wxBookCtrlEvent& event)
+{
+    if (event.GetEventObject() == notebook) {
+        if (notebook->GetSelection() == 0) {
+            RequestCard();
+            ShowCardButtons();
+        } else if (notebook->GetSelection() == 1) {
+            if (!identityTimer.IsRunning())
+                AskIdentity();
+            editButton->Hide();
+            showCardsButton->Hide();
+            useAsOwnButton->Hide();
+        }
+        LayoutButtons();
+    }
+    event.Skip();
+}
+
+void IdentityFrame::OnPersonalInfoChanged(wxCommandEvent& event)
+{
+    UpdateCharacterCount();
+    modified = true;
+    event.Skip();
+}
+
+void IdentityFrame::OnNameHiddenChanged(wxCommandEvent& event)
+{
+    modified = true;
+    event.Skip();
+}
+
+void IdentityFrame::OnUseAsOwnCard(wxCommandEvent&)
+{
+    if (controller)
+        controller->CopyToOwn(this, cardView->GetConventionCard());
+}
+
+void IdentityFrame::OnAddContact(wxCommandEvent&)
+{
+    if (host)
+        host->AddContact(wxString::FromUTF8(identity->userName), true, this);
+}
+
+void IdentityFrame::OnShowCards(wxCommandEvent&)
+{
+    if (controller)
+        controller->ChooseConventionCard(this, cardView->GetConventionCard());
+}
+
+void IdentityFrame::OnEditCard(wxCommandEvent&)
+{
+    if (controller)
+        controller->EditConventionCard(this, cardView->GetConventionCard());
+}
+
+void IdentityFrame::OnOk(wxCommandEvent&)
+{
+    SaveIdentity();
+    Close(false);
+}
