@@ -452,7 +452,9 @@ TEST_F(LogonFlow, EveryRefusalCodeHasItsReaction)
         WebFrame* web = frame->GetWebFrame();
         if (*c.webPage) {
             ASSERT_NE(nullptr, web);
-            EXPECT_EQ(std::string(c.webPage) + "?version=600030037", web->GetLastAddress());
+            const std::string page = c.webPage;
+            EXPECT_EQ(page + (page.find('?') == std::string::npos ? "?" : "&") + "version=600030037",
+                      web->GetLastAddress());
             EXPECT_EQ(c.guestOption, web->IsGuestOption());
         } else if (web) {
             EXPECT_TRUE(web->GetLastAddress().empty()) << web->GetLastAddress();
