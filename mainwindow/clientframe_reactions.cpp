@@ -15,7 +15,6 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
 #include "lobby/lobbypanel.h"

@@ -6,7 +6,7 @@
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
 #include "conventioncards/ccplaycontroller.h"
-#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/invitecontroller.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"

@@ -6,7 +6,6 @@
 #include "mainwindow/clientframe.h"
 #include "mainwindow/windowtracker.h"
 #include "tournaments/teamscontroller.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "model/teams.h"
 #include "model/table.h"
 #include "protocol/coreservices.h"

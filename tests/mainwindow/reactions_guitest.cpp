@@ -6,9 +6,9 @@
 #include "app/urls.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
+#include "mainwindow/webframe.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
 #include "mainwindow/communicationpanel.h"
@@ -681,7 +681,7 @@ TEST_F(Reactions, GuestsMayOpenTheMembershipPage)
     });
     frame->HandlePermissionDenied(UserPermission{5, false, CAUSE_GUEST});
     ASSERT_NE(nullptr, frame->GetWebFrame());
-    EXPECT_EQ("https://www.example.org/member", frame->GetWebFrame()->lastAddress);
+    EXPECT_EQ("https://www.example.org/member?version=600030037", frame->GetWebFrame()->GetLastAddress());
 }
 
 TEST_F(Reactions, RefusedRequests)
