@@ -4,8 +4,7 @@
 // offer goes, the client asks for that card and announces the agreement.
 // The table windows are followed through the program's account of them
 // (TOLVENMARK_TABLE_TO_LOG).
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +25,6 @@ namespace {
 constexpr int CMD_LOGIN = 9;
 constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
-
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
-}
 
 // The last account of the table in the log that contains the text ("" when
 // none does before the time is up).
@@ -79,10 +69,9 @@ TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
     const std::string offered = WaitForTable(program, "[card choice: ", 30s);
     EXPECT_NE(std::string::npos, offered.find("[card choice: Do you want to play the convention card of north? accept@"))
