@@ -72,7 +72,7 @@ void ClaimDialog::CreateControls()
     tricksBox->SetSelection(0);
     sizer->Add(tricksBox, 0, wxEXPAND | wxALL, 5);
 
-    resultLabel = new LabelCtrl(this, ID_RESULT, wxEmptyString);
+    resultLabel = new LabelCtrl(this, ID_RESULT, wxEmptyString, wxDefaultPosition, wxDefaultSize, LabelCtrl::WRAP);
     sizer->Add(resultLabel, 0, wxEXPAND | wxALL, 10);
 
     explanationColumn = new wxBoxSizer(wxVERTICAL);
