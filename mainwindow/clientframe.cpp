@@ -15,6 +15,8 @@
 #include "mainwindow/clientframelobby.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/clientframetable.h"
+#include "mainwindow/clientframeclaims.h"
+#include "table/claimcontroller.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
 #include "user/identitycontroller.h"
@@ -199,6 +201,8 @@ void ClientFrame::Init()
     tableController = new TableController(game, *tableHost);
     tableController->SetCarousel(serverRequest->GetCarousel());
     tableController->CreateTablePanel(mainSplitter);
+    claimHost = std::make_unique<ClientFrameClaims>(*this);
+    claimController = std::make_unique<ClaimController>(*claimHost);
 
     // 9. Lobby panel.
     lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, wxSize(640, 480));

@@ -8,6 +8,7 @@
 // panel and the table view up to date once per batch of server messages or
 // menu command.
 #include "mainwindow/clientframe.h"
+#include "table/claimcontroller.h"
 
 #include "app/config.h"
 #include "app/err.h"
@@ -200,8 +201,8 @@ void ClientFrame::OnGameReset()
     TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
     if (panel && panel->ShowBidding(false))
         CheckMenuItem(MENU_SHOW_BIDDING, false);
-    // The claim response window belongs to the table's claims; none is open
-    // before they exist.
+    if (claimController)
+        claimController->CloseResponseWindow();
     controlsDirty = true;
     EnableMenuItem(MENU_SHOW_BIDDING, false);
     CheckMenuItem(MENU_LAST_TRICK, false);
