@@ -1,7 +1,6 @@
 #include "mainwindow/clientframelobby.h"
 
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
