@@ -117,8 +117,10 @@ bool ServerLogFrame::Create(wxWindow* parent)
     SetFonts();
     if (host)
         host->FloatOnParent(this, false);
-    if (!config || !config->LoadSizeAndPosition(this))
+    if (!config || !config->LoadSizeAndPosition(this)) {
         SetSize(800, 640);
+        Centre(wxBOTH);  // centred at its final size, not at the fitted one
+    }
     SetupEventHandlers();
     logView->SetAutoScroll(false);
     logView->lineLimit = 0;

@@ -86,6 +86,7 @@ void CallSheetPanel::CreateControls()
     SetSizer(sizer);
     list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_SINGLE | wxLB_NEEDED_SB | wxBORDER_NONE, wxDefaultValidator, "listBox");
+    list->SetMinSize(wxSize(-1, 100));  // a few rows even in a crowded console
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);
     detail = new LabelCtrl(this, ID_DETAIL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "label");
     detail->wrap = true;

@@ -110,7 +110,8 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
     UpdateTexts();
     CreateDialogs();
     if (!config || !config->LoadSizeAndPosition(this, GetName()))
-        SetSize(wxSize(300, 640));
+        // At least tall enough for the call sheet's rows below the buttons.
+        SetSize(wxSize(300, std::max(640, GetBestSize().y)));
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) { OnGeometry(event); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnGeometry(event); });
 }
