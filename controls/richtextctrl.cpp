@@ -1,5 +1,9 @@
 #include "controls/richtextctrl.h"
 
+#include <wx/dcgraph.h>
+#include <wx/dcclient.h>
+#include <wx/graphics.h>
+
 #include "controls/controlservices.h"
 #include "controls/suitsymbols.h"
 #include "controls/textctrl.h"
@@ -292,6 +296,37 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 
     if (autoScroll) ScrollToEnd();
     Refresh();
+}
+
+bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
+{
+    layoutDpi = wxRichTextCtrl::GetDPI();
+    const bool done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
+    layoutDpi = wxSize();
+    return done;
+}
+
+wxSize RichTextCtrl::GetDPI() const
+{
+    return layoutDpi.x > 0 ? layoutDpi : wxRichTextCtrl::GetDPI();
+}
+
+void RichTextCtrl::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context,
+                                  const wxRect& rect, const wxRect& parentRect, int flags)
+{
+    auto* windowDc = dynamic_cast<wxWindowDC*>(&dc);
+    wxGraphicsContext* graphics = windowDc ? wxGraphicsContext::Create(*windowDc) : nullptr;
+    if (!graphics) {
+        wxRichTextCtrl::DoLayoutBuffer(buffer, dc, context, rect, parentRect, flags);
+        return;
+    }
+    wxGCDC measuring(graphics);
+    measuring.SetFont(dc.GetFont());
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    dc.GetUserScale(&scaleX, &scaleY);
+    measuring.SetUserScale(scaleX, scaleY);
+    wxRichTextCtrl::DoLayoutBuffer(buffer, measuring, context, rect, parentRect, flags);
 }
 
 void RichTextCtrl::QueueLine(const wxString& text, const wxColour& colour, const wxString& prefix)

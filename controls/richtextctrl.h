@@ -97,6 +97,16 @@ public:
 
     int lineLimit = DEFAULT_LINE_LIMIT;
 
+    // Laying out asks the window's resolution for every paragraph, and on
+    // X each question is a round trip to the display; a layout asks once.
+    // The toolkit's window DC asks the display for every measurement, so a
+    // layout measures on a graphics context of the window instead, whose
+    // resolution comes from GetDPI.
+    bool LayoutContent(bool onlyVisibleRect = false) override;
+    wxSize GetDPI() const override;
+    void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
+                        const wxRect& parentRect, int flags) override;
+
 protected:
     void OnTimer(wxTimerEvent& event);
     void OnScroll(wxScrollWinEvent& event);
@@ -117,6 +127,7 @@ private:
     std::vector<Line> queued;
     bool flushPending = false;
     wxTimer* resumeTimer = nullptr;
+    wxSize layoutDpi;  // the resolution while a layout runs, else unset
 
     wxDECLARE_EVENT_TABLE();
 };

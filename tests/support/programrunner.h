@@ -28,6 +28,8 @@ public:
     void Signal(int sig);
     // Everything the program wrote to standard error so far.
     std::string Log() const;
+    // The running process, or -1.
+    pid_t Pid() const { return pid_; }
     // Waits until the log contains the text.
     bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const;
 
