@@ -30,6 +30,7 @@
 #include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
 #include "table/viewplayedgamedialog.h"
 #include "tournaments/carouselsetupdialog.h"
 #include "user/contactsframe.h"

@@ -15,6 +15,7 @@
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"

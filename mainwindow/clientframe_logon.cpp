@@ -28,6 +28,7 @@
 #include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"
