@@ -46,6 +46,8 @@ public:
     void SetCountdown(int seconds, const wxString& caption);
     void ShowFinished();
     int GetSecondsLeft() const;
+    // Whether a round countdown runs (set and not hidden again).
+    bool HasCountdown() const { return length > 0; }
     void UpdateTexts();
     void UpdateAppearance();
 

@@ -15,16 +15,18 @@
 #include "mainwindow/clientframelobby.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/clientframetable.h"
+#include "mainwindow/clientframeclaims.h"
+#include "table/claimcontroller.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/identityhost.h"
 #include "mainwindow/teamshost.h"
 #include "mainwindow/tournamenthost.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
 #include "mainwindow/boardresulthost.h"
@@ -36,6 +38,8 @@
 #include "mainwindow/serversocket.h"
 #include "mainwindow/vugraphhost.h"
 #include "mainwindow/windowtracker.h"
+#include "mainwindow/webframe.h"
+#include "mainwindow/invitecontroller.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "protocol/coreservices.h"
@@ -159,7 +163,7 @@ void ClientFrame::Init()
     identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController(MakeTournamentHost(*this));
-    inviteController = new InviteController();
+    inviteController = new InviteController(*this);
     serverLogController = new ServerLogController();
     uiController = new UIController(this);
 
@@ -200,6 +204,8 @@ void ClientFrame::Init()
     tableController = new TableController(game, *tableHost);
     tableController->SetCarousel(serverRequest->GetCarousel());
     tableController->CreateTablePanel(mainSplitter);
+    claimHost = std::make_unique<ClientFrameClaims>(*this);
+    claimController = std::make_unique<ClaimController>(*claimHost);
 
     // 9. Lobby panel.
     lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, wxSize(640, 480));

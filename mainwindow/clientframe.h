@@ -56,7 +56,8 @@ class ChatHandler;
 class MatchResult;
 struct DirectorCall;
 struct UserPermission;
-class ClaimResponseFrame;
+class ClaimController;
+class ClientFrameClaims;
 class ClientFrameLobby;
 class ClientFrameProtocol;
 class ContactsHost;
@@ -84,6 +85,7 @@ class UIController;
 class User;
 class UserListCtrl;
 class WebFrame;
+class WebFrameHost;
 class wxBoxSizer;
 class wxSplitterWindow;
 
@@ -343,6 +345,7 @@ public:
     CoreServices& GetServices() const { return services; }
     ClientUser* GetUser() const;
     Game* GetGame() const;
+    ClaimController* GetClaimController() const { return claimController.get(); }
     ChatHandler* GetChatHandler() const { return chatHandler; }
     Menu* GetMenu() const { return menu; }
     IdentityController* GetIdentityController() const { return identityController; }
@@ -446,6 +449,7 @@ protected:
     bool recoveryMute = false;
     bool loggedOut = false;
     WebFrame* webFrame = nullptr;
+    std::unique_ptr<WebFrameHost> webHost;  // the web window's view of this window
     Account lastAccount;
     std::map<wxString, User*> userMap;
     bool holdMessages = false;
@@ -475,7 +479,9 @@ protected:
     // What the contacts window asks of this window.
     std::unique_ptr<ContactsHost> contactsHost;
     MessageFrame* joinTableWindow = nullptr;
-    ClaimResponseFrame* claimResponseWindow = nullptr;
+    // The table's claims and what they need of this window.
+    std::unique_ptr<ClientFrameClaims> claimHost;
+    std::unique_ptr<ClaimController> claimController;
     bool restoreSash = false;
     SoundPlayer* soundPlayer = nullptr;
 

@@ -8,6 +8,7 @@
 // A place is left only after CheckAndConfirmLeave; permissions are checked
 // before anything is asked or sent.
 #include "mainwindow/clientframe.h"
+#include "table/claimcontroller.h"
 
 #include "app/config.h"
 #include "app/core.h"
@@ -20,7 +21,6 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
@@ -28,7 +28,8 @@
 #include "lobby/tablesframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
 #include "table/viewplayedgamedialog.h"
@@ -568,9 +569,11 @@ void ClientFrame::ShowOptions()
     }
 }
 
-// The claim dialog comes with the table's claims; until then the command
-// has nothing to open.
-void ClientFrame::ShowClaim() {}
+void ClientFrame::ShowClaim()
+{
+    if (claimController)
+        claimController->ShowClaim();
+}
 
 void ClientFrame::ShowTables()
 {

@@ -5,8 +5,9 @@
 #include "mainwindow/chathandler.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
+#include "table/claimcontroller.h"
 #include "conventioncards/ccplaycontroller.h"
-#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/invitecontroller.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
@@ -218,9 +219,17 @@ void ClientFrameProtocol::UpdateTurn()
     frame.UpdateTurn();
 }
 
-void ClientFrameProtocol::Claim(int, int, const std::string&) {}
+void ClientFrameProtocol::Claim(int identifier, int tricks, const std::string& explanation)
+{
+    if (ClaimController* claims = frame.GetClaimController())
+        claims->Claim(identifier, tricks, explanation);
+}
 
-void ClientFrameProtocol::ClaimResponse(int, int, int) {}
+void ClientFrameProtocol::ClaimResponse(int identifier, int answer, int chair)
+{
+    if (ClaimController* claims = frame.GetClaimController())
+        claims->ClaimResponse(identifier, answer, chair);
+}
 
 void ClientFrameProtocol::OnVideoBridgeWarning(int mode, bool flag)
 {

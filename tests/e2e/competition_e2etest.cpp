@@ -5,7 +5,7 @@
 //
 // With TOLVENMARK_SCREENSHOT_DIR set the test saves a picture of the screen
 // with the window (imagemagick).
-#include "support/e2esession.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -64,21 +64,20 @@ TEST(Competition, PeriodsAskedForAndShownInTheResultsWindow)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    ASSERT_TRUE(program.WriteSettingsFile("[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n"));
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
-    auto state = [&] { return SessionState(server, program); };
+    WriteTestSettings(program, "");
+    ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
+    auto state = [&] { return Describe(server, program); };
 
     const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
     ASSERT_NE(0u, main) << program.Log();
-    ASSERT_TRUE(WaitForFlag(loggedOn, 20s)) << state();
+    ASSERT_TRUE(WaitFlag(loggedOn, 20s)) << state();
     std::this_thread::sleep_for(1s);
     keyboard.Focus(main);
     keyboard.Press(XK_F8);
     const Window results = keyboard.WaitFor("Competition Results", 10s, false);
     EXPECT_NE(0u, results) << state();
     std::this_thread::sleep_for(700ms);
-    SaveScreenshot("competition-results.png");
+    Screenshot("competition-results.png");
 
     EXPECT_TRUE(server.WaitDone(30s)) << state();
     std::vector<std::string> asked;

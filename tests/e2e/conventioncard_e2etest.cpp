@@ -4,8 +4,7 @@
 // offer goes, the client asks for that card and announces the agreement.
 // The table windows are followed through the program's account of them
 // (TOLVENMARK_TABLE_TO_LOG).
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +67,9 @@ TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    ASSERT_TRUE(program.WriteSettingsFile(
-        "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n"));
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
     const std::string offered = WaitForTable(program, "[card choice: ", 30s);
     EXPECT_NE(std::string::npos, offered.find("[card choice: Do you want to play the convention card of north? accept@"))

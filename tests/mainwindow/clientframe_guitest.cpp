@@ -3,7 +3,8 @@
 // tick with its time-outs and busy cursor, the status lines, and the
 // connection over a real loopback socket (log-on, keep-alive counter,
 // frames the socket takes only in part).
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
 #include "user/contactsframe.h"
