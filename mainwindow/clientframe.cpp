@@ -25,9 +25,12 @@
 #include "mainwindow/tournamenthost.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
 #include "mainwindow/boardresulthost.h"
+#include "mainwindow/competitionresulthost.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 
@@ -302,6 +305,7 @@ void ClientFrame::CreateFrames()
     boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this));
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                                         wxDefaultPosition, wxSize(340, 500), toolStyle);
+    competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(*this));
     vugraphOperatorFrame = new VugraphOperatorFrame(
         this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT);

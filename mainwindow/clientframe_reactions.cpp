@@ -21,7 +21,8 @@
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "user/contactsframe.h"
 

@@ -81,6 +81,9 @@ public:
     Carousel* GetCarousel() { return carousel_.get(); }
     Competition* GetPairsCompetition() { return pairsCompetition_.get(); }
     Competition* GetButlerCompetition() { return butlerCompetition_.get(); }
+    // The competition of a scoring kind (1 pairs, 2 Butler), shared with a
+    // window that may outlive this object; empty for any other kind.
+    std::shared_ptr<Competition> ShareCompetition(int kind) const;
     ServerMessageHandler* GetServerMessageHandler() { return systemMessages_.get(); }
     CommandData& GetData() { return data; }
 

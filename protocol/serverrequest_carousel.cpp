@@ -41,6 +41,13 @@ void ServerRequest::CreateCarouselModels()
     butlerCompetition_ = std::make_shared<Competition>(Competition::kButler);
 }
 
+std::shared_ptr<Competition> ServerRequest::ShareCompetition(int kind) const
+{
+    return kind == Competition::kPairs    ? pairsCompetition_
+           : kind == Competition::kButler ? butlerCompetition_
+                                          : nullptr;
+}
+
 void ServerRequest::ResetCarouselModels()
 {
     carousel_->Reset();

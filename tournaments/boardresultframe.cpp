@@ -162,9 +162,7 @@ void BoardResultFrame::UpdateGUI()
 
 void BoardResultFrame::PlaceTopCheckBox()
 {
-    const int width = topCheck->GetSize().GetWidth();
-    topCheck->Move(GetSize().GetWidth() - width - 20, 10);
-    topCheck->Refresh();
+    satellite::PlaceTopCheckBox(*this, *topCheck);
 }
 
 void BoardResultFrame::ChangePage(int page)
@@ -310,15 +308,7 @@ void BoardResultFrame::OnSize(wxSizeEvent& event)
 
 void BoardResultFrame::OnClose(wxCloseEvent& event)
 {
-    if (event.CanVeto()) {
-        event.Veto();
-        if (!host || !host->IsMainWindowMinimised())
-            Hide();
-        return;
-    }
-    if (host)
-        host->FloatOnParent(this, false);
-    Destroy();
+    satellite::Close(*this, event, host.get());
 }
 
 // ---- from the main window ------------------------------------------------------

@@ -11,6 +11,7 @@
 // close hide it. The records it shows belong to the activity's board store;
 // match results handed to it are kept here as long as their rows.
 #include "table/playedboardsowner.h"
+#include "tournaments/satelliteframe.h"
 
 #include <wx/frame.h>
 
@@ -30,15 +31,12 @@ class wxCheckBox;
 class wxNotebook;
 
 // What the window needs of the main window.
-class BoardResultHost {
+class BoardResultHost : public SatelliteHost {
 public:
-    virtual ~BoardResultHost() = default;
     virtual const ClientUser* GetUser() const = 0;
     virtual ServerCommand* GetServerCommand() = 0;
     // The main window shows the game on the detail page and raises the window.
     virtual void ShowGameDetail(const CHistory& game) = 0;
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
-    virtual bool IsMainWindowMinimised() const = 0;
 };
 
 class BoardResultFrame : public wxFrame, public PlayedBoardsOwner {

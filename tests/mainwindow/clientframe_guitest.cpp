@@ -3,8 +3,10 @@
 // tick with its time-outs and busy cursor, the status lines, and the
 // connection over a real loopback socket (log-on, keep-alive counter,
 // frames the socket takes only in part).
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "controls/chattextctrl.h"
@@ -96,7 +98,7 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         {frame->GetTablesFrame(), 10032, "Tables"},
         // The board results replace their creation title with the translated one.
         {frame->GetBoardResultFrame(), 10058, "Board Results"},
-        {frame->GetCompetitionResultFrame(), 10158, "CompetitionResultFrame"},
+        {frame->GetCompetitionResultFrame(), 10158, "Competition Results"},
         // The console replaces its creation title with "Vugraph " and the teams.
         {frame->GetVugraphOperatorFrame(), 10118, "Vugraph "},
         // The console replaces its creation title with its caption.

@@ -9,8 +9,13 @@
 #include "mainwindow/webframe.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_frames.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
+#include "tournaments/competitionresultpanel.h"
+#include "model/competition.h"
+#include "protocol/serverrequest.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
@@ -704,6 +709,18 @@ TEST_F(Reactions, RefusedRequests)
     EXPECT_EQ("Your request could not be executed.\n", NewLines());
     // The table took the abort: its side panels follow the seat again.
     EXPECT_TRUE(panel->GetQuickMenu()->IsShown());
+}
+
+TEST_F(Reactions, CompetitionResultsFollowTheReceiversCompetitions)
+{
+    CompetitionResultFrame* results = frame->GetCompetitionResultFrame();
+    ASSERT_NE(nullptr, results);
+    sender->Clear();
+    frame->GetServerRequest()->GetButlerCompetition()->SetEvaluation(12, 1, 3, ServerDateTime());
+    EXPECT_EQ(12, results->GetButlerPage()->GetShownEvaluation()->id);
+    EXPECT_EQ("Promoted to level 3", results->GetButlerPage()->GetVerdictLine()->GetLabel());
+    EXPECT_EQ(nullptr, results->GetPairsPage()->GetShownEvaluation());
+    EXPECT_EQ((Frames{"2026|2|12"}), sender->Frames());
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// The main window as the competition results window sees it.
+#include "tournaments/competitionresulthost.h"
+
+class ClientFrame;
+
+class ClientFrameCompetitionResultHost : public CompetitionResultHost {
+public:
+    explicit ClientFrameCompetitionResultHost(ClientFrame& frame) : frame(frame) {}
+    std::shared_ptr<Competition> GetCompetition(int kind) override;
+    ServerCommand* GetServerCommand() override;
+    void FloatOnParent(wxWindow* window, bool on) override;
+    bool IsMainWindowMinimised() const override;
+
+private:
+    ClientFrame& frame;
+};

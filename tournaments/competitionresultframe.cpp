@@ -1,0 +1,183 @@
+#include "tournaments/competitionresultframe.h"
+
+#include "app/config.h"
+#include "app/err.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/competition.h"
+#include "tournaments/competitionresulthost.h"
+#include "tournaments/competitionresultpanel.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_CLASS(CompetitionResultFrame, wxFrame);
+
+namespace {
+
+wxString Tr(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+}  // namespace
+
+CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                                               const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!style)
+        style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW |
+                wxFRAME_NO_TASKBAR;
+    wxFrame::Create(parent, id, title, pos, size, style, "frame");
+    CreateControls();
+    CentreOnParent(wxBOTH);
+    UpdateGUI();
+    UpdateTexts();
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
+        SetIcons(top->GetIcons());
+    SetName("CompetitionResultFrame");
+    if (config)
+        config->LoadSizeAndPosition(this);
+    SetMinSize(wxSize(380, 200));
+    if (GetSize().GetWidth() < 380)
+        SetSize(wxSize(380, GetSize().GetHeight()));
+
+    wxAcceleratorEntry keys[1];
+    keys[0].Set(wxACCEL_NORMAL, WXK_F8, ID_CLOSE);
+    SetAcceleratorTable(wxAcceleratorTable(1, keys));
+
+    Bind(wxEVT_MOVE, &CompetitionResultFrame::OnMove, this);
+    Bind(wxEVT_SIZE, &CompetitionResultFrame::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CompetitionResultFrame::OnClose, this);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        topCheck->Refresh(false);
+        event.Skip();
+    });
+    // F8 arrives as a menu command of the accelerator, the hidden button as a click.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
+    Bind(wxEVT_CHECKBOX, &CompetitionResultFrame::OnTopChecked, this, ID_TOP);
+}
+
+CompetitionResultFrame::~CompetitionResultFrame()
+{
+    // The pages go with the frame's children, after the host: they must not
+    // reach it any more.
+    pairsPage->SetHost(nullptr);
+    butlerPage->SetHost(nullptr);
+}
+
+void CompetitionResultFrame::SetHost(std::unique_ptr<CompetitionResultHost> services)
+{
+    host = std::move(services);
+    pairsPage->SetHost(host.get());
+    butlerPage->SetHost(host.get());
+    pairsPage->Observe(host ? host->GetCompetition(Competition::kPairs) : nullptr);
+    butlerPage->Observe(host ? host->GetCompetition(Competition::kButler) : nullptr);
+    if (host)
+        host->FloatOnParent(this, false);
+}
+
+void CompetitionResultFrame::CreateControls()
+{
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
+                              "panel");
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    frameSizer->Add(panel, 1, wxEXPAND);
+    SetSizer(frameSizer);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(sizer);
+
+    notebook = new wxNotebook(panel, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, "notebook");
+    sizer->Add(notebook, 1, wxEXPAND | wxALL, 5);
+    pairsPage = new CompetitionResultPanel(notebook, ID_PAIRS, wxDefaultPosition, wxDefaultSize,
+                                           wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
+    notebook->AddPage(pairsPage, "&Pairs", false);
+    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, wxSize(100, 100),
+                                            wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
+    notebook->AddPage(butlerPage, "&Butler", false);
+
+    auto* close = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               "button");
+    close->Hide();
+    sizer->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    topCheck = new wxCheckBox(panel, ID_TOP, "&Top", wxPoint(300, 9), wxDefaultSize, 0, wxDefaultValidator, "check");
+    topCheck->SetValue(false);
+
+    pairsPage->kind = Competition::kPairs;
+    butlerPage->kind = Competition::kButler;
+}
+
+void CompetitionResultFrame::UpdateTexts()
+{
+    SetTitle(Tr("FCOMPETITIONRESULT_TITLE"));
+    // GTK's notebook tabs show no mnemonics: the markers would stand as they are.
+    auto page = [](const std::string& key) { return wxString::FromUTF8(StripAmpersands(Tr(key).utf8_string())); };
+    notebook->SetPageText(PAGE_PAIRS, page("FCOMPETITIONRESULT_TAB1"));
+    notebook->SetPageText(PAGE_BUTLER, page("FCOMPETITIONRESULT_TAB2"));
+}
+
+void CompetitionResultFrame::UpdateGUI()
+{
+    try {
+        pairsPage->UpdateFonts();
+        butlerPage->UpdateFonts();
+        if (fonts) {
+            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
+            notebook->SetFont(font);
+            topCheck->SetFont(font);
+            SetFont(font);
+        }
+        PlaceTopCheckBox();
+        Refresh();
+        Layout();
+    } catch (const std::exception& e) {
+        Err::RaiseException("CompetitionResultFrame::UpdateGUI()", e);
+    }
+}
+
+void CompetitionResultFrame::PlaceTopCheckBox()
+{
+    satellite::PlaceTopCheckBox(*this, *topCheck);
+}
+
+void CompetitionResultFrame::OnMove(wxMoveEvent& event)
+{
+    try {
+        if (config)
+            config->SaveWindowSizeAndPosition(this);
+    } catch (const std::exception& e) {
+        Err::RaiseException("CompetitionResultFrame::OnMove( wxMoveEvent& event )", e);
+    }
+    event.Skip();
+}
+
+void CompetitionResultFrame::OnSize(wxSizeEvent& event)
+{
+    try {
+        if (config)
+            config->SaveWindowSizeAndPosition(this);
+        PlaceTopCheckBox();
+    } catch (const std::exception& e) {
+        Err::RaiseException("CompetitionResultFrame::OnSize( wxSizeEvent& event )", e);
+    }
+    event.Skip();
+}
+
+void CompetitionResultFrame::OnClose(wxCloseEvent& event)
+{
+    if (config)
+        config->SaveWindowSizeAndPosition(this);
+    satellite::Close(*this, event, host.get());
+}
+
+void CompetitionResultFrame::OnTopChecked(wxCommandEvent&)
+{
+    if (host)
+        host->FloatOnParent(this, topCheck->GetValue());
+}

@@ -1,0 +1,119 @@
+#pragma once
+// CompetitionResultPanel: one page of the competition results window, for
+// one scoring kind (1 pairs, 2 Butler). It shows one evaluation period at a
+// time: after how many counted boards the result stands, the average real
+// and compensated scores, the period's date, the verdict (promotion in
+// green, no change, demotion in red) and the list of board results.
+//
+// The page observes its competition and every evaluation it has heard of.
+// The first evaluation it hears of is shown; after that the shown one
+// changes only through the "<" and ">" buttons, or when a newly started
+// period (no verdict yet, following a period that has one) gets its first
+// counted board. Showing the oldest known evaluation asks the server for the
+// one before it. A double click on a reviewable board asks the server for
+// that board; on another board it explains the "+" mark.
+//
+// The page never owns an evaluation: when its competition is cleared it
+// forgets them all before the competition deletes them.
+#include "model/competition.h"
+
+#include <wx/panel.h>
+
+#include <map>
+#include <memory>
+
+class CompetitionResultHost;
+class CompetitionResultListBox;
+class wxButton;
+class wxCommandEvent;
+class wxPaintEvent;
+class wxStaticText;
+
+class CompetitionResultPanel : public wxPanel,
+                               public CompetitionEvaluation::Observer,
+                               public Competition::Observer {
+public:
+    enum {
+        ID_PREVIOUS = 10000,
+        ID_NEXT = 10001,
+        ID_LIST = 10135,
+        ID_STATIC = 5105,
+    };
+    // Verdict colours.
+    static const wxColour PROMOTION;
+
+    CompetitionResultPanel();
+    CompetitionResultPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                           const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    ~CompetitionResultPanel() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+
+    // The sender of the page's requests (not owned; may be null).
+    void SetHost(CompetitionResultHost* owner) { host = owner; }
+    // Observes this competition from now on (the previous one, if any, no more).
+    void Observe(std::shared_ptr<Competition> competition);
+
+    void UpdateFonts();
+    void Reset();
+
+    // ---- Competition::Observer / CompetitionEvaluation::Observer ----------------
+    void OnCompetitionUpdated(Competition* competition, CompetitionEvaluation* evaluation) override;
+    void OnCompetitionCleared(Competition* competition) override;
+    void OnEvaluationUpdated(CompetitionEvaluation* evaluation, CompetitionResult* result) override;
+
+    // 1 pairs, 2 Butler; set by the frame.
+    int kind = 0;
+
+    const CompetitionEvaluation* GetShownEvaluation() const { return shown; }
+    wxStaticText* GetHeader() const { return header; }
+    wxButton* GetPreviousButton() const { return previousButton; }
+    wxButton* GetNextButton() const { return nextButton; }
+    wxStaticText* GetRealLabel() const { return realLabel; }
+    wxStaticText* GetRealValue() const { return realValue; }
+    wxStaticText* GetCompensatedLabel() const { return compensatedLabel; }
+    wxStaticText* GetCompensatedValue() const { return compensatedValue; }
+    wxStaticText* GetDateLine() const { return dateLine; }
+    wxStaticText* GetVerdictLine() const { return verdictLine; }
+    CompetitionResultListBox* GetList() const { return list; }
+
+private:
+    void CreateControls();
+    void ApplyFonts();
+    void SelectEvaluation(CompetitionEvaluation* evaluation);
+    void ShowEvaluation(CompetitionEvaluation* evaluation);
+    void ClearResults();
+    void UpdateTotals();
+    void UpdateNavigation();
+    void ShowFigures(bool show);
+    void ForgetEvaluations();
+    CompetitionEvaluation* Neighbour(const CompetitionEvaluation* evaluation, bool before) const;
+
+    void OnPrevious(wxCommandEvent& event);
+    void OnNext(wxCommandEvent& event);
+    void OnResultDoubleClick(wxCommandEvent& event);
+    void OnPaint(wxPaintEvent& event);
+
+    wxStaticText* header = nullptr;
+    wxButton* previousButton = nullptr;
+    wxButton* nextButton = nullptr;
+    wxStaticText* realLabel = nullptr;
+    wxStaticText* realValue = nullptr;
+    wxStaticText* compensatedLabel = nullptr;
+    wxStaticText* compensatedValue = nullptr;
+    wxStaticText* dateLine = nullptr;
+    wxStaticText* verdictLine = nullptr;
+    CompetitionResultListBox* list = nullptr;
+
+    CompetitionEvaluation* shown = nullptr;
+    std::map<int, CompetitionEvaluation*> known;
+    int countedResults = 0;
+    long long realSum = 0;
+    long long compensatedSum = 0;
+
+    CompetitionResultHost* host = nullptr;
+    std::shared_ptr<Competition> observed;
+
+    wxDECLARE_DYNAMIC_CLASS(CompetitionResultPanel);
+};
