@@ -23,8 +23,12 @@
 #include "user/identitycontroller.h"
 #include "mainwindow/identityhost.h"
 #include "mainwindow/teamshost.h"
+#include "mainwindow/tournamenthost.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "mainwindow/boardresulthost.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 
@@ -154,7 +158,7 @@ void ClientFrame::Init()
     chatHandler = new ChatHandler(this);
     identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
-    tournamentController = new TournamentController();
+    tournamentController = new TournamentController(MakeTournamentHost(*this));
     inviteController = new InviteController();
     serverLogController = new ServerLogController();
     uiController = new UIController(this);
@@ -291,6 +295,7 @@ void ClientFrame::CreateFrames()
                                   wxDEFAULT_FRAME_STYLE);
     boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
                                             wxSize(450, 550), toolStyle);
+    boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this));
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                                         wxDefaultPosition, wxSize(340, 500), toolStyle);
     vugraphOperatorFrame = new VugraphOperatorFrame(
@@ -300,6 +305,7 @@ void ClientFrame::CreateFrames()
     tournamentDirectorFrame = new TournamentDirectorFrame(
         this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
+    tournamentDirectorFrame->SetController(tournamentController);
     if (!contactsHost)
         contactsHost = std::make_unique<ClientFrameContacts>(*this);
     contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),

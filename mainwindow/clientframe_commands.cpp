@@ -24,11 +24,15 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "table/viewplayedgamedialog.h"
+#include "tournaments/carouselsetupdialog.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
@@ -478,7 +482,8 @@ void ClientFrame::ShowViewPlayedGame()
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     if (config)
         dialog.SetScoringType(config->playedGameScoring);
-    if (dialog.ShowModal() != wxID_OK)
+    // Only a number from 1 up is ever asked for.
+    if (dialog.ShowModal() != wxID_OK || !dialog.HasValidNumber())
         return;
     requestedPlayedBoard = dialog.GetNumber();
     if (!serverCommand)

@@ -18,10 +18,12 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "user/contactsframe.h"
 
 #include "mainwindow/placeholders_table.h"

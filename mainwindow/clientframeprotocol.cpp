@@ -10,6 +10,8 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
+#include "tournaments/tournamentinfoframe.h"
 #include "mainwindow/placeholders_table.h"
 #include "user/contactsframe.h"
 #include "model/clientuser.h"
@@ -292,6 +294,16 @@ void ClientFrameProtocol::SystemMessage(const std::string& text)
 void ClientFrameProtocol::SystemMessageBox(const std::string& text)
 {
     frame.SystemMessageBox(W(text));
+}
+
+void ClientFrameProtocol::ShowTournamentMessageBox(int tournamentId, const std::string& text)
+{
+    // The box belongs to the tournament's information window when one is open.
+    TournamentController* tournaments = frame.GetTournamentController();
+    wxWindow* parent = tournaments ? tournaments->findInfoFrame(tournamentId) : nullptr;
+    if (!parent)
+        return frame.SystemMessageBox(W(text));
+    MessageDialog::Show(W(text), wxEmptyString, parent, wxOK, wxOK);
 }
 
 void ClientFrameProtocol::Attention(bool withSound)

@@ -3,10 +3,12 @@
 #include "app/soundplayer.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/windowtracker.h"
 #include "tournaments/teamscontroller.h"
 #include "mainwindow/placeholders_controllers.h"
 #include "model/teams.h"
 #include "model/table.h"
+#include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
@@ -52,11 +54,46 @@ void ClientFrameTable::SendCarouselQuit(bool quit)
         command->CarouselUserSettingsQuit(quit);
 }
 
+void ClientFrameTable::SendCarouselKeepPartner(bool value)
+{
+    if (ServerCommand* command = serverCommand)
+        command->CarouselUserSettingsKeepPartner(value);
+}
+
+void ClientFrameTable::SendCarouselKeepTable(bool value)
+{
+    if (ServerCommand* command = serverCommand)
+        command->CarouselUserSettingsKeepTable(value);
+}
+
+void ClientFrameTable::SendUndo(int table)
+{
+    if (ServerCommand* command = serverCommand)
+        command->Undo(table);
+}
+
+void ClientFrameTable::SendCallDirector(int table)
+{
+    if (ServerCommand* command = serverCommand)
+        command->CallTournamentDirector(table);
+}
+
+void ClientFrameTable::ShowTeamsSetup(int table)
+{
+    if (TeamsController* teams = frame.GetTeamsController())
+        teams->Show(teams->FindTeams(table));
+}
+
 std::string ClientFrameTable::GetMatchHost(int table)
 {
     TeamsController* teams = frame.GetTeamsController();
     const std::shared_ptr<Teams> match = teams ? teams->FindTeams(table) : nullptr;
     return match ? match->host : std::string();
+}
+
+Tournament* ClientFrameTable::GetCurrentTournament()
+{
+    return frame.GetServices().GetCurrentTournament();
 }
 
 void ClientFrameTable::Attention(bool beep)
@@ -107,6 +144,21 @@ void ClientFrameTable::RequestSit(int chair)
 void ClientFrameTable::ShowClaim()
 {
     frame.ShowClaim();
+}
+
+void ClientFrameTable::ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed)
+{
+    UIController* tracker = frame.GetUIController();
+    if (!tracker) {
+        closed();
+        return;
+    }
+    tracker->ShowMessageOnMain(text, caption, [closed](int) { closed(); }, wxOK, wxOK);
+}
+
+void ClientFrameTable::UpdateControls()
+{
+    frame.UpdateControls(true);
 }
 
 void ClientFrameTable::PlaySound(SoundRole role)

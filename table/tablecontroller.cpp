@@ -14,6 +14,9 @@
 #include "table/dgtablepanel.h"
 #include "table/handpanel.h"
 #include "table/tablecardplay.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/sidepanels.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
@@ -62,6 +65,7 @@ TableController::~TableController()
     if (game)
         game->GetObservers()->RemoveObserver(this);
     cardPlay.reset();
+    ObserveCarousel(false);
     if (carouselModel)
         carouselModel->RemoveObserver(this);
     if (tablePanel)
@@ -72,11 +76,27 @@ TableController::~TableController()
 
 void TableController::SetCarousel(Carousel* value)
 {
+    ObserveCarousel(false);
     if (carouselModel)
         carouselModel->RemoveObserver(this);
     carouselModel = value;
     if (carouselModel)
         carouselModel->AddObserver(this);
+    ObserveCarousel(true);
+}
+
+void TableController::ObserveCarousel(bool on)
+{
+    if (!carouselModel || !tablePanel)
+        return;
+    Carousel::Observer* panels[] = {tablePanel->GetQuickMenu(), tablePanel->GetCarouselStatus()};
+    for (Carousel::Observer* panel : panels) {
+        if (on)
+            carouselModel->AddObserver(panel);
+        else
+            carouselModel->RemoveObserver(panel);
+    }
+    tablePanel->GetEndRoundPanel()->SetCarousel(on ? carouselModel : nullptr);
 }
 
 void TableController::CreateTablePanel(wxWindow* parent)
@@ -90,6 +110,7 @@ void TableController::CreateTablePanel(wxWindow* parent)
                              "TablePanel");
     panel->Hide();
     tablePanel = panel;
+    ObserveCarousel(true);
 }
 
 void TableController::Reset()
@@ -449,21 +470,20 @@ void TableController::SetTableScore(int a, int b, int c, int d, int e)
 void TableController::SetRoundTimer(int seconds)
 {
     if (tablePanel)
-        tablePanel->GetScoreInfoPanel()->SetRoundTimer(seconds);
+        tablePanel->GetScoreInfoPanel()->SetCountdown(seconds);
 }
 
 void TableController::SetScoreInfoMode(bool tournament)
 {
     if (tablePanel)
-        tablePanel->GetScoreInfoPanel()->SetScoreInfoMode(tournament);
+        tablePanel->GetScoreInfoPanel()->SetTournamentMode(tournament);
 }
 
 void TableController::SetRoundInfo(const Tournament& tournament)
 {
     ++roundInfoCount;
     if (tablePanel)
-        tablePanel->GetScoreInfoPanel()->SetRoundInfo(tournament.currentRound, tournament.rounds,
-                                                      tournament.twoHalves, tournament.secondHalf);
+        tablePanel->GetScoreInfoPanel()->SetRoundInfo(tournament);
 }
 
 void TableController::SetCarouselReady(bool ready)

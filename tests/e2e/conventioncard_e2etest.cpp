@@ -8,11 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <csignal>
-#include <fstream>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +74,12 @@ TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
     const std::string offered = WaitForTable(program, "[card choice: ", 30s);
     EXPECT_NE(std::string::npos, offered.find("[card choice: Do you want to play the convention card of north? accept@"))
         << offered << program.Log();
+    // A picture of the offer, when asked for.
+    const char* picture = std::getenv("TOLVENMARK_CARD_CHOICE_PICTURE");
+    if (picture && *picture) {
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(0, std::system(("import -window root '" + std::string(picture) + "'").c_str()));
+    }
 
     ASSERT_TRUE(server.WaitDone(60s)) << testing::PrintToString(server.Failures()) << program.Log();
     ASSERT_EQ(1u, requests.size());

@@ -183,13 +183,8 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     table = WaitForSettledTable(program);
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
-    pointer.Click(x, y);
-    // A click chooses the call, OK sends it. The pointer reaches OK only
-    // once the box has enabled it: a button that was disabled when the
-    // pointer entered it ignores the click.
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(Where(table, "OK", x, y)) << table;
-    pointer.Click(x, y);
+    // A double click on the cell sends the call (unalerted: no explanation).
+    pointer.DoubleClick(x, y);
 
     // The call shows when the server echoes it; the box is gone by then.
     ASSERT_TRUE(program.WaitForLog("Table after call: ", 15s)) << program.Log();

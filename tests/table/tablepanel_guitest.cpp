@@ -5,6 +5,9 @@
 
 #include "model/user.h"
 #include "table/floatingframes.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/sidepanels.h"
 
 namespace {

@@ -54,7 +54,13 @@ public:
     }
     void SendCarouselReady(bool ready) override { calls.push_back(std::string("CarouselReady ") + (ready ? "1" : "0")); }
     void SendCarouselQuit(bool quit) override { calls.push_back(std::string("CarouselQuit ") + (quit ? "1" : "0")); }
+    void SendCarouselKeepPartner(bool value) override { calls.push_back(std::string("KeepPartner ") + (value ? "1" : "0")); }
+    void SendCarouselKeepTable(bool value) override { calls.push_back(std::string("KeepTable ") + (value ? "1" : "0")); }
+    void SendUndo(int table) override { calls.push_back("Undo " + std::to_string(table)); }
+    void SendCallDirector(int table) override { calls.push_back("CallDirector " + std::to_string(table)); }
+    void ShowTeamsSetup(int table) override { calls.push_back("TeamsSetup " + std::to_string(table)); }
     std::string GetMatchHost(int) override { return matchHost; }
+    Tournament* GetCurrentTournament() override { return tournament; }
     void Attention(bool beep) override { calls.push_back(std::string("Attention ") + (beep ? "beep" : "quiet")); }
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
     void RaiseMainWindow() override { calls.push_back("RaiseMainWindow"); }
@@ -65,6 +71,12 @@ public:
     void ShowPreviousTrick(bool show) override { calls.push_back(std::string("PreviousTrick ") + (show ? "1" : "0")); }
     void RequestSit(int chair) override { calls.push_back("RequestSit " + std::to_string(chair)); }
     void ShowClaim() override { calls.push_back("ShowClaim"); }
+    void ShowTableMessage(const wxString& text, const wxString&, std::function<void()> closed) override
+    {
+        calls.push_back("TableMessage " + text.utf8_string());
+        messageClosed.push_back(std::move(closed));
+    }
+    void UpdateControls() override { calls.push_back("UpdateControls"); }
     void PlaySound(SoundRole) override { calls.push_back("PlaySound"); }
     bool OpenWebPage(const std::string& address) override
     {
@@ -87,8 +99,11 @@ public:
     ClientUser* user = nullptr;
     bool busy = false;
     std::string matchHost;
+    Tournament* tournament = nullptr;
     std::vector<std::string> calls;
     std::vector<std::string> opened;
+    // What closing each shown table message runs.
+    std::vector<std::function<void()>> messageClosed;
 };
 
 // North holds the spades, East the hearts, South the diamonds, West the
