@@ -19,7 +19,6 @@
 #include "table/claimcontroller.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/identityhost.h"
 #include "mainwindow/teamshost.h"
@@ -36,6 +35,8 @@
 #include "mainwindow/serversocket.h"
 #include "mainwindow/vugraphhost.h"
 #include "mainwindow/windowtracker.h"
+#include "mainwindow/webframe.h"
+#include "mainwindow/invitecontroller.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "protocol/coreservices.h"
@@ -159,7 +160,7 @@ void ClientFrame::Init()
     identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController(MakeTournamentHost(*this));
-    inviteController = new InviteController();
+    inviteController = new InviteController(*this);
     serverLogController = new ServerLogController();
     uiController = new UIController(this);
 

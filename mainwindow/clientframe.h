@@ -85,6 +85,7 @@ class UIController;
 class User;
 class UserListCtrl;
 class WebFrame;
+class WebFrameHost;
 class wxBoxSizer;
 class wxSplitterWindow;
 
@@ -448,6 +449,7 @@ protected:
     bool recoveryMute = false;
     bool loggedOut = false;
     WebFrame* webFrame = nullptr;
+    std::unique_ptr<WebFrameHost> webHost;  // the web window's view of this window
     Account lastAccount;
     std::map<wxString, User*> userMap;
     bool holdMessages = false;

@@ -21,7 +21,6 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"

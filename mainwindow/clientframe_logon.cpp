@@ -18,11 +18,11 @@
 #include "lobby/tablesframe.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/chathandler.h"
+#include "mainwindow/clientframeweb.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/logindialog.h"
 #include "mainwindow/logonreport.h"
 #include "mainwindow/passworddialog.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
@@ -613,7 +613,9 @@ void ClientFrame::ShowBrowser(const wxString& address, wxWindow* parent, const w
         return;
     }
     if (!webFrame) {
-        webFrame = new WebFrame(parent ? parent : this, size);
+        if (!webHost)
+            webHost = MakeClientFrameWebHost(*this);
+        webFrame = new WebFrame(parent ? parent : this, size, *webHost);
         webFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
             if (event.GetWindow() == webFrame)
                 webFrame = nullptr;

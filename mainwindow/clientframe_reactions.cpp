@@ -16,7 +16,6 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
 #include "lobby/lobbypanel.h"
@@ -170,10 +169,10 @@ void ClientFrame::OnCardPlayed(const Card&, const Chair&)
         holdMessages = true;
         StartTimer(resumeTimer, HOLD_PERIOD, true);
     }
-    // The trick list comes back with the opening lead when the user wants it.
-    if (history && history->cardsPlayed == 1 && config && config->showTricksAfterLead && tableController &&
-        tableController->GetTablePanel())
-        tableController->GetTablePanel()->ShowTricks(true);
+    // With the opening lead the trick list follows its rule at once (a
+    // spectator who asked for it), in both view styles alike.
+    if (history && history->cardsPlayed == 1)
+        ShowTricks(true);
     controlsDirty = true;
 }
 

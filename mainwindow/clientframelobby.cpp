@@ -1,7 +1,6 @@
 #include "mainwindow/clientframelobby.h"
 
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "tournaments/tournamentcontroller.h"

@@ -7,7 +7,7 @@
 #include "mainwindow/clientframe.h"
 #include "table/claimcontroller.h"
 #include "conventioncards/ccplaycontroller.h"
-#include "mainwindow/placeholders_controllers.h"
+#include "mainwindow/invitecontroller.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"

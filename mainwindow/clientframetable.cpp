@@ -2,16 +2,17 @@
 
 #include "app/soundplayer.h"
 #include "mainwindow/browserlink.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/windowtracker.h"
 #include "tournaments/teamscontroller.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "model/teams.h"
 #include "model/table.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
+#include "user/identitycontroller.h"
 
 wxWindow* ClientFrameTable::GetMainWindow()
 {
@@ -176,4 +177,27 @@ void ClientFrameTable::SendSystemMessage(const std::string& text)
 {
     if (ServerCommand* command = frame.GetServerCommand())
         command->SystemMessage(text);
+}
+
+void ClientFrameTable::ShowIdentity(const std::string& name)
+{
+    if (IdentityController* identity = frame.GetIdentityController())
+        identity->ShowIdentity(name);
+}
+
+void ClientFrameTable::AddContact(const std::string& name)
+{
+    frame.AddContact(wxString::FromUTF8(name), true, &frame);
+}
+
+void ClientFrameTable::OpenPrivateChat(const std::string& name)
+{
+    if (ChatHandler* chat = frame.GetChatHandler())
+        chat->OpenPrivate(name, 1);
+}
+
+void ClientFrameTable::FollowPlayer(const std::string& name, bool follow)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->FollowPlayer(name, follow);
 }

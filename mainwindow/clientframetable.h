@@ -40,6 +40,10 @@ public:
     void PlaySound(SoundRole role) override;
     bool OpenWebPage(const std::string& address) override;
     void SendSystemMessage(const std::string& text) override;
+    void ShowIdentity(const std::string& name) override;
+    void AddContact(const std::string& name) override;
+    void OpenPrivateChat(const std::string& name) override;
+    void FollowPlayer(const std::string& name, bool follow) override;
     ConventionCardServices* GetCardServices() override { return &cards; }
 
 private:

@@ -15,7 +15,6 @@
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"

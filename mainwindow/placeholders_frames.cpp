@@ -40,21 +40,3 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
     : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "CompetitionResultFrame")
 {
 }
-
-WebFrame::WebFrame(wxWindow* parent, const wxSize& size)
-    : wxFrame(parent, wxID_ANY, "Tolvenmark", wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, "WebFrame")
-{
-}
-
-void WebFrame::ShowNormal()
-{
-    if (IsIconized())
-        Iconize(false);
-    Show();
-}
-
-void WebFrame::LoadUrl(const wxString& address)
-{
-    lastAddress = address;
-    wxLogMessage("Web window: %s", address);
-}

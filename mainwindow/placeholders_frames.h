@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the satellite frames that the main window makes hidden at
-// start-up (competition results) and
-// for the web window. Each keeps the id,
+// start-up (competition results).
+// Each keeps the id,
 // creation title, size and style the main window gives it and the calls the
 // main window makes; a satellite frame hides on a close that can be refused
 // and keeps its geometry under its window name.
@@ -41,14 +41,5 @@ public:
     void UpdateGUI() {}
 };
 
-// The program's own web window (an embedded browser in the real one).
-class WebFrame : public wxFrame {
-public:
-    WebFrame(wxWindow* parent, const wxSize& size);
-    void ShowNormal();
-    void LoadUrl(const wxString& address);
-    void ShowGuestOption() { guestOption = true; }
-
-    wxString lastAddress;
-    bool guestOption = false;
-};
+// start-up (competition results).
+// Each keeps the id,

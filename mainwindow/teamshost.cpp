@@ -23,6 +23,18 @@ void ClientFrameTeamsHost::ShowFrame(wxFrame* window, bool show, bool activate)
     frame.ShowFrame(window, show, activate);
 }
 
+NameQuery ClientFrameTeamsHost::GetNameQuery()
+{
+    return [](const std::string& name, ReplyCallback reply) {
+        return serverCommand && serverCommand->UsernameGet(name, std::move(reply));
+    };
+}
+
+Clock& ClientFrameTeamsHost::GetClock()
+{
+    return serverCommand ? serverCommand->GetClock() : SteadyClock();
+}
+
 void ClientFrameTeamsHost::SendTeamsMatchSetup(const Teams& teams)
 {
     if (serverCommand)

@@ -12,6 +12,8 @@ public:
     wxWindow* GetActiveFrame() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
     void SendTeamsMatchSetup(const Teams& teams) override;
+    NameQuery GetNameQuery() override;
+    Clock& GetClock() override;
 
 private:
     ClientFrame& frame;

@@ -3,8 +3,8 @@
 // invitation handler unpacks them and the invitation controller queues them.
 #include <string>
 
-struct Invitation {
-    int kind = 0;
+struct PlayInvitation {
+    int reference = 0;       // sent back unchanged with the answer
     int id = 0;              // key of the controller's queue; sent back with the answer
     std::string organiser;
     std::string secondText;
@@ -19,7 +19,7 @@ class InviteControllerServices {
 public:
     virtual ~InviteControllerServices() = default;
     // Queues the invitation and shows the next one.
-    virtual void Invite(const Invitation& invitation) = 0;
+    virtual void Invite(const PlayInvitation& invitation) = 0;
     // The invitation was withdrawn: status line, removal of it and its window.
-    virtual void Cancel(const Invitation& invitation) = 0;
+    virtual void Cancel(const PlayInvitation& invitation) = 0;
 };

@@ -90,6 +90,8 @@ public:
     void ReceivedReply(int sequence);
 
     int GetNextSequence() const { return nextSequence_; }
+    // The clock the sender measures its waits with.
+    Clock& GetClock() const { return clock_; }
     int GetKeepAliveSequence() const { return keepAliveSequence_; }
     // For tests and the counter's wrap: the number the next frame carries.
     void SetNextSequence(int sequence) { nextSequence_ = sequence; }

@@ -23,8 +23,8 @@ void ServerRequest::InvitePlay()
     Guarded("ServerRequest::InvitePlay()", [&] {
         MessageReader in(data);
         const bool cancelled = in.Bool("cancelled");
-        Invitation invitation;
-        invitation.kind = in.Int("kind");
+        PlayInvitation invitation;
+        invitation.reference = in.Int("reference");
         invitation.id = in.Int("invitation id");
         invitation.organiser = in.Text();
         invitation.secondText = in.Text();

@@ -17,7 +17,6 @@
 #include "table/carouselpanels.h"
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
-#include "table/sidepanels.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
 

@@ -77,6 +77,11 @@ public:
     virtual bool OpenWebPage(const std::string& address) = 0;
     // A line for the server's log of this client (not shown to anyone).
     virtual void SendSystemMessage(const std::string& text) = 0;
+    // The player menu of a hand's caption.
+    virtual void ShowIdentity(const std::string& name) = 0;
+    virtual void AddContact(const std::string& name) = 0;
+    virtual void OpenPrivateChat(const std::string& name) = 0;
+    virtual void FollowPlayer(const std::string& name, bool follow) = 0;
 
     // What the convention cards at the table need of the program (null:
     // the table plays without them).

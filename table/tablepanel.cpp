@@ -18,9 +18,9 @@
 #include "table/gameinfopanel.h"
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
-#include "table/sidepanels.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "table/trickcounterpanel.h"
 #include "table/trickspanel.h"
 
 #include <wx/log.h>
@@ -118,7 +118,7 @@ void TablePanel::CreateControls()
     gameInfo->UpdateInfo();
     scoreInfo->SetCaptions();
     scoreInfo->UpdateBoard();
-    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxSize(400, 300));
+    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, wxSize(400, 300), 0);
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
@@ -242,7 +242,9 @@ void TablePanel::DoLayout(int gap)
     in.maxOffset = config->maxPanelOffsetToHand;
     in.gap = gap;
     in.diagram = diagram;
-    in.counterHeight = trickCounter ? FromDIP(trickCounter->GetBestHeight()) : 0;
+    // The counter's height follows its width (a hand, or three quarters of
+    // one in the cards view).
+    in.counterHeight = TrickCounterPanel::GetBestClientHeight(diagram ? in.hand.x : in.hand.x * 3 / 4);
     in.topChair = topChair.isPlayer() ? topChair : Chair(Chair::NORTH);
     const TableLayout out = ComputeTableLayout(in);
     lastLayout = out;
@@ -454,7 +456,7 @@ void TablePanel::ArrangeChairs()
     ArrangeHands();
     for (BTBasePanel* list : Lists())
         list->SetViewChair(top);
-    trickCounter->SetTopChair(top);
+    trickCounter->SetChair(top.Partner());
     trickCounter->Repaint();
     // The play area's places follow the top chair.
     playArea->Refresh(false);

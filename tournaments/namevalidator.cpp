@@ -1,91 +1,207 @@
 #include "tournaments/namevalidator.h"
 
-#include "app/language.h"
-#include "model/tournamenttext.h"
+#include "controls/controlservices.h"
+#include "controls/messagedialog.h"
+#include "protocol/clock.h"
 #include "protocol/servercommand.h"
 #include "tournaments/tournamenthost.h"
 
-#include <wx/msgdlg.h>
+#include <wx/app.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
-#include <set>
+#include <algorithm>
 
-struct NameValidator::Check {
-    std::function<void()> continuation;
-    int waiting = 0;
-    std::vector<wxString> unknown;
-};
+NameQuery HostNameQuery(TournamentHost& host)
+{
+    TournamentHost* source = &host;
+    return [source](const std::string& name, ReplyCallback reply) {
+        ServerCommand* command = source->GetServerCommand();
+        return command && command->UsernameGet(name, std::move(reply));
+    };
+}
 
-NameValidator::NameValidator(TournamentHost& host, wxWindow* owner)
-    : host(host), owner(owner), alive(std::make_shared<NameValidator*>(this))
+Clock& HostClock(TournamentHost& host)
+{
+    ServerCommand* command = host.GetServerCommand();
+    return command ? command->GetClock() : SteadyClock();
+}
+
+NameValidator::NameValidator(wxWindow* owner, NameQuery query, Clock& clock)
+    : owner(owner), query(std::move(query)), clock(clock)
 {
 }
 
-NameValidator::~NameValidator() = default;
+NameValidator::~NameValidator()
+{
+    UnwatchAll();
+}
 
 void NameValidator::Watch(wxTextCtrl* field)
 {
-    if (field)
-        fields.push_back(field);
+    if (!field)
+        return;
+    field->SetMaxLength(NAME_LENGTH);
+    field->Bind(wxEVT_SET_FOCUS, &NameValidator::OnSetFocus, this);
+    field->Bind(wxEVT_KILL_FOCUS, &NameValidator::OnKillFocus, this);
+    watched.push_back(field);
 }
 
 void NameValidator::UnwatchAll()
 {
-    fields.clear();
+    unconfirmed.clear();
+    asked.clear();
+    for (wxTextCtrl* field : watched) {
+        field->Unbind(wxEVT_SET_FOCUS, &NameValidator::OnSetFocus, this);
+        field->Unbind(wxEVT_KILL_FOCUS, &NameValidator::OnKillFocus, this);
+    }
+    watched.clear();
 }
 
-void NameValidator::validateAndThen(std::function<void()> continuation)
+void NameValidator::OnSetFocus(wxFocusEvent& event)
 {
-    std::vector<wxString> names;
-    std::set<std::string> seen;
-    for (wxTextCtrl* field : fields) {
+    if (auto* field = wxDynamicCast(event.GetEventObject(), wxTextCtrl))
+        field->SelectAll();
+    event.Skip();
+}
+
+void NameValidator::OnKillFocus(wxFocusEvent& event)
+{
+    if (auto* field = wxDynamicCast(event.GetEventObject(), wxTextCtrl))
+        checkName(field);
+    event.Skip();
+}
+
+void NameValidator::checkName(wxTextCtrl* field, std::function<void(const wxString&)> onFound,
+                              std::function<void(const wxString&)> onNotFound)
+{
+    const std::string name = field->GetValue().Strip(wxString::both).utf8_string();
+    if (name.empty())
+        return;
+    unconfirmed.remove(field);
+    unconfirmed.push_back(field);
+    asked[field] = wxString::FromUTF8(name);
+    if (!query)
+        return;  // no server to ask: the name stays unconfirmed
+    ++outstanding;
+    ++pending[field];
+    const std::weak_ptr<bool> living = alive;
+    const bool sent = query(name, [this, living, field, name, onFound, onNotFound](const Async& result) {
+        if (living.expired())
+            return;  // the owner has gone: nothing of it is touched
+        Answered(field, result, name, onFound, onNotFound);
+    });
+    if (!sent) {
+        --outstanding;
+        --pending[field];
+    }
+}
+
+void NameValidator::Answered(wxTextCtrl* field, const Async& result, const std::string& sent,
+                             const std::function<void(const wxString&)>& onFound,
+                             const std::function<void(const wxString&)>& onNotFound)
+{
+    if (outstanding > 0)
+        --outstanding;
+    if (pending[field] > 0)
+        --pending[field];
+    if (!owner || !owner->IsShown())
+        return;
+    if (std::find(watched.begin(), watched.end(), field) == watched.end())
+        return;  // no longer watched (the owner changed its fields)
+    if (result.success) {
+        unconfirmed.remove(field);
+        const wxString text = wxString::FromUTF8(result.Text());
+        field->ChangeValue(text);
+        asked[field] = text;
+        if (onFound)
+            onFound(text);
+    } else if (onNotFound) {
+        onNotFound(wxString::FromUTF8(sent));
+    }
+}
+
+wxTextCtrl* NameValidator::FindDuplicate() const
+{
+    // Empty fields (allowed when not all names are required) repeat nothing.
+    for (std::size_t i = 0; i < watched.size(); ++i)
+        for (std::size_t j = i + 1; j < watched.size(); ++j)
+            if (!watched[i]->GetValue().empty() &&
+                watched[i]->GetValue().CmpNoCase(watched[j]->GetValue()) == 0)
+                return watched[j];
+    return nullptr;
+}
+
+void NameValidator::validateAndThen(std::function<void()> action)
+{
+    if (validating)
+        return;  // a confirmation is already being validated
+    validating = true;
+    const std::weak_ptr<bool> living = alive;
+
+    // 0. A name typed without the keyboard leaving its field (the action
+    // started with Enter, say) has not been asked about yet: ask now.
+    for (wxTextCtrl* field : watched) {
         const wxString name = field->GetValue().Strip(wxString::both);
-        if (name.empty()) {
-            if (required) {
+        const auto last = asked.find(field);
+        if (!name.empty() && (last == asked.end() || last->second != name))
+            checkName(field);
+    }
+
+    // 1. Answers still on their way, at most 3 s.
+    Stopwatch waited(clock);
+    bool timedOut = false;
+    while (outstanding > 0) {
+        if (waited.Time() > WAIT_MS) {
+            timedOut = true;
+            break;
+        }
+        if (wxTheApp) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+        }
+        if (living.expired())
+            return;  // the owner closed meanwhile
+        if (outstanding > 0)
+            wxMilliSleep(5);
+    }
+    validating = false;
+
+    // 2. Blanks around the names go.
+    for (wxTextCtrl* field : watched) {
+        const wxString trimmed = field->GetValue().Strip(wxString::both);
+        if (trimmed != field->GetValue())
+            field->ChangeValue(trimmed);
+    }
+    // 3. An empty name where all are required: the keyboard goes there.
+    if (allRequired)
+        for (wxTextCtrl* field : watched)
+            if (field->GetValue().empty()) {
                 field->SetFocus();
                 return;
             }
-            continue;
-        }
-        if (!seen.insert(orgtext::Lower(name.utf8_string())).second) {
-            host.ShowMessageBox(language ? language->Tr("MSG_PLAYER_DUPLICATE", name) : name, wxEmptyString, owner,
-                                wxOK, wxOK);
-            return;
-        }
-        names.push_back(name);
-    }
-    ServerCommand* command = host.GetServerCommand();
-    if (names.empty() || !command) {
-        if (names.empty() && continuation)
-            continuation();
+    // 4. A name entered twice.
+    if (wxTextCtrl* twice = FindDuplicate()) {
+        twice->SetFocus();
+        MessageDialog::Show(controlsvc::Text("MSG_PLAYER_DUPLICATE", twice->GetValue()),
+                            controlsvc::Text("STR_PLAYER"), owner, wxOK, wxOK);
         return;
     }
-    auto check = std::make_shared<Check>();
-    check->continuation = std::move(continuation);
-    check->waiting = static_cast<int>(names.size());
-    std::weak_ptr<NameValidator*> token = alive;
-    for (const wxString& name : names) {
-        ++pending;
-        command->UsernameGet(name.utf8_string(), [token, check, name](const Async& reply) {
-            if (auto self = token.lock())
-                (*self)->Answered(check, name, reply.success);
-        });
-    }
-}
-
-void NameValidator::Answered(const std::shared_ptr<Check>& check, const wxString& asked, bool found)
-{
-    --pending;
-    if (!found)
-        check->unknown.push_back(asked);
-    if (--check->waiting > 0)
-        return;
-    if (!check->unknown.empty()) {
-        const wxString& name = check->unknown.front();
-        host.ShowMessageBox(language ? language->Tr("MSG_PLAYER_NOT_EXISTS", name) : name, wxEmptyString, owner,
-                            wxOK, wxOK);
+    // 5. Every name confirmed: the action. A field emptied since its last
+    // query names nobody and needs no confirmation.
+    unconfirmed.remove_if([](wxTextCtrl* field) { return field->GetValue().empty(); });
+    if (unconfirmed.empty()) {
+        action();
         return;
     }
-    if (check->continuation)
-        check->continuation();
+    // 6. The oldest unconfirmed name: unknown to the server, or (when the
+    // answers did not come in time) not checked at all.
+    wxTextCtrl* first = unconfirmed.front();
+    const bool unanswered = timedOut && pending[first] > 0;
+    const char* key = unanswered ? "MSG_PLAYER_NOT_CHECKED" : "MSG_PLAYER_NOT_EXISTS";
+    MessageDialog::ShowWithCallback(controlsvc::Text(key, first->GetValue()), controlsvc::Text("STR_PLAYER"),
+                                    owner, [first, living](int) {
+                                        if (!living.expired())
+                                            first->SetFocus();
+                                    });
 }

@@ -1,45 +1,89 @@
 #pragma once
-// NameValidator: checks the player names typed into a window's fields with
-// the server before the window acts on them. validateAndThen asks the
-// server about every watched, non-empty name and runs the continuation only
-// when all exist and none repeats; a required field left empty gets the
-// keyboard focus instead, an unknown or repeated name a message box.
+// NameValidator: checks the players' names typed into a window's fields with
+// the server. When a watched field loses the keyboard, the server is asked
+// whether the name belongs to a player, and the field takes the server's
+// spelling. When the user confirms the window's action, validateAndThen
+// waits briefly (at most 3 s) for answers on their way, then refuses an
+// empty name (when all are required), a name entered twice and a name the
+// server did not confirm, each with a message and the keyboard in the field,
+// and otherwise runs the action.
 //
-// The owner window keeps the validator and deletes it with itself: answers
-// that arrive later find it gone and touch nothing.
+// A name whose answer did not come in time is not taken as confirmed: the
+// user is told that it could not be checked, and the action does not run.
+//
+// One validator per owner window, owned by it; answers that arrive after the
+// validator is gone, or while the owner is hidden, change nothing.
+#include "protocol/async.h"
+
 #include <wx/string.h>
 
+#include <cstdint>
 #include <functional>
+#include <list>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
-class TournamentHost;
+class Clock;
+class wxFocusEvent;
 class wxTextCtrl;
 class wxWindow;
 
+// Sends one name query (CLI_USERNAME_GET) whose reply comes to the callback;
+// false when it could not be sent.
+using NameQuery = std::function<bool(const std::string& name, ReplyCallback reply)>;
+
+class TournamentHost;
+// The name query through the host's command sender (false while there is
+// none), and the clock the validator waits on.
+NameQuery HostNameQuery(TournamentHost& host);
+Clock& HostClock(TournamentHost& host);
+
 class NameValidator {
 public:
-    NameValidator(TournamentHost& host, wxWindow* owner);
+    static constexpr int NAME_LENGTH = 10;
+    static constexpr std::int64_t WAIT_MS = 3000;
+
+    NameValidator(wxWindow* owner, NameQuery query, Clock& clock);
     ~NameValidator();
     NameValidator(const NameValidator&) = delete;
     NameValidator& operator=(const NameValidator&) = delete;
 
-    // Whether an empty watched field stops the check (true by default).
-    bool required = true;
+    // Cleared by owners some of whose name fields may stay empty.
+    bool allRequired = true;
 
+    // Limits the field to 10 characters and checks its name when it loses
+    // the keyboard.
     void Watch(wxTextCtrl* field);
     void UnwatchAll();
-    void validateAndThen(std::function<void()> continuation);
-    // Whether answers of the server are still awaited.
-    bool IsChecking() const { return pending > 0; }
+    // Asks the server about the field's name (nothing for a blank name).
+    void checkName(wxTextCtrl* field, std::function<void(const wxString&)> onFound = {},
+                   std::function<void(const wxString&)> onNotFound = {});
+    // Validates every watched field, then runs the action or says why not.
+    void validateAndThen(std::function<void()> action);
+    // The field that repeats an earlier field's name (without regard to
+    // case; empty fields repeat nothing), or null.
+    wxTextCtrl* FindDuplicate() const;
+
+    int Outstanding() const { return outstanding; }
+    const std::list<wxTextCtrl*>& Unconfirmed() const { return unconfirmed; }
 
 private:
-    struct Check;
-    void Answered(const std::shared_ptr<Check>& check, const wxString& asked, bool found);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+    void Answered(wxTextCtrl* field, const Async& result, const std::string& sent,
+                  const std::function<void(const wxString&)>& onFound,
+                  const std::function<void(const wxString&)>& onNotFound);
 
-    TournamentHost& host;
     wxWindow* owner;
-    std::vector<wxTextCtrl*> fields;
-    int pending = 0;
-    std::shared_ptr<NameValidator*> alive;
+    NameQuery query;
+    Clock& clock;
+    std::vector<wxTextCtrl*> watched;
+    std::list<wxTextCtrl*> unconfirmed;
+    int outstanding = 0;
+    std::map<wxTextCtrl*, int> pending;  // queries of a field not yet answered
+    std::map<wxTextCtrl*, wxString> asked;  // the name last asked about (or the server's spelling of it)
+    bool validating = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -31,7 +31,7 @@ ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tourn
 {
     CreateControls();
     if (host)
-        validator = std::make_unique<NameValidator>(*host, this);
+        validator = std::make_unique<NameValidator>(this, HostNameQuery(*host), HostClock(*host));
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
     UpdateCaptions();

@@ -43,6 +43,7 @@ void TeamsController::Show(std::shared_ptr<Teams> teams)
                                         wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT);
         frame->Bind(wxEVT_DESTROY, &TeamsController::OnSetupFrameDestroyed, this);
         frame->submit = [this, key](const Teams& submitted) { Submit(key, submitted); };
+        frame->CheckNames(host->GetNameQuery(), host->GetClock());
     }
     frame->SetEditable(editable);
     frame->SetTeams(*teams);

@@ -8,7 +8,9 @@
 // The records are dropped at log-out and at an activity change: table numbers
 // are reused by the server, so a match of an earlier session or activity must
 // not be found for a table of the current one.
+#include "protocol/clock.h"
 #include "protocol/organisedplayservices.h"
+#include "tournaments/namevalidator.h"
 
 #include <map>
 #include <memory>
@@ -34,6 +36,11 @@ public:
     virtual void ShowFrame(wxFrame* frame, bool show, bool activate) = 0;
     // Sends CLI_TEAMSMATCH_SETUP with the record.
     virtual void SendTeamsMatchSetup(const Teams& teams) = 0;
+    // Asks the server whether a name belongs to a player (CLI_USERNAME_GET)
+    // and the clock of the wait for the answers; without a server nothing is
+    // asked and the names cannot be confirmed.
+    virtual NameQuery GetNameQuery() { return {}; }
+    virtual Clock& GetClock() { return SteadyClock(); }
 };
 
 class TeamsController : public TeamsControllerServices {

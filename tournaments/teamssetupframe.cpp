@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "tournaments/namevalidator.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -264,13 +265,31 @@ void TeamsSetupFrame::ReadControls()
     teams.videoMode = video->GetValue() ? 1 : 0;
 }
 
+TeamsSetupFrame::~TeamsSetupFrame() = default;
+
+void TeamsSetupFrame::CheckNames(NameQuery query, Clock& clock)
+{
+    if (!query)
+        return;  // no server to ask
+    names = std::make_unique<NameValidator>(this, std::move(query), clock);
+    names->allRequired = false;
+    for (wxTextCtrl* field : players)
+        names->Watch(field);
+}
+
 void TeamsSetupFrame::Submit()
 {
     if (!submit)
         return;
-    ReadControls();
-    const Teams copy = teams;
-    submit(copy);
+    auto send = [this]() {
+        ReadControls();
+        const Teams copy = teams;
+        submit(copy);
+    };
+    if (names && !readOnly)
+        names->validateAndThen(send);
+    else
+        send();
 }
 
 void TeamsSetupFrame::OnSecondHalf(wxCommandEvent&)

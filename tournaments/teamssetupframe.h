@@ -5,10 +5,15 @@
 // It shows a copy of a record and hands what the user submits to its owner's
 // callback; it sends nothing itself. A close that may be refused hides it.
 #include "model/teams.h"
+#include "tournaments/namevalidator.h"
 
 #include <wx/frame.h>
 
 #include <functional>
+#include <memory>
+
+class Clock;
+class NameValidator;
 
 class wxButton;
 class wxCheckBox;
@@ -42,8 +47,14 @@ public:
     void SetTeams(const Teams& record);
     const Teams& GetTeams() const { return teams; }
 
-    // Receives the record the user submits.
+    // Receives the record the user submits: only once the players' names
+    // are checked, when CheckNames gave the frame a way to ask the server.
     std::function<void(const Teams&)> submit;
+    // The player fields' names are checked with the server (on leaving a
+    // field and before a submission); a field may stay empty.
+    void CheckNames(NameQuery query, Clock& clock);
+    NameValidator* GetNameValidator() const { return names.get(); }
+    ~TeamsSetupFrame() override;
 
 private:
     void Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size,
@@ -83,6 +94,7 @@ private:
     wxButton* cancelButton = nullptr;
 
     Teams teams;
+    std::unique_ptr<NameValidator> names;
     bool pendingSecondHalf = false;
     bool readOnly = false;
 

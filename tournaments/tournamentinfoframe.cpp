@@ -281,8 +281,9 @@ void TournamentInfoFrame::SetTournament(std::shared_ptr<Tournament> shown)
     UpdateCaptions();
     validator.reset();
     if (controller) {
-        validator = std::make_unique<NameValidator>(controller->GetHost(), this);
-        validator->required = !tournament->automaticMatching;
+        TournamentHost& host = controller->GetHost();
+        validator = std::make_unique<NameValidator>(this, HostNameQuery(host), HostClock(host));
+        validator->allRequired = !tournament->automaticMatching;
         if (tournament->participantType > 1)
             validator->Watch(partner);
         if (tournament->participantType > 2) {

@@ -60,6 +60,10 @@ public:
     void PlaySound(SoundRole) override {}
     bool OpenWebPage(const std::string&) override { return true; }
     void SendSystemMessage(const std::string&) override {}
+    void ShowIdentity(const std::string&) override {}
+    void AddContact(const std::string&) override {}
+    void OpenPrivateChat(const std::string&) override {}
+    void FollowPlayer(const std::string&, bool) override {}
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "lobby/servetabledialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
 #include "mainwindow/placeholders_dialogs.h"

@@ -7,6 +7,7 @@
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
 #include "app/urls.h"
+#include "mainwindow/webframe.h"
 #include "mainwindow/accountdialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/logindialog.h"
@@ -32,7 +33,6 @@
 #include "table/carouselpanels.h"
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
-#include "table/sidepanels.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -462,10 +462,12 @@ TEST_F(LogonFlow, EveryRefusalCodeHasItsReaction)
         WebFrame* web = frame->GetWebFrame();
         if (*c.webPage) {
             ASSERT_NE(nullptr, web);
-            EXPECT_EQ(c.webPage, web->lastAddress);
-            EXPECT_EQ(c.guestOption, web->guestOption);
+            const std::string page = c.webPage;
+            EXPECT_EQ(page + (page.find('?') == std::string::npos ? "?" : "&") + "version=600030037",
+                      web->GetLastAddress());
+            EXPECT_EQ(c.guestOption, web->IsGuestOption());
         } else if (web) {
-            EXPECT_TRUE(web->lastAddress.empty()) << web->lastAddress;
+            EXPECT_TRUE(web->GetLastAddress().empty()) << web->GetLastAddress();
         }
         if (web) {
             web->Destroy();
@@ -614,7 +616,7 @@ TEST_F(LogonFlow, WebWindowOnlyForWebPagesAndNotDuringAReconnect)
     EXPECT_EQ(nullptr, frame->GetWebFrame());
     frame->ShowBrowser("https://example.org/page");
     ASSERT_NE(nullptr, frame->GetWebFrame());
-    EXPECT_EQ("https://example.org/page", frame->GetWebFrame()->lastAddress);
+    EXPECT_EQ("https://example.org/page?version=600030037", frame->GetWebFrame()->GetLastAddress());
     frame->GetWebFrame()->Destroy();
     PumpEvents();
     EXPECT_EQ(nullptr, frame->GetWebFrame());

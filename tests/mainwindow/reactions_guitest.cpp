@@ -6,9 +6,9 @@
 #include "app/urls.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
+#include "mainwindow/webframe.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
 #include "tournaments/boardresultframe.h"
 #include "mainwindow/communicationpanel.h"
@@ -29,7 +29,6 @@
 #include "table/carouselpanels.h"
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
-#include "table/sidepanels.h"
 #include "tournaments/callsheetpanel.h"
 #include "tournaments/tournamentcontroller.h"
 
@@ -394,6 +393,28 @@ TEST_F(Reactions, TheSpectatorsTrickListOpensAfterTheOpeningLead)
     }
 }
 
+TEST_F(Reactions, TheOpeningLeadOpensTheTrickListByTheSameRule)
+{
+    config->showTricksAfterLead = true;
+    for (int chair : {Chair::SPECTATOR, Chair::SOUTH}) {
+        SCOPED_TRACE(chair);
+        core.user.chair = Chair(chair);
+        core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
+        core.game.NotifyNewBoard();
+        panel->ShowTricks(false);
+        for (int call : {Bid::CODE_PASS, Bid::CODE_PASS, Bid::CODE_PASS}) {
+            ASSERT_TRUE(core.game.MakeBid(Bid(call), core.game.GetChairToBid()));
+        }
+        ASSERT_TRUE(core.game.MakeBid(Bid(1, 5), core.game.GetChairToBid()));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(core.game.MakeBid(Bid(Bid::CODE_PASS), core.game.GetChairToBid()));
+        const Chair leader = core.game.GetChairToPlay();
+        const CHand* hand = core.game.GetBoard()->GetHand(leader);
+        ASSERT_TRUE(core.game.MakePlay(hand->cards[0], leader));
+        EXPECT_EQ(chair == Chair::SPECTATOR, panel->AreTricksShown());
+    }
+}
+
 // ---- server notices ------------------------------------------------------------------------
 
 TEST_F(Reactions, LevelUpdates)
@@ -660,7 +681,7 @@ TEST_F(Reactions, GuestsMayOpenTheMembershipPage)
     });
     frame->HandlePermissionDenied(UserPermission{5, false, CAUSE_GUEST});
     ASSERT_NE(nullptr, frame->GetWebFrame());
-    EXPECT_EQ("https://www.example.org/member", frame->GetWebFrame()->lastAddress);
+    EXPECT_EQ("https://www.example.org/member?version=600030037", frame->GetWebFrame()->GetLastAddress());
 }
 
 TEST_F(Reactions, RefusedRequests)

@@ -14,8 +14,8 @@ TEST_F(Invitations, InvitationsAndTheirCancellation)
     Receive("1054|0|1|89|anna|x|north|Lions|Tigers|bert|16");  // damaged
     auto& invites = frame.inviteController;
     ASSERT_EQ(invites.invited.size(), 1u);
-    const Invitation& i = invites.invited[0];
-    EXPECT_EQ(i.kind, 1);
+    const PlayInvitation& i = invites.invited[0];
+    EXPECT_EQ(i.reference, 1);
     EXPECT_EQ(i.id, 88);
     EXPECT_EQ(i.organiser, "anna");
     EXPECT_EQ(i.secondText, "x");

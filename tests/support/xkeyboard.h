@@ -119,6 +119,21 @@ public:
         fakeButton(display, 1, False, 0);
         flush(display);
     }
+    // Two left clicks at the screen position, close enough for a double click.
+    void DoubleClick(int x, int y) const
+    {
+        fakeMotion(display, -1, x, y, 0);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        for (int i = 0; i < 2; ++i) {
+            fakeButton(display, 1, True, 0);
+            flush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            fakeButton(display, 1, False, 0);
+            flush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
 
     // Two clicks in quick succession, a double click for the toolkit.
     void DoubleClick(int x, int y) const

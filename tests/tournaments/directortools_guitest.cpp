@@ -15,6 +15,8 @@
 #include "tournaments/callsheetpanel.h"
 #include "tournaments/support/tournamentfixture.h"
 
+#include <wx/app.h>
+
 // The recording fakes of the protocol tests.
 #include "protocol/support/fakes.cpp"
 
@@ -237,12 +239,15 @@ TEST_F(DirectorTools, AddWindowFieldsSectionsAndSubmit)
     add->GetNameField(0)->ChangeValue("ann");
     add->GetNameField(1)->ChangeValue("bob");
     add->GetSectionChoice()->SetSelection(2);
+    // Both names are checked with the server first; the answers arrive while
+    // the window waits for them.
+    wxTheApp->CallAfter([this] {
+        ASSERT_EQ(2u, sent.Frames().size());
+        const int last = sent.command.GetNextSequence() - 1;
+        sent.command.DoCallback(last - 1, Async(true, std::make_shared<std::string>("ann")), true);
+        sent.command.DoCallback(last, Async(true, std::make_shared<std::string>("bob")), true);
+    });
     add->Submit();
-    // Both names are checked with the server first.
-    ASSERT_EQ(2u, sent.Frames().size());
-    const int last = sent.command.GetNextSequence() - 1;
-    sent.command.DoCallback(last - 1, Async(true, std::make_shared<std::string>("ann")), true);
-    sent.command.DoCallback(last, Async(true, std::make_shared<std::string>("bob")), true);
     ASSERT_EQ(3u, sent.Frames().size());
     EXPECT_EQ("2051|2||ann|bob$", sent.Frames()[2]);
     PumpEvents();
@@ -259,10 +264,12 @@ TEST_F(DirectorTools, AddWindowForTeamsAndWithoutTournament)
         add->GetNameField(i)->ChangeValue(std::string(1, static_cast<char>('a' + i)));
     }
     EXPECT_FALSE(add->GetSectionChoice()->IsShown());
+    wxTheApp->CallAfter([this] {
+        for (int i = 0; i < 4; ++i)
+            sent.command.DoCallback(sent.command.GetNextSequence() - 4 + i,
+                                    Async(true, std::make_shared<std::string>(std::string(1, 'a' + i))), true);
+    });
     add->Submit();
-    for (int i = 0; i < 4; ++i)
-        sent.command.DoCallback(sent.command.GetNextSequence() - 4 + i,
-                                Async(true, std::make_shared<std::string>("x")), true);
     EXPECT_EQ("2051|0||a|b|c|d$", sent.Frames().back());
     PumpEvents();
 

@@ -6,6 +6,7 @@
 
 #include "app/colours.h"
 #include "controls/labelctrl.h"
+#include "controls/support/modaltesting.h"
 #include "model/participant.h"
 #include "tournaments/participantlistctrl.h"
 #include "tournaments/support/tournamentfixture.h"
@@ -140,6 +141,14 @@ TEST_F(InfoFrameTest, DirectorButtonsVideoAndClosing)
     EXPECT_EQ(frame, controller->findInfoFrame(7));
 }
 
+// The keyboard leaves a name field: the validator asks the server.
+void LeaveField(wxTextCtrl* field)
+{
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, field->GetId());
+    lost.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(lost);
+}
+
 TEST_F(InfoFrameTest, RegisterChecksPermissionAndNamesBeforeSending)
 {
     auto t = Pairs(1);
@@ -160,17 +169,20 @@ TEST_F(InfoFrameTest, RegisterChecksPermissionAndNamesBeforeSending)
     EXPECT_TRUE(sent.Frames().empty());
     EXPECT_FALSE(sent.frame.busy);
 
-    // With a partner: the name is checked first, then the request goes out.
+    // With a partner: the name is checked when the field loses the keyboard
+    // and takes the server's spelling; the request then goes out.
     partner->ChangeValue("anna");
     payForAll->SetValue(true);
-    Click(frame, TournamentInfoFrame::ID_REGISTER);
+    LeaveField(partner);
     ASSERT_EQ(1u, sent.Frames().size());
     EXPECT_NE(std::string::npos, sent.Frames()[0].find("anna")) << sent.Frames()[0];
     EXPECT_FALSE(sent.frame.busy);
     sent.command.SetServerVersion(60570, "", false);
-    sent.Reply(true, std::make_shared<std::string>("anna"));
+    sent.Reply(true, std::make_shared<std::string>("Anna"));
+    EXPECT_EQ("Anna", partner->GetValue());
+    Click(frame, TournamentInfoFrame::ID_REGISTER);
     ASSERT_EQ(2u, sent.Frames().size());
-    EXPECT_EQ("2001|7|2|1||anna||$", sent.Frames()[1]);
+    EXPECT_EQ("2001|7|2|1||Anna||$", sent.Frames()[1]);
     EXPECT_TRUE(sent.frame.busy);
     EXPECT_EQ("", partner->GetValue());
     EXPECT_FALSE(payForAll->GetValue());
@@ -183,11 +195,20 @@ TEST_F(InfoFrameTest, RegisterChecksPermissionAndNamesBeforeSending)
     sent.frame.busy = false;
 
     // An unknown name: a message, nothing registered.
-    Click(frame, TournamentInfoFrame::ID_REGISTER);
+    LeaveField(partner);
+    ASSERT_EQ(1u, sent.Frames().size());
     sent.Reply(false);
+    ModalScript script;
+    wxString shown;
+    script.Expect([&shown](wxDialog* dialog) {
+        auto* box = dynamic_cast<MessageDialog*>(dialog);
+        ASSERT_NE(nullptr, box);
+        shown = box->GetLabelCtrl()->GetLabel();
+        ClickButton(box, box->GetButton(wxOK)->GetId());
+    });
+    Click(frame, TournamentInfoFrame::ID_REGISTER);
     EXPECT_EQ(1u, sent.Frames().size());
-    ASSERT_FALSE(host->boxes.empty());
-    EXPECT_EQ("Player anna is unknown. Please, check the spelling.", host->boxes.back().text);
+    EXPECT_EQ("Player anna is unknown. Please, check the spelling.", shown);
 }
 
 TEST_F(InfoFrameTest, UnregisterAsksFirst)

@@ -4,6 +4,7 @@
 // recording stand-in for the application object, and a clock the test sets
 // by hand (the protocol's idle and reply times). The frame is built (Init)
 // but not started: tests drive its timers' handlers directly.
+#include "support/recordingwebcontrol.h"
 #include "app/club.h"
 #include "app/config.h"
 #include "app/fonts.h"
@@ -153,6 +154,8 @@ protected:
         settings.reset();
         std::system(("rm -rf '" + dir + "'").c_str());
     }
+    // Web windows of these tests load nothing.
+    RecordingWebControls webControls;
     // Hooks for tests that prepare the settings file or the settings.
     virtual void BeforeSettings(ConfigEnvironment&) {}
     virtual void BeforeInit() {}

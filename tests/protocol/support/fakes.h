@@ -158,10 +158,10 @@ public:
 
 class FakeInviteController : public InviteControllerServices {
 public:
-    std::vector<Invitation> invited;
-    std::vector<Invitation> cancelled;
-    void Invite(const Invitation& i) override { invited.push_back(i); }
-    void Cancel(const Invitation& i) override { cancelled.push_back(i); }
+    std::vector<PlayInvitation> invited;
+    std::vector<PlayInvitation> cancelled;
+    void Invite(const PlayInvitation& i) override { invited.push_back(i); }
+    void Cancel(const PlayInvitation& i) override { cancelled.push_back(i); }
 };
 
 class FakeIdentityController : public IdentityControllerServices {

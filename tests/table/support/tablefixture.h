@@ -12,6 +12,7 @@
 #include "model/history.h"
 #include "model/modelhost.h"
 #include "model/support/recordinghost.h"
+#include "support/manualclock.h"
 #include "table/biddingpanel.h"
 #include "table/bidpanel.h"
 #include "table/trickspanel.h"
@@ -84,6 +85,13 @@ public:
         return true;
     }
     void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
+    void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
+    void AddContact(const std::string& name) override { calls.push_back("AddContact " + name); }
+    void OpenPrivateChat(const std::string& name) override { calls.push_back("OpenPrivateChat " + name); }
+    void FollowPlayer(const std::string& name, bool follow) override
+    {
+        calls.push_back("FollowPlayer " + name + (follow ? " 1" : " 0"));
+    }
 
     // Calls recorded that start with the text.
     int Count(const std::string& prefix) const
@@ -141,7 +149,7 @@ protected:
         window = new wxFrame(nullptr, wxID_ANY, "TableTest", wxPoint(0, 0), wxSize(1600, 900));
         host.window = window;
         host.user = &user;
-        controller = std::make_unique<TableController>(&game, host);
+        controller = std::make_unique<TableController>(&game, host, &clock);
         controller->CreateTablePanel(window);
         panel = controller->GetTablePanel();
         panel->Show();
@@ -221,6 +229,8 @@ protected:
     ClientUser user;
     Game game;
     RecordingTableHost host;
+    // The table's stopwatches and locks (click lock, trick shown) run on it.
+    ManualClock clock;
     wxFrame* window = nullptr;
     std::unique_ptr<TableController> controller;
     TablePanel* panel = nullptr;

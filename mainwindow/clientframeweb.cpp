@@ -1,0 +1,49 @@
+#include "mainwindow/clientframeweb.h"
+
+#include "app/club.h"
+#include "app/config.h"
+#include "app/urls.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/webpagerules.h"
+#include "model/clientuser.h"
+
+namespace {
+
+class ClientFrameWebHost : public WebFrameHost {
+public:
+    explicit ClientFrameWebHost(ClientFrame& frame) : frame(frame) {}
+
+    bool IsGuestOrLoggedOff() const override
+    {
+        const ClientUser* user = frame.GetUser();
+        return !user || user->state == STATE_OFFLINE || user->roleLevel == ROLE_GUEST;
+    }
+    std::vector<std::string> ClubWebHosts() const override
+    {
+        std::vector<std::string> hosts;
+        if (!config)
+            return hosts;
+        if (const Club* club = config->account.GetClub(); club && !club->webDomain.empty())
+            hosts.push_back(club->webDomain.utf8_string());
+        if (config->urls)
+            for (const std::string& page : {config->urls->siteUrl, config->urls->membershipUrl})
+                if (std::string host = WebAddressHost(page); !host.empty())
+                    hosts.push_back(host);
+        return hosts;
+    }
+    void EnterClubAsGuest() override { frame.EnterClub(LOGIN_GUEST); }
+    void Relogin() override { frame.Relogin(); }
+    void StatusLine(const wxString& text) override { frame.DisplayMessage(1, text); }
+    void OpenInBrowser(const wxString& address) override { frame.FollowHyperlink(address); }
+    void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
+
+private:
+    ClientFrame& frame;
+};
+
+}  // namespace
+
+std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame)
+{
+    return std::make_unique<ClientFrameWebHost>(frame);
+}

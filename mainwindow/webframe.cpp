@@ -1,0 +1,164 @@
+#include "mainwindow/webframe.h"
+
+#include "app/err.h"
+#include "app/version.h"
+#include "controls/controlservices.h"
+#include "controls/webcontrol.h"
+#include "mainwindow/webpagerules.h"
+
+#include <wx/button.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+
+wxIMPLEMENT_CLASS(WebFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(WebFrame, wxFrame)
+    EVT_CLOSE(WebFrame::OnClose)
+wxEND_EVENT_TABLE()
+
+WebFrame::WebFrame(wxWindow* parent, const wxSize& size, WebFrameHost& host) : host(host)
+{
+    Create(parent, ID_FRAME, "Tolvenmark", wxDefaultPosition, size,
+           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER, "WebFrame");
+    CreateControls();
+    SetTitle("Tolvenmark");
+    guestButton->SetLabel(controlsvc::Text("BTN_LOGIN_AS_GUEST"));
+    if (auto* owner = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
+        SetIcons(owner->GetIcons());
+    SetName("WebFrame");
+    SetSize(WIDTH, HEIGHT);
+    Centre();
+    host.FloatOnParent(this, true);
+    SetAcceleratorTable(wxAcceleratorTable());
+}
+
+WebFrame::~WebFrame() = default;
+
+void WebFrame::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    WebControl::Handlers handlers;
+    handlers.loaded = [this](const wxString& address) { OnLoaded(address); };
+    handlers.navigated = [this](const wxString& address) { OnNavigated(address); };
+    handlers.error = [this](const wxString& address, const wxString& description) {
+        OnError(address, description);
+    };
+    handlers.newWindow = [this](const wxString& address) { OnNewWindow(address); };
+    handlers.allowNavigation = [this](const wxString& address) { return OnNavigating(address); };
+    web = CreateWebControl(this, ID_WEBVIEW, std::move(handlers));
+    if (web) {
+        column->Add(web->GetWindow(), 1, wxEXPAND);
+    } else {
+        engineMissing = WebEngineMissingReason();
+        if (engineMissing.empty())
+            engineMissing = "the web view could not be made";
+        column->AddStretchSpacer(1);
+    }
+    guestButton = new wxButton(this, wxID_ANY, "&Login");
+    column->Add(guestButton, 0, wxALIGN_CENTER | wxALL, 8);
+    guestButton->Hide();
+    guestButton->Bind(wxEVT_BUTTON, &WebFrame::OnGuestLogin, this);
+    SetSizer(column);
+}
+
+void WebFrame::SetVariant(bool guest)
+{
+    guestOption = guest;
+    SetSize(WIDTH, guest ? GUEST_HEIGHT : HEIGHT);
+    guestButton->Show(guest);
+    Layout();
+}
+
+void WebFrame::ShowNormal()
+{
+    SetVariant(false);
+}
+
+void WebFrame::ShowGuestOption()
+{
+    SetVariant(true);
+}
+
+bool WebFrame::LoadUrl(const wxString& address)
+{
+    if (!IsWebAddressText(address))
+        return true;
+    lastAddress = wxString::FromUTF8(WithVersionQuery(address.utf8_string(), getVersionNumber().utf8_string()));
+    wxLogMessage("Web window: %s", lastAddress);
+    if (!web) {
+        wxLogMessage("Web window: no web engine (%s); the page opens in the default browser.", engineMissing);
+        host.OpenInBrowser(lastAddress);
+        return true;
+    }
+    web->LoadUrl(lastAddress);
+    return true;
+}
+
+bool WebFrame::IsWebAddressText(const wxString& address)
+{
+    if (MayShowInWebWindow(address.utf8_string()) && address != "about:blank")
+        return true;
+    wxLogWarning("Web window: refused an address that is no web page: %s", address);
+    Err::Raise("WebFrame::LoadUrl", "Refused an address that is no web page: " + address);
+    return false;
+}
+
+void WebFrame::OnLoaded(const wxString& address)
+{
+    // The control's own empty first page is no reason to show the window.
+    if (address == "about:blank" || address.empty())
+        return;
+    Show();
+}
+
+void WebFrame::OnNavigated(const wxString& address)
+{
+    if (!host.IsGuestOrLoggedOff())
+        return;
+    if (!IsMembershipSuccessPage(address.utf8_string(), host.ClubWebHosts()))
+        return;
+    ShowNormal();
+    host.Relogin();
+}
+
+void WebFrame::OnError(const wxString& address, const wxString& description)
+{
+    if (guestOption) {
+        SetSize(ERROR_WIDTH, ERROR_HEIGHT);
+        Centre();
+        Show();
+        if (web)
+            web->SetPage(wxString::FromUTF8(WebErrorPage(controlsvc::Text("MSG_WEBSERVER_UNAVAILABLE").utf8_string(),
+                                                         description.utf8_string(),
+                                                         controlsvc::Text("MSG_LOGIN_AS_GUEST").utf8_string())),
+                         wxString());
+    }
+    host.StatusLine(controlsvc::Text("MSG_WEBSERVER_UNAVAILABLE"));
+    Err::RaiseMessage(description);
+}
+
+void WebFrame::OnNewWindow(const wxString& address)
+{
+    host.OpenInBrowser(address);
+}
+
+bool WebFrame::OnNavigating(const wxString& address)
+{
+    if (MayShowInWebWindow(address.utf8_string()))
+        return true;
+    wxLogWarning("Web window: refused to go to an address that is no web page: %s", address);
+    return false;
+}
+
+void WebFrame::OnGuestLogin(wxCommandEvent&)
+{
+    host.EnterClubAsGuest();
+    ShowNormal();
+    Close();
+}
+
+void WebFrame::OnClose(wxCloseEvent&)
+{
+    host.FloatOnParent(this, false);
+    Destroy();
+}
