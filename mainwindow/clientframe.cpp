@@ -161,7 +161,7 @@ void ClientFrame::Init()
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController(MakeTournamentHost(*this));
     inviteController = new InviteController(*this);
-    serverLogController = new ServerLogController();
+    serverLogController = new ServerLogController(serverCommand);
     uiController = new UIController(this);
 
     // 3. Stored geometry.

@@ -16,7 +16,17 @@
 #include <string>
 
 
+class CHistory;
+class ServerCommand;
+
+// Asks the server for the log of a game; there is no window to show it yet.
 class ServerLogController : public ServerLogControllerServices {
 public:
+    explicit ServerLogController(ServerCommand* command = nullptr) : command(command) {}
     void OnLogReceived(std::shared_ptr<ServerLog>) override {}
+    // CLI_LOG_GET with the game's board and record ids (0 and 0 without one).
+    void Show(const CHistory* game);
+
+private:
+    ServerCommand* command = nullptr;
 };

@@ -44,16 +44,6 @@ std::string Deal()
     return deal;
 }
 
-void Screenshot(const std::string& name)
-{
-    const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
-    if (!dir)
-        return;
-    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
-}
-
 }  // namespace
 
 TEST(PlayedGame, FetchedByNumberAndShown)

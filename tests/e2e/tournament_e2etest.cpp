@@ -28,9 +28,7 @@ constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
 
 void WriteSettings(const ProgramRunner& program)
 {
-    WriteTestSettings(program, "[Preferences]
-AutoShowTables=0
-");
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
 }
 
 TEST(Tournament, InvitationAcceptedAndThePartnersAnswerReported)

@@ -135,22 +135,6 @@ public:
         }
     }
 
-    // Two clicks in quick succession, a double click for the toolkit.
-    void DoubleClick(int x, int y) const
-    {
-        fakeMotion(display, -1, x, y, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        for (int i = 0; i < 2; ++i) {
-            fakeButton(display, 1, True, 0);
-            flush(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            fakeButton(display, 1, False, 0);
-            flush(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-
     // A shown top-level window with exactly this title (whole = true) or a
     // title that starts with it; 0 when none.
     Window Find(const std::string& title, bool whole, std::string* found = nullptr) const
