@@ -1,6 +1,7 @@
 #include "mainwindow/boardresulthost.h"
 
 #include "mainwindow/clientframe.h"
+#include "table/serverlogcontroller.h"
 
 const ClientUser* ClientFrameBoardResultHost::GetUser() const
 {
@@ -25,4 +26,10 @@ void ClientFrameBoardResultHost::FloatOnParent(wxWindow* window, bool on)
 bool ClientFrameBoardResultHost::IsMainWindowMinimised() const
 {
     return frame.IsIconized();
+}
+
+void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)
+{
+    if (ServerLogController* controller = frame.GetServerLogController())
+        controller->Show(&game);
 }

@@ -12,6 +12,7 @@ public:
     void ShowGameDetail(const CHistory& game) override;
     void FloatOnParent(wxWindow* window, bool on) override;
     bool IsMainWindowMinimised() const override;
+    void ShowServerLog(const CHistory& game) override;
 
 private:
     ClientFrame& frame;

@@ -31,6 +31,7 @@
 #include "model/tournamentdirectorcall.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
+#include "table/gamedetailrules.h"
 
 #include <algorithm>
 
@@ -59,11 +60,6 @@ wxString W(const std::string& text)
 std::string LowerCase(const std::string& text)
 {
     return W(text).Lower().utf8_string();
-}
-
-std::string UpperCase(const std::string& text)
-{
-    return W(text).Upper().utf8_string();
 }
 
 }  // namespace
@@ -103,26 +99,16 @@ void ClientFrame::ShowBoardResult(const CHistory& game)
     }
     const ClientUser* user = GetUser();
     const Chair viewChair = board->GetPlayerChair(user ? user->userName : std::string());
-    std::string contract;
-    if (!language) {
-        contract = "?";
-    } else if (game.scoreStatus == SCORE_ARTIFICIAL) {
-        contract = language->GetContractText(game, false) + " " + Tr("STR_BY") + " " +
-                   UpperCase(W(language->GetChairName(game.declarer)).Left(1).utf8_string());
-    } else {
-        contract = language->GetBoardResultLine(game, viewChair, false);
-    }
+    // The same texts as the detail page of the played board.
+    const std::string contract = language ? gamedetail::ResultText(*language, game, viewChair) : std::string("?");
     if (!board->resultsVisible) {
         SystemMessage(W(Tr("MSG_BOARD_RESULT_NO_COMPSCORE", number, contract)));
         return;
     }
-    const bool northSouth = viewChair.GetValue() == Chair::NORTH || viewChair.GetValue() == Chair::SOUTH;
-    const int score = northSouth ? game.resultNS : game.resultEW;
-    std::string scoreText = language ? language->FormatImps(board->scoring, score, false) : std::to_string(score);
-    if (game.scoreStatus == SCORE_ARTIFICIAL && language)
-        scoreText += " (" + language->GetSpecialScoreText(SCORE_ARTIFICIAL, false) + ")";
-    if (board->scoring == SCORING_IMPS_DATUM)
-        scoreText += " (datum score = " + std::to_string(board->datumScore) + ")";
+    const std::string scoreText = language ? gamedetail::ScoreText(*language, game, viewChair)
+                                           : std::to_string(viewChair.GetValue() == Chair::EAST || viewChair.GetValue() == Chair::WEST
+                                                                 ? game.resultEW
+                                                                 : game.resultNS);
     SystemMessage(W(Tr("MSG_BOARD_RESULT", number, contract, scoreText)));
 }
 

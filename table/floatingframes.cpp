@@ -1,5 +1,6 @@
 #include "table/floatingframes.h"
 
+#include "app/config.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
 #include "table/trickspanel.h"
@@ -34,6 +35,8 @@ void FloatingListFrame::ShowFloating(bool show)
     // Hidden rather than parked off screen: a window manager may pull a
     // parked frame back into view.
     if (show) {
+        if (place == wxDefaultPosition && config && config->LoadSizeAndPosition(this))
+            place = GetPosition();
         if (place == wxDefaultPosition && GetParent())
             place = GetParent()->GetScreenPosition() + wxPoint(40, 40);
         Move(place);
@@ -51,6 +54,10 @@ void FloatingListFrame::UpdateAppearance()
         list->ApplyAppearance();
 }
 
+wxIMPLEMENT_CLASS(TricksFrame, wxFrame);
+
+const wxPoint TricksFrame::PARKED(-8000, -8000);
+
 TricksFrame::TricksFrame(wxWindow* parent, wxWindowID id, const wxSize& size, long style)
     : FloatingListFrame(parent, id, "TricksFrame", size, style)
 {
@@ -59,6 +66,14 @@ TricksFrame::TricksFrame(wxWindow* parent, wxWindowID id, const wxSize& size, lo
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(panel, 1, wxEXPAND);
     SetSizer(sizer);
+    Bind(wxEVT_MOVE, &TricksFrame::OnMove, this);
+}
+
+void TricksFrame::OnMove(wxMoveEvent& event)
+{
+    if (GetPosition() != PARKED && config)
+        config->SaveWindowSizeAndPosition(this);
+    event.Skip();
 }
 
 BTBasePanel* TricksFrame::GetList() const

@@ -14,13 +14,22 @@ wxString Text(const std::string& text)
 
 }  // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(GameInfoPanel, InfoPanel);
+
 GameInfoPanel::GameInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
+}
+
+bool GameInfoPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!InfoPanel::Create(parent, id, pos, size, style))
+        return false;
     SetName("GameInfoPanel");
     SetCaptions();
     UpdateAppearance();
     UpdateInfo();
+    return true;
 }
 
 void GameInfoPanel::SetCaptions()

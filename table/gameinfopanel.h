@@ -6,8 +6,11 @@
 
 class GameInfoPanel : public InfoPanel {
 public:
+    GameInfoPanel() = default;
     GameInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                   const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
     void SetCaptions();
     // Every row (new board, board dropped, table left, whole table redrawn).
@@ -16,4 +19,6 @@ public:
     void UpdateContract();
     // Row 3, after each card.
     void UpdateTricks();
+
+    wxDECLARE_DYNAMIC_CLASS(GameInfoPanel);
 };

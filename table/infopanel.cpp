@@ -10,6 +10,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 
+wxIMPLEMENT_DYNAMIC_CLASS(InfoPanel, wxPanel);
+
 InfoPanel::InfoPanel() : clock(&SteadyClock()), stopwatch(SteadyClock())
 {
 }

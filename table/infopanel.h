@@ -64,4 +64,6 @@ private:
     std::unique_ptr<wxTimer> timer;
     Clock* clock = nullptr;
     Stopwatch stopwatch;
+
+    wxDECLARE_DYNAMIC_CLASS(InfoPanel);
 };

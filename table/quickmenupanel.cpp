@@ -12,6 +12,7 @@
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(QuickMenuPanel, wxPanel);
@@ -35,6 +36,8 @@ bool QuickMenuPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
         Refresh(false);
         event.Skip();
     });
+    // The buttons draw themselves; the panel itself draws nothing.
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { wxPaintDC dc(this); });
     return true;
 }
 

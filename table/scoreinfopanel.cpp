@@ -20,13 +20,22 @@ wxString Text(const std::string& text)
 
 }  // namespace
 
+wxIMPLEMENT_DYNAMIC_CLASS(ScoreInfoPanel, InfoPanel);
+
 ScoreInfoPanel::ScoreInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
+}
+
+bool ScoreInfoPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!InfoPanel::Create(parent, id, pos, size, style))
+        return false;
     SetName("ScoreInfoPanel");
     SetCaptions();
     UpdateAppearance();
     UpdateBoard();
+    return true;
 }
 
 void ScoreInfoPanel::SetTournamentMode(bool tournament)

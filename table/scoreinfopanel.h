@@ -10,8 +10,11 @@ class Tournament;
 
 class ScoreInfoPanel : public InfoPanel {
 public:
+    ScoreInfoPanel() = default;
     ScoreInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTAB_TRAVERSAL);
 
     // Whether the configured activity is a tournament.
     void SetTournamentMode(bool tournament);
@@ -39,4 +42,6 @@ private:
 
     TableScore stored;
     bool tournamentMode = false;
+
+    wxDECLARE_DYNAMIC_CLASS(ScoreInfoPanel);
 };

@@ -9,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/log.h>
 
+wxIMPLEMENT_DYNAMIC_CLASS(SymbolPanel, wxControl);
+
 SymbolPanel::SymbolPanel(wxWindow* parent, wxWindowID id, int symbolIn, const wxPoint& pos, const wxSize& size,
                          long style, const wxString& name)
 {

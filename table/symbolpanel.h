@@ -20,4 +20,6 @@ private:
     void OnPaint(wxPaintEvent& event);
 
     int symbol = 0;
+
+    wxDECLARE_DYNAMIC_CLASS(SymbolPanel);
 };

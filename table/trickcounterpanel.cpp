@@ -9,13 +9,22 @@
 
 #include <algorithm>
 
+wxIMPLEMENT_DYNAMIC_CLASS(TrickCounterPanel, wxPanel);
+
 TrickCounterPanel::TrickCounterPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                      long style)
 {
+    Create(parent, id, pos, size, style);
+}
+
+bool TrickCounterPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Create(parent, id, pos, size, style | wxTAB_TRAVERSAL, "panel");
+    if (!wxPanel::Create(parent, id, pos, size, style | wxTAB_TRAVERSAL, "panel"))
+        return false;
     Bind(wxEVT_SIZE, &TrickCounterPanel::OnSize, this);
     Bind(wxEVT_PAINT, &TrickCounterPanel::OnPaint, this);
+    return true;
 }
 
 int TrickCounterPanel::GetBestClientHeight(int width)

@@ -16,8 +16,11 @@ class CHistory;
 
 class TrickCounterPanel : public wxPanel {
 public:
+    TrickCounterPanel() = default;
     TrickCounterPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                       const wxSize& size = wxDefaultSize, long style = 0);
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = 0);
 
     void SetHistory(CHistory* record) { history = record; }
     CHistory* GetHistory() const { return history; }
@@ -44,4 +47,6 @@ private:
 
     Chair chair;
     CHistory* history = nullptr;
+
+    wxDECLARE_DYNAMIC_CLASS(TrickCounterPanel);
 };

@@ -1,5 +1,6 @@
 #include "tournaments/boardresultframe.h"
 
+#include "app/club.h"
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
@@ -13,7 +14,9 @@
 #include "protocol/servercommand.h"
 #include "table/gamefieldpanel.h"
 #include "table/gameplayedpanel.h"
-#include "table/placeholders_detail.h"
+#include "table/gamedetailpanel.h"
+#include "tournaments/resultentry.h"
+#include "tournaments/scoreeditordialog.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -22,6 +25,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 
@@ -111,6 +115,7 @@ void BoardResultFrame::CreateControls()
     notebook->AddPage(detailPage, "Detail");
     playedPage->SetOwner(this);
     fieldPage->SetOwner(this);
+    detailPage->SetOwner(this);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
@@ -186,6 +191,45 @@ ServerCommand* BoardResultFrame::GetServerCommand()
 bool BoardResultFrame::IsCompetition() const
 {
     return activity && activity->type == ACTIVITY_COMPETITION;
+}
+
+GameLinkPlace BoardResultFrame::GetLinkPlace() const
+{
+    GameLinkPlace place;
+    if (config && config->currentClub) {
+        place.server = config->currentClub->GetCurrentHost().name.utf8_string();
+        place.clubCode = config->currentClub->code.utf8_string();
+    }
+    place.activityType = activity ? activity->type : -1;
+    return place;
+}
+
+void BoardResultFrame::EditScore(wxWindow* parent, const CHistory& game)
+{
+    ServerCommand* command = GetServerCommand();
+    if (!command || !game.board)
+        return;
+    // The reply may come after the game or this window went: both are looked
+    // up again when it does.
+    const int boardId = game.board->id;
+    const int gameId = game.id;
+    wxWeakRef<BoardResultFrame> self(this);
+    CorrectScore(parent, game, *command, [self, boardId, gameId](const CHistory& corrected) {
+        if (!self || !self->activity || !self->activity->GetBoards())
+            return;
+        const std::shared_ptr<CBoard> board = self->activity->GetBoards()->FindBoard(boardId);
+        CHistory* held = board ? board->FindHistory(gameId) : nullptr;
+        if (!held)
+            return;
+        resultentry::CopyCorrection(corrected, *held);
+        self->UpdateGame(*held, true);
+    });
+}
+
+void BoardResultFrame::ShowServerLog(const CHistory& game)
+{
+    if (host)
+        host->ShowServerLog(game);
 }
 
 void BoardResultFrame::SelectGame(const CHistory* game)

@@ -10,6 +10,7 @@
 // The main window makes it once, hidden, and feeds it; F7 and a refusable
 // close hide it. The records it shows belong to the activity's board store;
 // match results handed to it are kept here as long as their rows.
+#include "table/gamedetailowner.h"
 #include "table/playedboardsowner.h"
 #include "tournaments/satelliteframe.h"
 
@@ -37,9 +38,11 @@ public:
     virtual ServerCommand* GetServerCommand() = 0;
     // The main window shows the game on the detail page and raises the window.
     virtual void ShowGameDetail(const CHistory& game) = 0;
+    // The server's log of the game (the main window's server-log controller).
+    virtual void ShowServerLog(const CHistory& game) = 0;
 };
 
-class BoardResultFrame : public wxFrame, public PlayedBoardsOwner {
+class BoardResultFrame : public wxFrame, public PlayedBoardsOwner, public GameDetailOwner {
 public:
     enum {
         ID_FRAME = 10058,
@@ -81,6 +84,13 @@ public:
     const ClientUser* GetUser() const override;
     ServerCommand* GetServerCommand() override;
     bool IsCompetition() const override;
+
+    // ---- GameDetailOwner -------------------------------------------------
+    GameLinkPlace GetLinkPlace() const override;
+    // The correction is written into the held game and shown once the server
+    // has accepted it.
+    void EditScore(wxWindow* parent, const CHistory& game) override;
+    void ShowServerLog(const CHistory& game) override;
 
     const CHistory* GetCurrentGame() const { return currentGame; }
     wxNotebook* GetNotebook() const { return notebook; }

@@ -5,8 +5,7 @@
 //
 // With TOLVENMARK_SCREENSHOT_DIR set the test saves a picture of the screen
 // with the board-results window (imagemagick).
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +32,7 @@ constexpr int CMD_BOARD_RESULT_GET_BY_NR = 7;
 
 void WriteSettings(const ProgramRunner& program)
 {
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n";
+    WriteTestSettings(program, "");
 }
 
 // A whole deal: 'A' plus the card index, 13 cards a seat.
@@ -49,22 +44,12 @@ std::string Deal()
     return deal;
 }
 
-void Screenshot(const std::string& name)
-{
-    const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
-    if (!dir)
-        return;
-    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
-}
-
 }  // namespace
 
 TEST(PlayedGame, FetchedByNumberAndShown)
 {
     XKeyboard keyboard;
-    if (!keyboard.Available())
+    if (!keyboard.Available() || !keyboard.CanType())
         GTEST_SKIP() << "no display or no test keyboard";
 
     std::atomic<bool> loggedOn{false};

@@ -5,8 +5,7 @@
 // line.
 #include <gtest/gtest.h>
 
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 // After gtest: the X headers define macros such as None.
 #include "support/xkeyboard.h"
 
@@ -29,17 +28,13 @@ constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
 
 void WriteSettings(const ProgramRunner& program)
 {
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
 }
 
 TEST(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
 {
     XKeyboard keyboard;
-    if (!keyboard.Available())
+    if (!keyboard.Available() || !keyboard.CanType())
         GTEST_SKIP() << "no display or no test keyboard";
     ScriptedServer server(90s);
     std::atomic<int> phase{0};

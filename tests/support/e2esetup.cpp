@@ -10,10 +10,7 @@
 
 void WriteSettingsFile(const ProgramRunner& program, const std::string& text)
 {
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream(dir + "/tolvenmark.conf") << text;
+    program.WriteSettingsFile(text);
 }
 
 void WriteTestSettings(const ProgramRunner& program, const std::string& extra)

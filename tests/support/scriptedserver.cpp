@@ -208,9 +208,15 @@ ScriptedServer& ScriptedServer::AckLast() {
 }
 
 ScriptedServer& ScriptedServer::Send(const std::string& notation) {
-    std::string n = notation;
-    if (n.empty() || (n.back() != '$' && n.back() != '#')) n += '$';
-    steps_.push_back([this, n] { return WriteAll(FromNotation(n)); });
+    return SendMade([notation] { return notation; });
+}
+
+ScriptedServer& ScriptedServer::SendMade(std::function<std::string()> make) {
+    steps_.push_back([this, make] {
+        std::string n = make();
+        if (n.empty() || (n.back() != '$' && n.back() != '#')) n += '$';
+        return WriteAll(FromNotation(n));
+    });
     return *this;
 }
 

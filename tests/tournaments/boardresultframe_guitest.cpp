@@ -11,7 +11,7 @@
 #include "protocol/support/fakes.cpp"
 #include "table/gamefieldpanel.h"
 #include "table/gameplayedpanel.h"
-#include "table/placeholders_detail.h"
+#include "table/gamedetailpanel.h"
 #include "table/support/playedboardshome.h"
 #include "tournaments/boardresultframe.h"
 
@@ -40,6 +40,10 @@ public:
     }
     void FloatOnParent(wxWindow*, bool on) override { calls.push_back(std::string("Float ") + (on ? "1" : "0")); }
     bool IsMainWindowMinimised() const override { return minimised; }
+    void ShowServerLog(const CHistory& game) override
+    {
+        calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
+    }
 };
 
 class BoardResults : public ::testing::Test {

@@ -1,0 +1,32 @@
+#pragma once
+// What the played-board detail page needs of the window that holds it (the
+// board-results window): the logged-in user, where the outside replay link
+// says the board was played, a director's score correction and the server's
+// log of a game. The board-results window implements it; tests use a
+// recording fake.
+#include <string>
+
+class CHistory;
+class ClientUser;
+class wxWindow;
+
+// The place of the shown game for the replay and double-dummy links.
+struct GameLinkPlace {
+    std::string server;     // host name of the game server
+    int activityType = -1;  // kind of the current activity, -1 without one
+    std::string clubCode;   // the current account's server club
+};
+
+class GameDetailOwner {
+public:
+    virtual ~GameDetailOwner() = default;
+    // The logged-in user, or null.
+    virtual const ClientUser* GetUser() const = 0;
+    virtual GameLinkPlace GetLinkPlace() const = 0;
+    // A director corrects the game's score: the correction dialog (with
+    // `parent` as its parent), the correction sent to the server, and the
+    // game shown again once the server has accepted it.
+    virtual void EditScore(wxWindow* parent, const CHistory& game) = 0;
+    // The server's log of the game, in the server-log window.
+    virtual void ShowServerLog(const CHistory& game) = 0;
+};
