@@ -7,6 +7,7 @@
 #include "mainwindow/placeholders_controllers.h"
 #include "model/teams.h"
 #include "model/table.h"
+#include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
@@ -57,6 +58,38 @@ std::string ClientFrameTable::GetMatchHost(int table)
     TeamsController* teams = frame.GetTeamsController();
     const std::shared_ptr<Teams> match = teams ? teams->FindTeams(table) : nullptr;
     return match ? match->host : std::string();
+}
+
+void ClientFrameTable::SendVoteResponse(const Vote& vote, int answer)
+{
+    if (ServerCommand* command = serverCommand)
+        command->VoteResponse(vote, answer);
+}
+
+void ClientFrameTable::SendUserLeaveOpinion(int request, int answer)
+{
+    if (ServerCommand* command = serverCommand)
+        command->UserLeaveOpinion(request, answer);
+}
+
+void ClientFrameTable::SystemMessage(const std::string& text)
+{
+    frame.SystemMessage(wxString::FromUTF8(text));
+}
+
+void ClientFrameTable::DisplayMessage(int style, const std::string& text)
+{
+    frame.DisplayMessage(style, wxString::FromUTF8(text));
+}
+
+void ClientFrameTable::RequestAttention()
+{
+    frame.RequestAttention();
+}
+
+bool ClientFrameTable::IsDebug() const
+{
+    return frame.GetServices().IsDebug();
 }
 
 void ClientFrameTable::Attention(bool beep)

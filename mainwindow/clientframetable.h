@@ -19,6 +19,12 @@ public:
     void SendCarouselReady(bool ready) override;
     void SendCarouselQuit(bool quit) override;
     std::string GetMatchHost(int table) override;
+    void SendVoteResponse(const Vote& vote, int answer) override;
+    void SendUserLeaveOpinion(int request, int answer) override;
+    void SystemMessage(const std::string& text) override;
+    void DisplayMessage(int style, const std::string& text) override;
+    void RequestAttention() override;
+    bool IsDebug() const override;
     void Attention(bool beep) override;
     void FocusOnChat() override;
     void RaiseMainWindow() override;

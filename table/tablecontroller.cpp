@@ -17,6 +17,7 @@
 #include "table/sidepanels.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
+#include "table/votecontroller.h"
 
 #include <wx/log.h>
 
@@ -61,6 +62,7 @@ TableController::~TableController()
 {
     if (game)
         game->GetObservers()->RemoveObserver(this);
+    voteController.reset();  // its window goes before the table view
     cardPlay.reset();
     if (carouselModel)
         carouselModel->RemoveObserver(this);
@@ -90,6 +92,7 @@ void TableController::CreateTablePanel(wxWindow* parent)
                              "TablePanel");
     panel->Hide();
     tablePanel = panel;
+    voteController = std::make_unique<VoteController>(panel, *this);
 }
 
 void TableController::Reset()
@@ -102,6 +105,8 @@ void TableController::Reset()
     hideCardsWhileKibitzing = false;
     viewedChair = Chair();
     attentionCount = 0;
+    if (voteController)
+        voteController->Reset();
     HideBiddingBox();
     if (tablePanel)
         tablePanel->Reset();
