@@ -137,16 +137,6 @@ using namespace langutil;
 // ---------------------------------------------------------------------------
 // Free text operations
 
-std::string MakeUserLink(const std::string& userName)
-{
-    return std::string("\x02$") + userName + "\x02";
-}
-
-std::string MakeJoinLink(const std::string& tableName)
-{
-    return std::string("\x02@") + tableName + "\x02";
-}
-
 std::string StripAmpersands(const std::string& text)
 {
     std::string out;

@@ -19,6 +19,7 @@
 // One instance, created by the application object after the settings store;
 // `Install` makes it the global `language` and the global `translator`.
 // Substitution is re-entrant (each call assembles its own result).
+#include "app/chatlink.h"  // the links that the "\$" and "\@" placeholders make
 #include "protocol/translator.h"
 
 #include <wx/string.h>
@@ -40,9 +41,6 @@ class ActivityProcess;
 class Carousel;
 class RegistrationRequest;
 
-// Chat links inside texts: 0x02 "$" user 0x02 and 0x02 "@" table 0x02.
-std::string MakeUserLink(const std::string& userName);
-std::string MakeJoinLink(const std::string& tableName);
 
 // Menu labels without their mnemonic markers ("&Club" -> "Club").
 std::string StripAmpersands(const std::string& text);

@@ -69,15 +69,32 @@ void LabelListBox::Clear()
 void LabelListBox::Delete(unsigned n)
 {
     wxCHECK_RET(IsValid(n), "IsValid(n)");
+    const int selected = HasMultipleSelection() ? wxNOT_FOUND : GetSelection();
     m_items.RemoveAt(n);
     m_cdata.erase(m_cdata.begin() + n);
     UpdateCount();
+    // The selection stays with its row, and goes with it.
+    if (selected == static_cast<int>(n))
+        SetSelection(wxNOT_FOUND);
+    else if (selected > static_cast<int>(n))
+        SetSelection(selected - 1);
 }
 
 int LabelListBox::Append(const wxString& text, void* clientData)
 {
     m_items.Add(text);
     m_cdata.push_back(clientData);
+    UpdateCount();
+    return static_cast<int>(m_items.GetCount()) - 1;
+}
+
+int LabelListBox::Append(const wxArrayString& texts, const std::vector<void*>& clientData)
+{
+    wxCHECK_MSG(texts.GetCount() == clientData.size(), wxNOT_FOUND, "one client data per row");
+    for (std::size_t i = 0; i < clientData.size(); ++i) {
+        m_items.Add(texts[i]);
+        m_cdata.push_back(clientData[i]);
+    }
     UpdateCount();
     return static_cast<int>(m_items.GetCount()) - 1;
 }
@@ -95,9 +112,13 @@ int LabelListBox::Append(const wxArrayString& texts)
 int LabelListBox::Insert(const wxString& text, unsigned pos)
 {
     wxCHECK_MSG(pos <= m_items.GetCount(), wxNOT_FOUND, "IsValid(n)");
+    const int selected = HasMultipleSelection() ? wxNOT_FOUND : GetSelection();
     m_items.Insert(text, pos);
     m_cdata.insert(m_cdata.begin() + pos, nullptr);
     UpdateCount();
+    // A selection at or after the new row moves with its row.
+    if (selected >= static_cast<int>(pos))
+        SetSelection(selected + 1);
     return static_cast<int>(pos);
 }
 

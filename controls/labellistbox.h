@@ -35,11 +35,17 @@ public:
     virtual wxString GetString(unsigned n) const;
     virtual void SetString(unsigned n, const wxString& text);
     virtual void Clear();
+    // Insert and Delete keep a single selection on its row (none when its
+    // row is deleted).
     virtual void Delete(unsigned n);
     // Adds a row at the end; returns its index.
     virtual int Append(const wxString& text, void* clientData = nullptr);
     // Adds rows with null client data; returns the index of the last row.
     virtual int Append(const wxArrayString& texts);
+    // Adds rows with their client data (as many as texts) and gives the
+    // toolkit the row count once: the way to fill a long list. Returns the
+    // index of the last row.
+    int Append(const wxArrayString& texts, const std::vector<void*>& clientData);
     // Inserts a row with null client data; returns its index.
     virtual int Insert(const wxString& text, unsigned pos);
     virtual void* GetItemData(unsigned n) const;

@@ -19,6 +19,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CCPlayChoicePanel, wxPanel);
 
 wxBEGIN_EVENT_TABLE(CCPlayChoicePanel, wxPanel)
     EVT_PAINT(CCPlayChoicePanel::OnPaint)
+    EVT_SIZE(CCPlayChoicePanel::OnSize)
 wxEND_EVENT_TABLE()
 
 wxSize AcceptButtonSize(int sizeIndex, int chatSizeIndex)
@@ -90,17 +91,45 @@ void CCPlayChoicePanel::UpdateLayout()
     const wxSize size = AcceptButtonSize(config ? config->sizeIndex : 0, config ? config->chatSizeIndex : 0);
     acceptButton->SetSize(size);
     acceptButton->SetMinSize(size);
+    Relayout();
+}
+
+void CCPlayChoicePanel::Relayout()
+{
+    Layout();
+    title->InvalidateBestSize();
+    description->InvalidateBestSize();
     Layout();
     Refresh(false);
 }
 
+void CCPlayChoicePanel::ComeToFront()
+{
+    wxWindow* parent = GetParent();
+    wxWindow* grandParent = parent ? parent->GetParent() : nullptr;
+    if (!grandParent || parent->GetChildren().back() == this)
+        return;
+    const wxRect rect = GetRect();
+    Reparent(grandParent);
+    Reparent(parent);
+    SetSize(rect);
+}
+
+void CCPlayChoicePanel::OnSize(wxSizeEvent&)
+{
+    Relayout();
+}
+
 bool CCPlayChoicePanel::Show(bool show)
 {
-    if (show) {
+    if (show)
         UpdateTexts();
-        Layout();
-    }
-    return wxPanel::Show(show);
+    if (show)
+        ComeToFront();
+    const bool changed = wxPanel::Show(show);
+    if (show)
+        Relayout();
+    return changed;
 }
 
 void CCPlayChoicePanel::OnAccept(wxCommandEvent&)

@@ -38,6 +38,14 @@ private:
     void CreateControls();
     void OnAccept(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    // Lays the texts out for the present width (wrapped texts need a second
+    // pass once they know their width).
+    void Relayout();
+    // Puts the panel above the hands it overlaps in the table centre. GTK
+    // draws sibling windows in the order of their parent's list, whatever
+    // Raise asks; a window that comes back to its parent goes last.
+    void ComeToFront();
 
     CCPlayController* controller = nullptr;
     wxBoxSizer* innerSizer = nullptr;

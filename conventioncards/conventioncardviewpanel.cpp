@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "conventioncards/cardtexts.h"
 #include "controls/labelctrl.h"
 #include "model/conventioncarddocument.h"
 
@@ -25,7 +26,7 @@ const char* const kSectionTitles[ConventionCardViewPanel::SECTION_COUNT] = {
 
 std::string Translate(const std::string& key)
 {
-    return language ? language->Get(key) : key;
+    return CardText(key).utf8_string();
 }
 
 wxString Wx(const std::string& text)

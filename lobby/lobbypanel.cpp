@@ -1,4 +1,5 @@
 #include "lobby/lobbypanel.h"
+#include "tournaments/carouselfrontpanel.h"
 
 #include "app/colours.h"
 #include "app/config.h"
@@ -237,13 +238,6 @@ void ActivityFrontPanel::OnPaint(wxPaintEvent&)
     dc.DrawRectangle(GetClientRect());
 }
 
-// ---- carousel front panel -----------------------------------------------------------
-
-CarouselFrontPanel::CarouselFrontPanel(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, 0, "CarouselFrontPanel")
-{
-}
-
 // ---- lobby panel ---------------------------------------------------------------------
 
 LobbyPanel::LobbyPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -272,6 +266,10 @@ void LobbyPanel::CreateControls()
     activityPanel = new ActivityFrontPanel(this, ActivityFrontPanel::ID_PANEL, wxDefaultPosition, wxDefaultSize, 0);
     sizer->Add(activityPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     carouselPanel = new CarouselFrontPanel(this, CarouselFrontPanel::ID_PANEL);
+    carouselPanel->SetRegisterHandler([](bool withPartner) {
+        if (LobbyServices* services = GetLobbyServices())
+            services->ShowCarouselSetup(withPartner);
+    });
     sizer->Add(carouselPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     sizer->Add(5, 5, 1, wxEXPAND | wxALL, 5);
     carouselPanel->Hide();

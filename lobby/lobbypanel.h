@@ -46,6 +46,8 @@ public:
     void SetCountdown(int seconds, const wxString& caption);
     void ShowFinished();
     int GetSecondsLeft() const;
+    // Whether a round countdown runs (set and not hidden again).
+    bool HasCountdown() const { return length > 0; }
     void UpdateTexts();
     void UpdateAppearance();
 
@@ -83,14 +85,7 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-// The carousel's front panel belongs to the organised-play windows; until
-// they arrive this plain panel holds its place, id and name.
-class CarouselFrontPanel : public wxPanel {
-public:
-    enum { ID_PANEL = 10261 };
-    CarouselFrontPanel(wxWindow* parent, wxWindowID id);
-    void UpdateFonts() {}
-};
+class CarouselFrontPanel;
 
 class LobbyPanel : public wxPanel, public Carousel::Observer {
 public:

@@ -49,6 +49,8 @@ public:
     // Windows of other features.
     virtual void ShowNewTeamsMatch() = 0;
     virtual void ShowTournamentInfo(int activityId) = 0;
+    // Registration for the carousel, with or without a partner.
+    virtual void ShowCarouselSetup(bool withPartner) = 0;
     virtual void ShowIdentity(const wxString& name) = 0;
     virtual void OpenPrivateChat(const wxString& name) = 0;
     virtual void AddContact(const wxString& name, wxWindow* parent) = 0;

@@ -1,5 +1,6 @@
 #include "mainwindow/chatframe.h"
 
+#include "app/chatlink.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"
@@ -166,16 +167,13 @@ void ChatPanel::OnChar(wxKeyEvent& event)
 
 void ChatPanel::OnTextUrl(wxTextUrlEvent& event)
 {
-    const wxString link = event.GetString();
+    const ChatLink link = ParseLink(event.GetString().utf8_string());
     ChatHandler* chat = clientFrame ? clientFrame->GetChatHandler() : nullptr;
-    if (!link.empty() && chat) {
-        const wxString name = link.Mid(1);
-        if (link[0] == '$') {
-            if (config && (config->autoShowChat || chat->IsPrivateShown(name.utf8_string())))
-                chat->OpenPrivate(name.utf8_string(), ChatHandler::MODE_SHOW);
-        } else if (link[0] == '@') {
-            clientFrame->ShowJoinTable(name);
-        }
+    if (chat && link.kind == ChatLink::USER) {
+        if (config && (config->autoShowChat || chat->IsPrivateShown(link.name)))
+            chat->OpenPrivate(link.name, ChatHandler::MODE_SHOW);
+    } else if (chat && link.kind == ChatLink::JOIN) {
+        clientFrame->ShowJoinTable(wxString::FromUTF8(link.name));
     }
     event.Skip();
 }

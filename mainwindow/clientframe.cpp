@@ -15,14 +15,19 @@
 #include "mainwindow/clientframelobby.h"
 #include "mainwindow/clientframeprotocol.h"
 #include "mainwindow/clientframetable.h"
+#include "mainwindow/clientframeclaims.h"
+#include "table/claimcontroller.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/connectiontiming.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/identityhost.h"
 #include "mainwindow/teamshost.h"
+#include "mainwindow/tournamenthost.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "mainwindow/boardresulthost.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 
@@ -154,7 +159,7 @@ void ClientFrame::Init()
     chatHandler = new ChatHandler(this);
     identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
-    tournamentController = new TournamentController();
+    tournamentController = new TournamentController(MakeTournamentHost(*this));
     inviteController = new InviteController(*this);
     serverLogController = new ServerLogController();
     uiController = new UIController(this);
@@ -196,6 +201,8 @@ void ClientFrame::Init()
     tableController = new TableController(game, *tableHost);
     tableController->SetCarousel(serverRequest->GetCarousel());
     tableController->CreateTablePanel(mainSplitter);
+    claimHost = std::make_unique<ClientFrameClaims>(*this);
+    claimController = std::make_unique<ClaimController>(*claimHost);
 
     // 9. Lobby panel.
     lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, wxSize(640, 480));
@@ -289,6 +296,7 @@ void ClientFrame::CreateFrames()
                                   wxDEFAULT_FRAME_STYLE);
     boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
                                             wxSize(450, 550), toolStyle);
+    boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this));
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                                         wxDefaultPosition, wxSize(340, 500), toolStyle);
     vugraphOperatorFrame = new VugraphOperatorFrame(
@@ -298,6 +306,7 @@ void ClientFrame::CreateFrames()
     tournamentDirectorFrame = new TournamentDirectorFrame(
         this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
+    tournamentDirectorFrame->SetController(tournamentController);
     if (!contactsHost)
         contactsHost = std::make_unique<ClientFrameContacts>(*this);
     contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),

@@ -56,7 +56,8 @@ class ChatHandler;
 class MatchResult;
 struct DirectorCall;
 struct UserPermission;
-class ClaimResponseFrame;
+class ClaimController;
+class ClientFrameClaims;
 class ClientFrameLobby;
 class ClientFrameProtocol;
 class ContactsHost;
@@ -344,6 +345,7 @@ public:
     CoreServices& GetServices() const { return services; }
     ClientUser* GetUser() const;
     Game* GetGame() const;
+    ClaimController* GetClaimController() const { return claimController.get(); }
     ChatHandler* GetChatHandler() const { return chatHandler; }
     Menu* GetMenu() const { return menu; }
     IdentityController* GetIdentityController() const { return identityController; }
@@ -478,7 +480,9 @@ protected:
     // What the contacts window asks of this window.
     std::unique_ptr<ContactsHost> contactsHost;
     MessageFrame* joinTableWindow = nullptr;
-    ClaimResponseFrame* claimResponseWindow = nullptr;
+    // The table's claims and what they need of this window.
+    std::unique_ptr<ClientFrameClaims> claimHost;
+    std::unique_ptr<ClaimController> claimController;
     bool restoreSash = false;
     SoundPlayer* soundPlayer = nullptr;
 

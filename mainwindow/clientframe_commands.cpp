@@ -8,6 +8,7 @@
 // A place is left only after CheckAndConfirmLeave; permissions are checked
 // before anything is asked or sent.
 #include "mainwindow/clientframe.h"
+#include "table/claimcontroller.h"
 
 #include "app/config.h"
 #include "app/core.h"
@@ -20,14 +21,17 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "table/viewplayedgamedialog.h"
+#include "tournaments/carouselsetupdialog.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
@@ -477,7 +481,8 @@ void ClientFrame::ShowViewPlayedGame()
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     if (config)
         dialog.SetScoringType(config->playedGameScoring);
-    if (dialog.ShowModal() != wxID_OK)
+    // Only a number from 1 up is ever asked for.
+    if (dialog.ShowModal() != wxID_OK || !dialog.HasValidNumber())
         return;
     requestedPlayedBoard = dialog.GetNumber();
     if (!serverCommand)
@@ -562,9 +567,11 @@ void ClientFrame::ShowOptions()
     }
 }
 
-// The claim dialog comes with the table's claims; until then the command
-// has nothing to open.
-void ClientFrame::ShowClaim() {}
+void ClientFrame::ShowClaim()
+{
+    if (claimController)
+        claimController->ShowClaim();
+}
 
 void ClientFrame::ShowTables()
 {

@@ -14,6 +14,7 @@
 #include "lobby/tablesframe.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"

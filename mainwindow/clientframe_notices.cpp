@@ -14,6 +14,7 @@
 #include "controls/messagedialog.h"
 #include "lobby/lobbypanel.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"

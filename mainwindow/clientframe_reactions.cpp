@@ -8,6 +8,7 @@
 // panel and the table view up to date once per batch of server messages or
 // menu command.
 #include "mainwindow/clientframe.h"
+#include "table/claimcontroller.h"
 
 #include "app/config.h"
 #include "app/err.h"
@@ -15,12 +16,13 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "user/contactsframe.h"
 
 #include "mainwindow/placeholders_table.h"
@@ -167,10 +169,10 @@ void ClientFrame::OnCardPlayed(const Card&, const Chair&)
         holdMessages = true;
         StartTimer(resumeTimer, HOLD_PERIOD, true);
     }
-    // The trick list comes back with the opening lead when the user wants it.
-    if (history && history->cardsPlayed == 1 && config && config->showTricksAfterLead && tableController &&
-        tableController->GetTablePanel())
-        tableController->GetTablePanel()->ShowTricks(true);
+    // With the opening lead the trick list follows its rule at once (a
+    // spectator who asked for it), in both view styles alike.
+    if (history && history->cardsPlayed == 1)
+        ShowTricks(true);
     controlsDirty = true;
 }
 
@@ -199,8 +201,8 @@ void ClientFrame::OnGameReset()
     TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
     if (panel && panel->ShowBidding(false))
         CheckMenuItem(MENU_SHOW_BIDDING, false);
-    // The claim response window belongs to the table's claims; none is open
-    // before they exist.
+    if (claimController)
+        claimController->CloseResponseWindow();
     controlsDirty = true;
     EnableMenuItem(MENU_SHOW_BIDDING, false);
     CheckMenuItem(MENU_LAST_TRICK, false);

@@ -8,7 +8,6 @@
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "mainwindow/communicationpanel.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"

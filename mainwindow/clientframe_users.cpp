@@ -5,7 +5,6 @@
 #include "app/err.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/placeholders_table.h"
 #include "model/clientuser.h"

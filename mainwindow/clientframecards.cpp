@@ -1,7 +1,6 @@
 #include "mainwindow/clientframecards.h"
 
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "model/clientuser.h"
 #include "protocol/coreservices.h"

@@ -3,7 +3,6 @@
 
 #include "app/soundplayer.h"
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "model/clientuser.h"
 #include "protocol/servercommand.h"

@@ -1,9 +1,9 @@
 #include "mainwindow/clientframelobby.h"
 
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/placeholders_table.h"
+#include "tournaments/tournamentcontroller.h"
 #include "model/clientuser.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
@@ -79,8 +79,25 @@ void ClientFrameLobby::FloatOnParent(wxWindow* window, bool on)
     ClientFrame::FloatOnParent(window, on);
 }
 
+void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
+{
+    frame.ShowCarouselSetup(withPartner);
+}
+
 void ClientFrameLobby::ShowIdentity(const wxString& name)
 {
     if (IdentityController* identity = frame.GetIdentityController())
         identity->ShowIdentity(name.utf8_string());
+}
+
+void ClientFrameLobby::ShowTournamentInfo(int tournamentId)
+{
+    if (TournamentController* tournaments = frame.GetTournamentController())
+        tournaments->showInfo(tournamentId);
+}
+
+void ClientFrameLobby::EditParticipant(const wxString& memberName, wxWindow* parent)
+{
+    if (TournamentController* tournaments = frame.GetTournamentController())
+        tournaments->showParticipantInfoWithMember(memberName.utf8_string(), parent);
 }

@@ -29,11 +29,12 @@ public:
     void FloatOnParent(wxWindow* window, bool on) override;
 
     void ShowNewTeamsMatch() override {}
-    void ShowTournamentInfo(int) override {}
+    void ShowTournamentInfo(int tournamentId) override;
     void ShowIdentity(const wxString& name) override;
+    void ShowCarouselSetup(bool withPartner) override;
     void OpenPrivateChat(const wxString&) override {}
     void AddContact(const wxString&, wxWindow*) override {}
-    void EditParticipant(const wxString&, wxWindow*) override {}
+    void EditParticipant(const wxString& memberName, wxWindow* parent) override;
 
 private:
     ClientFrame& frame;

@@ -5,11 +5,13 @@
 #include "mainwindow/chathandler.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
+#include "table/claimcontroller.h"
 #include "conventioncards/ccplaycontroller.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/invitecontroller.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
+#include "tournaments/tournamentinfoframe.h"
 #include "mainwindow/placeholders_table.h"
 #include "user/contactsframe.h"
 #include "model/clientuser.h"
@@ -224,9 +226,17 @@ void ClientFrameProtocol::UpdateTurn()
     frame.UpdateTurn();
 }
 
-void ClientFrameProtocol::Claim(int, int, const std::string&) {}
+void ClientFrameProtocol::Claim(int identifier, int tricks, const std::string& explanation)
+{
+    if (ClaimController* claims = frame.GetClaimController())
+        claims->Claim(identifier, tricks, explanation);
+}
 
-void ClientFrameProtocol::ClaimResponse(int, int, int) {}
+void ClientFrameProtocol::ClaimResponse(int identifier, int answer, int chair)
+{
+    if (ClaimController* claims = frame.GetClaimController())
+        claims->ClaimResponse(identifier, answer, chair);
+}
 
 void ClientFrameProtocol::OnVideoBridgeWarning(int mode, bool flag)
 {
@@ -291,6 +301,16 @@ void ClientFrameProtocol::SystemMessage(const std::string& text)
 void ClientFrameProtocol::SystemMessageBox(const std::string& text)
 {
     frame.SystemMessageBox(W(text));
+}
+
+void ClientFrameProtocol::ShowTournamentMessageBox(int tournamentId, const std::string& text)
+{
+    // The box belongs to the tournament's information window when one is open.
+    TournamentController* tournaments = frame.GetTournamentController();
+    wxWindow* parent = tournaments ? tournaments->findInfoFrame(tournamentId) : nullptr;
+    if (!parent)
+        return frame.SystemMessageBox(W(text));
+    MessageDialog::Show(W(text), wxEmptyString, parent, wxOK, wxOK);
 }
 
 void ClientFrameProtocol::Attention(bool withSound)

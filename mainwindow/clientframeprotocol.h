@@ -73,6 +73,7 @@ public:
     void DisplayMessage(const std::string& text, int style) override;
     void SystemMessage(const std::string& text) override;
     void SystemMessageBox(const std::string& text) override;
+    void ShowTournamentMessageBox(int tournamentId, const std::string& text) override;
     void Attention(bool withSound) override;
     void FollowHyperlink(const std::string& address) override;
     void ShowBrowser(const std::string& address) override;

@@ -2,15 +2,17 @@
 
 #include "app/soundplayer.h"
 #include "mainwindow/browserlink.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/windowtracker.h"
 #include "tournaments/teamscontroller.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "model/teams.h"
 #include "model/table.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
+#include "user/identitycontroller.h"
 
 wxWindow* ClientFrameTable::GetMainWindow()
 {
@@ -53,6 +55,36 @@ void ClientFrameTable::SendCarouselQuit(bool quit)
         command->CarouselUserSettingsQuit(quit);
 }
 
+void ClientFrameTable::SendCarouselKeepPartner(bool value)
+{
+    if (ServerCommand* command = serverCommand)
+        command->CarouselUserSettingsKeepPartner(value);
+}
+
+void ClientFrameTable::SendCarouselKeepTable(bool value)
+{
+    if (ServerCommand* command = serverCommand)
+        command->CarouselUserSettingsKeepTable(value);
+}
+
+void ClientFrameTable::SendUndo(int table)
+{
+    if (ServerCommand* command = serverCommand)
+        command->Undo(table);
+}
+
+void ClientFrameTable::SendCallDirector(int table)
+{
+    if (ServerCommand* command = serverCommand)
+        command->CallTournamentDirector(table);
+}
+
+void ClientFrameTable::ShowTeamsSetup(int table)
+{
+    if (TeamsController* teams = frame.GetTeamsController())
+        teams->Show(teams->FindTeams(table));
+}
+
 std::string ClientFrameTable::GetMatchHost(int table)
 {
     TeamsController* teams = frame.GetTeamsController();
@@ -90,6 +122,11 @@ void ClientFrameTable::RequestAttention()
 bool ClientFrameTable::IsDebug() const
 {
     return frame.GetServices().IsDebug();
+}
+
+Tournament* ClientFrameTable::GetCurrentTournament()
+{
+    return frame.GetServices().GetCurrentTournament();
 }
 
 void ClientFrameTable::Attention(bool beep)
@@ -142,6 +179,21 @@ void ClientFrameTable::ShowClaim()
     frame.ShowClaim();
 }
 
+void ClientFrameTable::ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed)
+{
+    UIController* tracker = frame.GetUIController();
+    if (!tracker) {
+        closed();
+        return;
+    }
+    tracker->ShowMessageOnMain(text, caption, [closed](int) { closed(); }, wxOK, wxOK);
+}
+
+void ClientFrameTable::UpdateControls()
+{
+    frame.UpdateControls(true);
+}
+
 void ClientFrameTable::PlaySound(SoundRole role)
 {
     if (SoundPlayer* player = frame.GetSoundPlayer())
@@ -157,4 +209,27 @@ void ClientFrameTable::SendSystemMessage(const std::string& text)
 {
     if (ServerCommand* command = frame.GetServerCommand())
         command->SystemMessage(text);
+}
+
+void ClientFrameTable::ShowIdentity(const std::string& name)
+{
+    if (IdentityController* identity = frame.GetIdentityController())
+        identity->ShowIdentity(name);
+}
+
+void ClientFrameTable::AddContact(const std::string& name)
+{
+    frame.AddContact(wxString::FromUTF8(name), true, &frame);
+}
+
+void ClientFrameTable::OpenPrivateChat(const std::string& name)
+{
+    if (ChatHandler* chat = frame.GetChatHandler())
+        chat->OpenPrivate(name, 1);
+}
+
+void ClientFrameTable::FollowPlayer(const std::string& name, bool follow)
+{
+    if (ServerCommand* command = frame.GetServerCommand())
+        command->FollowPlayer(name, follow);
 }

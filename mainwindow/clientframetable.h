@@ -18,7 +18,13 @@ public:
     bool SendBid(const Bid& call) override;
     void SendCarouselReady(bool ready) override;
     void SendCarouselQuit(bool quit) override;
+    void SendCarouselKeepPartner(bool value) override;
+    void SendCarouselKeepTable(bool value) override;
+    void SendUndo(int table) override;
+    void SendCallDirector(int table) override;
+    void ShowTeamsSetup(int table) override;
     std::string GetMatchHost(int table) override;
+    Tournament* GetCurrentTournament() override;
     void SendVoteResponse(const Vote& vote, int answer) override;
     void SendUserLeaveOpinion(int request, int answer) override;
     void SystemMessage(const std::string& text) override;
@@ -35,9 +41,15 @@ public:
     void ShowPreviousTrick(bool show) override;
     void RequestSit(int chair) override;
     void ShowClaim() override;
+    void ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed) override;
+    void UpdateControls() override;
     void PlaySound(SoundRole role) override;
     bool OpenWebPage(const std::string& address) override;
     void SendSystemMessage(const std::string& text) override;
+    void ShowIdentity(const std::string& name) override;
+    void AddContact(const std::string& name) override;
+    void OpenPrivateChat(const std::string& name) override;
+    void FollowPlayer(const std::string& name, bool follow) override;
     ConventionCardServices* GetCardServices() override { return &cards; }
 
 private:

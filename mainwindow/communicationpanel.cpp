@@ -1,5 +1,6 @@
 #include "mainwindow/communicationpanel.h"
 
+#include "app/chatlink.h"
 #include "app/config.h"
 #include "app/core.h"
 #include "app/fonts.h"
@@ -14,9 +15,9 @@
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
 #include "model/clientuser.h"
@@ -570,24 +571,18 @@ void CommunicationPanel::OnPanelFocus(wxFocusEvent&)
 
 void CommunicationPanel::OnTextUrl(wxTextUrlEvent& event)
 {
-    wxString link = event.GetString();
-    if (link.StartsWith(wxString(wxUniChar(0x02))))
-        link = link.Mid(1);
-    if (link.EndsWith(wxString(wxUniChar(0x02))))
-        link.RemoveLast();
+    const ChatLink link = ParseLink(event.GetString().utf8_string());
+    const wxString name = wxString::FromUTF8(link.name);
     ChatHandler* chat = ChatRouter();
-    if (!link.empty() && chat) {
-        const wxString name = link.Mid(1);
-        if (link[0] == '$') {
-            if ((config && config->autoShowChat) || chat->IsPrivateShown(name.utf8_string())) {
-                chat->OpenPrivate(name.utf8_string(), ChatHandler::MODE_SHOW);
-            } else {
-                SetTargetText(name, false);
-                input->SetFocus();
-            }
-        } else if (link[0] == '@' && clientFrame) {
-            clientFrame->ShowJoinTable(name);
+    if (chat && link.kind == ChatLink::USER) {
+        if ((config && config->autoShowChat) || chat->IsPrivateShown(link.name)) {
+            chat->OpenPrivate(link.name, ChatHandler::MODE_SHOW);
+        } else {
+            SetTargetText(name, false);
+            input->SetFocus();
         }
+    } else if (chat && link.kind == ChatLink::JOIN && clientFrame) {
+        clientFrame->ShowJoinTable(name);
     }
     event.Skip();
 }

@@ -1,11 +1,14 @@
 #include "mainwindow/identityhost.h"
 
+#include "conventioncards/ccplaycontroller.h"
+#include "conventioncards/conventioncardeditdialog.h"
+#include "conventioncards/conventioncardtemplatedialog.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframecards.h"
 #include "model/conventioncard.h"
 #include "protocol/coreservices.h"
 #include "table/tablecontroller.h"
 
-#include <wx/log.h>
 
 const ClientUser* ClientFrameIdentityHost::GetUser() const
 {
@@ -55,21 +58,32 @@ int ClientFrameIdentityHost::GetTableScoringKind() const
 
 std::string ClientFrameIdentityHost::GetCardOwner(const std::string& userName) const
 {
-    // The table's card agreements are not followed yet: every player plays
-    // his own card.
-    return userName;
+    const TableController* table = frame.GetTableController();
+    const CCPlayController* cards = table ? table->GetCardPlay() : nullptr;
+    return cards ? cards->GetCardOwner(userName) : userName;
 }
 
-std::optional<ConventionCard> ClientFrameIdentityHost::EditConventionCard(wxWindow*, const ConventionCard&)
+std::optional<ConventionCard> ClientFrameIdentityHost::EditConventionCard(wxWindow* parent, const ConventionCard& card)
 {
-    // The card editor is not built yet: the edit ends as if cancelled.
-    wxLogDebug("Card editor not available");
-    return std::nullopt;
+    ConventionCardDefaults* store = frame.GetServices().GetConventionCards();
+    // A card without an id is the user's new copy of a standard card: the
+    // editor lets it be saved at once.
+    ConventionCard stored = card;
+    if (card.id == 0)
+        stored.standard = true;
+    ConventionCardEditDialog dialog(store, parent);
+    dialog.SetConventionCard(card, stored);
+    if (dialog.ShowModal() != wxOK)
+        return std::nullopt;
+    return dialog.GetConventionCard();
 }
 
-std::optional<ConventionCard> ClientFrameIdentityHost::ChooseConventionCard(wxWindow*, const ConventionCard&)
+std::optional<ConventionCard> ClientFrameIdentityHost::ChooseConventionCard(wxWindow* parent, const ConventionCard& card)
 {
-    // The card chooser is not built yet: the choice ends as if cancelled.
-    wxLogDebug("Card chooser not available");
-    return std::nullopt;
+    ClientFrameCards services(frame);
+    ConventionCardTemplateDialog dialog(services, parent);
+    dialog.SetSelectedCard(card);
+    if (dialog.ShowModal() != wxOK)
+        return std::nullopt;
+    return dialog.GetSelectedCard();
 }

@@ -1,7 +1,5 @@
 #include "mainwindow/placeholders_frames.h"
 
-#include "model/tournamentdirectorcall.h"
-
 #include "app/config.h"
 
 #include <wx/log.h>
@@ -37,32 +35,8 @@ constexpr long TOOL_STYLE = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE
                             wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
 }
 
-BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                                   const wxSize& size, long style)
-    : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "BoardResultFrame")
-{
-}
-
 CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& pos, const wxSize& size, long style)
     : SatelliteFrame(parent, id, title, pos, size, style ? style : TOOL_STYLE, "CompetitionResultFrame")
 {
-}
-
-TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                                                 const wxPoint& pos, const wxSize& size, long style)
-    : SatelliteFrame(parent, id, title, pos, size,
-                     style ? style : (wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER),
-                     "TournamentDirectorFrame")
-{
-}
-
-void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
-{
-    callTexts.insert(callTexts.begin(), call.furtherText);
-}
-
-void TournamentDirectorFrame::OnDirectorMoved(const std::string& director, const std::string& table)
-{
-    moves.push_back(director + " -> " + table);
 }

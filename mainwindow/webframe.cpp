@@ -84,9 +84,9 @@ bool WebFrame::LoadUrl(const wxString& address)
     if (!IsWebAddressText(address))
         return true;
     lastAddress = wxString::FromUTF8(WithVersionQuery(address.utf8_string(), getVersionNumber().utf8_string()));
+    wxLogMessage("Web window: %s", lastAddress);
     if (!web) {
-        wxLogMessage("Web window: no web engine (%s); %s opens in the default browser.", engineMissing,
-                     lastAddress);
+        wxLogMessage("Web window: no web engine (%s); the page opens in the default browser.", engineMissing);
         host.OpenInBrowser(lastAddress);
         return true;
     }

@@ -10,3 +10,10 @@ bool Participant::HasMember(const std::string& memberName) const
             return true;
     return false;
 }
+
+void Participant::AddMember(const std::string& memberName)
+{
+    if (static_cast<int>(registeredPlayerNames.size()) < size)
+        registeredPlayerNames.push_back(memberName);
+    members.push_back({memberName, true, -1});
+}

@@ -25,6 +25,9 @@ public:
     std::vector<ParticipantMember> members;
     std::vector<std::string> registeredPlayerNames;
 
+    // Appends a member {name, flag true, no number}; the name also joins the
+    // registered names while they are fewer than `size`.
+    void AddMember(const std::string& memberName);
     // Whether one of the members has the name, without regard to case.
     bool HasMember(const std::string& memberName) const;
 };

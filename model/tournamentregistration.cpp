@@ -24,6 +24,15 @@ std::string RegistrationRequest::GetPartnerName() const
     return std::string();
 }
 
+std::vector<std::string> RegistrationRequest::GetPendingMembers() const
+{
+    std::vector<std::string> pending;
+    for (int i = 0; i < 4; ++i)
+        if (!members[i].empty() && !accepted[i])
+            pending.push_back(members[i]);
+    return pending;
+}
+
 void RegistrationRequest::SetPartnerPayment(bool pays)
 {
     if (!pays)

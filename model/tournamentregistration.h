@@ -5,6 +5,7 @@
 // partnership or team and is its captain), who pays, the state and which
 // members have accepted. The logged-in user comes from the model's host.
 #include <string>
+#include <vector>
 
 class RegistrationRequest {
 public:
@@ -29,6 +30,8 @@ public:
     // The member paired with the logged-in user (exact comparison); empty
     // when the user is none of the four.
     std::string GetPartnerName() const;
+    // The members named but not yet accepted, in member order.
+    std::vector<std::string> GetPendingMembers() const;
     bool HasPartnerPayment() const
     {
         return paymentMode == kUserPaysForPartner || paymentMode == kPartnerPays;

@@ -24,7 +24,8 @@ public:
     virtual void setParticipants(int tournamentId, const std::map<int, std::shared_ptr<Participant>>& participants) = 0;
     virtual void setParticipantNames(int tournamentId, const std::vector<std::string>& names) = 0;
     virtual void updateParticipant(std::shared_ptr<Participant> participant) = 0;
-    virtual void onInsufficientPPoints(int points) = 0;
+    // The user's participation points do not suffice for that tournament.
+    virtual void onInsufficientPPoints(int tournamentId) = 0;
 };
 
 class TeamsControllerServices {

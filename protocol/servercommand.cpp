@@ -119,6 +119,11 @@ bool ServerCommand::SetWaitForReply()
     return true;
 }
 
+bool ServerCommand::IsWaitingForReply() const
+{
+    return frame_.IsBusy();
+}
+
 bool ServerCommand::Refuse()
 {
     // The wait asked for this command must not stick to the next one.

@@ -70,6 +70,8 @@ public:
     // Marks the next command sent as the awaited one; false while the main
     // window is already busy.
     bool SetWaitForReply();
+    // Whether a reply is awaited now (SetWaitForReply would refuse).
+    bool IsWaitingForReply() const;
     // Milliseconds the awaited command has waited (it stops at the reply);
     // 0 without an awaited command.
     int GetWaitTime() const;
@@ -202,7 +204,8 @@ public:
     // --- convention cards ---
     bool ConventionCardList(const std::string& owner);
     bool ConventionCardGet(const std::string& owner, int id, int version);
-    bool ConventionCardSet(const ConventionCard& card, bool select);
+    // The callback, when given, learns whether the server took the card.
+    bool ConventionCardSet(const ConventionCard& card, bool select, ReplyCallback callback = nullptr);
     bool ConventionCardDel(int id);
     // Sends nothing (false) for id 0; otherwise selects the card in the
     // card store first.

@@ -18,9 +18,9 @@ bool ServerCommand::ConventionCardGet(const std::string& owner, int id, int vers
     return Send(CLI_CONVENTIONCARD_GET, Fields(owner, id < 0 ? 0 : id, version));
 }
 
-bool ServerCommand::ConventionCardSet(const ConventionCard& card, bool select)
+bool ServerCommand::ConventionCardSet(const ConventionCard& card, bool select, ReplyCallback callback)
 {
-    return Send(CLI_CONVENTIONCARD_SET, Fields(card.id, card.name, card.content, select));
+    return Send(CLI_CONVENTIONCARD_SET, Fields(card.id, card.name, card.content, select), std::move(callback));
 }
 
 bool ServerCommand::ConventionCardDel(int id)

@@ -239,11 +239,12 @@ void ServerRequest::TournamentPartnershipRequest()
     if (data.NextRecord()) {
         for (std::string& member : invitation.members)
             member = data.GetStringOr("");
-        invitation.SetPartnerPayment(invitation.partnerPayment != 0);
     } else {
         invitation.members[0] = invitation.inviting;
         invitation.members[1] = UserName(core);
     }
+    // Who pays is known with or without the member record.
+    invitation.SetPartnerPayment(invitation.partnerPayment != 0);
 
     std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
     if (!t)

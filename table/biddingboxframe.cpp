@@ -4,6 +4,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "controls/textctrl.h"
 #include "table/bidpanel.h"
@@ -16,15 +17,6 @@
 #include <exception>
 
 wxIMPLEMENT_CLASS(BiddingBoxFrame, wxFrame);
-
-namespace {
-
-wxString Text(const char* key)
-{
-    return language ? wxString::FromUTF8(language->Get(key)) : wxString(key);
-}
-
-}  // namespace
 
 BiddingBoxFrame::BiddingBoxFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long style)
@@ -95,9 +87,9 @@ void BiddingBoxFrame::CreateControls()
 
 void BiddingBoxFrame::UpdateTexts()
 {
-    SetTitle(Text("FBIDDINGBOX_TITLE"));
-    alertButton->SetLabel(Text("BUTTON_OK_ALERT"));
-    caption->SetLabel(Text("FBIDDINGBOX_MEANING"));
+    SetTitle(controlsvc::Text("FBIDDINGBOX_TITLE"));
+    alertButton->SetLabel(controlsvc::Text("BUTTON_OK_ALERT"));
+    caption->SetLabel(controlsvc::Text("FBIDDINGBOX_MEANING"));
     UpdateButtons();
     Layout();
 }
@@ -167,7 +159,7 @@ void BiddingBoxFrame::UpdateButtons()
     alertButton->Enable(state.alertEnabled);
     const wxString label = state.stopSeconds > 0 && language
                                ? wxString::FromUTF8(language->Get("BUTTON_OK_STOP", std::to_string(state.stopSeconds)))
-                               : Text("BUTTON_OK");
+                               : controlsvc::Text("BUTTON_OK");
     if (okButton->GetLabel() != label)
         okButton->SetLabel(label);
     if (state.alertIsDefault)
@@ -234,7 +226,7 @@ void BiddingBoxFrame::OnOK(wxCommandEvent&)
 void BiddingBoxFrame::OnAlert(wxCommandEvent&)
 {
     if (explanationRequired && explanation->IsEmpty()) {
-        MessageDialog::Show(Text("FBIDDINGBOX_NOALERT_WARNING"), Text("STR_ALERT"), this, wxOK, 6);
+        MessageDialog::Show(controlsvc::Text("FBIDDINGBOX_NOALERT_WARNING"), controlsvc::Text("STR_ALERT"), this, wxOK, 6);
         explanation->SetFocus();
         return;
     }

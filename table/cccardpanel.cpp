@@ -81,8 +81,6 @@ void CCCardPanel::Paint(wxDC& dc)
     if (size.x <= 0 || size.y <= 0)
         return;
     const double scale = tabledraw::Scale(dc);
-    wxBitmap buffer = tabledraw::MakeBuffer(size, scale);
-    wxMemoryDC mdc(buffer);
     if (scale != displayScale) {
         displayScale = scale;
         needsLoading = true;
@@ -97,8 +95,8 @@ void CCCardPanel::Paint(wxDC& dc)
         visible.Subtract(excluded);
         dc.SetDeviceClippingRegion(visible);
     }
-    mdc.SetBackground(wxBrush(GetTableColour()));
-    mdc.Clear();
+    tabledraw::PaintBuffer buffer(dc, size, scale, GetTableColour());
+    wxMemoryDC& mdc = buffer.dc;
     if (leftNeighbour) {
         // The neighbour's card continues under this card's rounded corners,
         // so the fan looks like one piece.
@@ -118,8 +116,4 @@ void CCCardPanel::Paint(wxDC& dc)
             mdc.DrawBitmap(picture, 0, 0, true);
         }
     }
-    mdc.SetPen(wxNullPen);
-    mdc.SetBrush(wxNullBrush);
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(buffer, 0, 0, false);
 }

@@ -51,10 +51,8 @@ void CCPlayPanel::Paint(wxDC& dc)
     if (size.x <= 0 || size.y <= 0)
         return;
     const double s = dc.GetContentScaleFactor() > 0 ? dc.GetContentScaleFactor() : 1.0;
-    wxBitmap buffer = tabledraw::MakeBuffer(size, s);
-    wxMemoryDC mdc(buffer);
-    mdc.SetBackground(wxBrush(GetBackgroundColour()));
-    mdc.Clear();
+    tabledraw::PaintBuffer buffer(dc, size, s, GetBackgroundColour());
+    wxMemoryDC& mdc = buffer.dc;
     const wxSize card = tabledraw::CardSize();
     const int top = TopChair().GetValue();
     const int cardFace = config ? config->cardFace : 1;
@@ -67,8 +65,4 @@ void CCPlayPanel::Paint(wxDC& dc)
         const int place = (chair.GetValue() - top + 4) % 4;
         mdc.DrawBitmap(picture, CardPosition(place, size, card, cardFace), true);
     }
-    mdc.SetPen(wxNullPen);
-    mdc.SetBrush(wxNullBrush);
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(buffer, 0, 0, false);
 }

@@ -87,10 +87,8 @@ void DGCardPanel::Paint(wxDC& dc)
     const wxColour foreground = GetForegroundColour();
     const wxColour background = GetBackgroundColour();
     const double s = tabledraw::Scale(dc);
-    wxBitmap buffer = tabledraw::MakeBuffer(size, s);
-    wxMemoryDC mdc(buffer);
-    mdc.SetBackground(wxBrush(background));
-    mdc.Clear();
+    tabledraw::PaintBuffer buffer(dc, size, s, background);
+    wxMemoryDC& mdc = buffer.dc;
     if (!backShown) {
         mdc.SetFont(CellFont(this));
         if (card.played) {
@@ -116,8 +114,4 @@ void DGCardPanel::Paint(wxDC& dc)
             mdc.DrawText(text, (size.x - extent.x) / 2, (size.y - half - w.y) / 2);
         }
     }
-    mdc.SetPen(wxNullPen);
-    mdc.SetBrush(wxNullBrush);
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(buffer, 0, 0, false);
 }

@@ -181,11 +181,9 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     const int c = r + 2 * SYMBOL_BORDER;
     const double s = tabledraw::Scale(dc);
     const int display = std::max(1, static_cast<int>(tabledraw::DisplayScale()));
-    wxBitmap buffer = tabledraw::MakeBuffer(size, s);
-    wxMemoryDC mdc(buffer);
+    tabledraw::PaintBuffer buffer(dc, size, s, background.IsOk() ? background : GetParent()->GetBackgroundColour());
+    wxMemoryDC& mdc = buffer.dc;
     mdc.SetFont(GetFont());
-    mdc.SetBackground(wxBrush(background.IsOk() ? background : GetParent()->GetBackgroundColour()));
-    mdc.Clear();
     mdc.SetPen(wxPen(*wxBLACK, display));
     const wxRect frame(0, 0, W, H);
     const double radius = display * 4;
@@ -208,10 +206,6 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     mdc.DrawLine(0, r - 1, W, r - 1);
     mdc.DrawLine(c, 0, c, r - 1);
     DrawCaptionText(mdc, c, r, W);
-    mdc.SetPen(wxNullPen);
-    mdc.SetBrush(wxNullBrush);
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(buffer, 0, 0, false);
 }
 
 void DGHandPanel::DrawCaptionText(wxDC& dc, int c, int r, int W)

@@ -65,10 +65,8 @@ void DGPlayPanel::Paint(wxDC& dc)
     if (size.x <= 0 || size.y <= 0)
         return;
     const double s = tabledraw::Scale(dc);
-    wxBitmap buffer = tabledraw::MakeBuffer(size, s);
-    wxMemoryDC mdc(buffer);
-    mdc.SetBackground(wxBrush(GetBackgroundColour()));
-    mdc.Clear();
+    tabledraw::PaintBuffer buffer(dc, size, s, GetBackgroundColour());
+    wxMemoryDC& mdc = buffer.dc;
     mdc.SetFont(GetFont());
     const wxSize cell = CellSize(size.x, mdc.GetCharHeight());
     mdc.SetBrush(*wxWHITE_BRUSH);
@@ -108,8 +106,4 @@ void DGPlayPanel::Paint(wxDC& dc)
             mdc.DrawText(rank, at.x + cell.x / 2 - text.x / 2 + suitWidth, y);
         }
     }
-    mdc.SetPen(wxNullPen);
-    mdc.SetBrush(wxNullBrush);
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(buffer, 0, 0, false);
 }

@@ -1,5 +1,7 @@
 #include "table/floatingframes.h"
 
+#include "table/tablecontroller.h"
+#include "table/tablehost.h"
 #include "table/trickspanel.h"
 
 #include <wx/sizer.h>
@@ -10,7 +12,14 @@ FloatingListFrame::FloatingListFrame(wxWindow* parent, wxWindowID id, const wxSt
 {
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         if (event.CanVeto()) {
+            // Closing turns the trick review off and gives the keyboard back
+            // to the chat.
             ShowFloating(false);
+            const BTBasePanel* list = GetList();
+            if (TableController* controller = list ? list->GetController() : nullptr) {
+                controller->GetHost().EnableReviewTricks(false);
+                controller->GetHost().FocusOnChat();
+            }
             event.Veto();
         } else {
             event.Skip();

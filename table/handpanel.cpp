@@ -2,7 +2,11 @@
 
 #include "app/config.h"
 #include "app/fonts.h"
+#include "app/language.h"
+#include "conventioncards/ccplaycontroller.h"
+#include "model/activitytype.h"
 #include "model/board.h"
+#include "model/clientuser.h"
 #include "model/game.h"
 #include "model/hand.h"
 #include "model/history.h"
@@ -15,6 +19,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/utils.h>
 
 #include <exception>
@@ -64,6 +69,13 @@ void HandPanel::CreateControls()
     Bind(wxEVT_PAINT, &HandPanel::OnPaint, this);
     Bind(wxEVT_SIZE, &HandPanel::OnSize, this);
     Bind(wxEVT_TIMER, &HandPanel::OnTimer, this, ID_CLICK_LOCK);
+    Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_ADD_CONTACT, ID_SHOW_IDENTITY);
+    Bind(wxEVT_LEFT_DCLICK, &HandPanel::OnRightClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &HandPanel::OnTitleMouse, this);
+    if (title) {
+        title->Bind(wxEVT_LEFT_DCLICK, &HandPanel::OnTitleMouse, this);
+        title->Bind(wxEVT_RIGHT_DOWN, &HandPanel::OnTitleMouse, this);
+    }
     for (CardPanel* card : cards) {
         if (!card)
             continue;
@@ -396,8 +408,8 @@ wxColour HandPanel::GetTurnColour() const
 
 bool HandPanel::PlaysOwnCard() const
 {
-    // Convention cards at the table are not followed here yet.
-    return false;
+    const CCPlayController* cards = controller ? controller->GetCardPlay() : nullptr;
+    return cards && !name.empty() && cards->PlaysOwnCard(name.utf8_string());
 }
 
 bool HandPanel::IsPairFixed() const
@@ -407,8 +419,78 @@ bool HandPanel::IsPairFixed() const
 
 void HandPanel::OnTitleMouse(wxMouseEvent& event)
 {
-    if (event.LeftDClick() && name.empty() && controller && chair.isPlayer() && !controller->reserved)
-        controller->GetHost().RequestSit(chair.GetValue());
+    if (event.LeftDClick()) {
+        if (!name.empty()) {
+            if (controller)
+                controller->GetHost().ShowIdentity(name.utf8_string());
+        } else if (controller && chair.isPlayer()) {
+            const ClientUser* user = controller->GetUser();
+            if (!controller->reserved || (user && user->state == STATE_TABLE))
+                controller->GetHost().RequestSit(chair.GetValue());
+        }
+        return;
+    }
+    if (event.RightDown()) {
+        const std::vector<int> items = PlayerMenuItems();
+        if (items.empty())
+            return;
+        wxMenu menu;
+        for (int id : items) {
+            const char* key = id == ID_PRIVATE_CHAT  ? "FMAIN_MENU_POPUP_OPEN_PRIVATE_CHAT"
+                              : id == ID_ADD_CONTACT ? "FMAIN_MENU_POPUP_ADD_TO_CONTACTS"
+                              : id == ID_UNFOLLOW    ? "FMAIN_MENU_POPUP_UNFOLLOW_PLAYER"
+                              : id == ID_FOLLOW      ? "FMAIN_MENU_POPUP_FOLLOW_PLAYER"
+                                                     : "MENU_POPUP_SHOW_IDENTITY";
+            menu.Append(id, language ? wxString::FromUTF8(language->Get(key)) : wxString(key));
+        }
+        PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
+    }
+}
+
+std::vector<int> HandPanel::PlayerMenuItems() const
+{
+    const ClientUser* user = controller ? controller->GetUser() : nullptr;
+    if (!player || (user && user->userName == player->userName))
+        return {};
+    std::vector<int> items;
+    const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;
+    if (!vugraph) {
+        items.push_back(ID_PRIVATE_CHAT);
+        items.push_back(ID_ADD_CONTACT);
+        const bool followed = config && !name.empty() && config->followPlayer == name;
+        items.push_back(followed ? ID_UNFOLLOW : ID_FOLLOW);
+    }
+    items.push_back(ID_SHOW_IDENTITY);
+    return items;
+}
+
+void HandPanel::OnMenu(wxCommandEvent& event)
+{
+    if (!controller || name.empty())
+        return;
+    TableHost& host = controller->GetHost();
+    const std::string who = name.utf8_string();
+    switch (event.GetId()) {
+    case ID_ADD_CONTACT: host.AddContact(who); break;
+    case ID_PRIVATE_CHAT: host.OpenPrivateChat(who); break;
+    case ID_FOLLOW: host.FollowPlayer(who, true); break;
+    case ID_UNFOLLOW: host.FollowPlayer(who, false); break;
+    case ID_SHOW_IDENTITY: host.ShowIdentity(who); break;
+    default: break;
+    }
+}
+
+void HandPanel::OnRightClick(wxMouseEvent& event)
+{
+    // A double click on the panel outside the cards: inside the caption it
+    // is the caption's, elsewhere the table's.
+    if (event.GetEventObject() != this)
+        return;
+    if (GetTitleRect().Contains(event.GetPosition())) {
+        OnTitleMouse(event);
+        return;
+    }
+    event.Skip();
 }
 
 void HandPanel::OnCarouselChanged(const Carousel&)

@@ -33,7 +33,14 @@ class wxBoxSizer;
 
 class HandPanel : public wxPanel, public Carousel::Observer {
 public:
-    enum { ID_CLICK_LOCK = 43243 };
+    enum {
+        ID_CLICK_LOCK = 43243,
+        ID_ADD_CONTACT = 6071,
+        ID_PRIVATE_CHAT = 6072,
+        ID_FOLLOW = 6073,
+        ID_UNFOLLOW = 6074,
+        ID_SHOW_IDENTITY = 6075,
+    };
     static constexpr int CLICK_LOCK_MS = 700;
     static constexpr int CARDS = 52;
 
@@ -104,6 +111,14 @@ public:
 
     void OnCarouselChanged(const Carousel& carousel) override;
 
+    // ---- the caption's mouse actions ----
+    // The player menu's items in order; empty for a free seat or the user's
+    // own seat.
+    std::vector<int> PlayerMenuItems() const;
+    void OnMenu(wxCommandEvent& event);
+    // Double click: the player's identity, or a request to sit in a free seat.
+    void OnTitleMouse(wxMouseEvent& event);
+
 protected:
     // Suits in the order the style shows them (left to right, or top down).
     virtual std::array<int, 4> ShownSuitOrder() const = 0;
@@ -134,6 +149,6 @@ private:
 
     void OnPaint(wxPaintEvent& event);
     void OnCardMouse(wxMouseEvent& event);
-    void OnTitleMouse(wxMouseEvent& event);
+    void OnRightClick(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);
 };

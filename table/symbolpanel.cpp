@@ -43,11 +43,9 @@ void SymbolPanel::Draw(wxDC& dc)
     if (size.x <= 0 || size.y <= 0)
         return;
     const double s = tabledraw::Scale(dc);
-    wxBitmap buffer = tabledraw::MakeBuffer(size, s);
-    wxMemoryDC mdc(buffer);
     const wxColour background = GetBackgroundColour();
-    mdc.SetBackground(wxBrush(background));
-    mdc.Clear();
+    tabledraw::PaintBuffer buffer(dc, size, s, background);
+    wxMemoryDC& mdc = buffer.dc;
     const wxFont font = fonts && GetParent() ? fonts->GetRelativeFont(GetParent(), 0, 400) : GetFont();
     mdc.SetFont(font);
     bool drawn = false;
@@ -73,6 +71,4 @@ void SymbolPanel::Draw(wxDC& dc)
         mdc.SetTextForeground(symbol <= 4 ? GetSuitColourOn(symbol, background) : *wxBLACK);
         mdc.DrawText(text, (size.x - w.x) / 2, (size.y - static_cast<int>(s * 0.5) - w.y) / 2);
     }
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(buffer, 0, 0, false);
 }

@@ -14,7 +14,9 @@
 #include "table/dgtablepanel.h"
 #include "table/handpanel.h"
 #include "table/tablecardplay.h"
-#include "table/sidepanels.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
 #include "table/votecontroller.h"
@@ -64,6 +66,7 @@ TableController::~TableController()
         game->GetObservers()->RemoveObserver(this);
     voteController.reset();  // its window goes before the table view
     cardPlay.reset();
+    ObserveCarousel(false);
     if (carouselModel)
         carouselModel->RemoveObserver(this);
     if (tablePanel)
@@ -74,11 +77,27 @@ TableController::~TableController()
 
 void TableController::SetCarousel(Carousel* value)
 {
+    ObserveCarousel(false);
     if (carouselModel)
         carouselModel->RemoveObserver(this);
     carouselModel = value;
     if (carouselModel)
         carouselModel->AddObserver(this);
+    ObserveCarousel(true);
+}
+
+void TableController::ObserveCarousel(bool on)
+{
+    if (!carouselModel || !tablePanel)
+        return;
+    Carousel::Observer* panels[] = {tablePanel->GetQuickMenu(), tablePanel->GetCarouselStatus()};
+    for (Carousel::Observer* panel : panels) {
+        if (on)
+            carouselModel->AddObserver(panel);
+        else
+            carouselModel->RemoveObserver(panel);
+    }
+    tablePanel->GetEndRoundPanel()->SetCarousel(on ? carouselModel : nullptr);
 }
 
 void TableController::CreateTablePanel(wxWindow* parent)
@@ -92,6 +111,7 @@ void TableController::CreateTablePanel(wxWindow* parent)
                              "TablePanel");
     panel->Hide();
     tablePanel = panel;
+    ObserveCarousel(true);
     voteController = std::make_unique<VoteController>(panel, *this);
 }
 
@@ -454,21 +474,20 @@ void TableController::SetTableScore(int a, int b, int c, int d, int e)
 void TableController::SetRoundTimer(int seconds)
 {
     if (tablePanel)
-        tablePanel->GetScoreInfoPanel()->SetRoundTimer(seconds);
+        tablePanel->GetScoreInfoPanel()->SetCountdown(seconds);
 }
 
 void TableController::SetScoreInfoMode(bool tournament)
 {
     if (tablePanel)
-        tablePanel->GetScoreInfoPanel()->SetScoreInfoMode(tournament);
+        tablePanel->GetScoreInfoPanel()->SetTournamentMode(tournament);
 }
 
 void TableController::SetRoundInfo(const Tournament& tournament)
 {
     ++roundInfoCount;
     if (tablePanel)
-        tablePanel->GetScoreInfoPanel()->SetRoundInfo(tournament.currentRound, tournament.rounds,
-                                                      tournament.twoHalves, tournament.secondHalf);
+        tablePanel->GetScoreInfoPanel()->SetRoundInfo(tournament);
 }
 
 void TableController::SetCarouselReady(bool ready)

@@ -181,6 +181,9 @@ public:
 
 private:
     void HideBiddingBox();
+    // Adds the table view's carousel panels to the carousel's observers, or
+    // removes them.
+    void ObserveCarousel(bool on);
     void TraceTable(const char* event);
 
     TableHost& tableHost;
@@ -191,7 +194,7 @@ private:
     BiddingBoxFrame* biddingBox = nullptr;
     int redrawCount = 0;
     int roundInfoCount = 0;
-    TableMessageDialog tableMessage;
+    TableMessageDialog tableMessage{game, tableHost};
     Stopwatch turnWatch;
     bool tableVideoLink = false;
     int videoMode = 0;

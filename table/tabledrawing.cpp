@@ -73,4 +73,20 @@ wxBitmap MakeBuffer(const wxSize& size, double scale)
     return buffer;
 }
 
+PaintBuffer::PaintBuffer(wxDC& targetDc, const wxSize& size, double scale, const wxColour& background)
+    : target(targetDc), bitmap(MakeBuffer(size, scale))
+{
+    dc.SelectObject(bitmap);
+    dc.SetBackground(wxBrush(background));
+    dc.Clear();
+}
+
+PaintBuffer::~PaintBuffer()
+{
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
+    dc.SelectObject(wxNullBitmap);
+    target.DrawBitmap(bitmap, 0, 0, false);
+}
+
 }  // namespace tabledraw

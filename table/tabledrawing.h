@@ -7,6 +7,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/gdicmn.h>
 
 namespace tabledraw {
@@ -29,5 +30,22 @@ wxBitmap CardPicture(const Card& card, double scale);
 wxBitmap SymbolPicture(int pointSize, int type);
 // A buffer bitmap of logical size `size` drawn at `scale`.
 wxBitmap MakeBuffer(const wxSize& size, double scale);
+
+// The off-screen drawing of one paint: a bitmap of the client size at the
+// scale, cleared with the background colour; what was drawn on `dc` is
+// copied to the target in one operation when the buffer goes.
+class PaintBuffer {
+public:
+    PaintBuffer(wxDC& target, const wxSize& size, double scale, const wxColour& background);
+    ~PaintBuffer();
+    PaintBuffer(const PaintBuffer&) = delete;
+    PaintBuffer& operator=(const PaintBuffer&) = delete;
+
+    wxMemoryDC dc;
+
+private:
+    wxDC& target;
+    wxBitmap bitmap;
+};
 
 }  // namespace tabledraw

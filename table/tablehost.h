@@ -5,12 +5,16 @@
 // sounds, web pages). The main window implements it; tests record the calls.
 #include "protocol/soundservice.h"
 
+#include <wx/string.h>
+
+#include <functional>
 #include <string>
 
 class Bid;
 class Card;
 class ClientUser;
 class ConventionCardServices;
+class Tournament;
 struct Vote;
 class wxWindow;
 
@@ -31,6 +35,16 @@ public:
     virtual bool SendBid(const Bid& call) = 0;
     virtual void SendCarouselReady(bool ready) = 0;
     virtual void SendCarouselQuit(bool quit) = 0;
+    // The carousel wishes of the quick menu (keep this partner, keep these
+    // opponents for the next round).
+    virtual void SendCarouselKeepPartner(bool value) = 0;
+    virtual void SendCarouselKeepTable(bool value) = 0;
+    virtual void SendUndo(int table) = 0;
+    virtual void SendCallDirector(int table) = 0;
+    // Opens the team-match setup of that table (a new one when it has none).
+    virtual void ShowTeamsSetup(int table) = 0;
+    // The tournament the user plays in (null outside tournaments).
+    virtual Tournament* GetCurrentTournament() = 0;
     // The host of the team match played at that table ("" without one).
     virtual std::string GetMatchHost(int table) = 0;
     // The user's answer to a vote at the table, and to the question whether
@@ -65,12 +79,22 @@ public:
     // Asks to sit in that chair (4 watches the table).
     virtual void RequestSit(int chair) = 0;
     virtual void ShowClaim() = 0;
+    // Shows a message over the main window without blocking (OK only);
+    // `closed` runs when it closes, whatever the answer.
+    virtual void ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed) = 0;
+    // Applies the menus and controls to the table's new state.
+    virtual void UpdateControls() = 0;
     virtual void PlaySound(SoundRole role) = 0;
     // Opens a web page in the default browser (http and https only); false
     // when it was refused or failed.
     virtual bool OpenWebPage(const std::string& address) = 0;
     // A line for the server's log of this client (not shown to anyone).
     virtual void SendSystemMessage(const std::string& text) = 0;
+    // The player menu of a hand's caption.
+    virtual void ShowIdentity(const std::string& name) = 0;
+    virtual void AddContact(const std::string& name) = 0;
+    virtual void OpenPrivateChat(const std::string& name) = 0;
+    virtual void FollowPlayer(const std::string& name, bool follow) = 0;
 
     // What the convention cards at the table need of the program (null:
     // the table plays without them).

@@ -14,9 +14,13 @@
 #include "table/floatingframes.h"
 #include "table/handpanel.h"
 #include "table/playpanel.h"
-#include "table/sidepanels.h"
+#include "table/carouselpanels.h"
+#include "table/gameinfopanel.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "table/trickcounterpanel.h"
 #include "table/trickspanel.h"
 
 #include <wx/log.h>
@@ -79,7 +83,9 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
     CheckMember(delegate, "delegate");
-    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL);
+    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL, wxDefaultPosition, wxSize(400, 300),
+                                         wxCLIP_CHILDREN);
+    endRound->SetController(delegate);
     endRound->Hide();
     endRoundShown = false;
     cardChoice = new CCPlayChoicePanel(this, ID_CENTRE_PANEL);
@@ -105,11 +111,14 @@ void TablePanel::CreateControls()
     if (playArea)
         playArea->SetController(delegate);
 
-    gameInfo = new GameInfoPanel(this, ID_GAME_INFO, wxSize(400, 300));
-    scoreInfo = new ScoreInfoPanel(this, ID_GAME_INFO, wxSize(400, 300));
+    gameInfo = new GameInfoPanel(this, ID_GAME_INFO);
+    scoreInfo = new ScoreInfoPanel(this, ID_GAME_INFO);
     gameInfo->SetController(delegate);
     scoreInfo->SetController(delegate);
-    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxSize(400, 300));
+    gameInfo->UpdateInfo();
+    scoreInfo->SetCaptions();
+    scoreInfo->UpdateBoard();
+    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, wxSize(400, 300), 0);
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
@@ -129,9 +138,12 @@ void TablePanel::CreateControls()
     tricksPanel->Show(tricksDocked);
     for (BTBasePanel* list : Lists())
         list->SetController(delegate);
-    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS);
+    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS, wxDefaultPosition, wxSize(400, 400),
+                                             wxCLIP_CHILDREN);
+    carouselStatus->SetController(delegate);
     carouselStatus->Hide();
-    quickMenu = new QuickMenuPanel(this, ID_QUICK_MENU);
+    quickMenu = new QuickMenuPanel(this, ID_QUICK_MENU, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN);
+    quickMenu->SetController(delegate);
     quickMenu->Hide();
 
     // The centre panels paint over the hands and the play area.
@@ -187,9 +199,9 @@ void TablePanel::UpdateAppearance()
     if (config)
         SetMinSize(Display(config->GetMinimumTableSize()));
     if (gameInfo)
-        gameInfo->ApplyAppearance();
+        gameInfo->UpdateAppearance();
     if (scoreInfo)
-        scoreInfo->ApplyAppearance();
+        scoreInfo->UpdateAppearance();
     for (BTBasePanel* list : Lists()) {
         if (!list)
             continue;
@@ -230,7 +242,9 @@ void TablePanel::DoLayout(int gap)
     in.maxOffset = config->maxPanelOffsetToHand;
     in.gap = gap;
     in.diagram = diagram;
-    in.counterHeight = trickCounter ? FromDIP(trickCounter->GetBestHeight()) : 0;
+    // The counter's height follows its width (a hand, or three quarters of
+    // one in the cards view).
+    in.counterHeight = TrickCounterPanel::GetBestClientHeight(diagram ? in.hand.x : in.hand.x * 3 / 4);
     in.topChair = topChair.isPlayer() ? topChair : Chair(Chair::NORTH);
     const TableLayout out = ComputeTableLayout(in);
     lastLayout = out;
@@ -275,7 +289,7 @@ void TablePanel::NewBoard()
     for (BTBasePanel* list : Lists())
         list->SetHistory(nullptr);
     gameInfo->UpdateInfo();
-    scoreInfo->Clear();
+    scoreInfo->UpdateBoardRow();
     trickCounter->SetHistory(delegate ? delegate->GetHistory() : nullptr);
     trickCounter->Repaint();
 }
@@ -285,7 +299,9 @@ void TablePanel::AddBid(const Bid& call, const Chair& chair)
     (void)chair;  // the lists know whose call comes next
     biddingPanel->AddBid(call, true);
     frameBiddingPanel->AddBid(call, true);
-    gameInfo->UpdateInfo();
+    // The last call also starts the tricks row.
+    gameInfo->UpdateContract();
+    gameInfo->UpdateTricks();
     trickCounter->Repaint();
     for (HandPanel* hand : hands)
         hand->RefreshState();
@@ -298,7 +314,7 @@ void TablePanel::PlayCard(const Card& card, const Chair& chair)
         hand->RemoveCard(card);
     tricksPanel->Play(true);
     frameTricksPanel->Play(true);
-    gameInfo->UpdateInfo();
+    gameInfo->UpdateTricks();
     for (HandPanel* hand : hands)
         hand->RefreshState();
     trickCounter->Repaint();
@@ -339,8 +355,8 @@ void TablePanel::ClearBoard()
     playArea->Clear();
     for (BTBasePanel* list : Lists())
         list->ClearHistory();
-    gameInfo->Clear();
-    scoreInfo->Clear();
+    gameInfo->UpdateInfo();
+    scoreInfo->UpdateBoardRow();
     trickCounter->SetHistory(nullptr);
     trickCounter->Repaint();
 }
@@ -440,7 +456,7 @@ void TablePanel::ArrangeChairs()
     ArrangeHands();
     for (BTBasePanel* list : Lists())
         list->SetViewChair(top);
-    trickCounter->SetTopChair(top);
+    trickCounter->SetChair(top.Partner());
     trickCounter->Repaint();
     // The play area's places follow the top chair.
     playArea->Refresh(false);
@@ -448,7 +464,7 @@ void TablePanel::ArrangeChairs()
 
 void TablePanel::UpdateSidePanels()
 {
-    scoreInfo->UpdateInfo();
+    scoreInfo->RedrawScore();
     quickMenu->UpdateButtons();
 }
 

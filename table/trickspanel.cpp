@@ -1,24 +1,30 @@
 #include "table/trickspanel.h"
 
 #include "app/language.h"
+#include "controls/labelctrl.h"
 #include "model/history.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "table/trickcardpanel.h"
 
+#include <wx/log.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
+
+#include <exception>
 
 void TricksPanel::CreateControls()
 {
     BTBasePanel::CreateControls();
     for (int row = 0; row < 13; ++row) {
-        labels[row] = new wxStaticText(GetScrolledArea(), wxID_ANY, wxString::Format("%d", row + 1),
-                                       wxDefaultPosition, wxDefaultSize, 0, "label");
+        const int trick = row + 1;
+        labels[row] = new LabelCtrl(GetScrolledArea(), wxID_ANY, wxString::Format("%s%d ", trick <= 9 ? " " : "", trick),
+                                    wxDefaultPosition, wxDefaultSize, LabelCtrl::RIGHT, "label");
+        labels[row]->SetMinSize(wxSize(30, -1));
         labels[row]->Hide();
         GetGrid()->Add(labels[row], 0, wxALIGN_CENTRE_VERTICAL | wxTOP | wxRIGHT, 1);
         for (auto& cell : cells[row]) {
-            cell = new wxStaticText(GetScrolledArea(), wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                    wxALIGN_CENTRE_HORIZONTAL, "cell");
+            cell = new TrickCardPanel(GetScrolledArea(), wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                      "TrickCardPanel");
             cell->Hide();
             GetGrid()->Add(cell, 0, wxEXPAND | wxTOP, 1);
         }
@@ -28,16 +34,22 @@ void TricksPanel::CreateControls()
 void TricksPanel::Clear()
 {
     BTBasePanel::Clear();
+    const CHistory* record = Record();
+    next = record ? record->declarer.Next() : Chair(Chair::NORTH);
+    if (!next.isPlayer())
+        next = Chair(Chair::EAST);
+    leader = next;
     for (int row = 0; row < 13; ++row) {
         if (!labels[row])
             return;
         labels[row]->Hide();
-        for (wxStaticText* cell : cells[row]) {
-            cell->SetLabel(wxString());
+        for (TrickCardPanel* cell : cells[row]) {
+            cell->Reset();
+            cell->SetCard(Card());
             cell->Hide();
         }
     }
-    cardsShown = 0;
+    trickIndex = 0;
 }
 
 void TricksPanel::Rebuild()
@@ -46,27 +58,60 @@ void TricksPanel::Rebuild()
     if (Record())
         for (int i = 0; i < 52 && Play(false); ++i) {
         }
-    Relayout();
+    UpdateLayout();
 }
 
 bool TricksPanel::Play(bool refresh)
 {
-    CHistory* record = Record();
-    if (!record || !labels[0] || cardsShown >= record->cardsPlayed || cardsShown >= 52)
-        return false;
-    const int trick = cardsShown / 4;
-    const CTrick& played = record->tricks[trick];
-    const Card& card = played.cards[cardsShown % 4];
-    const Chair chair = played.PlayerAt(cardsShown % 4);
-    labels[trick]->Show();
-    for (wxStaticText* cell : cells[trick])
+    try {
+        CHistory* record = Record();
+        if (!record || !labels[0] || trickIndex < 0 || trickIndex >= 13)
+            return false;
+        const CTrick& trick = record->tricks[trickIndex];
+        if (!trick.cards[0].IsCard() || !trick.leader.isPlayer())
+            return false;
+        if (next == leader) {
+            leader = trick.leader;
+            next = leader;
+            labels[trickIndex]->Show();
+        }
+        const int position = (next.GetValue() - leader.GetValue() + 4) % 4;
+        // A copy: the record's card keeps its played flag.
+        Card card = trick.cards[position];
+        if (!card.IsCard())
+            return false;
+        card.played = false;
+        TrickCardPanel* cell = cells[trickIndex][ColumnOf(next)];
+        cell->SetCard(card);
+        cell->SetLeadMarker(next == leader);
+        cell->Refresh(false);
+        cell->SetFramed(false);
         cell->Show();
-    const std::string text = language ? language->GetCardText(card, false) : card.ToString();
-    cells[trick][ColumnOf(chair)]->SetLabel(wxString::FromUTF8(text));
-    ++cardsShown;
-    if (refresh)
-        Relayout();
-    return true;
+        next = next.Next();
+        if (next == leader) {
+            if (trick.winner.isPlayer())
+                cells[trickIndex][ColumnOf(trick.winner)]->SetFramed(true);
+            ++trickIndex;
+        }
+        if (refresh)
+            UpdateLayout();
+        return true;
+    } catch (const std::exception& e) {
+        wxLogError("[bool TricksPanel::Play(bool )] %s", e.what());
+        return false;
+    }
+}
+
+bool TricksPanel::SetFont(const wxFont& font)
+{
+    if (labels[0]) {
+        for (int row = 0; row < 13; ++row) {
+            labels[row]->SetFont(font);
+            for (TrickCardPanel* cell : cells[row])
+                cell->SetFont(font);
+        }
+    }
+    return BTBasePanel::SetFont(font);
 }
 
 void TricksPanel::OnFrameClose()
@@ -79,7 +124,7 @@ std::vector<std::string> TricksPanel::GetCellTexts() const
 {
     std::vector<std::string> texts;
     for (int row = 0; row < 13 && labels[row] && labels[row]->IsShown(); ++row)
-        for (const wxStaticText* cell : cells[row])
-            texts.push_back(cell->GetLabel().utf8_string());
+        for (const TrickCardPanel* cell : cells[row])
+            texts.push_back(cell->IsShown() ? cell->GetText().utf8_string() : std::string());
     return texts;
 }

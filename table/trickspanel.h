@@ -1,13 +1,20 @@
 #pragma once
-// TricksPanel: the trick list, one row per trick in the four seat columns of
-// its base. A simple list of labelled cells (one per card) until the trick
-// list gets its own card cells.
+// TricksPanel: the trick list: 13 numbered rows of four card cells in the
+// seat columns of its base, filled card by card as the play goes on; the
+// lead card of each trick is marked and the winning card framed. The table
+// view feeds it with Play after each card; Rebuild fills it from the whole
+// record (after an undo, a new view chair, a stored board).
+//
+// The list reads the record and never changes it: the cells get copies of
+// the cards.
+#include "model/chair.h"
 #include "table/btbasepanel.h"
 
 #include <string>
 #include <vector>
 
-class wxStaticText;
+class LabelCtrl;
+class TrickCardPanel;
 
 class TricksPanel : public BTBasePanel {
 public:
@@ -17,12 +24,19 @@ public:
     void Clear() override;
     void Rebuild() override;
     void OnFrameClose() override;
+    bool SetFont(const wxFont& font) override;
     std::vector<std::string> GetCellTexts() const override;
     // Shows the record's next played card; false when there is none.
     bool Play(bool refresh = true);
 
+    TrickCardPanel* GetCell(int row, int column) const { return cells[row][column]; }
+    LabelCtrl* GetRowLabel(int row) const { return labels[row]; }
+    int GetTrickIndex() const { return trickIndex; }
+
 private:
-    wxStaticText* labels[13] = {};
-    wxStaticText* cells[13][4] = {};
-    int cardsShown = 0;
+    LabelCtrl* labels[13] = {};
+    TrickCardPanel* cells[13][4] = {};
+    int trickIndex = 0;
+    Chair next;
+    Chair leader;
 };

@@ -3,12 +3,29 @@
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "protocol/clock.h"
+#include "protocol/servercommand.h"
+#include "tournaments/tournamenthost.h"
 
 #include <wx/app.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+
+NameQuery HostNameQuery(TournamentHost& host)
+{
+    TournamentHost* source = &host;
+    return [source](const std::string& name, ReplyCallback reply) {
+        ServerCommand* command = source->GetServerCommand();
+        return command && command->UsernameGet(name, std::move(reply));
+    };
+}
+
+Clock& HostClock(TournamentHost& host)
+{
+    ServerCommand* command = host.GetServerCommand();
+    return command ? command->GetClock() : SteadyClock();
+}
 
 NameValidator::NameValidator(wxWindow* owner, NameQuery query, Clock& clock)
     : owner(owner), query(std::move(query)), clock(clock)
@@ -33,6 +50,7 @@ void NameValidator::Watch(wxTextCtrl* field)
 void NameValidator::UnwatchAll()
 {
     unconfirmed.clear();
+    asked.clear();
     for (wxTextCtrl* field : watched) {
         field->Unbind(wxEVT_SET_FOCUS, &NameValidator::OnSetFocus, this);
         field->Unbind(wxEVT_KILL_FOCUS, &NameValidator::OnKillFocus, this);
@@ -62,6 +80,7 @@ void NameValidator::checkName(wxTextCtrl* field, std::function<void(const wxStri
         return;
     unconfirmed.remove(field);
     unconfirmed.push_back(field);
+    asked[field] = wxString::FromUTF8(name);
     if (!query)
         return;  // no server to ask: the name stays unconfirmed
     ++outstanding;
@@ -94,6 +113,7 @@ void NameValidator::Answered(wxTextCtrl* field, const Async& result, const std::
         unconfirmed.remove(field);
         const wxString text = wxString::FromUTF8(result.Text());
         field->ChangeValue(text);
+        asked[field] = text;
         if (onFound)
             onFound(text);
     } else if (onNotFound) {
@@ -118,6 +138,15 @@ void NameValidator::validateAndThen(std::function<void()> action)
         return;  // a confirmation is already being validated
     validating = true;
     const std::weak_ptr<bool> living = alive;
+
+    // 0. A name typed without the keyboard leaving its field (the action
+    // started with Enter, say) has not been asked about yet: ask now.
+    for (wxTextCtrl* field : watched) {
+        const wxString name = field->GetValue().Strip(wxString::both);
+        const auto last = asked.find(field);
+        if (!name.empty() && (last == asked.end() || last->second != name))
+            checkName(field);
+    }
 
     // 1. Answers still on their way, at most 3 s.
     Stopwatch waited(clock);

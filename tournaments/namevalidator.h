@@ -34,6 +34,12 @@ class wxWindow;
 // false when it could not be sent.
 using NameQuery = std::function<bool(const std::string& name, ReplyCallback reply)>;
 
+class TournamentHost;
+// The name query through the host's command sender (false while there is
+// none), and the clock the validator waits on.
+NameQuery HostNameQuery(TournamentHost& host);
+Clock& HostClock(TournamentHost& host);
+
 class NameValidator {
 public:
     static constexpr int NAME_LENGTH = 10;
@@ -77,6 +83,7 @@ private:
     std::list<wxTextCtrl*> unconfirmed;
     int outstanding = 0;
     std::map<wxTextCtrl*, int> pending;  // queries of a field not yet answered
+    std::map<wxTextCtrl*, wxString> asked;  // the name last asked about (or the server's spelling of it)
     bool validating = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -38,7 +38,13 @@ public:
     bool SendBid(const Bid&) override { return true; }
     void SendCarouselReady(bool) override {}
     void SendCarouselQuit(bool) override {}
+    void SendCarouselKeepPartner(bool) override {}
+    void SendCarouselKeepTable(bool) override {}
+    void SendUndo(int) override {}
+    void SendCallDirector(int) override {}
+    void ShowTeamsSetup(int) override {}
     std::string GetMatchHost(int) override { return std::string(); }
+    Tournament* GetCurrentTournament() override { return nullptr; }
     void SendVoteResponse(const Vote&, int) override {}
     void SendUserLeaveOpinion(int, int) override {}
     void SystemMessage(const std::string&) override {}
@@ -55,9 +61,15 @@ public:
     void ShowPreviousTrick(bool) override {}
     void RequestSit(int) override {}
     void ShowClaim() override {}
+    void ShowTableMessage(const wxString&, const wxString&, std::function<void()> closed) override { closed(); }
+    void UpdateControls() override {}
     void PlaySound(SoundRole) override {}
     bool OpenWebPage(const std::string&) override { return true; }
     void SendSystemMessage(const std::string&) override {}
+    void ShowIdentity(const std::string&) override {}
+    void AddContact(const std::string&) override {}
+    void OpenPrivateChat(const std::string&) override {}
+    void FollowPlayer(const std::string&, bool) override {}
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
 };

@@ -312,6 +312,38 @@ TEST_F(Labels, ListBoxRowsAndClientData)
     EXPECT_EQ(0u, list->GetItemCount());
 }
 
+TEST_F(Labels, ListBoxSelectionStaysWithItsRow)
+{
+    struct Case {
+        const char* what;
+        int selected;  // of rows a b c d
+        bool insert;   // else delete
+        unsigned at;
+        int expected;  // selected row afterwards
+    };
+    const Case cases[] = {
+        {"insert before the selection", 2, true, 1, 3},
+        {"insert at the selection", 2, true, 2, 3},
+        {"insert after the selection", 1, true, 2, 1},
+        {"delete before the selection", 2, false, 0, 1},
+        {"delete the selected row", 2, false, 2, wxNOT_FOUND},
+        {"delete after the selection", 1, false, 3, 1},
+        {"nothing selected", wxNOT_FOUND, false, 0, wxNOT_FOUND},
+    };
+    for (const Case& c : cases) {
+        auto* list = new TestList(frame);
+        for (const char* row : {"a", "b", "c", "d"})
+            list->Append(row);
+        list->SetSelection(c.selected);
+        if (c.insert)
+            list->Insert("new", c.at);
+        else
+            list->Delete(c.at);
+        EXPECT_EQ(c.expected, list->GetSelection()) << c.what;
+        list->Destroy();
+    }
+}
+
 TEST_F(Labels, ListBoxIndexOutsideTheRows)
 {
     auto* list = new TestList(frame);

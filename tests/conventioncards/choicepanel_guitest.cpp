@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 
 namespace {
 
@@ -35,13 +36,18 @@ TEST(ChoicePanel, NamesThePartnerAndAcceptSendsHisName)
     table.seats = {"north", "east", "me", "west"};
     CCPlayController controller(table, &home.services);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Table", wxPoint(0, 0), wxSize(600, 400));
-    auto* panel = new CCPlayChoicePanel(frame, 10000);
+    auto* centre = new wxPanel(frame, wxID_ANY);  // as the table view holds it
+    auto* panel = new CCPlayChoicePanel(centre, 10000);
     panel->SetController(&controller);
     frame->Show();
 
+    // A window made later overlaps it (as the hands do in the table centre).
+    new wxPanel(centre, wxID_ANY, wxPoint(0, 0), wxSize(300, 300));
     controller.OnConventionCardPlay("", Chair::NORTH, false);
     ASSERT_TRUE(table.choiceShown);
     panel->Show(true);
+    // Shown, it is drawn last among its siblings, so above them.
+    EXPECT_EQ(centre->GetChildren().back(), panel);
     EXPECT_EQ(panel->GetTitle()->GetLabel(), "Do you want to play the convention card of north?");
     EXPECT_NE(panel->GetDescription()->GetLabel().Find("your partner north"), wxNOT_FOUND);
     EXPECT_EQ(panel->GetAcceptButton()->GetLabel(), "Accept");

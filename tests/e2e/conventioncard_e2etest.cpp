@@ -4,16 +4,13 @@
 // offer goes, the client asks for that card and announces the agreement.
 // The table windows are followed through the program's account of them
 // (TOLVENMARK_TABLE_TO_LOG).
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <csignal>
-#include <fstream>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,15 +23,6 @@ namespace {
 constexpr int CMD_LOGIN = 9;
 constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
-
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
-}
 
 // The last account of the table in the log that contains the text ("" when
 // none does before the time is up).
@@ -79,14 +67,19 @@ TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
     const std::string offered = WaitForTable(program, "[card choice: ", 30s);
     EXPECT_NE(std::string::npos, offered.find("[card choice: Do you want to play the convention card of north? accept@"))
         << offered << program.Log();
+    // A picture of the offer, when asked for.
+    const char* picture = std::getenv("TOLVENMARK_CARD_CHOICE_PICTURE");
+    if (picture && *picture) {
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(0, std::system(("import -window root '" + std::string(picture) + "'").c_str()));
+    }
 
     ASSERT_TRUE(server.WaitDone(60s)) << testing::PrintToString(server.Failures()) << program.Log();
     ASSERT_EQ(1u, requests.size());

@@ -6,8 +6,7 @@
 // program's window on top, and a whole start, log-on and exit without a
 // GTK warning.
 #include "support/desktop.h"
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +67,6 @@ std::string ReadFile(const std::string& path)
     return ss.str();
 }
 
-void WriteSettings(const ProgramRunner& program, const std::string& text)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream(dir + "/tolvenmark.conf") << text;
-}
-
 // The clubs of a new user point at the scripted server.
 const std::string NEW_USER = "[Hosts]\nHostsAU=127.0.0.1\nHostsUK=127.0.0.1\nHostsNL=127.0.0.1\n";
 
@@ -125,7 +116,7 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
         .Silent(20s);
     server.Start();
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program, NEW_USER);
+    WriteSettingsFile(program, NEW_USER);
     ASSERT_TRUE(program.Start({"-log", "--port", std::to_string(server.Port())}));
 
     // 1. The log-on dialog comes up above the main window, with the keyboard.
@@ -200,7 +191,7 @@ TEST(Desktop, EscapeClosesTheAccountDialogThenTheLogOnDialog)
 {
     REQUIRE_DESKTOP();
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program, NEW_USER);
+    WriteSettingsFile(program, NEW_USER);
     ASSERT_TRUE(program.Start({"-log"}));
     const Window logon = desktop->WaitFor("Login");
     ASSERT_NE(0u, logon) << program.Log();
@@ -232,7 +223,7 @@ TEST(Desktop, SavedGeometryComesBackOnTheScreen)
     for (const char* scale : {"1", "1.5"}) {
         SCOPED_TRACE(std::string("font scale ") + scale);
         ProgramRunner program(TOLVENMARK_EXE);
-        WriteSettings(program, "[FormSettings]\nClientFrame=0;0;1280;880;0\n");
+        WriteSettingsFile(program, "[FormSettings]\nClientFrame=0;0;1280;880;0\n");
         std::string saved;
         for (int start = 0; start < 2; ++start) {
             SCOPED_TRACE("start " + std::to_string(start + 1));
@@ -281,7 +272,7 @@ TEST(Desktop, ATournamentStartDoesNotCoverTheWindowInUse)
         .Silent(20s);
     server.Start();
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program, "[Hosts]\nHostsTS=127.0.0.1\n[Preferences]\nAutoShowTables=0\n");
+    WriteSettingsFile(program, "[Hosts]\nHostsTS=127.0.0.1\n[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "pw", "--port", std::to_string(server.Port())}));
     const Window main = desktop->WaitFor("Tolvenmark - player", false, 30s);
     ASSERT_NE(0u, main) << program.Log();

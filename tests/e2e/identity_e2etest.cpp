@@ -5,8 +5,7 @@
 //
 // With TOLVENMARK_SCREENSHOT_DIR set the test saves a picture of the screen
 // with the identity window (imagemagick).
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -35,50 +34,13 @@ constexpr int CLI_VIEW_TABLES = 2025;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
 constexpr int CLI_ACTIVITY_LIST = 2042;
 
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=1\n";
-}
-
-// The bytes of a server frame whose texts hold '#' (the notation's 0x07),
-// written as '^'.
-std::string WithHashes(const std::string& notation)
-{
-    std::string bytes = ScriptedServer::FromNotation(notation + "$");
-    for (char& c : bytes)
-        if (c == '^')
-            c = '#';
-    return bytes;
-}
-
-bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!flag && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(20ms);
-    return flag;
-}
-
-void Screenshot(const std::string& name)
-{
-    const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
-    if (!dir)
-        return;
-    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
-}
 
 }  // namespace
 
 TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
 {
     XKeyboard keyboard;
-    if (!keyboard.Available())
+    if (!keyboard.Available() || !keyboard.CanType())
         GTEST_SKIP() << "no display or no test keyboard";
 
     std::atomic<bool> usersShown{false};
@@ -107,15 +69,9 @@ TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
-    auto state = [&] {
-        std::string text = testing::PrintToString(server.Failures()) + "\n";
-        for (const Frame& f : server.Received())
-            text += f.text + "\n";
-        return text + program.Log();
-    };
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\n");
+    ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
+    auto state = [&] { return Describe(server, program); };
 
     const Window tables = keyboard.WaitFor("Tables", 20s);
     ASSERT_NE(0u, tables) << program.Log();

@@ -8,14 +8,12 @@
 // Keys go through the display's test extension, loaded at run time (the
 // test links nothing of the X libraries). With TOLVENMARK_SCREENSHOT_DIR set
 // the test saves a picture of the screen with the lobby (imagemagick).
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-#include <X11/keysym.h>
-#include <dlfcn.h>
+// After the test framework: the X headers define names such as None.
+#include "support/xkeyboard.h"
 
 #include <atomic>
 #include <chrono>
@@ -37,117 +35,6 @@ constexpr int CMD_TABLE_JOIN_BY_ID = 66;
 constexpr int CLI_VIEW_TABLES = 2025;
 constexpr int CLI_ACTIVITY_LIST = 2042;
 
-// The X calls the test needs: find a shown window by title, give it the
-// keyboard, press keys.
-class Keyboard {
-public:
-    Keyboard()
-    {
-        library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        testLibrary = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!library || !testLibrary)
-            return;
-        open = reinterpret_cast<decltype(open)>(dlsym(library, "XOpenDisplay"));
-        close = reinterpret_cast<decltype(close)>(dlsym(library, "XCloseDisplay"));
-        queryTree = reinterpret_cast<decltype(queryTree)>(dlsym(library, "XQueryTree"));
-        attributes = reinterpret_cast<decltype(attributes)>(dlsym(library, "XGetWindowAttributes"));
-        fetchName = reinterpret_cast<decltype(fetchName)>(dlsym(library, "XFetchName"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(library, "XFlush"));
-        xfree = reinterpret_cast<decltype(xfree)>(dlsym(library, "XFree"));
-        keycode = reinterpret_cast<decltype(keycode)>(dlsym(library, "XKeysymToKeycode"));
-        focus = reinterpret_cast<decltype(focus)>(dlsym(library, "XSetInputFocus"));
-        fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
-        if (open && close && queryTree && attributes && fetchName && flush && xfree && keycode && focus && fakeKey)
-            display = open(nullptr);
-    }
-    ~Keyboard()
-    {
-        if (display)
-            close(display);
-        if (testLibrary)
-            dlclose(testLibrary);
-        if (library)
-            dlclose(library);
-    }
-    bool Available() const { return display != nullptr; }
-
-    Window WaitFor(const std::string& title, std::chrono::milliseconds timeout) const
-    {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            if (Window window = Find(title))
-                return window;
-            std::this_thread::sleep_for(50ms);
-        }
-        return 0;
-    }
-    void Focus(Window window) const
-    {
-        focus(display, window, RevertToParent, CurrentTime);
-        flush(display);
-        std::this_thread::sleep_for(300ms);
-    }
-    void Press(KeySym key) const
-    {
-        const unsigned int code = keycode(display, key);
-        fakeKey(display, code, True, CurrentTime);
-        fakeKey(display, code, False, CurrentTime);
-        flush(display);
-        std::this_thread::sleep_for(300ms);
-    }
-
-private:
-    Window Find(const std::string& title) const
-    {
-        Window root = DefaultRootWindow(display);
-        Window rootReturn = 0;
-        Window parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!queryTree(display, root, &rootReturn, &parent, &children, &count))
-            return 0;
-        Window found = 0;
-        for (unsigned int i = 0; i < count && !found; ++i) {
-            XWindowAttributes state{};
-            if (!attributes(display, children[i], &state) || state.map_state != IsViewable)
-                continue;
-            char* name = nullptr;
-            if (fetchName(display, children[i], &name) && name) {
-                if (title == name)
-                    found = children[i];
-                xfree(name);
-            }
-        }
-        if (children)
-            xfree(children);
-        return found;
-    }
-
-    void* library = nullptr;
-    void* testLibrary = nullptr;
-    Display* display = nullptr;
-    decltype(&XOpenDisplay) open = nullptr;
-    decltype(&XCloseDisplay) close = nullptr;
-    decltype(&XQueryTree) queryTree = nullptr;
-    decltype(&XGetWindowAttributes) attributes = nullptr;
-    decltype(&XFetchName) fetchName = nullptr;
-    decltype(&XFlush) flush = nullptr;
-    decltype(&XFree) xfree = nullptr;
-    decltype(&XKeysymToKeycode) keycode = nullptr;
-    decltype(&XSetInputFocus) focus = nullptr;
-    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
-    FakeKey fakeKey = nullptr;
-};
-
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=1\n";
-}
-
 // A row of the server's table list: number, host, scoring, mode, value,
 // lowest, highest, undo, players, total, status, vugraph, group, carousel, video.
 std::string Row(int number, const std::string& host, int scoring, int mode, int lowest, int highest, int players,
@@ -158,48 +45,18 @@ std::string Row(int number, const std::string& host, int scoring, int mode, int 
            std::to_string(total) + "|" + status + "|0||0|" + std::to_string(video);
 }
 
-// The bytes of a server frame whose texts hold '#' (the notation's 0x07),
-// written as '^'.
-std::string WithHashes(const std::string& notation)
-{
-    std::string bytes = ScriptedServer::FromNotation(notation + "$");
-    for (char& c : bytes)
-        if (c == '^')
-            c = '#';
-    return bytes;
-}
-
 const std::string kEveningTables = "1025|20~" + Row(1, "^LOBBY^", 0, 0, 0, 0, 9, 9, "") + "~" +
                                    Row(5, "alice", 1, 2, 1, 9, 3, 4, "spel 2 slag 3", 1) + "~" +
                                    Row(8, "bob", 2, 1, 2, 12, 2, 2, "") + "~" +
                                    Row(11, "carol", 1, 2, 4, 10, 4, 6, "^b^ 7 ^a^", 3) + "~" +
                                    Row(14, "dave", 1, 1, 1, 12, 1, 1, "");
 
-void Screenshot(const std::string& name)
-{
-    const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
-    if (!dir)
-        return;
-    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
-}
-
 }  // namespace
-
-// Waits until the flag is set (the server thread sets it).
-bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!flag && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(20ms);
-    return flag;
-}
 
 TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
 {
-    Keyboard keyboard;
-    if (!keyboard.Available())
+    XKeyboard keyboard;
+    if (!keyboard.Available() || !keyboard.CanType())
         GTEST_SKIP() << "no display or no test keyboard";
 
     std::atomic<bool> eveningShown{false};
@@ -246,15 +103,9 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
-    auto state = [&] {
-        std::string text = testing::PrintToString(server.Failures()) + "\n";
-        for (const Frame& f : server.Received())
-            text += f.text + "\n";
-        return text + program.Log();
-    };
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\n");
+    ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
+    auto state = [&] { return Describe(server, program); };
 
     const Window tables = keyboard.WaitFor("Tables", 20s);
     ASSERT_NE(0u, tables) << program.Log();

@@ -1,8 +1,7 @@
 // The real program against the scripted game server: an accepted log-on
 // with its report lines and convention-card requests, the server's log-out,
 // and every refusal code, none of which is followed by a reconnect.
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +29,6 @@ constexpr int CMD_SYSTEM_MESSAGE = 19;
 constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 
 // The club TS on the loopback; several copies may run side by side.
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n";
-}
-
 // A loopback port on which nothing listens (connects are refused).
 int RefusingPort()
 {
@@ -51,11 +41,6 @@ int RefusingPort()
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(fd);
     return ntohs(address.sin_port);
-}
-
-std::vector<std::string> Args(uint16_t port)
-{
-    return {"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port", std::to_string(port)};
 }
 
 TEST(LogOnOutcome, AcceptedThenLoggedOutByTheServer)
@@ -76,8 +61,8 @@ TEST(LogOnOutcome, AcceptedThenLoggedOutByTheServer)
         .Silent(1500ms);
     server.Start();
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
-    ASSERT_TRUE(program.Start(Args(server.Port())));
+    WriteTestSettings(program, "");
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
     ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
 
     ASSERT_EQ(4u, reports.size());
@@ -115,8 +100,8 @@ TEST(LogOnOutcome, RequiredUpdateReachesTheUpdateWindow)
         .Silent(1500ms);
     server.Start();
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
-    ASSERT_TRUE(program.Start(Args(server.Port())));
+    WriteTestSettings(program, "");
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
     // The update window tries the address (nobody answers there).
     EXPECT_TRUE(program.WaitForLog("Update download of " + address + " (2048 bytes) ended with result 2.", 30s))
         << program.Log();
@@ -166,8 +151,8 @@ TEST(LogOnOutcome, EveryRefusalCodeEndsOfflineWithoutReconnect)
             server->Accept().Expect(CMD_LOGIN).Send("9|" + std::to_string(c.code) + "|" + c.text).Drop().Silent(2500ms);
             server->Start();
             auto program = std::make_unique<ProgramRunner>(TOLVENMARK_EXE);
-            WriteSettings(*program);
-            ASSERT_TRUE(program->Start(Args(server->Port())));
+            WriteTestSettings(*program, "");
+            ASSERT_TRUE(program->Start(LogOnArgs("alice", server->Port())));
             servers.push_back(std::move(server));
             programs.push_back(std::move(program));
         }

@@ -3,8 +3,7 @@
 // reconnect after a lost connection and after a time-out. The program's
 // timer periods are shortened with TOLVENMARK_TIME_SCALE so that minutes of
 // the connection's life pass in seconds.
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +23,6 @@ namespace {
 constexpr int CMD_CONNECTION_TEST = 4;
 constexpr int CMD_LOGIN = 9;
 
-// The club TS pointed at the given hosts (the port comes from "--port").
-void WriteSettings(const ProgramRunner& program, const std::string& hosts)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=" << hosts << "\n";
-}
-
-std::vector<std::string> Args(uint16_t port)
-{
-    return {"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port", std::to_string(port)};
-}
-
 // How often a text occurs in the log.
 int Count(const std::string& log, const std::string& text)
 {
@@ -52,10 +36,11 @@ class ProgramAgainstServer : public ::testing::Test {
 protected:
     void Launch(uint16_t port, const std::string& hosts = "127.0.0.1", int timeScale = 1)
     {
-        WriteSettings(program, hosts);
+        // The club TS pointed at the given hosts (the port comes from "--port").
+        WriteSettingsFile(program, "[Hosts]\nHostsTS=" + hosts + "\n");
         if (timeScale != 1)
             program.SetEnv("TOLVENMARK_TIME_SCALE", std::to_string(timeScale));
-        ASSERT_TRUE(program.Start(Args(port)));
+        ASSERT_TRUE(program.Start(LogOnArgs("alice", port)));
     }
     void TearDown() override
     {

@@ -9,8 +9,7 @@
 // window the manager has given the keyboard, which after log-on holds the
 // chat in its communication area.
 #include "support/desktop.h"
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
@@ -46,15 +45,6 @@ bool MenuPath(const Desktop& desktop, const std::string& letters)
     return true;
 }
 
-void WriteSettings(const ProgramRunner& program)
-{
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n";
-}
-
 TEST(MenuCommands, SitAndLeaveTheTableFromTheMenu)
 {
     Desktop desktop;
@@ -82,9 +72,8 @@ TEST(MenuCommands, SitAndLeaveTheTableFromTheMenu)
         .Silent(6s);
     server.Start();
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
+    ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
 
     const Desktop::Window main = desktop.WaitFor("Tolvenmark - player", false, 20s);
     ASSERT_NE(0u, main) << program.Log();

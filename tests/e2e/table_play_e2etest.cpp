@@ -8,13 +8,13 @@
 //
 // The clicks are the display's own: pointer moves and button presses through
 // the X test extension, loaded at run time.
-#include "support/programrunner.h"
-#include "support/scriptedserver.h"
+#include "support/desktop.h"
+#include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
 
-#include <X11/Xlib.h>
-#include <dlfcn.h>
+// After the test framework: the X headers define names such as None.
+#include "support/xkeyboard.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,101 +39,14 @@ constexpr int CMD_PLAY_CARD = 11;
 constexpr int CLI_BID = 2045;
 constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 
-// Pointer moves and clicks through the X test extension.
-class Pointer {
-public:
-    Pointer()
-    {
-        x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-        xtst = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!x11 || !xtst)
-            return;
-        open = reinterpret_cast<decltype(open)>(dlsym(x11, "XOpenDisplay"));
-        close = reinterpret_cast<decltype(close)>(dlsym(x11, "XCloseDisplay"));
-        flush = reinterpret_cast<decltype(flush)>(dlsym(x11, "XFlush"));
-        motion = reinterpret_cast<Motion>(dlsym(xtst, "XTestFakeMotionEvent"));
-        button = reinterpret_cast<Button>(dlsym(xtst, "XTestFakeButtonEvent"));
-        if (open && close && flush && motion && button)
-            display = open(nullptr);
-    }
-    ~Pointer()
-    {
-        if (display)
-            close(display);
-        if (xtst)
-            dlclose(xtst);
-        if (x11)
-            dlclose(x11);
-    }
-    bool Available() const { return display != nullptr; }
-    void Click(int x, int y)
-    {
-        motion(display, -1, x, y, 0);
-        flush(display);
-        std::this_thread::sleep_for(60ms);
-        button(display, 1, True, 0);
-        flush(display);
-        std::this_thread::sleep_for(30ms);
-        button(display, 1, False, 0);
-        flush(display);
-    }
-
-private:
-    using Motion = int (*)(Display*, int, int, int, unsigned long);
-    using Button = int (*)(Display*, unsigned int, Bool, unsigned long);
-    void* x11 = nullptr;
-    void* xtst = nullptr;
-    Display* display = nullptr;
-    decltype(&XOpenDisplay) open = nullptr;
-    decltype(&XCloseDisplay) close = nullptr;
-    decltype(&XFlush) flush = nullptr;
-    Motion motion = nullptr;
-    Button button = nullptr;
-};
-
-// A window manager on the test display for as long as the object lives: the
-// floating bidding box stays above the main window only where a window
-// manager keeps a window above its parent.
-class WindowManager {
-public:
-    WindowManager()
-    {
-        pid = fork();
-        if (pid == 0) {
-            execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        std::this_thread::sleep_for(700ms);
-        int status = 0;
-        if (pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
-            pid = -1;  // no window manager here
-    }
-    ~WindowManager()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            int status = 0;
-            waitpid(pid, &status, 0);
-        }
-    }
-    bool Running() const { return pid > 0; }
-
-private:
-    pid_t pid = -1;
-};
-
 void WriteSettings(const ProgramRunner& program)
 {
-    const std::string dir = program.ConfigDir() + "/tolvenmark";
-    ::mkdir(program.ConfigDir().c_str(), 0700);
-    ::mkdir(dir.c_str(), 0700);
-    std::ofstream out(dir + "/tolvenmark.conf");
     // A table area high enough for the whole table (sash at 660 pixels).
     // The view style can be chosen for the documentation's pictures.
     const char* viewMode = std::getenv("TOLVENMARK_TABLE_VIEW_MODE");
-    out << "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n[Preferences]\nAutoShowTables=0\n"
-        << (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string())
-        << "[FormSettings]\nsplitTable=660\n";
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n" +
+                                   (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string()) +
+                                   "[FormSettings]\nsplitTable=660\n");
 }
 
 // The last account of the table in the log ("" when none yet).
@@ -208,11 +121,13 @@ std::string Rank(int t) { return std::string(1, "AKQJT98765432"[t]); }
 
 TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
 {
-    Pointer pointer;
-    if (!pointer.Available())
+    XKeyboard pointer;
+    if (!pointer.Available() || !pointer.CanType())
         GTEST_SKIP() << "no display or no test extension";
-    WindowManager manager;
-    if (!manager.Running())
+    // The floating bidding box stays above the main window only where a
+    // window manager keeps a window above its parent.
+    Desktop manager;
+    if (!manager.StartWindowManager())
         GTEST_SKIP() << "no window manager (openbox) for the display";
     // North holds the spades, East the hearts, South the diamonds, West the
     // clubs: in no trump West wins every trick with his clubs.
@@ -257,8 +172,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     ProgramRunner program(TOLVENMARK_EXE);
     WriteSettings(program);
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "alice", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
     // The new board: South's own diamonds face up, the others' backs, the box open.
     std::string table = WaitForTable(program, "[box: ");
@@ -269,13 +183,8 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     table = WaitForSettledTable(program);
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
-    pointer.Click(x, y);
-    // A click chooses the call, OK sends it. The pointer reaches OK only
-    // once the box has enabled it: a button that was disabled when the
-    // pointer entered it ignores the click.
-    std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(Where(table, "OK", x, y)) << table;
-    pointer.Click(x, y);
+    // A double click on the cell sends the call (unalerted: no explanation).
+    pointer.DoubleClick(x, y);
 
     // The call shows when the server echoes it; the box is gone by then.
     ASSERT_TRUE(program.WaitForLog("Table after call: ", 15s)) << program.Log();

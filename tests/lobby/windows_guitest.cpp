@@ -2,6 +2,7 @@
 // a recording main window behind them.
 #include "lobby/activitylistctrl.h"
 #include "lobby/lobbypanel.h"
+#include "tournaments/carouselfrontpanel.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablelistctrl.h"
 #include "lobby/tablesframe.h"
@@ -13,6 +14,7 @@
 #include "support/lobbyfixture.h"
 
 #include <wx/button.h>
+#include <wx/hyperlink.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
@@ -504,4 +506,20 @@ TEST_F(LobbyPanelTest, CarouselPanelOnlyWhileTheCarouselIsAvailable)
     EXPECT_FALSE(panel->GetCarouselPanel()->IsShown());
     EXPECT_TRUE(panel->GetActivityPanel()->IsShown());
     carousel.RemoveObserver(panel);
+}
+
+TEST_F(LobbyPanelTest, CarouselPanelOffersBothRegistrations)
+{
+    CarouselFrontPanel* front = panel->GetCarouselPanel();
+    EXPECT_EQ("Tarvelo", front->GetTitleText()->GetLabel());
+    EXPECT_EQ("For more information, click here.", front->GetLink()->GetLabel());
+    EXPECT_EQ("Register\nwith partner", front->GetButton(CarouselFrontPanel::ID_WITH_PARTNER)->GetLabel());
+    lobby.calls.clear();
+    for (int id : {CarouselFrontPanel::ID_WITH_PARTNER, CarouselFrontPanel::ID_WITHOUT_PARTNER}) {
+        ButtonPanel* button = front->GetButton(id);
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+    EXPECT_EQ((std::vector<std::string>{"ShowCarouselSetup 1", "ShowCarouselSetup 0"}), lobby.calls);
 }

@@ -4,6 +4,7 @@
 // connection over a real loopback socket (log-on, keep-alive counter,
 // frames the socket takes only in part).
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "controls/chattextctrl.h"
@@ -91,11 +92,13 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         const char* title;
     } satellites[] = {
         {frame->GetTablesFrame(), 10032, "Tables"},
-        {frame->GetBoardResultFrame(), 10058, "BoardResultFrame"},
+        // The board results replace their creation title with the translated one.
+        {frame->GetBoardResultFrame(), 10058, "Board Results"},
         {frame->GetCompetitionResultFrame(), 10158, "CompetitionResultFrame"},
         // The console replaces its creation title with "Vugraph " and the teams.
         {frame->GetVugraphOperatorFrame(), 10118, "Vugraph "},
-        {frame->GetTournamentDirectorFrame(), 10017, "TournamentDirector"},
+        // The console replaces its creation title with its caption.
+        {frame->GetTournamentDirectorFrame(), 10017, "TD Tools"},
         {frame->GetContactsFrame(), 10157, "Contacts"},
     };
     for (const auto& s : satellites) {

@@ -10,11 +10,14 @@
 #include "lobby/servetabledialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
 #include "mainwindow/placeholders_dialogs.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "table/viewplayedgamedialog.h"
+#include "tournaments/carouselsetupdialog.h"
+#include "protocol/serverrequest.h"
 #include "user/contactsframe.h"
 #include "mainwindow/placeholders_table.h"
 #include "table/biddingboxframe.h"
@@ -22,6 +25,7 @@
 #include "mainwindow/support/recordingsender.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/teamssetupframe.h"
+#include "tournaments/tournamentcontroller.h"
 #include "model/activitytype.h"
 #include "model/game.h"
 #include "model/teams.h"
@@ -33,6 +37,7 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -624,8 +629,9 @@ TEST_F(Commands, PlayedBoardLookUp)
         ModalScript script;
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
             EXPECT_EQ(1, d->GetScoringType());
-            d->number = 23;
-            d->scoringType = 2;
+            EXPECT_TRUE(d->GetPairsButton()->IsShown());
+            d->GetNumberField()->ChangeValue("23");
+            d->SetScoringType(2);
         }));
         Click(MENU_PLAYED_BOARD);
     }
@@ -636,7 +642,16 @@ TEST_F(Commands, PlayedBoardLookUp)
         ModalScript script;
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
             EXPECT_EQ(2, d->GetScoringType());
-            d->number = 4;
+            EXPECT_FALSE(d->GetPairsButton()->IsShown());
+            d->GetNumberField()->ChangeValue("4");
+        }));
+        frame->ShowViewPlayedGame();
+    }
+    {
+        // A number that is not from 1 up is never asked for.
+        ModalScript script;
+        script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
+            d->GetNumberField()->ChangeValue("0");
         }));
         frame->ShowViewPlayedGame();
     }
@@ -648,12 +663,15 @@ TEST_F(Commands, QuickPlayRegistration)
 {
     AtTable(2, -1);
     config->tarveloPartner = "old";
+    // Both scorings offered.
+    frame->GetServerRequest()->GetCarousel()->SetAvailability(2, false);
     ModalScript script;
     script.Expect(Confirm<CarouselSetupDialog>([](CarouselSetupDialog* d) {
-        EXPECT_TRUE(d->withPartner);
-        EXPECT_EQ("old", d->partnerName);
-        d->partnerName = "bea";
-        d->scoringMethod = 2;
+        EXPECT_TRUE(d->GetPanel()->IsWithPartner());
+        EXPECT_EQ("old", d->GetPartnerName());
+        EXPECT_EQ(-1, d->GetScoringMethod());
+        d->GetPanel()->GetPartnerField()->ChangeValue("bea");
+        d->GetPanel()->GetRadio(CarouselSetupPanel::ID_BUTLER)->SetValue(true);
     }));
     frame->ShowCarouselSetup(true);
     EXPECT_EQ((Frames{"2023|2|bea|0"}), Sent());
@@ -671,7 +689,8 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     ASSERT_NE(nullptr, identity);
     EXPECT_TRUE(identity->IsShown());
     EXPECT_FALSE(identity->IsOther());
-    EXPECT_EQ((std::vector<int>{77}), frame->GetTournamentController()->infoShown);
+    const Frames sent = Sent();
+    EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), "2006|77")) << "the information is asked for";
 }
 
 }  // namespace

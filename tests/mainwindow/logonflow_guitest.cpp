@@ -13,6 +13,9 @@
 #include "mainwindow/logindialog.h"
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
+#include "model/board.h"
+#include "model/history.h"
 #include "model/contact.h"
 #include "user/contactlistctrl.h"
 #include "user/contactsframe.h"
@@ -20,13 +23,16 @@
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/placeholders_table.h"
+#include "table/leavetablewarningdialog.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "protocol/commandcodes.h"
 #include "protocol/servercommand.h"
 #include "support/scriptedserver.h"
 #include "user/updateframe.h"
 #include "user/updatetransfer.h"
-#include "table/sidepanels.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -360,12 +366,16 @@ TEST_F(LogonFlow, ResumedLogOnKeepsResultsOnlyForTheSameAccount)
         SCOPED_TRACE(testing::Message() << c.password << " " << c.loginOption);
         UseAccount({"127.0.0.1"}, RefusingPort());
         frame->LoginSucces(0);
-        const int before = frame->GetBoardResultFrame()->clearCount;
+        // A game shown in the results window tells whether it was emptied.
+        CBoard board;
+        CHistory game(&board);
+        frame->GetBoardResultFrame()->SelectGame(&game);
         frame->ConnectionStatus(false);
         settings->account.password = c.password;
         settings->account.loginOption = c.loginOption;
         frame->LoginSucces(4);
-        EXPECT_EQ(c.cleared ? before + 1 : before, frame->GetBoardResultFrame()->clearCount);
+        EXPECT_EQ(c.cleared, frame->GetBoardResultFrame()->GetCurrentGame() == nullptr);
+        frame->GetBoardResultFrame()->Clear();
         EXPECT_TRUE(frame->IsRecoveryMuted());
         frame->ActivityReconnectFinished();
         EXPECT_FALSE(frame->IsRecoveryMuted());

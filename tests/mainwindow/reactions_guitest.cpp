@@ -9,8 +9,8 @@
 #include "mainwindow/webframe.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
-#include "mainwindow/placeholders_controllers.h"
 #include "mainwindow/placeholders_frames.h"
+#include "tournaments/boardresultframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
@@ -26,7 +26,11 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
-#include "table/sidepanels.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
+#include "tournaments/callsheetpanel.h"
+#include "tournaments/tournamentcontroller.h"
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -250,6 +254,7 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     activity.type = ACTIVITY_TEAMS;
     activity.name = "Teams evening";
     frame->GetLobbyPanel()->SetCountdown(30, "x");
+    frame->GetTournamentController()->showParticipantAdd(nullptr);
     frame->SetActivity(activity);
     EXPECT_EQ(9, config->activityId);
     EXPECT_EQ(ACTIVITY_TEAMS, config->activityType);
@@ -260,7 +265,7 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->GetLoadedBoardNumber());
     EXPECT_TRUE(wxDynamicCast(wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE,
                                                        frame->GetVugraphOperatorFrame()), wxCheckBox)->GetValue());
-    EXPECT_EQ(1, frame->GetTournamentController()->participantCloses);
+    EXPECT_EQ(nullptr, frame->GetTournamentController()->getParticipantAddFrame());
     // The tables window follows the activity: Serve creates a match.
     EXPECT_EQ("Create &Match...", frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->GetLabel());
     EXPECT_EQ("Create Match...", Bar()->FindItem(MENU_SERVE)->GetItemLabelText());
@@ -290,12 +295,13 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->UpdateHistoryResult(game, false);
     EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
     EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
-    EXPECT_EQ(2, frame->GetBoardResultFrame()->gameUpdates);
+    EXPECT_EQ(&game, frame->GetBoardResultFrame()->GetCurrentGame());
 
     // An update-only record changes the window's rows and nothing else.
     frame->GetBoardResultFrame()->Hide();
     frame->UpdateHistoryResult(game, true);
     EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
+    frame->GetBoardResultFrame()->Clear();  // the record goes with this test
 }
 
 TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
@@ -384,6 +390,28 @@ TEST_F(Reactions, TheSpectatorsTrickListOpensAfterTheOpeningLead)
         config->showTricksAfterLead = c.setting;
         frame->UpdateControls(true);
         EXPECT_EQ(c.shown, panel->AreTricksShown());
+    }
+}
+
+TEST_F(Reactions, TheOpeningLeadOpensTheTrickListByTheSameRule)
+{
+    config->showTricksAfterLead = true;
+    for (int chair : {Chair::SPECTATOR, Chair::SOUTH}) {
+        SCOPED_TRACE(chair);
+        core.user.chair = Chair(chair);
+        core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
+        core.game.NotifyNewBoard();
+        panel->ShowTricks(false);
+        for (int call : {Bid::CODE_PASS, Bid::CODE_PASS, Bid::CODE_PASS}) {
+            ASSERT_TRUE(core.game.MakeBid(Bid(call), core.game.GetChairToBid()));
+        }
+        ASSERT_TRUE(core.game.MakeBid(Bid(1, 5), core.game.GetChairToBid()));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(core.game.MakeBid(Bid(Bid::CODE_PASS), core.game.GetChairToBid()));
+        const Chair leader = core.game.GetChairToPlay();
+        const CHand* hand = core.game.GetBoard()->GetHand(leader);
+        ASSERT_TRUE(core.game.MakePlay(hand->cards[0], leader));
+        EXPECT_EQ(chair == Chair::SPECTATOR, panel->AreTricksShown());
     }
 }
 
@@ -495,8 +523,8 @@ TEST_F(Reactions, DirectorCalls)
     frame->OnDirectorCall(call);
     const wxString directorLine = NewLines();
     EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
-    ASSERT_EQ(1u, frame->GetTournamentDirectorFrame()->callTexts.size());
-    const std::string sheet = frame->GetTournamentDirectorFrame()->callTexts[0];
+    ASSERT_EQ(1u, frame->GetTournamentDirectorFrame()->GetCallSheet()->GetCallTexts().size());
+    const std::string sheet = frame->GetTournamentDirectorFrame()->GetCallSheet()->GetCallTexts()[0];
     EXPECT_NE(std::string::npos, sheet.find("\x02$bob\x02 at table \x02@T4\x02")) << sheet;
     EXPECT_NE(std::string::npos, sheet.find("has declined a claim of 9 tricks.")) << sheet;
 
@@ -538,7 +566,7 @@ TEST_F(Reactions, DirectorMoves)
     NewLines();
     frame->OnDirectorMoved("td", "T12");
     EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
-    EXPECT_EQ((std::vector<std::string>{"td -> T12"}), frame->GetTournamentDirectorFrame()->moves);
+    EXPECT_EQ((std::vector<std::string>{"td -> T12"}), frame->GetTournamentDirectorFrame()->GetCallSheet()->GetMoves());
 }
 
 TEST_F(Reactions, ActivityCountdowns)
@@ -558,7 +586,7 @@ TEST_F(Reactions, ActivityCountdowns)
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
     config->activityType = ACTIVITY_TOURNAMENT;
     frame->SetActivityTimer(3, 45);
-    EXPECT_EQ(45, frame->GetTournamentDirectorFrame()->roundTimer);
+    EXPECT_EQ(45, frame->GetTournamentDirectorFrame()->GetRoundSeconds());
 }
 
 TEST_F(Reactions, VideoTableQuestion)

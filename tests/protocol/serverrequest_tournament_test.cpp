@@ -189,6 +189,8 @@ TEST(TournamentMessages, PartnershipInvitation)
     EXPECT_EQ(invitation.inviting, "anna");
     EXPECT_EQ(invitation.members[0], "anna");
     EXPECT_EQ(invitation.members[1], "me");
+    // Without the member record the pays flag still decides who pays.
+    EXPECT_EQ(invitation.paymentMode, RegistrationRequest::kPartnerPays);
 
     f.Receive(Frame(SRV_TOURNAMENT_PARTNERSHIP_REQUEST,
                     {"9", "Evening", "x", "cap", "1", "3", "5", REC, "cap", "two", "me", "four"}));

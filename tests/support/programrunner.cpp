@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -92,4 +93,14 @@ bool ProgramRunner::WaitForLog(const std::string& text, std::chrono::millisecond
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
+}
+
+bool ProgramRunner::WriteSettingsFile(const std::string& text) const
+{
+    const std::string dir = ConfigDir() + "/tolvenmark";
+    ::mkdir(ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream out(dir + "/tolvenmark.conf");
+    out << text;
+    return static_cast<bool>(out);
 }

@@ -16,6 +16,9 @@ public:
     const std::string& Home() const { return home_; }
     std::string ConfigDir() const { return home_ + "/.config"; }
     void SetEnv(const std::string& name, const std::string& value);
+    // Writes the program's settings file (tolvenmark/tolvenmark.conf under
+    // ConfigDir) with the given text; true when written.
+    bool WriteSettingsFile(const std::string& text) const;
 
     bool Start(const std::vector<std::string>& args);
     bool Running();

@@ -1,9 +1,11 @@
 #pragma once
 // The X calls an end-to-end test needs to drive the real program as a user
-// would: find a shown top-level window by its title (whole or its start),
-// give it the keyboard and press keys through the display's test extension.
+// would when no window manager runs: find a shown top-level window by its
+// title (whole or its start), close it as its close box would, give it the
+// keyboard, press keys and click through the display's test extension.
 // The X libraries are loaded at run time, so the tests link nothing of them;
-// Available() is false without a display or without the test extension.
+// Available() is false without a display, CanType() without the test
+// extension (keys and clicks).
 // Include it after GoogleTest: the X headers define names such as None.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -19,7 +21,7 @@ public:
     {
         library = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
         testLibrary = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-        if (!library || !testLibrary)
+        if (!library)
             return;
         open = reinterpret_cast<decltype(open)>(dlsym(library, "XOpenDisplay"));
         close = reinterpret_cast<decltype(close)>(dlsym(library, "XCloseDisplay"));
@@ -30,8 +32,15 @@ public:
         xfree = reinterpret_cast<decltype(xfree)>(dlsym(library, "XFree"));
         keycode = reinterpret_cast<decltype(keycode)>(dlsym(library, "XKeysymToKeycode"));
         focus = reinterpret_cast<decltype(focus)>(dlsym(library, "XSetInputFocus"));
-        fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
-        if (open && close && queryTree && attributes && fetchName && flush && xfree && keycode && focus && fakeKey)
+        internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(library, "XInternAtom"));
+        sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(library, "XSendEvent"));
+        if (testLibrary) {
+            fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
+            fakeMotion = reinterpret_cast<FakeMotion>(dlsym(testLibrary, "XTestFakeMotionEvent"));
+            fakeButton = reinterpret_cast<FakeButton>(dlsym(testLibrary, "XTestFakeButtonEvent"));
+        }
+        if (open && close && queryTree && attributes && fetchName && flush && xfree && keycode && focus &&
+            internAtom && sendEvent)
             display = open(nullptr);
     }
     ~XKeyboard()
@@ -47,6 +56,7 @@ public:
     XKeyboard& operator=(const XKeyboard&) = delete;
 
     bool Available() const { return display != nullptr; }
+    bool CanType() const { return display && fakeKey && fakeMotion && fakeButton; }
 
     // A shown window with exactly this title (whole = true) or a title that
     // starts with it; 0 when none appeared in time.
@@ -67,11 +77,13 @@ public:
         Find(start, false, &title);
         return title;
     }
-    void Focus(Window window) const
+    // Gives the window the keyboard (no window manager does it here), then
+    // lets it settle.
+    void Focus(Window window, std::chrono::milliseconds settle = std::chrono::milliseconds(300)) const
     {
         focus(display, window, RevertToParent, CurrentTime);
         flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(settle);
     }
     void Press(KeySym key) const
     {
@@ -82,7 +94,49 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
 
-private:
+    // What the close box of the window's title bar sends.
+    void Close(Window window) const
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = internAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(internAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        sendEvent(display, window, False, NoEventMask, &event);
+        flush(display);
+    }
+    // A left click at the screen position.
+    void Click(int x, int y) const
+    {
+        fakeMotion(display, -1, x, y, 0);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        fakeButton(display, 1, True, 0);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        fakeButton(display, 1, False, 0);
+        flush(display);
+    }
+    // Two left clicks at the screen position, close enough for a double click.
+    void DoubleClick(int x, int y) const
+    {
+        fakeMotion(display, -1, x, y, 0);
+        flush(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        for (int i = 0; i < 2; ++i) {
+            fakeButton(display, 1, True, 0);
+            flush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            fakeButton(display, 1, False, 0);
+            flush(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // A shown top-level window with exactly this title (whole = true) or a
+    // title that starts with it; 0 when none.
     Window Find(const std::string& title, bool whole, std::string* found = nullptr) const
     {
         Window root = DefaultRootWindow(display);
@@ -113,6 +167,7 @@ private:
         return match;
     }
 
+private:
     void* library = nullptr;
     void* testLibrary = nullptr;
     Display* display = nullptr;
@@ -125,6 +180,12 @@ private:
     decltype(&XFree) xfree = nullptr;
     decltype(&XKeysymToKeycode) keycode = nullptr;
     decltype(&XSetInputFocus) focus = nullptr;
+    decltype(&XInternAtom) internAtom = nullptr;
+    decltype(&XSendEvent) sendEvent = nullptr;
     using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
     FakeKey fakeKey = nullptr;
+    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+    using FakeButton = int (*)(Display*, unsigned int, Bool, unsigned long);
+    FakeMotion fakeMotion = nullptr;
+    FakeButton fakeButton = nullptr;
 };

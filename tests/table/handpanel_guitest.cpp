@@ -12,6 +12,7 @@
 #include "table/dghandpanel.h"
 #include "table/dgplaypanel.h"
 #include "table/symbolpanel.h"
+#include "table/trickcounterpanel.h"
 
 namespace {
 
@@ -310,6 +311,52 @@ TEST_F(DiagramHandTest, HiddenHandsShowNeitherSymbolsNorLetters)
     controller->ShowHand(E);
     for (int suit = 1; suit <= 4; ++suit)
         EXPECT_TRUE(east->GetSymbolPanel(suit)->IsShown());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- trick counter -----------------------------------------------------------------------------
+
+TEST(TrickCounterGeometry, KeepsItsAspectRatio)
+{
+    EXPECT_EQ(99, TrickCounterPanel::GetBestClientHeight(580));
+    EXPECT_EQ(0, TrickCounterPanel::GetBestClientHeight(5));
+}
+
+TEST_F(HandPanelTest, TrickCounterStandsOwnTricksUprightAndLaysTheOthersDown)
+{
+    TrickCounterPanel* counter = panel->GetTrickCounter();
+    ASSERT_NE(nullptr, counter);
+    controller->UpdateSeats();
+    EXPECT_EQ(Chair(S), counter->GetChair());  // the chair drawn at the bottom
+    EXPECT_TRUE(counter->Shapes(wxSize(580, 99)).empty());  // before the first board
+    NewBoard(S);  // each seat holds one suit: North spades, East hearts, South diamonds, West clubs
+    Auction({"1S", "P", "P", "P"});  // South declares spades: North's spades win every trick
+    // Every seat plays its cards from the ace down.
+    for (int t = 0; t < 13; ++t)
+        for (int i = 0; i < 4; ++i) {
+            const Chair chair = game.GetChairToPlay();
+            ASSERT_TRUE(game.MakePlay(Card(chair.GetValue() * 13 + t + 1), chair)) << t << " " << i;
+        }
+    const CHistory* record = game.GetHistory();
+    ASSERT_EQ(13, record->tricksNS + record->tricksEW);
+    const std::vector<TrickCounterPanel::Shape> shapes = counter->Shapes(wxSize(580, 120));
+    ASSERT_EQ(13u, shapes.size());
+    // Upright cards 72 x 99 at the bottom edge (21 pixels down), 28 apart.
+    EXPECT_EQ(wxRect(1, 21, 72, 99), shapes[0].outer);
+    EXPECT_TRUE(shapes[0].upright);
+    for (std::size_t i = 1; i < shapes.size(); ++i) {
+        EXPECT_EQ(shapes[i].upright, record->tricks[i].winner == Chair(N) || record->tricks[i].winner == Chair(S));
+        if (shapes[i].upright && shapes[i - 1].upright)
+            EXPECT_EQ(28, shapes[i].outer.x - shapes[i - 1].outer.x);
+    }
+    // Seen from East the same tricks lie on their side.
+    counter->SetChair(Chair(E));
+    for (const TrickCounterPanel::Shape& shape : counter->Shapes(wxSize(580, 99)))
+        EXPECT_FALSE(shape.upright);
+    EXPECT_EQ(wxRect(0, 99 - 72, 99, 72), counter->Shapes(wxSize(580, 99))[0].outer);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "support/tablefixture.h"
 
 #include "model/carousel.h"
-#include "table/sidepanels.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 
 #include <wx/button.h>
 
@@ -359,9 +361,9 @@ TEST_F(TableControllerTest, HostTransferForTheMatchHostOrAHighRole)
 TEST_F(TableControllerTest, ScoreValuesReachTheScorePanel)
 {
     controller->SetTableScore(3, 120, -50, 0, 0);
-    EXPECT_NE(wxNOT_FOUND, panel->GetScoreInfoPanel()->GetText().Find("120"));
+    EXPECT_NE(wxNOT_FOUND, panel->GetScoreInfoPanel()->GetValue(1).Find("120"));
     controller->ResetScore();
-    EXPECT_EQ(wxNOT_FOUND, panel->GetScoreInfoPanel()->GetText().Find("120"));
+    EXPECT_EQ(wxNOT_FOUND, panel->GetScoreInfoPanel()->GetValue(1).Find("120"));
     controller->SetRoundTimer(90);
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());
     controller->SetRoundTimer(0);

@@ -5,7 +5,10 @@
 
 #include "model/user.h"
 #include "table/floatingframes.h"
-#include "table/sidepanels.h"
+#include "conventioncards/ccplaychoicepanel.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 
 namespace {
 

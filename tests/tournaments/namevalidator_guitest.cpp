@@ -192,6 +192,20 @@ TEST_F(Names, UnknownNamesOneAtATimeOldestFirst)
     EXPECT_EQ(0, none.Shown());
 }
 
+TEST_F(Names, NamesTypedWithoutLeavingTheirFieldsAreAskedWhenValidating)
+{
+    fields[0]->ChangeValue("alice");
+    fields[1]->ChangeValue("bob");
+    fields[2]->ChangeValue("carol");
+    wxTheApp->CallAfter([this] { server.AnswerPending(); });
+    EXPECT_TRUE(Validate());
+    EXPECT_EQ(3u, server.queries.size());
+    EXPECT_EQ("Alice", fields[0]->GetValue());
+    // Names already confirmed are not asked again.
+    EXPECT_TRUE(Validate());
+    EXPECT_EQ(3u, server.queries.size());
+}
+
 TEST_F(Names, ValidationWaitsForAnAnswerOnItsWay)
 {
     Leave(0, "alice");

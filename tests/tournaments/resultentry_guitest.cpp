@@ -19,31 +19,14 @@
 #include "protocol/servercommand.h"
 #include "tournaments/scoreeditordialog.h"
 #include "tournaments/vugraphoperatorframe.h"
+#include "tournaments/support/sentframes.h"
 
 // The recording fakes of the protocol tests.
 #include "protocol/support/fakes.cpp"
 
 namespace {
 
-struct Recorder {
-    FakeCore core;
-    FakeFrame frame;
-    FakeSettings settings;
-    ManualClock clock;
-    ServerCommand command{core, frame, settings, clock};
-
-    // Frames sent so far, readably, without the sequence number.
-    std::vector<std::string> Frames() const
-    {
-        std::vector<std::string> out;
-        for (const std::string& wire : frame.sent) {
-            std::string text = Show(wire);
-            const std::size_t bar = text.find('|');
-            out.push_back(bar == std::string::npos ? text : text.substr(bar + 1));
-        }
-        return out;
-    }
-};
+using Recorder = SentFrames;
 
 class FakeServices : public VugraphOperatorServices {
 public:

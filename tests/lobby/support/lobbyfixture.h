@@ -60,6 +60,10 @@ public:
     void ShowNewTeamsMatch() override { calls.push_back("ShowNewTeamsMatch"); }
     void ShowTournamentInfo(int id) override { calls.push_back("ShowTournamentInfo " + std::to_string(id)); }
     void ShowIdentity(const wxString& name) override { calls.push_back("ShowIdentity " + name.utf8_string()); }
+    void ShowCarouselSetup(bool withPartner) override
+    {
+        calls.push_back(std::string("ShowCarouselSetup ") + (withPartner ? "1" : "0"));
+    }
     void OpenPrivateChat(const wxString& name) override { calls.push_back("OpenPrivateChat " + name.utf8_string()); }
     void AddContact(const wxString& name, wxWindow*) override { calls.push_back("AddContact " + name.utf8_string()); }
     void EditParticipant(const wxString& name, wxWindow*) override

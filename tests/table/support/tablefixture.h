@@ -12,6 +12,7 @@
 #include "model/history.h"
 #include "model/modelhost.h"
 #include "model/support/recordinghost.h"
+#include "support/manualclock.h"
 #include "table/biddingpanel.h"
 #include "table/bidpanel.h"
 #include "table/trickspanel.h"
@@ -55,7 +56,13 @@ public:
     }
     void SendCarouselReady(bool ready) override { calls.push_back(std::string("CarouselReady ") + (ready ? "1" : "0")); }
     void SendCarouselQuit(bool quit) override { calls.push_back(std::string("CarouselQuit ") + (quit ? "1" : "0")); }
+    void SendCarouselKeepPartner(bool value) override { calls.push_back(std::string("KeepPartner ") + (value ? "1" : "0")); }
+    void SendCarouselKeepTable(bool value) override { calls.push_back(std::string("KeepTable ") + (value ? "1" : "0")); }
+    void SendUndo(int table) override { calls.push_back("Undo " + std::to_string(table)); }
+    void SendCallDirector(int table) override { calls.push_back("CallDirector " + std::to_string(table)); }
+    void ShowTeamsSetup(int table) override { calls.push_back("TeamsSetup " + std::to_string(table)); }
     std::string GetMatchHost(int) override { return matchHost; }
+    Tournament* GetCurrentTournament() override { return tournament; }
     void SendVoteResponse(const Vote& vote, int answer) override
     {
         calls.push_back("VoteResponse " + std::to_string(vote.type) + " " + std::to_string(vote.id) + " " +
@@ -82,6 +89,12 @@ public:
     void ShowPreviousTrick(bool show) override { calls.push_back(std::string("PreviousTrick ") + (show ? "1" : "0")); }
     void RequestSit(int chair) override { calls.push_back("RequestSit " + std::to_string(chair)); }
     void ShowClaim() override { calls.push_back("ShowClaim"); }
+    void ShowTableMessage(const wxString& text, const wxString&, std::function<void()> closed) override
+    {
+        calls.push_back("TableMessage " + text.utf8_string());
+        messageClosed.push_back(std::move(closed));
+    }
+    void UpdateControls() override { calls.push_back("UpdateControls"); }
     void PlaySound(SoundRole) override { calls.push_back("PlaySound"); }
     bool OpenWebPage(const std::string& address) override
     {
@@ -89,6 +102,13 @@ public:
         return true;
     }
     void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
+    void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
+    void AddContact(const std::string& name) override { calls.push_back("AddContact " + name); }
+    void OpenPrivateChat(const std::string& name) override { calls.push_back("OpenPrivateChat " + name); }
+    void FollowPlayer(const std::string& name, bool follow) override
+    {
+        calls.push_back("FollowPlayer " + name + (follow ? " 1" : " 0"));
+    }
 
     // Calls recorded that start with the text.
     int Count(const std::string& prefix) const
@@ -105,9 +125,12 @@ public:
     bool busy = false;
     bool debug = false;
     std::string matchHost;
+    Tournament* tournament = nullptr;
     std::vector<std::string> lines;  // system lines in the chat
     std::vector<std::string> calls;
     std::vector<std::string> opened;
+    // What closing each shown table message runs.
+    std::vector<std::function<void()>> messageClosed;
 };
 
 // North holds the spades, East the hearts, South the diamonds, West the
@@ -145,7 +168,7 @@ protected:
         window = new wxFrame(nullptr, wxID_ANY, "TableTest", wxPoint(0, 0), wxSize(1600, 900));
         host.window = window;
         host.user = &user;
-        controller = std::make_unique<TableController>(&game, host);
+        controller = std::make_unique<TableController>(&game, host, &clock);
         controller->CreateTablePanel(window);
         panel = controller->GetTablePanel();
         panel->Show();
@@ -225,6 +248,8 @@ protected:
     ClientUser user;
     Game game;
     RecordingTableHost host;
+    // The table's stopwatches and locks (click lock, trick shown) run on it.
+    ManualClock clock;
     wxFrame* window = nullptr;
     std::unique_ptr<TableController> controller;
     TablePanel* panel = nullptr;

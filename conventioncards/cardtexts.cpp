@@ -1,0 +1,25 @@
+#include "conventioncards/cardtexts.h"
+
+#include "app/fonts.h"
+#include "app/language.h"
+
+#include <wx/dialog.h>
+
+wxString CardText(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+wxString CardText(const std::string& key, const std::string& arg)
+{
+    return language ? language->Tr(key, arg) : wxString::FromUTF8(key);
+}
+
+void CreateCardDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
+                      const wxSize& size, long style)
+{
+    if (fonts)
+        dialog->SetFont(fonts->GetDefaultFont(400));
+    dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    dialog->wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The main window as the board-results window sees it.
+#include "tournaments/boardresultframe.h"
+
+class ClientFrame;
+
+class ClientFrameBoardResultHost : public BoardResultHost {
+public:
+    explicit ClientFrameBoardResultHost(ClientFrame& frame) : frame(frame) {}
+    const ClientUser* GetUser() const override;
+    ServerCommand* GetServerCommand() override;
+    void ShowGameDetail(const CHistory& game) override;
+    void FloatOnParent(wxWindow* window, bool on) override;
+    bool IsMainWindowMinimised() const override;
+
+private:
+    ClientFrame& frame;
+};

@@ -1,0 +1,87 @@
+#include "mainwindow/clientframeclaims.h"
+
+#include "app/config.h"
+#include "app/soundplayer.h"
+#include "lobby/lobbypanel.h"
+#include "mainwindow/clientframe.h"
+#include "protocol/servercommand.h"
+
+#include <wx/app.h>
+
+namespace {
+
+ActivityFrontPanel* FrontPanel(const ClientFrame& frame)
+{
+    LobbyPanel* lobby = frame.GetLobbyPanel();
+    return lobby ? lobby->GetActivityPanel() : nullptr;
+}
+
+}  // namespace
+
+wxWindow* ClientFrameClaims::GetMainWindow()
+{
+    return &frame;
+}
+
+Game* ClientFrameClaims::GetGame()
+{
+    return frame.GetGame();
+}
+
+const ClientUser* ClientFrameClaims::GetUser()
+{
+    return frame.GetUser();
+}
+
+int ClientFrameClaims::GetActivityType()
+{
+    return config ? config->activityType : 0;
+}
+
+bool ClientFrameClaims::RoundCountdownRuns()
+{
+    const ActivityFrontPanel* panel = FrontPanel(frame);
+    return panel && panel->HasCountdown();
+}
+
+int ClientFrameClaims::GetSecondsLeft()
+{
+    const ActivityFrontPanel* panel = FrontPanel(frame);
+    return panel ? panel->GetSecondsLeft() : 0;
+}
+
+bool ClientFrameClaims::SendClaim(const std::string& explanation, int tricks)
+{
+    ServerCommand* command = serverCommand;
+    return command && command->Claim(explanation, tricks);
+}
+
+bool ClientFrameClaims::SendClaimResponse(int claim, int answer)
+{
+    ServerCommand* command = serverCommand;
+    return command && command->ClaimResponse(claim, answer);
+}
+
+void ClientFrameClaims::DisplayMessage(const wxString& text)
+{
+    frame.DisplayMessage(5, text);
+}
+
+void ClientFrameClaims::ClaimAlert()
+{
+    if (config && config->beep[1])
+        if (SoundPlayer* sounds = frame.GetSoundPlayer())
+            sounds->Play(SoundRole::Attention);  // "ding.wav"
+    if (!wxTheApp || !wxTheApp->IsActive())
+        frame.RequestUserAttention(wxUSER_ATTENTION_INFO);
+}
+
+void ClientFrameClaims::SaveFocus()
+{
+    frame.SaveFocus();
+}
+
+void ClientFrameClaims::ResetFocus()
+{
+    frame.ResetFocus();
+}

@@ -1,4 +1,0 @@
-#include "mainwindow/placeholders_controllers.h"
-
-#include "mainwindow/clientframe.h"
-

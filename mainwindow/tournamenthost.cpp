@@ -1,0 +1,141 @@
+#include "mainwindow/tournamenthost.h"
+
+#include "app/config.h"
+#include "app/soundplayer.h"
+#include "app/urls.h"
+#include "controls/inputdialog.h"
+#include "controls/messagedialog.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/placeholders_table.h"
+#include "mainwindow/windowtracker.h"
+#include "model/activityprocess.h"
+#include "model/clientuser.h"
+#include "model/collection.h"
+#include "model/tournament.h"
+#include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
+
+namespace {
+
+class ClientFrameTournamentHost : public TournamentHost {
+public:
+    explicit ClientFrameTournamentHost(ClientFrame& frame) : frame(frame) {}
+
+    const ClientUser* GetUser() const override { return frame.GetUser(); }
+    // The program's one sender (tests put a recording one in its place).
+    ServerCommand* GetServerCommand() override { return serverCommand ? serverCommand : frame.GetServerCommand(); }
+    Collection<Tournament>* GetTournaments() override { return frame.GetServices().GetTournaments(); }
+    Collection<ActivityProcess>* GetActivities() override { return frame.GetServices().GetActivities(); }
+    std::shared_ptr<Tournament> GetCurrentTournament() override
+    {
+        Collection<Tournament>* tournaments = GetTournaments();
+        return tournaments && config ? tournaments->find(config->activityId) : nullptr;
+    }
+    int GetCurrentActivityId() const override { return config ? config->activityId : -1; }
+
+    wxWindow* GetMainWindow() override { return &frame; }
+    bool IsMainWindowActive() override { return ClientFrame::GetActiveFrame() == &frame; }
+    void RaiseMainWindow() override { frame.Raise(); }
+    void PlaySound(SoundRole role) override
+    {
+        if (SoundPlayer* player = frame.GetSoundPlayer())
+            player->Play(role);
+    }
+
+    void SystemMessage(const wxString& text) override { frame.SystemMessage(text); }
+    void DisplayMessage(int style, const wxString& text) override { frame.DisplayMessage(style, text); }
+    int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
+                       int defaultButtons) override
+    {
+        return MessageDialog::Show(text, caption, parent ? parent : &frame, buttons, defaultButtons);
+    }
+    void ShowMessage(const wxString& text, const wxString& caption, wxWindow* parent, std::function<void(int)> callback,
+                     int buttons, int defaultButtons) override
+    {
+        UIController* tracker = frame.GetUIController();
+        if (!tracker)
+            return;
+        if (parent)
+            tracker->ShowMessage(text, caption, parent, std::move(callback), buttons, defaultButtons);
+        else
+            tracker->ShowMessageOnMain(text, caption, std::move(callback), buttons, defaultButtons);
+    }
+    bool AskText(wxWindow* parent, const wxString& caption, const wxString& prompt, wxString& value,
+                 int maxLength) override
+    {
+        InputDialog dialog(parent ? parent : &frame, caption, prompt, value, maxLength);
+        if (dialog.ShowModal() != wxOK)
+            return false;
+        value = dialog.GetValue();
+        return true;
+    }
+
+    void ShowFrame(wxFrame* window, bool show, bool activate) override { frame.ShowFrame(window, show, activate); }
+    void ShowBrowser(const std::string& address, wxWindow* parent) override
+    {
+        frame.ShowBrowser(wxString::FromUTF8(address), parent);
+    }
+    void FollowHyperlink(const std::string& address) override { frame.FollowHyperlink(wxString::FromUTF8(address)); }
+    std::string GetParticipationPointsUrl() const override
+    {
+        return config && config->urls ? config->urls->participationPointsUrl : std::string();
+    }
+    std::string GetResultsUrl(int displayId) const override
+    {
+        return config && config->urls ? config->urls->GetResultsUrl(displayId) : std::string();
+    }
+    std::string GetVideoTestUrl() const override
+    {
+        const ClientUser* user = frame.GetUser();
+        if (!config || !config->urls)
+            return std::string();
+        return config->urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
+                                         user ? user->userName : std::string());
+    }
+
+    bool JoinActivity(int activityId, int tableId) override { return frame.JoinActivity(activityId, tableId); }
+    void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) override
+    {
+        frame.HandlePermissionDenied(permission, parent);
+    }
+    bool IsMainWindowIconized() override { return frame.IsIconized(); }
+    void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
+
+    bool HasTable() override { return frame.GetTableController() != nullptr; }
+    int GetTableNumber() override
+    {
+        TableController* table = frame.GetTableController();
+        return table ? table->GetTable().number : 0;
+    }
+    std::string GetTableLabel() override
+    {
+        TableController* table = frame.GetTableController();
+        return table ? table->GetTable().GetLabel() : std::string();
+    }
+    void ShowViewPlayedGame() override { frame.ShowViewPlayedGame(); }
+    void ShowServerLog() override
+    {
+        // The log of the current board (both ids 0) goes to the log viewer.
+        ServerCommand* command = GetServerCommand();
+        if (!command)
+            return;
+        ClientFrame* owner = &frame;
+        command->LogGet(
+            0, 0,
+            [owner](std::shared_ptr<ServerLog> log) {
+                if (ServerLogController* viewer = owner->GetServerLogController())
+                    viewer->OnLogReceived(log);
+            },
+            nullptr);
+    }
+
+private:
+    ClientFrame& frame;
+};
+
+}  // namespace
+
+std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame)
+{
+    return std::make_unique<ClientFrameTournamentHost>(frame);
+}

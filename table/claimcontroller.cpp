@@ -1,0 +1,96 @@
+#include "table/claimcontroller.h"
+
+#include "app/err.h"
+#include "app/language.h"
+#include "controls/messagedialog.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/history.h"
+#include "table/claimdialog.h"
+#include "table/claimhost.h"
+#include "table/claimresponseframe.h"
+
+namespace {
+
+std::string Text(const std::string& key)
+{
+    return language ? language->Get(key) : key;
+}
+
+}  // namespace
+
+ClaimController::ClaimController(ClaimHost& host) : host(host) {}
+
+// The answer window is a child of the main window, which destroys it.
+ClaimController::~ClaimController() = default;
+
+void ClaimController::ShowClaim()
+{
+    Game* game = host.GetGame();
+    if (!game || !game->CanClaim())
+        return;
+    if (ClaimRefusedAtEndOfRound(host.GetActivityType(), host.RoundCountdownRuns(), host.GetSecondsLeft())) {
+        MessageDialog::Show(Language::Wx(Text("MSG_TOURNAMENT_CLAIM_NOT_ALLOWED_AT_END_OF_ROUND")), wxEmptyString,
+                            host.GetMainWindow(), wxOK);
+        return;
+    }
+    ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, wxSize(400, 300),
+                       wxDEFAULT_DIALOG_STYLE);
+    dialog.SetHistory(game->GetHistory());
+    dialog.Centre();
+    if (dialog.ShowModal() == wxOK)
+        host.SendClaim(Language::Utf8(dialog.GetExplanation()), dialog.GetSelectedTricks());
+}
+
+void ClaimController::Claim(int claim, int tricks, const std::string& explanation)
+{
+    try {
+        const ClientUser* user = host.GetUser();
+        Game* game = host.GetGame();
+        const CHistory* history = game ? game->GetHistory() : nullptr;
+        if (!user || user->chair == Chair(Chair::VISITOR) || !history || !language)
+            return;
+        const std::string claimText = language->GetClaimText(history, tricks);
+        host.DisplayMessage(
+            Language::Wx(ClaimStatusLine(claimText, language->Get("STR_EXPLANATION"), explanation)));
+        if (!IsClaimDefender(user->chair, history->declarer))
+            return;
+        host.ClaimAlert();
+        host.SaveFocus();
+        if (responseWindow)
+            responseWindow->Destroy();
+        responseWindow = new ClaimResponseFrame(host.GetMainWindow());
+        ClaimResponseFrame* window = responseWindow;
+        window->Bind(wxEVT_CLOSE_WINDOW, [this, window](wxCloseEvent&) {
+            window->Destroy();
+            if (responseWindow == window)
+                responseWindow = nullptr;
+        });
+        window->SetRespond([this](int id, int answer) { host.SendClaimResponse(id, answer); });
+        window->SetClaim(claim, Language::Wx(claimText), Language::Wx(explanation));
+        window->Centre();
+        window->Show();
+        host.ResetFocus();
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::Claim(int, int)", e);
+    }
+}
+
+void ClaimController::ClaimResponse(int claim, int answer, int)
+{
+    try {
+        const std::string key = answers.Take(claim, answer);
+        if (answer == ClaimAnswers::DECLINE && responseWindow && responseWindow->GetClaim() == claim)
+            responseWindow->Close(false);
+        if (!key.empty())
+            host.DisplayMessage(Language::Wx(Text(key)));
+    } catch (const std::exception& e) {
+        Err::RaiseException("ClientFrame::ClaimResponse(int, int, Chair)", e);
+    }
+}
+
+void ClaimController::CloseResponseWindow()
+{
+    if (responseWindow)
+        responseWindow->Close(false);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What a claim needs of the program around it: the main window that parents
+// its windows, the game and the user, the round's countdown, the two claim
+// commands, the status line and the user's attention and focus. The main
+// window implements it; tests record the calls.
+#include <string>
+
+class ClientUser;
+class Game;
+class wxString;
+class wxWindow;
+
+class ClaimHost {
+public:
+    virtual ~ClaimHost() = default;
+
+    virtual wxWindow* GetMainWindow() = 0;
+    virtual Game* GetGame() = 0;
+    virtual const ClientUser* GetUser() = 0;
+
+    // The type of the current activity and its round countdown: whether one
+    // runs, and its seconds left (never below 0).
+    virtual int GetActivityType() = 0;
+    virtual bool RoundCountdownRuns() = 0;
+    virtual int GetSecondsLeft() = 0;
+
+    virtual bool SendClaim(const std::string& explanation, int tricks) = 0;
+    virtual bool SendClaimResponse(int claim, int answer) = 0;
+
+    // A status line in the system style.
+    virtual void DisplayMessage(const wxString& text) = 0;
+    // A claim asks this user to answer: the claim sound when it is on, and
+    // the taskbar's attention when the program is not the active one.
+    virtual void ClaimAlert() = 0;
+    virtual void SaveFocus() = 0;
+    virtual void ResetFocus() = 0;
+};

@@ -1,0 +1,172 @@
+#include "table/playedboardrows.h"
+
+#include "app/language.h"
+#include "model/board.h"
+#include "model/history.h"
+#include "model/matchresult.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+
+namespace playedboards {
+
+namespace {
+
+wxString W(const std::string& utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+bool IsNormalResult(int kind)
+{
+    return kind == 1 || kind == 4;
+}
+
+// The percentage or IMP column: only for released results of finished
+// boards, and always for an artificial score.
+bool ShowsResult(const CBoard& board, int kind)
+{
+    return (board.resultsVisible && kind != SCORE_UNFINISHED && kind != SCORE_CANCELLED) || kind == SCORE_ARTIFICIAL;
+}
+
+wxString ResultColumn(const CBoard& board, const CHistory& game, int sign)
+{
+    if (!ShowsResult(board, game.scoreStatus) || !language)
+        return wxString();
+    return "\t" + W(language->FormatImps(board.scoring, sign > 0 ? game.resultNS : game.resultEW, false));
+}
+
+wxString ChairInitial(const Chair& chair)
+{
+    const wxString name = language ? W(language->GetChairName(chair)) : wxString();
+    return name.empty() ? wxString() : name.Left(1);
+}
+
+// "\t<contract>\t<result>\t<seat>" of a finished play.
+wxString ContractFields(const CHistory& game)
+{
+    if (!language)
+        return wxString();
+    return "\t" + W(language->GetContractText(game, false)) + "\t" +
+           W(language->GetContractShortText(game.contract.bid, game.GetDeclarerTricks())) + "\t" +
+           ChairInitial(game.declarer);
+}
+
+wxString SpecialText(int kind)
+{
+    return language ? W(language->GetSpecialScoreText(kind, false)) : wxString();
+}
+
+}  // namespace
+
+std::vector<LabelColumn> PlayedColumns(bool competition)
+{
+    if (competition)
+        return {{20, CENTRED}, {-20, LEFT}, {8, LEFT}, {6, RIGHT}, {1, LEFT}, {10, RIGHT}, {8, RIGHT}};
+    return {{20, CENTRED}, {-17, RIGHT}, {5, LEFT}, {6, RIGHT}, {1, LEFT}, {10, RIGHT}, {8, RIGHT}};
+}
+
+std::vector<LabelColumn> FieldColumns()
+{
+    return {{0, LEFT}, {8, LEFT}, {6, RIGHT}, {1, LEFT}, {2, LEFT}, {8, RIGHT}, {8, RIGHT}};
+}
+
+int UserSign(const CBoard& board, const std::string& userName)
+{
+    const int chair = board.GetPlayerChair(userName).GetValue();
+    return chair == Chair::NORTH || chair == Chair::SOUTH ? 1 : -1;
+}
+
+wxString FormatBoardRow(const CBoard& board, const std::string& userName, bool competition)
+{
+    const CHistory* game = board.GetCurrentHistory();
+    if (!game)
+        return wxString();
+    const int sign = UserSign(board, userName);
+    wxString row;
+    if (competition) {
+        row << "\t" << (language ? W(language->GetScoringInitial(board.scoring)) : wxString()) << " "
+            << board.number;
+    } else {
+        row << "\t" << wxString::Format("%3d", board.number);
+    }
+    if (IsNormalResult(game->scoreStatus))
+        row << ContractFields(*game) << "\t" << game->score * sign;
+    else
+        row << "\t" << SpecialText(game->scoreStatus) << "\t\t\t";
+    row << ResultColumn(board, *game, sign);
+    return row;
+}
+
+wxString FormatMatchResultRow(const MatchResult& result)
+{
+    if (!language)
+        return wxString();
+    const wxString teams = language->Tr("FMT_TEAMS_RESULT", language->FormatImp(result.ownResult, false),
+                                        language->FormatImp(result.otherResult, false));
+    if (result.matchTotalsPresent)
+        return language->Tr("L_MATCH_RESULT") + "\n" +
+               language->Tr("FMT_TEAMS_MATCH_RESULT", teams, language->FormatVp(result.ownMatchTotal, true),
+                            language->FormatVp(result.otherMatchTotal, true));
+    return language->Tr("L_RESULT") + "\n" + teams;
+}
+
+std::vector<const CHistory*> FieldOrder(const CBoard& board, int sign)
+{
+    std::vector<std::pair<long long, const CHistory*>> keyed;
+    for (const auto& entry : board.GetHistories()) {
+        const CHistory& game = *entry.second;
+        long long key = static_cast<long long>(game.contract.bid.level) * 10 + game.contract.bid.strain -
+                        1000LL * game.score;
+        if (sign < 0)
+            key = -key;
+        keyed.emplace_back(key, &game);
+    }
+    // The map gives ascending ids; equal keys keep that order.
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const CHistory*> order;
+    order.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        order.push_back(entry.second);
+    return order;
+}
+
+wxString FormatFieldRow(const CHistory& game, const CBoard& board, int sign)
+{
+    wxString row = W(game.declarerName) + "\t" + (language ? W(language->GetContractText(game, false)) : wxString());
+    if (IsNormalResult(game.scoreStatus)) {
+        const Bid& bid = game.contract.bid;
+        const bool bidOrNone = (bid.level >= 1 && bid.level <= 7) || (bid.level == 0 && bid.strain == 0);
+        const Card lead = game.GetOpeningLead();
+        const wxString leadText =
+            bidOrNone && lead.GetIndex() != 0 && language ? W(language->GetCardText(lead, false)) : wxString();
+        row << "\t" << (language ? W(language->GetContractShortText(bid, game.GetDeclarerTricks())) : wxString())
+            << "\t" << ChairInitial(game.declarer) << "\t" << leadText << "\t" << game.score * sign;
+    } else {
+        row << "\t\t" << SpecialText(game.scoreStatus) << "\t\t";
+    }
+    row << ResultColumn(board, game, sign);
+    return row;
+}
+
+bool ParseGameNumber(const wxString& text, int& number)
+{
+    wxString digits = text;
+    digits.Trim(true).Trim(false);
+    if (digits.empty() || digits.length() > 10)
+        return false;
+    long long value = 0;
+    for (wxUniChar c : digits) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c.GetValue() - '0');
+    }
+    if (value < 1 || value > INT_MAX)
+        return false;
+    number = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace playedboards

@@ -1,0 +1,124 @@
+#include "table/scoreinfopanel.h"
+
+#include "app/config.h"
+#include "app/language.h"
+#include "controls/controlservices.h"
+#include "model/board.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/tournament.h"
+#include "table/tablecontroller.h"
+#include "table/tablehost.h"
+
+namespace {
+
+wxString Text(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+
+}  // namespace
+
+ScoreInfoPanel::ScoreInfoPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    Create(parent, id, pos, size, style);
+    SetName("ScoreInfoPanel");
+    SetCaptions();
+    UpdateAppearance();
+    UpdateBoard();
+}
+
+void ScoreInfoPanel::SetTournamentMode(bool tournament)
+{
+    if (tournament == tournamentMode)
+        return;
+    tournamentMode = tournament;
+    SetCaptions();
+}
+
+void ScoreInfoPanel::SetCaptions()
+{
+    SetCaption(0, controlsvc::Text("STR_BOARD"));
+    if (tournamentMode) {
+        SetCaption(1, controlsvc::Text("STR_ROUND"));
+        SetCaption(2, controlsvc::Text("STR_DURATION"));
+    } else {
+        const bool percentages = controller && controller->scoring == 1;
+        SetCaption(1, controlsvc::Text(percentages ? "STR_AVERAGE" : "STR_SCORE"));
+        SetCaption(2, controlsvc::Text("STR_LAST"));
+    }
+    Layout();
+}
+
+void ScoreInfoPanel::UpdateBoard()
+{
+    if (!controller)
+        return;
+    std::string text = "-";
+    Tournament* tournament = controller->GetHost().GetCurrentTournament();
+    if (tournament) {
+        const Game* game = controller->GetGame();
+        const CBoard* board = game ? game->GetBoard() : nullptr;
+        text = TournamentBoardText(board != nullptr, board ? board->number : 0, controller->value1,
+                                   controller->value2, tournament->boardsPerRound, tournament->twoHalves);
+    } else {
+        text = BoardCountText(stored.boardsPlayed, controller->carousel, controller->boardsPerRound);
+    }
+    SetValue(0, Text(text));
+}
+
+void ScoreInfoPanel::UpdateInfo()
+{
+    UpdateBoard();
+    RedrawScore();
+}
+
+ScoreView ScoreInfoPanel::View() const
+{
+    ScoreView view;
+    view.scoring = controller->scoring;
+    view.activityType = config ? config->activityType : 0;
+    const ClientUser* user = controller->GetUser();
+    const Chair chair = user ? user->chair : Chair();
+    view.viewChair = (chair == Chair(Chair::SPECTATOR) ? controller->GetViewedChair() : chair).GetValue();
+    view.tableLabel = controller->GetLabel();
+    view.quickPlay = controller->carousel;
+    view.playingMode = controller->mode;
+    view.lowestLevel = controller->lowestLevel;
+    view.highestLevel = controller->highestLevel;
+    view.openRoom = controller->open;
+    return view;
+}
+
+void ScoreInfoPanel::SetTableScore(int boardsPlayed, int ourScore, int theirScore, int average, int last)
+{
+    if (tournamentMode)
+        return;
+    if (boardsPlayed > -1)
+        stored = TableScore{boardsPlayed, ourScore, theirScore, average, last};
+    if (!controller || !language)
+        return;
+    const ScoreView view = View();
+    const ScoreTexts texts = FormatTableScore(*language, stored, view);
+    // No score yet stays stored as such, so that a redraw shows "-" again
+    // rather than a last result of 0.
+    SetTitleText(Text(texts.title));
+    UpdateBoard();
+    SetValue(1, Text(texts.score));
+    SetValue(2, Text(texts.last));
+}
+
+void ScoreInfoPanel::SetRoundInfo(const Tournament& tournament)
+{
+    SetCaptions();
+    UpdateBoard();
+    if (!language)
+        return;
+    const std::string round =
+        RoundText(*language, tournament.currentRound, tournament.rounds, tournament.twoHalves, tournament.secondHalf);
+    SetTitleText(Text(language->Get("STR_TABLE") + " " + (controller ? controller->GetLabel() : std::string())));
+    SetValue(1, Text(round));
+    if (!IsCountdownRunning())
+        SetValue(2, wxString());
+}

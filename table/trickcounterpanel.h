@@ -1,0 +1,47 @@
+#pragma once
+// TrickCounterPanel: the tricks completed on the board, laid out the way
+// players keep their quitted tricks: each trick won by the panel's side (the
+// chair drawn at the bottom of the table and its partner) as a small card
+// standing upright, each trick of the opponents as a card lying on its side,
+// in play order from left to right. It keeps an aspect ratio of 29 : 5 and
+// draws at its bottom edge; with the ShowTrickCounter setting off, or before
+// a board, it is an empty area of the table colour.
+#include "model/chair.h"
+
+#include <wx/panel.h>
+
+#include <vector>
+
+class CHistory;
+
+class TrickCounterPanel : public wxPanel {
+public:
+    TrickCounterPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                      const wxSize& size = wxDefaultSize, long style = 0);
+
+    void SetHistory(CHistory* record) { history = record; }
+    CHistory* GetHistory() const { return history; }
+    // The side whose tricks stand upright: this chair and its partner.
+    void SetChair(const Chair& bottom) { chair = bottom; }
+    const Chair& GetChair() const { return chair; }
+    void Repaint() { Refresh(false); }
+    virtual void Paint(wxDC& dc);
+
+    // The height the counter wants for a width (width / 5.8).
+    static int GetBestClientHeight(int width);
+
+    // Where the shapes go: for each completed trick in play order, its
+    // rectangle and whether it stands upright.
+    struct Shape {
+        wxRect outer;
+        bool upright;
+    };
+    std::vector<Shape> Shapes(const wxSize& client) const;
+
+private:
+    void OnSize(wxSizeEvent& event);
+    void OnPaint(wxPaintEvent& event);
+
+    Chair chair;
+    CHistory* history = nullptr;
+};

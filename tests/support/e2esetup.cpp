@@ -1,0 +1,70 @@
+#include "support/e2esetup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
+
+void WriteSettingsFile(const ProgramRunner& program, const std::string& text)
+{
+    const std::string dir = program.ConfigDir() + "/tolvenmark";
+    ::mkdir(program.ConfigDir().c_str(), 0700);
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/tolvenmark.conf") << text;
+}
+
+void WriteTestSettings(const ProgramRunner& program, const std::string& extra)
+{
+    WriteSettingsFile(program, "[Hosts]\nHostsTS=127.0.0.1\n[Debug]\nMultipleInstances=1\n" + extra);
+}
+
+std::vector<std::string> LogOnArgs(const std::string& user, std::uint16_t port)
+{
+    return {"-log", "-C", "TS", "-u", user, "-p", "s3cret", "--port", std::to_string(port)};
+}
+
+std::vector<int> Codes(const std::vector<ScriptedServer::ClientFrame>& frames)
+{
+    std::vector<int> codes;
+    for (const ScriptedServer::ClientFrame& f : frames)
+        codes.push_back(f.code);
+    return codes;
+}
+
+std::string WithHashes(const std::string& notation)
+{
+    std::string bytes = ScriptedServer::FromNotation(notation + "$");
+    for (char& c : bytes)
+        if (c == '^')
+            c = '#';
+    return bytes;
+}
+
+bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!flag && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return flag;
+}
+
+void Screenshot(const std::string& name)
+{
+    const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
+    if (!dir)
+        return;
+    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
+}
+
+std::string Describe(const ScriptedServer& server, const ProgramRunner& program)
+{
+    std::string text = testing::PrintToString(server.Failures()) + "\n";
+    for (const ScriptedServer::ClientFrame& f : server.Received())
+        text += f.text + "\n";
+    return text + program.Log();
+}

@@ -1,0 +1,246 @@
+// Playing a board on screen, under Xvfb with the table's clock set by hand:
+// the click lock of a hand, the trick in the play area (kept 5 seconds or
+// until the next lead, the previous trick on demand) and the trick list's
+// rows, markers and frames.
+#include "support/tablefixture.h"
+
+#include "controls/labelctrl.h"
+#include "model/activitytype.h"
+#include "model/user.h"
+#include "table/trickcardpanel.h"
+#include "table/floatingframes.h"
+#include "table/trickspanel.h"
+
+namespace {
+
+constexpr int N = Chair::NORTH, E = Chair::EAST, S = Chair::SOUTH, W = Chair::WEST;
+
+class PlayingTest : public TableFixture {
+protected:
+    // South declares 1NT; West (all clubs) leads.
+    void StartPlay()
+    {
+        NewBoard(S);
+        Auction({"1N", "P", "P", "P"});
+        controller->UpdateSeats();
+    }
+    // A release of the left button inside the card's panel.
+    void Click(int chair, const Card& card)
+    {
+        CardPanel* panel = Hand(chair)->GetCardPanel(HandPanel::PanelIndex(card));
+        ASSERT_NE(nullptr, panel);
+        ASSERT_TRUE(panel->IsShown()) << card.ToString();
+        ClickPanel(panel);
+    }
+    static void ClickPanel(CardPanel* panel)
+    {
+        for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetEventObject(panel);
+            event.SetPosition(wxPoint(2, 2));
+            panel->GetEventHandler()->ProcessEvent(event);
+        }
+    }
+    // The server's echo of a card.
+    void Echo(int chair, const Card& card) { ASSERT_TRUE(game.MakePlay(card, Chair(chair))); }
+    PlayPanel* Area() const { return panel->GetPlayArea(); }
+};
+
+TEST_F(PlayingTest, ClickLockLetsOneCardOfAHandGoThenUnlocksByTheClock)
+{
+    StartPlay();
+    Echo(W, Card(40));  // CA
+    Click(N, Card(1));  // dummy's SA
+    Click(N, Card(2));  // a second click: the card waits for its echo anyway
+    EXPECT_EQ(1, host.Count("SendCard"));
+    EXPECT_EQ("SendCard 0 SA", host.calls.back());
+    EXPECT_TRUE(Hand(N)->IsClickLocked());
+    Echo(N, Card(1));
+    Echo(E, Card(14));
+    Click(S, Card(27));  // South's own DA: another hand, not locked
+    EXPECT_EQ("SendCard 2 DA", host.calls.back());
+    Echo(S, Card(27));
+    Echo(W, Card(41));  // West won with the ace and leads again at once
+    // Dummy's turn again within 700 ms: the click plays nothing and the card
+    // is not even highlighted.
+    clock.Advance(699);
+    Click(N, Card(2));
+    EXPECT_EQ(2, host.Count("SendCard"));
+    EXPECT_FALSE(Hand(N)->GetCardPanel(HandPanel::PanelIndex(Card(2)))->IsHighlighted());
+    clock.Advance(1);
+    EXPECT_FALSE(Hand(N)->IsClickLocked());
+    Click(N, Card(2));
+    EXPECT_EQ(3, host.Count("SendCard"));
+    EXPECT_EQ("SendCard 0 SK", host.calls.back());
+}
+
+TEST_F(PlayingTest, ACardThatMayNotBePlayedDoesNothing)
+{
+    StartPlay();
+    Click(S, Card(27));  // West is to lead
+    ClickPanel(Hand(E)->GetShownCards().front());  // a back of an opponent's hand
+    EXPECT_EQ(0, host.Count("SendCard"));
+    EXPECT_FALSE(Hand(S)->IsClickLocked());
+}
+
+TEST_F(PlayingTest, AFinishedTrickStaysFiveSecondsOrUntilTheNextLead)
+{
+    StartPlay();
+    for (int chair : {W, N, E, S})
+        Echo(chair, Card(chair * 13 + 1));
+    wxTimer* timer = Area()->GetTrickTimer();
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ("CA", PlayAreaCard(W));
+    EXPECT_EQ("DA", PlayAreaCard(S));
+    // The timer wakes early by the clock's measure: the trick stays.
+    clock.Advance(4999);
+    timer->Stop();
+    timer->Notify();
+    EXPECT_EQ("DA", PlayAreaCard(S));
+    EXPECT_TRUE(timer->IsRunning());
+    clock.Advance(1);
+    timer->Stop();
+    timer->Notify();
+    EXPECT_EQ("", PlayAreaCard(S));
+    EXPECT_EQ("", PlayAreaCard(W));
+
+    // The next trick: a lead within the five seconds clears it at once.
+    for (int chair : {W, N, E, S})
+        Echo(chair, Card(chair * 13 + 2));
+    Echo(W, Card(42));
+    EXPECT_EQ("CQ", PlayAreaCard(W));
+    EXPECT_EQ("", PlayAreaCard(S));
+    EXPECT_FALSE(timer->IsRunning());
+}
+
+TEST_F(PlayingTest, ThePreviousTrickStaysUntilACardComes)
+{
+    StartPlay();
+    EXPECT_FALSE(Area()->ShowPreviousTrick());  // no trick finished yet
+    for (int chair : {W, N, E, S})
+        Echo(chair, Card(chair * 13 + 1));
+    Echo(W, Card(41));
+    ASSERT_TRUE(panel->ShowPreviousTrick(true));
+    EXPECT_EQ("CA", PlayAreaCard(W));
+    EXPECT_FALSE(Area()->GetTrickTimer()->IsRunning());  // no 5-second clearing
+    clock.Advance(60000);
+    EXPECT_TRUE(Area()->IsShowingPreviousTrick());
+    // A confirmed card returns to the current trick, which holds it.
+    Echo(N, Card(2));
+    EXPECT_FALSE(Area()->IsShowingPreviousTrick());
+    EXPECT_EQ("CK", PlayAreaCard(W));
+    EXPECT_EQ("SK", PlayAreaCard(N));
+    EXPECT_EQ("", PlayAreaCard(S));
+}
+
+TEST_F(PlayingTest, TheTrickListAfterAWholeBoard)
+{
+    StartPlay();
+    // West's clubs win every trick (no trumps); the others discard.
+    for (int t = 0; t < 13; ++t)
+        for (int chair : {W, N, E, S})
+            Echo(chair, Card(chair * 13 + t + 1));
+    TricksPanel* list = panel->GetTricksPanel();
+    const std::vector<std::string> texts = list->GetCellTexts();
+    ASSERT_EQ(52u, texts.size());
+    // Columns from the top chair's right-hand neighbour: West, North, East,
+    // South; West leads and wins every trick.
+    for (int row = 0; row < 13; ++row) {
+        EXPECT_TRUE(list->GetRowLabel(row)->IsShown());
+        EXPECT_EQ(translations->GetCardText(Card(40 + row), false), texts[row * 4]) << row;
+        EXPECT_EQ(translations->GetCardText(Card(27 + row), false), texts[row * 4 + 3]) << row;
+        for (int column = 0; column < 4; ++column) {
+            const TrickCardPanel* cell = list->GetCell(row, column);
+            EXPECT_EQ(column == 0, cell->HasLeadMarker()) << row << " " << column;
+            EXPECT_EQ(column == 0, cell->IsFramed()) << row << " " << column;
+            EXPECT_FALSE(cell->GetCard().played);
+        }
+    }
+    EXPECT_EQ(" 1 ", list->GetRowLabel(0)->GetLabel());
+    EXPECT_EQ("13 ", list->GetRowLabel(12)->GetLabel());
+    // No further card: nothing changes.
+    EXPECT_FALSE(list->Play(true));
+    EXPECT_EQ(texts, list->GetCellTexts());
+    // Rebuilding from the record gives the same list, and the record keeps
+    // its played cards.
+    list->Rebuild();
+    EXPECT_EQ(texts, list->GetCellTexts());
+    EXPECT_TRUE(game.GetHistory()->tricks[0].cards[0].played);
+    EXPECT_EQ(texts, panel->GetFrameTricksPanel()->GetCellTexts());
+}
+
+TEST_F(PlayingTest, TheLeadCellStandsInTheLeadersColumn)
+{
+    StartPlay();
+    Echo(W, Card(40));
+    TricksPanel* list = panel->GetTricksPanel();
+    EXPECT_EQ((std::vector<std::string>{translations->GetCardText(Card(40), false), "", "", ""}), list->GetCellTexts());
+    EXPECT_TRUE(list->GetCell(0, 0)->HasLeadMarker());
+    EXPECT_FALSE(list->GetCell(0, 1)->IsShown());
+    // Seen from East the columns are North, East, South, West: the lead in
+    // the fourth.
+    list->SetViewChair(Chair(E));
+    EXPECT_EQ((std::vector<std::string>{"", "", "", translations->GetCardText(Card(40), false)}),
+              list->GetCellTexts());
+}
+
+TEST_F(PlayingTest, ClosingTheFloatingTrickListTurnsTheReviewOff)
+{
+    panel->SetTricksDocked(false);
+    panel->ShowTricks(true);
+    TricksFrame* frame = panel->GetTricksFrame();
+    ASSERT_TRUE(frame->IsOnScreen());
+    frame->Close();
+    Pump();
+    EXPECT_FALSE(frame->IsOnScreen());
+    EXPECT_FALSE(frame->IsBeingDeleted());
+    EXPECT_EQ(1, host.Count("ReviewTricks 0"));
+    EXPECT_EQ(1, host.Count("FocusOnChat"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
+{
+    User anna;
+    anna.userName = "anna";
+    controller->OnUserMoved(&anna, Chair(N));
+    controller->OnUserMoved(&user, Chair(S));
+    using H = HandPanel;
+    EXPECT_TRUE(Hand(S)->PlayerMenuItems().empty());  // the user's own seat
+    EXPECT_TRUE(Hand(W)->PlayerMenuItems().empty());  // a free seat
+    EXPECT_EQ((std::vector<int>{H::ID_PRIVATE_CHAT, H::ID_ADD_CONTACT, H::ID_FOLLOW, H::ID_SHOW_IDENTITY}),
+              Hand(N)->PlayerMenuItems());
+    settings->followPlayer = "anna";
+    EXPECT_EQ(H::ID_UNFOLLOW, Hand(N)->PlayerMenuItems()[2]);
+    settings->activityType = ACTIVITY_VUGRAPH;
+    EXPECT_EQ((std::vector<int>{H::ID_SHOW_IDENTITY}), Hand(N)->PlayerMenuItems());
+
+    for (int id : {H::ID_PRIVATE_CHAT, H::ID_ADD_CONTACT, H::ID_FOLLOW, H::ID_UNFOLLOW, H::ID_SHOW_IDENTITY}) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        Hand(N)->OnMenu(event);
+    }
+    EXPECT_EQ((std::vector<std::string>{"OpenPrivateChat anna", "AddContact anna", "FollowPlayer anna 1",
+                                        "FollowPlayer anna 0", "ShowIdentity anna"}),
+              std::vector<std::string>(host.calls.end() - 5, host.calls.end()));
+
+    // Double clicks on captions: the identity, or a seat request unless the
+    // seats are reserved (a table host may still ask).
+    auto doubleClick = [&](int chair) {
+        wxMouseEvent event(wxEVT_LEFT_DCLICK);
+        event.SetEventObject(Hand(chair));
+        Hand(chair)->OnTitleMouse(event);
+    };
+    host.calls.clear();
+    doubleClick(N);
+    doubleClick(W);
+    controller->reserved = true;
+    doubleClick(E);
+    user.state = STATE_TABLE;
+    doubleClick(E);
+    EXPECT_EQ((std::vector<std::string>{"ShowIdentity anna", "RequestSit 3", "RequestSit 1"}), host.calls);
+}
+
+}  // namespace

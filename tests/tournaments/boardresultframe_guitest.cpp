@@ -1,0 +1,256 @@
+// The board-results window under Xvfb over a real board store: the reload
+// for an activity, the current game with its title and buttons, records
+// asked from the server when their players are missing, the open page
+// following results and records, erasures, match results, and how the
+// window hides.
+#include "controls/labellistbox.h"
+#include "controls/support/pending.h"
+#include "model/activityprocess.h"
+#include "model/boardstore.h"
+#include "model/matchresult.h"
+#include "protocol/support/fakes.cpp"
+#include "table/gamefieldpanel.h"
+#include "table/gameplayedpanel.h"
+#include "table/placeholders_detail.h"
+#include "table/support/playedboardshome.h"
+#include "tournaments/boardresultframe.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class RecordingResultsHost : public BoardResultHost {
+public:
+    PlayedBoardsHome* home = nullptr;
+    bool minimised = false;
+    std::vector<std::string> calls;
+
+    const ClientUser* GetUser() const override { return &home->owner.user; }
+    ServerCommand* GetServerCommand() override { return &home->command; }
+    void ShowGameDetail(const CHistory& game) override
+    {
+        calls.push_back("ShowGameDetail " + RecordingPlayedOwner::Name(&game));
+    }
+    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(std::string("Float ") + (on ? "1" : "0")); }
+    bool IsMainWindowMinimised() const override { return minimised; }
+};
+
+class BoardResults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        main = new wxFrame(nullptr, wxID_ANY, "main");
+        window = new BoardResultFrame(main, BoardResultFrame::ID_FRAME, "BoardResultFrame");
+        auto owned = std::make_unique<RecordingResultsHost>();
+        host = owned.get();
+        host->home = &home;
+        window->SetHost(std::move(owned));
+        host->calls.clear();
+        activity.type = 2;
+    }
+    void TearDown() override
+    {
+        window->Clear();
+        window->Close(true);
+        main->Destroy();
+        ProcessPending();
+    }
+
+    // A stored board numbered n with the user's finished play (id n * 10,
+    // all four players known unless said) and another table's play (n * 10 + 1).
+    CBoard* Stored(int number, bool complete = true)
+    {
+        std::shared_ptr<CBoard> board = activity.GetBoards()->CreateBoard(number);
+        board->number = number;
+        board->scoring = 3;
+        PlaySpec own;
+        own.id = number * 10;
+        if (!complete)
+            own.north.clear();
+        AddOwnPlay(*board, own);
+        PlaySpec other;
+        other.id = number * 10 + 1;
+        other.north = "x";
+        AddPlay(*board, other);
+        return board.get();
+    }
+    std::string PlayedRows() const
+    {
+        std::string out;
+        LabelListBox* list = window->GetPlayedPanel()->GetList();
+        for (unsigned row = 0; row < list->GetCount(); ++row) {
+            const auto* board = static_cast<const CBoard*>(list->GetItemData(row));
+            out += (out.empty() ? "" : " ") + (board ? "B" + std::to_string(board->number) : std::string("R"));
+        }
+        return out;
+    }
+    std::string Current() const { return RecordingPlayedOwner::Name(window->GetCurrentGame()); }
+    int Page() const { return window->GetNotebook()->GetSelection(); }
+
+    PlayedBoardsHome home;
+    ActivityProcess activity;
+    wxFrame* main = nullptr;
+    BoardResultFrame* window = nullptr;
+    RecordingResultsHost* host = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BoardResults, BuiltHiddenWithItsPagesAndHidesOnClose)
+{
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(window->GetName(), "BoardResultFrame");
+    EXPECT_EQ(window->GetTitle(), "Board Results");
+    EXPECT_EQ(window->GetNotebook()->GetPageCount(), 3u);
+    EXPECT_EQ(window->GetNotebook()->GetPageText(0), "Boards");
+    EXPECT_FALSE(window->GetPreviousButton()->IsEnabled());
+
+    window->Show();
+    window->GetTopCheckBox()->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, BoardResultFrame::ID_TOP);
+    window->GetEventHandler()->ProcessEvent(tick);
+    EXPECT_EQ((std::vector<std::string>{"Float 1"}), host->calls);
+    // F7 (the hidden Close button's command) hides; a minimised main window keeps it.
+    host->minimised = true;
+    wxCommandEvent f7(wxEVT_MENU, BoardResultFrame::ID_CLOSE);
+    window->GetEventHandler()->ProcessEvent(f7);
+    EXPECT_TRUE(window->IsShown());
+    host->minimised = false;
+    window->GetEventHandler()->ProcessEvent(f7);
+    EXPECT_FALSE(window->IsShown());
+}
+
+TEST_F(BoardResults, ReloadListsTheStoredBoardsAndSelectsTheLast)
+{
+    window->SetActivityProcess(&activity);
+    EXPECT_EQ(PlayedRows(), "");
+    EXPECT_EQ(Current(), "none");
+
+    Stored(1);
+    CBoard* live = Stored(2);
+    live->SetCurrentHistory(CBoard::LIVE_ID);  // being played: no row
+    Stored(3);
+    activity.GetBoards()->GetMatchResults()->GetOrCreate(1)->ownResult = 4;
+    window->SetActivityProcess(&activity);
+    EXPECT_EQ(PlayedRows(), "B1 R B3");
+    EXPECT_EQ(Current(), "3/30");
+    EXPECT_EQ(window->GetTitle(), "Board Results - Teams 3");
+    EXPECT_TRUE(window->GetPreviousButton()->IsEnabled());
+    EXPECT_FALSE(window->GetNextButton()->IsEnabled());
+
+    // Previous moves over board rows only and follows the open page.
+    wxCommandEvent previous(wxEVT_BUTTON, BoardResultFrame::ID_PREVIOUS);
+    window->GetEventHandler()->ProcessEvent(previous);
+    EXPECT_EQ(Current(), "1/10");
+    EXPECT_FALSE(window->GetPreviousButton()->IsEnabled());
+    EXPECT_TRUE(window->GetNextButton()->IsEnabled());
+}
+
+TEST_F(BoardResults, IncompleteRecordIsAskedOnceAndShownWhenItArrives)
+{
+    CBoard* board = Stored(4, false);
+    window->SetActivityProcess(&activity);
+    home.Sent();
+    CHistory* own = board->GetCurrentHistory();
+    window->ShowGameDetail(*own);
+    EXPECT_EQ((std::vector<std::string>{"41|4|40$"}), home.Sent());
+    EXPECT_EQ(window->GetDetailPanel()->GetGame(), nullptr);
+    EXPECT_EQ(Page(), BoardResultFrame::PAGE_BOARDS);
+
+    // The record arrives (not update-only) on the Fields page: the detail
+    // page opens with it.
+    window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
+    ProcessPending();
+    own->names[0] = "n";
+    window->UpdateGame(*own, false);
+    EXPECT_EQ(Page(), BoardResultFrame::PAGE_DETAIL);
+    EXPECT_EQ(window->GetDetailPanel()->GetGame(), own);
+    EXPECT_EQ(Current(), "4/40");
+
+    // A complete record is shown at once.
+    CHistory* other = board->FindHistory(41);
+    window->ShowGameDetail(*other);
+    EXPECT_TRUE(home.Sent().empty());
+    EXPECT_EQ(window->GetDetailPanel()->GetGame(), other);
+}
+
+TEST_F(BoardResults, ResultsUpdateTheOpenPage)
+{
+    CBoard* board = Stored(5);
+    window->SetActivityProcess(&activity);
+    window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
+    ProcessPending();
+    EXPECT_EQ(window->GetFieldPanel()->GetList()->GetCount(), 2u);
+    PlaySpec late;
+    late.id = 52;
+    AddPlay(*board, late);
+    window->UpdateBoard(*board);
+    EXPECT_EQ(window->GetFieldPanel()->GetList()->GetCount(), 3u);
+    // Double click in the field: the main window shows the detail.
+    window->GetFieldPanel()->GetList()->SetSelection(0);
+    wxCommandEvent click(wxEVT_LISTBOX_DCLICK, GameFieldPanel::ID_LIST);
+    click.SetEventObject(window->GetFieldPanel()->GetList());
+    window->GetFieldPanel()->GetList()->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(host->calls.size(), 1u);
+    EXPECT_EQ(host->calls[0].rfind("ShowGameDetail 5/", 0), 0u) << host->calls[0];
+}
+
+TEST_F(BoardResults, ErasuresKeepWhatIsStillTrue)
+{
+    CBoard* b6 = Stored(6);
+    CBoard* b7 = Stored(7);
+    window->SetActivityProcess(&activity);
+    EXPECT_EQ(PlayedRows(), "B6 B7");
+
+    // Another table's play of board 6 goes: the user's own row stays (the
+    // field does not show board 6).
+    window->RemoveGame(*b6->FindHistory(61));
+    b6->RemoveHistory(61);
+    EXPECT_EQ(PlayedRows(), "B6 B7");
+    // The user's own play goes: its row goes.
+    window->RemoveGame(*b6->GetCurrentHistory());
+    b6->RemoveHistory(60);
+    EXPECT_EQ(PlayedRows(), "B7");
+
+    // Erasing the current game's board empties and hides the detail and
+    // resets the title.
+    window->ShowGameDetail(*b7->GetCurrentHistory());
+    EXPECT_EQ(Current(), "7/70");
+    window->RemoveBoard(*b7);
+    EXPECT_EQ(PlayedRows(), "");
+    EXPECT_EQ(Current(), "none");
+    EXPECT_EQ(window->GetTitle(), "Board Results");
+    EXPECT_FALSE(window->GetDetailPanel()->IsShown());
+    EXPECT_EQ(window->GetDetailPanel()->GetGame(), nullptr);
+}
+
+TEST_F(BoardResults, MatchResultsNotKeptByTheStoreStayValid)
+{
+    CBoard* b8 = Stored(8);
+    window->SetActivityProcess(&activity);
+    window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
+    ProcessPending();
+    {
+        auto result = std::make_shared<MatchResult>();
+        result->key = 99;  // a board the store does not hold
+        result->ownResult = 11;
+        window->SetMatchResult(result);
+    }
+    EXPECT_EQ(Page(), BoardResultFrame::PAGE_BOARDS);
+    EXPECT_EQ(PlayedRows(), "B8 R");
+    // The row is drawn from the record the window keeps.
+    window->GetPlayedPanel()->GetList()->RefreshAll();
+    window->Show();
+    ProcessPending();
+    EXPECT_NE(window->GetPlayedPanel()->GetList()->GetString(1).Find("we 11 IMP"), wxNOT_FOUND);
+    // Erasing a board reads every result row's board id.
+    window->RemoveBoard(*b8);
+    EXPECT_EQ(PlayedRows(), "R");
+}

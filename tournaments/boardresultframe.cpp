@@ -1,0 +1,459 @@
+#include "tournaments/boardresultframe.h"
+
+#include "app/config.h"
+#include "app/err.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/activityprocess.h"
+#include "model/activitytype.h"
+#include "model/board.h"
+#include "model/boardstore.h"
+#include "model/history.h"
+#include "model/matchresult.h"
+#include "protocol/servercommand.h"
+#include "table/gamefieldpanel.h"
+#include "table/gameplayedpanel.h"
+#include "table/placeholders_detail.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+wxIMPLEMENT_CLASS(BoardResultFrame, wxFrame);
+
+namespace {
+
+wxString Tr(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+}  // namespace
+
+BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                                   const wxSize& size, long style)
+{
+    if (!style)
+        style = wxCAPTION | wxSIMPLE_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER |
+                wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+    wxFrame::Create(parent, id, title, pos, size, style, "frame");
+    CreateControls();
+    Centre(wxBOTH);
+    UpdateGUI();
+    UpdateTexts();
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
+        SetIcons(top->GetIcons());
+    SetName("BoardResultFrame");
+    if (config)
+        config->LoadSizeAndPosition(this);
+
+    wxAcceleratorEntry keys[1];
+    keys[0].Set(wxACCEL_NORMAL, WXK_F7, ID_CLOSE);
+    SetAcceleratorTable(wxAcceleratorTable(1, keys));
+
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        if (config)
+            config->SaveWindowSizeAndPosition(this);
+        event.Skip();
+    });
+    Bind(wxEVT_SIZE, &BoardResultFrame::OnSize, this);
+    Bind(wxEVT_CLOSE_WINDOW, &BoardResultFrame::OnClose, this);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        topCheck->Refresh(false);
+        event.Skip();
+    });
+    Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &BoardResultFrame::OnPageChanged, this, ID_NOTEBOOK);
+    Bind(wxEVT_BUTTON, &BoardResultFrame::OnPrevious, this, ID_PREVIOUS);
+    Bind(wxEVT_BUTTON, &BoardResultFrame::OnNext, this, ID_NEXT);
+    // F7 arrives as a menu command of the accelerator, the hidden button as a click.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+        if (host)
+            host->FloatOnParent(this, topCheck->GetValue());
+    }, ID_TOP);
+}
+
+BoardResultFrame::~BoardResultFrame() = default;
+
+void BoardResultFrame::SetHost(std::unique_ptr<BoardResultHost> services)
+{
+    host = std::move(services);
+    if (host)
+        host->FloatOnParent(this, false);
+}
+
+void BoardResultFrame::CreateControls()
+{
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxSize(300, 200), wxTAB_TRAVERSAL | wxBORDER_NONE,
+                              "panel");
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    frameSizer->Add(panel, 1, wxEXPAND);
+    SetSizer(frameSizer);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(sizer);
+
+    notebook = new wxNotebook(panel, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE,
+                              "notebook");
+    notebook->SetBackgroundColour(wxColour(255, 255, 255));
+    sizer->Add(notebook, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
+    playedPage = new GamePlayedPanel(notebook, ID_PLAYED, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    notebook->AddPage(playedPage, "&Boards");
+    fieldPage = new GameFieldPanel(notebook, ID_FIELD, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    notebook->AddPage(fieldPage, "&Fields");
+    detailPage = new GameDetailPanel(notebook, ID_DETAIL, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    notebook->AddPage(detailPage, "Detail");
+    playedPage->SetOwner(this);
+    fieldPage->SetOwner(this);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
+    previousButton = new wxButton(panel, ID_PREVIOUS, "<", wxDefaultPosition, wxSize(50, -1), 0, wxDefaultValidator,
+                                  "button");
+    nextButton = new wxButton(panel, ID_NEXT, ">", wxDefaultPosition, wxSize(50, -1), 0, wxDefaultValidator, "button");
+    auto* close = new wxButton(panel, ID_CLOSE, "&Close");
+    close->Hide();
+    buttons->Add(previousButton, 0, wxALL, 5);
+    buttons->Add(nextButton, 0, wxALL, 5);
+    buttons->Add(close, 0, wxALL, 5);
+    previousButton->Disable();
+    nextButton->Disable();
+
+    topCheck = new wxCheckBox(panel, ID_TOP, "&Top", wxPoint(300, 10), wxDefaultSize, 0, wxDefaultValidator, "check");
+}
+
+void BoardResultFrame::UpdateTexts()
+{
+    SetTitle(Tr("FBOARDRESULT_TITLE"));
+    // GTK's notebook tabs show no mnemonics: the markers would stand as they are.
+    auto page = [](const std::string& key) { return wxString::FromUTF8(StripAmpersands(Tr(key).utf8_string())); };
+    notebook->SetPageText(PAGE_BOARDS, page("FBOARDRESULT_TAB1"));
+    notebook->SetPageText(PAGE_FIELD, page("FBOARDRESULT_TAB2"));
+    notebook->SetPageText(PAGE_DETAIL, page("FBOARDRESULT_TAB3"));
+}
+
+void BoardResultFrame::UpdateGUI()
+{
+    try {
+        if (fonts) {
+            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
+            notebook->SetFont(font);
+            topCheck->SetFont(font);
+            SetFont(font);
+            previousButton->SetFont(font);
+            nextButton->SetFont(font);
+        }
+        playedPage->UpdateFonts();
+        fieldPage->UpdateFonts();
+        detailPage->UpdateFonts();
+        Layout();
+        PlaceTopCheckBox();
+        Refresh();
+    } catch (const std::exception& e) {
+        Err::RaiseException("BoardResultFrame::UpdateGUI()", e);
+    }
+}
+
+void BoardResultFrame::PlaceTopCheckBox()
+{
+    const int width = topCheck->GetSize().GetWidth();
+    topCheck->Move(GetSize().GetWidth() - width - 20, 10);
+    topCheck->Refresh();
+}
+
+void BoardResultFrame::ChangePage(int page)
+{
+    if (notebook->GetSelection() != page)
+        notebook->ChangeSelection(static_cast<size_t>(page));
+}
+
+// ---- the owner of the lists ----------------------------------------------------
+
+const ClientUser* BoardResultFrame::GetUser() const
+{
+    return host ? host->GetUser() : nullptr;
+}
+
+ServerCommand* BoardResultFrame::GetServerCommand()
+{
+    return host ? host->GetServerCommand() : nullptr;
+}
+
+bool BoardResultFrame::IsCompetition() const
+{
+    return activity && activity->type == ACTIVITY_COMPETITION;
+}
+
+void BoardResultFrame::SelectGame(const CHistory* game)
+{
+    currentGame = game;
+    if (game && game->board && language)
+        SetTitle(wxString::Format("%s - %s %d", Tr("FBOARDRESULT_TITLE"),
+                                  wxString::FromUTF8(language->GetScoringName(game->board->scoring)),
+                                  game->board->number));
+    else
+        SetTitle(Tr("FBOARDRESULT_TITLE"));
+    previousButton->Enable(playedPage->HasPrevious());
+    nextButton->Enable(playedPage->HasNext());
+}
+
+void BoardResultFrame::AskForRecord(const CHistory& game)
+{
+    detailPage->Clear();
+    if (ServerCommand* command = GetServerCommand())
+        if (game.board)
+            command->HistoryResult(game.board->id, game.id);
+}
+
+void BoardResultFrame::ShowDetail(const CHistory& game, bool update)
+{
+    detailPage->Show();
+    detailPage->ShowGame(&game, update);
+}
+
+void BoardResultFrame::ShowGameDetail(const CHistory* game)
+{
+    if (game)
+        SelectGame(game);
+    if (!currentGame)
+        return;
+    if (currentGame->HasAllPlayers()) {
+        wxBusyCursor busy;
+        ShowDetail(*currentGame, false);
+        ChangePage(PAGE_DETAIL);
+    } else {
+        AskForRecord(*currentGame);
+    }
+}
+
+void BoardResultFrame::ShowGameDetail(const CHistory& game)
+{
+    ShowGameDetail(&game);
+}
+
+void BoardResultFrame::ShowGameDetailRaised(const CHistory* game)
+{
+    if (!game)
+        return;
+    if (host)
+        host->ShowGameDetail(*game);
+    else
+        ShowGameDetail(game);
+}
+
+// ---- events --------------------------------------------------------------------
+
+void BoardResultFrame::OnPageChanged(wxBookCtrlEvent& event)
+{
+    if (event.GetEventObject() != notebook) {
+        event.Skip();
+        return;
+    }
+    switch (event.GetSelection()) {
+    case PAGE_BOARDS:
+        if (!currentGame) {
+            const CBoard* board = playedPage->GetSelectedBoard();
+            SelectGame(board ? board->GetCurrentHistory() : nullptr);
+        }
+        break;
+    case PAGE_FIELD:
+        fieldPage->ShowBoard(currentGame, true);
+        break;
+    case PAGE_DETAIL:
+        if (currentGame && currentGame->names[0].empty()) {
+            // An incomplete record: asked once, shown when it arrives.
+            AskForRecord(*currentGame);
+            return;
+        }
+        if (currentGame)
+            ShowDetail(*currentGame, false);
+        else
+            detailPage->ShowGame(nullptr, false);
+        break;
+    default:
+        break;
+    }
+    event.Skip();
+}
+
+void BoardResultFrame::OnPrevious(wxCommandEvent&)
+{
+    playedPage->SelectPrevious();
+    if (currentGame && currentGame->board)
+        UpdateBoard(*currentGame->board);
+}
+
+void BoardResultFrame::OnNext(wxCommandEvent&)
+{
+    playedPage->SelectNext();
+    if (currentGame && currentGame->board)
+        UpdateBoard(*currentGame->board);
+}
+
+void BoardResultFrame::OnSize(wxSizeEvent& event)
+{
+    try {
+        if (config)
+            config->SaveWindowSizeAndPosition(this);
+        PlaceTopCheckBox();
+    } catch (const std::exception& e) {
+        Err::RaiseException("BoardResultFrame::OnSize( wxSizeEvent& event )", e);
+    }
+    event.Skip();
+}
+
+void BoardResultFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto()) {
+        event.Veto();
+        if (!host || !host->IsMainWindowMinimised())
+            Hide();
+        return;
+    }
+    if (host)
+        host->FloatOnParent(this, false);
+    Destroy();
+}
+
+// ---- from the main window ------------------------------------------------------
+
+void BoardResultFrame::Clear()
+{
+    SelectGame(nullptr);
+    playedPage->Clear();
+    fieldPage->Clear();
+    detailPage->Clear();
+    matchResults.clear();
+    ChangePage(PAGE_BOARDS);
+}
+
+void BoardResultFrame::SetActivityProcess(ActivityProcess* record)
+{
+    activity = record;
+    Reload();
+}
+
+void BoardResultFrame::Reload()
+{
+    Clear();
+    BoardStore* store = activity ? activity->GetBoards() : nullptr;
+    if (!store)
+        return;
+    // A copy: nothing below may change the store, but the list is walked whole.
+    const auto boards = store->GetBoards();
+    const CBoard* last = nullptr;
+    for (const std::shared_ptr<CBoard>& board : boards) {
+        playedPage->AddOrUpdateBoard(board.get(), true);
+        if (const std::shared_ptr<MatchResultCache>& cache = store->GetMatchResults())
+            if (std::shared_ptr<MatchResult> result = cache->Find(board->id)) {
+                matchResults.push_back(result);
+                playedPage->SetMatchResult(result.get());
+            }
+        last = board.get();
+    }
+    if (last && last->GetCurrentHistory())
+        SelectGame(last->GetCurrentHistory());
+}
+
+void BoardResultFrame::UpdateBoard(const CBoard& board)
+{
+    switch (notebook->GetSelection()) {
+    case PAGE_BOARDS:
+        playedPage->AddOrUpdateBoard(&board, false);
+        break;
+    case PAGE_FIELD:
+        if (currentGame && currentGame->board == &board)
+            fieldPage->FillBoard(&board);
+        break;
+    case PAGE_DETAIL:
+        if (currentGame && currentGame->board == &board)
+            ShowDetail(*currentGame, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void BoardResultFrame::UpdateGame(const CHistory& game, bool updateOnly)
+{
+    if (!currentGame)
+        SelectGame(&game);
+    if (game.board && game.board->GetCurrentHistory() == &game)
+        playedPage->ShowGame(&game, !updateOnly);
+    const int page = notebook->GetSelection();
+    if (updateOnly) {
+        if (page == PAGE_BOARDS || page == PAGE_FIELD) {
+            if (currentGame && currentGame->board == game.board)
+                fieldPage->ShowBoard(&game, false);
+        } else if (page == PAGE_DETAIL && currentGame == &game) {
+            ShowDetail(game, true);
+        }
+        return;
+    }
+    if (page == PAGE_BOARDS) {
+        SelectGame(&game);
+        return;
+    }
+    ChangePage(PAGE_DETAIL);
+    ShowDetail(game, true);
+    SelectGame(&game);
+}
+
+void BoardResultFrame::RemoveBoard(const CBoard& board)
+{
+    playedPage->RemoveBoard(&board);
+    fieldPage->RemoveBoard(&board);
+    if (currentGame && currentGame->board == &board) {
+        detailPage->Clear();
+        detailPage->Hide();
+        SelectGame(nullptr);
+    }
+}
+
+void BoardResultFrame::RemoveGame(const CHistory& game)
+{
+    fieldPage->RemoveGame(&game);
+    // The user's own row goes only with his own play of the board, and only
+    // while the field does not show that board with rows left.
+    if (game.board && fieldPage->GetRowOfBoard(game.board) == 0 && game.board->GetCurrentHistory() == &game)
+        playedPage->RemoveBoard(game.board);
+    if (currentGame != &game)
+        return;
+    detailPage->Clear();
+    detailPage->Hide();
+    switch (notebook->GetSelection()) {
+    case PAGE_BOARDS: {
+        const CBoard* board = playedPage->GetSelectedBoard();
+        const CHistory* play = board ? board->GetCurrentHistory() : nullptr;
+        SelectGame(play == &game ? nullptr : play);
+        break;
+    }
+    case PAGE_FIELD:
+        SelectGame(fieldPage->GetSelectedGame());
+        break;
+    default:
+        SelectGame(nullptr);
+        break;
+    }
+}
+
+void BoardResultFrame::SetMatchResult(std::shared_ptr<MatchResult> result)
+{
+    if (!result)
+        return;
+    if (std::find(matchResults.begin(), matchResults.end(), result) == matchResults.end())
+        matchResults.push_back(result);
+    playedPage->SetMatchResult(result.get());
+    ChangePage(PAGE_BOARDS);
+}
+
+void BoardResultFrame::OnSearchResult(int boardId, const std::string& player, int result)
+{
+    fieldPage->OnSearchResult(boardId, player, result);
+}

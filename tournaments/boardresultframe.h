@@ -1,0 +1,125 @@
+#pragma once
+// BoardResultFrame: the satellite window in which the user looks back at the
+// boards of the current activity: the boards he played (page 0), the field
+// of one board (page 1) and the detail of one game (page 2). It keeps one
+// current game, titles itself after it, moves to the previous or next played
+// board, and turns the server's board results, game records, erasures and
+// match results into updates of the open page. A game record without its
+// players is asked from the server (CMD_HISTORY_RESULT) before it is shown.
+//
+// The main window makes it once, hidden, and feeds it; F7 and a refusable
+// close hide it. The records it shows belong to the activity's board store;
+// match results handed to it are kept here as long as their rows.
+#include "table/playedboardsowner.h"
+
+#include <wx/frame.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ActivityProcess;
+class CBoard;
+class GameDetailPanel;
+class GameFieldPanel;
+class GamePlayedPanel;
+class MatchResult;
+class wxBookCtrlEvent;
+class wxButton;
+class wxCheckBox;
+class wxNotebook;
+
+// What the window needs of the main window.
+class BoardResultHost {
+public:
+    virtual ~BoardResultHost() = default;
+    virtual const ClientUser* GetUser() const = 0;
+    virtual ServerCommand* GetServerCommand() = 0;
+    // The main window shows the game on the detail page and raises the window.
+    virtual void ShowGameDetail(const CHistory& game) = 0;
+    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
+    virtual bool IsMainWindowMinimised() const = 0;
+};
+
+class BoardResultFrame : public wxFrame, public PlayedBoardsOwner {
+public:
+    enum {
+        ID_FRAME = 10058,
+        ID_PANEL = 10064,
+        ID_NOTEBOOK = 10059,
+        ID_PLAYED = 10061,
+        ID_FIELD = 10062,
+        ID_DETAIL = 10063,
+        ID_PREVIOUS = 10000,
+        ID_NEXT = 10001,
+        ID_CLOSE = 5001,
+        ID_TOP = 10060,
+    };
+    enum Page { PAGE_BOARDS = 0, PAGE_FIELD = 1, PAGE_DETAIL = 2 };
+
+    BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
+                     const wxSize& size = wxSize(450, 550), long style = 0);
+    ~BoardResultFrame() override;
+
+    void SetHost(std::unique_ptr<BoardResultHost> host);
+
+    // ---- from the main window --------------------------------------------
+    void UpdateGUI();
+    void Clear();
+    void SetActivityProcess(ActivityProcess* activity);
+    void UpdateBoard(const CBoard& board);
+    // A game record arrived (updateOnly: a refresh, not the record asked for).
+    void UpdateGame(const CHistory& game, bool updateOnly);
+    void RemoveBoard(const CBoard& board);
+    void RemoveGame(const CHistory& game);
+    void SetMatchResult(std::shared_ptr<MatchResult> result);
+    void OnSearchResult(int boardId, const std::string& player, int result);
+    void ShowGameDetail(const CHistory& game);
+
+    // ---- PlayedBoardsOwner -----------------------------------------------
+    void SelectGame(const CHistory* game) override;
+    void ShowGameDetail(const CHistory* game) override;
+    void ShowGameDetailRaised(const CHistory* game) override;
+    const ClientUser* GetUser() const override;
+    ServerCommand* GetServerCommand() override;
+    bool IsCompetition() const override;
+
+    const CHistory* GetCurrentGame() const { return currentGame; }
+    wxNotebook* GetNotebook() const { return notebook; }
+    GamePlayedPanel* GetPlayedPanel() const { return playedPage; }
+    GameFieldPanel* GetFieldPanel() const { return fieldPage; }
+    GameDetailPanel* GetDetailPanel() const { return detailPage; }
+    wxButton* GetPreviousButton() const { return previousButton; }
+    wxButton* GetNextButton() const { return nextButton; }
+    wxCheckBox* GetTopCheckBox() const { return topCheck; }
+
+private:
+    void CreateControls();
+    void UpdateTexts();
+    void Reload();
+    void PlaceTopCheckBox();
+    void ChangePage(int page);
+    void AskForRecord(const CHistory& game);
+    void ShowDetail(const CHistory& game, bool update);
+
+    void OnClose(wxCloseEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnPrevious(wxCommandEvent& event);
+    void OnNext(wxCommandEvent& event);
+
+    std::unique_ptr<BoardResultHost> host;
+    wxNotebook* notebook = nullptr;
+    GamePlayedPanel* playedPage = nullptr;
+    GameFieldPanel* fieldPage = nullptr;
+    GameDetailPanel* detailPage = nullptr;
+    wxButton* previousButton = nullptr;
+    wxButton* nextButton = nullptr;
+    wxCheckBox* topCheck = nullptr;
+    const CHistory* currentGame = nullptr;
+    ActivityProcess* activity = nullptr;
+    // Match results shown in rows; a result the store does not keep lives here.
+    std::vector<std::shared_ptr<MatchResult>> matchResults;
+
+    wxDECLARE_CLASS(BoardResultFrame);
+};

@@ -1,0 +1,122 @@
+#include "tournaments/carouselfrontpanel.h"
+
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "controls/buttonpanel.h"
+#include "controls/labelctrl.h"
+#include "protocol/webaddress.h"
+
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(CarouselFrontPanel, wxPanel);
+
+namespace {
+
+wxString Tr(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+wxFont Relative(const wxWindow* window, int offset, int weight)
+{
+    if (fonts && window)
+        return fonts->GetRelativeFont(window, offset, weight);
+    wxFont font = window ? window->GetFont() : *wxNORMAL_FONT;
+    font.SetWeight(weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    return font;
+}
+
+}  // namespace
+
+CarouselFrontPanel::CarouselFrontPanel() = default;
+
+CarouselFrontPanel::CarouselFrontPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                                       long style)
+{
+    Create(parent, id, pos, size, style);
+}
+
+bool CarouselFrontPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+{
+    if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
+        return false;
+    CreateControls();
+    if (GetSizer())
+        GetSizer()->Fit(this);
+    UpdateFonts();
+    SetTexts();
+    return true;
+}
+
+void CarouselFrontPanel::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    title = new wxStaticText(this, wxID_STATIC, "Tarvelo", wxDefaultPosition, wxSize(480, -1), wxALIGN_CENTRE_HORIZONTAL);
+    sizer->Add(title, 0, wxEXPAND | wxALL, 10);
+    description = new LabelCtrl(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(480, 100), 0);
+    description->wrap = true;
+    sizer->Add(description, 1, wxEXPAND | wxALL, 10);
+    link = new wxHyperlinkCtrl(this, ID_LINK, "For more information, click here.", wxEmptyString, wxDefaultPosition,
+                               wxDefaultSize, wxHL_DEFAULT_STYLE, "hyperlink");
+    sizer->Add(link, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
+    withPartner = new ButtonPanel(this, ID_WITH_PARTNER, wxDefaultPosition, wxSize(140, 50));
+    withoutPartner = new ButtonPanel(this, ID_WITHOUT_PARTNER, wxDefaultPosition, wxSize(140, 50));
+    row->Add(withPartner, 0, wxALIGN_CENTER_VERTICAL | wxALL | wxFIXED_MINSIZE, 5);
+    row->Add(withoutPartner, 0, wxALIGN_CENTER_VERTICAL | wxALL | wxFIXED_MINSIZE, 5);
+    withPartner->Bind(wxEVT_BUTTON, &CarouselFrontPanel::OnRegister, this);
+    withoutPartner->Bind(wxEVT_BUTTON, &CarouselFrontPanel::OnRegister, this);
+    link->Bind(wxEVT_HYPERLINK, &CarouselFrontPanel::OnLink, this);
+}
+
+ButtonPanel* CarouselFrontPanel::GetButton(int id) const
+{
+    return id == ID_WITH_PARTNER ? withPartner : id == ID_WITHOUT_PARTNER ? withoutPartner : nullptr;
+}
+
+void CarouselFrontPanel::SetTexts()
+{
+    title->SetLabel(Tr("FCAROUSEL_TITLE"));
+    description->SetLabel(Tr("CAROUSEL_DESCRIPTION"));
+    withoutPartner->SetLabel(Tr("BUTTON_REGISTER_WITHOUT_PARTNER"));
+    withPartner->SetLabel(Tr("BUTTON_REGISTER_WITH_PARTNER"));
+    link->SetURL(Tr("CAROUSEL_INFORMATION_HYPERLINK"));
+    link->SetLabel(Tr("CAROUSEL_INFORMATION_HYPERLINK_DESC"));
+    Layout();
+}
+
+void CarouselFrontPanel::UpdateFonts()
+{
+    description->SetBackgroundColour(GetBackgroundColour());
+    withPartner->SetBackgroundColour(GetBackgroundColour());
+    withoutPartner->SetBackgroundColour(GetBackgroundColour());
+    title->SetFont(Relative(GetParent(), 4, 700));
+    description->SetFont(Relative(GetParent(), 0, 400));
+    link->SetFont(Relative(GetParent(), 0, 400));
+    withPartner->SetFont(Relative(GetParent(), 0, 700));
+    withoutPartner->SetFont(Relative(GetParent(), 0, 700));
+    const wxSize buttonSize = FromDIP(config && config->sizeIndex == 1 ? wxSize(160, 50) : wxSize(140, 50));
+    withPartner->SetMinSize(buttonSize);
+    withoutPartner->SetMinSize(buttonSize);
+    Layout();
+}
+
+void CarouselFrontPanel::OnRegister(wxCommandEvent& event)
+{
+    if (registerHandler)
+        registerHandler(event.GetEventObject() == withPartner || event.GetId() == ID_WITH_PARTNER);
+}
+
+void CarouselFrontPanel::OnLink(wxHyperlinkEvent& event)
+{
+    // Only a web page is ever opened.
+    const std::string address = event.GetURL().utf8_string();
+    if (IsWebAddress(address))
+        wxLaunchDefaultBrowser(event.GetURL());
+}

@@ -1,0 +1,186 @@
+#include "tournaments/participantaddframe.h"
+
+#include "app/fonts.h"
+#include "app/language.h"
+#include "model/tournament.h"
+#include "tournaments/namevalidator.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr int NAME_LENGTH = 10;
+
+wxString Tr(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+}  // namespace
+
+ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tournament> shownTournament,
+                                         TournamentHost* host)
+    : wxFrame(parent, ID_FRAME, "ParticipantAddFrame", wxDefaultPosition, wxSize(300, 230),
+              wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX, "frame"),
+      tournament(std::move(shownTournament))
+{
+    CreateControls();
+    if (host)
+        validator = std::make_unique<NameValidator>(this, HostNameQuery(*host), HostClock(*host));
+    wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
+    SetAcceleratorTable(wxAcceleratorTable(1, &escape));
+    UpdateCaptions();
+    if (fonts) {
+        const wxFont font = fonts->GetDefaultFont(400);
+        SetFont(font);
+        for (Entry& entry : entries) {
+            entry.label->SetFont(font);
+            entry.field->SetFont(font);
+        }
+        sectionLabel->SetFont(font);
+        okButton->SetFont(font);
+        cancelButton->SetFont(font);
+    }
+    Layout();
+    Fit();
+    UpdateCaptions();
+    AdaptToTournament();
+}
+
+ParticipantAddFrame::~ParticipantAddFrame()
+{
+    validator.reset();
+    onSubmit = nullptr;
+}
+
+void ParticipantAddFrame::CreateControls()
+{
+    auto* frameSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(frameSizer);
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, "panel");
+    frameSizer->Add(panel, 1, wxEXPAND | wxALL, 5);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(top);
+    auto* grid = new wxFlexGridSizer(3, 0, 0);
+    grid->AddGrowableCol(1);
+    top->Add(grid, 0, wxEXPAND | wxALL, 5);
+
+    const int ids[4] = {ID_NAME_A, ID_NAME_B, ID_NAME_C, ID_NAME_D};
+    for (int i = 0; i < 4; ++i) {
+        entries[i].field = new wxTextCtrl(panel, ids[i], wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+        entries[i].field->SetMaxLength(NAME_LENGTH);
+    }
+    entries[0].label = new wxStaticText(panel, wxID_STATIC, "Open");
+    entries[2].label = new wxStaticText(panel, wxID_STATIC, "Closed");
+    // Entries 1 and 3 share the label of their row.
+    entries[1].label = new wxStaticText(panel, wxID_STATIC, wxEmptyString);
+    entries[3].label = new wxStaticText(panel, wxID_STATIC, wxEmptyString);
+    entries[1].label->Hide();
+    entries[3].label->Hide();
+    for (int rowStart : {0, 2}) {
+        grid->Add(entries[rowStart].label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+        grid->Add(entries[rowStart].field, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 4);
+        grid->Add(entries[rowStart + 1].field, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 4);
+    }
+    sectionLabel = new wxStaticText(panel, wxID_STATIC, "Section");
+    sectionChoice = new wxChoice(panel, ID_SECTION);
+    for (const char* letter : {"A", "B", "C", "D"})
+        sectionChoice->Append(letter);
+    grid->Add(sectionLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    grid->Add(sectionChoice, 0, wxALL, 5);
+    grid->AddSpacer(0);
+
+    top->AddStretchSpacer(1);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    buttons->AddStretchSpacer(1);
+    okButton = new wxButton(panel, ID_OK, "&OK");
+    cancelButton = new wxButton(panel, ID_CANCEL, "Cancel");
+    buttons->Add(okButton, 0, wxALL, 4);
+    buttons->Add(cancelButton, 0, wxALL, 5);
+
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Submit(); }, ID_OK);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CANCEL);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CANCEL);
+}
+
+void ParticipantAddFrame::UpdateCaptions()
+{
+    SetTitle(Tr("FPARTICIPANT_TITLE_ADD"));
+    if (tournament) {
+        const int type = tournament->participantType;
+        entries[0].label->SetLabel(Tr(type == 1 ? "L_PLAYER" : (type == 4 ? "L_PAIR_OPEN" : "L_PAIR")));
+        if (type == 4)
+            entries[2].label->SetLabel(Tr("L_PAIR_CLOSED"));
+    }
+    sectionLabel->SetLabel(Tr("L_SECTION"));
+    okButton->SetLabel(Tr("BUTTON_OK"));
+    cancelButton->SetLabel(Tr("BUTTON_CANCEL"));
+}
+
+void ParticipantAddFrame::AdaptToTournament()
+{
+    if (!tournament)
+        return;
+    SetMinSize(wxDefaultSize);
+    if (validator)
+        validator->UnwatchAll();
+    sectionChoice->Clear();
+    sectionChoice->Append("-");
+    const bool sections = tournament->numberOfSections > 0;
+    sectionLabel->Show(sections);
+    sectionChoice->Show(sections);
+    for (int n = 1; n <= std::min(tournament->numberOfSections, 26); ++n)
+        sectionChoice->Append(wxString::Format("%c", static_cast<char>(64 + n)));
+    sectionChoice->SetSelection(0);
+    active.clear();
+    for (Entry& entry : entries) {
+        entry.field->ChangeValue(wxEmptyString);
+        entry.field->Hide();
+        if (entry.label != entries[1].label && entry.label != entries[3].label)
+            entry.label->Hide();
+    }
+    const int count = std::min(std::max(tournament->participantType, 0), 4);
+    for (int i = 0; i < count; ++i) {
+        entries[i].field->Show();
+        if (i == 0 || i == 2)
+            entries[i].label->Show();
+        active.push_back(entries[i]);
+        if (validator)
+            validator->Watch(entries[i].field);
+    }
+    Layout();
+    Fit();
+    SetMinSize(GetSize());
+}
+
+Participant ParticipantAddFrame::Build() const
+{
+    Participant p;
+    for (const Entry& entry : active) {
+        p.AddMember(entry.field->GetValue().Strip(wxString::both).utf8_string());
+    }
+    const int section = sectionChoice->GetSelection();
+    p.section = section == wxNOT_FOUND ? 0 : section;
+    return p;
+}
+
+void ParticipantAddFrame::Submit()
+{
+    if (!onSubmit)
+        return;
+    auto finish = [this] {
+        if (onSubmit)
+            onSubmit(Build());
+        Close(false);
+    };
+    if (validator)
+        validator->validateAndThen(finish);
+    else
+        finish();
+}

@@ -1,0 +1,470 @@
+#include "tournaments/tournamentdirectorframe.h"
+
+#include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
+#include "controls/inputframe.h"
+#include "model/clientuser.h"
+#include "model/tournament.h"
+#include "protocol/servercommand.h"
+#include "tournaments/callsheetpanel.h"
+#include "tournaments/tournamentcontroller.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Chat channels of a broadcast.
+constexpr int CHANNEL_ALL = 8;
+constexpr int CHANNEL_SPECTATORS = 10;
+constexpr int LOBBY_TABLE = 1;
+
+wxString Tr(const std::string& key)
+{
+    return language ? language->Tr(key) : wxString::FromUTF8(key);
+}
+
+const std::vector<NextRoundCriterion> kNewerCriteria = {
+    {0, 2, "NEXTROUND_TIME_FINISHED"},
+    {1, 3, "NEXTROUND_BOARDS_FINISHED"},
+    {2, 4, "NEXTROUND_TIME_AND_BOARDS_FINISHED"},
+    {3, 5, "NEXTROUND_TIME_OR_BOARDS_FINISHED"},
+    {4, 0, "NEXTROUND_ON_BUTTON"},
+};
+const std::vector<NextRoundCriterion> kOlderCriteria = {
+    {0, 2, "NEXTROUND_TIME_FINISHED"},
+    {1, 3, "NEXTROUND_BOARDS_FINISHED"},
+    {2, 4, "NEXTROUND_TIME_AND_BOARDS_FINISHED"},
+    {3, 0, "NEXTROUND_ON_BUTTON"},
+};
+
+}  // namespace
+
+const std::vector<NextRoundCriterion>& NextRoundCriteria(int serverVersion)
+{
+    return serverVersion > TournamentDirectorFrame::CRITERIA_VERSION ? kNewerCriteria : kOlderCriteria;
+}
+
+bool ParseBreakMinutes(const std::string& text, int& minutes)
+{
+    if (text.empty() || text.size() > 9)
+        return false;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    if (value <= 0 || value > INT_MAX / 60)
+        return false;
+    minutes = value;
+    return true;
+}
+
+TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+                                                 const wxPoint& pos, const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style, "TournamentDirectorFrameV3"), timer(this)
+{
+    CreateControls();
+    UpdateGUI();
+    if (parent) {
+        if (auto* owner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)))
+            SetIcons(owner->GetIcons());
+    }
+    UpdateTexts();
+    CreateDialogs();
+    if (!config || !config->LoadSizeAndPosition(this, GetName()))
+        SetSize(wxSize(300, 640));
+    Bind(wxEVT_CLOSE_WINDOW, &TournamentDirectorFrame::OnClose, this);
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) { OnGeometry(event); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnGeometry(event); });
+}
+
+TournamentDirectorFrame::~TournamentDirectorFrame()
+{
+    timer.Stop();
+}
+
+void TournamentDirectorFrame::SetController(TournamentController* owner)
+{
+    controller = owner;
+}
+
+void TournamentDirectorFrame::CreateControls()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(sizer);
+    top = new wxCheckBox(this, ID_TOP, "&Top");
+    sizer->Add(top, 0, wxALL, 5);
+
+    tournamentGroup = new wxStaticBox(this, wxID_ANY, "Tournament");
+    auto* tournamentBox = new wxStaticBoxSizer(tournamentGroup, wxVERTICAL);
+    sizer->Add(tournamentBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    addButton = new wxButton(tournamentGroup, ID_ADD, "&Add");
+    editButton = new wxButton(tournamentGroup, ID_EDIT_PLAYER, "Edit &Player...");
+    spectatorsButton = new wxButton(tournamentGroup, ID_BROADCAST_SPECTATORS, "&Broadcast to spectators...");
+    broadcastButton = new wxButton(tournamentGroup, ID_BROADCAST, "&Broadcast...");
+    for (wxButton* button : {addButton, editButton, spectatorsButton, broadcastButton})
+        tournamentBox->Add(button, 0, wxEXPAND | wxALL, 2);
+
+    progressGroup = new wxStaticBox(this, wxID_ANY, "Progress");
+    auto* progressBox = new wxStaticBoxSizer(progressGroup, wxVERTICAL);
+    sizer->Add(progressBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    criterionChoice = new wxChoice(progressGroup, ID_CRITERION);
+    pauseButton = new wxButton(progressGroup, ID_SET_PAUSE, "Set Pause");
+    progressBox->Add(criterionChoice, 0, wxEXPAND | wxALL, 2);
+    progressBox->Add(pauseButton, 0, wxEXPAND | wxALL, 2);
+
+    timerGroup = new wxStaticBox(this, wxID_ANY, "Timer");
+    auto* timerBox = new wxStaticBoxSizer(timerGroup, wxVERTICAL);
+    sizer->Add(timerBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    timerLabel = new wxStaticText(timerGroup, wxID_ANY, "00:00", wxDefaultPosition, wxDefaultSize,
+                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    timerBox->Add(timerLabel, 0, wxEXPAND | wxALL, 2);
+    auto* plus = new wxBoxSizer(wxHORIZONTAL);
+    const std::pair<int, const char*> steps[] = {
+        {ID_PLUS_30S, "+30s"}, {ID_PLUS_1M, "+1m"}, {ID_PLUS_2M, "+2m"}, {ID_PLUS_5M, "+5m"}};
+    for (const auto& step : steps)
+        plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, wxSize(50, -1)), 1,
+                  wxALL, 1);
+    timerBox->Add(plus, 0, wxEXPAND);
+    nextRoundButton = new wxButton(timerGroup, ID_NEXT_ROUND, "&Next Round");
+    timerBox->Add(nextRoundButton, 0, wxEXPAND | wxALL, 2);
+
+    tableGroup = new wxStaticBox(this, wxID_ANY, "Table");
+    auto* tableBox = new wxStaticBoxSizer(tableGroup, wxVERTICAL);
+    sizer->Add(tableBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    auto* grid = new wxGridSizer(2, 2, 2);
+    gameResultButton = new wxButton(tableGroup, ID_GAME_RESULT, "Game Result");
+    showLogButton = new wxButton(tableGroup, ID_SHOW_LOG, "Show Log");
+    skipBoardButton = new wxButton(tableGroup, ID_SKIP_BOARD, "&Skip Board");
+    undoButton = new wxButton(tableGroup, ID_UNDO, "&Undo");
+    for (wxButton* button : {gameResultButton, showLogButton, skipBoardButton, undoButton})
+        grid->Add(button, 0, wxEXPAND);
+    tableBox->Add(grid, 0, wxEXPAND | wxALL, 2);
+    joinVideoButton = new wxButton(tableGroup, ID_JOIN_VIDEO, "Join Video");
+    lobbyButton = new wxButton(tableGroup, ID_LOBBY, "Lobby");
+    tableBox->Add(joinVideoButton, 0, wxEXPAND | wxALL, 2);
+    tableBox->Add(lobbyButton, 0, wxEXPAND | wxALL, 2);
+
+    callSheetGroup = new wxStaticBox(this, wxID_ANY, "Callsheet");
+    auto* callSheetBox = new wxStaticBoxSizer(callSheetGroup, wxVERTICAL);
+    sizer->Add(callSheetBox, 1, wxEXPAND | wxALL, 5);
+    callSheet = new CallSheetPanel(callSheetGroup);
+    callSheetBox->Add(callSheet, 1, wxEXPAND);
+
+    Bind(wxEVT_BUTTON, &TournamentDirectorFrame::OnButton, this);
+    Bind(wxEVT_CHOICE, &TournamentDirectorFrame::OnCriterion, this, ID_CRITERION);
+    Bind(wxEVT_CHECKBOX, &TournamentDirectorFrame::OnTop, this, ID_TOP);
+    Bind(wxEVT_TIMER, &TournamentDirectorFrame::OnTimer, this);
+    stopwatch.Start(0);
+    stopwatch.Pause();
+}
+
+InputFrame* TournamentDirectorFrame::CreateInput(const std::string& captionKey, const std::string& promptKey,
+                                                 int maxLength)
+{
+    auto* input = new InputFrame(this, Tr(captionKey), Tr(promptKey), wxEmptyString, maxLength);
+    input->keepOnClose = true;
+    input->Hide();
+    return input;
+}
+
+void TournamentDirectorFrame::CreateDialogs()
+{
+    editInput = CreateInput("DLG_PARTICIPANT_EDIT", "DLG_PARTICIPANT_EDIT_PROMPT", 10);
+    editInput->callback = [this](const wxString& text) { EditParticipant(text); };
+    const struct {
+        InputFrame** input;
+        const char* caption;
+        int channel;
+        int offset;
+    } broadcasts[] = {{&broadcastInput, "FTOURNAMENTDIRECTOR_BROADCAST", CHANNEL_ALL, 0},
+                      {&spectatorInput, "FTOURNAMENTDIRECTOR_BROADCAST_SPECTATORS", CHANNEL_SPECTATORS, -110}};
+    for (const auto& b : broadcasts) {
+        InputFrame* input = CreateInput(b.caption, "FDIALOGINPUT_BROADCAST_PROMPT", 2048);
+        input->SetWide();
+        const int display = wxDisplay::GetFromWindow(this) == wxNOT_FOUND
+                                ? 0
+                                : wxDisplay(static_cast<unsigned>(wxDisplay::GetFromWindow(this))).GetClientArea().width;
+        const int width = display > 0 ? display : wxGetDisplaySize().GetWidth();
+        input->Move(PlaceBroadcastWindow(input->GetRect(), width, b.offset));
+        const int channel = b.channel;
+        input->callback = [this, channel](const wxString& text) { Broadcast(channel, text); };
+        *b.input = input;
+    }
+    breakInput = CreateInput("DLG_TOURNAMENT_SET_PAUSE", "DLG_TOURNAMENT_SET_PAUSE_PROMPT", 5);
+    breakInput->callback = [this](const wxString& text) { SetBreak(text); };
+}
+
+wxPoint TournamentDirectorFrame::PlaceBroadcastWindow(const wxRect& window, int displayWidth, int offset)
+{
+    int x = std::max(window.x, 0);
+    if (x + window.width > displayWidth)
+        x = displayWidth - window.width;
+    return wxPoint(x, window.y + offset);
+}
+
+void TournamentDirectorFrame::UpdateTexts()
+{
+    SetTitle(Tr("FTOURNAMENTDIRECTOR_TITLE"));
+    top->SetLabel(Tr("FTOURNAMENTDIRECTOR_TOP"));
+    tournamentGroup->SetLabel(Tr("FTOURNAMENTDIRECTOR_TOURNAMENT"));
+    addButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_PARTICIPANT_ADD"));
+    editButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_PARTICIPANT_EDIT"));
+    spectatorsButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_BROADCAST_SPECTATORS"));
+    broadcastButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_BROADCAST"));
+    progressGroup->SetLabel(Tr("FTOURNAMENTDIRECTOR_PROGRESS"));
+    pauseButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_SET_PAUSE"));
+    timerGroup->SetLabel(Tr("FTOURNAMENTDIRECTOR_TIMER"));
+    nextRoundButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_NEXTROUND"));
+    tableGroup->SetLabel(Tr("FTOURNAMENTDIRECTOR_TABLE"));
+    gameResultButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_GAME_RESULT"));
+    showLogButton->SetLabel(Tr("BUTTON_SHOW_LOG"));
+    skipBoardButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_SKIPBOARD"));
+    undoButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_UNDO"));
+    joinVideoButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_JOIN_VIDEO"));
+    callSheetGroup->SetLabel(Tr("FTOURNAMENTDIRECTOR_CALLSHEET"));
+    Layout();
+}
+
+void TournamentDirectorFrame::UpdateGUI()
+{
+    if (fonts) {
+        const wxFont font = fonts->GetDefaultFont(400);
+        SetFont(font);
+        for (wxWindow* child : GetChildren()) {
+            if (child == callSheetGroup)
+                continue;
+            child->SetFont(font);
+            for (wxWindow* inner : child->GetChildren())
+                if (inner != callSheet)
+                    inner->SetFont(font);
+        }
+        timerLabel->SetFont(fonts->GetSizedFont(2, 400));
+    }
+    Refresh();
+    Layout();
+}
+
+void TournamentDirectorFrame::FillNextRoundCriteria()
+{
+    ServerCommand* command = controller ? controller->GetHost().GetServerCommand() : nullptr;
+    criteria = NextRoundCriteria(command ? command->GetServerVersion() : 0);
+    criterionChoice->Clear();
+    for (const NextRoundCriterion& entry : criteria)
+        criterionChoice->Append(Tr(entry.textKey));
+}
+
+void TournamentDirectorFrame::UpdateTournament()
+{
+    if (!controller)
+        return;
+    TournamentHost& host = controller->GetHost();
+    std::shared_ptr<Tournament> tournament = host.GetCurrentTournament();
+    if (!tournament)
+        return;
+    ServerCommand* command = host.GetServerCommand();
+    const int version = command ? command->GetServerVersion() : 0;
+    joinVideoButton->Enable(tournament->video != 0);
+    pauseButton->Show(version >= PAUSE_VERSION);
+    Layout();
+    FillNextRoundCriteria();
+    criterionChoice->SetSelection(wxNOT_FOUND);
+    for (const NextRoundCriterion& entry : criteria) {
+        if (entry.criterion == tournament->nextRoundCriterion) {
+            criterionChoice->SetSelection(entry.choiceIndex);
+            break;
+        }
+    }
+}
+
+void TournamentDirectorFrame::SetRoundTimer(int seconds)
+{
+    if (seconds > 0) {
+        stopwatch.Start(0);
+        roundSeconds = seconds;
+        timer.Start(1000);
+    } else {
+        roundSeconds = 0;
+        timer.Stop();
+        stopwatch.Pause();
+    }
+    UpdateTimerLabel();
+}
+
+wxString TournamentDirectorFrame::GetTimerText() const
+{
+    return timerLabel->GetLabel();
+}
+
+void TournamentDirectorFrame::OnTimer(wxTimerEvent&)
+{
+    const long remaining = roundSeconds - stopwatch.Time() / 1000;
+    if (remaining <= 0)
+        timer.Stop();
+    UpdateTimerLabel();
+}
+
+void TournamentDirectorFrame::UpdateTimerLabel()
+{
+    const long left = std::max(0L, roundSeconds - stopwatch.Time() / 1000);
+    timerLabel->SetLabel(language ? wxString::FromUTF8(language->FormatTimeLeft(left)) : wxString("00:00"));
+}
+
+void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
+{
+    callSheet->UpdateCall(call);
+}
+
+void TournamentDirectorFrame::OnDirectorMoved(const std::string& director, const std::string& table)
+{
+    callSheet->OnDirectorMoved(director, table);
+}
+
+template <typename Send>
+void TournamentDirectorFrame::Awaited(Send send)
+{
+    ServerCommand* command = controller ? controller->GetHost().GetServerCommand() : nullptr;
+    if (command && command->SetWaitForReply())
+        send(*command);
+}
+
+void TournamentDirectorFrame::OnButton(wxCommandEvent& event)
+{
+    if (!controller)
+        return;
+    TournamentHost& host = controller->GetHost();
+    ServerCommand* command = host.GetServerCommand();
+    switch (event.GetId()) {
+    case ID_ADD: {
+        std::shared_ptr<Tournament> tournament = host.GetCurrentTournament();
+        if (tournament && tournament->participantType > 0)
+            controller->showParticipantAdd(this);
+        break;
+    }
+    case ID_EDIT_PLAYER: editInput->Show(); break;
+    case ID_BROADCAST_SPECTATORS: spectatorInput->Show(); break;
+    case ID_BROADCAST: broadcastInput->Show(); break;
+    case ID_SET_PAUSE: breakInput->Show(); break;
+    case ID_PLUS_30S:
+    case ID_PLUS_1M:
+    case ID_PLUS_2M:
+    case ID_PLUS_5M: {
+        static const char* const steps[] = {"+30", "+60", "+120", "+300"};
+        if (command)
+            command->Timer(steps[event.GetId() - ID_PLUS_30S]);
+        break;
+    }
+    case ID_NEXT_ROUND:
+        Awaited([](ServerCommand& c) { c.Timer("0"); });
+        break;
+    case ID_GAME_RESULT: host.ShowViewPlayedGame(); break;
+    case ID_SHOW_LOG: host.ShowServerLog(); break;
+    case ID_SKIP_BOARD: SkipBoard(); break;
+    case ID_UNDO: {
+        const int table = host.GetTableNumber();
+        Awaited([table](ServerCommand& c) { c.Undo(table); });
+        break;
+    }
+    case ID_JOIN_VIDEO: {
+        const ClientUser* user = host.GetUser();
+        if (command && user && user->chair.GetValue() != -1)
+            command->VideoBridgeWatch(true);
+        break;
+    }
+    case ID_LOBBY:
+        Awaited([](ServerCommand& c) { c.JoinTableById(LOBBY_TABLE, 0); });
+        break;
+    default: event.Skip(); break;
+    }
+}
+
+void TournamentDirectorFrame::SkipBoard()
+{
+    TournamentHost& host = controller->GetHost();
+    if (!host.HasTable())
+        return;
+    const wxString text = language ? language->Tr("DLG_NEW_BOARD", host.GetTableLabel()) : wxString("DLG_NEW_BOARD");
+    if (host.ShowMessageBox(text, Tr("DLG_NEW_BOARD_TITLE"), this, wxYES | wxNO, wxYES) != wxYES)
+        return;
+    if (ServerCommand* command = host.GetServerCommand())
+        command->NewBoard(host.GetTableNumber(), 0);
+}
+
+void TournamentDirectorFrame::OnCriterion(wxCommandEvent&)
+{
+    const int selected = criterionChoice->GetSelection();
+    ServerCommand* command = controller ? controller->GetHost().GetServerCommand() : nullptr;
+    if (!command || selected < 0 || selected >= static_cast<int>(criteria.size()))
+        return;
+    command->TournamentAdminReady(criteria[static_cast<std::size_t>(selected)].criterion);
+}
+
+void TournamentDirectorFrame::OnTop(wxCommandEvent& event)
+{
+    if (controller)
+        controller->GetHost().FloatOnParent(this, event.IsChecked());
+}
+
+void TournamentDirectorFrame::EditParticipant(const wxString& name)
+{
+    const std::string member = name.Strip(wxString::both).utf8_string();
+    if (!member.empty() && controller)
+        controller->showParticipantInfoWithMember(member, editInput);
+}
+
+void TournamentDirectorFrame::Broadcast(int channel, const wxString& text)
+{
+    ServerCommand* command = controller ? controller->GetHost().GetServerCommand() : nullptr;
+    if (command && !text.empty())
+        command->Chat(channel, text.utf8_string(), std::string());
+}
+
+void TournamentDirectorFrame::SetBreak(const wxString& text)
+{
+    if (!controller)
+        return;
+    TournamentHost& host = controller->GetHost();
+    int minutes = 0;
+    if (!ParseBreakMinutes(text.utf8_string(), minutes)) {
+        host.SystemMessage(language ? language->Tr("MSG_INVALID_INPUT_MINUTES", text) : text);
+        return;
+    }
+    std::shared_ptr<Tournament> tournament = host.GetCurrentTournament();
+    ServerCommand* command = host.GetServerCommand();
+    if (tournament && command)
+        command->PauseSet(tournament->currentRound, minutes * 60, 0);
+}
+
+void TournamentDirectorFrame::OnClose(wxCloseEvent& event)
+{
+    if (config)
+        config->SaveSizeAndPosition(this, GetName());
+    if (!event.CanVeto()) {
+        if (controller)
+            controller->GetHost().FloatOnParent(this, false);
+        Destroy();
+        return;
+    }
+    event.Veto();
+    if (!controller || !controller->GetHost().IsMainWindowIconized())
+        Hide();
+}
+
+void TournamentDirectorFrame::OnGeometry(wxEvent& event)
+{
+    if (config && IsShown())
+        config->SaveSizeAndPosition(this, GetName());
+    event.Skip();
+}
