@@ -10,36 +10,45 @@ UserLeaveOpinionHandler::UserLeaveOpinionHandler(TableHost& tableHost) : host(ta
 
 UserLeaveOpinionHandler::~UserLeaveOpinionHandler()
 {
-    for (auto& entry : pending)
-        entry.first->Unbind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
-    pending.clear();
+    waiting.clear();
+    if (current.dialog) {
+        current.dialog->Unbind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
+        current.dialog.reset();
+    }
 }
 
 void UserLeaveOpinionHandler::RequestOpinion(int id, const std::string& name, int, int, int)
 {
-    std::shared_ptr<UserLeaveTableOpinionDialog> dialog(
-        new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000, "UserLeaveTableOpinionDialog",
-                                        wxDefaultPosition, wxSize(400, 300), wxCAPTION | wxCLOSE_BOX),
-        [](UserLeaveTableOpinionDialog* window) { window->Destroy(); });
-    dialog->Setup(wxString::FromUTF8(name), 10);
-    dialog->Bind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
-    pending[dialog.get()] = PendingQuestion{dialog, id, name};
+    PendingQuestion question;
+    question.id = id;
+    question.name = name;
+    waiting.push_back(question);
     // Shown from the event loop: a modal run inside the message handler
     // would hold every later message until the user answered.
-    UserLeaveTableOpinionDialog* window = dialog.get();
-    CallAfter([this, window]() {
-        if (pending.count(window))
-            window->ShowWindowModal();
-    });
+    CallAfter([this]() { ShowNext(); });
+}
+
+void UserLeaveOpinionHandler::ShowNext()
+{
+    if (current.dialog || waiting.empty())
+        return;
+    current = waiting.front();
+    waiting.pop_front();
+    current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000, "UserLeaveTableOpinionDialog",
+                                                         wxDefaultPosition, wxSize(400, 300),
+                                                         wxCAPTION | wxCLOSE_BOX),
+                         [](UserLeaveTableOpinionDialog* window) { window->Destroy(); });
+    current.dialog->Setup(wxString::FromUTF8(current.name), 10);
+    current.dialog->Bind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
+    current.dialog->ShowWindowModal();
 }
 
 void UserLeaveOpinionHandler::OnDialogClosed(wxWindowModalDialogEvent& event)
 {
-    const auto found = pending.find(event.GetDialog());
-    if (found == pending.end())
+    if (!current.dialog || event.GetDialog() != current.dialog.get())
         return;
-    const PendingQuestion question = found->second;
-    pending.erase(found);
+    const PendingQuestion question = current;
+    current = PendingQuestion();  // the dialog goes with the last pointer to it
     // The close box (the cancel code) or anything but the report button: no report.
     const int answer = event.GetReturnCode() == 1 ? 1 : 0;
     if (answer == 0) {
@@ -48,4 +57,6 @@ void UserLeaveOpinionHandler::OnDialogClosed(wxWindowModalDialogEvent& event)
         host.SystemMessage(line);
     }
     host.SendUserLeaveOpinion(question.id, answer);
+    if (!waiting.empty())
+        CallAfter([this]() { ShowNext(); });
 }

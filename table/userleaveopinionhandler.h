@@ -9,7 +9,8 @@
 //
 // The dialog opens from the event loop, after the message that asked for it
 // has been handled, so that the messages that follow are handled while it
-// waits for the user.
+// waits for the user. Questions asked meanwhile wait their turn: one dialog
+// at a time, in the order asked.
 //
 // The main window makes one and keeps it; the message handler reaches it
 // through UserLeaveOpinionServices.
@@ -17,7 +18,7 @@
 
 #include <wx/event.h>
 
-#include <map>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -35,17 +36,20 @@ public:
     // Only the id and the name are used.
     void RequestOpinion(int id, const std::string& name, int chair, int second, int third) override;
 
-    // Questions asked and not answered yet.
-    std::size_t PendingCount() const { return pending.size(); }
+    // Questions asked and not answered yet (the one on screen included).
+    std::size_t PendingCount() const { return waiting.size() + (current.dialog ? 1 : 0); }
 
 private:
     struct PendingQuestion {
-        std::shared_ptr<UserLeaveTableOpinionDialog> dialog;
+        std::shared_ptr<UserLeaveTableOpinionDialog> dialog;  // while on screen
         int id = 0;
         std::string name;
     };
+    // Opens the next waiting question when none is on screen.
+    void ShowNext();
     void OnDialogClosed(wxWindowModalDialogEvent& event);
 
     TableHost& host;
-    std::map<wxDialog*, PendingQuestion> pending;
+    std::deque<PendingQuestion> waiting;
+    PendingQuestion current;
 };
