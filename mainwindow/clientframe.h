@@ -352,6 +352,7 @@ public:
     InviteController* GetInviteController() const { return inviteController; }
     TeamsController* GetTeamsController() const { return teamsController; }
     TableController* GetTableController() const { return tableController; }
+    ClientFrameTable* GetTableHost() const { return tableHost.get(); }
     TournamentController* GetTournamentController() const { return tournamentController; }
     ServerLogController* GetServerLogController() const { return serverLogController; }
     UIController* GetUIController() const { return uiController; }

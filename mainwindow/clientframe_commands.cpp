@@ -26,7 +26,6 @@
 #include "tournaments/tournamentcontroller.h"
 #include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
-#include "mainwindow/placeholders_dialogs.h"
 #include "user/optionsdialog.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/vugraphoperatorframe.h"

@@ -17,6 +17,9 @@
 #include "table/tablepanel.h"
 #include "user/contactsframe.h"
 #include "model/clientuser.h"
+#include "mainwindow/clientframetable.h"
+#include "table/userleaveopinionhandler.h"
+#include "table/votecontroller.h"
 
 namespace {
 wxString W(const std::string& text)
@@ -24,6 +27,10 @@ wxString W(const std::string& text)
     return wxString::FromUTF8(text);
 }
 }  // namespace
+
+ClientFrameProtocol::ClientFrameProtocol(ClientFrame& frame) : frame(frame) {}
+
+ClientFrameProtocol::~ClientFrameProtocol() = default;
 
 bool ClientFrameProtocol::Send(const std::string& text, bool)
 {
@@ -354,12 +361,19 @@ TableControllerServices* ClientFrameProtocol::GetTableController()
 
 VoteControllerServices* ClientFrameProtocol::GetVoteController()
 {
-    return nullptr;
+    TableController* table = frame.GetTableController();
+    return table ? table->GetVoteController() : nullptr;
 }
 
 UserLeaveOpinionServices* ClientFrameProtocol::GetUserLeaveOpinionHandler()
 {
-    return nullptr;
+    if (!leaveOpinion) {
+        ClientFrameTable* host = frame.GetTableHost();
+        if (!host)
+            return nullptr;
+        leaveOpinion = std::make_unique<UserLeaveOpinionHandler>(*host);
+    }
+    return leaveOpinion.get();
 }
 
 ServerLogControllerServices* ClientFrameProtocol::GetServerLogController()

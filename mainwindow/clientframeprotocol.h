@@ -6,11 +6,15 @@
 // consistent (see the comments in the .cpp).
 #include "protocol/clientframeservices.h"
 
+#include <memory>
+
 class ClientFrame;
+class UserLeaveOpinionHandler;
 
 class ClientFrameProtocol : public ClientFrameServices {
 public:
-    explicit ClientFrameProtocol(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameProtocol(ClientFrame& frame);
+    ~ClientFrameProtocol() override;
 
     bool Send(const std::string& frame, bool primary) override;
     void ResumeMessages(bool process) override;
@@ -92,4 +96,6 @@ public:
 
 private:
     ClientFrame& frame;
+    // Made on the first question, once the main window is built.
+    std::unique_ptr<UserLeaveOpinionHandler> leaveOpinion;
 };

@@ -92,6 +92,38 @@ std::string ClientFrameTable::GetMatchHost(int table)
     return match ? match->host : std::string();
 }
 
+void ClientFrameTable::SendVoteResponse(const Vote& vote, int answer)
+{
+    if (ServerCommand* command = serverCommand)
+        command->VoteResponse(vote, answer);
+}
+
+void ClientFrameTable::SendUserLeaveOpinion(int request, int answer)
+{
+    if (ServerCommand* command = serverCommand)
+        command->UserLeaveOpinion(request, answer);
+}
+
+void ClientFrameTable::SystemMessage(const std::string& text)
+{
+    frame.SystemMessage(wxString::FromUTF8(text));
+}
+
+void ClientFrameTable::DisplayMessage(int style, const std::string& text)
+{
+    frame.DisplayMessage(style, wxString::FromUTF8(text));
+}
+
+void ClientFrameTable::RequestAttention()
+{
+    frame.RequestAttention();
+}
+
+bool ClientFrameTable::IsDebug() const
+{
+    return frame.GetServices().IsDebug();
+}
+
 Tournament* ClientFrameTable::GetCurrentTournament()
 {
     return frame.GetServices().GetCurrentTournament();

@@ -25,6 +25,12 @@ public:
     void ShowTeamsSetup(int table) override;
     std::string GetMatchHost(int table) override;
     Tournament* GetCurrentTournament() override;
+    void SendVoteResponse(const Vote& vote, int answer) override;
+    void SendUserLeaveOpinion(int request, int answer) override;
+    void SystemMessage(const std::string& text) override;
+    void DisplayMessage(int style, const std::string& text) override;
+    void RequestAttention() override;
+    bool IsDebug() const override;
     void Attention(bool beep) override;
     void FocusOnChat() override;
     void RaiseMainWindow() override;

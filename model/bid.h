@@ -32,6 +32,12 @@ public:
     Bid& operator=(int code);
     // Copies level, strain, alert flag and explanation.
     void Set(const Bid& other) { *this = other; }
+    // Marks the call alerted (or not) with the caller's explanation.
+    void SetAlert(bool isAlerted, const std::string& text)
+    {
+        alerted = isAlerted;
+        explanation = text;
+    }
 
     int GetCode() const { return level * 10 + strain; }
     int GetCodeWithAlert() const { return GetCode() * 10 + (alerted ? 2 : 1); }

@@ -12,9 +12,9 @@
 
 namespace {
 
-// From this version on a vote carries a number, and its text in a record of
-// its own.
-constexpr int kVersionWithVoteNumber = 60370;
+// From this version on a vote carries its time-out, and its data in a record
+// of its own.
+constexpr int kVersionWithVoteTimeout = 60370;
 
 } // namespace
 
@@ -52,13 +52,13 @@ void ServerRequest::Vote()
         vote.id = in.Int("vote id");
         vote.chair = in.Int("chair");
         vote.name = in.Text();
-        vote.flag = in.Bool("flag");
-        if (CurrentServerVersion() >= kVersionWithVoteNumber) {
-            vote.number = in.Int("number");
+        vote.answerExpected = in.Bool("answer expected");
+        if (CurrentServerVersion() >= kVersionWithVoteTimeout) {
+            vote.timeout = in.Int("timeout");
             if (in.NextRecord())
-                vote.text = in.Text();
+                vote.data = in.Text();
         } else {
-            vote.text = in.Text();
+            vote.data = in.Text();
         }
         if (VoteControllerServices* controller = frame.GetVoteController())
             controller->OnVote(vote);
@@ -80,7 +80,7 @@ void ServerRequest::VoteVerdict()
 {
     Guarded("ServerRequest::VoteVerdict()", [&] {
         MessageReader in(data);
-        VoteOutcome verdict;
+        VoteResult verdict;
         verdict.type = in.Int("vote type");
         verdict.id = in.Int("vote id");
         verdict.value = in.Int("verdict");
@@ -93,7 +93,7 @@ void ServerRequest::VoteResponse()
 {
     Guarded("ServerRequest::VoteResponse()", [&] {
         MessageReader in(data);
-        VoteOutcome answer;
+        VoteResult answer;
         answer.type = in.Int("vote type");
         answer.id = in.Int("vote id");
         answer.value = in.Int("answer");

@@ -1,25 +1,26 @@
 #pragma once
 // Votes held by the players at a table, as the vote handlers unpack them and
 // the vote controller shows them.
+#include "protocol/protocoltypes.h"
+
 #include <string>
 
-// One vote. Type: 0 partnership, 1 keep table (partner asks), 2 keep table
-// (opponents ask), 3 undo, 6 automatic claim, 7 report a player who left,
-// 8 new board.
+// One vote (a plain value, copied freely).
 struct Vote {
-    int type = 0;
-    int id = 0;
-    int chair = -1;          // chair of the player who asks
-    std::string name;        // name of the player who asks
-    std::string text;
-    bool flag = true;
-    int number = -1;         // -1 from servers that do not send it
+    int id = 0;                   // the server's number of the vote
+    int type = VOTE_PARTNERSHIP;  // a VoteType
+    int chair = -1;               // the asker; for a claim the player who did not finish, for a report the one who left
+    std::string name;             // that player's name
+    std::string data;             // undo: "b" for a call, else a card; claim: the proposed tricks
+    bool answerExpected = true;   // whether this client is to answer
+    int timeout = -1;             // seconds to answer; -1 or 0: no countdown
 };
 
-// A verdict ({type, id, verdict}) or one player's answer ({type, id, answer}).
-struct VoteOutcome {
-    int type = 0;
+// A verdict ({id, type, result: 1 accepted, else declined or the decline
+// reason}) or one player's answer ({id, type, answer: 1 yes, else no}).
+struct VoteResult {
     int id = 0;
+    int type = VOTE_PARTNERSHIP;
     int value = 0;
 };
 
@@ -28,6 +29,6 @@ public:
     virtual ~VoteControllerServices() = default;
     virtual void OnVote(const Vote& vote) = 0;
     virtual void OnVoteCancel(int id) = 0;
-    virtual void OnVoteVerdict(const VoteOutcome& verdict) = 0;
-    virtual void OnVoteResponse(const std::string& name, const VoteOutcome& answer) = 0;
+    virtual void OnVoteVerdict(const VoteResult& verdict) = 0;
+    virtual void OnVoteResponse(const std::string& name, const VoteResult& answer) = 0;
 };

@@ -19,6 +19,7 @@
 #include "table/scoreinfopanel.h"
 #include "table/tablehost.h"
 #include "table/tabletrace.h"
+#include "table/votecontroller.h"
 
 #include <wx/log.h>
 
@@ -63,6 +64,7 @@ TableController::~TableController()
 {
     if (game)
         game->GetObservers()->RemoveObserver(this);
+    voteController.reset();  // its window goes before the table view
     cardPlay.reset();
     ObserveCarousel(false);
     if (carouselModel)
@@ -110,6 +112,7 @@ void TableController::CreateTablePanel(wxWindow* parent)
     panel->Hide();
     tablePanel = panel;
     ObserveCarousel(true);
+    voteController = std::make_unique<VoteController>(panel, *this);
 }
 
 void TableController::Reset()
@@ -122,6 +125,8 @@ void TableController::Reset()
     hideCardsWhileKibitzing = false;
     viewedChair = Chair();
     attentionCount = 0;
+    if (voteController)
+        voteController->Reset();
     HideBiddingBox();
     if (tablePanel)
         tablePanel->Reset();

@@ -8,7 +8,8 @@
 // After every game event it decides whose turn it is, readies and raises the
 // bidding box and alerts the user; it sends the user's card and shows it at
 // once, takes it back when the server aborts it, turns the seats around the
-// user's chair and decides which hands are face up.
+// user's chair and decides which hands are face up. It owns the votes at the
+// table (VoteController) and takes calls and cards typed in the chat.
 //
 // The main window makes it once, hands it the carousel, lets it create the
 // table view (CreateTablePanel) and reaches it through the protocol's
@@ -17,7 +18,7 @@
 //
 // Files: tablecontroller.cpp (life cycle, game notifications, turn, cards,
 // carousel, video link), tablecontroller_seats.cpp (seats, view chair,
-// visible hands).
+// visible hands), tablecontroller_keyboard.cpp (typed calls and cards).
 #include "model/carousel.h"
 #include "model/gameobserver.h"
 #include "model/table.h"
@@ -40,6 +41,7 @@ class TableHost;
 class TablePanel;
 class Tournament;
 class User;
+class VoteController;
 class wxWindow;
 
 class TableController : public Carousel::Observer,
@@ -63,6 +65,8 @@ public:
     TablePanel* GetTablePanel() const { return tablePanel; }
     BiddingBoxFrame* GetBiddingBox() const { return biddingBox; }
     TableMessageDialog* GetTableMessageDialog() { return &tableMessage; }
+    // The votes at the table (null until the table view exists).
+    VoteController* GetVoteController() const { return voteController.get(); }
     // The user left the table, joined another or the connection ended.
     void Reset();
 
@@ -157,10 +161,15 @@ public:
     void OpenVideoBridge(const std::string& token) override;
     void SetHideCardsDuringKibitz(bool hide) override;
 
-    // Chat: typed calls and cards belong to the keyboard-play feature (not
-    // here yet, so no line is taken as one); the video switches of the chat
-    // commands are kept for the table.
-    bool ExecuteKeyboardCommand(const std::string&) override { return false; }
+    // ---- chat (typed calls and cards: tablecontroller_keyboard.cpp) ----------------
+    // A call or card typed in the chat input, sent when it parses: true when
+    // the text was taken as one (sent, or refused with a system line), false
+    // when it may go out as chat.
+    bool ExecuteKeyboardCommand(const std::string& text) override;
+    // The strain (suit) of a letter: 1-5 from "cdhsn" ("krhsn" with Dutch
+    // card letters), 0 for "*", -1 for anything else.
+    static int StrainFromLetter(char letter);
+    // The video switches of the chat commands.
     void SetVideoMode(int mode) override { videoMode = mode; }
     void SetVideoLink(bool on) override { tableVideoLink = on; }
     int GetVideoMode() const { return videoMode; }
@@ -198,4 +207,5 @@ private:
     int attentionCount = 0;
     std::unique_ptr<TableCardPlay> cardTable;  // the table as the card controller sees it
     std::unique_ptr<CCPlayController> cardPlay;
+    std::unique_ptr<VoteController> voteController;
 };

@@ -15,6 +15,7 @@ class Card;
 class ClientUser;
 class ConventionCardServices;
 class Tournament;
+struct Vote;
 class wxWindow;
 
 class TableHost {
@@ -46,6 +47,10 @@ public:
     virtual Tournament* GetCurrentTournament() = 0;
     // The host of the team match played at that table ("" without one).
     virtual std::string GetMatchHost(int table) = 0;
+    // The user's answer to a vote at the table, and to the question whether
+    // a player who left is to be reported (1 report, 0 not).
+    virtual void SendVoteResponse(const Vote& vote, int answer) = 0;
+    virtual void SendUserLeaveOpinion(int request, int answer) = 0;
 
     // ---- the main window ----
     // At the next controls update: flash the taskbar button when the program
@@ -53,6 +58,14 @@ public:
     virtual void Attention(bool beep) = 0;
     virtual void FocusOnChat() = 0;
     virtual void RaiseMainWindow() = 0;
+    // A line of the system in the chat, and a status line in a style of the
+    // main window (5 the system's).
+    virtual void SystemMessage(const std::string& text) = 0;
+    virtual void DisplayMessage(int style, const std::string& text) = 0;
+    // Flashes the taskbar button when the program is not active.
+    virtual void RequestAttention() = 0;
+    // Whether the program runs with the debug switch.
+    virtual bool IsDebug() const = 0;
     // Shows or hides the auction review and checks its menu item.
     virtual void SetReviewBidding(bool show) = 0;
     // Docks the auction or the trick list in the table view (true) or

@@ -45,6 +45,12 @@ public:
     void ShowTeamsSetup(int) override {}
     std::string GetMatchHost(int) override { return std::string(); }
     Tournament* GetCurrentTournament() override { return nullptr; }
+    void SendVoteResponse(const Vote&, int) override {}
+    void SendUserLeaveOpinion(int, int) override {}
+    void SystemMessage(const std::string&) override {}
+    void DisplayMessage(int, const std::string&) override {}
+    void RequestAttention() override {}
+    bool IsDebug() const override { return false; }
     void Attention(bool) override {}
     void FocusOnChat() override {}
     void RaiseMainWindow() override {}

@@ -12,7 +12,6 @@
 #include "mainwindow/menubar.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
-#include "mainwindow/placeholders_dialogs.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"

@@ -36,7 +36,7 @@ TEST_F(Invitations, VotesInBothLayouts)
         int version;
         std::string message;
         std::string text;
-        int number;
+        int timeout;
     };
     const Case cases[] = {
         {"older server: text after the flag", 60369, "1040|3|41|1|anna|1|Undo the last card?", "Undo the last card?", -1},
@@ -54,10 +54,10 @@ TEST_F(Invitations, VotesInBothLayouts)
         EXPECT_EQ(v.id, 41) << c.what;
         EXPECT_EQ(v.chair, 1) << c.what;
         EXPECT_EQ(v.name, "anna") << c.what;
-        EXPECT_EQ(v.text, c.text) << c.what;
-        EXPECT_EQ(v.number, c.number) << c.what;
+        EXPECT_EQ(v.data, c.text) << c.what;
+        EXPECT_EQ(v.timeout, c.timeout) << c.what;
     }
-    // A newer server's vote without its number is damaged.
+    // A newer server's vote without its time-out is damaged.
     frame.voteController.votes.clear();
     Receive("1040|3|41|1|anna|1");
     EXPECT_TRUE(frame.voteController.votes.empty());

@@ -114,12 +114,12 @@ class FakeVoteController : public VoteControllerServices {
 public:
     std::vector<Vote> votes;
     std::vector<int> cancelled;
-    std::vector<VoteOutcome> verdicts;
-    std::vector<std::pair<std::string, VoteOutcome>> responses;
+    std::vector<VoteResult> verdicts;
+    std::vector<std::pair<std::string, VoteResult>> responses;
     void OnVote(const Vote& vote) override { votes.push_back(vote); }
     void OnVoteCancel(int id) override { cancelled.push_back(id); }
-    void OnVoteVerdict(const VoteOutcome& verdict) override { verdicts.push_back(verdict); }
-    void OnVoteResponse(const std::string& name, const VoteOutcome& answer) override { responses.emplace_back(name, answer); }
+    void OnVoteVerdict(const VoteResult& verdict) override { verdicts.push_back(verdict); }
+    void OnVoteResponse(const std::string& name, const VoteResult& answer) override { responses.emplace_back(name, answer); }
 };
 
 class FakeLeaveOpinion : public UserLeaveOpinionServices {

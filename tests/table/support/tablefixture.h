@@ -22,6 +22,7 @@
 #include "table/handpanel.h"
 #include "table/playpanel.h"
 #include "table/tablecontroller.h"
+#include "protocol/votecontrollerservices.h"
 #include "table/tablehost.h"
 #include "table/tablepanel.h"
 
@@ -62,6 +63,22 @@ public:
     void ShowTeamsSetup(int table) override { calls.push_back("TeamsSetup " + std::to_string(table)); }
     std::string GetMatchHost(int) override { return matchHost; }
     Tournament* GetCurrentTournament() override { return tournament; }
+    void SendVoteResponse(const Vote& vote, int answer) override
+    {
+        calls.push_back("VoteResponse " + std::to_string(vote.type) + " " + std::to_string(vote.id) + " " +
+                        std::to_string(answer));
+    }
+    void SendUserLeaveOpinion(int request, int answer) override
+    {
+        calls.push_back("LeaveOpinion " + std::to_string(request) + " " + std::to_string(answer));
+    }
+    void SystemMessage(const std::string& text) override { lines.push_back(text); }
+    void DisplayMessage(int style, const std::string& text) override
+    {
+        calls.push_back("DisplayMessage " + std::to_string(style) + " " + text);
+    }
+    void RequestAttention() override { calls.push_back("RequestAttention"); }
+    bool IsDebug() const override { return debug; }
     void Attention(bool beep) override { calls.push_back(std::string("Attention ") + (beep ? "beep" : "quiet")); }
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
     void RaiseMainWindow() override { calls.push_back("RaiseMainWindow"); }
@@ -106,8 +123,10 @@ public:
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
     bool busy = false;
+    bool debug = false;
     std::string matchHost;
     Tournament* tournament = nullptr;
+    std::vector<std::string> lines;  // system lines in the chat
     std::vector<std::string> calls;
     std::vector<std::string> opened;
     // What closing each shown table message runs.

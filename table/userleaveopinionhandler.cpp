@@ -1,0 +1,62 @@
+#include "table/userleaveopinionhandler.h"
+
+#include "app/language.h"
+#include "table/tablehost.h"
+#include "table/userleavetableopiniondialog.h"
+
+#include <wx/dialog.h>
+
+UserLeaveOpinionHandler::UserLeaveOpinionHandler(TableHost& tableHost) : host(tableHost) {}
+
+UserLeaveOpinionHandler::~UserLeaveOpinionHandler()
+{
+    waiting.clear();
+    if (current.dialog) {
+        current.dialog->Unbind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
+        current.dialog.reset();
+    }
+}
+
+void UserLeaveOpinionHandler::RequestOpinion(int id, const std::string& name, int, int, int)
+{
+    PendingQuestion question;
+    question.id = id;
+    question.name = name;
+    waiting.push_back(question);
+    // Shown from the event loop: a modal run inside the message handler
+    // would hold every later message until the user answered.
+    CallAfter([this]() { ShowNext(); });
+}
+
+void UserLeaveOpinionHandler::ShowNext()
+{
+    if (current.dialog || waiting.empty())
+        return;
+    current = waiting.front();
+    waiting.pop_front();
+    current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000, "UserLeaveTableOpinionDialog",
+                                                         wxDefaultPosition, wxSize(400, 300),
+                                                         wxCAPTION | wxCLOSE_BOX),
+                         [](UserLeaveTableOpinionDialog* window) { window->Destroy(); });
+    current.dialog->Setup(wxString::FromUTF8(current.name), 10);
+    current.dialog->Bind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
+    current.dialog->ShowWindowModal();
+}
+
+void UserLeaveOpinionHandler::OnDialogClosed(wxWindowModalDialogEvent& event)
+{
+    if (!current.dialog || event.GetDialog() != current.dialog.get())
+        return;
+    const PendingQuestion question = current;
+    current = PendingQuestion();  // the dialog goes with the last pointer to it
+    // The close box (the cancel code) or anything but the report button: no report.
+    const int answer = event.GetReturnCode() == 1 ? 1 : 0;
+    if (answer == 0) {
+        const std::string line = language ? language->Get("MSG_USER_LEAVE_OPINION_DIDNT_REPORT", question.name)
+                                          : "MSG_USER_LEAVE_OPINION_DIDNT_REPORT";
+        host.SystemMessage(line);
+    }
+    host.SendUserLeaveOpinion(question.id, answer);
+    if (!waiting.empty())
+        CallAfter([this]() { ShowNext(); });
+}

@@ -1,0 +1,115 @@
+// The question whether a player who left is to be reported: the dialog opens
+// from the event loop (the message handler returns at once), its report
+// button waits 10 seconds (stepped by hand), and each way of ending it sends
+// its answer, with the status line when nothing is reported.
+#include "support/tablefixture.h"
+
+#include "controls/support/modaltesting.h"
+#include "table/userleaveopinionhandler.h"
+#include "table/userleavetableopiniondialog.h"
+
+#include <functional>
+
+namespace {
+
+class LeaveOpinion : public TableFixture {
+protected:
+    std::vector<std::string> Answers() const
+    {
+        std::vector<std::string> answers;
+        for (const std::string& call : host.calls)
+            if (call.rfind("LeaveOpinion", 0) == 0)
+                answers.push_back(call);
+        return answers;
+    }
+};
+
+UserLeaveTableOpinionDialog* AsOpinion(wxDialog* dialog)
+{
+    auto* opinion = dynamic_cast<UserLeaveTableOpinionDialog*>(dialog);
+    EXPECT_NE(nullptr, opinion);
+    return opinion;
+}
+
+TEST_F(LeaveOpinion, TheReportButtonWaitsTenSecondsThenReports)
+{
+    UserLeaveOpinionHandler handler(host);
+    ModalScript script;
+    script.Expect([](wxDialog* dialog) {
+        UserLeaveTableOpinionDialog* opinion = AsOpinion(dialog);
+        ASSERT_NE(nullptr, opinion);
+        EXPECT_EQ("Player leaves table", opinion->GetTitle());
+        EXPECT_EQ("eric has left the table prematurely.", opinion->GetQuestion());
+        EXPECT_EQ("Don't send", opinion->GetDontReportButton()->GetLabel());
+        EXPECT_EQ(opinion->GetDontReportButton(), opinion->GetDefaultItem());
+        EXPECT_TRUE(opinion->IsCountingDown());
+        wxButton* report = opinion->GetReportButton();
+        for (int left = 10; left >= 1; --left) {
+            EXPECT_FALSE(report->IsEnabled()) << left;
+            EXPECT_EQ(wxString::Format("Send report (%d)", left), report->GetLabel());
+            EXPECT_FALSE(ClickButton(opinion, UserLeaveTableOpinionDialog::ID_REPORT)) << left;
+            opinion->Tick();
+        }
+        EXPECT_TRUE(report->IsEnabled());
+        EXPECT_EQ("Send report", report->GetLabel());
+        EXPECT_FALSE(opinion->IsCountingDown());
+        EXPECT_TRUE(ClickButton(opinion, UserLeaveTableOpinionDialog::ID_REPORT));
+    });
+    handler.RequestOpinion(31, "eric", Chair::EAST, 0, 0);
+    EXPECT_EQ(0, script.Shown()) << "no modal run inside the message handler";
+    EXPECT_EQ(1u, handler.PendingCount());
+    Pump();
+    EXPECT_EQ(1, script.Shown());
+    EXPECT_EQ(std::vector<std::string>{"LeaveOpinion 31 1"}, Answers());
+    EXPECT_TRUE(host.lines.empty());
+    EXPECT_EQ(0u, handler.PendingCount());
+}
+
+TEST_F(LeaveOpinion, EveryOtherEndIsNoReportWithAStatusLine)
+{
+    const std::pair<const char*, std::function<void(wxDialog*)>> ends[] = {
+        {"Enter at once (the default button)",
+         [](wxDialog* dialog) {
+             wxWindow* chosen = dialog->GetDefaultItem();
+             ASSERT_NE(nullptr, chosen);
+             EXPECT_TRUE(ClickButton(dialog, chosen->GetId()));
+         }},
+        {"Don't send", [](wxDialog* dialog) { EXPECT_TRUE(ClickButton(dialog, UserLeaveTableOpinionDialog::ID_DONT_REPORT)); }},
+        {"the close box", [](wxDialog* dialog) { dialog->Close(); }},
+        {"Don't send after the countdown",
+         [](wxDialog* dialog) {
+             for (int i = 0; i < 12; ++i)
+                 AsOpinion(dialog)->Tick();
+             EXPECT_TRUE(ClickButton(dialog, UserLeaveTableOpinionDialog::ID_DONT_REPORT));
+         }},
+    };
+    UserLeaveOpinionHandler handler(host);
+    int id = 40;
+    for (const auto& [what, end] : ends) {
+        host.calls.clear();
+        host.lines.clear();
+        {
+            ModalScript script;
+            script.Expect(end);
+            handler.RequestOpinion(++id, "wendy", Chair::WEST, 1, 2);
+            Pump();
+        }
+        EXPECT_EQ(std::vector<std::string>{"LeaveOpinion " + std::to_string(id) + " 0"}, Answers()) << what;
+        EXPECT_EQ(std::vector<std::string>{"You didn't report wendy leaving the table."}, host.lines) << what;
+    }
+}
+
+TEST_F(LeaveOpinion, AQuestionStillWaitingWhenTheHandlerGoesSendsNothing)
+{
+    {
+        UserLeaveOpinionHandler handler(host);
+        handler.RequestOpinion(50, "nora", Chair::NORTH, 0, 0);
+    }
+    ModalScript script;  // nothing may open
+    Pump();
+    EXPECT_TRUE(Answers().empty());
+    for (wxWindow* window : wxTopLevelWindows)
+        EXPECT_EQ(nullptr, dynamic_cast<UserLeaveTableOpinionDialog*>(window));
+}
+
+}  // namespace
