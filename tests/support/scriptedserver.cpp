@@ -214,6 +214,15 @@ ScriptedServer& ScriptedServer::Send(const std::string& notation) {
     return *this;
 }
 
+ScriptedServer& ScriptedServer::SendMade(std::function<std::string()> make) {
+    steps_.push_back([this, make] {
+        std::string n = make();
+        if (n.empty() || (n.back() != '$' && n.back() != '#')) n += '$';
+        return WriteAll(FromNotation(n));
+    });
+    return *this;
+}
+
 ScriptedServer& ScriptedServer::SendSplit(const std::string& notation, std::vector<size_t> pieces) {
     steps_.push_back([this, notation, pieces] {
         std::string bytes = FromNotation(notation);

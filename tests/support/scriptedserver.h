@@ -53,6 +53,9 @@ public:
     ScriptedServer& AckLast();
     // Sends a server frame (notation above; a missing final '$' is added).
     ScriptedServer& Send(const std::string& notation);
+    // Sends a server frame made when the step runs, from what earlier steps
+    // recorded (an identifier the client sent, say).
+    ScriptedServer& SendMade(std::function<std::string()> make);
     // Sends the bytes of the notation in pieces of the given sizes.
     ScriptedServer& SendSplit(const std::string& notation, std::vector<size_t> pieces);
     // Sends raw bytes as they are (no notation).
