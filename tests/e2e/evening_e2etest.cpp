@@ -347,9 +347,21 @@ public:
         // the user answers it in the vote window; the answer's frame is
         // checked here once the vote window is built.
 
-        // TODO(played-board detail): the played board and its field are looked
-        // at here (board results, the field of the board, the detail page)
-        // once the detail page is built.
+        // The played board in the board-results window (F7), which the
+        // server's result of the board fills.
+        ASSERT_TRUE(WaitPhase(17)) << state();
+        ASSERT_TRUE(desktop.WaitActive(main)) << state();
+        desktop.Key("F7");
+        const Desktop::Window results = desktop.WaitFor("Board Results - ", false, 10s);
+        ASSERT_NE(0u, results) << state();
+        EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
+        std::this_thread::sleep_for(300ms);
+        Screenshot("evening-board-results.png");
+        // TODO(played-board detail): the field of the board and the detail
+        // page of the played board are looked at here once the detail page
+        // is built.
+        desktop.Key("F7");
+        ASSERT_TRUE(desktop.WaitGone("Board Results - Match Points 7", 10s)) << state();
 
         // Location > Leave Table.
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
@@ -522,6 +534,12 @@ private:
             .SendMade([this] { return "21|" + server.LastExpected().fields.at(2) + "|1|3"; })
             .Send("23");
         Mark(11);
+        // The board's result with the user's play, then its record.
+        // The field holds the user's play (1NT by South, one trick) and
+        // another table's (1NT by South, seven tricks).
+        server.Send("1001|70|1|1|7|2|1|" + deal + "|1|0|1|alice|15|1|2|1|-300|0|100|i|1|2|rosa|15|1|2|7|90|100|0||1")
+            .Send("41|0|70|1|north|east|alice|west|2|15|1|1|-300|0|100|151811811811|" + PlayText(48) + "|1");
+        Mark(17);
         // Back to the lobby.
         server.Expect(CMD_TABLE_JOIN_BY_ID, Keep(joins), 30s).AckLast().Send("22|alice|north||-1|5|0|0");
         Mark(12);
