@@ -19,6 +19,7 @@
 // user's desktop. Keys and clicks go through the display's test extension.
 #include "support/desktop.h"
 #include "support/e2esetup.h"
+#include "support/e2etable.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,6 @@
 #include <csignal>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -94,85 +94,6 @@ std::string PlayText(int count)
     return text;
 }
 
-// The last account of the table in the log ("" when none yet).
-std::string LastTable(const ProgramRunner& program)
-{
-    const std::string log = program.Log();
-    const std::size_t at = log.rfind("Table after ");
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
-std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout = 15s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::string table;
-    while (std::chrono::steady_clock::now() < end) {
-        table = LastTable(program);
-        if (table.find(text) != std::string::npos)
-            return table;
-        std::this_thread::sleep_for(40ms);
-    }
-    return table;
-}
-
-// The last account once none has followed it for a second (the floating
-// bidding box is placed by the window manager after it shows).
-std::string WaitForSettledTable(const ProgramRunner& program, std::chrono::milliseconds timeout = 5s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::string table = LastTable(program);
-    auto quietSince = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(100ms);
-        const std::string now = LastTable(program);
-        if (now != table) {
-            table = now;
-            quietSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - quietSince >= 1s) {
-            break;
-        }
-    }
-    return table;
-}
-
-// The screen point of a card, a bidding-box button or another named place
-// in an account ("DA@812,640").
-bool Where(const std::string& table, const std::string& name, int& x, int& y)
-{
-    const std::regex pattern("(^|[ :])" + name + "@(-?[0-9]+),(-?[0-9]+)");
-    std::smatch match;
-    if (!std::regex_search(table, match, pattern))
-        return false;
-    x = std::stoi(match[2]);
-    y = std::stoi(match[3]);
-    return true;
-}
-
-std::string Section(const std::string& table, const std::string& name)
-{
-    const std::size_t at = table.find("[" + name + ": ");
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t start = at + name.size() + 3;
-    return table.substr(start, table.find(']', start) - start);
-}
-
-// Alt with the menu's letter, then the letters of the items, each once the
-// menu it belongs to is shown.
-bool MenuPath(const Desktop& desktop, const std::string& letters)
-{
-    const int before = desktop.Popups();
-    desktop.Key(std::string(1, letters[0]), false, false, true);
-    for (std::size_t i = 1; i < letters.size(); ++i) {
-        if (!desktop.WaitPopups(before + static_cast<int>(i), 10s))
-            return false;
-        desktop.Key(std::string(1, letters[i]));
-    }
-    return true;
-}
 
 // The keys and values of one section of the settings file.
 std::map<std::string, std::string> SettingsSection(const ProgramRunner& program, const std::string& section)
@@ -243,7 +164,7 @@ public:
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
 
         // Location > Sit > South.
-        ASSERT_TRUE(MenuPath(desktop, "lis")) << "the menu did not open" << state();
+        ASSERT_TRUE(desktop.MenuPath("lis")) << "the menu did not open" << state();
         ASSERT_TRUE(WaitPhase(6)) << state();
         ASSERT_TRUE(program.WaitForLog("You are now south at this table.", 10s)) << state();
 
@@ -365,7 +286,7 @@ public:
 
         // Location > Leave Table.
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
-        ASSERT_TRUE(MenuPath(desktop, "ll")) << "the menu did not open" << state();
+        ASSERT_TRUE(desktop.MenuPath("ll")) << "the menu did not open" << state();
         ASSERT_TRUE(WaitPhase(12)) << state();
         ASSERT_TRUE(program.WaitForLog("You have left the table.", 10s)) << state();
 
@@ -391,7 +312,7 @@ public:
         // One option changed in the options dialog (Club > Options).
         const auto before = SettingsSection(program, "Preferences");
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
-        ASSERT_TRUE(MenuPath(desktop, "co")) << "the menu did not open" << state();
+        ASSERT_TRUE(desktop.MenuPath("co")) << "the menu did not open" << state();
         const Desktop::Window options = desktop.WaitFor("Options", true, 10s);
         ASSERT_NE(0u, options) << state();
         ASSERT_TRUE(desktop.WaitActive(options)) << state();
@@ -415,7 +336,7 @@ public:
 
         // Club > Leave: the log-off.
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
-        ASSERT_TRUE(MenuPath(desktop, "cl")) << "the menu did not open" << state();
+        ASSERT_TRUE(desktop.MenuPath("cl")) << "the menu did not open" << state();
         ASSERT_TRUE(WaitPhase(16)) << state();
         EXPECT_TRUE(program.WaitForLog("You have left Tolvenmark.", 10s)) << state();
         ASSERT_TRUE(server.WaitDone(20s)) << state();
