@@ -2,6 +2,7 @@
 
 #include "controls/buttonpanel.h"
 #include "controls/labelctrl.h"
+#include "controls/textctrl.h"
 #include "conventioncards/ccplaychoicepanel.h"
 #include "model/chair.h"
 #include "table/biddingboxframe.h"
@@ -91,6 +92,8 @@ std::string DescribeTable(const TablePanel& panel)
                     calls.push_back(Bid(code).ToString() + Where(*cell));
             }
             calls.push_back("OK" + Where(*box->GetOkButton()));
+            calls.push_back("Alert" + Where(*box->GetAlertButton()));
+            calls.push_back("Explanation" + Where(*box->GetExplanation()));
             out += " [box: " + Joined(calls) + "]";
         }
     }

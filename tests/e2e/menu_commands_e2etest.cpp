@@ -31,19 +31,6 @@ constexpr int CMD_LOGIN = 9;
 constexpr int CMD_SIT = 14;
 constexpr int CMD_TABLE_JOIN_BY_ID = 66;
 
-// Alt with the menu's letter, then the letters of the items, each once the
-// menu it belongs to is shown.
-bool MenuPath(const Desktop& desktop, const std::string& letters)
-{
-    const int before = desktop.Popups();
-    desktop.Key(std::string(1, letters[0]), false, false, true);
-    for (std::size_t i = 1; i < letters.size(); ++i) {
-        if (!desktop.WaitPopups(before + static_cast<int>(i), 10s))
-            return false;
-        desktop.Key(std::string(1, letters[i]));
-    }
-    return true;
-}
 
 TEST(MenuCommands, SitAndLeaveTheTableFromTheMenu)
 {
@@ -86,12 +73,12 @@ TEST(MenuCommands, SitAndLeaveTheTableFromTheMenu)
     };
 
     ASSERT_TRUE(waitPhase(1)) << testing::PrintToString(server.Failures()) << program.Log();
-    ASSERT_TRUE(MenuPath(desktop, "lin")) << "the menu did not open" << program.Log();  // Location > Sit > North
+    ASSERT_TRUE(desktop.MenuPath("lin")) << "the menu did not open" << program.Log();  // Location > Sit > North
     ASSERT_TRUE(waitPhase(2)) << testing::PrintToString(server.Failures()) << program.Log();
-    ASSERT_TRUE(MenuPath(desktop, "ll")) << "the menu did not open" << program.Log();  // Location > Leave Table
+    ASSERT_TRUE(desktop.MenuPath("ll")) << "the menu did not open" << program.Log();  // Location > Leave Table
     ASSERT_TRUE(waitPhase(3)) << testing::PrintToString(server.Failures()) << program.Log();
     // In the lobby the item cannot be used: the same keys send nothing.
-    ASSERT_TRUE(MenuPath(desktop, "ll")) << "the menu did not open" << program.Log();
+    ASSERT_TRUE(desktop.MenuPath("ll")) << "the menu did not open" << program.Log();
     desktop.Key("Escape");
     desktop.Key("Escape");
 

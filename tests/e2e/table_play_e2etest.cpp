@@ -10,6 +10,7 @@
 // the X test extension, loaded at run time.
 #include "support/desktop.h"
 #include "support/e2esetup.h"
+#include "support/e2etable.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -47,74 +47,6 @@ void WriteSettings(const ProgramRunner& program)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n" +
                                    (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string()) +
                                    "[FormSettings]\nsplitTable=660\n");
-}
-
-// The last account of the table in the log ("" when none yet).
-std::string LastTable(const ProgramRunner& program)
-{
-    const std::string log = program.Log();
-    const std::size_t at = log.rfind("Table after ");
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
-}
-
-// Waits until the last account of the table contains the text.
-std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout = 15s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::string table;
-    while (std::chrono::steady_clock::now() < end) {
-        table = LastTable(program);
-        if (table.find(text) != std::string::npos)
-            return table;
-        std::this_thread::sleep_for(40ms);
-    }
-    return table;
-}
-
-// The last account once none has followed it for a second: the floating
-// bidding box is placed by the desktop after it shows, and its buttons'
-// places are told again then.
-std::string WaitForSettledTable(const ProgramRunner& program, std::chrono::milliseconds timeout = 6s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::string table = LastTable(program);
-    auto quietSince = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(100ms);
-        const std::string now = LastTable(program);
-        if (now != table) {
-            table = now;
-            quietSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - quietSince >= 1s) {
-            break;
-        }
-    }
-    return table;
-}
-
-// The screen point of a card or bidding-box button in an account ("DA@812,640").
-bool Where(const std::string& table, const std::string& name, int& x, int& y)
-{
-    const std::regex pattern("(^|[ :])" + name + "@(-?[0-9]+),(-?[0-9]+)");
-    std::smatch match;
-    if (!std::regex_search(table, match, pattern))
-        return false;
-    x = std::stoi(match[2]);
-    y = std::stoi(match[3]);
-    return true;
-}
-
-// One section of an account: "[play: N:SA W:CA]" -> "N:SA W:CA".
-std::string Section(const std::string& table, const std::string& name)
-{
-    const std::size_t at = table.find("[" + name + ": ");
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t start = at + name.size() + 3;
-    return table.substr(start, table.find(']', start) - start);
 }
 
 std::string Rank(int t) { return std::string(1, "AKQJT98765432"[t]); }

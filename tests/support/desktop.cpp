@@ -372,3 +372,15 @@ Window Desktop::OpenOtherWindow(const std::string& title, int width, int height)
     own_.push_back(window);
     return window;
 }
+
+bool Desktop::MenuPath(const std::string& letters) const
+{
+    const int before = Popups();
+    Key(std::string(1, letters[0]), false, false, true);
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        if (!WaitPopups(before + static_cast<int>(i), std::chrono::seconds(10)))
+            return false;
+        Key(std::string(1, letters[i]));
+    }
+    return true;
+}

@@ -77,6 +77,10 @@ public:
     // not frame. Waits until at least `count` are shown; true when they are.
     int Popups() const;
     bool WaitPopups(int count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // A menu command by its keys: Alt with the menu's letter, then the
+    // letters of the items, each once the menu it belongs to is shown; false
+    // when a menu did not open.
+    bool MenuPath(const std::string& letters) const;
 
     // A plain window of another program (the test's own), shown and given
     // the keyboard by the manager; destroyed with the Desktop.

@@ -1,0 +1,27 @@
+#pragma once
+// Reading the program's account of its table windows in end-to-end tests:
+// with TOLVENMARK_TABLE_TO_LOG=1 the program logs a line "Table after ..."
+// after every game event, naming each hand's cards (and where on the screen
+// the clickable ones are), the auction, the tricks, the play area and the
+// bidding box's buttons.
+#include "support/programrunner.h"
+
+#include <chrono>
+#include <string>
+
+// The last account of the table in the log ("" when none yet).
+std::string LastTable(const ProgramRunner& program);
+// Waits until the last account contains the text; returns the last account
+// (which lacks the text when the time ran out).
+std::string WaitForTable(const ProgramRunner& program, const std::string& text,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(15));
+// The last account once none has followed it for a second (the floating
+// bidding box is placed by the window manager after it shows, and its
+// buttons' places are told again then).
+std::string WaitForSettledTable(const ProgramRunner& program,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(6));
+// The screen point of a card, a bidding-box button or another named place
+// in an account ("DA@812,640").
+bool Where(const std::string& table, const std::string& name, int& x, int& y);
+// One section of an account: "[play: N:SA W:CA]" -> "N:SA W:CA".
+std::string Section(const std::string& table, const std::string& name);
