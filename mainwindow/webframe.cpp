@@ -37,6 +37,21 @@ WebFrame::~WebFrame() = default;
 void WebFrame::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
+    // The web control's place: the engine starts with the first page (it
+    // costs the program's start-up more than a second otherwise).
+    column->AddStretchSpacer(1);
+    guestButton = new wxButton(this, wxID_ANY, "&Login");
+    column->Add(guestButton, 0, wxALIGN_CENTER | wxALL, 8);
+    guestButton->Hide();
+    guestButton->Bind(wxEVT_BUTTON, &WebFrame::OnGuestLogin, this);
+    SetSizer(column);
+}
+
+WebControl* WebFrame::GetWebControl()
+{
+    if (webTried)
+        return web.get();
+    webTried = true;
     WebControl::Handlers handlers;
     handlers.loaded = [this](const wxString& address) { OnLoaded(address); };
     handlers.navigated = [this](const wxString& address) { OnNavigated(address); };
@@ -47,18 +62,15 @@ void WebFrame::CreateControls()
     handlers.allowNavigation = [this](const wxString& address) { return OnNavigating(address); };
     web = CreateWebControl(this, ID_WEBVIEW, std::move(handlers));
     if (web) {
-        column->Add(web->GetWindow(), 1, wxEXPAND);
+        GetSizer()->Remove(0);
+        GetSizer()->Insert(0, web->GetWindow(), 1, wxEXPAND);
+        Layout();
     } else {
         engineMissing = WebEngineMissingReason();
         if (engineMissing.empty())
             engineMissing = "the web view could not be made";
-        column->AddStretchSpacer(1);
     }
-    guestButton = new wxButton(this, wxID_ANY, "&Login");
-    column->Add(guestButton, 0, wxALIGN_CENTER | wxALL, 8);
-    guestButton->Hide();
-    guestButton->Bind(wxEVT_BUTTON, &WebFrame::OnGuestLogin, this);
-    SetSizer(column);
+    return web.get();
 }
 
 void WebFrame::SetVariant(bool guest)
@@ -85,7 +97,7 @@ bool WebFrame::LoadUrl(const wxString& address)
         return true;
     lastAddress = wxString::FromUTF8(WithVersionQuery(address.utf8_string(), getVersionNumber().utf8_string()));
     wxLogMessage("Web window: %s", lastAddress);
-    if (!web) {
+    if (!GetWebControl()) {
         wxLogMessage("Web window: no web engine (%s); the page opens in the default browser.", engineMissing);
         host.OpenInBrowser(lastAddress);
         return true;

@@ -61,7 +61,8 @@ public:
 
     bool IsGuestOption() const { return guestOption; }
     const wxString& GetLastAddress() const { return lastAddress; }
-    WebControl* GetWebControl() const { return web.get(); }
+    // The web control, made on first use; null without a web engine.
+    WebControl* GetWebControl();
     wxButton* GetGuestButton() const { return guestButton; }
 
     // The web control's events (public for the tests' fake controls).
@@ -81,6 +82,7 @@ private:
 
     WebFrameHost& host;
     std::unique_ptr<WebControl> web;
+    bool webTried = false;  // whether the web control was made (or could not be)
     wxString engineMissing;  // why there is no web control
     wxButton* guestButton = nullptr;
     wxString lastAddress;

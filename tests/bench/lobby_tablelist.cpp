@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
@@ -168,6 +169,9 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv))
         return 2;
     wxTheApp->CallOnInit();
+    // Log lines go to standard error: a message box at the end would wait
+    // for a user.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     Language english(1, 1);
     english.Install();
     frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 800));

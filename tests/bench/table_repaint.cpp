@@ -19,6 +19,7 @@
 #include "table/tablepanel.h"
 
 #include <wx/app.h>
+#include <wx/log.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
@@ -216,6 +217,7 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv))
         return 2;
     wxTheApp->CallOnInit();
+    delete wxLog::SetActiveTarget(new wxLogStderr);  // no message box at the end
     int rc = 0;
     {
         ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));

@@ -65,7 +65,12 @@ protected:
         });
         return web;
     }
-    RecordingWebControl& Control() { return *webControls.Last(); }
+    // The frame's web control (made on first use).
+    RecordingWebControl& Control()
+    {
+        web->GetWebControl();
+        return *webControls.Last();
+    }
     bool Called(const std::string& call) const
     {
         return std::find(host.calls.begin(), host.calls.end(), call) != host.calls.end();
@@ -84,12 +89,13 @@ TEST_F(WebWindow, BuiltHiddenAndShownWhenAPageHasLoaded)
     EXPECT_EQ("Tolvenmark", web->GetTitle());
     EXPECT_EQ(wxSize(700, 580), web->GetSize());
     EXPECT_FALSE(web->HasFlag(wxMAXIMIZE_BOX));
-    EXPECT_EQ(WebFrame::ID_WEBVIEW, Control().GetWindow()->GetId());
     EXPECT_EQ("Login as &guest (RBV-members only)", web->GetGuestButton()->GetLabel());
     EXPECT_FALSE(web->GetGuestButton()->IsShown());
     EXPECT_TRUE(Called("float"));
+    EXPECT_EQ(nullptr, webControls.Last()) << "the web engine starts with the first page";
 
     EXPECT_TRUE(web->LoadUrl("https://www.tolvenmark.example/why"));
+    EXPECT_EQ(WebFrame::ID_WEBVIEW, Control().GetWindow()->GetId());
     EXPECT_EQ((std::vector<std::string>{"https://www.tolvenmark.example/why?version=600030037"}), Control().loaded);
     Control().handlers.loaded("about:blank");
     EXPECT_FALSE(web->IsShown()) << "the empty first page shows nothing";
@@ -192,8 +198,8 @@ TEST_F(WebWindow, WithoutAWebEngineThePageGoesToTheDefaultBrowser)
     const WebControlMaker previous =
         SetWebControlMaker([](wxWindow*, int, WebControl::Handlers) { return std::unique_ptr<WebControl>(); });
     Make();
-    SetWebControlMaker(previous);
     web->LoadUrl("https://www.tolvenmark.example/why");
+    SetWebControlMaker(previous);
     EXPECT_TRUE(Called("browser: https://www.tolvenmark.example/why?version=600030037"));
     EXPECT_FALSE(web->IsShown());
 }
