@@ -54,6 +54,7 @@ constexpr int CLI_VIEW_TABLES = 2025;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
 constexpr int CLI_CONVENTIONCARD_PLAY = 2036;
 constexpr int CLI_ACTIVITY_LIST = 2042;
+constexpr int CLI_VOTE_RESPONSE = 2040;
 constexpr int CLI_BID = 2045;
 
 // A row of the server's table list: number, host, scoring, mode, value,
@@ -264,13 +265,21 @@ public:
         ASSERT_TRUE(WaitPhase(11)) << state();
         EXPECT_TRUE(program.WaitForLog("The claim is accepted by both opponents.", 10s)) << state();
 
-        // TODO(votes at the table): the server asks the table a question and
-        // the user answers it in the vote window; the answer's frame is
-        // checked here once the vote window is built.
+        ASSERT_TRUE(WaitPhase(17)) << state();
+        if (!drop) {
+            // West asks for a new board: the vote window, Alt+Y answers yes.
+            const Desktop::Window vote = desktop.WaitFor("New board request", true, 10s);
+            ASSERT_NE(0u, vote) << state();
+            if (!desktop.WaitActive(vote, 3s))
+                pointer.Focus(vote);
+            ASSERT_TRUE(desktop.WaitActive(vote)) << state();
+            desktop.Key("y", false, false, true);
+            ASSERT_TRUE(WaitPhase(18)) << state();
+            ASSERT_TRUE(desktop.WaitGone("New board request", 10s)) << state();
+        }
 
         // The played board in the board-results window (F7), which the
         // server's result of the board fills.
-        ASSERT_TRUE(WaitPhase(17)) << state();
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
         desktop.Key("F7");
         const Desktop::Window results = desktop.WaitFor("Board Results - ", false, 10s);
@@ -461,6 +470,11 @@ private:
         server.Send("1001|70|1|1|7|2|1|" + deal + "|1|0|1|alice|15|1|2|1|-300|0|100|i|1|2|rosa|15|1|2|7|90|100|0||1")
             .Send("41|0|70|1|north|east|alice|west|2|15|1|1|-300|0|100|151811811811|" + PlayText(48) + "|1");
         Mark(17);
+        if (!drop) {
+            // West asks the table for a new board; the user says yes.
+            server.Send("1040|8|41|3|west|1|").Expect(CLI_VOTE_RESPONSE, Keep(votes), 30s);
+            Mark(18);
+        }
         // Back to the lobby.
         server.Expect(CMD_TABLE_JOIN_BY_ID, Keep(joins), 30s).AckLast().Send("22|alice|north||-1|5|0|0");
         Mark(12);
@@ -518,6 +532,13 @@ private:
         ASSERT_EQ(2u, searches.size());
         EXPECT_EQ("dora", searches[0].fields.at(0));
         EXPECT_EQ("dora", searches[1].fields.at(0));
+        if (drop) {
+            EXPECT_TRUE(votes.empty());
+        } else {
+            ASSERT_EQ(1u, votes.size());
+            EXPECT_EQ(CLI_VOTE_RESPONSE, votes[0].code);
+            EXPECT_EQ((std::vector<std::string>{"8", "41", "1"}), votes[0].fields) << votes[0].text;
+        }
         EXPECT_EQ(drop ? 2 : 1, server.Connections());
         if (drop) {
             ASSERT_EQ(1u, logons.size());
@@ -531,7 +552,7 @@ private:
     ScriptedServer server{240s};
     ProgramRunner program{TOLVENMARK_EXE};
     std::atomic<int> reached{0};
-    std::vector<Frame> asked, joins, sits, chats, cardPlays, cardGets, calls, cards, claims, searches, logons;
+    std::vector<Frame> asked, joins, sits, chats, cardPlays, cardGets, calls, cards, claims, searches, logons, votes;
 };
 
 TEST(Evening, AWholeSessionFromLogOnToLogOff)
