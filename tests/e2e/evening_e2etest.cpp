@@ -3,8 +3,9 @@
 // activity opened and left, a table joined, a seat taken, a line to the
 // table and a private answer, the partner's convention card accepted, one
 // no trump bid, the board played with the mouse
-// until the declarer claims the last trick and both defenders accept, the
-// table left, a contact's location looked up and gone to, one option
+// until the declarer claims the last trick and both defenders accept, a
+// new-board vote answered, the board's field and another table's game looked
+// at in the board-results window, the table left, a contact's location looked up and gone to, one option
 // changed, and the log-off. Every frame the client sends is checked where
 // the server receives it, the table through the program's account of its
 // windows (TOLVENMARK_TABLE_TO_LOG), and the log holds no error at the end.
@@ -49,11 +50,13 @@ constexpr int CMD_VIEW_TABLE_USERS = 17;
 constexpr int CMD_CLAIM = 20;
 constexpr int CMD_LOGOUT = 25;
 constexpr int CMD_SEARCH_USER = 34;
+constexpr int CMD_HISTORY_RESULT = 41;
 constexpr int CMD_TABLE_JOIN_BY_ID = 66;
 constexpr int CLI_VIEW_TABLES = 2025;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
 constexpr int CLI_CONVENTIONCARD_PLAY = 2036;
 constexpr int CLI_ACTIVITY_LIST = 2042;
+constexpr int CLI_VOTE_RESPONSE = 2040;
 constexpr int CLI_BID = 2045;
 
 // A row of the server's table list: number, host, scoring, mode, value,
@@ -264,13 +267,21 @@ public:
         ASSERT_TRUE(WaitPhase(11)) << state();
         EXPECT_TRUE(program.WaitForLog("The claim is accepted by both opponents.", 10s)) << state();
 
-        // TODO(votes at the table): the server asks the table a question and
-        // the user answers it in the vote window; the answer's frame is
-        // checked here once the vote window is built.
+        ASSERT_TRUE(WaitPhase(17)) << state();
+        if (!drop) {
+            // West asks for a new board: the vote window, Alt+Y answers yes.
+            const Desktop::Window vote = desktop.WaitFor("New board request", true, 10s);
+            ASSERT_NE(0u, vote) << state();
+            if (!desktop.WaitActive(vote, 3s))
+                pointer.Focus(vote);
+            ASSERT_TRUE(desktop.WaitActive(vote)) << state();
+            desktop.Key("y", false, false, true);
+            ASSERT_TRUE(WaitPhase(18)) << state();
+            ASSERT_TRUE(desktop.WaitGone("New board request", 10s)) << state();
+        }
 
         // The played board in the board-results window (F7), which the
         // server's result of the board fills.
-        ASSERT_TRUE(WaitPhase(17)) << state();
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
         desktop.Key("F7");
         const Desktop::Window results = desktop.WaitFor("Board Results - ", false, 10s);
@@ -278,9 +289,28 @@ public:
         EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
         std::this_thread::sleep_for(300ms);
         Screenshot("evening-board-results.png");
-        // TODO(played-board detail): the field of the board and the detail
-        // page of the played board are looked at here once the detail page
-        // is built.
+        if (!drop) {
+            // The field page: the other row is rosa's game, whose record the
+            // client asks for before the detail page shows it (the result
+            // has only her name).
+            EXPECT_LT(reached.load(), 19) << "a record was asked before the detail page";
+            if (!desktop.WaitActive(results, 3s))
+                pointer.Focus(results);
+            ASSERT_TRUE(desktop.WaitActive(results)) << state();
+            // A click on the page's tab opens the field.
+            const Desktop::Rect area = desktop.ClientRect(results);
+            pointer.Click(area.x + 71, area.y + 20);
+            std::this_thread::sleep_for(500ms);
+            Screenshot("evening-board-field.png");
+            // The field is sorted by score: rosa's row (+90) is the first,
+            // the user's (-300, selected) the second. A double click on
+            // rosa's row shows her game.
+            pointer.DoubleClick(area.x + 100, area.y + 45);
+            ASSERT_TRUE(WaitPhase(19)) << state();
+            std::this_thread::sleep_for(300ms);
+            EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
+            Screenshot("evening-board-detail.png");
+        }
         desktop.Key("F7");
         ASSERT_TRUE(desktop.WaitGone("Board Results - Match Points 7", 10s)) << state();
 
@@ -458,9 +488,21 @@ private:
         // The board's result with the user's play, then its record.
         // The field holds the user's play (1NT by South, one trick) and
         // another table's (1NT by South, seven tricks).
+        const std::string record =
+            "41|0|70|1|north|east|alice|west|2|15|1|1|-300|0|100|151811811811|" + PlayText(48) + "|1";
         server.Send("1001|70|1|1|7|2|1|" + deal + "|1|0|1|alice|15|1|2|1|-300|0|100|i|1|2|rosa|15|1|2|7|90|100|0||1")
-            .Send("41|0|70|1|north|east|alice|west|2|15|1|1|-300|0|100|151811811811|" + PlayText(48) + "|1");
+            .Send(record);
         Mark(17);
+        if (!drop) {
+            // West asks the table for a new board; the user says yes.
+            server.Send("1040|8|41|3|west|1|").Expect(CLI_VOTE_RESPONSE, Keep(votes), 30s);
+            Mark(18);
+            // rosa's game in the field, opened on the detail page: the
+            // client asks for its record, which has the players.
+            server.Expect(CMD_HISTORY_RESULT, Keep(records), 30s)
+                .Send("41|0|70|2|ann|bob|rosa|dan|2|15|1|7|90|100|0|151811811811|" + PlayText(48) + "|1");
+            Mark(19);
+        }
         // Back to the lobby.
         server.Expect(CMD_TABLE_JOIN_BY_ID, Keep(joins), 30s).AckLast().Send("22|alice|north||-1|5|0|0");
         Mark(12);
@@ -518,6 +560,15 @@ private:
         ASSERT_EQ(2u, searches.size());
         EXPECT_EQ("dora", searches[0].fields.at(0));
         EXPECT_EQ("dora", searches[1].fields.at(0));
+        if (drop) {
+            EXPECT_TRUE(votes.empty());
+        } else {
+            ASSERT_EQ(1u, votes.size());
+            EXPECT_EQ(CLI_VOTE_RESPONSE, votes[0].code);
+            EXPECT_EQ((std::vector<std::string>{"8", "41", "1"}), votes[0].fields) << votes[0].text;
+            ASSERT_EQ(1u, records.size());
+            EXPECT_EQ((std::vector<std::string>{"70", "2"}), records[0].fields) << records[0].text;
+        }
         EXPECT_EQ(drop ? 2 : 1, server.Connections());
         if (drop) {
             ASSERT_EQ(1u, logons.size());
@@ -531,7 +582,7 @@ private:
     ScriptedServer server{240s};
     ProgramRunner program{TOLVENMARK_EXE};
     std::atomic<int> reached{0};
-    std::vector<Frame> asked, joins, sits, chats, cardPlays, cardGets, calls, cards, claims, searches, logons;
+    std::vector<Frame> asked, joins, sits, chats, cardPlays, cardGets, calls, cards, claims, searches, logons, votes, records;
 };
 
 TEST(Evening, AWholeSessionFromLogOnToLogOff)
