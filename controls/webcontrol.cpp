@@ -1,44 +1,12 @@
 #include "controls/webcontrol.h"
 
-#include <wx/webview.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
 
 namespace {
-
-class WebViewControl : public WebControl {
-public:
-    WebViewControl(wxWebView* view, Handlers handlers) : view(view), handlers(std::move(handlers))
-    {
-        view->Bind(wxEVT_WEBVIEW_LOADED, [this](wxWebViewEvent& event) {
-            if (this->handlers.loaded)
-                this->handlers.loaded(event.GetURL());
-        });
-        view->Bind(wxEVT_WEBVIEW_NAVIGATED, [this](wxWebViewEvent& event) {
-            if (this->handlers.navigated)
-                this->handlers.navigated(event.GetURL());
-        });
-        view->Bind(wxEVT_WEBVIEW_ERROR, [this](wxWebViewEvent& event) {
-            if (this->handlers.error)
-                this->handlers.error(event.GetURL(), event.GetString());
-        });
-        view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this](wxWebViewEvent& event) {
-            if (this->handlers.newWindow)
-                this->handlers.newWindow(event.GetURL());
-        });
-        view->Bind(wxEVT_WEBVIEW_NAVIGATING, [this](wxWebViewEvent& event) {
-            if (this->handlers.allowNavigation && !this->handlers.allowNavigation(event.GetURL()))
-                event.Veto();
-        });
-    }
-
-    wxWindow* GetWindow() override { return view; }
-    void LoadUrl(const wxString& address) override { view->LoadURL(address); }
-    void SetPage(const wxString& html, const wxString& baseAddress) override { view->SetPage(html, baseAddress); }
-    wxString GetCurrentUrl() const override { return view->GetCurrentURL(); }
-
-private:
-    wxWebView* view;
-    Handlers handlers;
-};
 
 WebControlMaker& Maker()
 {
@@ -46,11 +14,60 @@ WebControlMaker& Maker()
     return maker;
 }
 
+// The web view module, loaded once on first use.
+struct WebModule {
+    bool (*available)() = nullptr;
+    WebControl* (*make)(wxWindow*, int, WebControl::Handlers*) = nullptr;
+    std::string error;
+};
+
+std::string ProgramDirectory()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return std::string();
+    const std::string program(path, static_cast<std::size_t>(length));
+    return program.substr(0, program.rfind('/'));
+}
+
+WebModule Load()
+{
+    WebModule module;
+    // Beside the program first, then where the build put it.
+    const std::string candidates[] = {ProgramDirectory() + "/libtolvenmark_webview.so", TOLVENMARK_WEBVIEW_MODULE};
+    void* handle = nullptr;
+    for (const std::string& candidate : candidates) {
+        handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (handle)
+            break;
+        const char* why = dlerror();
+        module.error = why ? why : "not found";
+    }
+    if (!handle)
+        return module;
+    module.available = reinterpret_cast<bool (*)()>(dlsym(handle, "tolvenmark_web_engine_available"));
+    module.make = reinterpret_cast<WebControl* (*)(wxWindow*, int, WebControl::Handlers*)>(
+        dlsym(handle, "tolvenmark_make_web_control"));
+    if (!module.available || !module.make)
+        module.error = "the web view module lacks its functions";
+    return module;
+}
+
+const WebModule& Module()
+{
+    static const WebModule module = Load();
+    return module;
+}
+
 }  // namespace
 
 wxString WebEngineMissingReason()
 {
-    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    const WebModule& module = Module();
+    if (!module.available || !module.make)
+        return "the web view module could not be loaded: " + wxString::FromUTF8(module.error);
+    if (!module.available())
         return "the toolkit has no web engine (WebKitGTK) at run time";
     return wxString();
 }
@@ -61,11 +78,7 @@ std::unique_ptr<WebControl> CreateWebControl(wxWindow* parent, int id, WebContro
         return Maker()(parent, id, std::move(handlers));
     if (!WebEngineMissingReason().empty())
         return nullptr;
-    wxWebView* view = wxWebView::New(parent, id, "about:blank", wxDefaultPosition, wxDefaultSize,
-                                     wxWebViewBackendDefault, 0, "wxWebView");
-    if (!view)
-        return nullptr;
-    return std::make_unique<WebViewControl>(view, std::move(handlers));
+    return std::unique_ptr<WebControl>(Module().make(parent, id, &handlers));
 }
 
 WebControlMaker SetWebControlMaker(WebControlMaker maker)

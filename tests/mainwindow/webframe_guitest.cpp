@@ -11,7 +11,6 @@
 
 #include <wx/button.h>
 #include <wx/log.h>
-#include <wx/webview.h>
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -286,7 +285,9 @@ private:
 
 TEST(RealWebView, LoadsAPageAndFollowsTheMembershipPageOnTheClubsHost)
 {
-    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    // The web view comes from its module, loaded here (the program has not
+    // linked the web engine).
+    if (!WebEngineMissingReason().empty())
         GTEST_SKIP() << "no web engine: " << WebEngineMissingReason();
     PageServer server({{"/start", "<html><body><p>Start</p></body></html>"},
                        {"/membership/success", "<html><body>Welcome</body></html>"}});
