@@ -97,11 +97,10 @@ public:
 
     int lineLimit = DEFAULT_LINE_LIMIT;
 
-    // Laying out asks the window's resolution for every paragraph, and on
-    // X each question is a round trip to the display; a layout asks once.
-    // The toolkit's window DC asks the display for every measurement, so a
-    // layout measures on a graphics context of the window instead, whose
-    // resolution comes from GetDPI.
+    // Laying out asks the resolution for every paragraph, and the toolkit's
+    // window DC asks the display each time (a round trip on X). A layout
+    // therefore measures on a graphics context of the window, whose
+    // resolution comes from GetDPI, asked of the display once per layout.
     bool LayoutContent(bool onlyVisibleRect = false) override;
     wxSize GetDPI() const override;
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
