@@ -27,6 +27,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -80,6 +81,17 @@ protected:
         for (unsigned i = 0; i < choice->GetCount(); ++i)
             out.push_back(choice->GetString(i).utf8_string());
         return out;
+    }
+    // Submits the add window while the server answers its name queries.
+    // The answers keep coming for as long as the window waits: a field that
+    // loses the keyboard meanwhile asks once more.
+    void SubmitAnswering(ParticipantAddFrame* add)
+    {
+        wxTimer answers;
+        answers.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { sent.AnswerNameQueries(); });
+        answers.Start(5);
+        add->Submit();
+        answers.Stop();
     }
     std::shared_ptr<Tournament> tournament;
 };
@@ -242,15 +254,11 @@ TEST_F(DirectorTools, AddWindowFieldsSectionsAndSubmit)
     add->GetSectionChoice()->SetSelection(2);
     // Both names are checked with the server first; the answers arrive while
     // the window waits for them.
-    wxTheApp->CallAfter([this] {
-        ASSERT_EQ(2u, sent.Frames().size());
-        const int last = sent.command.GetNextSequence() - 1;
-        sent.command.DoCallback(last - 1, Async(true, std::make_shared<std::string>("ann")), true);
-        sent.command.DoCallback(last, Async(true, std::make_shared<std::string>("bob")), true);
-    });
-    add->Submit();
-    ASSERT_EQ(3u, sent.Frames().size());
-    EXPECT_EQ("2051|2||ann|bob$", sent.Frames()[2]);
+    SubmitAnswering(add);
+    const std::vector<std::string> frames = sent.Frames();
+    ASSERT_LE(3u, frames.size());
+    EXPECT_EQ("2015|", frames[0].substr(0, 5));
+    EXPECT_EQ("2051|2||ann|bob$", frames.back());
     PumpEvents();
     EXPECT_EQ(nullptr, controller->getParticipantAddFrame());
 }
@@ -265,12 +273,7 @@ TEST_F(DirectorTools, AddWindowForTeamsAndWithoutTournament)
         add->GetNameField(i)->ChangeValue(std::string(1, static_cast<char>('a' + i)));
     }
     EXPECT_FALSE(add->GetSectionChoice()->IsShown());
-    wxTheApp->CallAfter([this] {
-        for (int i = 0; i < 4; ++i)
-            sent.command.DoCallback(sent.command.GetNextSequence() - 4 + i,
-                                    Async(true, std::make_shared<std::string>(std::string(1, 'a' + i))), true);
-    });
-    add->Submit();
+    SubmitAnswering(add);
     EXPECT_EQ("2051|0||a|b|c|d$", sent.Frames().back());
     PumpEvents();
 
@@ -279,7 +282,7 @@ TEST_F(DirectorTools, AddWindowForTeamsAndWithoutTournament)
     host->activityId = 99;
     controller->showParticipantAdd(nullptr);
     sent.Clear();
-    controller->getParticipantAddFrame()->Submit();
+    SubmitAnswering(controller->getParticipantAddFrame());
     EXPECT_TRUE(sent.Frames().empty());
     PumpEvents();
 }

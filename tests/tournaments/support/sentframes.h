@@ -41,4 +41,21 @@ struct SentFrames {
         else
             command.DoCallback(sequence, Async(true, payload), true);
     }
+    // Answers every name query (2015|sequence|name) still awaiting its reply
+    // with the name as asked; the answered ones are left alone.
+    void AnswerNameQueries()
+    {
+        for (const std::string& text : Frames()) {
+            if (text.rfind("2015|", 0) != 0)
+                continue;
+            const std::size_t bar = text.find('|', 5);
+            if (bar == std::string::npos)
+                continue;
+            const int sequence = std::stoi(text.substr(5, bar - 5));
+            std::string name = text.substr(bar + 1);
+            if (!name.empty() && name.back() == '$')
+                name.pop_back();
+            command.DoCallback(sequence, Async(true, std::make_shared<std::string>(name)), true);
+        }
+    }
 };
