@@ -338,13 +338,9 @@ bool Core::OnInit()
     // log-on dialog, and the main window should not wait for that to appear.
     frame->Update();
 
+    // The main window's start draws the cards of the current settings once
+    // the window is on the screen, before anything paints them.
     mainWindow_->Start();
-    // The cards of the current settings are drawn while the program idles,
-    // before anything paints them.
-    CallAfter([] {
-        if (bitmaps)
-            bitmaps->Prepare();
-    });
     return true;
 }
 

@@ -167,14 +167,14 @@ void ClientFrame::Init()
     teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
     tournamentController = new TournamentController(MakeTournamentHost(*this));
     inviteController = new InviteController(*this);
-    serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this));
     uiController = new UIController(this);
 
     // 3. Stored geometry.
     storedGeometry = config->LoadSizeAndPosition(this);
 
-    // 4. Satellite frames.
-    CreateFrames();
+    // 4. Satellite frames (with the rest of the start when deferred).
+    if (!deferSecondary)
+        CreateFrames();
 
     // 5. Menu bar.
     menu = new Menu(this);
@@ -206,7 +206,8 @@ void ClientFrame::Init()
     tableHost = std::make_unique<ClientFrameTable>(*this);
     tableController = new TableController(game, *tableHost);
     tableController->SetCarousel(serverRequest->GetCarousel());
-    tableController->CreateTablePanel(mainSplitter);
+    if (!deferSecondary)
+        tableController->CreateTablePanel(mainSplitter);
     claimHost = std::make_unique<ClientFrameClaims>(*this);
     claimController = std::make_unique<ClaimController>(*claimHost);
 
@@ -298,6 +299,8 @@ void ClientFrame::CreateFrames()
     // with a "simple border", so none is asked for.
     const long toolStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
                            wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+    if (!serverLogController)
+        serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this));
     tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
                                   wxDEFAULT_FRAME_STYLE);
     boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
@@ -323,6 +326,27 @@ void ClientFrame::CreateFrames()
     ClientUser* user = GetUser();
     if (user && user->actForOthersRight)
         vugraphOperatorFrame->Show();
+}
+
+void ClientFrame::CreateSecondaryWindows()
+{
+    if (closing || !tableController || !mainSplitter)
+        return;
+    if (!tablesFrame) {
+        CreateFrames();
+        if (ClientUser* user = GetUser(); user && tablesFrame)
+            tablesFrame->OnStateChanged(user->state);
+        if (boardResultFrame)
+            boardResultFrame->UpdateGUI();
+        if (competitionResultFrame)
+            competitionResultFrame->UpdateGUI();
+    }
+    if (!tableController->GetTablePanel()) {
+        tableController->CreateTablePanel(mainSplitter);
+        if (TablePanel* panel = tableController->GetTablePanel(); panel && fonts)
+            panel->SetFont(fonts->GetSizedFont(1, 400));
+        tableController->UpdateSizes(true);
+    }
 }
 
 void ClientFrame::ShowTable(bool atTable)

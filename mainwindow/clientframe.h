@@ -156,6 +156,15 @@ public:
 
     // ---- structure (clientframe.cpp) -------------------------------------
     void CreateFrames();
+    // The program's start shows the window before it builds the table view
+    // and the hidden tool windows (the tables list, board results, the
+    // consoles, contacts): Init leaves them to the rest of the start, which
+    // runs once the desktop shows the window. Without this (tests, embedded
+    // uses) Init builds everything.
+    void DeferSecondaryWindows() { deferSecondary = true; }
+    // Builds the table view and the tool windows not built yet, in their
+    // state and sizes of the moment.
+    void CreateSecondaryWindows();
     void ShowTable(bool atTable);
     void UpdateSize(int sizeIndex);
     // Where a window of that rectangle goes to stay on a display of that size.
@@ -443,6 +452,7 @@ protected:
     wxSplitterWindow* mainSplitter = nullptr;
     wxSplitterWindow* communicationSplitter = nullptr;
     bool closing = false;
+    bool deferSecondary = false;
     bool socketClosing = false;
     // The socket whose write failed (its generation; 0: none): nothing more
     // is written to it while the failure waits to be handled.

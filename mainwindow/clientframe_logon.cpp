@@ -6,6 +6,7 @@
 // notice open only when they are web pages (see browserlink.h).
 #include "mainwindow/clientframe.h"
 
+#include "app/bitmaps.h"
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
@@ -120,6 +121,19 @@ void ClientFrame::ContinueStart()
 {
     if (closing)
         return;
+    // The window is on the screen: the cards of the current settings, and
+    // what the window does not show yet, are made once it has painted,
+    // before anything can reach them.
+    if (deferSecondary) {
+        CallAfter([this]() {
+            deferSecondary = false;
+            ContinueStart();
+        });
+        return;
+    }
+    if (bitmaps)
+        bitmaps->Prepare();
+    CreateSecondaryWindows();
     if (config->autoLogin || config->commandLineAccount)
         EnterClub(LOGIN_NORMAL);
     else

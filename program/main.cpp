@@ -14,7 +14,11 @@ int main(int argc, char** argv)
 {
     wxDisableAsserts();
     wxLog::SetLogLevel(wxLOG_Info);
-    Core::SetMainWindowFactory([]() -> MainWindowHost* { return new ClientFrame(core->GetServices()); });
+    Core::SetMainWindowFactory([]() -> MainWindowHost* {
+        auto* frame = new ClientFrame(core->GetServices());
+        frame->DeferSecondaryWindows();
+        return frame;
+    });
     Core::SetMessageBoxHandler([](const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                                   int defaults) { return MessageDialog::Show(text, caption, parent, buttons, defaults); });
     return wxEntry(argc, argv);

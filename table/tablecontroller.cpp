@@ -42,20 +42,6 @@ TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn
 {
     if (game)
         game->GetObservers()->AddObserver(this);
-    biddingBox = new BiddingBoxFrame(tableHost.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
-                                     wxSize(400, 300),
-                                     wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
-    biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
-    if (TableTraceWanted()) {
-        // The floating box is placed and sized by the desktop after it is
-        // shown: its buttons' places are told again once it has settled.
-        auto retrace = [this](wxEvent& event) {
-            event.Skip();
-            biddingBox->CallAfter([this] { TraceTable("box layout"); });
-        };
-        biddingBox->Bind(wxEVT_SIZE, retrace);
-        biddingBox->Bind(wxEVT_MOVE, retrace);
-    }
     cardTable = std::make_unique<TableCardPlay>(*this);
     cardPlay = std::make_unique<CCPlayController>(*cardTable, tableHost.GetCardServices());
 }
@@ -107,12 +93,36 @@ void TableController::CreateTablePanel(wxWindow* parent)
     const bool diagram = config && config->viewMode == 1;
     TablePanel* panel = diagram ? static_cast<TablePanel*>(new DGTablePanel()) : new CCTablePanel();
     panel->SetController(this);
+    // Made hidden: a panel made later under a window already on the screen
+    // would otherwise be shown and laid out with its parent first.
+    panel->Hide();
     panel->CreateControls1st(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxWANTS_CHARS,
                              "TablePanel");
     panel->Hide();
     tablePanel = panel;
     ObserveCarousel(true);
     voteController = std::make_unique<VoteController>(panel, *this);
+    CreateBiddingBox();
+}
+
+void TableController::CreateBiddingBox()
+{
+    if (biddingBox)
+        return;
+    biddingBox = new BiddingBoxFrame(tableHost.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
+                                     wxSize(400, 300),
+                                     wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+    biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
+    if (TableTraceWanted()) {
+        // The floating box is placed and sized by the desktop after it is
+        // shown: its buttons' places are told again once it has settled.
+        auto retrace = [this](wxEvent& event) {
+            event.Skip();
+            biddingBox->CallAfter([this] { TraceTable("box layout"); });
+        };
+        biddingBox->Bind(wxEVT_SIZE, retrace);
+        biddingBox->Bind(wxEVT_MOVE, retrace);
+    }
 }
 
 void TableController::Reset()
@@ -251,7 +261,7 @@ void TableController::UpdateTurn()
         const Chair acting = actForOthers ? game->GetPlayerToAct() : user->chair;
         pendingOwnCard = false;
         if (!record->auctionClosed) {
-            if (!game->CanBid(acting) || cardChoiceShown) {
+            if (!game->CanBid(acting) || cardChoiceShown || !biddingBox) {
                 HideBiddingBox();
             } else {
                 const BiddingBoxSetup setup = ReadyBiddingBox(*record, acting, game->CalcDeclarer(),
@@ -325,7 +335,7 @@ void TableController::OnCommandAborted()
 
 void TableController::ShowBiddingBox(bool show)
 {
-    if (show) {
+    if (show && biddingBox) {
         biddingBox->Show();
         biddingBox->Raise();
         tableHost.RaiseMainWindow();

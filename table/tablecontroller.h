@@ -61,6 +61,7 @@ public:
     // ---- life cycle -----------------------------------------------------------
     void SetCarousel(Carousel* carousel);
     // Creates the table view of the ViewMode setting (hidden) in the parent.
+    // Makes the table view under parent, hidden, and the floating bidding box.
     void CreateTablePanel(wxWindow* parent);
     TablePanel* GetTablePanel() const { return tablePanel; }
     BiddingBoxFrame* GetBiddingBox() const { return biddingBox; }
@@ -180,6 +181,7 @@ public:
     bool allHandsFaceUp = false;
 
 private:
+    void CreateBiddingBox();
     void HideBiddingBox();
     // Adds the table view's carousel panels to the carousel's observers, or
     // removes them.

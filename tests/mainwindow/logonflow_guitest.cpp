@@ -26,6 +26,9 @@
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
+#include "table/biddingboxframe.h"
+#include "tournaments/competitionresultframe.h"
+#include "lobby/tablesframe.h"
 #include "table/leavetablewarningdialog.h"
 #include "mainwindow/support/clientframefixture.h"
 #include "protocol/commandcodes.h"
@@ -40,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -288,6 +292,61 @@ TEST_F(LogonFlow, MissingPasswordIsAskedForThisRunOnly)
 
 // A frame that has not started yet.
 using StartFlow = ClientFrameTest;
+
+// The program's start: the window first; its table view and tool windows
+// come with the rest of the start, before the log-on dialog.
+class DeferredStart : public ClientFrameTest {
+protected:
+    void BeforeInit() override { deferSecondary = true; }
+};
+
+TEST_F(DeferredStart, TableViewAndToolWindowsComeBeforeTheLogOnDialog)
+{
+    TableController* table = frame->GetTableController();
+    ASSERT_NE(nullptr, table);
+    EXPECT_EQ(nullptr, table->GetTablePanel());
+    EXPECT_EQ(nullptr, table->GetBiddingBox());
+    EXPECT_EQ(nullptr, frame->GetTablesFrame());
+    EXPECT_EQ(nullptr, frame->GetServerLogController());
+    // What the window shows is all there.
+    EXPECT_EQ(frame->GetLobbyPanel(), frame->GetMainSplitter()->GetWindow1());
+    EXPECT_NE(nullptr, frame->GetCommunicationPanel());
+
+    UseAccount({"127.0.0.1"}, RefusingPort());
+    settings->autoLogin = false;
+    ModalScript script;
+    bool builtFirst = false;
+    script.Expect([&](wxDialog* dialog) {
+        builtFirst = table->GetTablePanel() && frame->GetTablesFrame();
+        dialog->EndModal(wxID_CANCEL);
+    });
+    frame->Start();
+    EXPECT_TRUE(PumpUntil([&] { return script.Shown() == 1; }, std::chrono::seconds(5)));
+    EXPECT_TRUE(builtFirst);
+
+    ASSERT_NE(nullptr, table->GetTablePanel());
+    EXPECT_FALSE(table->GetTablePanel()->IsShown());
+    EXPECT_EQ(frame->GetMainSplitter(), table->GetTablePanel()->GetParent());
+    EXPECT_EQ(frame->GetFont().GetPointSize(), table->GetTablePanel()->GetFont().GetPointSize());
+    ASSERT_NE(nullptr, table->GetBiddingBox());
+    EXPECT_FALSE(table->GetBiddingBox()->IsShown());
+    const std::vector<wxWindow*> tools = {frame->GetTablesFrame(), frame->GetBoardResultFrame(),
+                                          frame->GetCompetitionResultFrame(), frame->GetVugraphOperatorFrame(),
+                                          frame->GetTournamentDirectorFrame(), frame->GetContactsFrame()};
+    for (wxWindow* tool : tools) {
+        ASSERT_NE(nullptr, tool);
+        EXPECT_FALSE(tool->IsShown()) << tool->GetName();
+    }
+    EXPECT_NE(nullptr, frame->GetServerLogController());
+
+    // The table view made late takes the table's place like one made with the window.
+    frame->ShowTable(true);
+    EXPECT_EQ(table->GetTablePanel(), frame->GetMainSplitter()->GetWindow1());
+    EXPECT_TRUE(table->GetTablePanel()->IsShown());
+    frame->ShowTable(false);
+    EXPECT_EQ(frame->GetLobbyPanel(), frame->GetMainSplitter()->GetWindow1());
+    EXPECT_TRUE(core.errors.empty());
+}
 
 TEST_F(StartFlow, AutomaticLogOnConnectsAtOnceOtherwiseTheDialog)
 {

@@ -139,6 +139,8 @@ protected:
         fonts = fontService.get();
         BeforeInit();
         frame = new ClientFrame(core, &clock);
+        if (deferSecondary)
+            frame->DeferSecondaryWindows();
         frame->Init();
     }
     void TearDown() override
@@ -190,4 +192,5 @@ protected:
     RecordingCoreServices core;
     ManualClock clock;
     ClientFrame* frame = nullptr;
+    bool deferSecondary = false;  // built as the program builds it (set in BeforeInit)
 };
