@@ -69,6 +69,14 @@ void BiddingBoxFrame::CreateControls()
                                wxDefaultValidator, "text");
     explanation->SetMaxLength(255);
     explanation->Bind(wxEVT_TEXT, &BiddingBoxFrame::OnTextChanged, this);
+    // A click into the explanation gives it the keyboard. Without this the
+    // keyboard stays with the grid's cell once that has it (seen under a
+    // window manager): the typed explanation went to the grid.
+    explanation->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        if (wxWindow::FindFocus() != explanation)
+            explanation->SetFocus();
+        event.Skip();
+    });
     explainRow->Add(explanation, 1, wxEXPAND | wxALL, 5);
     column->Add(explainRow, 0, wxEXPAND);
 

@@ -2,7 +2,7 @@
 // a player spends it: log on, the lobby with several activities, another
 // activity opened and left, a table joined, a seat taken, a line to the
 // table and a private answer, the partner's convention card accepted, one
-// no trump bid, the board played with the mouse
+// no trump bid alerted with its explanation, the board played with the mouse
 // until the declarer claims the last trick and both defenders accept, a
 // new-board vote answered, the board's field and another table's game looked
 // at in the board-results window, the table left, a contact's location looked up and gone to, one option
@@ -197,13 +197,18 @@ public:
         table = WaitForTable(program, "[box: ");
         ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << state();
         table = WaitForSettledTable(program);
-        // TODO(alerted call): the explanation is to be typed into the box
-        // and the call sent with "OK + Alert" (the server's echo then carries
-        // the alert and the explanation). Under openbox with the test
-        // extension neither a single click nor the keys reach the floating
-        // box yet (only a double click does), so the call goes unalerted.
+        // 1NT chosen with a click, its explanation typed into the box, and
+        // the call sent alerted with "OK + Alert".
         ASSERT_TRUE(Where(table, "1N", x, y)) << table;
-        pointer.DoubleClick(x, y);
+        pointer.Click(x, y);
+        std::this_thread::sleep_for(400ms);
+        ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
+        pointer.Click(x, y);
+        std::this_thread::sleep_for(400ms);
+        desktop.Type("strong");
+        std::this_thread::sleep_for(400ms);
+        ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
+        pointer.Click(x, y);
         table = WaitForTable(program, "[play: W:CA]");
         ASSERT_NE(std::string::npos, table.find("[play: W:CA]")) << table << state();
         const std::string auction = Section(table, "auction");
@@ -447,7 +452,7 @@ private:
         server.Send("10|2|70|1|7|" + deal + "|2|1")
             .Expect(CLI_BID, Keep(calls), 60s)
             .AckLast()
-            .Send("1||0|2|151")
+            .Send("1||0|2|152|strong")
             .Send("1||0|3|811")
             .Send("1||0|0|811")
             .Send("1||0|1|811");
@@ -546,7 +551,7 @@ private:
         ASSERT_EQ(1u, cardGets.size());
         EXPECT_EQ((std::vector<std::string>{"north", "0", "0"}), cardGets[0].fields);
         ASSERT_EQ(1u, calls.size());
-        EXPECT_EQ((std::vector<std::string>{"151", ""}), calls[0].fields);
+        EXPECT_EQ((std::vector<std::string>{"152", "strong"}), calls[0].fields);
         // Every card once, none lost or sent twice across the drop.
         ASSERT_EQ(24u, cards.size());
         for (int t = 0; t < 12; ++t) {
