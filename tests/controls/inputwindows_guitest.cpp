@@ -124,7 +124,7 @@ TEST_F(InputWindows, ModalRunReturnsOkOrCancel)
         script.Expect([&](wxDialog* shown) {
             // Keyboard focus reaches the entry through the X server, which
             // under load can take a moment.
-            for (int i = 0; i < 100 && wxWindow::FindFocus() != dialog->entry; ++i) {
+            for (int i = 0; i < 500 && wxWindow::FindFocus() != dialog->entry; ++i) {
                 ProcessPending();
                 wxMilliSleep(10);
             }
