@@ -1,9 +1,7 @@
 #include "controls/webcontrol.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
+#include "app/programmodule.h"
 
-#include <climits>
 #include <string>
 
 namespace {
@@ -21,34 +19,15 @@ struct WebModule {
     std::string error;
 };
 
-std::string ProgramDirectory()
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return std::string();
-    const std::string program(path, static_cast<std::size_t>(length));
-    return program.substr(0, program.rfind('/'));
-}
-
 WebModule Load()
 {
     WebModule module;
-    // Beside the program first, then where the build put it.
-    const std::string candidates[] = {ProgramDirectory() + "/libtolvenmark_webview.so", TOLVENMARK_WEBVIEW_MODULE};
-    void* handle = nullptr;
-    for (const std::string& candidate : candidates) {
-        handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle)
-            break;
-        const char* why = dlerror();
-        module.error = why ? why : "not found";
-    }
+    void* handle = LoadProgramModule("libtolvenmark_webview.so", TOLVENMARK_WEBVIEW_MODULE, module.error);
     if (!handle)
         return module;
-    module.available = reinterpret_cast<bool (*)()>(dlsym(handle, "tolvenmark_web_engine_available"));
+    module.available = reinterpret_cast<bool (*)()>(ProgramModuleSymbol(handle, "tolvenmark_web_engine_available"));
     module.make = reinterpret_cast<WebControl* (*)(wxWindow*, int, WebControl::Handlers*)>(
-        dlsym(handle, "tolvenmark_make_web_control"));
+        ProgramModuleSymbol(handle, "tolvenmark_make_web_control"));
     if (!module.available || !module.make)
         module.error = "the web view module lacks its functions";
     return module;

@@ -68,5 +68,8 @@ public:
 };
 
 // The libcurl transfer. Its destructor cancels a running transfer and waits
-// for the worker to end.
+// for the worker to end. It lives in a module the program loads with the
+// first transfer (libcurl and its libraries are not loaded at start); when
+// the module cannot be loaded, the transfer fails at once (result 2) and its
+// error says why.
 std::unique_ptr<UpdateTransfer> MakeCurlUpdateTransfer();
