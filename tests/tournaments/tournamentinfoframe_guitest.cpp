@@ -159,6 +159,7 @@ TEST_F(InfoFrameTest, RegisterChecksPermissionAndNamesBeforeSending)
     // Without a partner in pairs: automatic matching, permission entry 3.
     host->user.SetPermission(3, false, 2);
     Click(frame, TournamentInfoFrame::ID_REGISTER);
+    ASSERT_FALSE(host->calls.empty()) << "busy " << sent.frame.busy << ", partner '" << partner->GetValue() << "'";
     EXPECT_EQ("denied 3", host->calls.back());
     EXPECT_TRUE(sent.Frames().empty());
     EXPECT_FALSE(sent.frame.busy);  // an early stop leaves no busy state behind
