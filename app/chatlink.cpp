@@ -49,3 +49,16 @@ ChatLink ParseLink(const std::string& text)
     }
     return link;
 }
+
+std::string StripLinkMarkers(const std::string& text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\x02')
+            plain += text[i];
+        else if (i + 1 < text.size() && (text[i + 1] == '$' || text[i + 1] == '@'))
+            ++i;
+    }
+    return plain;
+}

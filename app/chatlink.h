@@ -22,3 +22,6 @@ std::string MakeJoinLink(const std::string& tableName);
 // link; anything else is plain text, returned whole as the name. Characters
 // are UTF-8 characters: dropping the last one never leaves part of it.
 ChatLink ParseLink(const std::string& text);
+
+// The text with the links' markers taken out: the names stay.
+std::string StripLinkMarkers(const std::string& text);

@@ -4,7 +4,6 @@
 #include "app/language.h"
 #include "controls/listbackground.h"
 
-#include <wx/dc.h>
 
 #include <algorithm>
 #include <cctype>

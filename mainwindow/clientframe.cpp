@@ -299,8 +299,7 @@ void ClientFrame::CreateFrames()
     // with a "simple border", so none is asked for.
     const long toolStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
                            wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
-    if (!serverLogController)
-        serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this));
+    serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this));
     tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
                                   wxDEFAULT_FRAME_STYLE);
     boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,

@@ -8,6 +8,8 @@
 // panel and the table view up to date once per batch of server messages or
 // menu command.
 #include "mainwindow/clientframe.h"
+
+#include "app/chatlink.h"
 #include "table/claimcontroller.h"
 
 #include "app/config.h"
@@ -469,10 +471,7 @@ void ClientFrame::UpdateTournamentControls()
 void ClientFrame::DisplayChat(int kind, const wxString& header, const wxString& text)
 {
     // Where a line went, not what it says.
-    wxString plain = header;
-    plain.Replace(wxString(wxUniChar(0x02)) + "$", wxEmptyString);
-    plain.Replace(wxString(wxUniChar(0x02)) + "@", wxEmptyString);
-    plain.Replace(wxString(wxUniChar(0x02)), wxEmptyString);
+    const wxString plain = wxString::FromUTF8(StripLinkMarkers(header.utf8_string()));
     wxLogVerbose("Chat line (%d) from '%s', %zu characters.", kind, plain, text.length());
     if (communicationPanel)
         communicationPanel->AppendLine(kind, text, header);

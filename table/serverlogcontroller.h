@@ -34,7 +34,6 @@ public:
 
     const std::shared_ptr<ServerLog>& GetLog() const { return log; }
     ServerLogFrame* GetFrame() const { return frame; }
-    int GetRequestedBoard() const { return requestedBoard; }
 
 private:
     void ShowWindow();

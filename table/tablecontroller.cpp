@@ -98,7 +98,6 @@ void TableController::CreateTablePanel(wxWindow* parent)
     panel->Hide();
     panel->CreateControls1st(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxWANTS_CHARS,
                              "TablePanel");
-    panel->Hide();
     tablePanel = panel;
     ObserveCarousel(true);
     voteController = std::make_unique<VoteController>(panel, *this);

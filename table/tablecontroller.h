@@ -60,8 +60,8 @@ public:
 
     // ---- life cycle -----------------------------------------------------------
     void SetCarousel(Carousel* carousel);
-    // Creates the table view of the ViewMode setting (hidden) in the parent.
-    // Makes the table view under parent, hidden, and the floating bidding box.
+    // Makes the table view of the ViewMode setting under parent, hidden, and
+    // the floating bidding box.
     void CreateTablePanel(wxWindow* parent);
     TablePanel* GetTablePanel() const { return tablePanel; }
     BiddingBoxFrame* GetBiddingBox() const { return biddingBox; }

@@ -141,8 +141,7 @@ bool TableController::ExecuteKeyboardCommand(const std::string& typed)
         }
         if (!call.IsValid())
             return false;
-        tableHost.SendBid(call);
-        HideBiddingBox();
+        MakeCall(call);
         if (tableHost.IsDebug()) {
             const std::string text = language ? language->GetBidText(call, false) : call.ToString();
             tableHost.DisplayMessage(5, "Bid " + text + " " + call.explanation);
@@ -184,7 +183,7 @@ bool TableController::ExecuteKeyboardCommand(const std::string& typed)
     card.played = false;
     if (!card.IsCard())
         return false;
-    if (!pendingOwnCard && game->CanPlay(card, acting)) {
+    if (CanPlayCard(card, acting)) {
         tableHost.SendCard(acting.GetValue(), card);
         if (tableHost.IsDebug()) {
             const std::string text = language ? language->GetCardText(card, false) : card.ToString();

@@ -21,10 +21,6 @@ UserLeaveTableOpinionDialog::UserLeaveTableOpinionDialog(wxWindow* parent, wxWin
     Centre(wxBOTH);
     UpdateTexts();
     SetClientSize(520, 270);
-    question->wrap = true;
-    explanation->wrap = true;
-    question->Refresh();
-    explanation->Refresh();
     const wxFont font = controlsvc::DefaultFont(400);
     SetFont(font);
     explanation->SetFont(font);

@@ -1,5 +1,6 @@
 #include "tournaments/callsheetpanel.h"
 
+#include "app/chatlink.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/labelctrl.h"
@@ -35,12 +36,6 @@ std::string RowKey(const wxString& text)
 {
     const std::string row = text.utf8_string();
     return row.substr(0, row.find(' '));
-}
-
-void EraseAll(std::string& text, const std::string& what)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at))
-        text.erase(at, what.size());
 }
 
 }  // namespace
@@ -105,7 +100,7 @@ void CallSheetPanel::CreateControls()
 void CallSheetPanel::SetupTimer()
 {
     if (!timer) {
-        timer = new wxTimer(this, wxID_ANY);
+        timer = std::make_unique<wxTimer>(this, wxID_ANY);
         Bind(wxEVT_TIMER, &CallSheetPanel::OnTimerEvent, this, timer->GetId());
     }
     timer->Start(TIMER_MS, wxTIMER_CONTINUOUS);
@@ -173,12 +168,7 @@ void CallSheetPanel::RemoveRow(int row)
 
 void CallSheetPanel::ShowCallDetails()
 {
-    std::string text = GetSelectedCall().text;
-    // The chat links' markers go; the names stay.
-    EraseAll(text, "\x02@");
-    EraseAll(text, "\x02$");
-    EraseAll(text, "\x02");
-    detail->SetLabel(wxString::FromUTF8(text));
+    detail->SetLabel(wxString::FromUTF8(StripLinkMarkers(GetSelectedCall().text)));
     detail->Show();
     Layout();
 }

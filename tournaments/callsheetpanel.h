@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class LabelCtrl;
@@ -74,7 +75,7 @@ public:
     LabelCtrl* GetDetail() const { return detail; }
     wxButton* GetChatButton() const { return chatButton; }
     wxButton* GetGoToTableButton() const { return goToTableButton; }
-    wxTimer* GetTimer() const { return timer; }
+    wxTimer* GetTimer() const { return timer.get(); }
     const std::map<std::string, DirectorCall>& GetCalls() const { return calls; }
 
 private:
@@ -95,7 +96,7 @@ private:
     wxButton* goToTableButton = nullptr;
     std::map<std::string, DirectorCall> calls;
     std::int64_t lastTick = 0;
-    wxTimer* timer = nullptr;
+    std::unique_ptr<wxTimer> timer;
     TournamentHost* host = nullptr;
     std::function<std::int64_t()> now;
 

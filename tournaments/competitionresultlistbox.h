@@ -63,7 +63,6 @@ public:
     virtual void Delete(unsigned index);
     virtual wxString GetItemText(unsigned index) const;
 
-    void ClearColumns() { columns.clear(); }
     int AddColumn(int width, int alignment);
     const std::vector<LabelColumn>& GetColumns() const { return columns; }
 

@@ -191,9 +191,6 @@ void CompetitionResultPanel::ShowFigures(bool show)
 void CompetitionResultPanel::ClearResults()
 {
     list->Clear();
-    countedResults = 0;
-    realSum = 0;
-    compensatedSum = 0;
     header->SetLabel(Tr("FCOMPETITIONRESULT_NORESULTS"));
     ShowFigures(false);
     dateLine->SetLabel(wxEmptyString);
@@ -205,9 +202,10 @@ void CompetitionResultPanel::UpdateTotals()
 {
     if (list->GetCount() == 0 || !shown)
         return;
-    countedResults = 0;
-    realSum = 0;
-    compensatedSum = 0;
+    // Sums kept in 64 bits: many results cannot overflow them.
+    int countedResults = 0;
+    long long realSum = 0;
+    long long compensatedSum = 0;
     for (const auto& entry : shown->GetResults()) {
         if (!entry.second->counts)
             continue;

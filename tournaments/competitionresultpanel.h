@@ -108,9 +108,6 @@ private:
 
     CompetitionEvaluation* shown = nullptr;
     std::map<int, CompetitionEvaluation*> known;
-    int countedResults = 0;
-    long long realSum = 0;
-    long long compensatedSum = 0;
 
     CompetitionResultHost* host = nullptr;
     std::shared_ptr<Competition> observed;
