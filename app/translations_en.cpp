@@ -1058,6 +1058,7 @@ const char* const englishTable[] = {
     "FCC_DEL_OPENING=---",
     "FCC_EDIT_ONLY_ON_DESKTOP=This convention card can only be edited in the desktop version.",
     "FCC_HELP=You have no convention card yet.\\nStart from one of the standard convention cards:\\nchoose it, then edit it to describe your own agreements.",
+    "FCC_SAVEAS_EMPTY=Enter a name for the copy.",
     "FCC_SAVEAS_EXPLAIN=With '\\1' you can create a copy of the selected convention card with a different name.",
     "FCC_SAVEAS_NAME=Name:",
     "FCC_SAVEAS_NOTUNIQUE=The name is already in use.",

@@ -1058,6 +1058,7 @@ const char* const dutchTable[] = {
     "FCC_DEL_OPENING=---",
     "FCC_EDIT_ONLY_ON_DESKTOP=Deze systeemkaart kan alleen in de desktopversie worden gewijzigd.",
     "FCC_HELP=U hebt nog geen systeemkaart.\\nBegin met een van de standaardsysteemkaarten:\\nkies er een en pas die aan uw eigen afspraken aan.",
+    "FCC_SAVEAS_EMPTY=Geef de kopie een naam.",
     "FCC_SAVEAS_EXPLAIN=Met '\\1' maakt u een kopie van de gekozen systeemkaart onder een andere naam.",
     "FCC_SAVEAS_NAME=Naam:",
     "FCC_SAVEAS_NOTUNIQUE=Deze naam is al in gebruik.",

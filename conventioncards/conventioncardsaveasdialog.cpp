@@ -86,7 +86,11 @@ void ConventionCardSaveAsDialog::SetConventionCard(const ConventionCard& value)
 void ConventionCardSaveAsDialog::OnNameText(wxCommandEvent&)
 {
     card.name = SaveAsName(nameText->GetValue());
-    const bool available = store.IsNameAvailable(card);
+    // The store keeps no card without a name: a blank copy would be lost.
+    const bool blank = card.name.empty();
+    const bool available = !blank && store.IsNameAvailable(card);
     saveButton->Enable(available);
-    statusLabel->SetLabel(available ? wxString() : CardText("FCC_SAVEAS_NOTUNIQUE"));
+    statusLabel->SetLabel(available ? wxString()
+                          : blank   ? CardText("FCC_SAVEAS_EMPTY")
+                                    : CardText("FCC_SAVEAS_NOTUNIQUE"));
 }

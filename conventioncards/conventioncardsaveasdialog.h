@@ -2,9 +2,10 @@
 // ConventionCardSaveAsDialog: asks for the name of a new card copied from
 // another. It is handed the copy (already named uniquely by the store),
 // checks with every change of the name that no card of the user's library
-// has it (letter case aside), and allows Save only then. It ends with 4 on
-// Save and the toolkit's cancel id on Cancel or Escape; the caller then
-// reads the copy with the typed name. It sends nothing and stores nothing.
+// has it (letter case aside) and that it is not blank, and allows Save only
+// then. It ends with 4 on Save and the toolkit's cancel id on Cancel or
+// Escape; the caller then reads the copy with the typed name. It sends
+// nothing and stores nothing.
 #include "model/conventioncard.h"
 
 #include <wx/dialog.h>

@@ -6,6 +6,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/buttonpanel.h"
+#include "controls/frontpanelframe.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
 
@@ -13,7 +14,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(LobbyPanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(ActivityFrontPanel, wxPanel);
@@ -228,14 +228,7 @@ void ActivityFrontPanel::OnButton(wxCommandEvent& event)
 void ActivityFrontPanel::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const wxColour parentColour = GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour();
-    dc.SetBackground(wxBrush(parentColour));
-    dc.Clear();
-    const wxColour fill = GetBackgroundColour();
-    const int width = std::max(1, static_cast<int>(std::floor(GetContentScaleFactor())));
-    dc.SetPen(wxPen(fill.ChangeLightness(80), width));
-    dc.SetBrush(wxBrush(fill));
-    dc.DrawRectangle(GetClientRect());
+    PaintFrontPanelFrame(*this, dc);
 }
 
 // ---- lobby panel ---------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/language.h"
+#include "controls/listbackground.h"
 #include "lobby/listselection.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
@@ -29,6 +30,7 @@ wxBEGIN_EVENT_TABLE(UserListCtrl, wxListCtrl)
     EVT_MENU(UserListCtrl::ID_SIT_WEST, UserListCtrl::OnMenu)
     EVT_MENU(UserListCtrl::ID_EDIT_PARTICIPANT, UserListCtrl::OnMenu)
     EVT_RIGHT_DOWN(UserListCtrl::OnRightDown)
+    EVT_ERASE_BACKGROUND(UserListCtrl::OnEraseBackground)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -270,4 +272,9 @@ void UserListCtrl::OnMenu(wxCommandEvent& event)
     } catch (const std::exception& e) {
         Err::RaiseException("UserListCtrl::OnMenu(wxCommandEvent& )", e);
     }
+}
+
+void UserListCtrl::OnEraseBackground(wxEraseEvent& event)
+{
+    EraseBesideRows(*this, event);
 }

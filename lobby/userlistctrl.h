@@ -59,6 +59,8 @@ public:
 
     void OnMenu(wxCommandEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    // Erases only beside and below the rows, as the other lists do.
+    void OnEraseBackground(wxEraseEvent& event);
 
 private:
     void SetRowTexts(long row, const User& user);

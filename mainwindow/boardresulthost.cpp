@@ -2,6 +2,7 @@
 
 #include "mainwindow/clientframe.h"
 #include "table/serverlogcontroller.h"
+#include "user/identitycontroller.h"
 
 const ClientUser* ClientFrameBoardResultHost::GetUser() const
 {
@@ -32,4 +33,10 @@ void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)
 {
     if (ServerLogController* controller = frame.GetServerLogController())
         controller->Show(&game);
+}
+
+void ClientFrameBoardResultHost::ShowIdentity(const std::string& name)
+{
+    if (IdentityController* identities = frame.GetIdentityController())
+        identities->ShowIdentity(name);
 }

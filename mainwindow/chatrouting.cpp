@@ -333,4 +333,11 @@ SendTarget ResolveTarget(const wxString& targetText, const std::vector<ChatTarge
     return out;
 }
 
+bool AcceptsTargetCharacter(int character, int length, int selected)
+{
+    if (character < 32 || character == 127)
+        return true;
+    return length - selected < TARGET_LIMIT;
+}
+
 }  // namespace chatrules

@@ -144,4 +144,10 @@ struct SendFacts {
 };
 SendTarget ResolveTarget(const wxString& targetText, const std::vector<ChatTarget>& targets, const SendFacts& facts);
 
+// The target box takes at most 10 typed characters: whether a typed
+// character (its code) goes into a text of `length` characters of which
+// `selected` are selected (and so replaced). Control keys always pass.
+constexpr int TARGET_LIMIT = 10;
+bool AcceptsTargetCharacter(int character, int length, int selected);
+
 }  // namespace chatrules

@@ -139,6 +139,9 @@ void ClientFrame::OnDirectorCall(const DirectorCall& call)
         default:
             break;
         }
+        // The text the server sent with the call follows the description.
+        if (!text.empty() && !call.remark.empty())
+            text += " " + call.remark;
         DisplayMessage(7, W(text));
         if (tournamentDirectorFrame) {
             DirectorCall copy = call;

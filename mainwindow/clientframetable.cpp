@@ -4,6 +4,7 @@
 #include "mainwindow/browserlink.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "tournaments/tournamentcontroller.h"
 #include "mainwindow/windowtracker.h"
 #include "tournaments/teamscontroller.h"
 #include "model/teams.h"
@@ -215,6 +216,12 @@ void ClientFrameTable::ShowIdentity(const std::string& name)
 {
     if (IdentityController* identity = frame.GetIdentityController())
         identity->ShowIdentity(name);
+}
+
+void ClientFrameTable::EditParticipant(const std::string& name, wxWindow* parent)
+{
+    if (TournamentController* tournaments = frame.GetTournamentController())
+        tournaments->showParticipantInfoWithMember(name, parent);
 }
 
 void ClientFrameTable::AddContact(const std::string& name)

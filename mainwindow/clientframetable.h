@@ -50,6 +50,7 @@ public:
     void AddContact(const std::string& name) override;
     void OpenPrivateChat(const std::string& name) override;
     void FollowPlayer(const std::string& name, bool follow) override;
+    void EditParticipant(const std::string& name, wxWindow* parent) override;
     ConventionCardServices* GetCardServices() override { return &cards; }
 
 private:

@@ -515,6 +515,16 @@ void CommunicationPanel::OnTargetChar(wxKeyEvent& event)
         input->SetFocus();
         return;
     }
+    // The entries may be longer than what may be typed: the limit applies
+    // to typing only.
+    const wxChar typed = event.GetUnicodeKey();
+    if (typed != WXK_NONE && !(event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT))) {
+        long from = 0, to = 0;
+        targetBox->GetSelection(&from, &to);
+        if (!chatrules::AcceptsTargetCharacter(static_cast<int>(typed), static_cast<int>(targetBox->GetValue().length()),
+                                               static_cast<int>(to - from)))
+            return;
+    }
     event.Skip();
 }
 

@@ -25,6 +25,9 @@ public:
 
     // Status values.
     static constexpr int kFinished = 4;
+    // The most players a participant stands for (a team); a participant type
+    // outside 0..this is clamped where it is read.
+    static constexpr int kMaxParticipantType = 4;
 
     int id = 0;                 // server id, also the activity id
     int resultsNumber = 0;      // number outside the game server (results link)

@@ -152,11 +152,14 @@ void ServerRequest::TeamNames()
 
 void ServerRequest::DirectorCall()
 {
+    // Wire order: type, table number, caller, text, state, optional number.
+    // The table is named by its number.
     ::DirectorCall call;
     call.type = data.GetInt();
     call.number = data.GetInt();
+    call.table = call.number >= 0 ? std::to_string(call.number) : std::string();
     call.caller = data.GetString();
-    call.table = data.GetString();
+    call.remark = data.GetString();
     call.closed = data.GetInt() == 0;
     call.extra = FieldsRemain(data) ? data.GetInt() : 0;
     call.received = std::chrono::duration_cast<std::chrono::seconds>(

@@ -14,6 +14,9 @@
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 // From this server version on the description no longer carries the user's
@@ -49,9 +52,16 @@ bool HasFields(CoreServices& core, CommandData& data, const char* place)
 }
 
 // The playing scheme: the description and the parameters carry it alike.
-void ReadPlayingScheme(CommandData& data, Tournament& in)
+// The participant type is also the number of players per participant, which
+// the participant windows build columns and fields from: one outside 0..4 is
+// clamped, with a log line.
+void ReadPlayingScheme(CoreServices& core, const char* place, CommandData& data, Tournament& in)
 {
-    in.participantType = data.GetInt();
+    const int type = data.GetInt();
+    in.participantType = std::clamp(type, 0, Tournament::kMaxParticipantType);
+    if (in.participantType != type)
+        core.Print(std::string(place) + ": participant type " + std::to_string(type) + " out of range, read as " +
+                   std::to_string(in.participantType));
     in.scoring = data.GetInt();
     in.currentRound = data.GetInt();
     in.boardsPerRound = data.GetInt();
@@ -83,7 +93,7 @@ void ServerRequest::TournamentInfo()
     in.resultsNumber = data.GetInt();
     in.name = data.GetString();
     in.feeMembers = data.GetInt();
-    ReadPlayingScheme(data, in);
+    ReadPlayingScheme(core, place, data, in);
     in.timeToStart = data.GetInt();
     in.registrationOpen = data.GetBool();
     in.minLevel = data.GetInt();
@@ -144,7 +154,7 @@ void ServerRequest::TournamentParameters()
             return;
         Tournament in;
         in.resultsNumber = data.GetInt();
-        ReadPlayingScheme(data, in);
+        ReadPlayingScheme(core, "ServerRequest::TournamentParameters()", data, in);
         in.minLevel = data.GetInt();
         in.maxLevel = data.GetInt();
         in.serverValueA = data.GetIntOr(0);

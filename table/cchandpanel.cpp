@@ -3,6 +3,7 @@
 #include "app/bitmaps.h"
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "model/history.h"
@@ -113,7 +114,7 @@ void CCHandPanel::UpdateCards(const CHand* hand)
         HandPanel::UpdateCards(hand);
         Rearrange();
     } catch (const std::exception& e) {
-        wxLogError("[void CCHandPanel::UpdateCards(const Card*)] %s", e.what());
+        Err::RaiseException("void CCHandPanel::UpdateCards(const Card*)", e);
     }
     Thaw();
 }

@@ -1,11 +1,15 @@
 #include "table/floatingframes.h"
 
 #include "app/config.h"
+#include "app/fonts.h"
+#include "app/language.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
 #include "table/trickspanel.h"
 
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 FloatingListFrame::FloatingListFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxSize& size,
                                      long style)
@@ -38,7 +42,7 @@ void FloatingListFrame::ShowFloating(bool show)
         if (place == wxDefaultPosition && config && config->LoadSizeAndPosition(this))
             place = GetPosition();
         if (place == wxDefaultPosition && GetParent())
-            place = GetParent()->GetScreenPosition() + wxPoint(40, 40);
+            place = FirstPosition(GetParent()->GetScreenRect(), GetSize());
         Move(place);
         Show();
     } else {
@@ -48,8 +52,15 @@ void FloatingListFrame::ShowFloating(bool show)
     onScreen = show;
 }
 
+wxPoint FloatingListFrame::FirstPosition(const wxRect& table, const wxSize& size)
+{
+    return wxPoint(std::max(0, table.x + table.width - size.x + 60), static_cast<int>(table.height * 0.7 + table.y));
+}
+
 void FloatingListFrame::UpdateAppearance()
 {
+    if (fonts)
+        SetFont(fonts->GetSizedFont(1, 400));
     if (BTBasePanel* list = GetList())
         list->ApplyAppearance();
 }
@@ -66,6 +77,11 @@ TricksFrame::TricksFrame(wxWindow* parent, wxWindowID id, const wxSize& size, lo
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(panel, 1, wxEXPAND);
     SetSizer(sizer);
+    CentreOnParent();
+    SetTitle(language ? language->Tr("FTRICKS_TITLE") : wxString("Tricks"));
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent ? wxGetTopLevelParent(parent) : nullptr))
+        SetIcons(top->GetIcons());
+    UpdateAppearance();
     Bind(wxEVT_MOVE, &TricksFrame::OnMove, this);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the played-board detail page needs of the window that holds it (the
 // board-results window): the logged-in user, where the outside replay link
-// says the board was played, a director's score correction and the server's
-// log of a game. The board-results window implements it; tests use a
+// says the board was played, a director's score correction, the server's
+// log of a game and a player's identity. The board-results window implements it; tests use a
 // recording fake.
 #include <string>
 
@@ -29,4 +29,6 @@ public:
     virtual void EditScore(wxWindow* parent, const CHistory& game) = 0;
     // The server's log of the game, in the server-log window.
     virtual void ShowServerLog(const CHistory& game) = 0;
+    // The identity window of a player of the shown game.
+    virtual void ShowIdentity(const std::string& name) = 0;
 };

@@ -102,6 +102,11 @@ void GameDetailPanel::CreateControls()
     auto makeHand = [this](wxWindowID id) {
         auto* hand = new DGHandPanel();
         hand->Create(scrolled, id, wxDefaultPosition, wxSize(50, 50), wxBORDER_NONE);
+        // A double click on a name opens that player's identity.
+        hand->SetIdentityOpener([this](const std::string& name) {
+            if (owner)
+                owner->ShowIdentity(name);
+        });
         return hand;
     };
     auto filler = [this](wxWindowID id, const wxSize& size) {

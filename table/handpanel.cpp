@@ -1,6 +1,7 @@
 #include "table/handpanel.h"
 
 #include "app/config.h"
+#include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/ccplaycontroller.h"
@@ -18,7 +19,6 @@
 #include "table/titlepanel.h"
 
 #include <wx/dcclient.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -70,6 +70,7 @@ void HandPanel::CreateControls()
     Bind(wxEVT_SIZE, &HandPanel::OnSize, this);
     Bind(wxEVT_TIMER, &HandPanel::OnTimer, this, ID_CLICK_LOCK);
     Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_ADD_CONTACT, ID_SHOW_IDENTITY);
+    Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_EDIT_PARTICIPANT);
     Bind(wxEVT_LEFT_DCLICK, &HandPanel::OnRightClick, this);
     Bind(wxEVT_RIGHT_DOWN, &HandPanel::OnTitleMouse, this);
     if (title) {
@@ -210,7 +211,7 @@ void HandPanel::UpdateCards(const CHand* hand)
             suitCounts[0] = held;
         }
     } catch (const std::exception& e) {
-        wxLogError("[void HandPanel::UpdateCards(const Card*)] %s", e.what());
+        Err::RaiseException("void HandPanel::UpdateCards(const Card*)", e);
     }
     UpdateHighlights();
 }
@@ -423,6 +424,8 @@ void HandPanel::OnTitleMouse(wxMouseEvent& event)
         if (!name.empty()) {
             if (controller)
                 controller->GetHost().ShowIdentity(name.utf8_string());
+            else if (identityOpener)
+                identityOpener(name.utf8_string());
         } else if (controller && chair.isPlayer()) {
             const ClientUser* user = controller->GetUser();
             if (!controller->reserved || (user && user->state == STATE_TABLE))
@@ -436,11 +439,14 @@ void HandPanel::OnTitleMouse(wxMouseEvent& event)
             return;
         wxMenu menu;
         for (int id : items) {
-            const char* key = id == ID_PRIVATE_CHAT  ? "FMAIN_MENU_POPUP_OPEN_PRIVATE_CHAT"
-                              : id == ID_ADD_CONTACT ? "FMAIN_MENU_POPUP_ADD_TO_CONTACTS"
-                              : id == ID_UNFOLLOW    ? "FMAIN_MENU_POPUP_UNFOLLOW_PLAYER"
-                              : id == ID_FOLLOW      ? "FMAIN_MENU_POPUP_FOLLOW_PLAYER"
-                                                     : "MENU_POPUP_SHOW_IDENTITY";
+            const char* key = id == ID_PRIVATE_CHAT      ? "FMAIN_MENU_POPUP_OPEN_PRIVATE_CHAT"
+                              : id == ID_ADD_CONTACT     ? "FMAIN_MENU_POPUP_ADD_TO_CONTACTS"
+                              : id == ID_UNFOLLOW        ? "FMAIN_MENU_POPUP_UNFOLLOW_PLAYER"
+                              : id == ID_FOLLOW          ? "FMAIN_MENU_POPUP_FOLLOW_PLAYER"
+                              : id == ID_EDIT_PARTICIPANT ? "MENU_POPUP_EDIT_PARTICIPANT"
+                                                         : "MENU_POPUP_SHOW_IDENTITY";
+            if (id == ID_EDIT_PARTICIPANT)
+                menu.AppendSeparator();
             menu.Append(id, language ? wxString::FromUTF8(language->Get(key)) : wxString(key));
         }
         PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
@@ -461,22 +467,31 @@ std::vector<int> HandPanel::PlayerMenuItems() const
         items.push_back(followed ? ID_UNFOLLOW : ID_FOLLOW);
     }
     items.push_back(ID_SHOW_IDENTITY);
+    // Directors edit the player as a tournament participant.
+    const bool tournament = config && config->activityType == ACTIVITY_TOURNAMENT;
+    if (user && (user->directorRight || (user->roleLevel >= ROLE_DIRECTOR && tournament)))
+        items.push_back(ID_EDIT_PARTICIPANT);
     return items;
 }
 
 void HandPanel::OnMenu(wxCommandEvent& event)
 {
-    if (!controller || name.empty())
-        return;
-    TableHost& host = controller->GetHost();
-    const std::string who = name.utf8_string();
-    switch (event.GetId()) {
-    case ID_ADD_CONTACT: host.AddContact(who); break;
-    case ID_PRIVATE_CHAT: host.OpenPrivateChat(who); break;
-    case ID_FOLLOW: host.FollowPlayer(who, true); break;
-    case ID_UNFOLLOW: host.FollowPlayer(who, false); break;
-    case ID_SHOW_IDENTITY: host.ShowIdentity(who); break;
-    default: break;
+    try {
+        if (!controller || name.empty())
+            return;
+        TableHost& host = controller->GetHost();
+        const std::string who = name.utf8_string();
+        switch (event.GetId()) {
+        case ID_ADD_CONTACT: host.AddContact(who); break;
+        case ID_PRIVATE_CHAT: host.OpenPrivateChat(who); break;
+        case ID_FOLLOW: host.FollowPlayer(who, true); break;
+        case ID_UNFOLLOW: host.FollowPlayer(who, false); break;
+        case ID_SHOW_IDENTITY: host.ShowIdentity(who); break;
+        case ID_EDIT_PARTICIPANT: host.EditParticipant(who, this); break;
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        Err::RaiseException("HandPanel::OnMenu(wxCommandEvent& )", e);
     }
 }
 
@@ -484,16 +499,22 @@ void HandPanel::OnRightClick(wxMouseEvent& event)
 {
     // A double click on the panel outside the cards: inside the caption it
     // is the caption's, elsewhere the table's.
-    if (event.GetEventObject() != this)
-        return;
-    if (GetTitleRect().Contains(event.GetPosition())) {
-        OnTitleMouse(event);
-        return;
+    try {
+        if (event.GetEventObject() != this)
+            return;
+        if (GetTitleRect().Contains(event.GetPosition())) {
+            OnTitleMouse(event);
+            return;
+        }
+        event.Skip();
+    } catch (const std::exception& e) {
+        Err::RaiseException("HandPanel::OnRightClick(wxMouseEvent & )", e);
     }
-    event.Skip();
 }
 
 void HandPanel::OnCarouselChanged(const Carousel&)
 {
+    // The caption shows the fixed-pair link: it follows at once.
     Refresh(false);
+    RefreshTitle();
 }

@@ -20,7 +20,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CardPanel;
@@ -40,6 +42,7 @@ public:
         ID_FOLLOW = 6073,
         ID_UNFOLLOW = 6074,
         ID_SHOW_IDENTITY = 6075,
+        ID_EDIT_PARTICIPANT = 6083,
     };
     static constexpr int CLICK_LOCK_MS = 700;
     static constexpr int CARDS = 52;
@@ -68,6 +71,9 @@ public:
 
     // ---- for the owner ----
     void SetController(TableController* controller) { this->controller = controller; }
+    // Where a double click on the caption's name opens the player's identity
+    // in a view that is not the live table (without a controller).
+    void SetIdentityOpener(std::function<void(const std::string&)> opener) { identityOpener = std::move(opener); }
     TableController* GetController() const { return controller; }
     void SetChair(const Chair& chair) { this->chair = chair; }
     const Chair& GetChair() const { return chair; }
@@ -113,7 +119,7 @@ public:
 
     // ---- the caption's mouse actions ----
     // The player menu's items in order; empty for a free seat or the user's
-    // own seat.
+    // own seat. A separator goes before ID_EDIT_PARTICIPANT.
     std::vector<int> PlayerMenuItems() const;
     void OnMenu(wxCommandEvent& event);
     // Double click: the player's identity, or a request to sit in a free seat.
@@ -146,6 +152,7 @@ protected:
 private:
     CHistory* record = nullptr;
     bool showsLive = false;
+    std::function<void(const std::string&)> identityOpener;
 
     void OnPaint(wxPaintEvent& event);
     void OnCardMouse(wxMouseEvent& event);

@@ -76,8 +76,13 @@ void TableController::ObserveCarousel(bool on)
 {
     if (!carouselModel || !tablePanel)
         return;
-    Carousel::Observer* panels[] = {tablePanel->GetQuickMenu(), tablePanel->GetCarouselStatus()};
+    // The hands show the fixed-pair link in their captions.
+    Carousel::Observer* panels[] = {tablePanel->GetQuickMenu(), tablePanel->GetCarouselStatus(),
+                                    tablePanel->GetHand(Chair(Chair::NORTH)), tablePanel->GetHand(Chair(Chair::EAST)),
+                                    tablePanel->GetHand(Chair(Chair::SOUTH)), tablePanel->GetHand(Chair(Chair::WEST))};
     for (Carousel::Observer* panel : panels) {
+        if (!panel)
+            continue;
         if (on)
             carouselModel->AddObserver(panel);
         else

@@ -95,6 +95,9 @@ public:
     virtual void AddContact(const std::string& name) = 0;
     virtual void OpenPrivateChat(const std::string& name) = 0;
     virtual void FollowPlayer(const std::string& name, bool follow) = 0;
+    // A director edits the player as a participant of the tournament (the
+    // participant window, with `parent` as its parent).
+    virtual void EditParticipant(const std::string& name, wxWindow* parent) = 0;
 
     // What the convention cards at the table need of the program (null:
     // the table plays without them).

@@ -1,5 +1,6 @@
 #include "table/trickspanel.h"
 
+#include "app/err.h"
 #include "app/language.h"
 #include "controls/labelctrl.h"
 #include "model/history.h"
@@ -7,7 +8,6 @@
 #include "table/tablehost.h"
 #include "table/trickcardpanel.h"
 
-#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include <exception>
@@ -97,7 +97,7 @@ bool TricksPanel::Play(bool refresh)
             UpdateLayout();
         return true;
     } catch (const std::exception& e) {
-        wxLogError("[bool TricksPanel::Play(bool )] %s", e.what());
+        Err::RaiseException("bool TricksPanel::Play(bool )", e);
         return false;
     }
 }

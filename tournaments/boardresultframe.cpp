@@ -232,6 +232,12 @@ void BoardResultFrame::ShowServerLog(const CHistory& game)
         host->ShowServerLog(game);
 }
 
+void BoardResultFrame::ShowIdentity(const std::string& name)
+{
+    if (host)
+        host->ShowIdentity(name);
+}
+
 void BoardResultFrame::SelectGame(const CHistory* game)
 {
     currentGame = game;

@@ -40,6 +40,8 @@ public:
     virtual void ShowGameDetail(const CHistory& game) = 0;
     // The server's log of the game (the main window's server-log controller).
     virtual void ShowServerLog(const CHistory& game) = 0;
+    // A player's identity window (the main window's identity controller).
+    virtual void ShowIdentity(const std::string& name) = 0;
 };
 
 class BoardResultFrame : public wxFrame, public PlayedBoardsOwner, public GameDetailOwner {
@@ -91,6 +93,7 @@ public:
     // has accepted it.
     void EditScore(wxWindow* parent, const CHistory& game) override;
     void ShowServerLog(const CHistory& game) override;
+    void ShowIdentity(const std::string& name) override;
 
     const CHistory* GetCurrentGame() const { return currentGame; }
     wxNotebook* GetNotebook() const { return notebook; }

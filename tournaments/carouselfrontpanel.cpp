@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/buttonpanel.h"
+#include "controls/frontpanelframe.h"
 #include "controls/labelctrl.h"
 #include "protocol/webaddress.h"
 
@@ -42,6 +43,8 @@ CarouselFrontPanel::CarouselFrontPanel(wxWindow* parent, wxWindowID id, const wx
 
 bool CarouselFrontPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
+    // Framed like the activity's front panel beside it.
+    UseFrontPanelFrame(*this);
     if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
         return false;
     CreateControls();

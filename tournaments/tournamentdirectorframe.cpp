@@ -57,17 +57,23 @@ const std::vector<NextRoundCriterion>& NextRoundCriteria(int serverVersion)
 
 bool ParseBreakMinutes(const std::string& text, int& minutes)
 {
-    if (text.empty() || text.size() > 9)
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        at = 1;
+    if (at == text.size() || text.size() - at > 9)
         return false;
     int value = 0;
-    for (char c : text) {
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
         if (c < '0' || c > '9')
             return false;
         value = value * 10 + (c - '0');
     }
-    if (value <= 0 || value > INT_MAX / 60)
+    // The server is sent seconds.
+    if (value > INT_MAX / 60)
         return false;
-    minutes = value;
+    minutes = negative ? -value : value;
     return true;
 }
 
@@ -175,6 +181,8 @@ void TournamentDirectorFrame::CreateControls()
         plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, wxSize(50, -1)), 1,
                   wxALL, 1);
     timerBox->Add(plus, 0, wxEXPAND);
+    setTimerButton = new wxButton(timerGroup, ID_SET_TIMER, "Set Timer");
+    timerBox->Add(setTimerButton, 0, wxEXPAND | wxALL, 2);
     nextRoundButton = new wxButton(timerGroup, ID_NEXT_ROUND, "&Next Round");
     timerBox->Add(nextRoundButton, 0, wxEXPAND | wxALL, 2);
 

@@ -41,8 +41,10 @@ struct NextRoundCriterion {
 // The entries servers after version 60519 know, and the older ones.
 const std::vector<NextRoundCriterion>& NextRoundCriteria(int serverVersion);
 
-// A confirmed break duration: a whole number of minutes above 0; false for
-// anything else ("", "abc", "1.5", "0", "-5", overflowing numbers).
+// A confirmed break duration: any decimal integer of minutes, with an
+// optional sign (0 included: the server decides what a break of 0 means);
+// false for what is no number ("", "abc", "1.5", "5 ") and for a number
+// whose seconds do not fit an int.
 bool ParseBreakMinutes(const std::string& text, int& minutes);
 
 class TournamentDirectorFrame : public wxFrame {
@@ -136,6 +138,7 @@ private:
     wxChoice* criterionChoice = nullptr;
     wxButton* pauseButton = nullptr;
     wxStaticText* timerLabel = nullptr;
+    wxButton* setTimerButton = nullptr;
     wxButton* nextRoundButton = nullptr;
     wxButton* gameResultButton = nullptr;
     wxButton* showLogButton = nullptr;

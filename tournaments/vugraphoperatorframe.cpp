@@ -174,6 +174,9 @@ void VugraphOperatorFrame::CreateControls()
     row1->Add(roomBoard_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     closedTable_ = new wxCheckBox(room, ID_CLOSED_TABLE, "Closed &table");
     row1->Add(closedTable_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // Its click passes on: the room's result is loaded as soon as the board
+    // or the room changes.
+    row1->Add(new wxButton(room, ID_SELECT, "Select"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     roomBox->Add(row1);
 
     auto* row2 = new wxBoxSizer(wxHORIZONTAL);

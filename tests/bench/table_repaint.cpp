@@ -71,6 +71,7 @@ public:
     void AddContact(const std::string&) override {}
     void OpenPrivateChat(const std::string&) override {}
     void FollowPlayer(const std::string&, bool) override {}
+    void EditParticipant(const std::string&, wxWindow*) override {}
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
 };

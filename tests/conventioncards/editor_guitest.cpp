@@ -374,14 +374,17 @@ TEST_F(EditorTest, SaveAsNameRules)
         std::string name;
     };
     const std::string taken = "The name is already in use.";
+    const std::string blank = "Enter a name for the copy.";
     const std::string longName(50, 'n');
     const Case cases[] = {
         {"Copy of Mine", true, "", "Copy of Mine"},
         {"other ONE", false, taken, "other ONE"},
         {"STANDARD ACOL", false, taken, "STANDARD ACOL"},
         {"  Spaced  ", true, "", "Spaced"},
-        {"", true, "", ""},
-        {"   ", true, "", ""},
+        // The store ignores a card without a name: a blank one is refused.
+        {"", false, blank, ""},
+        {"   ", false, blank, ""},
+        {" x ", true, "", "x"},
     };
     ConventionCardSaveAsDialog dialog(home.store, frame);
     dialog.SetConventionCard(CardTestHome::Card(0, "me", "Copy of Mine", false, "{}"));

@@ -7,6 +7,8 @@
 #include "model/activitytype.h"
 #include "support/lobbyfixture.h"
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
@@ -424,6 +426,43 @@ TEST_F(UserListTest, UpdateRemovesAddsAndKeepsTheSelectedUser)
     list->Update(map);
     EXPECT_EQ(0, list->GetItemCount());
     EXPECT_EQ("", list->GetSelectedName());
+}
+
+// The user list erases only the background that no row covers, so that its
+// rows do not flicker when it repaints; without rows the toolkit erases.
+TEST_F(UserListTest, ErasesOnlyBesideAndBelowTheRows)
+{
+    list->SetSize(300, 200);
+    auto erase = [&](wxDC* dc) {
+        wxEraseEvent event(list->GetId(), dc);
+        event.SetEventObject(list);
+        return list->GetEventHandler()->ProcessEvent(event);
+    };
+    wxBitmap bitmap(300, 200);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxBLACK_BRUSH);
+    dc.Clear();
+    EXPECT_FALSE(erase(&dc)) << "no rows: the toolkit erases";
+
+    Add("amy", Chair::NORTH);
+    Add("bob", Chair::EAST);
+    list->Update(map);
+    wxRect first;
+    ASSERT_TRUE(list->GetItemRect(0, first, wxLIST_RECT_LABEL));
+    wxRect last;
+    ASSERT_TRUE(list->GetItemRect(1, last, wxLIST_RECT_BOUNDS));
+    ASSERT_LT(last.GetBottom() + 5, 200);
+    EXPECT_TRUE(erase(&dc));
+    EXPECT_FALSE(erase(nullptr)) << "no device context: the toolkit erases";
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    const wxColour background = list->GetBackgroundColour();
+    const int below = last.GetBottom() + 3;
+    EXPECT_EQ(background, wxColour(image.GetRed(5, below), image.GetGreen(5, below), image.GetBlue(5, below)));
+    const int inRow = first.y + first.height / 2;
+    const int x = first.x + 2;
+    EXPECT_EQ(*wxBLACK, wxColour(image.GetRed(x, inRow), image.GetGreen(x, inRow), image.GetBlue(x, inRow)))
+        << "the rows are left to their own painting";
 }
 
 TEST_F(UserListTest, PopupMenuEntriesForOwnTable)

@@ -1,5 +1,6 @@
 // The tables window, the serve dialog and the lobby panel under Xvfb, with
 // a recording main window behind them.
+#include "controls/frontpanelframe.h"
 #include "lobby/activitylistctrl.h"
 #include "lobby/lobbypanel.h"
 #include "tournaments/carouselfrontpanel.h"
@@ -13,6 +14,8 @@
 #include "protocol/commanddata.h"
 #include "support/lobbyfixture.h"
 
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/checkbox.h>
@@ -506,6 +509,35 @@ TEST_F(LobbyPanelTest, CarouselPanelOnlyWhileTheCarouselIsAvailable)
     EXPECT_FALSE(panel->GetCarouselPanel()->IsShown());
     EXPECT_TRUE(panel->GetActivityPanel()->IsShown());
     carousel.RemoveObserver(panel);
+}
+
+// Both front panels wear the lobby's frame: they paint their whole
+// background themselves, the parent's colour round a filled box with a
+// darker edge.
+TEST_F(LobbyPanelTest, BothFrontPanelsAreDrawnWithTheSameFrame)
+{
+    panel->GetCarouselPanel()->Show();
+    panel->Layout();
+    for (wxWindow* front : {static_cast<wxWindow*>(panel->GetActivityPanel()),
+                            static_cast<wxWindow*>(panel->GetCarouselPanel())}) {
+        SCOPED_TRACE(front->GetClassInfo()->GetClassName());
+        EXPECT_EQ(wxBG_STYLE_PAINT, front->GetBackgroundStyle());
+        EXPECT_EQ(panel->GetActivityPanel()->GetBackgroundColour(), front->GetBackgroundColour());
+        const wxSize size = front->GetClientSize();
+        ASSERT_GT(size.x, 4);
+        ASSERT_GT(size.y, 4);
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            PaintFrontPanelFrame(*front, dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        auto at = [&](int x, int y) { return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+        const wxColour fill = front->GetBackgroundColour();
+        EXPECT_EQ(fill.ChangeLightness(80), at(0, size.y / 2));
+        EXPECT_EQ(fill.ChangeLightness(80), at(size.x / 2, size.y - 1));
+        EXPECT_EQ(fill, at(size.x / 2, size.y / 2));
+    }
 }
 
 TEST_F(LobbyPanelTest, CarouselPanelOffersBothRegistrations)

@@ -393,6 +393,48 @@ TEST_F(Chat, TargetsAndInputLimitFollowTheUser)
     EXPECT_EQ(wxNOT_FOUND, panel->GetTargetBox()->GetSelection());
 }
 
+// The target box takes at most 10 typed characters; the entries, some of
+// them longer, and the editing keys are not limited.
+TEST_F(Chat, TheTargetBoxTakesAtMostTenTypedCharacters)
+{
+    panel->SetConnected(true);
+    wxComboBox* box = panel->GetTargetBox();
+    // Whether the box refused the typed character (a passed-on one is left
+    // to the box itself).
+    auto refused = [&](int character) {
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_keyCode = character;
+        typed.m_uniChar = character;
+        typed.SetEventObject(box);
+        return box->GetEventHandler()->ProcessEvent(typed);
+    };
+    struct Case {
+        const char* text;
+        long from, to;  // the selection
+        int character;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"", 0, 0, 'a', false},
+        {"123456789", 9, 9, 'x', false},
+        {"1234567890", 10, 10, 'x', true},
+        {"1234567890", 10, 10, WXK_BACK, false},
+        {"1234567890", 0, 10, 'x', false},   // replaces the whole text
+        {"1234567890", 3, 4, 'x', false},    // replaces one character
+        {"1234567890", 3, 3, 0x00e9, true},  // any letter counts
+        {"All spectators", 14, 14, 'x', true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " + " + std::to_string(c.character));
+        box->ChangeValue(c.text);
+        box->SetSelection(c.from, c.to);
+        EXPECT_EQ(c.refused, refused(c.character));
+    }
+    // A chosen entry longer than the limit is shown whole.
+    box->SetValue("Opps + Spectators");
+    EXPECT_EQ("Opps + Spectators", box->GetValue());
+}
+
 TEST_F(Chat, ABurstKeepsTheLineLimitAndCommandsAct)
 {
     // 2,000 lines at once right after the log-on.

@@ -21,6 +21,7 @@
 #include "user/contactsframe.h"
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
+#include "table/handpanel.h"
 #include "table/tablepanel.h"
 #include "table/biddingboxframe.h"
 #include "mainwindow/support/clientframefixture.h"
@@ -693,6 +694,36 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     EXPECT_FALSE(identity->IsOther());
     const Frames sent = Sent();
     EXPECT_NE(sent.end(), std::find(sent.begin(), sent.end(), "2006|77")) << "the information is asked for";
+}
+
+}  // namespace
+
+namespace {
+
+// The player menu of a hand's caption and the played-board page reach the
+// main window's tournament and identity controllers through its adapters.
+TEST_F(Commands, ADirectorEditsAPlayerFromTheTableAndOpensIdentitiesFromAPlayedBoard)
+{
+    sender->sender.SetServerVersion(60600, "6.06.00", false);
+    AtTable(4, Chair::SOUTH);
+    core.user.directorRight = true;
+    frame->SitUser("bob", Chair::NORTH, true);
+    HandPanel* north = table->GetTablePanel()->GetHand(Chair(Chair::NORTH));
+    ASSERT_EQ("bob", north->GetPlayerName());
+    const std::vector<int> items = north->PlayerMenuItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(HandPanel::ID_EDIT_PARTICIPANT, items.back());
+    sender->Clear();
+    wxCommandEvent edit(wxEVT_MENU, HandPanel::ID_EDIT_PARTICIPANT);
+    edit.SetEventObject(north);
+    north->GetEventHandler()->ProcessEvent(edit);
+    EXPECT_EQ((Frames{"2049|bob"}), Sent()) << "the participant is asked for";
+
+    frame->GetBoardResultFrame()->ShowIdentity("carol");
+    IdentityFrame* identity = frame->GetIdentityController()->GetFrame("carol");
+    ASSERT_NE(nullptr, identity);
+    EXPECT_TRUE(identity->IsShown());
+    EXPECT_TRUE(identity->IsOther());
 }
 
 }  // namespace

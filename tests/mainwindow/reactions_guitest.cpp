@@ -570,6 +570,38 @@ TEST_F(Reactions, DirectorCalls)
     EXPECT_EQ(1, message->shown);
 }
 
+// A call as the server sends it (type, table number, caller, text, state,
+// number) reaches the director with the table named by its number and the
+// caller's text after the description.
+TEST_F(Reactions, DirectorCallsFromTheWireNameTheTableByItsNumber)
+{
+    core.user.directorRight = true;
+    core.user.state = STATE_LOBBY;
+    struct Case {
+        const char* wire;
+        const char* caller;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {"1051\x02" "0\x02" "5\x02" "carol\x02" "revoke on board 5?\x02" "1\x02\x06", "carol",
+         "\x02$carol\x02 at table \x02@5\x02 has called the tournament director. revoke on board 5?"},
+        {"1051\x02" "2\x02" "7\x02" "frank\x02\x02" "1\x02" "8\x02\x06", "frank",
+         "\x02$frank\x02 at table \x02@7\x02 has declined a claim of 8 tricks."},
+    };
+    CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caller);
+        NewLines();
+        frame->GetServerRequest()->HandleData(c.wire);
+        ASSERT_EQ(1u, callSheet->GetCalls().count(c.caller));
+        const DirectorCall& call = callSheet->GetCalls().at(c.caller);
+        EXPECT_EQ(c.sheet, call.text);
+        EXPECT_NE(wxNOT_FOUND, NewLines().Find(" at table ")) << "the status line is shown";
+    }
+    // The sheet goes to the caller's table by its name.
+    EXPECT_EQ("5", callSheet->GetCalls().at("carol").table);
+}
+
 TEST_F(Reactions, DirectorMoves)
 {
     core.user.directorRight = true;

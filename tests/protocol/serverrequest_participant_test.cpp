@@ -183,16 +183,24 @@ TEST(ParticipantMessages, DirectorCallsAndMoves)
     Fixture f;
     f.Receive(Frame(SRV_DIRECTOR_CALL, {"2", "4", "anna", "claim", "0", "9"}));
     f.Receive(Frame(SRV_DIRECTOR_CALL, {"3", "5", "bert", "", "1"}));
-    ASSERT_EQ(f.frame.directorCalls.size(), 2u);
+    f.Receive(Frame(SRV_DIRECTOR_CALL, {"0", "-1", "carol", "revoke on board 5?", "1"}));
+    ASSERT_EQ(f.frame.directorCalls.size(), 3u);
+    // Type, table number, caller, text, state, number: the table is named
+    // by its number, the text kept beside it.
     EXPECT_EQ(f.frame.directorCalls[0].type, 2);
     EXPECT_EQ(f.frame.directorCalls[0].number, 4);
+    EXPECT_EQ(f.frame.directorCalls[0].table, "4");
     EXPECT_EQ(f.frame.directorCalls[0].caller, "anna");
-    EXPECT_EQ(f.frame.directorCalls[0].table, "claim");
+    EXPECT_EQ(f.frame.directorCalls[0].remark, "claim");
     EXPECT_TRUE(f.frame.directorCalls[0].closed);
     EXPECT_EQ(f.frame.directorCalls[0].extra, 9);
     EXPECT_GT(f.frame.directorCalls[0].received, 1700000000);
+    EXPECT_EQ(f.frame.directorCalls[1].table, "5");
+    EXPECT_EQ(f.frame.directorCalls[1].remark, "");
     EXPECT_FALSE(f.frame.directorCalls[1].closed);
     EXPECT_EQ(f.frame.directorCalls[1].extra, 0);
+    EXPECT_EQ(f.frame.directorCalls[2].table, "") << "no table number, no table";
+    EXPECT_EQ(f.frame.directorCalls[2].remark, "revoke on board 5?");
 
     f.Receive(Frame(SRV_DIRECTOR_MOVED, {"td", "1", "12"}));
     f.Receive(Frame(SRV_TEAMNAMES, {"x", "y", "Lions", "Tigers"}));

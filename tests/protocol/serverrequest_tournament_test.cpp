@@ -119,6 +119,47 @@ TEST(TournamentMessages, ParametersAndStatusChangeOnlyTheCurrentTournament)
     EXPECT_EQ(f.frame.events.size(), 4u);
 }
 
+// The participant type is the number of players per participant: the
+// participant windows build columns and fields from it, so a hostile one is
+// clamped where it is read and logged; a sound one passes unchanged.
+TEST(TournamentMessages, ParticipantTypeIsClampedWhereItIsRead)
+{
+    struct Case {
+        const char* sent;
+        int stored;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"1", 1, false}, {"2", 2, false}, {"4", 4, false}, {"0", 0, false},
+        {"5", 4, true},  {"2147483647", 4, true}, {"-1", 0, true}, {"-2147483648", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sent);
+        Fixture f;
+        std::vector<std::string> fields(kInfoHead);
+        fields[4] = c.sent;
+        for (const char* rest : {"5", "1", "6", "7", "2", "3"})
+            fields.push_back(rest);
+        f.Receive(Frame(SRV_TOURNAMENT_INFO, fields));
+        auto t = f.core.tournaments.find(77);
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->participantType, c.stored);
+        EXPECT_EQ(t->name, "Sunday pairs");
+        EXPECT_EQ(t->numberOfParticipants, 14) << "the rest of the message is read as sent";
+
+        f.core.currentTournamentId = 77;
+        f.Receive(Frame(CMD_TOURNAMENT_PARAMETERS, {"1", c.sent, "3", "2", "8", "5", "900", "x", "1", "9"}));
+        EXPECT_EQ(t->participantType, c.stored);
+        EXPECT_EQ(t->boardsPerRound, 8);
+
+        int lines = 0;
+        for (const std::string& line : f.core.printed)
+            if (line.find("participant type " + std::string(c.sent) + " out of range") != std::string::npos)
+                ++lines;
+        EXPECT_EQ(lines, c.logged ? 2 : 0);
+    }
+}
+
 TEST(TournamentMessages, RegistrationStatePaymentModesAndMembers)
 {
     struct Case {

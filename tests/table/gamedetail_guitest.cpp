@@ -47,6 +47,7 @@ public:
     {
         calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
     }
+    void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
 };
 
 class GameDetail : public ::testing::Test {
@@ -173,6 +174,36 @@ TEST_F(GameDetail, EveryGameOfABoardIsTurnedToTheUsersSeat)
     board->SetViewChair(Chair(Chair::NORTH));
     page->ShowGame(board->GetCurrentHistory(), false);
     EXPECT_EQ(Diagram(), "S:s W:w N:n E:me");
+}
+
+// The page has no table: a double click on a player's name still opens that
+// player's identity, through the window that holds the page.
+TEST_F(GameDetail, ADoubleClickOnANameOpensThePlayersIdentity)
+{
+    home.owner.user.userName = "me";
+    CBoard* board = Board(SCORING_MATCHPOINTS, "me");
+    page->ShowGame(board->FindHistory(71), false);
+    auto doubleClick = [&](HandPanel* hand) {
+        const wxRect caption = hand->GetTitleRect();
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetEventObject(hand);
+        click.SetPosition(caption.GetPosition() + wxPoint(caption.width / 2, caption.height / 2));
+        hand->GetEventHandler()->ProcessEvent(click);
+    };
+    for (int position = TOP; position <= LEFT; ++position) {
+        HandPanel* hand = page->GetHand(static_cast<Position>(position));
+        ASSERT_EQ(nullptr, hand->GetController());
+        ASSERT_FALSE(hand->GetTitleRect().IsEmpty()) << position;
+        owner.calls.clear();
+        doubleClick(hand);
+        EXPECT_EQ(std::vector<std::string>{"ShowIdentity " + hand->GetPlayerName()}, owner.calls) << position;
+    }
+    // Without an owner nothing happens.
+    page->SetOwner(nullptr);
+    owner.calls.clear();
+    doubleClick(page->GetHand(TOP));
+    EXPECT_TRUE(owner.calls.empty());
+    page->SetOwner(&owner);
 }
 
 TEST_F(GameDetail, TheSameCompleteGameIsFilledAgainOnlyWhenForced)

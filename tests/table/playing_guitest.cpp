@@ -10,6 +10,10 @@
 #include "table/trickcardpanel.h"
 #include "table/floatingframes.h"
 #include "table/trickspanel.h"
+#include "table/titlepanel.h"
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -202,6 +206,51 @@ TEST_F(PlayingTest, ClosingTheFloatingTrickListTurnsTheReviewOff)
 
 namespace {
 
+// The hands observe the carousel: the caption's fixed-pair link follows a
+// change at once, without waiting for some other repaint.
+TEST_F(PlayingTest, CaptionsRepaintWhenTheCarouselFixesAPair)
+{
+    User anna;
+    anna.userName = "anna";
+    controller->OnUserMoved(&anna, Chair(N));
+    controller->OnUserMoved(&user, Chair(S));
+    controller->carousel = true;
+    Carousel carousel;
+    controller->SetCarousel(&carousel);
+    // The caption strips of the hands and how often each was painted.
+    std::map<int, int> paints;
+    for (int chair : {N, E, S, W})
+        for (wxWindow* child : Hand(chair)->GetChildren())
+            if (dynamic_cast<TitlePanel*>(child))
+                child->Bind(wxEVT_PAINT, [&paints, chair](wxPaintEvent& event) {
+                    ++paints[chair];
+                    event.Skip();
+                });
+    auto settle = [&] {
+        Pump();
+        window->Update();
+        Pump();
+    };
+    settle();
+    paints.clear();
+    ASSERT_FALSE(Hand(N)->IsPairFixed());
+
+    carousel.SetTablePlayers(3, 0, 3, 0);
+    settle();
+    EXPECT_TRUE(Hand(N)->IsPairFixed());
+    EXPECT_FALSE(Hand(E)->IsPairFixed());
+    EXPECT_GT(paints[N], 0);
+    EXPECT_GT(paints[S], 0);
+
+    // Once the carousel is gone the hands hear nothing of it.
+    controller->SetCarousel(nullptr);
+    settle();
+    paints.clear();
+    carousel.SetTablePlayers(3, 3, 3, 3);
+    settle();
+    EXPECT_EQ(0, paints[N] + paints[E] + paints[S] + paints[W]);
+}
+
 TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
 {
     User anna;
@@ -225,6 +274,40 @@ TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
     EXPECT_EQ((std::vector<std::string>{"OpenPrivateChat anna", "AddContact anna", "FollowPlayer anna 1",
                                         "FollowPlayer anna 0", "ShowIdentity anna"}),
               std::vector<std::string>(host.calls.end() - 5, host.calls.end()));
+
+    // Directors also edit the player as a tournament participant: the right
+    // of user parameter 4 anywhere, a role level of 40 in a tournament.
+    struct Rights {
+        bool directorRight;
+        int roleLevel;
+        int activity;
+        bool edits;
+    };
+    const Rights rights[] = {
+        {false, 0, ACTIVITY_TOURNAMENT, false}, {true, 0, ACTIVITY_VUGRAPH, true},
+        {true, 0, 0, true},                     {false, ROLE_DIRECTOR, ACTIVITY_TOURNAMENT, true},
+        {false, ROLE_DIRECTOR, 0, false},       {false, ROLE_DIRECTOR - 1, ACTIVITY_TOURNAMENT, false},
+    };
+    for (const Rights& r : rights) {
+        SCOPED_TRACE(std::to_string(r.roleLevel) + (r.directorRight ? " right " : " ") + std::to_string(r.activity));
+        user.directorRight = r.directorRight;
+        user.roleLevel = r.roleLevel;
+        settings->activityType = r.activity;
+        const std::vector<int> items = Hand(N)->PlayerMenuItems();
+        ASSERT_FALSE(items.empty());
+        EXPECT_EQ(r.edits, items.back() == H::ID_EDIT_PARTICIPANT);
+        EXPECT_EQ(items.end() - 1, std::find(items.begin(), items.end() - 1, H::ID_EDIT_PARTICIPANT)) << "only last";
+        EXPECT_TRUE(Hand(S)->PlayerMenuItems().empty()) << "never on the user's own seat";
+    }
+    host.calls.clear();
+    wxCommandEvent edit(wxEVT_MENU, H::ID_EDIT_PARTICIPANT);
+    edit.SetEventObject(Hand(N));
+    Hand(N)->GetEventHandler()->ProcessEvent(edit);
+    ASSERT_EQ(1u, host.calls.size());
+    EXPECT_EQ(0u, host.calls[0].rfind("EditParticipant anna parent ", 0)) << host.calls[0];
+    user.directorRight = false;
+    user.roleLevel = 0;
+    settings->activityType = ACTIVITY_VUGRAPH;
 
     // Double clicks on captions: the identity, or a seat request unless the
     // seats are reserved (a table host may still ask).

@@ -83,6 +83,53 @@ TEST_F(WindowWiring, PanelsMadeByNameAreCompletedByCreate)
     EXPECT_EQ(symbol->GetSymbol(), 4);
 }
 
+TEST(FloatingTrickList, FirstPlaceIsRightOfTheTableAndLowOnIt)
+{
+    struct Case {
+        wxRect table;
+        wxSize own;
+        wxPoint place;
+    };
+    const Case cases[] = {
+        {wxRect(100, 50, 800, 600), wxSize(400, 300), wxPoint(560, 470)},
+        {wxRect(0, 0, 1000, 900), wxSize(400, 300), wxPoint(660, 630)},
+        // Never left of the screen's edge.
+        {wxRect(0, 10, 200, 100), wxSize(400, 300), wxPoint(0, 80)},
+        {wxRect(5, 3, 10, 11), wxSize(20, 20), wxPoint(55, 10)},  // 7.7 + 3 rounds down
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.place, TricksFrame::FirstPosition(c.table, c.own)) << c.table.x << "," << c.table.width;
+}
+
+TEST_F(WindowWiring, TheFloatingTrickListWearsItsTitleTheProgramsIconsAndFont)
+{
+    // A main window with icons and a table view inside it.
+    auto* main = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(50, 40), wxSize(1000, 700));
+    wxIconBundle icons;
+    wxBitmap picture(16, 16);
+    wxIcon icon;
+    icon.CopyFromBitmap(picture);
+    icons.AddIcon(icon);
+    main->SetIcons(icons);
+    auto* table = new wxPanel(main, wxID_ANY, wxPoint(0, 0), wxSize(900, 600));
+    main->Show();
+    Pump();
+    auto* frame = new TricksFrame(table, TablePanel::ID_FLOATING_LIST, wxSize(400, 300),
+                                  wxCAPTION | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW);
+    EXPECT_EQ("Tricks", frame->GetTitle());
+    EXPECT_EQ("TricksFrame", frame->GetName());
+    EXPECT_EQ(1u, frame->GetIcons().GetIconCount());
+    EXPECT_EQ(fonts->GetSizedFont(1, 400), frame->GetFont());
+    EXPECT_FALSE(frame->IsOnScreen());
+
+    // No stored place: right of the table view, low on it.
+    frame->ShowFloating(true);
+    Pump();
+    EXPECT_EQ(TricksFrame::FirstPosition(table->GetScreenRect(), frame->GetSize()), frame->GetPosition());
+    main->Destroy();
+    Pump();
+}
+
 TEST_F(WindowWiring, TheFloatingTrickListSavesItsPlaceAndClosesIntoTheReview)
 {
     TricksFrame* frame = panel->GetTricksFrame();

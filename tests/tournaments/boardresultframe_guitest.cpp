@@ -44,6 +44,7 @@ public:
     {
         calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
     }
+    void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
 };
 
 class BoardResults : public ::testing::Test {

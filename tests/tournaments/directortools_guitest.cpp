@@ -316,6 +316,9 @@ TEST_F(Console, EachActionsFrame)
         {TournamentDirectorFrame::ID_PLUS_1M, false, {"45|+60$"}},
         {TournamentDirectorFrame::ID_PLUS_2M, true, {"45|+120$"}},
         {TournamentDirectorFrame::ID_PLUS_5M, false, {"45|+300$"}},
+        // Set Timer ends the round's time at once, awaited reply or not.
+        {TournamentDirectorFrame::ID_SET_TIMER, false, {"45|0$"}},
+        {TournamentDirectorFrame::ID_SET_TIMER, true, {"45|0$"}},
         {TournamentDirectorFrame::ID_NEXT_ROUND, false, {"45|0$"}},
         {TournamentDirectorFrame::ID_NEXT_ROUND, true, {}},
         {TournamentDirectorFrame::ID_UNDO, false, {"2041|12$"}},
@@ -327,6 +330,8 @@ TEST_F(Console, EachActionsFrame)
     for (const Case& c : cases) {
         sent.Clear();
         sent.frame.busy = c.busy;
+        ASSERT_TRUE(Get<wxButton>(console, c.id)->IsShown()) << c.id;
+        EXPECT_TRUE(Get<wxButton>(console, c.id)->IsEnabled()) << c.id;
         Click(c.id);
         EXPECT_EQ(c.frames, sent.Frames()) << c.id << (c.busy ? " busy" : "");
     }
@@ -368,7 +373,11 @@ TEST_F(Console, BreakMinutes)
     };
     const Case cases[] = {
         {"15", "2056|3|900|0$"}, {"1", "2056|3|60|0$"}, {"abc", ""}, {"", ""},
-        {"1.5", ""},             {"0", ""},             {"-5", ""},  {"99999999999", ""},
+        {"1.5", ""},             {"99999999999", ""},
+        // Any decimal integer goes to the server, a break of 0 minutes too.
+        {"0", "2056|3|0|0$"},    {"-5", "2056|3|-300|0$"}, {"+2", "2056|3|120|0$"}, {"007", "2056|3|420|0$"},
+        {"-", ""},               {"+", ""},                {"5 ", ""},              {"35791395", ""},
+        {"35791394", "2056|3|2147483640|0$"},
     };
     tournament->currentRound = 3;
     for (const Case& c : cases) {

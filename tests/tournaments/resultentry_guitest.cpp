@@ -235,7 +235,12 @@ TEST_F(ConsoleTest, EachActionSendsItsFrame)
         {"finish answered No", [&] { services->answerYes = false; Click(VugraphOperatorFrame::ID_FINISH); }, ""},
         {"update with PASS", [&] { Choose(VugraphOperatorFrame::ID_CONTRACT, 0);
                                    Click(VugraphOperatorFrame::ID_UPDATE); }, ""},
+        {"select passes on", [&] { Click(VugraphOperatorFrame::ID_SELECT); }, ""},
     };
+    auto* select = Find<wxButton>(console, VugraphOperatorFrame::ID_SELECT);
+    ASSERT_NE(nullptr, select);
+    EXPECT_EQ("Select", select->GetLabel());
+    EXPECT_TRUE(select->IsEnabled());
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         const std::size_t before = recorder.frame.sent.size();

@@ -32,6 +32,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,11 +104,20 @@ public:
     }
     void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
     void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
-    void AddContact(const std::string& name) override { calls.push_back("AddContact " + name); }
+    void AddContact(const std::string& name) override
+    {
+        if (failAddContact)
+            throw std::runtime_error("contacts unavailable");
+        calls.push_back("AddContact " + name);
+    }
     void OpenPrivateChat(const std::string& name) override { calls.push_back("OpenPrivateChat " + name); }
     void FollowPlayer(const std::string& name, bool follow) override
     {
         calls.push_back("FollowPlayer " + name + (follow ? " 1" : " 0"));
+    }
+    void EditParticipant(const std::string& name, wxWindow* parent) override
+    {
+        calls.push_back("EditParticipant " + name + (parent ? " parent " + parent->GetName().utf8_string() : ""));
     }
 
     // Calls recorded that start with the text.
@@ -124,6 +134,7 @@ public:
     ClientUser* user = nullptr;
     bool busy = false;
     bool debug = false;
+    bool failAddContact = false;  // AddContact throws
     std::string matchHost;
     Tournament* tournament = nullptr;
     std::vector<std::string> lines;  // system lines in the chat
