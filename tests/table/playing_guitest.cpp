@@ -10,6 +10,8 @@
 #include "table/trickcardpanel.h"
 #include "table/floatingframes.h"
 #include "table/trickspanel.h"
+#include "table/carouselpanels.h"
+#include "table/quickmenupanel.h"
 #include "table/titlepanel.h"
 
 #include <algorithm>
@@ -231,6 +233,12 @@ TEST_F(PlayingTest, CaptionsRepaintWhenTheCarouselFixesAPair)
         window->Update();
         Pump();
     };
+    // Only the hands listen now: the table's other carousel panels would
+    // repaint the view by themselves.
+    carousel.RemoveObserver(controller.get());
+    carousel.RemoveObserver(panel->GetQuickMenu());
+    carousel.RemoveObserver(panel->GetCarouselStatus());
+    carousel.RemoveObserver(panel->GetEndRoundPanel());
     settle();
     paints.clear();
     ASSERT_FALSE(Hand(N)->IsPairFixed());
