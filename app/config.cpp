@@ -16,6 +16,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -259,7 +260,8 @@ int CConfig::ReadInstanceCounterFromDisk() const
     ConfigFile onDisk(environment_.settingsFile);
     long counter = instanceCounter;
     onDisk.Read("/Debug/Instance", &counter, counter);
-    return static_cast<int>(counter);
+    // A count of running copies: a number far outside is no count.
+    return static_cast<int>(std::clamp(counter, 0L, static_cast<long>(MAX_INSTANCE_COUNT)));
 }
 
 bool CConfig::ReadMultipleInstances(const wxString& settingsFile)
@@ -289,6 +291,8 @@ wxColour CConfig::GetTableBackgroundColour() const
 
 void CConfig::SetMaxLevel(int kind, int value)
 {
+    // A level maximum below 0 means nothing; levels are split at 0 instead.
+    value = std::max(value, 0);
     if (kind == 1)
         maxLevel[0] = value;
     else if (kind == 2)
@@ -410,7 +414,8 @@ void CConfig::Load()
     c.Read("AutoLogin", &autoLogin, autoLogin);
     int storedSize = sizeIndex + 1;
     c.Read("SizeIndex", &storedSize, storedSize);
-    sizeIndex = storedSize - 1;
+    // Bounded before the arithmetic: the file may hold any number.
+    sizeIndex = std::clamp(storedSize, 1, 2) - 1;
     c.Read("ChatSizeIndex", &chatSizeIndex, chatSizeIndex);
     c.Read("ViewMode", &viewMode, viewMode);
     c.Read("PlayByKeyboard", &playByKeyboard, playByKeyboard);
@@ -423,6 +428,10 @@ void CConfig::Load()
     if (c.Read("MaxPanelOffsetToHand", &offset) && !ParseReal(offset, maxPanelOffsetToHand))
         wxLogWarning("Ignoring the setting MaxPanelOffsetToHand \"%s\": not a number.", offset);
     c.Read("HiDPI", &hiDPI, hiDPI);
+    // Numbers that sizes and indices are computed from stay in their range.
+    chatSizeIndex = std::min(chatSizeIndex, MAX_CHAT_SIZE_INDEX);
+    cardSpacing = std::clamp(cardSpacing, 0, MAX_CARD_SPACING);
+    cardLanguage = std::clamp(cardLanguage, 1, 2);
 
     // 6.
     viewModeToSave = viewMode;

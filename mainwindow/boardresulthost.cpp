@@ -1,6 +1,8 @@
 #include "mainwindow/boardresulthost.h"
 
 #include "mainwindow/clientframe.h"
+#include "model/activityprocess.h"
+#include "protocol/coreservices.h"
 #include "table/serverlogcontroller.h"
 
 const ClientUser* ClientFrameBoardResultHost::GetUser() const
@@ -32,4 +34,17 @@ void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)
 {
     if (ServerLogController* controller = frame.GetServerLogController())
         controller->Show(&game);
+}
+
+std::shared_ptr<ActivityProcess> ClientFrameBoardResultHost::GetCurrentActivity()
+{
+    CoreServices& services = frame.GetServices();
+    const ActivityProcess* current = services.GetActivityProcess();
+    Collection<ActivityProcess>* activities = services.GetActivities();
+    if (!current || !activities)
+        return nullptr;
+    for (const auto& [id, record] : activities->records())
+        if (record.get() == current)
+            return record;
+    return nullptr;
 }

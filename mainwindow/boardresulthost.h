@@ -13,6 +13,7 @@ public:
     void FloatOnParent(wxWindow* window, bool on) override;
     bool IsMainWindowMinimised() const override;
     void ShowServerLog(const CHistory& game) override;
+    std::shared_ptr<ActivityProcess> GetCurrentActivity() override;
 
 private:
     ClientFrame& frame;
