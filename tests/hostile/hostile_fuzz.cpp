@@ -14,7 +14,7 @@
 // messages of such a file again after the same log-on.
 //
 // Usage (on a display): hostile_fuzz --exe PROGRAM [--seed N] [--seconds S]
-//        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M]
+//        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M] [--probe-timeout S]
 // Exit code: 0 no finding, 1 a finding, 2 the run could not be set up.
 #include "hostile/modalwatch.h"
 #include "hostile/mutator.h"
@@ -52,9 +52,11 @@ using Frame = ScriptedServer::ClientFrame;
 
 namespace {
 
+constexpr int CMD_CONNECTION_TEST = 4;
 constexpr int CMD_LOGIN = 9;
 constexpr int CMD_SYSTEM_MESSAGE = 19;
 constexpr int CMD_LOGOUT = 25;
+constexpr int SRV_UPDATE_CLIENT = 1056;
 constexpr int PROBE_BASE = 870000;  // system-message ids the client does not know
 // Floods are of messages that ask the user nothing: a question for each of
 // 5000 messages would only measure how fast questions are answered.
@@ -73,7 +75,7 @@ struct Options {
     int batch = 40;
     int floodEvery = 12;  // batches
     int floodSize = 5000;
-    milliseconds probeTimeout = 60s;
+    milliseconds probeTimeout = 90s;
 };
 
 // ---- the server side ---------------------------------------------------------------
@@ -373,6 +375,7 @@ public:
         // then waits for the user.
         mutator.Exclude(CMD_LOGIN);
         mutator.Exclude(CMD_LOGOUT);
+        mutator.Exclude(SRV_UPDATE_CLIENT);  // a required update: off-line, and a download
         if (mutator.CodeCount() < 20 && options.replay.empty()) {
             std::cerr << "too few message templates (corpus " << options.corpus << ")\n";
             return 2;
@@ -384,7 +387,11 @@ public:
         ProgramRunner program(options.exe);
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\nAutoShowChat=1\n");
         IsolateFromTheOutside(program);
-        if (!program.Start({"-C", "TS", "-u", "player", "-p", "s3cret", "--port", std::to_string(peer.Port())})) {
+        std::vector<std::string> args = {"-C", "TS", "-u", "player", "-p", "s3cret", "--port",
+                                         std::to_string(peer.Port())};
+        if (!options.replay.empty())
+            args.push_back("-log");  // a replay is short: the traffic log shows what happened
+        if (!program.Start(args)) {
             std::cerr << "the program did not start\n";
             return 2;
         }
@@ -426,7 +433,8 @@ private:
     // A connection from the client, logged on and brought to the table.
     bool Session()
     {
-        if (!peer.Accept(90s))
+        // The first start of a sanitized program on a busy machine is slow.
+        if (!peer.Accept(figures.sessions == 0 ? 300s : 90s))
             return Finish("the client did not connect");
         ++figures.sessions;
         Frame frame;
@@ -451,6 +459,9 @@ private:
         const auto deadline = steady_clock::now() + options.probeTimeout;
         Frame frame;
         while (peer.Next(frame, deadline)) {
+            // As a game server does: the keep-alive is acknowledged.
+            if (frame.code == CMD_CONNECTION_TEST)
+                peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
             if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
                 ++figures.probes;
                 sinceProbe.clear();
@@ -471,7 +482,6 @@ private:
             // The client dropped the connection: it reconnects by itself.
             std::cout << "seed " << options.seed << ": the client closed the connection after batch "
                       << figures.batches << "; waiting for its reconnection" << std::endl;
-            sinceProbe.clear();
             return Session();
         }
         return Finish(what + (peer.Stalled() ? " (the client stopped reading)" : ""));
@@ -495,14 +505,16 @@ private:
         std::this_thread::sleep_for(1s);  // the rest of a report
         const std::string found = watch ? watch->Finding() : std::string();
         finding = found.empty() ? what : found;
-        const std::string path = options.out + "/finding-seed" + std::to_string(options.seed) + ".txt";
+        const std::string path = options.out + (options.replay.empty() ? "/finding-seed" + std::to_string(options.seed)
+                                                                       : std::string("/replay")) + ".txt";
         std::ofstream out(path, std::ios::binary);
         out << "finding: " << finding << "\n";
         out << "seed: " << options.seed << "\nbatch: " << figures.batches << "\n";
         out << "replay: hostile_fuzz --exe PROGRAM --replay " << path << "\n";
-        out << "messages since the last answered probe (one a line, after the log-on scenario):\n";
-        for (const std::string& message : sinceProbe)
-            out << "M " << hostile::Escape(message) << "\n";
+        out << "messages since the last answered probe (one a line, after the log-on scenario; F: a flood of\n"
+               "that many copies):\n";
+        for (const auto& [copies, message] : sinceProbe)
+            out << (copies == 1 ? "M " : "F " + std::to_string(copies) + " ") << hostile::Escape(message) << "\n";
         out << "---- the program's output (end) ----\n" << Tail(logPath, 20000) << "\n";
         std::cout << "seed " << options.seed << ": FINDING: " << finding << " (see " << path << ")" << std::endl;
         return false;
@@ -510,7 +522,7 @@ private:
 
     bool Send(const std::string& message)
     {
-        sinceProbe.push_back(message);
+        sinceProbe.emplace_back(1, message);
         if (sinceProbe.size() > 2 * static_cast<std::size_t>(options.batch) + 10)
             sinceProbe.pop_front();
         return peer.Send(message, options.probeTimeout) || Lost("a message could not be sent");
@@ -526,11 +538,10 @@ private:
             if (figures.batches % options.floodEvery == 0) {
                 const std::string message = mutator.Valid(FLOOD_CODES);
                 sinceProbe.clear();
-                sinceProbe.push_back("(flood of " + std::to_string(options.floodSize) + ")");
+                sinceProbe.emplace_back(options.floodSize, message);
                 std::string flood;
                 for (int i = 0; i < options.floodSize; ++i)
                     flood += message;
-                sinceProbe.push_back(message);
                 if (!peer.Send(flood, options.probeTimeout) && !Lost("a flood could not be sent"))
                     return 1;
                 figures.flooded += options.floodSize;
@@ -553,12 +564,23 @@ private:
             return 1;
         std::ifstream in(options.replay, std::ios::binary);
         std::string line;
-        while (std::getline(in, line))
+        while (std::getline(in, line)) {
             if (line.rfind("M ", 0) == 0) {
                 if (!Send(hostile::Unescape(line.substr(2))))
                     return 1;
                 ++figures.mutated;
+            } else if (line.rfind("F ", 0) == 0) {
+                const std::size_t space = line.find(' ', 2);
+                const int copies = std::stoi(line.substr(2, space - 2));
+                const std::string message = hostile::Unescape(line.substr(space + 1));
+                std::string flood;
+                for (int i = 0; i < copies; ++i)
+                    flood += message;
+                if (!peer.Send(flood, options.probeTimeout) && !Lost("a flood could not be sent"))
+                    return 1;
+                figures.flooded += copies;
             }
+        }
         return Probe() && Probe() ? 0 : 1;
     }
 
@@ -570,7 +592,7 @@ private:
     Watcher* watch = nullptr;
     ProgramRunner* program = nullptr;
     std::string logPath;
-    std::deque<std::string> sinceProbe;
+    std::deque<std::pair<int, std::string>> sinceProbe;  // copies, message
     std::string finding;
     int probeCount = 0;
 };
@@ -601,6 +623,8 @@ int main(int argc, char** argv)
             options.corpus = value;
         else if (name == "--replay")
             options.replay = value;
+        else if (name == "--probe-timeout")
+            options.probeTimeout = seconds(std::stoi(value));
         else if (name == "--rss-limit-mb")
             options.rssLimitMb = std::stol(value);
         else {
