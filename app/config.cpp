@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 
 CConfig* config = nullptr;
@@ -29,6 +30,16 @@ const wxString CConfig::DEBUG = "/Debug/";
 const wxString CConfig::HOSTS = "/Hosts/";
 
 namespace {
+
+// A whole number of any size from the settings file: one beyond an int is
+// bounded to it (the toolkit's own int reading asserts on it).
+void ReadInt(wxConfigBase& c, const wxString& key, int& value)
+{
+    long stored = value;
+    if (c.Read(key, &stored, stored))
+        value = static_cast<int>(std::clamp<long>(stored, INT_MIN, INT_MAX));
+}
+
 
 // The display of a test environment, or the real one.
 class FixedDisplayArea : public DisplayArea {
@@ -390,21 +401,21 @@ void CConfig::Load()
 
     // 5.
     c.SetPath(PREFERENCES);
-    c.Read("Language", &languageInEffect, languageInEffect);
+    ReadInt(c, "Language", languageInEffect);
     c.Read("AutoShowTables", &autoShowTables, autoShowTables);
     c.Read("AutoShowChat", &autoShowChat, autoShowChat);
     c.Read("Beep0", &beep[0], beep[0]);
     c.Read("Beep1", &beep[1], beep[1]);
     c.Read("Beep2", &beep[2], beep[2]);
     c.Read("Beep3", &beep[3], beep[3]);
-    c.Read("CardOrder", &cardOrder, cardOrder);
-    c.Read("CardSpacing", &cardSpacing, cardSpacing);
-    c.Read("CardFace", &cardFace, cardFace);
+    ReadInt(c, "CardOrder", cardOrder);
+    ReadInt(c, "CardSpacing", cardSpacing);
+    ReadInt(c, "CardFace", cardFace);
     c.Read("CardFaceWarning", &cardFaceWarning, cardFaceWarning);
-    c.Read("CardLanguage", &cardLanguage, cardLanguage);
+    ReadInt(c, "CardLanguage", cardLanguage);
     c.Read("ShowBackOfCard", &showBackOfCard, showBackOfCard);
     c.Read("FourColourDeck", &fourColourDeck, fourColourDeck);
-    c.Read("MoveTrumps", &moveTrumps, moveTrumps);
+    ReadInt(c, "MoveTrumps", moveTrumps);
     c.Read("ShowTricksAfterLead", &showTricksAfterLead, showTricksAfterLead);
     c.Read("ShowTrickCounter", &showTrickCounter, showTrickCounter);
     c.Read("FontBold", &fontBold, fontBold);
@@ -413,15 +424,15 @@ void CConfig::Load()
     c.Read("DefaultPass", &defaultPass, defaultPass);
     c.Read("AutoLogin", &autoLogin, autoLogin);
     int storedSize = sizeIndex + 1;
-    c.Read("SizeIndex", &storedSize, storedSize);
+    ReadInt(c, "SizeIndex", storedSize);
     // Bounded before the arithmetic: the file may hold any number.
     sizeIndex = std::clamp(storedSize, 1, 2) - 1;
-    c.Read("ChatSizeIndex", &chatSizeIndex, chatSizeIndex);
-    c.Read("ViewMode", &viewMode, viewMode);
+    ReadInt(c, "ChatSizeIndex", chatSizeIndex);
+    ReadInt(c, "ViewMode", viewMode);
     c.Read("PlayByKeyboard", &playByKeyboard, playByKeyboard);
     c.Read("AutoEnterPBK", &autoEnterPBK, autoEnterPBK);
     c.Read("TarveloPartner", &tarveloPartner, tarveloPartner);
-    c.Read("TarveloScoringMethod", &tarveloScoringMethod, tarveloScoringMethod);
+    ReadInt(c, "TarveloScoringMethod", tarveloScoringMethod);
     c.Read("TarveloKeepTable", &tarveloKeepTable, tarveloKeepTable);
     c.Read("OpenChatFromContacts", &openChatFromContacts, openChatFromContacts);
     wxString offset;

@@ -251,8 +251,17 @@ bool BoardResultFrame::Follow(const CBoard& board)
     if (IsHeld(board))
         return true;
     std::shared_ptr<ActivityProcess> current = host ? host->GetCurrentActivity() : nullptr;
-    if (current && current != activity)
+    if (current && current != activity) {
+        // The game shown stays current when the new activity holds it.
+        const bool had = hasCurrentGame;
+        const int boardId = currentBoardId;
+        const int gameId = currentGameId;
         SetActivityProcess(std::move(current));
+        if (had)
+            if (const std::shared_ptr<CBoard> same = activity->GetBoards()->FindBoard(boardId))
+                if (const CHistory* game = same->FindHistory(gameId))
+                    SelectGame(game);
+    }
     return IsHeld(board);
 }
 

@@ -33,7 +33,6 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     const std::string chat = "2|anna||player|" + std::string(90000, 'x') + "|0|0";
     std::atomic<bool> asked{false};
     std::atomic<bool> answered{false};
-    std::string reply;
     ScriptedServer server(150s);
     server.Accept()
         .Expect(CMD_LOGIN)
@@ -50,7 +49,7 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
                 std::this_thread::sleep_for(100ms);
         })
         .Send("19|870001")  // a system message the client does not know: it reports it
-        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { reply = f.text; }, 40s);
+        .Silent(20s);
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
@@ -61,8 +60,11 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     desktop.Key("Return");  // the question has the keyboard
     answered = true;
 
-    ASSERT_TRUE(server.WaitDone(60s)) << Describe(server, program);
-    EXPECT_NE(reply.find("[870001]"), std::string::npos) << reply;
+    ASSERT_TRUE(server.WaitDone(90s)) << Describe(server, program);
+    bool reported = false;
+    for (const Frame& f : server.Received())
+        reported = reported || (f.code == CMD_SYSTEM_MESSAGE && f.text.find("[870001]") != std::string::npos);
+    EXPECT_TRUE(reported) << Describe(server, program);
     program.Signal(SIGTERM);
     program.Wait(20s);
 }

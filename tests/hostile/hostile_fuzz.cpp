@@ -390,7 +390,7 @@ public:
         std::vector<std::string> args = {"-C", "TS", "-u", "player", "-p", "s3cret", "--port",
                                          std::to_string(peer.Port())};
         if (!options.replay.empty())
-            args.push_back("-log");  // a replay is short: the traffic log shows what happened
+            args.push_back("-log");  // a replay is short: its log shows what happened
         if (!program.Start(args)) {
             std::cerr << "the program did not start\n";
             return 2;
