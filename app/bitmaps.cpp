@@ -242,9 +242,15 @@ void Bitmaps::Prepare() {
     PrepareCurrentCards();
 }
 
+// The card set of the card language, bounded before it is turned into an
+// index: the settings file may hold any number.
+int Bitmaps::CardSet() const {
+    return std::clamp(settings.GetCardLanguage(), 1, CARD_SETS) - 1;
+}
+
 void Bitmaps::PrepareCurrentCards() {
     const int design = settings.GetCardFace() <= 0 ? 0 : 1;
-    const int cardSet = std::clamp(settings.GetCardLanguage() - 1, 0, CARD_SETS - 1);
+    const int cardSet = CardSet();
     EnsureGroup(design, 0, cardSet, SizeIndexOf(settings.GetSizeIndex()));
 }
 
@@ -277,7 +283,7 @@ const wxBitmap* Bitmaps::GetBack(int design, int p, int s) {
     std::unique_ptr<wxBitmap>& back = design == 0 ? classicBacks[s] : modernBacks[p][s];
     if (!back) {
         // Any card set's group brings the back of its size; take the one in use.
-        const int cardSet = std::clamp(settings.GetCardLanguage() - 1, 0, CARD_SETS - 1);
+        const int cardSet = CardSet();
         EnsureGroup(design, p, cardSet, s);
     }
     return back.get();
@@ -296,7 +302,7 @@ const wxBitmap& Bitmaps::GetCard(const Card& card, int sizeIndex, double scale) 
             if (card.suit == SUIT_DIAMONDS) row = 5;
             if (card.suit == SUIT_CLUBS) row = 4;
         }
-        const int cardSet = std::clamp(settings.GetCardLanguage() - 1, 0, CARD_SETS - 1);
+        const int cardSet = CardSet();
         chosen = GetFace(design, p, cardSet, s, row, card.rank - 1);
     }
     result = chosen ? *chosen : empty;

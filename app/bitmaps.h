@@ -87,6 +87,7 @@ private:
     void EnsureGroup(int design, int dpiIndex, int cardSet, int sizeIndex);
 
     int SizeIndexOf(int sizeIndex) const;
+    int CardSet() const;
     int IconSizeIndex() const;
 
     std::unique_ptr<wxBitmap> symbols[SYMBOL_SIZES][SYMBOL_TYPES];

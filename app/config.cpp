@@ -16,7 +16,9 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 
 CConfig* config = nullptr;
@@ -28,6 +30,16 @@ const wxString CConfig::DEBUG = "/Debug/";
 const wxString CConfig::HOSTS = "/Hosts/";
 
 namespace {
+
+// A whole number of any size from the settings file: one beyond an int is
+// bounded to it (the toolkit's own int reading asserts on it).
+void ReadInt(wxConfigBase& c, const wxString& key, int& value)
+{
+    long stored = value;
+    if (c.Read(key, &stored, stored))
+        value = static_cast<int>(std::clamp<long>(stored, INT_MIN, INT_MAX));
+}
+
 
 // The display of a test environment, or the real one.
 class FixedDisplayArea : public DisplayArea {
@@ -259,7 +271,8 @@ int CConfig::ReadInstanceCounterFromDisk() const
     ConfigFile onDisk(environment_.settingsFile);
     long counter = instanceCounter;
     onDisk.Read("/Debug/Instance", &counter, counter);
-    return static_cast<int>(counter);
+    // A count of running copies: a number far outside is no count.
+    return static_cast<int>(std::clamp(counter, 0L, static_cast<long>(MAX_INSTANCE_COUNT)));
 }
 
 bool CConfig::ReadMultipleInstances(const wxString& settingsFile)
@@ -289,6 +302,8 @@ wxColour CConfig::GetTableBackgroundColour() const
 
 void CConfig::SetMaxLevel(int kind, int value)
 {
+    // A level maximum below 0 means nothing; levels are split at 0 instead.
+    value = std::max(value, 0);
     if (kind == 1)
         maxLevel[0] = value;
     else if (kind == 2)
@@ -386,21 +401,21 @@ void CConfig::Load()
 
     // 5.
     c.SetPath(PREFERENCES);
-    c.Read("Language", &languageInEffect, languageInEffect);
+    ReadInt(c, "Language", languageInEffect);
     c.Read("AutoShowTables", &autoShowTables, autoShowTables);
     c.Read("AutoShowChat", &autoShowChat, autoShowChat);
     c.Read("Beep0", &beep[0], beep[0]);
     c.Read("Beep1", &beep[1], beep[1]);
     c.Read("Beep2", &beep[2], beep[2]);
     c.Read("Beep3", &beep[3], beep[3]);
-    c.Read("CardOrder", &cardOrder, cardOrder);
-    c.Read("CardSpacing", &cardSpacing, cardSpacing);
-    c.Read("CardFace", &cardFace, cardFace);
+    ReadInt(c, "CardOrder", cardOrder);
+    ReadInt(c, "CardSpacing", cardSpacing);
+    ReadInt(c, "CardFace", cardFace);
     c.Read("CardFaceWarning", &cardFaceWarning, cardFaceWarning);
-    c.Read("CardLanguage", &cardLanguage, cardLanguage);
+    ReadInt(c, "CardLanguage", cardLanguage);
     c.Read("ShowBackOfCard", &showBackOfCard, showBackOfCard);
     c.Read("FourColourDeck", &fourColourDeck, fourColourDeck);
-    c.Read("MoveTrumps", &moveTrumps, moveTrumps);
+    ReadInt(c, "MoveTrumps", moveTrumps);
     c.Read("ShowTricksAfterLead", &showTricksAfterLead, showTricksAfterLead);
     c.Read("ShowTrickCounter", &showTrickCounter, showTrickCounter);
     c.Read("FontBold", &fontBold, fontBold);
@@ -409,20 +424,25 @@ void CConfig::Load()
     c.Read("DefaultPass", &defaultPass, defaultPass);
     c.Read("AutoLogin", &autoLogin, autoLogin);
     int storedSize = sizeIndex + 1;
-    c.Read("SizeIndex", &storedSize, storedSize);
-    sizeIndex = storedSize - 1;
-    c.Read("ChatSizeIndex", &chatSizeIndex, chatSizeIndex);
-    c.Read("ViewMode", &viewMode, viewMode);
+    ReadInt(c, "SizeIndex", storedSize);
+    // Bounded before the arithmetic: the file may hold any number.
+    sizeIndex = std::clamp(storedSize, 1, 2) - 1;
+    ReadInt(c, "ChatSizeIndex", chatSizeIndex);
+    ReadInt(c, "ViewMode", viewMode);
     c.Read("PlayByKeyboard", &playByKeyboard, playByKeyboard);
     c.Read("AutoEnterPBK", &autoEnterPBK, autoEnterPBK);
     c.Read("TarveloPartner", &tarveloPartner, tarveloPartner);
-    c.Read("TarveloScoringMethod", &tarveloScoringMethod, tarveloScoringMethod);
+    ReadInt(c, "TarveloScoringMethod", tarveloScoringMethod);
     c.Read("TarveloKeepTable", &tarveloKeepTable, tarveloKeepTable);
     c.Read("OpenChatFromContacts", &openChatFromContacts, openChatFromContacts);
     wxString offset;
     if (c.Read("MaxPanelOffsetToHand", &offset) && !ParseReal(offset, maxPanelOffsetToHand))
         wxLogWarning("Ignoring the setting MaxPanelOffsetToHand \"%s\": not a number.", offset);
     c.Read("HiDPI", &hiDPI, hiDPI);
+    // Numbers that sizes and indices are computed from stay in their range.
+    chatSizeIndex = std::min(chatSizeIndex, MAX_CHAT_SIZE_INDEX);
+    cardSpacing = std::clamp(cardSpacing, 0, MAX_CARD_SPACING);
+    cardLanguage = std::clamp(cardLanguage, 1, 2);
 
     // 6.
     viewModeToSave = viewMode;

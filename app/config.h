@@ -91,6 +91,7 @@ public:
     int languageToSave = 1;    // what the options dialog chose
     int sizeIndex = 0;         // 0 small, 1 standard
     int chatSizeIndex = 1;     // 0 small, 1 regular, 2 large
+    static constexpr int MAX_CHAT_SIZE_INDEX = 2;
     wxString fontFace = "Tolvenmark";
     bool fontBold = false;
     int viewMode = 0;          // in effect: 0 cards view, 1 diagram view
@@ -112,6 +113,8 @@ public:
     bool beep[4] = {true, true, true, true};  // "Beep0" .. "Beep3"
     int cardOrder = 1;
     int cardSpacing = 15;
+    // Far beyond what the options offer; sizes are computed from it.
+    static constexpr int MAX_CARD_SPACING = 100;
     int cardFace = 1;
     bool cardFaceWarning = true;
     int cardLanguage = 1;
@@ -151,6 +154,7 @@ public:
     bool videoFlag = false;
     bool multipleInstances = false;
     int instanceCounter = 0;
+    static constexpr int MAX_INSTANCE_COUNT = 1000000;
     bool hiDPI = true;
     float scaleFactor = 1.0f;
     bool selfScaling = true;

@@ -224,7 +224,8 @@ std::string Language::GetScoringInitial(int scoringKind) const
 
 std::string Language::FormatUserLevel(int scoringKind, int level, int stars) const
 {
-    return GetScoringName(scoringKind) + " " + std::to_string(level) + std::string(stars > 0 ? stars : 0, '*');
+    const int shown = std::clamp(stars, 0, User::MAX_LEVEL_STARS);
+    return GetScoringName(scoringKind) + " " + std::to_string(level) + std::string(static_cast<std::size_t>(shown), '*');
 }
 
 std::string Language::FormatUserLevel(const User& user, int scoringKind) const

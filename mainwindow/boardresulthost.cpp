@@ -1,6 +1,8 @@
 #include "mainwindow/boardresulthost.h"
 
 #include "mainwindow/clientframe.h"
+#include "model/activityprocess.h"
+#include "protocol/coreservices.h"
 #include "table/serverlogcontroller.h"
 #include "user/identitycontroller.h"
 
@@ -39,4 +41,17 @@ void ClientFrameBoardResultHost::ShowIdentity(const std::string& name)
 {
     if (IdentityController* identities = frame.GetIdentityController())
         identities->ShowIdentity(name);
+}
+
+std::shared_ptr<ActivityProcess> ClientFrameBoardResultHost::GetCurrentActivity()
+{
+    CoreServices& services = frame.GetServices();
+    const ActivityProcess* current = services.GetActivityProcess();
+    Collection<ActivityProcess>* activities = services.GetActivities();
+    if (!current || !activities)
+        return nullptr;
+    for (const auto& [id, record] : activities->records())
+        if (record.get() == current)
+            return record;
+    return nullptr;
 }

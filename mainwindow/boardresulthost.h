@@ -14,6 +14,7 @@ public:
     bool IsMainWindowMinimised() const override;
     void ShowServerLog(const CHistory& game) override;
     void ShowIdentity(const std::string& name) override;
+    std::shared_ptr<ActivityProcess> GetCurrentActivity() override;
 
 private:
     ClientFrame& frame;

@@ -328,7 +328,8 @@ void ClientFrame::ProcessHeldInput()
     if (!serverRequest)
         return;
     serverRequest->HandleSocketInput(nullptr);
-    if (!holdMessages && socket && socket->IsConnected() && socket->GetSocket()->IsData())
+    if (!holdMessages && !serverRequest->StoppedAtLimit() && socket && socket->IsConnected() &&
+        socket->GetSocket()->IsData())
         serverRequest->HandleSocketInput(socket);
     ContinueInputAfterLimit();
 }
@@ -341,10 +342,11 @@ void ClientFrame::ContinueInputAfterLimit()
         try {
             if (!serverRequest || holdMessages || closing)
                 return;
-            serverRequest->HandleSocketInput(nullptr);
+            // The buffered messages, then what waits in the socket (a read
+            // that a full buffer put off would otherwise never come).
+            ProcessHeldInput();
             controlsDirty = true;
             CheckAndUpdateControls();
-            ContinueInputAfterLimit();
         } catch (const std::exception& e) {
             Err::RaiseException("ClientFrame::ContinueInputAfterLimit()", e);
         }

@@ -37,10 +37,6 @@
 
 namespace {
 
-// Asterisks shown for levels above the cap at most; a damaged level cannot
-// build a line of millions of them.
-constexpr int MAX_LEVEL_STARS = 20;
-
 std::string Tr(const std::string& key)
 {
     return language ? language->Get(key) : key;
@@ -78,7 +74,7 @@ void ClientFrame::LevelUpdate(int level, int kind, int boards, int average, bool
                                                   : Tr("MSG_LEVEL_MAINTAINED");
     const std::pair<int, int> pair = user->GetLevelPair(kind);
     const std::string levelText =
-        std::to_string(pair.first) + std::string(static_cast<std::size_t>(std::clamp(pair.second, 0, MAX_LEVEL_STARS)), '*');
+        std::to_string(pair.first) + std::string(static_cast<std::size_t>(std::clamp(pair.second, 0, User::MAX_LEVEL_STARS)), '*');
     const std::string scoring = language ? LowerCase(language->GetScoringName(kind)) : std::string();
     const std::string averageText = language ? language->FormatImps(kind, average, true) : std::to_string(average);
     DisplayMessage(5, W(Tr("MSG_LEVEL_UPDATE", std::to_string(boards), scoring, averageText, change, levelText)));

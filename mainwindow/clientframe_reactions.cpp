@@ -389,7 +389,7 @@ void ClientFrame::SetActivity(const ActivityProcess& activity)
         if (vugraphOperatorFrame)
             vugraphOperatorFrame->Reset();
         if (boardResultFrame)
-            boardResultFrame->SetActivityProcess(record);
+            boardResultFrame->FollowCurrentActivity();
         if (record)
             if (Collection<Table>* tables = record->GetTables())
                 tables->reset();

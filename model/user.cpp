@@ -1,5 +1,7 @@
 #include "model/user.h"
 
+#include <algorithm>
+
 #include "model/modelhost.h"
 
 void User::Reset()
@@ -14,8 +16,9 @@ void User::Reset()
 
 void User::SetLevel(int kind, int value)
 {
-    int slot = kind == 1 ? 0 : 1;
-    int maximum = ModelMaxLevel(kind == 1 ? 1 : 2);
+    const int slot = kind == 1 ? 0 : 1;
+    const int maximum = std::max(ModelMaxLevel(kind == 1 ? 1 : 2), 0);
+    // With the maximum at 0 or above the excess cannot overflow.
     if (value > maximum)
         levels_[slot] = {maximum, value - maximum};
     else

@@ -9,6 +9,10 @@
 
 class User : public Account {
 public:
+    // The most stars a level text shows for the excess above the maximum: a
+    // level far above it is no reason for a text without end.
+    static constexpr int MAX_LEVEL_STARS = 20;
+
     Chair chair;
     // False while the server reports the user's connection as broken.
     bool connected = true;
@@ -21,7 +25,7 @@ public:
     void Reset() override;
 
     // Splits value at the configured maximum of its kind (1, or 2 for any
-    // other kind).
+    // other kind); a negative maximum counts as 0.
     void SetLevel(int kind, int value);
     // (part up to the maximum, excess); kind 1, or 2 for any other kind.
     std::pair<int, int> GetLevelPair(int kind) const;

@@ -60,24 +60,41 @@ void ServerRequest::Reset()
     length_ = 0;
     buffer_[0] = '\0';
     skipToMessageEnd_ = false;
+    readSkipped_ = false;
     ResetActivityTables();
     ResetCarouselModels();
 }
 
 void ServerRequest::HandleSocketInput(Transport* transport)
 {
-    if (transport) {
-        dataReceived_ = true;
-        lastReadMs_ = clock_.NowMs();
-        Compact();
-        const std::size_t room = BUFFER_SIZE - length_;
-        if (room > 0) {
-            const std::size_t got = transport->Read(buffer_.data() + length_, room);
-            length_ += std::min(got, room);
-        }
-    }
+    const bool outermost = processingNesting == 0;
+    if (transport)
+        ReadFrom(*transport);
     buffer_[head_ + length_] = '\0';
     ProcessBuffer();
+    if (!transport || !outermost)
+        return;
+    // Bytes that a nested call had no room for still wait in the socket.
+    while (readSkipped_ && !frame.IsHoldingMessages() && !stoppedAtLimit_ && length_ < BUFFER_SIZE) {
+        readSkipped_ = false;
+        ReadFrom(*transport);
+        buffer_[head_ + length_] = '\0';
+        ProcessBuffer();
+    }
+}
+
+void ServerRequest::ReadFrom(Transport& transport)
+{
+    dataReceived_ = true;
+    lastReadMs_ = clock_.NowMs();
+    Compact();
+    const std::size_t room = BUFFER_SIZE - length_;
+    if (room == 0) {
+        readSkipped_ = true;
+        return;
+    }
+    const std::size_t got = transport.Read(buffer_.data() + length_, room);
+    length_ += std::min(got, room);
 }
 
 void ServerRequest::HandleData(const std::string& text)

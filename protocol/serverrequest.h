@@ -57,6 +57,10 @@ public:
 
     // A socket input event: reads what fits into the buffer, then processes
     // it. Without a transport only the buffered bytes are processed.
+    // A nested call (inside a handler's modal loop) that finds the buffer
+    // full cannot read, and the socket tells of input again only after a
+    // read: the outermost call with a transport reads once more when the
+    // nesting is over, so nothing waits in the socket unread.
     void HandleSocketInput(Transport* transport);
     // Appends text as if it had been received (one byte per character, as
     // much as fits), then processes the buffer.
@@ -241,6 +245,8 @@ private:
     void Consume(std::size_t n);
     // Moves the buffered bytes to the start of the buffer (before a read).
     void Compact();
+    // One read of what fits; notes a read that found no room.
+    void ReadFrom(Transport& transport);
     // After a partial message was dropped: discards bytes up to and including
     // the next message end (and its count); false when none has arrived yet.
     bool SkipRestOfDroppedMessage();
@@ -250,6 +256,7 @@ private:
     std::size_t head_ = 0;               // start of the unprocessed bytes
     std::size_t length_ = 0;             // number of unprocessed bytes
     bool stoppedAtLimit_ = false;
+    bool readSkipped_ = false;           // a call with a transport found no room
     bool dataReceived_ = false;
     bool skipToMessageEnd_ = false;      // after dropping a partial message
     std::int64_t lastReadMs_ = 0;

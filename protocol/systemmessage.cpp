@@ -1,5 +1,7 @@
 #include "protocol/systemmessage.h"
 
+#include "model/user.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -13,9 +15,6 @@ constexpr int BUTTON_YES = 2;
 constexpr int BUTTONS_OK = 4;
 constexpr int BUTTONS_YES_NO = 1034;
 constexpr int DEFAULT_FIRST = 6;
-// A level beyond the cap shows one "*" per level above it; a server value
-// far out of range must not make a text of millions of stars.
-constexpr int MAX_LEVEL_STARS = 20;
 
 bool IsPlayingChair(int chair) { return chair >= 0 && chair <= 3; }
 // Any seat number the server sends, taken modulo 4 first so that no sum
@@ -381,7 +380,7 @@ void ServerMessageHandler::LevelChange(const Args& args) {
     if (!SameIgnoringCase(player, host.GetUserName())) {
         const long long above = static_cast<long long>(newLevel) - cap;
         const std::string level =
-            std::to_string(shown) + std::string(static_cast<std::size_t>(std::clamp<long long>(above, 0, MAX_LEVEL_STARS)), '*');
+            std::to_string(shown) + std::string(static_cast<std::size_t>(std::clamp<long long>(above, 0, User::MAX_LEVEL_STARS)), '*');
         Line(Get(oldLevel < newLevel ? "MSG_LEVEL_CHANGE_UP" : "MSG_LEVEL_CHANGE_DOWN", {player, level}));
     }
     host.SetTableLevels(std::min(table.lowestLevel, shown), std::max(table.highestLevel, shown));

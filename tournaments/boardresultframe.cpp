@@ -238,9 +238,46 @@ void BoardResultFrame::ShowIdentity(const std::string& name)
         host->ShowIdentity(name);
 }
 
+const CHistory* BoardResultFrame::GetCurrentGame() const
+{
+    if (!hasCurrentGame || !activity || !activity->GetBoards())
+        return nullptr;
+    const std::shared_ptr<CBoard> board = activity->GetBoards()->FindBoard(currentBoardId);
+    return board ? board->FindHistory(currentGameId) : nullptr;
+}
+
+bool BoardResultFrame::IsHeld(const CBoard& board) const
+{
+    BoardStore* store = activity ? activity->GetBoards() : nullptr;
+    return store && store->FindBoard(board.id).get() == &board;
+}
+
+bool BoardResultFrame::Follow(const CBoard& board)
+{
+    if (IsHeld(board))
+        return true;
+    std::shared_ptr<ActivityProcess> current = host ? host->GetCurrentActivity() : nullptr;
+    if (current && current != activity) {
+        // The game shown stays current when the new activity holds it.
+        const bool had = hasCurrentGame;
+        const int boardId = currentBoardId;
+        const int gameId = currentGameId;
+        SetActivityProcess(std::move(current));
+        if (had)
+            if (const std::shared_ptr<CBoard> same = activity->GetBoards()->FindBoard(boardId))
+                if (const CHistory* game = same->FindHistory(gameId))
+                    SelectGame(game);
+    }
+    return IsHeld(board);
+}
+
 void BoardResultFrame::SelectGame(const CHistory* game)
 {
-    currentGame = game;
+    if (game && (!game->board || !IsHeld(*game->board)))
+        game = nullptr;
+    hasCurrentGame = game != nullptr;
+    currentBoardId = game ? game->board->id : 0;
+    currentGameId = game ? game->id : 0;
     if (game && game->board && language)
         SetTitle(wxString::Format("%s - %s %d", Tr("FBOARDRESULT_TITLE"),
                                   wxString::FromUTF8(language->GetScoringName(game->board->scoring)),
@@ -267,16 +304,19 @@ void BoardResultFrame::ShowDetail(const CHistory& game, bool update)
 
 void BoardResultFrame::ShowGameDetail(const CHistory* game)
 {
+    if (game && (!game->board || !IsHeld(*game->board)))
+        return;
     if (game)
         SelectGame(game);
-    if (!currentGame)
+    const CHistory* current = GetCurrentGame();
+    if (!current)
         return;
-    if (currentGame->HasAllPlayers()) {
+    if (current->HasAllPlayers()) {
         wxBusyCursor busy;
-        ShowDetail(*currentGame, false);
+        ShowDetail(*current, false);
         ChangePage(PAGE_DETAIL);
     } else {
-        AskForRecord(*currentGame);
+        AskForRecord(*current);
     }
 }
 
@@ -303,6 +343,7 @@ void BoardResultFrame::OnPageChanged(wxBookCtrlEvent& event)
         event.Skip();
         return;
     }
+    const CHistory* currentGame = GetCurrentGame();
     switch (event.GetSelection()) {
     case PAGE_BOARDS:
         if (!currentGame) {
@@ -333,6 +374,7 @@ void BoardResultFrame::OnPageChanged(wxBookCtrlEvent& event)
 void BoardResultFrame::OnPrevious(wxCommandEvent&)
 {
     playedPage->SelectPrevious();
+    const CHistory* currentGame = GetCurrentGame();
     if (currentGame && currentGame->board)
         UpdateBoard(*currentGame->board);
 }
@@ -340,6 +382,7 @@ void BoardResultFrame::OnPrevious(wxCommandEvent&)
 void BoardResultFrame::OnNext(wxCommandEvent&)
 {
     playedPage->SelectNext();
+    const CHistory* currentGame = GetCurrentGame();
     if (currentGame && currentGame->board)
         UpdateBoard(*currentGame->board);
 }
@@ -373,10 +416,17 @@ void BoardResultFrame::Clear()
     ChangePage(PAGE_BOARDS);
 }
 
-void BoardResultFrame::SetActivityProcess(ActivityProcess* record)
+void BoardResultFrame::SetActivityProcess(std::shared_ptr<ActivityProcess> record)
 {
-    activity = record;
+    // The pages are emptied before the records of the activity let go may go.
+    Clear();
+    activity = std::move(record);
     Reload();
+}
+
+void BoardResultFrame::FollowCurrentActivity()
+{
+    SetActivityProcess(host ? host->GetCurrentActivity() : nullptr);
 }
 
 void BoardResultFrame::Reload()
@@ -403,6 +453,9 @@ void BoardResultFrame::Reload()
 
 void BoardResultFrame::UpdateBoard(const CBoard& board)
 {
+    if (!Follow(board))
+        return;
+    const CHistory* currentGame = GetCurrentGame();
     switch (notebook->GetSelection()) {
     case PAGE_BOARDS:
         playedPage->AddOrUpdateBoard(&board, false);
@@ -422,8 +475,11 @@ void BoardResultFrame::UpdateBoard(const CBoard& board)
 
 void BoardResultFrame::UpdateGame(const CHistory& game, bool updateOnly)
 {
-    if (!currentGame)
+    if (!game.board || !Follow(*game.board))
+        return;
+    if (!GetCurrentGame())
         SelectGame(&game);
+    const CHistory* currentGame = GetCurrentGame();
     if (game.board && game.board->GetCurrentHistory() == &game)
         playedPage->ShowGame(&game, !updateOnly);
     const int page = notebook->GetSelection();
@@ -447,8 +503,14 @@ void BoardResultFrame::UpdateGame(const CHistory& game, bool updateOnly)
 
 void BoardResultFrame::RemoveBoard(const CBoard& board)
 {
+    if (!IsHeld(board))
+        return;  // the pages show none of another activity's boards
+    const CHistory* currentGame = GetCurrentGame();
     playedPage->RemoveBoard(&board);
     fieldPage->RemoveBoard(&board);
+    // The detail page may still hold a game that is no longer current.
+    if (const CHistory* shown = detailPage->GetGame(); shown && shown->board == &board)
+        detailPage->Clear();
     if (currentGame && currentGame->board == &board) {
         detailPage->Clear();
         detailPage->Hide();
@@ -458,7 +520,12 @@ void BoardResultFrame::RemoveBoard(const CBoard& board)
 
 void BoardResultFrame::RemoveGame(const CHistory& game)
 {
+    if (!game.board || !IsHeld(*game.board))
+        return;
+    const CHistory* currentGame = GetCurrentGame();
     fieldPage->RemoveGame(&game);
+    if (detailPage->GetGame() == &game)
+        detailPage->Clear();
     // The user's own row goes only with his own play of the board, and only
     // while the field does not show that board with rows left.
     if (game.board && fieldPage->GetRowOfBoard(game.board) == 0 && game.board->GetCurrentHistory() == &game)

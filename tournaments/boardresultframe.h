@@ -8,8 +8,13 @@
 // players is asked from the server (CMD_HISTORY_RESULT) before it is shown.
 //
 // The main window makes it once, hidden, and feeds it; F7 and a refusable
-// close hide it. The records it shows belong to the activity's board store;
-// match results handed to it are kept here as long as their rows.
+// close hide it. The window holds the activity whose boards it shows, so a
+// list of activities without it does not take the boards and records from
+// under the pages; it shows records of that activity's board store only and
+// follows the current activity when the main window hands it a record of
+// another (the current activity was made anew). The current game is kept by
+// board and record id and looked up. Match results handed to it are kept
+// here as long as their rows.
 #include "table/gamedetailowner.h"
 #include "table/playedboardsowner.h"
 #include "tournaments/satelliteframe.h"
@@ -42,6 +47,8 @@ public:
     virtual void ShowServerLog(const CHistory& game) = 0;
     // A player's identity window (the main window's identity controller).
     virtual void ShowIdentity(const std::string& name) = 0;
+    // The record of the current activity (null when there is none).
+    virtual std::shared_ptr<ActivityProcess> GetCurrentActivity() = 0;
 };
 
 class BoardResultFrame : public wxFrame, public PlayedBoardsOwner, public GameDetailOwner {
@@ -69,7 +76,9 @@ public:
     // ---- from the main window --------------------------------------------
     void UpdateGUI();
     void Clear();
-    void SetActivityProcess(ActivityProcess* activity);
+    void SetActivityProcess(std::shared_ptr<ActivityProcess> activity);
+    // Shows the boards of the host's current activity.
+    void FollowCurrentActivity();
     void UpdateBoard(const CBoard& board);
     // A game record arrived (updateOnly: a refresh, not the record asked for).
     void UpdateGame(const CHistory& game, bool updateOnly);
@@ -95,7 +104,9 @@ public:
     void ShowServerLog(const CHistory& game) override;
     void ShowIdentity(const std::string& name) override;
 
-    const CHistory* GetCurrentGame() const { return currentGame; }
+    // The current game, looked up in the held activity's board store.
+    const CHistory* GetCurrentGame() const;
+    const std::shared_ptr<ActivityProcess>& GetActivityProcess() const { return activity; }
     wxNotebook* GetNotebook() const { return notebook; }
     GamePlayedPanel* GetPlayedPanel() const { return playedPage; }
     GameFieldPanel* GetFieldPanel() const { return fieldPage; }
@@ -112,6 +123,11 @@ private:
     void ChangePage(int page);
     void AskForRecord(const CHistory& game);
     void ShowDetail(const CHistory& game, bool update);
+    // Whether the board is one of the held activity's store.
+    bool IsHeld(const CBoard& board) const;
+    // The same, after following the current activity when the board is not
+    // held and the current activity is another record than the held one.
+    bool Follow(const CBoard& board);
 
     void OnClose(wxCloseEvent& event);
     void OnSize(wxSizeEvent& event);
@@ -127,8 +143,11 @@ private:
     wxButton* previousButton = nullptr;
     wxButton* nextButton = nullptr;
     wxCheckBox* topCheck = nullptr;
-    const CHistory* currentGame = nullptr;
-    ActivityProcess* activity = nullptr;
+    // The current game by its board's id and its own (none: no board id).
+    bool hasCurrentGame = false;
+    int currentBoardId = 0;
+    int currentGameId = 0;
+    std::shared_ptr<ActivityProcess> activity;
     // Match results shown in rows; a result the store does not keep lives here.
     std::vector<std::shared_ptr<MatchResult>> matchResults;
 

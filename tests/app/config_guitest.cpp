@@ -134,6 +134,45 @@ TEST(Settings, StoredValuesAreKeptInRange)
     }
 }
 
+// Numbers at the ends of an int in the settings file: what sizes, indices
+// and card sets are computed from is bounded as it is read.
+TEST(Settings, ExtremeNumbersAreBoundedWhenRead)
+{
+    struct Case {
+        const char* stored;
+        int CConfig::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"CardLanguage=-2147483648\n", &CConfig::cardLanguage, 1},
+        {"CardLanguage=2147483647\n", &CConfig::cardLanguage, 2},
+        {"CardLanguage=2\n", &CConfig::cardLanguage, 2},
+        {"SizeIndex=-2147483648\n", &CConfig::sizeIndex, 0},
+        {"SizeIndex=2147483647\n", &CConfig::sizeIndex, 1},
+        {"ChatSizeIndex=2147483647\n", &CConfig::chatSizeIndex, CConfig::MAX_CHAT_SIZE_INDEX},
+        {"ChatSizeIndex=-2147483648\n", &CConfig::chatSizeIndex, 1},
+        {"CardSpacing=2147483647\n", &CConfig::cardSpacing, CConfig::MAX_CARD_SPACING},
+        {"CardSpacing=-2147483648\n", &CConfig::cardSpacing, 0},
+        {"CardSpacing=20\n", &CConfig::cardSpacing, 20},
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Preferences]\nRegistryVersion=dword:00000002\nModernUI2=dword:00000001\n") +
+                       c.stored);
+        auto store = home.Open();
+        EXPECT_EQ((*store).*c.field, c.expected) << c.stored;
+    }
+    // The running-copies count and the server's level maximum likewise.
+    SettingsTestHome home;
+    home.WriteFile("[Debug]\nMultipleInstances=1\nInstance=2147483647\n");
+    auto store = home.Open();
+    EXPECT_EQ(store->instanceCounter, CConfig::MAX_INSTANCE_COUNT + 1);
+    store->SetMaxLevel(1, -2147483647 - 1);
+    store->SetMaxLevel(2, -3);
+    EXPECT_EQ(store->GetMaxLevel(1), 0);
+    EXPECT_EQ(store->GetMaxLevel(2), 0);
+}
+
 TEST(Settings, SurviveTwoStarts)
 {
     SettingsTestHome home;

@@ -6,6 +6,7 @@
 #include "model/card.h"
 #include "model/carousel.h"
 #include "model/history.h"
+#include "model/user.h"
 
 #include <gtest/gtest.h>
 
@@ -268,6 +269,9 @@ TEST_F(FormattersTest, ScoringNamesAndLevels)
     EXPECT_EQ(en.GetScoringInitial(0), "");
     EXPECT_EQ(en.FormatUserLevel(1, 5, 2), "Match Points 5**");
     EXPECT_EQ(nl.FormatUserLevel(2, 7, 0), "Butler 7");
+    // A level far above the maximum: the stars stop at User::MAX_LEVEL_STARS.
+    EXPECT_EQ(en.FormatUserLevel(1, 12, 1000), "Match Points 12" + std::string(User::MAX_LEVEL_STARS, '*'));
+    EXPECT_EQ(en.FormatUserLevel(1, 12, -4), "Match Points 12");
 }
 
 TEST_F(FormattersTest, TablesAndParticipants)

@@ -89,6 +89,35 @@ TEST(User, LevelsSplitAtTheConfiguredMaximum)
     }
 }
 
+// A maximum from the server below 0 splits at 0; the extremes of an int
+// neither overflow nor lose the level.
+TEST(User, LevelsAtTheExtremesOfTheMaximumAndTheValue)
+{
+    constexpr int MAX = 2147483647;
+    constexpr int MIN = -MAX - 1;
+    struct Case {
+        int maximum;
+        int value;
+        int part;
+        int excess;
+    } cases[] = {
+        {-5, MAX, 0, MAX},
+        {MIN, MAX, 0, MAX},
+        {MIN, MIN, MIN, 0},
+        {-5, -3, -3, 0},
+        {12, MAX, 12, MAX - 12},
+        {MAX, MAX, MAX, 0},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        host.maxLevel[0] = c.maximum;
+        User user;
+        user.SetLevel(1, c.value);
+        EXPECT_EQ(std::make_pair(c.part, c.excess), user.GetLevelPair(1)) << c.maximum << " " << c.value;
+        EXPECT_EQ(c.value, user.GetLevel(1)) << c.maximum << " " << c.value;
+    }
+}
+
 TEST(ClientUser, UserParameters)
 {
     ClientUser user;

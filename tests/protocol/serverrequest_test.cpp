@@ -98,6 +98,29 @@ TEST_F(Receiver, ANestedCallOnlyStoresTheBytes)
     EXPECT_TRUE(Printed("ProcessBuffer is called recursively."));
 }
 
+// A question's modal loop lets input events in while more than the buffer
+// holds waits in the socket: the nested calls fill the buffer and then
+// cannot read. The rest is read and handled, in order, when the question
+// has been answered; nothing waits for an input event that never comes.
+TEST_F(Receiver, WhatNestedCallsHadNoRoomForIsReadWhenTheNestingEnds)
+{
+    const std::string chat = Wire("2|ann||bob|" + std::string(90000, 'x') + "|0|0$");
+    ScriptedTransport socket;
+    socket.chunks = {Wire("0|0$"), chat + chat + chat + Wire("0|1$")};
+    command.SetNextSequence(0);
+    command.LogGet(0, 0, [&](const Async&) {
+        acked.push_back(0);
+        for (int event = 0; event < 5; ++event)
+            request.HandleSocketInput(&socket);
+    });
+    command.LogGet(0, 0, [&](const Async&) { acked.push_back(1); });
+    request.HandleSocketInput(&socket);
+    EXPECT_EQ(acked, (std::vector<int>{0, 1}));
+    EXPECT_EQ(frame.chatHandler.calls.size(), 3u);
+    EXPECT_TRUE(socket.chunks.empty());
+    EXPECT_EQ(request.GetBufferLength(), 0u);
+}
+
 TEST_F(Receiver, AtMostAThousandMessagesPerCallAndNoneIsLost)
 {
     const int n = ServerRequest::MAX_MESSAGES_PER_CALL + 1;

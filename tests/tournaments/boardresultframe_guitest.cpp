@@ -45,6 +45,9 @@ public:
         calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
     }
     void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
+    std::shared_ptr<ActivityProcess> GetCurrentActivity() override { return current; }
+
+    std::shared_ptr<ActivityProcess> current;
 };
 
 class BoardResults : public ::testing::Test {
@@ -58,7 +61,8 @@ protected:
         host->home = &home;
         window->SetHost(std::move(owned));
         host->calls.clear();
-        activity.type = 2;
+        host->current = activity;
+        activity->type = 2;
     }
     void TearDown() override
     {
@@ -70,9 +74,10 @@ protected:
 
     // A stored board numbered n with the user's finished play (id n * 10,
     // all four players known unless said) and another table's play (n * 10 + 1).
-    CBoard* Stored(int number, bool complete = true)
+    CBoard* Stored(int number, bool complete = true) { return Stored(*activity, number, complete); }
+    static CBoard* Stored(ActivityProcess& where, int number, bool complete = true)
     {
-        std::shared_ptr<CBoard> board = activity.GetBoards()->CreateBoard(number);
+        std::shared_ptr<CBoard> board = where.GetBoards()->CreateBoard(number);
         board->number = number;
         board->scoring = 3;
         PlaySpec own;
@@ -100,7 +105,7 @@ protected:
     int Page() const { return window->GetNotebook()->GetSelection(); }
 
     PlayedBoardsHome home;
-    ActivityProcess activity;
+    std::shared_ptr<ActivityProcess> activity = std::make_shared<ActivityProcess>();
     wxFrame* main = nullptr;
     BoardResultFrame* window = nullptr;
     RecordingResultsHost* host = nullptr;
@@ -134,7 +139,7 @@ TEST_F(BoardResults, BuiltHiddenWithItsPagesAndHidesOnClose)
 
 TEST_F(BoardResults, ReloadListsTheStoredBoardsAndSelectsTheLast)
 {
-    window->SetActivityProcess(&activity);
+    window->SetActivityProcess(activity);
     EXPECT_EQ(PlayedRows(), "");
     EXPECT_EQ(Current(), "none");
 
@@ -142,8 +147,8 @@ TEST_F(BoardResults, ReloadListsTheStoredBoardsAndSelectsTheLast)
     CBoard* live = Stored(2);
     live->SetCurrentHistory(CBoard::LIVE_ID);  // being played: no row
     Stored(3);
-    activity.GetBoards()->GetMatchResults()->GetOrCreate(1)->ownResult = 4;
-    window->SetActivityProcess(&activity);
+    activity->GetBoards()->GetMatchResults()->GetOrCreate(1)->ownResult = 4;
+    window->SetActivityProcess(activity);
     EXPECT_EQ(PlayedRows(), "B1 R B3");
     EXPECT_EQ(Current(), "3/30");
     EXPECT_EQ(window->GetTitle(), "Board Results - Teams 3");
@@ -161,7 +166,7 @@ TEST_F(BoardResults, ReloadListsTheStoredBoardsAndSelectsTheLast)
 TEST_F(BoardResults, IncompleteRecordIsAskedOnceAndShownWhenItArrives)
 {
     CBoard* board = Stored(4, false);
-    window->SetActivityProcess(&activity);
+    window->SetActivityProcess(activity);
     home.Sent();
     CHistory* own = board->GetCurrentHistory();
     window->ShowGameDetail(*own);
@@ -189,7 +194,7 @@ TEST_F(BoardResults, IncompleteRecordIsAskedOnceAndShownWhenItArrives)
 TEST_F(BoardResults, ResultsUpdateTheOpenPage)
 {
     CBoard* board = Stored(5);
-    window->SetActivityProcess(&activity);
+    window->SetActivityProcess(activity);
     window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
     ProcessPending();
     EXPECT_EQ(window->GetFieldPanel()->GetList()->GetCount(), 2u);
@@ -211,7 +216,7 @@ TEST_F(BoardResults, ErasuresKeepWhatIsStillTrue)
 {
     CBoard* b6 = Stored(6);
     CBoard* b7 = Stored(7);
-    window->SetActivityProcess(&activity);
+    window->SetActivityProcess(activity);
     EXPECT_EQ(PlayedRows(), "B6 B7");
 
     // Another table's play of board 6 goes: the user's own row stays (the
@@ -223,6 +228,14 @@ TEST_F(BoardResults, ErasuresKeepWhatIsStillTrue)
     window->RemoveGame(*b6->GetCurrentHistory());
     b6->RemoveHistory(60);
     EXPECT_EQ(PlayedRows(), "B7");
+
+    // The detail page lets go of an erased game that is no longer current.
+    window->ShowGameDetail(*b7->FindHistory(71));
+    window->SelectGame(b7->GetCurrentHistory());
+    ASSERT_EQ(window->GetDetailPanel()->GetGame(), b7->FindHistory(71));
+    window->RemoveGame(*b7->FindHistory(71));
+    EXPECT_EQ(window->GetDetailPanel()->GetGame(), nullptr);
+    b7->RemoveHistory(71);
 
     // Erasing the current game's board empties and hides the detail and
     // resets the title.
@@ -239,7 +252,7 @@ TEST_F(BoardResults, ErasuresKeepWhatIsStillTrue)
 TEST_F(BoardResults, MatchResultsNotKeptByTheStoreStayValid)
 {
     CBoard* b8 = Stored(8);
-    window->SetActivityProcess(&activity);
+    window->SetActivityProcess(activity);
     window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
     ProcessPending();
     {
@@ -258,4 +271,38 @@ TEST_F(BoardResults, MatchResultsNotKeptByTheStoreStayValid)
     // Erasing a board reads every result row's board id.
     window->RemoveBoard(*b8);
     EXPECT_EQ(PlayedRows(), "R");
+}
+
+// A list of activities without the held one drops it from the collection:
+// the window keeps it, with its boards and records, until it follows the
+// current activity, which it does when a record of that one arrives.
+TEST_F(BoardResults, HeldActivityOutlivesItsListingUntilTheWindowFollows)
+{
+    CBoard* first = Stored(1);
+    window->UpdateGame(*first->GetCurrentHistory(), false);
+    EXPECT_EQ(Current(), "1/10");
+    std::weak_ptr<ActivityProcess> dropped = activity;
+    auto remade = std::make_shared<ActivityProcess>();
+    host->current = remade;
+    activity.reset();
+    ASSERT_FALSE(dropped.expired()) << "the window let go of the activity it shows";
+    EXPECT_EQ(Current(), "1/10");
+
+    // Board 1 again, in the remade activity: the window shows that one.
+    CBoard* again = Stored(*remade, 1);
+    window->UpdateGame(*again->FindHistory(11), true);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(window->GetActivityProcess(), remade);
+    EXPECT_EQ(window->GetCurrentGame(), again->GetCurrentHistory());
+    EXPECT_EQ(PlayedRows(), "B1");
+
+    // Records of an activity that is neither shown nor current are not taken.
+    ActivityProcess stray;
+    CBoard* strayBoard = Stored(stray, 2);
+    window->UpdateBoard(*strayBoard);
+    window->UpdateGame(*strayBoard->GetCurrentHistory(), false);
+    window->ShowGameDetail(*strayBoard->GetCurrentHistory());
+    window->RemoveBoard(*strayBoard);
+    EXPECT_EQ(PlayedRows(), "B1");
+    EXPECT_EQ(window->GetCurrentGame(), again->GetCurrentHistory());
 }

@@ -1,0 +1,643 @@
+// The whole-program fuzzer: the real program (built with the sanitizers)
+// against a hostile game server on 127.0.0.1. The server logs the user on,
+// brings him to the lobby and to a table with a board in play (his own hand
+// only; the dummy shown after the opening lead), then sends batches of
+// mutated messages of every code the client routes, a probe after each
+// batch that the client must answer (a system message it does not know,
+// which it reports back), and now and then a flood of one valid message.
+// Modal questions are answered as they come (closed, as with the close box).
+//
+// It stops at the first finding: a sanitizer report in the program's output,
+// a probe not answered in time, a program that ended, or a resident size
+// beyond the limit. The finding, with the seed and the messages since the
+// last answered probe, goes to OUT/finding-seed<N>.txt; --replay sends the
+// messages of such a file again after the same log-on.
+//
+// Usage (on a display): hostile_fuzz --exe PROGRAM [--seed N] [--seconds S]
+//        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M] [--probe-timeout S]
+// Exit code: 0 no finding, 1 a finding, 2 the run could not be set up.
+#include "hostile/modalwatch.h"
+#include "hostile/mutator.h"
+#include "support/desktop.h"
+#include "support/e2esetup.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+constexpr int CMD_CONNECTION_TEST = 4;
+constexpr int CMD_LOGIN = 9;
+constexpr int CMD_SYSTEM_MESSAGE = 19;
+constexpr int CMD_LOGOUT = 25;
+constexpr int SRV_UPDATE_CLIENT = 1056;
+constexpr int PROBE_BASE = 870000;  // system-message ids the client does not know
+// Floods are of messages that ask the user nothing: a question for each of
+// 5000 messages would only measure how fast questions are answered.
+const std::vector<int> FLOOD_CODES = {2,    10,   11,   16,   17,   22,   30,   32,   41,   44,   45,
+                                      1001, 1002, 1015, 1016, 1018, 1019, 1024, 1025, 1026, 1027, 1036, 1042,
+                                      1044, 1046, 1048, 1055, 1057, 1058};
+
+struct Options {
+    std::string exe;
+    std::uint64_t seed = 1;
+    int seconds = 60;
+    std::string out = ".";
+    std::string corpus;
+    std::string replay;
+    long rssLimitMb = 3072;
+    int batch = 40;
+    int floodEvery = 12;  // batches
+    int floodSize = 5000;
+    milliseconds probeTimeout = 90s;
+};
+
+// ---- the server side ---------------------------------------------------------------
+
+class Peer {
+public:
+    Peer()
+    {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listen_, 4) != 0)
+            return;
+        socklen_t length = sizeof address;
+        getsockname(listen_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~Peer()
+    {
+        CloseClient();
+        if (listen_ >= 0)
+            ::close(listen_);
+    }
+    std::uint16_t Port() const { return port_; }
+    bool Connected() const { return client_ >= 0; }
+    void CloseClient()
+    {
+        if (client_ >= 0)
+            ::close(client_);
+        client_ = -1;
+        inbox_.clear();
+    }
+    bool Accept(milliseconds timeout)
+    {
+        CloseClient();
+        pollfd p{listen_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(timeout.count())) <= 0)
+            return false;
+        client_ = ::accept(listen_, nullptr, nullptr);
+        if (client_ < 0)
+            return false;
+        fcntl(client_, F_SETFL, fcntl(client_, F_GETFL) | O_NONBLOCK);
+        return true;
+    }
+    // Writes everything, reading what the client says meanwhile; false when
+    // the client went or took nothing for the whole time.
+    bool Send(const std::string& bytes, milliseconds timeout)
+    {
+        std::size_t at = 0;
+        auto lastProgress = steady_clock::now();
+        while (at < bytes.size() && client_ >= 0) {
+            pollfd p{client_, POLLOUT | POLLIN, 0};
+            poll(&p, 1, 100);
+            if (p.revents & POLLIN)
+                Drain();
+            if (p.revents & (POLLERR | POLLHUP)) {
+                CloseClient();
+                return false;
+            }
+            if (p.revents & POLLOUT) {
+                const ssize_t n = ::send(client_, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+                if (n > 0) {
+                    at += static_cast<std::size_t>(n);
+                    lastProgress = steady_clock::now();
+                } else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+                    CloseClient();
+                    return false;
+                }
+            }
+            if (steady_clock::now() - lastProgress > timeout) {
+                stalled_ = true;
+                return false;
+            }
+        }
+        return client_ >= 0;
+    }
+    // The next client frame within the time; false on a time-out or a close.
+    bool Next(Frame& frame, steady_clock::time_point deadline)
+    {
+        while (client_ >= 0) {
+            const std::size_t end = inbox_.find('\x06');
+            if (end != std::string::npos) {
+                const std::string bytes = inbox_.substr(0, end + 1);
+                inbox_.erase(0, end + 1);
+                if (ScriptedServer::DecodeClientFrame(bytes, frame))
+                    return true;
+                continue;
+            }
+            const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+            if (left <= 0)
+                return false;
+            pollfd p{client_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(std::min<long long>(left, 200))) > 0 && !Drain())
+                return false;
+        }
+        return false;
+    }
+    bool Stalled() const { return stalled_; }
+
+private:
+    bool Drain()
+    {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
+            if (n > 0) {
+                inbox_.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                CloseClient();
+                return false;
+            }
+            return true;
+        }
+    }
+
+    int listen_ = -1;
+    int client_ = -1;
+    std::uint16_t port_ = 0;
+    std::string inbox_;
+    bool stalled_ = false;
+};
+
+std::string Notation(const std::string& notation)
+{
+    std::string bytes = ScriptedServer::FromNotation(notation);
+    if (bytes.empty() || bytes.back() != '\x06')
+        bytes += '\x06';
+    return bytes;
+}
+
+// What a game server sends after the log-on: the configuration, the
+// activity list, the lobby's tables, the user's table with a board in play
+// (his own hand only), the auction, the opening lead and then the dummy.
+std::vector<std::string> Scenario()
+{
+    std::vector<std::string> out = {
+        "9|0|player|20|0|",
+        "43|20|1|Evening pairs|10|12|0|0|0|1|25",
+        "1046|header~20|1|Evening pairs|0|0~7|3|Sunday cup|0|1",
+    };
+    std::string tables = "1025|20";
+    for (int number = 1; number <= 30; ++number)
+        tables += "~" + std::to_string(number) + "|host" + std::to_string(number) + "|1|2|1|1|12|1|" +
+                  std::to_string(number % 4 + 1) + "|4|board " + std::to_string(number) + "|0||0|0";
+    out.push_back(tables);
+    std::string deal(52, 'A');
+    for (int i = 0; i < 13; ++i)
+        deal[26 + i] = static_cast<char>('A' + 27 + i);  // South: the diamonds
+    std::string dummy;
+    for (int i = 1; i <= 13; ++i)
+        dummy += static_cast<char>('A' + i);  // North: the spades
+    const std::vector<std::string> table = {
+        "1002|1|1",
+        "22|north||player|0|6|0|1",
+        "22|east||player|1|6|0|1",
+        "22|west||player|3|6|0|1",
+        "22|player||player|2|6|0|0",
+        "10|2|70|1|7|" + deal + "|2|1",
+        "1||0|2|151",
+        "1||0|3|811",
+        "1||0|0|811",
+        "1||0|1|811",
+        "11||3|40",
+        "13||0|" + dummy,
+        "2|north||player|good luck|0|0",
+        "1001|70|700|1|7|1|1|" + deal + "|1|0|700|south|151|0|2|7|90|90|-90|AB|0",
+    };
+    out.insert(out.end(), table.begin(), table.end());
+    return out;
+}
+
+// ---- watching the program --------------------------------------------------------
+
+long ResidentKb(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+class Watcher {
+public:
+    Watcher(const Desktop& desktop, pid_t pid, std::string logPath, long rssLimitKb)
+        : modals_(desktop), pid_(pid), logPath_(std::move(logPath)), rssLimitKb_(rssLimitKb)
+    {
+        thread_ = std::thread([this] { Run(); });
+    }
+    ~Watcher()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    std::string Finding() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return finding_;
+    }
+    int Answered() const { return answered_; }
+    long PeakKb() const { return peakKb_; }
+
+private:
+    void Run()
+    {
+        std::ifstream log;
+        while (!stop_) {
+            modals_.Poll();
+            answered_ = modals_.Answered();
+            const long rss = ResidentKb(pid_);
+            peakKb_ = std::max<long>(peakKb_, rss);
+            if (rss > rssLimitKb_)
+                Set("resident size " + std::to_string(rss / 1024) + " MB beyond the limit");
+            ScanLog();
+            std::this_thread::sleep_for(250ms);
+        }
+    }
+    void ScanLog()
+    {
+        std::ifstream in(logPath_, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(offset_));
+        std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (chunk.empty())
+            return;
+        // Keep a line's start across reads.
+        const std::string text = carry_ + chunk;
+        offset_ += chunk.size();
+        const std::size_t lastLine = text.rfind('\n');
+        carry_ = lastLine == std::string::npos ? text : text.substr(lastLine + 1);
+        if (carry_.size() > 4096)
+            carry_.erase(0, carry_.size() - 4096);
+        for (const char* mark : {"ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer",
+                                 "ERROR: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL"}) {
+            const std::size_t at = text.find(mark);
+            if (at != std::string::npos)
+                Set("sanitizer report: " + text.substr(at, text.find('\n', at) - at));
+        }
+    }
+    void Set(const std::string& what)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (finding_.empty())
+            finding_ = what;
+    }
+
+    ModalWatch modals_;
+    pid_t pid_;
+    std::string logPath_;
+    long rssLimitKb_;
+    std::size_t offset_ = 0;
+    std::string carry_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> answered_{0};
+    std::atomic<long> peakKb_{0};
+    mutable std::mutex mutex_;
+    std::string finding_;
+    std::thread thread_;
+};
+
+// ---- the run -------------------------------------------------------------------------
+
+struct Figures {
+    long mutated = 0;
+    long flooded = 0;
+    long batches = 0;
+    long probes = 0;
+    long sessions = 0;
+};
+
+std::string Tail(const std::string& path, std::size_t bytes)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    const std::streamoff from = size > static_cast<std::streamoff>(bytes) ? size - static_cast<std::streamoff>(bytes) : 0;
+    in.seekg(from);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class Run {
+public:
+    explicit Run(Options o) : options(std::move(o)), mutator(options.seed) {}
+
+    int Go()
+    {
+        mutator.AddCorpus(options.corpus);
+        std::string scenario;
+        for (const std::string& line : Scenario())
+            scenario += Notation(line);
+        mutator.AddTemplates(scenario);
+        // The session ends on these on purpose: no finding in a client that
+        // then waits for the user.
+        mutator.Exclude(CMD_LOGIN);
+        mutator.Exclude(CMD_LOGOUT);
+        mutator.Exclude(SRV_UPDATE_CLIENT);  // a required update: off-line, and a download
+        if (mutator.CodeCount() < 20 && options.replay.empty()) {
+            std::cerr << "too few message templates (corpus " << options.corpus << ")\n";
+            return 2;
+        }
+        if (!desktop.StartWindowManager()) {
+            std::cerr << "no window manager for the display (run under xvfb-run with openbox installed)\n";
+            return 2;
+        }
+        ProgramRunner program(options.exe);
+        WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\nAutoShowChat=1\n");
+        IsolateFromTheOutside(program);
+        std::vector<std::string> args = {"-C", "TS", "-u", "player", "-p", "s3cret", "--port",
+                                         std::to_string(peer.Port())};
+        if (!options.replay.empty())
+            args.push_back("-log");  // a replay is short: its log shows what happened
+        if (!program.Start(args)) {
+            std::cerr << "the program did not start\n";
+            return 2;
+        }
+        logPath = program.Home() + "/stderr.log";
+        Watcher watcher(desktop, program.Pid(), logPath, options.rssLimitMb * 1024);
+        watch = &watcher;
+        this->program = &program;
+        const int result = options.replay.empty() ? Fuzz() : Replay();
+        std::cout << "seed " << options.seed << ": " << (figures.mutated + figures.flooded) << " messages sent ("
+                  << figures.mutated << " mutated, " << figures.flooded << " in floods), " << figures.batches
+                  << " batches, " << figures.probes << " probes answered, " << figures.sessions << " sessions, "
+                  << watcher.Answered() << " questions answered, peak " << watcher.PeakKb() / 1024 << " MB, "
+                  << (result == 1 ? "a finding" : result == 0 ? "no finding" : "not set up") << std::endl;
+        watch = nullptr;
+        program.Signal(SIGKILL);
+        program.Wait(10s);
+        return result;
+    }
+
+private:
+    // Links and downloads of a hostile server go nowhere.
+    void IsolateFromTheOutside(ProgramRunner& program)
+    {
+        const std::string bin = program.Home() + "/bin";
+        mkdir(bin.c_str(), 0700);
+        for (const char* tool : {"xdg-open", "x-www-browser", "sensible-browser", "gio"}) {
+            const std::string path = bin + "/" + tool;
+            std::ofstream(path) << "#!/bin/sh\nexit 0\n";
+            chmod(path.c_str(), 0700);
+        }
+        const char* path = std::getenv("PATH");
+        program.SetEnv("PATH", bin + ":" + (path ? path : "/usr/bin:/bin"));
+        program.SetEnv("BROWSER", bin + "/xdg-open");
+        for (const char* proxy : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+            program.SetEnv(proxy, "http://127.0.0.1:9");
+        program.SetEnv("no_proxy", "");
+    }
+
+    // A connection from the client, logged on and brought to the table.
+    bool Session()
+    {
+        // The first start of a sanitized program on a busy machine is slow.
+        if (!peer.Accept(figures.sessions == 0 ? 300s : 90s))
+            return Finish("the client did not connect");
+        ++figures.sessions;
+        Frame frame;
+        const auto deadline = steady_clock::now() + 60s;
+        while (peer.Next(frame, deadline))
+            if (frame.code == CMD_LOGIN)
+                break;
+        if (frame.code != CMD_LOGIN)
+            return Finish("no log-on from the client");
+        for (const std::string& line : Scenario())
+            if (!peer.Send(Notation(line), 30s))
+                return Finish("the client took no scenario message");
+        return Probe();
+    }
+
+    bool Probe()
+    {
+        const int id = PROBE_BASE + (probeCount++ % 100000);
+        const std::string mark = "[" + std::to_string(id) + "]";
+        if (!peer.Send(Notation("19|" + std::to_string(id)), options.probeTimeout))
+            return Lost("the probe could not be sent");
+        const auto deadline = steady_clock::now() + options.probeTimeout;
+        Frame frame;
+        while (peer.Next(frame, deadline)) {
+            // As a game server does: the keep-alive is acknowledged.
+            if (frame.code == CMD_CONNECTION_TEST)
+                peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
+            if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
+                ++figures.probes;
+                sinceProbe.clear();
+                return Healthy();
+            }
+        }
+        return Lost("probe " + std::to_string(id) + " not answered within " +
+                    std::to_string(options.probeTimeout.count() / 1000) + " s");
+    }
+
+    // The connection went or a probe went unanswered: a program that ended
+    // or reports, or a client that does not read, is the finding.
+    bool Lost(const std::string& what)
+    {
+        if (!Healthy())
+            return false;
+        if (!peer.Connected() && program->Running()) {
+            // The client dropped the connection: it reconnects by itself.
+            std::cout << "seed " << options.seed << ": the client closed the connection after batch "
+                      << figures.batches << "; waiting for its reconnection" << std::endl;
+            return Session();
+        }
+        return Finish(what + (peer.Stalled() ? " (the client stopped reading)" : ""));
+    }
+
+    bool Healthy()
+    {
+        std::this_thread::sleep_for(50ms);
+        const std::string found = watch->Finding();
+        if (!found.empty())
+            return Finish(found);
+        if (!program->Running())
+            return Finish("the program ended");
+        return true;
+    }
+
+    bool Finish(const std::string& what)
+    {
+        if (!finding.empty())
+            return false;
+        std::this_thread::sleep_for(1s);  // the rest of a report
+        const std::string found = watch ? watch->Finding() : std::string();
+        finding = found.empty() ? what : found;
+        const std::string path = options.out + (options.replay.empty() ? "/finding-seed" + std::to_string(options.seed)
+                                                                       : std::string("/replay")) + ".txt";
+        std::ofstream out(path, std::ios::binary);
+        out << "finding: " << finding << "\n";
+        out << "seed: " << options.seed << "\nbatch: " << figures.batches << "\n";
+        out << "replay: hostile_fuzz --exe PROGRAM --replay " << path << "\n";
+        out << "messages since the last answered probe (one a line, after the log-on scenario; F: a flood of\n"
+               "that many copies):\n";
+        for (const auto& [copies, message] : sinceProbe)
+            out << (copies == 1 ? "M " : "F " + std::to_string(copies) + " ") << hostile::Escape(message) << "\n";
+        out << "---- the program's output (end) ----\n" << Tail(logPath, 20000) << "\n";
+        std::cout << "seed " << options.seed << ": FINDING: " << finding << " (see " << path << ")" << std::endl;
+        return false;
+    }
+
+    bool Send(const std::string& message)
+    {
+        sinceProbe.emplace_back(1, message);
+        if (sinceProbe.size() > 2 * static_cast<std::size_t>(options.batch) + 10)
+            sinceProbe.pop_front();
+        return peer.Send(message, options.probeTimeout) || Lost("a message could not be sent");
+    }
+
+    int Fuzz()
+    {
+        if (!Session())
+            return 1;
+        const auto end = steady_clock::now() + seconds(options.seconds);
+        while (steady_clock::now() < end) {
+            ++figures.batches;
+            if (figures.batches % options.floodEvery == 0) {
+                const std::string message = mutator.Valid(FLOOD_CODES);
+                sinceProbe.clear();
+                sinceProbe.emplace_back(options.floodSize, message);
+                std::string flood;
+                for (int i = 0; i < options.floodSize; ++i)
+                    flood += message;
+                if (!peer.Send(flood, options.probeTimeout) && !Lost("a flood could not be sent"))
+                    return 1;
+                figures.flooded += options.floodSize;
+            } else {
+                for (int i = 0; i < options.batch; ++i) {
+                    if (!Send(mutator.Next()))
+                        return 1;
+                    ++figures.mutated;
+                }
+            }
+            if (!Probe())
+                return 1;
+        }
+        return 0;
+    }
+
+    int Replay()
+    {
+        if (!Session())
+            return 1;
+        std::ifstream in(options.replay, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("M ", 0) == 0) {
+                if (!Send(hostile::Unescape(line.substr(2))))
+                    return 1;
+                ++figures.mutated;
+            } else if (line.rfind("F ", 0) == 0) {
+                const std::size_t space = line.find(' ', 2);
+                const int copies = std::stoi(line.substr(2, space - 2));
+                const std::string message = hostile::Unescape(line.substr(space + 1));
+                std::string flood;
+                for (int i = 0; i < copies; ++i)
+                    flood += message;
+                if (!peer.Send(flood, options.probeTimeout) && !Lost("a flood could not be sent"))
+                    return 1;
+                figures.flooded += copies;
+            }
+        }
+        return Probe() && Probe() ? 0 : 1;
+    }
+
+    Options options;
+    hostile::Mutator mutator;
+    Desktop desktop;
+    Peer peer;
+    Figures figures;
+    Watcher* watch = nullptr;
+    ProgramRunner* program = nullptr;
+    std::string logPath;
+    std::deque<std::pair<int, std::string>> sinceProbe;  // copies, message
+    std::string finding;
+    int probeCount = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+#ifdef HOSTILE_CORPUS
+    options.corpus = HOSTILE_CORPUS;
+#endif
+#ifdef TOLVENMARK_EXE
+    options.exe = TOLVENMARK_EXE;
+#endif
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        const std::string value = argv[i + 1];
+        if (name == "--exe")
+            options.exe = value;
+        else if (name == "--seed")
+            options.seed = std::stoull(value);
+        else if (name == "--seconds")
+            options.seconds = std::stoi(value);
+        else if (name == "--out")
+            options.out = value;
+        else if (name == "--corpus")
+            options.corpus = value;
+        else if (name == "--replay")
+            options.replay = value;
+        else if (name == "--probe-timeout")
+            options.probeTimeout = seconds(std::stoi(value));
+        else if (name == "--rss-limit-mb")
+            options.rssLimitMb = std::stol(value);
+        else {
+            std::cerr << "unknown option " << name << "\n";
+            return 2;
+        }
+    }
+    if (options.exe.empty()) {
+        std::cerr << "usage: hostile_fuzz --exe PROGRAM [--seed N] [--seconds S] [--out DIR] [--corpus DIR] "
+                     "[--replay FILE] [--rss-limit-mb M]\n";
+        return 2;
+    }
+    mkdir(options.out.c_str(), 0700);
+    Run run(options);
+    return run.Go();
+}

@@ -1,0 +1,91 @@
+#include "hostile/modalwatch.h"
+
+#include "support/desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <set>
+
+using namespace std::chrono;
+
+namespace {
+
+bool IsModal(Display* display, ::Window window)
+{
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data)
+        return false;
+    bool found = false;
+    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i)
+        found = found || atoms[i] == modal;
+    XFree(data);
+    return found;
+}
+
+void Activate(Display* display, ::Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // a pager's request: always granted
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display);
+}
+
+}  // namespace
+
+ModalWatch::ModalWatch(const Desktop& keyboard) : keyboard_(keyboard), display_(XOpenDisplay(nullptr)) {}
+
+ModalWatch::~ModalWatch()
+{
+    if (display_)
+        XCloseDisplay(display_);
+}
+
+void ModalWatch::Poll()
+{
+    if (!display_)
+        return;
+    std::set<unsigned long> modal;
+    for (Desktop::Window window : keyboard_.Stacking())
+        if (IsModal(display_, window))
+            modal.insert(window);
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = modal.count(it->first) ? std::next(it) : seen_.erase(it);
+    const auto now = steady_clock::now();
+    for (unsigned long window : modal) {
+        auto [it, first] = seen_.emplace(window, Seen{now, 0});
+        Seen& seen = it->second;
+        const auto age = now - seen.since;
+        if (first) {
+            // As its close box would: the question is answered with Cancel.
+            keyboard_.Close(window);
+            ++answered_;
+        } else if (seen.step == 0 && age > 3s) {
+            Activate(display_, window);
+            keyboard_.Key("Escape");
+            seen.step = 1;
+        } else if (seen.step == 1 && age > 6s) {
+            Activate(display_, window);
+            keyboard_.Key("Return");
+            seen.step = 2;
+        } else if (seen.step == 2 && age > 9s) {
+            seen = Seen{now, 0};
+            keyboard_.Close(window);
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Answers the program's modal questions as a user would who does not want
+// any of it: a modal window (one the window manager marks modal) is asked to
+// close, as its close box would; one that stays is given the keyboard and
+// Escape, then Return. It also tells how many questions it answered.
+#include <chrono>
+#include <map>
+
+class Desktop;
+struct _XDisplay;
+
+class ModalWatch {
+public:
+    explicit ModalWatch(const Desktop& keyboard);
+    ~ModalWatch();
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
+    bool Available() const { return display_ != nullptr; }
+    // One look at the managed windows; answers what is modal.
+    void Poll();
+    int Answered() const { return answered_; }
+    // Modal windows shown now.
+    int Shown() const { return static_cast<int>(seen_.size()); }
+
+private:
+    const Desktop& keyboard_;
+    _XDisplay* display_ = nullptr;
+    struct Seen {
+        std::chrono::steady_clock::time_point since;
+        int step = 0;
+    };
+    std::map<unsigned long, Seen> seen_;
+    int answered_ = 0;
+};
