@@ -961,25 +961,35 @@ TEST_F(LogonFlow, ExitDuringAGameByTheWarningsChoice)
 
 TEST_F(LogonFlow, ShutdownDuringAGameTellsTheServerOnly)
 {
-    ScriptedServer server(30s);
-    std::string line;
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|")
-        .Send("1002|1|0")
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { line = f.fields.empty() ? "" : f.fields[0]; });
-    LogOnTo(server);
-    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
-    SitInARunningBoard(*frame, core.game);
-    ModalScript none;
-    frame->ConfirmExit(false);
-    EXPECT_EQ(0, none.Shown());
-    EXPECT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
-    EXPECT_EQ("User leaves a game in progress!", line);
-    PumpEvents();
-    EXPECT_FALSE(FrameAlive());
+    // A seated player of a running tournament round (no free seating) is
+    // reported like any other.
+    for (bool freeSeating : {true, false}) {
+        SCOPED_TRACE(freeSeating);
+        if (!FrameAlive()) {
+            frame = new ClientFrame(core, &clock);
+            frame->Init();
+        }
+        ScriptedServer server(30s);
+        std::string line;
+        server.Accept()
+            .Expect(CMD_LOGIN)
+            .Send("9|0|alice|20|0|")
+            .Send("1002|1|0")
+            .Expect(CLI_CONVENTIONCARD_LIST)
+            .Expect(CLI_CONVENTIONCARD_LIST)
+            .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { line = f.fields.empty() ? "" : f.fields[0]; });
+        LogOnTo(server);
+        ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
+        SitInARunningBoard(*frame, core.game);
+        frame->SetFreeSeating(freeSeating);
+        ModalScript none;
+        frame->ConfirmExit(false);
+        EXPECT_EQ(0, none.Shown());
+        EXPECT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
+        EXPECT_EQ("User leaves a game in progress!", line);
+        PumpEvents();
+        EXPECT_FALSE(FrameAlive());
+    }
 }
 
 TEST_F(LogonFlow, ExitOfflineAndAtShutdownAsksNothing)
