@@ -17,7 +17,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -40,18 +39,6 @@ constexpr const char* kFredsCard =
     R"("opening":[{"bid":"1C","_":"16+","answer":"1D negative"},{"bid":"1D","_":"2+ diamonds","answer":""},)"
     R"({"bid":"1H","_":"5+ hearts","answer":""},{"bid":"1S","_":"5+ spades","answer":""},)"
     R"({"bid":"1NT","_":"13-15","answer":"2C Stayman"}],"overcalls":"Sound","leads":"4th best"})";
-
-// Complaints of the toolkit in the program's log.
-std::vector<std::string> GtkComplaints(const std::string& log)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gtk-WARNING") != std::string::npos)
-            lines.push_back(line);
-    return lines;
-}
-
 
 }  // namespace
 
