@@ -143,7 +143,6 @@ const char* const englishTable[] = {
     "MSG_OPEN_CLOSED_BOARD_RESULT=Open room: \\1\\nClosed room: \\2",
     "MSG_PARTICIPANT_NOT_FOUND=Player \\1 is not a participant.",
     "MSG_PLAYER_DUPLICATE=Player \\1 is entered multiple times.",
-    "MSG_PLAYER_NOT_CHECKED=Player \\1 could not be checked with the server. Please, try again.",
     "MSG_PLAYER_NOT_EXISTS=Player \\1 is unknown. Please, check the spelling.",
     "MSG_PLAYER_NOT_FOUND_IN_FIELD=Player \\1 not found in this field.",
     "MSG_PLAYTIME_WARNING_1=You have \\1 left to finish this board; thereafter this board will be treated as a recreational board (the maximum playing time for a board is \\2).",

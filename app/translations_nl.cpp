@@ -143,7 +143,6 @@ const char* const dutchTable[] = {
     "MSG_OPEN_CLOSED_BOARD_RESULT=Open zaal: \\1\\nGesloten zaal: \\2",
     "MSG_PARTICIPANT_NOT_FOUND=Speler \\1 is geen deelnemer.",
     "MSG_PLAYER_DUPLICATE=Speler \\1 is meerdere keren ingevuld.",
-    "MSG_PLAYER_NOT_CHECKED=Speler \\1 kon niet bij de server worden gecontroleerd. Probeer het opnieuw.",
     "MSG_PLAYER_NOT_EXISTS=Speler \\1 is onbekend. Controleer de spelling.",
     "MSG_PLAYER_NOT_FOUND_IN_FIELD=Speler \\1 is niet gevonden in dit veld.",
     "MSG_PLAYTIME_WARNING_1=U hebt nog \\1 om dit spel af te maken; daarna telt dit spel als recreatief spel (de maximale speeltijd voor een spel is \\2).",

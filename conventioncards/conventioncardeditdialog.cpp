@@ -28,7 +28,7 @@ wxString SuitHintText()
                             Initial("STR_SUIT_HEARTS"), Initial("STR_SUIT_DIAMONDS"), Initial("STR_SUIT_CLUBS"));
 }
 
-ConventionCardEditDialog::ConventionCardEditDialog(const ConventionCardDefaults* storeIn, wxWindow* parent,
+ConventionCardEditDialog::ConventionCardEditDialog(ConventionCardDefaults* storeIn, wxWindow* parent,
                                                    wxWindowID id, const wxString& caption, const wxPoint& pos,
                                                    const wxSize& size, long style)
     : store(storeIn)
@@ -130,5 +130,9 @@ void ConventionCardEditDialog::FinishOk()
         MessageDialog::Show(CardText("FCC_TOO_LONG", std::to_string(-room)), wxEmptyString, this, wxOK, wxOK);
         return;
     }
+    // A renamed own card: its old name leaves the store (a standard card
+    // stays; the edited card is its new copy).
+    if (store && !stored.standard && GetConventionCard().name != stored.name)
+        store->RemoveCard(stored);
     EndModal(wxOK);
 }

@@ -3,9 +3,10 @@
 // convention cards: the editor panel above a hint on typing suit symbols and
 // OK and Cancel. OK is enabled only for a modified card with a usable name;
 // pressing it checks the name once more and the size of the content, and
-// ends with 4. The caller takes the edited card and saves it; the dialog
-// itself sends nothing and changes no stored card (a renamed card leaves
-// the store only once the server has taken the change).
+// ends with 4. The caller takes the edited card, stores it and sends it;
+// the dialog itself sends nothing. A renamed own card leaves the store
+// under its old name when the dialog ends with OK, so that the caller's
+// store of the edited card does not leave a second entry behind.
 #include "conventioncards/conventioncardeditpanel.h"
 #include "model/conventioncard.h"
 
@@ -23,8 +24,9 @@ class ConventionCardEditDialog : public wxDialog, public ConventionCardEditPanel
 public:
     enum { ID_PANEL = 10002, ID_HINT = 10113 };
 
-    // store: the library the name is checked against.
-    ConventionCardEditDialog(const ConventionCardDefaults* store, wxWindow* parent, wxWindowID id = 10000,
+    // store: the library the name is checked against, and from which a
+    // renamed card's old entry goes.
+    ConventionCardEditDialog(ConventionCardDefaults* store, wxWindow* parent, wxWindowID id = 10000,
                              const wxString& caption = "ConventionCardEditDialog",
                              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(450, 300),
                              long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
@@ -51,7 +53,7 @@ private:
     void OnOkClick(wxCommandEvent& event);
     void FinishOk();
 
-    const ConventionCardDefaults* store = nullptr;
+    ConventionCardDefaults* store = nullptr;
     ConventionCardEditPanel* panel = nullptr;
     LabelCtrl* hint = nullptr;
     wxButton* okButton = nullptr;

@@ -347,8 +347,8 @@ void ClientFrame::RequestSit(const Chair& chair)
 
 bool ClientFrame::CheckAndConfirmLeave(bool ask)
 {
-    if (!GetFreeSeating())
-        return true;
+    // A seated player of a running tournament round is warned like any
+    // other: the rule is the table's alone.
     if (!tableController || tableController->CanLeaveWithoutWarning())
         return true;
     if (ask) {

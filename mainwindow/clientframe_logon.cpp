@@ -280,7 +280,7 @@ void ClientFrame::ConfirmExit(bool canVeto)
                 }
             }
         }
-    } else if (freeSeating && tableController && !tableController->CanLeaveWithoutWarning()) {
+    } else if (state != STATE_OFFLINE && tableController && !tableController->CanLeaveWithoutWarning()) {
         // The system is shutting down: no question and no log-out.
         tell("User leaves a game in progress!");
     }

@@ -15,6 +15,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/soundplayer.h"
+#include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
@@ -349,8 +350,12 @@ void ClientFrame::TableParameters()
     if (userList && userList->IsShown())
         userList->Update(userMap);
     controlsDirty = true;
-    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
+    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame) {
+        // The console enters results for the room of the operator's table.
+        if (tableController)
+            vugraphOperatorFrame->SetClosedRoom(!tableController->GetTable().open);
         vugraphOperatorFrame->LoadResult();
+    }
 }
 
 void ClientFrame::UserParameters()
@@ -584,6 +589,8 @@ void ClientFrame::SitUserAccount(User* user, int chair)
 
 void ClientFrame::RemoveAllUsers()
 {
+    if (tableController)
+        tableController->ClearPlayers();
     ClientUser* own = GetUser();
     for (auto& entry : userMap)
         if (entry.second != own)
@@ -594,6 +601,11 @@ void ClientFrame::RemoveAllUsers()
 
 void ClientFrame::OnKeyDown(wxKeyEvent& event)
 {
+    // Typing while the user list has the keyboard goes to the chat; the
+    // keys that move through the rows stay with the list.
+    const bool navigation = event.GetModifiers() == wxMOD_NONE && IsNavigationKey(event.GetKeyCode());
+    if (!navigation && communicationPanel && communicationPanel->HandleKey(event))
+        return;
     event.Skip();
 }
 

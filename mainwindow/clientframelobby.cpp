@@ -1,6 +1,8 @@
 #include "mainwindow/clientframelobby.h"
 
 #include "mainwindow/clientframe.h"
+#include "mainwindow/chathandler.h"
+#include "tournaments/teamscontroller.h"
 #include "user/identitycontroller.h"
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
@@ -102,4 +104,21 @@ void ClientFrameLobby::EditParticipant(const wxString& memberName, wxWindow* par
 {
     if (TournamentController* tournaments = frame.GetTournamentController())
         tournaments->showParticipantInfoWithMember(memberName.utf8_string(), parent);
+}
+
+void ClientFrameLobby::ShowNewTeamsMatch()
+{
+    if (TeamsController* teams = frame.GetTeamsController())
+        teams->Show(nullptr);
+}
+
+void ClientFrameLobby::OpenPrivateChat(const wxString& name)
+{
+    if (ChatHandler* chat = frame.GetChatHandler())
+        chat->OpenPrivate(name.utf8_string(), 1);
+}
+
+void ClientFrameLobby::AddContact(const wxString& name, wxWindow* parent)
+{
+    frame.AddContact(name, true, parent);
 }

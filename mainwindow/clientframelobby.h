@@ -28,12 +28,12 @@ public:
     bool IsBusy() const override;
     void FloatOnParent(wxWindow* window, bool on) override;
 
-    void ShowNewTeamsMatch() override {}
+    void ShowNewTeamsMatch() override;
     void ShowTournamentInfo(int tournamentId) override;
     void ShowIdentity(const wxString& name) override;
     void ShowCarouselSetup(bool withPartner) override;
-    void OpenPrivateChat(const wxString&) override {}
-    void AddContact(const wxString&, wxWindow*) override {}
+    void OpenPrivateChat(const wxString& name) override;
+    void AddContact(const wxString& name, wxWindow* parent) override;
     void EditParticipant(const wxString& memberName, wxWindow* parent) override;
 
 private:

@@ -25,6 +25,13 @@ ClientUser* ClientFrameTable::GetUser()
     return frame.GetUser();
 }
 
+User* ClientFrameTable::FindUser(const std::string& name)
+{
+    const auto& users = frame.GetUserMap();
+    const auto found = users.find(wxString::FromUTF8(name));
+    return found == users.end() ? nullptr : found->second;
+}
+
 bool ClientFrameTable::SetWaitForReply()
 {
     ServerCommand* command = serverCommand;

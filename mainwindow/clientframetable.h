@@ -13,6 +13,7 @@ public:
 
     wxWindow* GetMainWindow() override;
     ClientUser* GetUser() override;
+    User* FindUser(const std::string& name) override;
     bool SetWaitForReply() override;
     bool SendCard(int chair, const Card& card) override;
     bool SendBid(const Bid& call) override;

@@ -40,7 +40,8 @@ void HandPanel::Clear()
     clickLock.reset();
     record = nullptr;
     showsLive = false;
-    player = nullptr;
+    playerName.clear();
+    playerConnected = true;
     controller = nullptr;
     name.clear();
     faceUp = true;
@@ -98,10 +99,11 @@ void HandPanel::OnPaint(wxPaintEvent&)
 
 // ---- the record and the player ------------------------------------------------------
 
-void HandPanel::SetPlayer(User* user)
+void HandPanel::SetPlayer(const User* user)
 {
-    player = user;
-    name = user ? wxString::FromUTF8(user->userName) : wxString();
+    playerName = user ? user->userName : std::string();
+    playerConnected = !user || user->connected;
+    name = wxString::FromUTF8(playerName);
     RefreshTitle();
 }
 
@@ -143,8 +145,8 @@ void HandPanel::SetHistory(CHistory* value)
     const CBoard* board = shown->board;
     vulnerable = board && handrules::IsVulnerable(board->vulnerability, chair);
     UpdateCards(RecordHand());
-    if (player)
-        name = wxString::FromUTF8(player->userName);
+    if (HasPlayer())
+        name = wxString::FromUTF8(playerName);
     else if (chair.isPlayer())
         name = wxString::FromUTF8(shown->names[chair.GetValue()]);
     RefreshTitle();
@@ -392,7 +394,7 @@ wxString HandPanel::GetCaptionText() const
 
 wxColour HandPanel::GetCaptionTextColour() const
 {
-    return handrules::CaptionTextColour(name.empty(), !player || player->connected);
+    return handrules::CaptionTextColour(name.empty(), !HasPlayer() || playerConnected);
 }
 
 wxColour HandPanel::GetTurnColour() const
@@ -456,7 +458,7 @@ void HandPanel::OnTitleMouse(wxMouseEvent& event)
 std::vector<int> HandPanel::PlayerMenuItems() const
 {
     const ClientUser* user = controller ? controller->GetUser() : nullptr;
-    if (!player || (user && user->userName == player->userName))
+    if (!HasPlayer() || (user && user->userName == playerName))
         return {};
     std::vector<int> items;
     const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;

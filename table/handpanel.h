@@ -77,8 +77,11 @@ public:
     TableController* GetController() const { return controller; }
     void SetChair(const Chair& chair) { this->chair = chair; }
     const Chair& GetChair() const { return chair; }
-    void SetPlayer(User* user);
-    User* GetPlayer() const { return player; }
+    // The seated player (null: the seat is free). The panel keeps his name
+    // and connection state, not the record: the main window's user map
+    // deletes records with every list of the table's users.
+    void SetPlayer(const User* user);
+    bool HasPlayer() const { return !playerName.empty(); }
     // The caption name (empty for a free seat).
     std::string GetPlayerName() const;
     // The record to show; null shows the live record.
@@ -134,7 +137,8 @@ protected:
     bool IsLive() const;
     const CHand* RecordHand() const;
 
-    User* player = nullptr;
+    std::string playerName;
+    bool playerConnected = true;
     wxString name;
     Chair chair;
     bool vulnerable = false;

@@ -444,7 +444,7 @@ bool TableController::CanLeaveWithoutWarning() const
     const Chair dummy = record->declarer.isPlayer() ? record->declarer.Partner() : Chair();
     bool seatsTaken = true;
     for (int c = 0; c < 4; ++c)
-        if (Chair(c) != dummy && (!tablePanel || !tablePanel->GetPlayer(Chair(c))))
+        if (Chair(c) != dummy && (!tablePanel || tablePanel->GetPlayerName(Chair(c)).empty()))
             seatsTaken = false;
     const bool notDummy = seat != dummy;
     return !(ownTurnOrRecent && hasCalled && seatsTaken && notDummy);

@@ -118,9 +118,11 @@ User* TableController::OnUserMoved(User* user, const Chair& chair)
     user->chair = chair;
     if (chair.isPlayer()) {
         if (tablePanel) {
-            User* shown = tablePanel->GetPlayer(chair);
-            if (shown && shown != user)
-                shown->chair = Chair(Chair::VISITOR);
+            // Whoever the seat showed is pushed to the visitors.
+            const std::string shown = tablePanel->GetPlayerName(chair);
+            if (!shown.empty() && shown != user->userName)
+                if (User* pushed = tableHost.FindUser(shown))
+                    pushed->chair = Chair(Chair::VISITOR);
             tablePanel->SetPlayer(user, chair);
         }
         if (config && !config->followPlayer.empty() && wxString::FromUTF8(user->userName) == config->followPlayer)
@@ -178,7 +180,8 @@ User* TableController::GetPartnerUser() const
     const ClientUser* user = GetUser();
     if (!tablePanel || !user || !user->chair.isPlayer())
         return nullptr;
-    return tablePanel->GetPlayer(user->chair.Partner());
+    const std::string partner = tablePanel->GetPlayerName(user->chair.Partner());
+    return partner.empty() ? nullptr : tableHost.FindUser(partner);
 }
 
 std::string TableController::GetPlayerName(const Chair& chair) const

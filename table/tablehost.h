@@ -13,6 +13,7 @@
 class Bid;
 class Card;
 class ClientUser;
+class User;
 class ConventionCardServices;
 class Tournament;
 struct Vote;
@@ -26,6 +27,9 @@ public:
     virtual wxWindow* GetMainWindow() = 0;
     // The logged-in user (null before there is one).
     virtual ClientUser* GetUser() = 0;
+    // The record of a user at the own table, looked up by name each time
+    // (null when there is none): a list of the table's users replaces them.
+    virtual User* FindUser(const std::string& name) = 0;
 
     // ---- commands to the server ----
     // Marks the next command as the awaited one; false while a reply is

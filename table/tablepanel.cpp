@@ -400,7 +400,7 @@ void TablePanel::ShowHand(const Chair& chair)
         hand->ShowCards();
 }
 
-void TablePanel::SetPlayer(User* user, const Chair& chair)
+void TablePanel::SetPlayer(const User* user, const Chair& chair)
 {
     HandPanel* hand = GetHand(chair);
     if (!hand)
@@ -410,7 +410,7 @@ void TablePanel::SetPlayer(User* user, const Chair& chair)
         list->SetPlayerName(user ? wxString::FromUTF8(user->userName) : wxString(), chair);
 }
 
-void TablePanel::RemovePlayer(User* user)
+void TablePanel::RemovePlayer(const User* user)
 {
     if (!user || !user->chair.isPlayer())
         return;
@@ -427,12 +427,6 @@ void TablePanel::ClearPlayers()
         for (BTBasePanel* list : Lists())
             list->SetPlayerName(wxString(), Chair(c));
     }
-}
-
-User* TablePanel::GetPlayer(const Chair& chair) const
-{
-    HandPanel* hand = GetHand(chair);
-    return hand ? hand->GetPlayer() : nullptr;
 }
 
 std::string TablePanel::GetPlayerName(const Chair& chair) const

@@ -78,10 +78,9 @@ public:
     void RefreshInfo();
     void ShowHandFaceUp(const Chair& chair, bool faceUp);
     void ShowHand(const Chair& chair);
-    void SetPlayer(User* user, const Chair& chair);
-    void RemovePlayer(User* user);
+    void SetPlayer(const User* user, const Chair& chair);
+    void RemovePlayer(const User* user);
     void ClearPlayers();
-    User* GetPlayer(const Chair& chair) const;
     std::string GetPlayerName(const Chair& chair) const;
     void ArrangeChairs();
     void UpdateSidePanels();

@@ -84,17 +84,14 @@ void NameValidator::checkName(wxTextCtrl* field, std::function<void(const wxStri
     if (!query)
         return;  // no server to ask: the name stays unconfirmed
     ++outstanding;
-    ++pending[field];
     const std::weak_ptr<bool> living = alive;
     const bool sent = query(name, [this, living, field, name, onFound, onNotFound](const Async& result) {
         if (living.expired())
             return;  // the owner has gone: nothing of it is touched
         Answered(field, result, name, onFound, onNotFound);
     });
-    if (!sent) {
+    if (!sent)
         --outstanding;
-        --pending[field];
-    }
 }
 
 void NameValidator::Answered(wxTextCtrl* field, const Async& result, const std::string& sent,
@@ -103,8 +100,6 @@ void NameValidator::Answered(wxTextCtrl* field, const Async& result, const std::
 {
     if (outstanding > 0)
         --outstanding;
-    if (pending[field] > 0)
-        --pending[field];
     if (!owner || !owner->IsShown())
         return;
     if (std::find(watched.begin(), watched.end(), field) == watched.end())
@@ -187,18 +182,17 @@ void NameValidator::validateAndThen(std::function<void()> action)
                             controlsvc::Text("STR_PLAYER"), owner, wxOK, wxOK);
         return;
     }
-    // 5. Every name confirmed: the action. A field emptied since its last
-    // query names nobody and needs no confirmation.
+    // 5. Every name confirmed, or a server that did not answer in time (it
+    // does not block the action): the action. A field emptied since its
+    // last query names nobody and needs no confirmation.
     unconfirmed.remove_if([](wxTextCtrl* field) { return field->GetValue().empty(); });
-    if (unconfirmed.empty()) {
+    if (unconfirmed.empty() || timedOut) {
         action();
         return;
     }
-    // 6. The oldest unconfirmed name: unknown to the server, or (when the
-    // answers did not come in time) not checked at all.
+    // 6. The oldest unconfirmed name is unknown to the server.
     wxTextCtrl* first = unconfirmed.front();
-    const bool unanswered = timedOut && pending[first] > 0;
-    const char* key = unanswered ? "MSG_PLAYER_NOT_CHECKED" : "MSG_PLAYER_NOT_EXISTS";
+    const char* key = "MSG_PLAYER_NOT_EXISTS";
     MessageDialog::ShowWithCallback(controlsvc::Text(key, first->GetValue()), controlsvc::Text("STR_PLAYER"),
                                     owner, [first, living](int) {
                                         if (!living.expired())

@@ -82,7 +82,6 @@ private:
     std::vector<wxTextCtrl*> watched;
     std::list<wxTextCtrl*> unconfirmed;
     int outstanding = 0;
-    std::map<wxTextCtrl*, int> pending;  // queries of a field not yet answered
     std::map<wxTextCtrl*, wxString> asked;  // the name last asked about (or the server's spelling of it)
     bool validating = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -10,7 +10,7 @@
 #include "model/clientuser.h"
 #include "model/identity.h"
 #include "protocol/servercommand.h"
-#include "user/identitycardview.h"
+#include "conventioncards/conventioncardviewpanel.h"
 #include "user/identitycontroller.h"
 #include "user/identityhost.h"
 #include "user/identityrules.h"
@@ -81,6 +81,13 @@ IdentityFrame::IdentityFrame(wxWindow* parent, const std::string& name, Identity
     if (config)
         config->LoadSizeAndPosition(this);
     Layout();
+    // The pages have their size only once the toolkit places the notebook:
+    // until then their scrolled children would be placed at a size below
+    // that of their scroll bars.
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+        notebook->GetPage(i)->SetSize(notebook->GetClientSize());
+        notebook->GetPage(i)->Layout();
+    }
 }
 
 IdentityFrame::~IdentityFrame()
@@ -121,7 +128,8 @@ void IdentityFrame::CreateControls()
     notInPlayLabel->SetForegroundColour(GetUserKindColour(1));
     notInPlayLabel->Hide();
     cardSizer->Add(notInPlayLabel, 0, wxEXPAND | wxALL, 5);
-    cardView = new IdentityCardView(cardPage, wxID_ANY);
+    cardView = new ConventionCardViewPanel();
+    cardView->Create(cardPage, wxID_ANY);
     cardSizer->Add(cardView, 1, wxEXPAND);
     notebook->AddPage(cardPage, "Convention card");
 
@@ -243,7 +251,13 @@ void IdentityFrame::Init()
 
 wxButton* IdentityFrame::GetButton(int id) const
 {
-    return dynamic_cast<wxButton*>(mainPanel->FindWindow(id));
+    // The buttons sit in the row under the notebook; the card viewer's pages
+    // use some of the same ids.
+    for (wxWindow* child : mainPanel->GetChildren())
+        if (child->GetId() == id)
+            if (auto* button = dynamic_cast<wxButton*>(child))
+                return button;
+    return nullptr;
 }
 
 ConventionCard IdentityFrame::GetConventionCard() const

@@ -24,7 +24,7 @@
 #include <string>
 
 class Identity;
-class IdentityCardView;
+class ConventionCardViewPanel;
 class IdentityController;
 class IdentityHost;
 class LabelCtrl;
@@ -81,7 +81,7 @@ public:
     wxTimer& GetIdentityTimer() { return identityTimer; }
     wxTimer& GetCardTimer() { return cardTimer; }
     wxNotebook* GetNotebook() const { return notebook; }
-    IdentityCardView* GetCardView() const { return cardView; }
+    ConventionCardViewPanel* GetCardView() const { return cardView; }
     wxStaticText* GetNotInPlayLabel() const { return notInPlayLabel; }
     wxTextCtrl* GetFullNameBox() const { return fullNameBox; }
     RichTextCtrl* GetInformationBox() const { return informationBox; }
@@ -123,7 +123,7 @@ private:
     wxNotebook* notebook = nullptr;
     wxPanel* cardPage = nullptr;
     wxStaticText* notInPlayLabel = nullptr;
-    IdentityCardView* cardView = nullptr;
+    ConventionCardViewPanel* cardView = nullptr;
     wxPanel* identityPage = nullptr;
     wxStaticText* fullNameLabel = nullptr;
     wxTextCtrl* fullNameBox = nullptr;

@@ -34,6 +34,7 @@ class QuietHost : public TableHost {
 public:
     wxWindow* GetMainWindow() override { return window; }
     ClientUser* GetUser() override { return user; }
+    User* FindUser(const std::string&) override { return nullptr; }
     bool SetWaitForReply() override { return true; }
     bool SendCard(int, const Card&) override { return true; }
     bool SendBid(const Bid&) override { return true; }

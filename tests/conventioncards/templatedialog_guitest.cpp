@@ -1,7 +1,6 @@
-// The templates dialog and the card actions under Xvfb, against the card
+// The templates dialog and the editor's rename under Xvfb, against the card
 // store and the real command sender.
 #include "controls/support/modaltesting.h"
-#include "conventioncards/cardactions.h"
 #include "conventioncards/conventioncardeditdialog.h"
 #include "conventioncards/conventioncardlistctrl.h"
 #include "conventioncards/conventioncardsaveasdialog.h"
@@ -218,55 +217,72 @@ TEST_F(TemplateTest, DeleteAsksThenRemovesAtOnce)
     EXPECT_EQ(Buttons(dialog), "- - -");
 }
 
-TEST_F(TemplateTest, ChooseSendsTheSelection)
+TEST_F(TemplateTest, ChooseEndsWithTheSelectedCard)
 {
     FillStore();
+    ConventionCardTemplateDialog dialog(home.services, frame);
+    dialog.SetSelectedCard(*home.store.GetCard(5));
     ModalScript script;
     script.Expect([](wxDialog* d) { ClickButton(d, wxID_OK); });
-    home.ClearSent();
-    EXPECT_EQ(ChooseConventionCard(home.services, frame, *home.store.GetCard(5)), wxOK);
-    EXPECT_EQ(home.Sent(), std::vector<std::string>{"2035|5"});
-    EXPECT_EQ(home.store.GetSelectedId(), 5);
+    EXPECT_EQ(dialog.ShowModal(), wxOK);
+    EXPECT_EQ(dialog.GetSelectedCard().id, 5);
 }
 
-TEST_F(TemplateTest, RenamedCardLeavesTheStoreOnlyWhenTheServerTakesIt)
+// The editor that the identity window opens: renaming an own card takes its
+// old name out of the store; the caller stores the card under the new one.
+TEST_F(TemplateTest, RenamingAnOwnCardLeavesOneEntry)
 {
-    FillStore();
-    const ConventionCard stored = *home.store.GetCard(5);
-    ConventionCard edited = stored;
-    edited.name = "Renamed";
-    // Refused: the store is as it was.
-    OnEditedCardSaved(home.services, stored, edited, false);
-    EXPECT_NE(home.store.GetCardByName("Mine"), nullptr);
-    EXPECT_EQ(home.store.GetCardByName("Renamed"), nullptr);
-    // Taken: the old name is gone, the new one there, the list asked again.
-    home.ClearSent();
-    OnEditedCardSaved(home.services, stored, edited, true);
-    EXPECT_EQ(home.store.GetCardByName("Mine"), nullptr);
-    ASSERT_NE(home.store.GetCardByName("Renamed"), nullptr);
-    EXPECT_EQ(home.store.GetCardByName("Renamed")->id, 5);
-    EXPECT_EQ(home.Sent(), std::vector<std::string>{"2034|me"});
-}
-
-TEST_F(TemplateTest, EditingSendsTheCardAndStoresItOnTheAcknowledgement)
-{
-    FillStore();
-    ModalScript script;
-    script.Expect([](wxDialog* d) {
-        auto* editor = dynamic_cast<ConventionCardEditDialog*>(d);
-        ASSERT_NE(editor, nullptr);
-        editor->GetPanel()->GetNameText()->SetValue("Mine edited");
-        ClickButton(d, wxID_OK);
-    });
-    home.ClearSent();
-    ASSERT_EQ(EditConventionCard(home.services, frame, *home.store.GetCard(5)), wxOK);
-    ASSERT_EQ(home.Sent().size(), 1u);
-    EXPECT_EQ(home.Sent()[0].rfind("2031|5|Mine edited|", 0), 0u) << home.Sent()[0];
-    EXPECT_NE(home.store.GetCardByName("Mine"), nullptr);
-    // The server's acknowledgement of that command.
-    home.command.HandleAck(home.command.GetNextSequence() - 1);
-    EXPECT_EQ(home.store.GetCardByName("Mine"), nullptr);
-    EXPECT_NE(home.store.GetCardByName("Mine edited"), nullptr);
+    struct Case {
+        const char* what;
+        int id;               // the stored card edited
+        bool copyOfStandard;  // the working card is a new copy of it
+        const char* newName;
+        bool oldNameStays;
+    };
+    const Case cases[] = {
+        {"renamed own card", 5, false, "Renamed", false},
+        {"own card, other capitals", 5, false, "MINE", false},
+        {"copy of a standard card", 1, true, "My Acol", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillStore();
+        const ConventionCard stored = *home.store.GetCard(c.id);
+        ConventionCard working = stored;
+        if (c.copyOfStandard)
+            working = *home.store.CreateCopy(stored);
+        ConventionCardEditDialog dialog(&home.store, frame);
+        dialog.SetConventionCard(working, stored);
+        dialog.GetPanel()->GetNameText()->SetValue(c.newName);
+        {
+            ModalScript script;
+            script.Expect([](wxDialog* d) {
+                if (!ClickButton(d, wxID_OK)) {
+                    ADD_FAILURE() << "OK is not enabled";
+                    d->EndModal(wxCANCEL);
+                }
+            });
+            ASSERT_EQ(dialog.ShowModal(), wxOK);
+        }
+        // The caller stores the edited card (a new copy, without an id yet,
+        // only once the server has given it one).
+        home.store.UpdateCard(dialog.GetConventionCard(), false);
+        EXPECT_EQ(home.store.GetCardByName(stored.name) != nullptr, c.oldNameStays);
+        if (c.copyOfStandard)
+            continue;
+        ASSERT_NE(home.store.GetCardByName(c.newName), nullptr);
+        EXPECT_EQ(home.store.GetCardByName(c.newName)->id, 5);
+        // Cancel changes nothing.
+        const ConventionCard renamed = *home.store.GetCardByName(c.newName);
+        ConventionCardEditDialog cancelled(&home.store, frame);
+        cancelled.SetConventionCard(renamed, renamed);
+        cancelled.GetPanel()->GetNameText()->SetValue("Never");
+        ModalScript no;
+        no.Expect([](wxDialog* d) { ClickButton(d, wxID_CANCEL); });
+        EXPECT_NE(cancelled.ShowModal(), wxOK);
+        EXPECT_NE(home.store.GetCardByName(c.newName), nullptr);
+        EXPECT_EQ(home.store.GetCardByName("Never"), nullptr);
+    }
 }
 
 // Pictures of the templates dialog and the editor, when asked for
@@ -300,14 +316,18 @@ TEST_F(TemplateTest, PicturesOfTheDialogs)
             snap(d, "card-templates.png");
             ClickButton(d, wxID_CANCEL);
         });
-        ChooseConventionCard(home.services, frame, *home.store.GetCard(5));
+        ConventionCardTemplateDialog dialog(home.services, frame);
+        dialog.SetSelectedCard(*home.store.GetCard(5));
+        dialog.ShowModal();
     }
     ModalScript script;
     script.Expect([&](wxDialog* d) {
         snap(d, "card-editor.png");
         ClickButton(d, wxID_CANCEL);
     });
-    EditConventionCard(home.services, frame, *home.store.GetCard(5));
+    ConventionCardEditDialog editor(&home.store, frame);
+    editor.SetConventionCard(*home.store.GetCard(5), *home.store.GetCard(5));
+    editor.ShowModal();
 }
 
 }  // namespace

@@ -95,16 +95,6 @@ Window WaitForNewWindow(const std::vector<Window>& known, std::chrono::milliseco
     return 0;
 }
 
-std::vector<std::string> GtkComplaints(const std::string& log)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gtk-WARNING") != std::string::npos)
-            lines.push_back(line);
-    return lines;
-}
-
 TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
 {
     REQUIRE_DESKTOP();

@@ -34,6 +34,11 @@ constexpr int CLI_VIEW_TABLES = 2025;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
 constexpr int CLI_ACTIVITY_LIST = 2042;
 
+constexpr const char* kFredsCard =
+    R"({"metaversion":4,"description":"Strong club, five-card majors",)"
+    R"("opening":[{"bid":"1C","_":"16+","answer":"1D negative"},{"bid":"1D","_":"2+ diamonds","answer":""},)"
+    R"({"bid":"1H","_":"5+ hearts","answer":""},{"bid":"1S","_":"5+ spades","answer":""},)"
+    R"({"bid":"1NT","_":"13-15","answer":"2C Stayman"}],"overcalls":"Sound","leads":"4th best"})";
 
 }  // namespace
 
@@ -64,6 +69,8 @@ TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
         .Expect(CMD_IDENTITY_GET, [&](const Frame& f) { asked = f.fields; })
         .Expect(CLI_CONVENTIONCARD_GET, [&](const Frame& f) { card = f.fields; })
         .Send("24|1|fred|Fred Example|x|Plays a strong club.|unused|5|6")
+        // His card: a description, five opening rows and the sections.
+        .Send("1035|fred|8|3|Fred's club|" + std::string(kFredsCard) + "|0")
         .Do([&](ScriptedServer&) { answered = true; })
         .Silent(3s);
     server.Start();
@@ -93,6 +100,8 @@ TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
     std::this_thread::sleep_for(500ms);
     Screenshot("identity.png");
     EXPECT_TRUE(server.WaitDone(20s)) << state();
+    // The card page lays out the card without a complaint of the toolkit.
+    EXPECT_TRUE(GtkComplaints(program.Log()).empty()) << testing::PrintToString(GtkComplaints(program.Log()));
     program.Signal(SIGTERM);
     EXPECT_EQ(0, program.Wait(20s)) << program.Log();
 }

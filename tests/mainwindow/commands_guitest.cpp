@@ -264,7 +264,9 @@ TEST_F(Commands, LeaveTableAsksDuringAGameInProgress)
         {"leaves", true, true, wxYES,
          {"19|User is given the choice to leave a game in progress...", "19|User leaves a game in progress!",
           "66|1|0"}},
-        {"seated in a running tournament round", true, false, 0, {"66|1|0"}},
+        {"seated in a running tournament round: warned all the same", true, false, wxNO,
+         {"19|User is given the choice to leave a game in progress...",
+          "19|User decides not to leave the game in progress."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

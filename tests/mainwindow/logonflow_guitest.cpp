@@ -189,6 +189,25 @@ protected:
     }
 
     bool FrameAlive() const { return clientFrame == frame; }
+    // A new main window when the last one closed.
+    void FrameAgain()
+    {
+        if (!FrameAlive()) {
+            frame = new ClientFrame(core, &clock);
+            frame->Init();
+        }
+    }
+    // The server's script of a log-on that seats the user at a playing
+    // table, up to the card lists the client then asks for.
+    static ScriptedServer& SeatedLogOn(ScriptedServer& server)
+    {
+        return server.Accept()
+            .Expect(CMD_LOGIN)
+            .Send("9|0|alice|20|0|")
+            .Send("1002|1|0")
+            .Expect(CLI_CONVENTIONCARD_LIST)
+            .Expect(CLI_CONVENTIONCARD_LIST);
+    }
 
     std::vector<std::string> opened;
     BrowserLauncher previousLauncher;
@@ -910,19 +929,11 @@ TEST_F(LogonFlow, ExitDuringAGameByTheWarningsChoice)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice);
-        if (!FrameAlive()) {
-            frame = new ClientFrame(core, &clock);
-            frame->Init();
-        }
+        FrameAgain();
         ScriptedServer server(30s);
         std::vector<Frame> lines;
         std::atomic<bool> answered{false};
-        server.Accept()
-            .Expect(CMD_LOGIN)
-            .Send("9|0|alice|20|0|")
-            .Send("1002|1|0")
-            .Expect(CLI_CONVENTIONCARD_LIST)
-            .Expect(CLI_CONVENTIONCARD_LIST)
+        SeatedLogOn(server)
             .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { lines.push_back(f); })
             .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { lines.push_back(f); })
             .Do([&](ScriptedServer&) { answered = true; })
@@ -961,35 +972,34 @@ TEST_F(LogonFlow, ExitDuringAGameByTheWarningsChoice)
 
 TEST_F(LogonFlow, ShutdownDuringAGameTellsTheServerOnly)
 {
-    ScriptedServer server(30s);
-    std::string line;
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|")
-        .Send("1002|1|0")
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CMD_SYSTEM_MESSAGE, [&](const Frame& f) { line = f.fields.empty() ? "" : f.fields[0]; });
-    LogOnTo(server);
-    ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
-    SitInARunningBoard(*frame, core.game);
-    ModalScript none;
-    frame->ConfirmExit(false);
-    EXPECT_EQ(0, none.Shown());
-    EXPECT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
-    EXPECT_EQ("User leaves a game in progress!", line);
-    PumpEvents();
-    EXPECT_FALSE(FrameAlive());
+    // A seated player of a running tournament round (no free seating) is
+    // reported like any other.
+    for (bool freeSeating : {true, false}) {
+        SCOPED_TRACE(freeSeating);
+        FrameAgain();
+        ScriptedServer server(30s);
+        std::string line;
+        SeatedLogOn(server).Expect(CMD_SYSTEM_MESSAGE,
+                                   [&](const Frame& f) { line = f.fields.empty() ? "" : f.fields[0]; });
+        LogOnTo(server);
+        ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_TABLE_PLAYING; }, 10s));
+        SitInARunningBoard(*frame, core.game);
+        frame->SetFreeSeating(freeSeating);
+        ModalScript none;
+        frame->ConfirmExit(false);
+        EXPECT_EQ(0, none.Shown());
+        EXPECT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
+        EXPECT_EQ("User leaves a game in progress!", line);
+        PumpEvents();
+        EXPECT_FALSE(FrameAlive());
+    }
 }
 
 TEST_F(LogonFlow, ExitOfflineAndAtShutdownAsksNothing)
 {
     for (bool canVeto : {true, false}) {
         SCOPED_TRACE(canVeto);
-        if (!FrameAlive()) {
-            frame = new ClientFrame(core, &clock);
-            frame->Init();
-        }
+        FrameAgain();
         core.user.state = canVeto ? STATE_OFFLINE : STATE_TABLE_PLAYING;
         ModalScript none;
         frame->ConfirmExit(canVeto);

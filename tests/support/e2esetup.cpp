@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -56,6 +57,16 @@ void Screenshot(const std::string& name)
     const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
     if (std::system(command.c_str()) != 0)
         std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
+}
+
+std::vector<std::string> GtkComplaints(const std::string& log)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gtk-WARNING") != std::string::npos)
+            lines.push_back(line);
+    return lines;
 }
 
 std::string Describe(const ScriptedServer& server, const ProgramRunner& program)

@@ -36,6 +36,9 @@ bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout);
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
 
+// The toolkit's complaints (Gtk-CRITICAL and Gtk-WARNING lines) in a log.
+std::vector<std::string> GtkComplaints(const std::string& log);
+
 // The server's failures, what it received and the program's log: what a
 // failed wait reports.
 std::string Describe(const ScriptedServer& server, const ProgramRunner& program);

@@ -154,7 +154,9 @@ TEST_F(HandPanelTest, CaptionsNameTheSeatAndMarkTurnAndVulnerability)
     EXPECT_EQ("Free", Hand(W)->GetCaptionText());
     controller->reserved = true;
     EXPECT_EQ("Reserved", Hand(W)->GetCaptionText());
+    // Her connection breaks: the main window seats her again with the flag.
     anna.connected = false;
+    controller->OnUserMoved(&anna, Chair(N));
     EXPECT_EQ(wxColour(255, 0, 0), Hand(N)->GetCaptionTextColour());
     for (int c : {N, E, S, W}) {
         EXPECT_EQ(c == N || c == S, Hand(c)->IsVulnerable()) << c;

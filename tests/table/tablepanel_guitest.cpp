@@ -118,6 +118,7 @@ TEST_F(TablePanelTest, PlayersInCaptionsAndHeadersAndWhoIsPushedAside)
     User anna, bert;
     anna.userName = "anna";
     bert.userName = "bert";
+    host.users = {&anna, &bert};
     controller->OnUserMoved(&anna, Chair(Chair::NORTH));
     EXPECT_EQ("anna", controller->GetPlayerName(Chair(Chair::NORTH)));
     EXPECT_EQ(Chair(Chair::NORTH), controller->FindChairOfPlayer("anna"));

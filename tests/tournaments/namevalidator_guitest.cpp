@@ -219,23 +219,28 @@ TEST_F(Names, ValidationWaitsForAnAnswerOnItsWay)
     EXPECT_EQ("Carol", fields[2]->GetValue());
 }
 
-TEST_F(Names, NoAnswerWithinTheWaitIsNotTakenAsConfirmed)
+TEST_F(Names, NoAnswerWithinTheWaitDoesNotBlockTheAction)
 {
     Leave(0, "alice");
     Leave(1, "bob");
     Leave(2, "carol");
     server.Answer(0, true, "Alice");
     server.Answer(1, true, "Bob");
-    // The server stays silent; 3 s pass on the clock during the wait.
+    // The server stays silent; 3 s pass on the clock during the wait: the
+    // action runs without a message.
+    wxTheApp->CallAfter([this] { clock.Advance(NameValidator::WAIT_MS + 1); });
+    {
+        ModalScript none;
+        EXPECT_TRUE(Validate());
+        EXPECT_EQ(0, none.Shown());
+    }
+    // The time-out does not excuse a name entered twice.
+    fields[2]->ChangeValue("ALICE");
+    Leave(2, "ALICE");
     wxTheApp->CallAfter([this] { clock.Advance(NameValidator::WAIT_MS + 1); });
     ModalScript script;
-    ExpectBox(script, "Player carol could not be checked with the server. Please, try again.");
+    ExpectBox(script, "Player ALICE is entered multiple times.");
     EXPECT_FALSE(Validate());
-    // A late answer still counts: the next confirmation goes through.
-    server.Answer(2, true, "Carol");
-    ProcessPending();
-    server.AnswerPending();
-    EXPECT_TRUE(Validate());
 }
 
 TEST_F(Names, AnswersAfterTheValidatorOrWhileHiddenChangeNothing)

@@ -11,7 +11,7 @@
 #include "model/identity.h"
 #include "model/support/recordinghost.h"
 #include "protocol/support/fakes.cpp"
-#include "user/identitycardview.h"
+#include "conventioncards/conventioncardviewpanel.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
 #include "user/identityhost.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/gbsizer.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -125,7 +126,17 @@ protected:
         return out;
     }
     void Receive(const std::string& readable) { home.Receive(readable); }
-    bool Click(IdentityFrame* frame, int id) { return ClickButton(frame, id); }
+    bool Click(IdentityFrame* frame, int id)
+    {
+        // As a click would: only a shown, enabled button of the window's row.
+        wxButton* button = frame->GetButton(id);
+        if (!button || !button->IsShown() || !button->IsEnabled())
+            return false;
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        return true;
+    }
     void SelectPage(IdentityFrame* frame, int page)
     {
         // The notebook raises the page-changed event as a click would.
@@ -372,6 +383,37 @@ TEST_F(IdentityTest, CardPageFollowsTheStore)
     store.RemoveCard(*store.GetCard(31));
     EXPECT_EQ(anna->GetConventionCard().id, 0);
     EXPECT_TRUE(anna->GetConventionCard().name.empty());
+}
+
+// The card page shows the whole card with the card viewer: its description,
+// a grid row per opening and the sections, on a page of a usable size.
+TEST_F(IdentityTest, CardPageShowsTheWholeCard)
+{
+    IdentityFrame* anna = controller->ShowIdentity("anna");
+    const std::string content =
+        R"({"metaversion":4,"description":"Strong club",)"
+        R"("opening":[{"bid":"1C","_":"16+","answer":"1D negative"},{"bid":"1D","_":"2+","answer":""},)"
+        R"({"bid":"1H","_":"5+","answer":""},{"bid":"1S","_":"5+","answer":""},)"
+        R"({"bid":"1NT","_":"13-15","answer":"2C Stayman"}],"overcalls":"Sound","leads":"4th best"})";
+    store.UpdateCard(MakeCard(31, "anna's card", "anna", false, content), false);
+    anna->Show();
+    anna->GetNotebook()->SetSelection(0);
+    anna->Layout();
+    wxTheApp->Yield(true);
+    ConventionCardViewPanel* view = anna->GetCardView();
+    ASSERT_EQ(view->GetConventionCard().id, 31);
+    EXPECT_TRUE(view->IsContentReadable());
+    EXPECT_TRUE(view->GetCardPage()->IsShown());
+    EXPECT_TRUE(view->GetDescription()->IsShown());
+    EXPECT_EQ(view->GetDescription()->GetLabel(), "Strong club");
+    // A heading row and five opening rows.
+    EXPECT_EQ(view->GetOpeningGrid()->GetEffectiveRowsCount(), 6);
+    EXPECT_NE(view->GetSection(0)->GetLabel().Find("Sound"), wxNOT_FOUND);
+    EXPECT_NE(view->GetSection(4)->GetLabel().Find("4th best"), wxNOT_FOUND);
+    // The viewer fills the page: not a strip over an empty area.
+    const wxSize page = view->GetParent()->GetClientSize();
+    EXPECT_GT(view->GetSize().GetHeight(), page.GetHeight() / 2);
+    EXPECT_GT(view->GetSize().GetWidth(), page.GetWidth() / 2);
 }
 
 TEST_F(IdentityTest, NotInPlayLabelFollowsTheTable)

@@ -52,7 +52,7 @@ public:
     ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
     void PurgeActivityProcesses() override {}
     Tournament* GetCurrentTournament() override { return tournament; }
-    ConventionCardDefaults* GetConventionCards() override { return nullptr; }
+    ConventionCardDefaults* GetConventionCards() override { return cards; }
     Collection<ActivityProcess>* GetActivities() override { return &activities; }
     SystemFacts GetSystemFacts() const override
     {
@@ -80,6 +80,7 @@ public:
     Collection<ActivityProcess> activities;
     bool debug = false;
     Tournament* tournament = nullptr;  // the current activity's tournament record
+    ConventionCardDefaults* cards = nullptr;  // the card store (none unless a test gives one)
     std::vector<std::string> printed;
     std::vector<std::string> errors;
 };

@@ -40,6 +40,16 @@ class RecordingTableHost : public TableHost {
 public:
     wxWindow* GetMainWindow() override { return window; }
     ClientUser* GetUser() override { return user; }
+    // The table's other users as the main window's user map holds them.
+    User* FindUser(const std::string& name) override
+    {
+        if (user && user->userName == name)
+            return user;
+        for (User* other : users)
+            if (other->userName == name)
+                return other;
+        return nullptr;
+    }
     bool SetWaitForReply() override
     {
         calls.push_back("SetWaitForReply");
@@ -132,6 +142,7 @@ public:
 
     wxWindow* window = nullptr;
     ClientUser* user = nullptr;
+    std::vector<User*> users;  // the other users FindUser knows
     bool busy = false;
     bool debug = false;
     bool failAddContact = false;  // AddContact throws
