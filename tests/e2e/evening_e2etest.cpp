@@ -550,7 +550,7 @@ private:
         for (int t = 0; t < 12; ++t) {
             server.Send("11||3|" + std::to_string(40 + t));  // West leads a club
             if (t == 0)
-                server.ShowHand("north", 0);  // the dummy's hand after the opening lead
+                server.ShowHand("", 0);  // the dummy's hand after the lead (no table parameters: no host)
             if (drop && t == 6) {
                 server.Silent(300ms)
                     .Drop()
@@ -561,7 +561,7 @@ private:
                 SendTable();
                 server.Send("22|alice||north|2|6|0|1")
                     .RestoreBoard(2, 70, 1, 7, deal, 2, 1, "151811811811", PlayText(4 * t + 1))
-                    .ShowHand("north", 0);
+                    .ShowHand("", 0);
                 Mark(20);
             }
             server.Expect(CMD_PLAY_CARD, Keep(cards), 30s)
@@ -620,7 +620,7 @@ private:
             server.Expect(CMD_PLAY_CARD, Keep(defence), 60s)
                 .AckLast()
                 .Send("11||2|27")  // South's ace of diamonds, as sent
-                .ShowHand("north", 3)
+                .ShowHand("", 3)
                 .Send("11||3|40")
                 .Send("11||0|1")
                 .Send("11||1|14");

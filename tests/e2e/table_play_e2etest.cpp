@@ -91,7 +91,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     for (int t = 0; t < 13; ++t) {
         server.Send("11||3|" + std::to_string(40 + t));  // West leads a club
         if (t == 0)
-            server.ShowHand("alice", 0);  // the dummy's hand after the opening lead
+            server.ShowHand("", 0);  // the dummy's hand after the opening lead (no table parameters: no host)
         server.Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
             .AckLast()
             .Send("11||0|" + std::to_string(1 + t))     // dummy's spade, as sent
