@@ -5,6 +5,9 @@
 #include "lobby/lobbypanel.h"
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
+#include "table/handpanel.h"
+#include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 
 #include <wx/app.h>
 
@@ -74,6 +77,14 @@ void ClientFrameClaims::ClaimAlert()
             sounds->Play(SoundRole::Attention);  // "ding.wav"
     if (!wxTheApp || !wxTheApp->IsActive())
         frame.RequestUserAttention(wxUSER_ATTENTION_INFO);
+}
+
+wxRect ClientFrameClaims::GetHandOnScreen(const Chair& chair)
+{
+    TableController* table = frame.GetTableController();
+    TablePanel* panel = table ? table->GetTablePanel() : nullptr;
+    HandPanel* hand = panel ? panel->GetHand(chair) : nullptr;
+    return hand && hand->IsShownOnScreen() ? hand->GetScreenRect() : wxRect();
 }
 
 void ClientFrameClaims::SaveFocus()

@@ -123,6 +123,13 @@ bool CBoard::setDeck(const std::string& characters, const Chair& chair)
         char playedChar = length == 26 ? characters[13 + i] : '0';
         hand.cards[i] = Card(characters[first + i], playedChar);
     }
+    // A hand shown in the middle of the play (after a reconnect) keeps the
+    // cards it has already played as played.
+    if (const CHistory* live = GetLiveHistory())
+        for (Card& card : hand.cards)
+            for (const CTrick& trick : live->tricks)
+                if (card.IsCard() && trick.Holds(card.GetIndex()))
+                    card.played = true;
     return true;
 }
 

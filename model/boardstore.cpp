@@ -6,7 +6,7 @@ BoardStore::~BoardStore()
 {
     boards_.clear();
     list_.clear();
-    viewChairs_.clear();
+    played_.clear();
     if (matchResults_)
         matchResults_->Clear();
 }
@@ -41,9 +41,16 @@ std::shared_ptr<CBoard> BoardStore::CreateBoard(int id)
     Unlist(id);
     auto board = std::make_shared<CBoard>();
     board->id = id;
-    auto chair = viewChairs_.find(id);
-    if (chair != viewChairs_.end())
-        board->SetViewChair(chair->second);
+    auto played = played_.find(id);
+    if (played != played_.end()) {
+        const Played& known = played->second;
+        board->SetViewChair(known.viewChair);
+        board->number = known.number;
+        board->scoring = known.scoring;
+        board->dealer = known.dealer;
+        board->vulnerability = known.vulnerability;
+        board->SetAllHands(known.deal);
+    }
     boards_[id] = board;
     list_.push_back(board);
     return board;
@@ -62,15 +69,27 @@ bool BoardStore::RemoveBoard(int id)
     return held;
 }
 
-void BoardStore::RememberViewChair(const CBoard* board)
+void BoardStore::RememberPlayedBoard(const CBoard* board)
 {
-    if (board)
-        viewChairs_[board->id] = board->GetViewChair();
+    if (!board)
+        return;
+    Played& known = played_[board->id];
+    known.viewChair = board->GetViewChair();
+    known.number = board->number;
+    known.scoring = board->scoring;
+    known.dealer = board->dealer;
+    known.vulnerability = board->vulnerability;
+    known.deal.clear();
+    for (int c = 0; c < 4; ++c) {
+        const CHand* hand = board->GetHand(Chair(c));
+        for (int i = 0; i < CHand::SIZE; ++i)
+            known.deal += static_cast<char>('A' + (hand ? hand->cards[i].GetIndex() : 0));
+    }
 }
 
 void BoardStore::Clear()
 {
     boards_.clear();
     list_.clear();
-    viewChairs_.clear();
+    played_.clear();
 }

@@ -5,6 +5,7 @@
 // results of the boards.
 #include <list>
 #include <map>
+#include <string>
 #include <memory>
 
 #include "model/board.h"
@@ -27,7 +28,11 @@ public:
     std::shared_ptr<CBoard> GetOrCreateBoard(int id);
     // True when the store held the board.
     bool RemoveBoard(int id);
-    void RememberViewChair(const CBoard* board);
+    // Remembers a board that was played at the user's table as it ends: its
+    // view chair, and its number, scoring, dealer, vulnerability and the
+    // cards the user saw, which a board of that id created later (the play
+    // record of the board may come before the board's result) starts with.
+    void RememberPlayedBoard(const CBoard* board);
     // Forgets the boards and view chairs; the match results stay.
     void Clear();
 
@@ -39,6 +44,14 @@ private:
 
     std::map<int, std::shared_ptr<CBoard>> boards_;
     std::list<std::shared_ptr<CBoard>> list_;
-    std::map<int, Chair> viewChairs_;
+    struct Played {
+        Chair viewChair;
+        int number = 0;
+        int scoring = 0;
+        Chair dealer;
+        int vulnerability = 0;
+        std::string deal;
+    };
+    std::map<int, Played> played_;
     std::shared_ptr<MatchResultCache> matchResults_;
 };

@@ -24,7 +24,7 @@ void Game::DropBoard()
     if (history_)
         history_->inUse = false;
     if (BoardStore* store = ModelCurrentBoardStore())
-        store->RememberViewChair(board_.get());
+        store->RememberPlayedBoard(board_.get());
 }
 
 void Game::Setup(int boardId, int scoring, int boardNumber, const Chair& dealer, int vulnerability, const std::string& deal)

@@ -4,10 +4,14 @@
 // message never overwrites the play of the game in progress.
 #include "protocol/serverrequest.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/activityprocess.h"
 #include "model/board.h"
 #include "model/boardstore.h"
 #include "model/card.h"
+#include "model/clientuser.h"
 #include "model/game.h"
 #include "model/history.h"
 #include "model/matchresult.h"
@@ -153,6 +157,12 @@ void ServerRequest::HistoryResult()
             record->declarerName = names[declarer.GetValue()];
         if (CarriesRoom(settings))
             record->room = data.GetInt();
+        // The user's own play of a board whose result has not come yet (the
+        // server may send the play record first): the views show it.
+        const ClientUser* user = core.GetUser();
+        if (user && !user->userName.empty() && board->GetCurrentHistory() == board->GetLiveHistory() &&
+            std::find(std::begin(names), std::end(names), user->userName) != std::end(names))
+            board->SetCurrentHistory(recordId);
         frame.UpdateHistoryResult(*record, flag);
     });
 }

@@ -68,12 +68,34 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
         });
         window->SetRespond([this](int id, int answer) { host.SendClaimResponse(id, answer); });
         window->SetClaim(claim, Language::Wx(claimText), Language::Wx(explanation));
-        window->Centre();
+        Place(*window, user->chair, history->declarer);
         window->Show();
         host.ResetFocus();
     } catch (const std::exception& e) {
         Err::RaiseException("ClientFrame::Claim(int, int)", e);
     }
+}
+
+void ClaimController::Place(wxWindow& window, const Chair& user, const Chair& declarer)
+{
+    // The defender judges the claim by his own hand and the dummy's: the
+    // window covers neither, and stays inside the main window.
+    wxWindow* main = host.GetMainWindow();
+    if (!main) {
+        window.Centre();
+        return;
+    }
+    const wxRect area(main->ClientToScreen(wxPoint(0, 0)), main->GetClientSize());
+    const Chair dummy = declarer.Partner();
+    std::vector<wxRect> keepClear, rather;
+    for (int c = 0; c < 4; ++c) {
+        const Chair chair(c);
+        const wxRect hand = host.GetHandOnScreen(chair);
+        if (hand.IsEmpty())
+            continue;
+        (chair == user || chair == dummy ? keepClear : rather).push_back(hand);
+    }
+    window.Move(ClaimWindowPlace(area, window.GetSize(), keepClear, rather));
 }
 
 void ClaimController::ClaimResponse(int claim, int answer, int)

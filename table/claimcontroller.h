@@ -13,6 +13,7 @@
 
 class ClaimHost;
 class ClaimResponseFrame;
+class wxWindow;
 
 class ClaimController {
 public:
@@ -30,6 +31,9 @@ public:
     ClaimResponseFrame* GetResponseWindow() const { return responseWindow; }
 
 private:
+    // Places the answer window clear of the defender's hand and the dummy's.
+    void Place(wxWindow& window, const Chair& user, const Chair& declarer);
+
     ClaimHost& host;
     ClaimResponseFrame* responseWindow = nullptr;
     ClaimAnswers answers;

@@ -5,6 +5,10 @@
 // window implements it; tests record the calls.
 #include <string>
 
+#include "model/chair.h"
+
+#include <wx/gdicmn.h>
+
 class ClientUser;
 class Game;
 class wxString;
@@ -32,6 +36,9 @@ public:
     // A claim asks this user to answer: the claim sound when it is on, and
     // the taskbar's attention when the program is not the active one.
     virtual void ClaimAlert() = 0;
+    // Where the table shows the hand of a chair on the screen (empty when
+    // there is no table view).
+    virtual wxRect GetHandOnScreen(const Chair& chair) = 0;
     virtual void SaveFocus() = 0;
     virtual void ResetFocus() = 0;
 };

@@ -6,7 +6,10 @@
 // have at the end of the board, counting the tricks it has won already.
 #include "model/chair.h"
 
+#include <wx/gdicmn.h>
+
 #include <string>
+#include <vector>
 
 class CHistory;
 class Language;
@@ -41,6 +44,14 @@ bool IsClaimDefender(const Chair& user, const Chair& declarer);
 // is one ("<claim> <Explanation word>: <explanation>").
 std::string ClaimStatusLine(const std::string& claimText, const std::string& explanationWord,
                             const std::string& explanation);
+
+// Where the defender's answer window goes, inside the area (the main
+// window on the screen): over none of the hands to keep clear (his own and
+// the dummy's) when it can, else over as little of them as it can; among
+// equal places, over as little of the other rectangles (the other hands) as
+// it can, and nearest the area's centre.
+wxPoint ClaimWindowPlace(const wxRect& area, const wxSize& size, const std::vector<wxRect>& keepClear,
+                         const std::vector<wxRect>& rather);
 
 // The answers to claims: the first accept of a claim is remembered, the
 // second accept of the same claim reads "both opponents"; a decline forgets.

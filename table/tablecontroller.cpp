@@ -198,6 +198,8 @@ void TableController::OnUndo()
     if (tablePanel)
         tablePanel->RedrawAll();
     UpdateTurn();
+    // An undone opening lead hides the dummy again.
+    UpdateHandVisibility();
     TraceTable("undo");
 }
 

@@ -155,8 +155,10 @@ void TableController::ClearPlayers()
 
 void TableController::ShowHand(int chair)
 {
-    if (tablePanel && game && game->GetBoard())
-        tablePanel->ShowHand(Chair(chair));
+    if (!tablePanel || !game || !game->GetBoard())
+        return;
+    tablePanel->ShowHand(Chair(chair));
+    TraceTable("show hand");
 }
 
 Chair TableController::FindChairOfPlayer(const std::string& name) const

@@ -45,9 +45,17 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in)
         out.hands[(first + i) % 4] = places[i];
 
     // Trick counter under the bottom hand, or 8 pixels above the bottom edge.
-    const int Tw = in.diagram ? Hw : Trunc(Hw * 0.75);
-    const int Th = in.counterHeight;
+    // Where the table is too short for it, it shrinks to the room left under
+    // the hand, keeping its shape, so that it never reaches under the panels
+    // below the table.
+    int Tw = in.diagram ? Hw : Trunc(Hw * 0.75);
+    int Th = in.counterHeight;
     int ty = bottom.y + std::max(g, 8) + Hh;
+    const int room = std::max(0, H - ty - 8);
+    if (Th > room) {
+        Tw = Th > 0 ? Trunc(static_cast<double>(Tw) * room / Th) : Tw;
+        Th = room;
+    }
     if (Th < H - ty - 8)
         ty = H - Th - 8;
     out.trickCounter = wxRect(cx - Tw / 2, ty, Tw, Th);
@@ -75,4 +83,15 @@ TableLayout ComputeTableLayout(const TableLayoutInput& in)
     out.endRound = Centred(out.centre, in.endRound);
     out.cardChoice = Centred(out.centre, in.cardChoice);
     return out;
+}
+
+wxSize TableLayoutMinimumSize(const TableLayoutInput& in)
+{
+    // Across: the left hand, the play area and the right hand with their
+    // gaps. Down: the top hand 8 pixels from the top, the play area, the
+    // bottom hand, and the trick counter at half its height 8 pixels above
+    // the bottom edge (one more pixel each way for halves rounded down).
+    const int g = in.gap;
+    return wxSize(in.hand.x + g + in.playArea.x + g + in.hand.x + 1,
+                  8 + in.hand.y + g + in.playArea.y + g + in.hand.y + std::max(g, 8) + in.counterHeight / 2 + 8 + 1);
 }

@@ -39,3 +39,6 @@ struct TableLayout {
 };
 
 TableLayout ComputeTableLayout(const TableLayoutInput& in);
+// The least client size that holds the hands, the play area and the trick
+// counter at half its best height.
+wxSize TableLayoutMinimumSize(const TableLayoutInput& in);

@@ -248,6 +248,13 @@ void TablePanel::DoLayout(int gap)
     in.topChair = topChair.isPlayer() ? topChair : Chair(Chair::NORTH);
     const TableLayout out = ComputeTableLayout(in);
     lastLayout = out;
+    // The table is never made smaller than its hands, play area and trick
+    // counter need.
+    const wxSize configured = Display(config->GetMinimumTableSize());
+    const wxSize parts = TableLayoutMinimumSize(in);
+    const wxSize least(std::max(configured.x, parts.x), std::max(configured.y, parts.y));
+    if (GetMinSize() != least)
+        SetMinSize(least);
 
     playArea->Move(out.playArea);
     for (int c = 0; c < 4; ++c)
@@ -396,8 +403,18 @@ void TablePanel::ShowHandFaceUp(const Chair& chair, bool faceUp)
 
 void TablePanel::ShowHand(const Chair& chair)
 {
-    if (HandPanel* hand = GetHand(chair))
+    HandPanel* hand = GetHand(chair);
+    if (!hand)
+        return;
+    // The server shows the dummy after the opening lead, when the panel has
+    // already turned face up with cards it could not see: a shown hand is
+    // drawn again with the cards it brings, whatever the panel's face.
+    if (!hand->AreCardsShown()) {
         hand->ShowCards();
+        return;
+    }
+    hand->RefreshCards();
+    hand->Refresh(false);
 }
 
 void TablePanel::SetPlayer(const User* user, const Chair& chair)

@@ -61,7 +61,7 @@ TEST(Claim, MadeWithF2AcceptedByBothDefendersAndTheBoardScored)
         .Send("22|east||alice|1|6|0|1")
         .Send("22|west||alice|3|6|0|1")
         .Send("22|alice||alice|2|6|0|0")
-        .Send("10|2|70|1|7|" + deal + "|2|1")  // board 7, South deals, nobody vulnerable
+        .NewBoard(2, 70, 1, 7, deal, 2, 1)  // board 7, South deals, nobody vulnerable
         .Send("1||0|2|151")                    // South one no trump, three passes
         .Send("1||0|3|811")
         .Send("1||0|0|811")

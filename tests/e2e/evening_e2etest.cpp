@@ -10,7 +10,14 @@
 // the server receives it, the table through the program's account of its
 // windows (TOLVENMARK_TABLE_TO_LOG), and the log holds no error at the end.
 //
-// The second test spends the same evening with the connection dropped in the
+// The server deals as a game server does: each player his own hand only, the
+// dummy's hand shown after the opening lead. The user declares the first
+// board, playing the dummy's cards with the mouse, and defends the second:
+// he passes, leads, sees the dummy, and answers the declarer's claim in a
+// window that leaves his hand and the dummy's in sight; that board's play
+// record comes before its result. The same evening runs in the diagram view.
+//
+// The last test spends the same evening with the connection dropped in the
 // middle of a trick: the client logs on again by itself, the server sends the
 // table and the board so far again, and the board goes on to its end with no
 // call or card lost.
@@ -48,6 +55,7 @@ constexpr int CMD_PLAY_CARD = 11;
 constexpr int CMD_SIT = 14;
 constexpr int CMD_VIEW_TABLE_USERS = 17;
 constexpr int CMD_CLAIM = 20;
+constexpr int CMD_CLAIM_RESPONSE = 21;
 constexpr int CMD_LOGOUT = 25;
 constexpr int CMD_SEARCH_USER = 34;
 constexpr int CMD_HISTORY_RESULT = 41;
@@ -123,7 +131,7 @@ std::map<std::string, std::string> SettingsSection(const ProgramRunner& program,
 // table and the board so far again.
 class Evening {
 public:
-    explicit Evening(bool dropInPlay) : drop(dropInPlay) {}
+    explicit Evening(bool dropInPlay, int viewStyle = 0) : drop(dropInPlay), viewMode(viewStyle) {}
 
     void Run()
     {
@@ -134,7 +142,8 @@ public:
             GTEST_SKIP() << "no display with openbox and a test keyboard (scripts/install-deps)";
         Script();
         server.Start();
-        WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\nAutoShowChat=1\n[FormSettings]\nsplitTable=660\n");
+        WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\nAutoShowChat=1\nViewMode=" + std::to_string(viewMode) +
+                                       "\n[FormSettings]\nsplitTable=660\n");
         program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
         if (drop)
             program.SetEnv("TOLVENMARK_TIME_SCALE", "4");
@@ -196,6 +205,7 @@ public:
         // The board: one no trump.
         table = WaitForTable(program, "[box: ");
         ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << state();
+        EXPECT_EQ(std::string::npos, table.find("[N north: SA")) << table;  // only the own hand is dealt
         table = WaitForSettledTable(program);
         // 1NT chosen with a click, its explanation typed into the box, and
         // the call sent alerted with "OK + Alert".
@@ -209,8 +219,13 @@ public:
         std::this_thread::sleep_for(400ms);
         ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
         pointer.Click(x, y);
-        table = WaitForTable(program, "[play: W:CA]");
+        // The lead, then the dummy's hand from the server.
+        table = WaitForTable(program, "[N north: SA@");
         ASSERT_NE(std::string::npos, table.find("[play: W:CA]")) << table << state();
+        if (!drop) {
+            std::this_thread::sleep_for(500ms);
+            Screenshot(viewMode == 1 ? "evening-dummy-after-lead-diagram.png" : "evening-dummy-after-lead.png");
+        }
         const std::string auction = Section(table, "auction");
         EXPECT_EQ(0u, auction.find("1")) << auction;
         EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
@@ -242,6 +257,8 @@ public:
                 ASSERT_TRUE(WaitPhase(20, 30s)) << state();
                 ASSERT_TRUE(program.WaitForLog("The connection to Tolvenmark was lost.", 10s)) << state();
                 table = WaitForTable(program, "[tricks: ", 10s);
+                // The board so far, then the dummy's hand shown again.
+                table = WaitForTable(program, "[N north: S8@", 15s);
             }
             table = WaitForTable(program, "[play: W:C" + Rank(t) + "]");
             ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << state();
@@ -318,6 +335,10 @@ public:
         }
         desktop.Key("F7");
         ASSERT_TRUE(desktop.WaitGone("Board Results - Match Points 7", 10s)) << state();
+        if (!drop) {
+            ASSERT_TRUE(desktop.WaitActive(main)) << state();
+            Defend(pointer, main, clickCard);
+        }
 
         // Location > Leave Table.
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
@@ -383,6 +404,76 @@ public:
     }
 
 private:
+    // Board 8 as a defender: a pass, the lead, the dummy shown after it, the
+    // declarer's claim answered in a window that leaves the user's hand and
+    // the dummy's in sight, and the board's result line.
+    template <typename ClickCard>
+    void Defend(XKeyboard& pointer, Desktop::Window main, ClickCard& clickCard)
+    {
+        auto state = [&] { return Describe(server, program); };
+        readyToDefend = true;
+        std::string table = WaitForTable(program, "[box: ");
+        ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << state();
+        EXPECT_EQ(std::string::npos, table.find("[W west: CA")) << table;  // not dealt to the user
+        table = WaitForSettledTable(program);
+        int x = 0, y = 0;
+        ASSERT_TRUE(Where(table, "P", x, y)) << table;
+        pointer.DoubleClick(x, y);
+        ASSERT_TRUE(WaitPhase(21)) << state();
+        // The user leads the ace of diamonds; then the dummy shows.
+        table = WaitForSettledTable(program);
+        ASSERT_TRUE(Where(table, "DA", x, y)) << table;
+        ASSERT_TRUE(clickCard(2, x, y, "[W west: CA@")) << LastTable(program) << state();
+        ASSERT_TRUE(WaitPhase(22)) << state();
+        table = WaitForTable(program, "[W west: CK@");
+        ASSERT_NE(std::string::npos, table.find("[W west: CK@")) << table << state();
+
+        // The claim: its window covers none of the user's cards nor the dummy's.
+        const Desktop::Window claim = desktop.WaitFor("Claim", true, 15s);
+        ASSERT_NE(0u, claim) << state();
+        std::this_thread::sleep_for(500ms);
+        Screenshot(viewMode == 1 ? "evening-defender-claim-diagram.png" : "evening-defender-claim.png");
+        const Desktop::Rect placed = desktop.FrameRect(claim);
+        const Desktop::Rect inside = desktop.ClientRect(main);
+        EXPECT_GE(placed.x, inside.x);
+        EXPECT_GE(placed.y, inside.y);
+        EXPECT_LE(placed.Right(), inside.Right());
+        EXPECT_LE(placed.Bottom(), inside.Bottom());
+        table = WaitForSettledTable(program);
+        int cardsSeen = 0;
+        for (const char* hand : {"S alice", "W west"}) {
+            std::istringstream cards(Section(table, hand));
+            std::string card;
+            while (cards >> card) {
+                if (!Where(card, card.substr(0, card.find('@')), x, y))
+                    continue;
+                ++cardsSeen;
+                EXPECT_FALSE(x >= placed.x && x < placed.Right() && y >= placed.y && y < placed.Bottom())
+                    << card << " is under the claim window";
+            }
+        }
+        EXPECT_EQ(24, cardsSeen) << table;
+        // Alt+A accepts.
+        pointer.Focus(claim);
+        ASSERT_TRUE(desktop.WaitActive(claim)) << state();
+        desktop.Key("a", false, false, true);
+        ASSERT_TRUE(WaitPhase(23)) << state();
+        EXPECT_TRUE(program.WaitForLog("The claim is accepted by both opponents.", 10s)) << state();
+        // The result line names board 8 and its match points, though its
+        // play record came first.
+        ASSERT_TRUE(program.WaitForLog("Board 8, ", 10s)) << state();
+        const std::string log = program.Log();
+        const std::size_t at = log.find("Board 8, ");
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_NE(std::string::npos, line.find("[25.00%]")) << line;
+        const Desktop::Window results = desktop.WaitFor("Board Results - Match Points 8", true, 10s);
+        ASSERT_NE(0u, results) << state();
+        if (!desktop.WaitActive(results, 3s))
+            pointer.Focus(results);
+        desktop.Key("F7");
+        ASSERT_TRUE(desktop.WaitGone("Board Results - Match Points 8", 10s)) << state();
+    }
+
     void Mark(int phase) { server.Do([this, phase](ScriptedServer&) { reached = phase; }); }
     bool WaitPhase(int wanted, std::chrono::milliseconds timeout = 20s)
     {
@@ -449,7 +540,7 @@ private:
             .Expect(CLI_CONVENTIONCARD_GET, Keep(cardGets), 20s);
         Mark(9);
         // Board 7, South deals, nobody vulnerable; South's 1NT.
-        server.Send("10|2|70|1|7|" + deal + "|2|1")
+        server.NewBoard(2, 70, 1, 7, deal, 2, 1)
             .Expect(CLI_BID, Keep(calls), 60s)
             .AckLast()
             .Send("1||0|2|152|strong")
@@ -458,6 +549,8 @@ private:
             .Send("1||0|1|811");
         for (int t = 0; t < 12; ++t) {
             server.Send("11||3|" + std::to_string(40 + t));  // West leads a club
+            if (t == 0)
+                server.ShowHand("", 0);  // the dummy's hand after the lead (no table parameters: no host)
             if (drop && t == 6) {
                 server.Silent(300ms)
                     .Drop()
@@ -467,7 +560,8 @@ private:
                     .Send(kContacts);
                 SendTable();
                 server.Send("22|alice||north|2|6|0|1")
-                    .Send("16|2|70|1|7|" + deal + "|2|1|151811811811|" + PlayText(4 * t + 1));
+                    .RestoreBoard(2, 70, 1, 7, deal, 2, 1, "151811811811", PlayText(4 * t + 1))
+                    .ShowHand("", 0);
                 Mark(20);
             }
             server.Expect(CMD_PLAY_CARD, Keep(cards), 30s)
@@ -507,6 +601,41 @@ private:
             server.Expect(CMD_HISTORY_RESULT, Keep(records), 30s)
                 .Send("41|0|70|2|ann|bob|rosa|dan|2|15|1|7|90|100|0|151811811811|" + PlayText(48) + "|1");
             Mark(19);
+            // Board 8, once the user is back at the table: he defends. East
+            // deals and opens one no trump; the user passes.
+            server.Do([this](ScriptedServer&) {
+                const auto end = std::chrono::steady_clock::now() + 60s;
+                while (!readyToDefend && std::chrono::steady_clock::now() < end)
+                    std::this_thread::sleep_for(20ms);
+            });
+            server.NewBoard(2, 80, 1, 8, deal, 1, 1)
+                .Send("1||0|1|151")
+                .Expect(CLI_BID, Keep(defence), 60s)
+                .AckLast()
+                .Send("1||0|2|811")
+                .Send("1||0|3|811")
+                .Send("1||0|0|811");
+            Mark(21);
+            // The user leads; the dummy's hand (West) is shown; the trick.
+            server.Expect(CMD_PLAY_CARD, Keep(defence), 60s)
+                .AckLast()
+                .Send("11||2|27")  // South's ace of diamonds, as sent
+                .ShowHand("", 3)
+                .Send("11||3|40")
+                .Send("11||0|1")
+                .Send("11||1|14");
+            Mark(22);
+            // East claims twelve tricks; both defenders accept; the board's
+            // play record comes before its result.
+            server.Send("20||12|555")
+                .Expect(CMD_CLAIM_RESPONSE, Keep(defence), 60s)
+                .AckLast()
+                .Send("21|555|1|2")
+                .Send("21|555|1|0")
+                .Send("23")
+                .Send("41|0|80|1|north|east|alice|west|1|15|1|12|240|2500|7500|151811811811|" + PlayText(4) + "|1")
+                .Send("1001|80|1|1|8|1|1|" + deal + "|1|0|1|east|15|1|1|12|240|2500|7500|K|1");
+            Mark(23);
         }
         // Back to the lobby.
         server.Expect(CMD_TABLE_JOIN_BY_ID, Keep(joins), 30s).AckLast().Send("22|alice|north||-1|5|0|0");
@@ -573,6 +702,12 @@ private:
             EXPECT_EQ((std::vector<std::string>{"8", "41", "1"}), votes[0].fields) << votes[0].text;
             ASSERT_EQ(1u, records.size());
             EXPECT_EQ((std::vector<std::string>{"70", "2"}), records[0].fields) << records[0].text;
+            // The defender's pass, lead and acceptance of the claim.
+            ASSERT_EQ(3u, defence.size());
+            EXPECT_EQ(CLI_BID, defence[0].code);
+            EXPECT_EQ("811", defence[0].fields.at(0)) << defence[0].text;
+            EXPECT_EQ((std::vector<std::string>{"", "2", "27"}), defence[1].fields) << defence[1].text;
+            EXPECT_EQ((std::vector<std::string>{"555", "1"}), defence[2].fields) << defence[2].text;
         }
         EXPECT_EQ(drop ? 2 : 1, server.Connections());
         if (drop) {
@@ -583,16 +718,25 @@ private:
     }
 
     const bool drop;
+    const int viewMode;
+    std::atomic<bool> readyToDefend{false};
     Desktop desktop;
     ScriptedServer server{240s};
     ProgramRunner program{TOLVENMARK_EXE};
     std::atomic<int> reached{0};
-    std::vector<Frame> asked, joins, sits, chats, cardPlays, cardGets, calls, cards, claims, searches, logons, votes, records;
+    std::vector<Frame> asked, joins, sits, chats, cardPlays, cardGets, calls, cards, claims, searches, logons, votes, records,
+        defence;
 };
 
 TEST(Evening, AWholeSessionFromLogOnToLogOff)
 {
     Evening evening(false);
+    evening.Run();
+}
+
+TEST(Evening, AWholeSessionInTheDiagramView)
+{
+    Evening evening(false, 1);
     evening.Run();
 }
 

@@ -72,6 +72,31 @@ TEST(ScriptedServer, PlaysItsScript) {
     EXPECT_EQ(server.Received().size(), 2u);
 }
 
+TEST(ScriptedServer, DealsEachSeatItsOwnHandAndShowsHandsLater) {
+    std::string whole;
+    for (int i = 1; i <= 52; ++i)
+        whole += static_cast<char>('A' + i);
+    const std::string hidden(13, 'A');
+    EXPECT_EQ(hidden + hidden + whole.substr(26, 13) + hidden, ScriptedServer::DealFor(whole, 2));
+    EXPECT_EQ(whole.substr(0, 13) + hidden + hidden + hidden, ScriptedServer::DealFor(whole, 0));
+    EXPECT_EQ(std::string(52, 'A'), ScriptedServer::DealFor(whole, 4));  // a spectator
+
+    ScriptedServer server(std::chrono::seconds(10));
+    server.Accept()
+        .NewBoard(2, 70, 1, 7, whole, 2, 1)
+        .ShowHand("north", 0)
+        .RestoreBoard(3, 70, 1, 7, whole, 2, 1, "151", "o")
+        .Drop();
+    server.Start();
+    int fd = ConnectTo(server.Port());
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(ScriptedServer::ToNotation(ReadUntilClosed(fd)),
+              "10|2|70|1|7|" + ScriptedServer::DealFor(whole, 2) + "|2|1$13|north|0|" + whole.substr(0, 13) +
+                  "$16|3|70|1|7|" + ScriptedServer::DealFor(whole, 3) + "|2|1|151|o$");
+    ::close(fd);
+    EXPECT_TRUE(server.WaitDone());
+}
+
 TEST(ScriptedServer, StopsByItselfWhenNobodyComes) {
     ScriptedServer server(std::chrono::seconds(5));
     server.Accept(std::chrono::milliseconds(200));

@@ -80,7 +80,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         .Send("22|east||alice|1|6|0|1")
         .Send("22|west||alice|3|6|0|1")
         .Send("22|alice||alice|2|6|0|0")
-        .Send("10|2|70|1|7|" + deal + "|2|1");  // board 7, South deals, nobody vulnerable
+        .NewBoard(2, 70, 1, 7, deal, 2, 1);  // board 7, South deals, nobody vulnerable: South's own hand
     // Each of the client's commands is acknowledged, then echoed.
     server.Expect(CLI_BID, [&](const Frame& f) { calls.push_back(f); }, 60s)
         .AckLast()
@@ -89,8 +89,10 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         .Send("1||0|0|811")
         .Send("1||0|1|811");
     for (int t = 0; t < 13; ++t) {
-        server.Send("11||3|" + std::to_string(40 + t))  // West leads a club
-            .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
+        server.Send("11||3|" + std::to_string(40 + t));  // West leads a club
+        if (t == 0)
+            server.ShowHand("", 0);  // the dummy's hand after the opening lead (no table parameters: no host)
+        server.Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
             .AckLast()
             .Send("11||0|" + std::to_string(1 + t))     // dummy's spade, as sent
             .Send("11||1|" + std::to_string(14 + t))    // East's heart
@@ -110,6 +112,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     std::string table = WaitForTable(program, "[box: ");
     ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << program.Log();
     EXPECT_NE(std::string::npos, table.find("[N north: back back")) << table;
+    EXPECT_EQ(std::string::npos, table.find("[N north: SA")) << table;  // the server has not shown it
     EXPECT_NE(std::string::npos, table.find("[W west: back")) << table;
     EXPECT_EQ("", Section(table, "auction")) << table;
     table = WaitForSettledTable(program);
@@ -137,6 +140,8 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         SCOPED_TRACE("trick " + std::to_string(t + 1));
         // West's lead shows, and dummy's hand is face up.
         table = WaitForTable(program, "[play: W:C" + Rank(t) + "]");
+        if (t == 0)
+            table = WaitForTable(program, "[N north: SA@");  // shown after the lead
         ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << program.Log();
         if (t == 0) {
             // The whole auction is listed: one no trump and three passes.

@@ -30,6 +30,10 @@
 #include "model/activitytype.h"
 #include "model/board.h"
 #include "model/history.h"
+#include "model/activityprocess.h"
+#include "model/boardstore.h"
+#include "model/modelhost.h"
+#include "table/gameplayedpanel.h"
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
@@ -310,6 +314,55 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->UpdateHistoryResult(game, true);
     EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
     frame->GetBoardResultFrame()->Clear();  // the record goes with this test
+}
+
+// A server may end a board and send its play record before, after or
+// without the board's result: the line and the results window name the
+// board that was played and score it as its table does (match points).
+TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
+{
+    struct StoreHost : ModelHost {
+        ActivityProcess* activity = nullptr;
+        BoardStore* GetCurrentBoardStore() const override { return activity ? activity->GetBoards() : nullptr; }
+    } host;
+    host.activity = core.GetActivityProcess();
+    modelHost = &host;
+    core.user.state = STATE_TABLE_PLAYING;
+    auto wire = [](std::string notation) {
+        for (char& c : notation)
+            if (c == '|')
+                c = '\x02';
+        return notation + "\x06";
+    };
+    // Board 3 as the user saw it: his own hand (South, the diamonds) only.
+    std::string seen(52, 'A');
+    for (int i = 0; i < 13; ++i)
+        seen[26 + i] = static_cast<char>('A' + 27 + i);
+    const std::string result = "1001|70|1|1|3|2|1|" + Deal() + "|1|0|1|alice|44|1|2|12|680|6250|3750|I|1";
+    const std::string record = "41|0|70|1|north|east|alice|west|2|44|1|12|680|6250|3750|441811811811||1";
+    const std::vector<std::vector<std::string>> orders = {
+        {"23", result, record}, {"23", record, result}, {"23", record}, {result, "23", record}};
+    for (const std::vector<std::string>& order : orders) {
+        SCOPED_TRACE(order.front() + " then " + order[1].substr(0, 4));
+        core.GetActivityProcess()->GetBoards()->Clear();
+        frame->GetBoardResultFrame()->Clear();
+        core.game.Setup(70, SCORING_MATCHPOINTS, 3, Chair(Chair::SOUTH), VUL_NONE, seen);
+        NewLines();
+        for (const std::string& message : order)
+            frame->GetServerRequest()->HandleData(wire(message));
+        const wxString line = NewLines();
+        EXPECT_NE(wxNOT_FOUND, line.Find("Board 3, ")) << line;
+        EXPECT_NE(wxNOT_FOUND, line.Find("[62.50%]")) << line;
+        EXPECT_EQ(wxNOT_FOUND, line.Find("IMP")) << line;
+        BoardResultFrame* window = frame->GetBoardResultFrame();
+        EXPECT_EQ("Board Results - Match Points 3", window->GetTitle());
+        ASSERT_EQ(1u, window->GetPlayedPanel()->GetItems().size());
+        ASSERT_NE(nullptr, window->GetCurrentGame());
+        EXPECT_EQ(3, window->GetCurrentGame()->board->number);
+        EXPECT_EQ(1, window->GetCurrentGame()->id);
+    }
+    frame->GetBoardResultFrame()->Clear();
+    modelHost = nullptr;
 }
 
 TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)

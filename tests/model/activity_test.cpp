@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "model/activityprocess.h"
+#include "model/board.h"
+#include "model/boardstore.h"
 #include "model/support/recordinghost.h"
 
 namespace {
@@ -70,15 +72,34 @@ TEST(BoardStore, ViewChairsAreRemembered)
     CBoard played;
     played.id = 5;
     played.SetViewChair(Chair::WEST);
-    store.RememberViewChair(&played);
-    store.RememberViewChair(nullptr);
+    store.RememberPlayedBoard(&played);
+    store.RememberPlayedBoard(nullptr);
     EXPECT_EQ(Chair(Chair::WEST), store.CreateBoard(5)->GetViewChair());
     played.SetViewChair(Chair::EAST);
-    store.RememberViewChair(&played);
+    store.RememberPlayedBoard(&played);
     EXPECT_EQ(Chair(Chair::EAST), store.CreateBoard(5)->GetViewChair());
     store.Clear();
     EXPECT_EQ(nullptr, store.FindBoard(5));
     EXPECT_EQ(Chair(Chair::SOUTH), store.CreateBoard(5)->GetViewChair());
+}
+
+TEST(BoardStore, ABoardPlayedAtTheTableDescribesItsLaterRecords)
+{
+    BoardStore store;
+    CBoard played;
+    std::string seen(52, 'A');
+    seen[26] = 'A' + 27;  // the user saw the ace of diamonds (South) only
+    ASSERT_TRUE(played.Setup(70, SCORING_MATCHPOINTS, 3, Chair(Chair::EAST), VUL_EW, seen));
+    store.RememberPlayedBoard(&played);
+    std::shared_ptr<CBoard> stored = store.GetOrCreateBoard(70);
+    EXPECT_EQ(3, stored->number);
+    EXPECT_EQ(SCORING_MATCHPOINTS, stored->scoring);
+    EXPECT_EQ(Chair(Chair::EAST), stored->dealer);
+    EXPECT_EQ(VUL_EW, stored->vulnerability);
+    EXPECT_EQ(27, stored->GetHand(Chair::SOUTH)->cards[0].GetIndex());
+    EXPECT_EQ(0, stored->GetHand(Chair::NORTH)->cards[0].GetIndex());
+    // Another id knows nothing of it.
+    EXPECT_EQ(0, store.GetOrCreateBoard(71)->number);
 }
 
 TEST(BoardStore, RemoveBoard)

@@ -159,6 +159,21 @@ TEST(Board, SetDeckLengths)
     }
 }
 
+TEST(Board, AHandShownInTheMiddleOfThePlayKeepsItsPlayedCardsPlayed)
+{
+    CBoard board;
+    CHistory& live = *board.GetLiveHistory();
+    live.tricks[0].cards[0] = C("CA");
+    live.tricks[0].cards[1] = C("SK");  // North's card, played while his hand was hidden
+    ASSERT_TRUE(board.setDeck(SuitDeal().substr(0, 13), Chair::NORTH));
+    int played = 0;
+    for (const Card& card : board.GetHand(Chair::NORTH)->cards) {
+        played += card.played;
+        EXPECT_EQ(card.GetIndex() == C("SK").GetIndex(), card.played) << card.GetIndex();
+    }
+    EXPECT_EQ(1, played);
+}
+
 TEST(Board, SetDeckReportsAWrongLength)
 {
     RecordingHost host;

@@ -211,6 +211,46 @@ ScriptedServer& ScriptedServer::Send(const std::string& notation) {
     return SendMade([notation] { return notation; });
 }
 
+std::string ScriptedServer::DealFor(const std::string& wholeDeal, int seat) {
+    std::string deal(52, 'A');
+    if (seat >= 0 && seat <= 3 && wholeDeal.size() >= 52)
+        deal.replace(static_cast<size_t>(seat) * 13, 13, wholeDeal.substr(static_cast<size_t>(seat) * 13, 13));
+    return deal;
+}
+
+ScriptedServer& ScriptedServer::NewBoard(int seat, int boardId, int scoring, int number, const std::string& wholeDeal,
+                                         int dealer, int vulnerability) {
+    const std::string frame = "10|" + std::to_string(seat) + "|" + std::to_string(boardId) + "|" +
+                              std::to_string(scoring) + "|" + std::to_string(number) + "|" + DealFor(wholeDeal, seat) +
+                              "|" + std::to_string(dealer) + "|" + std::to_string(vulnerability);
+    return SendMade([this, wholeDeal, frame] {
+        wholeDeal_ = wholeDeal;
+        return frame;
+    });
+}
+
+ScriptedServer& ScriptedServer::RestoreBoard(int seat, int boardId, int scoring, int number,
+                                             const std::string& wholeDeal, int dealer, int vulnerability,
+                                             const std::string& auction, const std::string& play) {
+    const std::string frame = "16|" + std::to_string(seat) + "|" + std::to_string(boardId) + "|" +
+                              std::to_string(scoring) + "|" + std::to_string(number) + "|" + DealFor(wholeDeal, seat) +
+                              "|" + std::to_string(dealer) + "|" + std::to_string(vulnerability) + "|" + auction + "|" +
+                              play;
+    return SendMade([this, wholeDeal, frame] {
+        wholeDeal_ = wholeDeal;
+        return frame;
+    });
+}
+
+ScriptedServer& ScriptedServer::ShowHand(const std::string& tableHost, int seat) {
+    return SendMade([this, tableHost, seat] {
+        const std::string hand =
+            seat >= 0 && seat <= 3 && wholeDeal_.size() >= 52 ? wholeDeal_.substr(static_cast<size_t>(seat) * 13, 13)
+                                                                : std::string(13, 'A');
+        return "13|" + tableHost + "|" + std::to_string(seat) + "|" + hand;
+    });
+}
+
 ScriptedServer& ScriptedServer::SendMade(std::function<std::string()> make) {
     steps_.push_back([this, make] {
         std::string n = make();

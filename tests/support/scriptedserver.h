@@ -58,6 +58,24 @@ public:
     ScriptedServer& SendMade(std::function<std::string()> make);
     // Sends the bytes of the notation in pieces of the given sizes.
     ScriptedServer& SendSplit(const std::string& notation, std::vector<size_t> pieces);
+    // Deals as a game server deals: a board's whole deal (52 card
+    // characters, 'A' plus the index, 13 a seat, North first) goes to each
+    // seat as that seat's own 13 cards with every other card hidden ('A');
+    // a spectator or visitor sees none. The server keeps the whole deal for
+    // the hands it shows later.
+    //   NewBoard: CMD_NEW_BOARD for the seat.
+    //   RestoreBoard: CMD_UPDATE_GAME for the seat (a rejoin or reconnect),
+    //   with the auction and the play so far.
+    //   ShowHand: CMD_SHOW_HAND of one seat's 13 cards, as the server sends
+    //   the dummy's hand after the opening lead (and the declarer's to the
+    //   dummy); the table's host names the table.
+    ScriptedServer& NewBoard(int seat, int boardId, int scoring, int number, const std::string& wholeDeal, int dealer,
+                             int vulnerability);
+    ScriptedServer& RestoreBoard(int seat, int boardId, int scoring, int number, const std::string& wholeDeal,
+                                 int dealer, int vulnerability, const std::string& auction, const std::string& play);
+    ScriptedServer& ShowHand(const std::string& tableHost, int seat);
+    // The deal as a seat receives it.
+    static std::string DealFor(const std::string& wholeDeal, int seat);
     // Sends raw bytes as they are (no notation).
     ScriptedServer& SendRaw(const std::string& bytes);
     // Stays silent for a while, still reading and recording client frames.
@@ -109,4 +127,5 @@ private:
     std::vector<ClientFrame> received_;
     std::vector<std::string> failures_;
     ClientFrame lastExpected_;
+    std::string wholeDeal_;  // of the last board dealt, read on the server's thread
 };

@@ -50,10 +50,16 @@ public:
     }
     void DisplayMessage(const wxString& text) override { lines.push_back(text.utf8_string()); }
     void ClaimAlert() override { ++alerts; }
+    wxRect GetHandOnScreen(const Chair& chair) override
+    {
+        HandPanel* hand = table ? table->GetHand(chair) : nullptr;
+        return hand ? hand->GetScreenRect() : wxRect();
+    }
     void SaveFocus() override { focus.push_back("save"); }
     void ResetFocus() override { focus.push_back("reset"); }
 
     wxWindow* window = nullptr;
+    TablePanel* table = nullptr;
     Game* game = nullptr;
     const ClientUser* user = nullptr;
     int activityType = ACTIVITY_NONE;
@@ -73,6 +79,7 @@ protected:
     {
         TableFixture::SetUp();
         claimHost.window = window;
+        claimHost.table = panel;
         claimHost.game = &game;
         claimHost.user = &user;
         claims = std::make_unique<ClaimController>(claimHost);
@@ -384,6 +391,68 @@ TEST_F(Claims, TheAnswersAreSentAndShown)
     Pump();
     EXPECT_EQ(nullptr, claims->GetResponseWindow());
     EXPECT_EQ(2u, claimHost.sent.size()) << "the closed window answered nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The table in the upper part of the main window, the chat below it, as the
+// main window shows them.
+TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
+{
+    panel->SetSize(wxRect(0, 0, 1600, 560));
+    Pump();
+    const struct {
+        int user;
+        int declarer;
+    } cases[] = {{Chair::SOUTH, Chair::EAST}, {Chair::SOUTH, Chair::WEST}, {Chair::WEST, Chair::SOUTH},
+                 {Chair::NORTH, Chair::WEST}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("user " + std::to_string(c.user) + ", declarer " + std::to_string(c.declarer));
+        user.chair = Chair(c.user);
+        Contract(c.declarer, 3, 2);
+        controller->UpdateSeats();
+        Pump();
+        claims->Claim(600 + c.user, 10, "");
+        Pump();
+        ClaimResponseFrame* asked = claims->GetResponseWindow();
+        ASSERT_NE(nullptr, asked);
+        const wxRect placed = asked->GetScreenRect();
+        const wxRect own = Hand(c.user)->GetScreenRect();
+        const wxRect dummy = Hand(Chair(c.declarer).Partner().GetValue())->GetScreenRect();
+        EXPECT_FALSE(placed.Intersects(own)) << "own hand";
+        EXPECT_FALSE(placed.Intersects(dummy)) << "dummy";
+        const wxRect main(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
+        asked->Close(true);
+        Pump();
+        game.ClearBoard();
+    }
+}
+
+TEST(ClaimWindowPlace, ClearOfTheHandsInsideTheArea)
+{
+    const wxRect area(100, 50, 1000, 700);
+    const wxSize size(300, 120);
+    // Free: the centre.
+    EXPECT_EQ(wxPoint(450, 340), ClaimWindowPlace(area, size, {}, {}));
+    // A hand over the centre: somewhere clear of it, inside the area.
+    const wxRect hand(350, 300, 500, 200);
+    const wxPoint at = ClaimWindowPlace(area, size, {hand}, {});
+    EXPECT_FALSE(wxRect(at, size).Intersects(hand));
+    EXPECT_TRUE(area.Contains(wxRect(at, size)));
+    // Nothing is clear: as little of the hands as can be.
+    const wxRect everything(100, 50, 1000, 700);
+    const wxPoint anywhere = ClaimWindowPlace(area, size, {everything}, {});
+    EXPECT_TRUE(area.Contains(wxRect(anywhere, size)));
+    // Among clear places the other hands are avoided as well.
+    const wxRect top(100, 50, 1000, 300);
+    const wxPoint below = ClaimWindowPlace(area, size, {hand}, {top});
+    EXPECT_FALSE(wxRect(below, size).Intersects(hand));
+    EXPECT_FALSE(wxRect(below, size).Intersects(top));
+    // A window larger than the area starts at its corner.
+    EXPECT_EQ(area.GetTopLeft(), ClaimWindowPlace(area, wxSize(2000, 900), {hand}, {}));
 }
 
 }  // namespace

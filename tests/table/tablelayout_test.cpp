@@ -45,6 +45,34 @@ TEST(TableLayout, ATallWindowMovesTheTableDownByHalfTheSpareHeight)
     EXPECT_EQ(500 - 187 / 2, out.trickCounter.x);
 }
 
+TEST(TableLayout, AShortTableShrinksTheTrickCounterToTheRoomUnderTheBottomHand)
+{
+    // The bottom hand ends at 312 + 100 = 412; the counter's best is 187 x 30.
+    const struct {
+        int height;
+        wxSize counter;
+    } cases[] = {
+        {412 + 8 + 30 + 8, wxSize(187, 30)},  // just room
+        {412 + 8 + 15 + 8, wxSize(93, 15)},   // half the room: half the size
+        {412 + 8, wxSize(0, 0)},              // none
+    };
+    for (const auto& c : cases) {
+        TableLayoutInput in = CardsView(wxSize(1000, c.height));
+        const TableLayout out = ComputeTableLayout(in);
+        EXPECT_EQ(c.counter, out.trickCounter.GetSize()) << c.height;
+        EXPECT_LE(out.trickCounter.GetBottom() + 1, c.height - 8 + (c.counter.y == 0 ? 8 : 0)) << c.height;
+        EXPECT_EQ(500 - c.counter.x / 2, out.trickCounter.x) << c.height;
+    }
+    // The least height holds the hands, the play area and half the counter.
+    TableLayoutInput in = CardsView(wxSize(1000, 600));
+    in.client = TableLayoutMinimumSize(in);
+    const TableLayout out = ComputeTableLayout(in);
+    EXPECT_GE(out.trickCounter.height, 15);
+    EXPECT_LE(out.hands[Chair::SOUTH].y + 100, in.client.y);
+    EXPECT_GE(out.hands[Chair::WEST].x, 0);
+    EXPECT_LE(out.hands[Chair::EAST].x + 250, in.client.x);
+}
+
 TEST(TableLayout, HandsTurnClockwiseFromTheTopChair)
 {
     const struct {

@@ -229,6 +229,30 @@ protected:
         game.Setup(70, 1, 7, Chair(dealer), 1, SuitPerSeatDeal());
         game.NotifyNewBoard();
     }
+    // The deal as a game server sends it to the user: his own hand of the
+    // suit-per-seat deal, every other card hidden ('A'); all hidden for a
+    // spectator.
+    std::string DealOfUser() const
+    {
+        std::string deal(52, 'A');
+        const int seat = user.chair.GetValue();
+        if (user.chair.isPlayer())
+            deal.replace(seat * 13, 13, SuitPerSeatDeal().substr(seat * 13, 13));
+        return deal;
+    }
+    void NewBoardDealtToUser(int dealer = Chair::SOUTH)
+    {
+        game.Setup(70, 1, 7, Chair(dealer), 1, DealOfUser());
+        game.NotifyNewBoard();
+    }
+    // The server's show-hand message: the chair's 13 cards of the
+    // suit-per-seat deal, then the table is told.
+    void ServerShowsHand(int chair)
+    {
+        ASSERT_NE(nullptr, game.GetBoard());
+        ASSERT_TRUE(game.GetBoard()->setDeck(SuitPerSeatDeal().substr(chair * 13, 13), Chair(chair)));
+        controller->ShowHand(chair);
+    }
     // Calls in order, from the chair to call; "1N P P P".
     void Auction(const std::vector<std::string>& calls)
     {
