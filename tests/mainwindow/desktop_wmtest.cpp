@@ -71,14 +71,12 @@ Window Managed(const std::string& title)
 
 bool Inside(const Desktop::Rect& inner, const Desktop::Rect& outer)
 {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
-           inner.Bottom() <= outer.Bottom();
+    return inner.Inside(outer);
 }
 
 std::string Describe(const Desktop::Rect& r)
 {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
+    return r.Describe();
 }
 
 // Frames of a test, destroyed at its end.
