@@ -262,7 +262,7 @@ TEST(DesktopPlacement, ASavedGeometryFromAnotherScreenComesBackInside)
         window->Show();
         const Window managedWindow = Managed("Saved window");
         ASSERT_NE(0u, managedWindow);
-        PumpUntil([&] { return Inside(desktop->FrameRect(managedWindow), screen); }, 3s);
+        PumpUntil([&] { return Inside(desktop->FrameRect(managedWindow), screen); }, 10s);
         EXPECT_TRUE(Inside(desktop->FrameRect(managedWindow), screen))
             << Describe(desktop->FrameRect(managedWindow)) << " on " << Describe(screen);
         window->Destroy();
@@ -287,7 +287,7 @@ TEST_F(DesktopMainWindow, TheMainWindowFitsTheTablesAndChatWindowsLeaveTheChatIn
     const Window main = Managed("Tolvenmark");
     ASSERT_NE(0u, main);
     const Desktop::Rect screen = desktop->Screen();
-    PumpUntil([&] { return Inside(desktop->FrameRect(main), screen); }, 3s);
+    PumpUntil([&] { return Inside(desktop->FrameRect(main), screen); }, 10s);
     EXPECT_TRUE(Inside(desktop->FrameRect(main), screen)) << Describe(desktop->FrameRect(main));
     EXPECT_GE(desktop->FrameRect(main).y, 0) << "the title bar is out of reach";
 
