@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/config.h"
 #include "app/debugframe.h"
+#include "app/desktopstacking.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -11,6 +12,7 @@
 #include "app/modaldialogs.h"
 #include "app/version.h"
 #include "app/windows_dpi.h"
+#include "app/windowgeometry.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
@@ -301,6 +303,11 @@ bool Core::OnInit()
     game = new Game();
     clientUser = new ClientUser();
     machineId = new MachineId();
+
+    // Every window opens on the screen, and every modal dialog above the
+    // program's other windows.
+    KeepWindowsOnScreen();
+    KeepModalDialogsOnTop();
 
     // 16. The main window.
     wxLogVerbose("Create client window.");

@@ -506,6 +506,7 @@ const char* const englishTable[] = {
     "STR_UNDO=Undo",
     "STR_UNFINISHED_SCORE=unfinished",
     "STR_UNFINISHED_SCORE_SHORT=Unf",
+    "STR_UPDATE=Update Tolvenmark",
     "STR_VERSION=Version",
     "STR_VIDEO_CONNECTING=Video connecting...",
     "STR_VIDEO_CONNECT_ERROR=Video connection error",

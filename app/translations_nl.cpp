@@ -506,6 +506,7 @@ const char* const dutchTable[] = {
     "STR_UNDO=Terugnemen",
     "STR_UNFINISHED_SCORE=niet afgemaakt",
     "STR_UNFINISHED_SCORE_SHORT=Nafg",
+    "STR_UPDATE=Tolvenmark bijwerken",
     "STR_VERSION=Versie",
     "STR_VIDEO_CONNECTING=Video verbinden...",
     "STR_VIDEO_CONNECT_ERROR=Fout in videoverbinding",

@@ -1,7 +1,9 @@
 #include "app/windowgeometry.h"
 
+#include <wx/app.h>
 #include <wx/confbase.h>
 #include <wx/display.h>
+#include <wx/eventfilter.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
 
@@ -30,9 +32,95 @@ bool ParseLong(const std::string& text, long& value) {
 }
 }  // namespace
 
+wxRect DisplayArea::GetWorkArea(const wxPoint&) const {
+    return wxRect(wxPoint(0, 0), GetPrimaryDisplaySize());
+}
+
 wxSize ScreenDisplayArea::GetPrimaryDisplaySize() const {
     if (wxDisplay::GetCount() == 0) return wxSize(0, 0);
     return wxDisplay(0u).GetGeometry().GetSize();
+}
+
+wxRect ScreenDisplayArea::GetWorkArea(const wxPoint& at) const {
+    if (wxDisplay::GetCount() == 0) return wxRect();
+    int index = wxDisplay::GetFromPoint(at);
+    if (index == wxNOT_FOUND) index = 0;
+    return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+}
+
+wxPoint KeptWithin(const wxRect& window, const wxRect& area) {
+    // The right and bottom edges first, so that a window larger than the
+    // area keeps its top-left corner (and title bar) on the screen.
+    const int x = std::max(std::min(window.x, area.GetRight() + 1 - window.width), area.x);
+    const int y = std::max(std::min(window.y, area.GetBottom() + 1 - window.height), area.y);
+    return wxPoint(x, y);
+}
+
+wxRect FittedWithin(const wxRect& window, const wxRect& area) {
+    if (area.IsEmpty()) return window;
+    wxRect fitted = window;
+    if (fitted.width > area.width) fitted.width = area.width;
+    if (fitted.height > area.height) fitted.height = area.height;
+    // A dimension left to the toolkit counts as nothing when moving.
+    const wxRect measured(fitted.GetPosition(), wxSize(std::max(fitted.width, 0), std::max(fitted.height, 0)));
+    fitted.SetPosition(KeptWithin(measured, area));
+    return fitted;
+}
+
+namespace {
+// Where the floating lists of the table wait while they count as hidden.
+const wxPoint kParked(-8000, -8000);
+}  // namespace
+
+wxRect UsableAreaOf(const wxWindow* window) {
+    if (!window) return ScreenDisplayArea().GetWorkArea(wxPoint(0, 0));
+    const wxRect rect = window->GetScreenRect();
+    wxRect area = ScreenDisplayArea().GetWorkArea(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+    if (!area.IsEmpty() && window->GetContentScaleFactor() > 1.0) {
+        area.width -= 1;
+        area.height -= 1;
+    }
+    return area;
+}
+
+void KeepOnScreen(wxTopLevelWindow* window) {
+    if (!window || !window->IsShown() || window->IsMaximized() || window->IsIconized() || window->IsFullScreen())
+        return;
+    const wxRect rect = window->GetRect();
+    if (rect.GetPosition() == kParked) return;
+    const wxRect area = UsableAreaOf(window);
+    if (area.IsEmpty()) return;
+    // A minimum larger than the screen would keep the window from fitting.
+    const wxSize minimum = window->GetMinSize();
+    if (minimum.x > area.width || minimum.y > area.height)
+        window->SetMinSize(wxSize(std::min(minimum.x, area.width), std::min(minimum.y, area.height)));
+    const wxRect fitted = FittedWithin(rect, area);
+    if (fitted != rect) window->SetSize(fitted);
+}
+
+namespace {
+// Sees every window that is shown and keeps the top-level ones on the
+// screen: at once, and again once the desktop has framed and placed them.
+class ScreenKeeper : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() != wxEVT_SHOW || !static_cast<wxShowEvent&>(event).IsShown())
+            return Event_Skip;
+        auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+        if (!window) return Event_Skip;
+        KeepOnScreen(window);
+        window->CallAfter([window] { KeepOnScreen(window); });
+        return Event_Skip;
+    }
+};
+}  // namespace
+
+void KeepWindowsOnScreen() {
+    static ScreenKeeper keeper;
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    wxEvtHandler::AddFilter(&keeper);
 }
 
 GeometryEntry GeometryEntry::Parse(const wxString& text) {
@@ -124,7 +212,10 @@ bool WindowGeometry::LoadPosition(wxTopLevelWindow* window, const wxString& name
         restoring = false;
         return false;
     }
-    const wxPoint to = ClampPosition(entry, size, window->GetPosition(), display.GetPrimaryDisplaySize());
+    wxPoint to = ClampPosition(entry, size, window->GetPosition(), display.GetPrimaryDisplaySize());
+    // Whatever screen the entry was saved on, the window comes back inside
+    // the usable area of one that is there now.
+    to = FittedWithin(wxRect(to, size), display.GetWorkArea(to)).GetPosition();
     window->Move(to);
     restoring = false;
     return true;
@@ -139,7 +230,15 @@ bool WindowGeometry::LoadSizeAndPosition(wxTopLevelWindow* window, const wxStrin
     if (!window) return false;
     GeometryEntry entry;
     if (!ReadEntry(name, entry)) return false;
-    const wxRect to = ClampSizeAndPosition(entry, window->GetPosition(), display.GetPrimaryDisplaySize());
+    wxRect to = ClampSizeAndPosition(entry, window->GetPosition(), display.GetPrimaryDisplaySize());
+    // Whatever screen (and scale) the entry was saved on, the window comes
+    // back inside the usable area of one that is there now, at most its size.
+    const wxRect area = display.GetWorkArea(to.GetPosition());
+    const wxSize present = window->GetSize();
+    const wxRect measured(to.GetPosition(), wxSize(to.width == -1 ? present.x : to.width,
+                                                   to.height == -1 ? present.y : to.height));
+    const wxRect fitted = FittedWithin(measured, area);
+    to = wxRect(fitted.GetPosition(), wxSize(to.width == -1 ? -1 : fitted.width, to.height == -1 ? -1 : fitted.height));
     if (to.width == -1 && to.height == -1) {
         window->Move(to.GetPosition());
     } else {

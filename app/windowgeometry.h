@@ -15,19 +15,52 @@
 
 class wxConfigBase;
 class wxTopLevelWindow;
+class wxWindow;
 
-// The primary display's size in pixels.
+// The displays, in logical pixels (the unit of every window position and
+// size the toolkit reports, whatever the desktop's scale).
 class DisplayArea {
 public:
     virtual ~DisplayArea() = default;
+    // The primary display's size.
     virtual wxSize GetPrimaryDisplaySize() const = 0;
+    // The usable area (without panels and docks) of the display that holds
+    // `at`, the primary display's when none does. By default the whole
+    // primary display.
+    virtual wxRect GetWorkArea(const wxPoint& at) const;
 };
 
-// The real primary display.
+// The real displays.
 class ScreenDisplayArea : public DisplayArea {
 public:
     wxSize GetPrimaryDisplaySize() const override;
+    wxRect GetWorkArea(const wxPoint& at) const override;
 };
+
+// The top-left corner nearest to the window's own at which it lies within
+// the area; a window larger than the area keeps its top-left corner (title
+// bar) inside it.
+wxPoint KeptWithin(const wxRect& window, const wxRect& area);
+
+// The window no larger than the area and moved as little as needed to lie
+// within it. A width or height of -1 (left to the toolkit) stays -1.
+wxRect FittedWithin(const wxRect& window, const wxRect& area);
+
+// The usable area of the display that shows most of `window` (the primary
+// display's when none does), in logical pixels. On a scaled desktop the
+// window manager's frame is drawn in device pixels that round away from the
+// logical ones: the area is then one logical pixel narrower and lower, so
+// that the whole frame stays on the screen.
+wxRect UsableAreaOf(const wxWindow* window);
+
+// Keeps a shown top-level window inside the usable area of its display, its
+// minimum size included, unless it is maximised, minimised or parked far off
+// the screen on purpose (a floating list that counts as hidden there).
+void KeepOnScreen(wxTopLevelWindow* window);
+
+// From now on every top-level window of the program is kept on the screen
+// (KeepOnScreen) when it is shown. Called once at start-up.
+void KeepWindowsOnScreen();
 
 // One stored entry; -1 marks a field that is not stored.
 struct GeometryEntry {

@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/stockitem.h>
 #include <wx/iconbndl.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -49,12 +50,14 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 
     auto* second = new wxBoxSizer(wxHORIZONTAL);
     main->Add(second, 1, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT, 5);
-    second->Add(48, 48, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // As wide as the icon; no height of its own, so that the dialog, fitted
+    // to its contents, has no empty band above the button.
+    second->Add(48, 0, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* third = new wxBoxSizer(wxHORIZONTAL);
     main->Add(third, 0, wxEXPAND | wxALL, 5);
     third->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* ok = new wxButton(this, ID_OK, "Ok", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    auto* ok = new wxButton(this, ID_OK, wxGetStockLabel(wxID_OK, wxSTOCK_NOFLAGS), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     ok->SetDefault();
     third->Add(ok, 0, wxALIGN_CENTER_VERTICAL);
 
@@ -76,10 +79,15 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 bool AboutDialog::Show(bool show)
 {
     if (show) {
-        const wxString name = wxTheApp ? wxTheApp->GetAppName() : wxString();
+        // The program file's name, written as the program's name is written
+        // everywhere else: with a capital.
+        const wxString name = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString();
         nameText->SetLabel(name + " " + controlsvc::VersionString());
         SetTitle(controlsvc::Text("FDIALOGABOUT", name));
         Layout();
+        // Fitted to the texts: no empty area below them.
+        GetSizer()->SetSizeHints(this);
+        CentreOnParent(wxBOTH);
     }
     return wxDialog::Show(show);
 }

@@ -5,20 +5,29 @@
 
 #include <algorithm>
 
-wxPoint KeptWithin(const wxRect& window, const wxRect& area)
-{
-    // The right and bottom edges first, so that a window larger than the
-    // area keeps its top-left corner (and title bar) on the screen.
-    const int x = std::max(std::min(window.x, area.GetRight() + 1 - window.width), area.x);
-    const int y = std::max(std::min(window.y, area.GetBottom() + 1 - window.height), area.y);
-    return wxPoint(x, y);
-}
-
 wxPoint CentredWithin(const wxRect& window, const wxRect& parent, const wxRect& area)
 {
     const wxRect& around = parent.IsEmpty() ? area : parent;
     const wxPoint centred(around.x + (around.width - window.width) / 2, around.y + (around.height - window.height) / 2);
     return KeptWithin(wxRect(centred, window.GetSize()), area);
+}
+
+wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area)
+{
+    if (keepClear.IsEmpty() || !window.Intersects(keepClear))
+        return window;
+    const int above = keepClear.y - area.y;
+    const int below = area.GetBottom() - keepClear.GetBottom();
+    wxRect placed = window;
+    if (above >= below) {
+        placed.height = std::min(window.height, above);
+        placed.y = keepClear.y - placed.height;
+    } else {
+        placed.height = std::min(window.height, below);
+        placed.y = keepClear.GetBottom() + 1;
+    }
+    placed.x = KeptWithin(placed, area).x;
+    return placed;
 }
 
 void PlaceOnParent(wxTopLevelWindow* window)
@@ -28,11 +37,7 @@ void PlaceOnParent(wxTopLevelWindow* window)
     wxWindow* parent = window->GetParent();
     if (parent && !parent->IsShownOnScreen())
         parent = nullptr;
-    const wxWindow* anchor = parent ? parent : window;
-    int index = wxDisplay::GetFromWindow(anchor);
-    if (index == wxNOT_FOUND)
-        index = 0;
-    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
     window->Move(CentredWithin(window->GetRect(), parentRect, area));
 }

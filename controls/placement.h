@@ -3,6 +3,8 @@
 // belongs to (on the screen when it has none), then moved as little as
 // needed to lie wholly within the usable area of the display that shows it,
 // its title bar and borders included, so no part of it is out of reach.
+#include "app/windowgeometry.h"
+
 #include <wx/gdicmn.h>
 
 class wxTopLevelWindow;
@@ -11,10 +13,12 @@ class wxTopLevelWindow;
 // there is none. The result is the window's new top-left corner.
 wxPoint CentredWithin(const wxRect& window, const wxRect& parent, const wxRect& area);
 
-// The top-left corner nearest to the window's own at which it lies within
-// the area; a window larger than the area keeps its top-left corner (title
-// bar) inside it.
-wxPoint KeptWithin(const wxRect& window, const wxRect& area);
+
+// Where a window goes so that it leaves `keepClear` (a control the user
+// types in, say) uncovered: unchanged when it does not cover it; otherwise
+// moved, keeping its column, into the larger of the room above and below
+// that rectangle within the area, and made no taller than that room.
+wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area);
 
 // Moves `window` as above, measuring its parent and the display it shows on.
 void PlaceOnParent(wxTopLevelWindow* window);

@@ -143,6 +143,11 @@ void ActivityFrontPanel::UpdateAppearance()
 void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
 {
     const lobby::FrontButtons buttons = lobby::FrontPanelButtons(activity.type);
+    // Without a button the row takes no room: the box is no taller than
+    // its texts need (the log-on lobby shows its welcome alone). The row
+    // first, as showing it shows every button in it.
+    if (wxSizer* panelSizer = GetSizer())
+        panelSizer->Show(buttonSizer, buttons.tables || buttons.info || buttons.teams);
     tablesButton->Show(buttons.tables);
     infoButton->Show(buttons.info);
     teamsButton->Show(buttons.teams);

@@ -9,6 +9,7 @@
 #include "model/activityprocess.h"
 #include "model/activitytype.h"
 
+#include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/log.h>
 
@@ -194,10 +195,12 @@ void TableListCtrl::Update()
     ShowSortIndicator();
 
     SetColumnWidth(0, 0);
+    // Fitted to header and contents; the type, mode and level columns,
+    // which only some activities fill, are hidden when no row has a text.
     for (int column = lobby::COL_TABLE; column <= lobby::COL_TOTAL; ++column)
-        SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        SetColumnWidth(column, ContentWidth(column, column >= lobby::COL_TYPE && column <= lobby::COL_HIGHEST));
     SetColumnWidth(lobby::COL_VIDEO, 20);
-    SetColumnWidth(lobby::COL_LABEL, wxLIST_AUTOSIZE_USEHEADER);
+    SetColumnWidth(lobby::COL_LABEL, ContentWidth(lobby::COL_LABEL, false));
     const int type = ActivityType();
     if (type == ACTIVITY_TOURNAMENT)
         for (int column = lobby::COL_TYPE; column <= lobby::COL_HIGHEST; ++column)
@@ -320,6 +323,34 @@ int TableListCtrl::OnGetItemColumnImage(long item, long column) const
 int TableListCtrl::GetRowShade(long row) const
 {
     return lobby::RowShade(static_cast<int>(row), ActivityType());
+}
+
+int TableListCtrl::ContentWidth(int column, bool hideEmpty) const
+{
+    // The room the list leaves around a cell's text.
+    constexpr int MARGIN = 16;
+    wxListItem header;
+    header.SetMask(wxLIST_MASK_TEXT);
+    wxString caption;
+    if (GetColumn(column, header))
+        caption = header.GetText();
+    // One measuring context for the whole column.
+    wxClientDC dc(const_cast<TableListCtrl*>(this));
+    dc.SetFont(GetFont());
+    // The header may be drawn in a bolder font: a fifth more room.
+    const int headerWidth = dc.GetTextExtent(caption).x;
+    int width = headerWidth + headerWidth / 5;
+    bool anyText = false;
+    for (long row = 0; row < static_cast<long>(rows.size()); ++row) {
+        const wxString text = OnGetItemText(row, column);
+        if (text.empty())
+            continue;
+        anyText = true;
+        width = std::max(width, dc.GetTextExtent(text).x);
+    }
+    if (hideEmpty && !anyText)
+        return 0;
+    return width + MARGIN;
 }
 
 wxItemAttr* TableListCtrl::OnGetItemAttr(long item) const

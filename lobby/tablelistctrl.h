@@ -78,6 +78,11 @@ private:
         bool own = false;
     };
 
+    // The width that shows the column's header and every row's text whole
+    // (the toolkit's own fit measures only the rows on screen); 0 for a
+    // column none of whose rows has a text, when `hideEmpty`.
+    int ContentWidth(int column, bool hideEmpty) const;
+
     void SetRow(Row& row, const Table& table, bool own);
     bool IsOwnTable(const Table& table) const;
     int ActivityType() const;

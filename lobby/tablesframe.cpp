@@ -23,6 +23,8 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_CLASS(TablesFrame, wxFrame);
 
 wxBEGIN_EVENT_TABLE(TablesFrame, wxFrame)
@@ -289,6 +291,15 @@ void TablesFrame::ShowInfoFor(int activityType)
 void TablesFrame::UpdateActivities()
 {
     activityList->Update();
+    // The activities' names are shown whole: the list's pane grows to its
+    // column (up to a third of the window), never shrinks below its start.
+    if (auto* outer = wxDynamicCast(FindWindow(ID_OUTER_SPLITTER), wxSplitterWindow)) {
+        const int wanted = activityList->GetColumnWidth(0) + activityList->GetSize().x -
+                           activityList->GetClientSize().x + 4;
+        const int widest = std::max(160, GetClientSize().x / 3);
+        if (wanted > outer->GetSashPosition())
+            outer->SetSashPosition(std::min(wanted, widest));
+    }
     if (LobbyServices* services = GetLobbyServices())
         services->SetBusy(false);
     const lobby::ActivityRecord* selected = activityList->GetSelectedData();

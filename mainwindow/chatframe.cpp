@@ -13,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ChatPanel, wxPanel);
 wxIMPLEMENT_CLASS(ChatFrame, wxFrame);
@@ -196,6 +197,8 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     SetSizer(sizer);
     panel->SetPartnerName(partner);
     SetName("Chat" + partner);
+    if (auto* owner = wxDynamicCast(parent, wxTopLevelWindow))
+        SetIcons(owner->GetIcons());
     panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
     panel->GetTopBox()->Bind(wxEVT_CHECKBOX,
                              [this](wxCommandEvent& event) { ClientFrame::FloatOnParent(this, event.IsChecked()); });

@@ -126,6 +126,9 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
             if (point != wxPoint(-1, -1))
                 window->Move(point);
         }
+        // Inside the screen and clear of the line the user types in.
+        if (frame)
+            frame->KeepClearOfChatInput(window);
         occupied.insert(cell);
     }
     if (mode == MODE_SHOW) {

@@ -396,7 +396,12 @@ void ClientFrame::UpdateSize(int sizeIndex)
             wxLogMessage("chat fontsize: %d ps", chatFont.GetPointSize());
         }
 
-        const wxSize minimum = config->GetMinimumClientSize();
+        // The minimum of the size tables, but never more than the screen
+        // (a small screen or a scaled desktop): the window must fit.
+        const wxRect area = UsableAreaOf(this);
+        wxSize minimum = config->GetMinimumClientSize();
+        if (!area.IsEmpty())
+            minimum.DecTo(area.GetSize());
         wxSize size = GetSize();
         size.x = std::max(size.x, minimum.x);
         size.y = std::max(size.y, minimum.y);
@@ -405,6 +410,8 @@ void ClientFrame::UpdateSize(int sizeIndex)
 
         // Keep the window on the primary display.
         Move(KeepOnDisplay(wxRect(GetPosition(), size), wxDisplay(0u).GetGeometry().GetSize()));
+        if (!area.IsEmpty() && !IsMaximized())
+            SetSize(FittedWithin(GetRect(), area));
 
         if (mainSplitter)
             mainSplitter->SetSashPosition(
@@ -486,10 +493,7 @@ void ClientFrame::SettleOnDesktop()
     // A window manager may place a new window by its own rules and ignore
     // the position the build gave: the window goes back there, its frame
     // (now known) wholly within the screen's usable area.
-    int index = wxDisplay::GetFromWindow(this);
-    if (index == wxNOT_FOUND)
-        index = 0;
-    const wxRect area = wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+    const wxRect area = UsableAreaOf(this);
     // The manager's frame is known now and counts in the window's size.
     const wxPoint wanted = placedPosition == wxDefaultPosition ? GetPosition() : placedPosition;
     wxSize size = placedSize == wxDefaultSize ? GetSize() : placedSize;

@@ -267,6 +267,9 @@ public:
     void ShowOptions();
     void ShowClaim();
     void ShowTables();
+    // Moves a window that is about to open out of the way of the chat input
+    // (inside the screen, shortened when the room needs it).
+    void KeepClearOfChatInput(wxTopLevelWindow* window);
     void ShowTournamentDirector(bool show);
     void ShowVugraphOperatorFrame(bool show);
     void ShowGameDetail(const CHistory& game);

@@ -20,6 +20,8 @@
 #include "controls/inputdialog.h"
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
+#include "controls/chattextctrl.h"
+#include "controls/placement.h"
 #include "mainwindow/menubar.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
@@ -580,8 +582,24 @@ void ClientFrame::ShowTables()
 {
     if (!tablesFrame)
         return;
+    if (!tablesFrame->IsShown())
+        KeepClearOfChatInput(tablesFrame);
     ShowFrame(tablesFrame, true, true);
     tablesFrame->RequestRefresh();
+}
+
+void ClientFrame::KeepClearOfChatInput(wxTopLevelWindow* window)
+{
+    if (!window || window->IsMaximized())
+        return;
+    const wxRect rect = window->GetRect();
+    const wxRect area = UsableAreaOf(this);
+    wxRect placed = FittedWithin(rect, area);
+    if (IsShown() && !IsIconized() && communicationPanel && communicationPanel->GetInput() &&
+        communicationPanel->GetInput()->IsShownOnScreen())
+        placed = ClearOf(placed, communicationPanel->GetInput()->GetScreenRect(), area);
+    if (placed != rect)
+        window->SetSize(placed);
 }
 
 void ClientFrame::ShowTournamentDirector(bool show)

@@ -3,6 +3,7 @@
 // from anywhere find the frame they belong to.
 #include "mainwindow/clientframe.h"
 
+#include "app/desktopstacking.h"
 #include "app/err.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/tablesframe.h"
@@ -72,28 +73,6 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
     }
 }
 
-namespace {
-
-// The desktop's owner relation of a top-level window (GTK: "transient for"):
-// an owned window stays above its owner and is minimised with it. The
-// toolkit library is already loaded by wx; its function is looked up once.
-using SetTransientFor = void (*)(void* window, void* owner);
-
-SetTransientFor TransientForFunction()
-{
-    static const SetTransientFor function =
-        reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
-    return function;
-}
-
-void SetOwner(wxWindow* window, wxWindow* owner)
-{
-    if (SetTransientFor function = TransientForFunction(); function && window->GetHandle())
-        function(window->GetHandle(), owner ? owner->GetHandle() : nullptr);
-}
-
-}  // namespace
-
 void ClientFrame::FloatOnParent(wxWindow* window, bool on)
 {
     if (!window)
@@ -102,12 +81,12 @@ void ClientFrame::FloatOnParent(wxWindow* window, bool on)
     if (on) {
         if (!parent)
             return;
-        SetOwner(window, parent);
+        SetDesktopOwner(window, parent);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() | wxFRAME_FLOAT_ON_PARENT);
         parent->SetFocus();
         window->SetFocus();
     } else {
-        SetOwner(window, nullptr);
+        SetDesktopOwner(window, nullptr);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
     }
 }

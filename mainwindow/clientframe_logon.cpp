@@ -425,8 +425,11 @@ void ClientFrame::LoginSucces(int result)
     } else {
         SystemMessage(controlsvc::Text(config->activityType == ACTIVITY_TOURNAMENT ? "MSG_TOURNAMENT_LOGIN"
                                                                                    : "MSG_NORMAL_LOGIN"));
-        if (config->autoShowTables && tablesFrame)
+        if (config->autoShowTables && tablesFrame) {
+            if (!tablesFrame->IsShown())
+                KeepClearOfChatInput(tablesFrame);
             ShowFrame(tablesFrame, true, true);
+        }
     }
 
     // 7. The standard convention cards, then the user's own.

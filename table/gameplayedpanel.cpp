@@ -258,6 +258,17 @@ void GamePlayedPanel::SelectRow(int row)
             owner->SelectGame(play);
 }
 
+void GamePlayedPanel::MarkBoard(const CBoard* board)
+{
+    for (std::size_t row = 0; board && row < items.size(); ++row) {
+        if (items[row]->board == board && IsBoardRow(static_cast<int>(row))) {
+            list->SetSelection(static_cast<int>(row));
+            currentBoard = board;
+            return;
+        }
+    }
+}
+
 const CBoard* GamePlayedPanel::GetSelectedBoard() const
 {
     const int selected = list->GetSelection();

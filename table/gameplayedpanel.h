@@ -51,6 +51,10 @@ public:
     void SelectNext();
     // Selects row i (a board row), makes its board current and tells the owner.
     void SelectRow(int row);
+    // Marks the board's row as the selected one and its board as current,
+    // telling no one (the owner shows that board already); nothing when the
+    // board has no row.
+    void MarkBoard(const CBoard* board);
     // The selected row's board; null for a match-result row or no selection.
     const CBoard* GetSelectedBoard() const;
     const CBoard* GetCurrentBoard() const { return currentBoard; }

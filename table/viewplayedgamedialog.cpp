@@ -1,5 +1,7 @@
 #include "table/viewplayedgamedialog.h"
 
+#include "controls/placement.h"
+
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -47,8 +49,9 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     UpdateTexts();
+    // Centred on the main window, wholly on the screen.
+    PlaceOnParent(this);
 
     wxAcceleratorEntry keys[1];
     keys[0].Set(wxACCEL_NORMAL, WXK_F11, ID_CANCEL);

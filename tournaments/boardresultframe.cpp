@@ -284,6 +284,10 @@ void BoardResultFrame::SelectGame(const CHistory* game)
                                   game->board->number));
     else
         SetTitle(Tr("FBOARDRESULT_TITLE"));
+    // The game's board is where "<" and ">" start from, also when the list
+    // had nothing selected yet.
+    if (game && game->board && playedPage->GetSelectedBoard() != game->board)
+        playedPage->MarkBoard(game->board);
     previousButton->Enable(playedPage->HasPrevious());
     nextButton->Enable(playedPage->HasNext());
 }

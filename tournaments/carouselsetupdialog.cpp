@@ -37,6 +37,9 @@ bool CarouselSetupPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& 
     if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
         return false;
     CreateControls();
+    // The size asked for is where the panel starts, not a limit: the dialog
+    // grows to show every choice and the partner field.
+    SetMinSize(wxDefaultSize);
     if (GetSizer())
         GetSizer()->Fit(this);
     SetTexts();

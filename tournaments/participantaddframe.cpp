@@ -1,5 +1,7 @@
 #include "tournaments/participantaddframe.h"
 
+#include "controls/placement.h"
+
 #include "app/fonts.h"
 #include "app/language.h"
 #include "model/tournament.h"
@@ -57,6 +59,8 @@ ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tourn
     Fit();
     UpdateCaptions();
     AdaptToTournament();
+    // Centred on the window it was opened from, wholly on the screen.
+    PlaceOnParent(this);
 }
 
 ParticipantAddFrame::~ParticipantAddFrame()

@@ -26,3 +26,25 @@ TEST(Placement, CentredOnTheParentAndKeptInsideTheArea)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CentredWithin(c.window, c.parent, c.area)) << c.what;
 }
+
+TEST(Placement, ClearOfTheInputLine)
+{
+    const wxRect screen(0, 0, 1280, 720);
+    const wxRect input(10, 420, 900, 30);  // the chat input below the table
+    struct Case {
+        const char* what;
+        wxRect window, keepClear;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"not covering: unchanged", {100, 50, 800, 300}, input, {100, 50, 800, 300}},
+        {"nothing to keep clear", {190, 110, 900, 500}, {}, {190, 110, 900, 500}},
+        {"centred on the screen: moved above, shortened", {190, 110, 900, 500}, input, {190, 0, 900, 420}},
+        {"short enough: above, full height", {190, 300, 900, 300}, input, {190, 120, 900, 300}},
+        {"input high up: below it", {190, 110, 900, 500}, {10, 100, 900, 30}, {190, 130, 900, 500}},
+        {"below, shortened to the room", {190, 110, 900, 700}, {10, 100, 900, 30}, {190, 130, 900, 590}},
+        {"column kept inside the screen", {700, 300, 900, 300}, input, {380, 120, 900, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ClearOf(c.window, c.keepClear, screen)) << c.what;
+}

@@ -72,14 +72,12 @@ const std::string NEW_USER = "[Hosts]\nHostsAU=127.0.0.1\nHostsUK=127.0.0.1\nHos
 
 bool Inside(const Desktop::Rect& inner, const Desktop::Rect& outer)
 {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.Right() <= outer.Right() &&
-           inner.Bottom() <= outer.Bottom();
+    return inner.Inside(outer);
 }
 
 std::string Describe(const Desktop::Rect& r)
 {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
-           std::to_string(r.height);
+    return r.Describe();
 }
 
 // A shown window that is none of the known ones (a message box has no title).

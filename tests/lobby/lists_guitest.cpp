@@ -491,3 +491,26 @@ TEST_F(UserListTest, PopupMenuEntriesForOwnTable)
     EXPECT_EQ((std::vector<int>{6072, 6071, 0, 6078, 6079, 6080, 6081}), ids(2));
     EXPECT_EQ((std::vector<int>{}), ids(7));
 }
+
+// Columns an activity does not fill are hidden; every other column is wide
+// enough for its header and its longest text.
+TEST_F(TableListTest, ColumnsFollowTheContentsAndHideWhatIsEmpty)
+{
+    auto lobbyActivity = AddActivity(1, ACTIVITY_NONE, "Welcome to Tolvenmark Lobby");
+    Collection<Table>& tables = *lobbyActivity->GetTables();
+    SetTable(tables, 1, "#LOBBY#", 0, 0, 0, 0, 40, 40);
+    SetTable(tables, 2, "hostwithaverylongname", 0, 0, 0, 0, 4, 4, "beginners welcome");
+    SetTable(tables, 3, "ann", 0, 0, 0, 0, 2, 3, "relaxed");
+    list->SetActivity(lobbyActivity);
+    // The lobby activity fills no type, mode or level.
+    for (int column = lobby::COL_TYPE; column <= lobby::COL_HIGHEST; ++column) {
+        EXPECT_EQ(std::vector<std::string>(3), Column(*list, column)) << column;
+        EXPECT_EQ(0, list->GetColumnWidth(column)) << "nothing to show in column " << column;
+    }
+    for (int column : {int(lobby::COL_TABLE), int(lobby::COL_PLAYERS), int(lobby::COL_TOTAL), int(lobby::COL_LABEL)}) {
+        int longest = 0;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            longest = std::max(longest, list->GetTextExtent(list->GetCellText(row, column)).x);
+        EXPECT_GT(list->GetColumnWidth(column), longest) << "column " << column << " clips a text";
+    }
+}

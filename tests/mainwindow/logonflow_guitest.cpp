@@ -669,7 +669,7 @@ TEST_F(LogonFlow, UpdateNotice)
             frame->InstallUpdate(c.notice, c.withoutQuestion);
         }
         if (c.questionAnswer || c.majorAnswer) {
-            EXPECT_EQ("STR_UPDATE", caption);  // no translation holds that key
+            EXPECT_EQ("Update Tolvenmark", caption);  // a text, never the raw key
         }
         wxWindow* update = wxWindow::FindWindowByName("UpdateFrame", frame);
         EXPECT_EQ(c.updateWindow, update != nullptr);

@@ -24,6 +24,17 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
         int Right() const { return x + width; }
         int Bottom() const { return y + height; }
+        // Wholly within `outer`.
+        bool Inside(const Rect& outer) const
+        {
+            return x >= outer.x && y >= outer.y && Right() <= outer.Right() && Bottom() <= outer.Bottom();
+        }
+        // "x,y widthxheight", for failure messages.
+        std::string Describe() const
+        {
+            return std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" +
+                   std::to_string(height);
+        }
     };
     // What the manager's frame adds around a window's own area.
     struct Extents {

@@ -306,3 +306,31 @@ TEST_F(BoardResults, HeldActivityOutlivesItsListingUntilTheWindowFollows)
     EXPECT_EQ(PlayedRows(), "B1");
     EXPECT_EQ(window->GetCurrentGame(), again->GetCurrentHistory());
 }
+
+TEST_F(BoardResults, PreviousAndNextStartFromTheGameShownWithoutASelection)
+{
+    window->SetActivityProcess(activity);
+    std::vector<CBoard*> boards;
+    for (int number = 1; number <= 3; ++number) {
+        boards.push_back(Stored(number));
+        window->UpdateBoard(*boards.back());
+    }
+    ASSERT_EQ(PlayedRows(), "B1 B2 B3");
+    struct Case {
+        int board;
+        bool previous, next;
+    };
+    for (const Case& c : {Case{1, false, true}, Case{2, true, true}, Case{3, true, false}}) {
+        SCOPED_TRACE(c.board);
+        window->GetPlayedPanel()->GetList()->SetSelection(wxNOT_FOUND);
+        window->SelectGame(boards[c.board - 1]->GetCurrentHistory());
+        EXPECT_EQ(c.previous, window->GetPreviousButton()->IsEnabled());
+        EXPECT_EQ(c.next, window->GetNextButton()->IsEnabled());
+    }
+    // ">" from board 1 goes to board 2.
+    window->GetPlayedPanel()->GetList()->SetSelection(wxNOT_FOUND);
+    window->SelectGame(boards[0]->GetCurrentHistory());
+    wxCommandEvent next(wxEVT_BUTTON, BoardResultFrame::ID_NEXT);
+    window->GetEventHandler()->ProcessEvent(next);
+    EXPECT_EQ(Current(), "2/20");
+}

@@ -118,3 +118,34 @@ TEST_F(CarouselSetup, APartnerIsNeededWhenRegisteringWithOne)
     EXPECT_EQ("bea ", partnerName);  // as typed
     EXPECT_EQ(-1, scoring);
 }
+
+// Every choice and the partner field lie whole inside the dialog, at their
+// full width, with and without the partner field, in both languages.
+TEST_F(CarouselSetup, EveryChoiceShowsWhole)
+{
+    carousel.SetAvailability(2, false);
+    for (int lang : {Language::ENGLISH, Language::DUTCH}) {
+        Language texts(lang, lang);
+        texts.Install();
+        for (bool withPartner : {false, true}) {
+            SCOPED_TRACE(std::to_string(lang) + (withPartner ? " with partner" : " alone"));
+            Run(withPartner, "bea", [&](CarouselSetupDialog* d) {
+                CarouselSetupPanel* panel = d->GetPanel();
+                const wxRect inside(wxPoint(0, 0), d->GetClientSize());
+                std::vector<wxWindow*> shown = {panel->GetRadio(CarouselSetupPanel::ID_NO_PREFERENCE),
+                                                panel->GetRadio(CarouselSetupPanel::ID_MATCH_POINTS),
+                                                panel->GetRadio(CarouselSetupPanel::ID_BUTLER)};
+                if (withPartner)
+                    shown.push_back(panel->GetPartnerField());
+                for (wxWindow* control : shown) {
+                    const wxRect at(d->ScreenToClient(control->GetScreenPosition()), control->GetSize());
+                    EXPECT_TRUE(inside.Contains(at)) << control->GetLabel() << " at " << at.x << "+" << at.width
+                                                     << " in " << inside.width;
+                    EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << control->GetLabel();
+                }
+                Press(d, CarouselSetupDialog::ID_CANCEL);
+            });
+        }
+    }
+    translations->Install();
+}
