@@ -6,13 +6,14 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/window.h>
 
 namespace {
 
-wxFont CellFont(const wxWindow* window)
+// The font of the hand's cells.
+wxFont CellFont(const wxWindow* hand)
 {
-    const wxWindow* parent = window->GetParent() ? window->GetParent() : window;
-    return fonts ? fonts->GetRelativeFont(parent, 0, 400) : parent->GetFont();
+    return fonts ? fonts->GetRelativeFont(hand, 0, 400) : hand->GetFont();
 }
 
 }  // namespace
@@ -59,7 +60,9 @@ wxString DGCardPanel::GetText() const
 
 wxSize DGCardPanel::DoGetBestClientSize() const
 {
-    const wxFont font = CellFont(this);
+    if (!GetParent())
+        return wxSize(0, 0);
+    const wxFont font = CellFont(GetParent());
     const int points = font.GetPointSize();
     int baseWidth = points;
     int baseHeight = points;
@@ -70,7 +73,7 @@ wxSize DGCardPanel::DoGetBestClientSize() const
             baseHeight = spade.GetLogicalHeight() - 1;
         }
     }
-    wxClientDC dc(const_cast<DGCardPanel*>(this));
+    wxClientDC dc(GetParent());
     dc.SetFont(font);
     const wxSize text = dc.GetTextExtent("pP");
     int height = std::max(baseHeight, text.y);
@@ -87,10 +90,13 @@ void DGCardPanel::Paint(wxDC& dc)
     const wxColour foreground = GetForegroundColour();
     const wxColour background = GetBackgroundColour();
     const double s = tabledraw::Scale(dc);
-    tabledraw::PaintBuffer buffer(dc, size, s, background);
-    wxMemoryDC& mdc = buffer.dc;
+    // The hand gives a dc with the origin at the card and clipped to it.
+    wxDC& mdc = dc;
+    mdc.SetPen(*wxTRANSPARENT_PEN);
+    mdc.SetBrush(wxBrush(background));
+    mdc.DrawRectangle(0, 0, size.x, size.y);
     if (!backShown) {
-        mdc.SetFont(CellFont(this));
+        mdc.SetFont(CellFont(GetParent()));
         if (card.played) {
             mdc.SetPen(wxPen(background, 1));
             mdc.SetBrush(wxBrush(background.ChangeLightness(96)));
