@@ -249,7 +249,7 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     // the new paragraphs are laid out: the old lines that the limit removes
     // take their height with them and the lines kept move up by it.
     wxRichTextBuffer& buffer = GetBuffer();
-    const bool laidOut = existing > 0 && !buffer.IsDirty();
+    const bool laidOut = existing > 0 && !buffer.IsDirty() && laidOutWidth == GetClientSize().x;
     if (existing == 0) buffer.DeleteChildren();
     int removedHeight = 0;
     if (dropOld > 0 && dropOld < buffer.GetChildCount()) {
@@ -283,6 +283,11 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
     SetCaretPosition(GetLastPosition() - 1);
     LayoutContent();
+    if (laidOutWidth != GetClientSize().x) {
+        // The scroll bar came or went: every line wraps to the new width.
+        buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
+        LayoutContent();
+    }
 
     // A selection the user made survives where the old lines stay.
     const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
@@ -296,6 +301,8 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
 {
     layoutDpi = wxRichTextCtrl::GetDPI();
+    if (GetBuffer().IsDirty() || onlyVisibleRect)
+        laidOutWidth = GetClientSize().x;
     const bool done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
     layoutDpi = wxSize();
     return done;

@@ -82,6 +82,26 @@ wxSize DGCardPanel::DoGetBestClientSize() const
     return wxSize(baseWidth + text.x, height);
 }
 
+const DGCardPanel::Metrics& DGCardPanel::MetricsFor(wxDC& dc)
+{
+    // The font and the text sizes only change with the hand's font and the
+    // text: measuring text is most of a cell's drawing.
+    // (Fonts are told apart by their description: comparing wxFonts
+    // measures them.)
+    const wxFont font = CellFont(GetParent());
+    const wxString key = font.GetNativeFontInfoDesc();
+    const wxString text = GetText();
+    if (!metrics.font.IsOk() || metrics.key != key || metrics.text != text) {
+        metrics.font = font;
+        metrics.key = key;
+        metrics.text = text;
+        dc.SetFont(font);
+        metrics.letter = dc.GetTextExtent("W");
+        metrics.extent = text.empty() ? wxSize() : dc.GetTextExtent(text);
+    }
+    return metrics;
+}
+
 void DGCardPanel::Paint(wxDC& dc)
 {
     const wxSize size = GetClientSize();
@@ -91,33 +111,32 @@ void DGCardPanel::Paint(wxDC& dc)
     const wxColour background = GetBackgroundColour();
     const double s = tabledraw::Scale(dc);
     // The hand gives a dc with the origin at the card and clipped to it.
-    wxDC& mdc = dc;
-    mdc.SetPen(*wxTRANSPARENT_PEN);
-    mdc.SetBrush(wxBrush(background));
-    mdc.DrawRectangle(0, 0, size.x, size.y);
-    if (!backShown) {
-        mdc.SetFont(CellFont(GetParent()));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    if (backShown)
+        return;
+    const Metrics& measured = MetricsFor(dc);
+    dc.SetFont(measured.font);
+    const wxSize& w = measured.letter;
+    const int half = static_cast<int>(0.5 * s);
+    // The box of a card neither played nor highlighted is drawn in the
+    // background colour on the background: it shows nothing.
+    if (card.played || highlighted) {
         if (card.played) {
-            mdc.SetPen(wxPen(background, 1));
-            mdc.SetBrush(wxBrush(background.ChangeLightness(96)));
-        } else if (highlighted) {
-            mdc.SetPen(wxPen(HighlightColour()));
-            mdc.SetBrush(wxBrush(HighlightColour()));
+            dc.SetPen(wxPen(background, 1));
+            dc.SetBrush(wxBrush(background.ChangeLightness(96)));
         } else {
-            mdc.SetPen(wxPen(background));
-            mdc.SetBrush(wxBrush(background));
+            dc.SetPen(wxPen(HighlightColour()));
+            dc.SetBrush(wxBrush(HighlightColour()));
         }
-        const wxSize w = mdc.GetTextExtent("W");
         const int boxWidth = static_cast<int>(w.x * 1.5);
         const int boxHeight = static_cast<int>(w.y * 1.3);
-        const int half = static_cast<int>(0.5 * s);
-        mdc.DrawRoundedRectangle((size.x - boxWidth) >> 1, (size.y + half - boxHeight) >> 1, boxWidth, boxHeight,
-                                 boxHeight * 0.25);
-        const wxString text = GetText();
-        if (!text.empty()) {
-            mdc.SetTextForeground(card.played ? HighlightColour() : foreground);
-            const wxSize extent = mdc.GetTextExtent(text);
-            mdc.DrawText(text, (size.x - extent.x) / 2, (size.y - half - w.y) / 2);
-        }
+        dc.DrawRoundedRectangle((size.x - boxWidth) >> 1, (size.y + half - boxHeight) >> 1, boxWidth, boxHeight,
+                                boxHeight * 0.25);
+    }
+    if (!measured.text.empty()) {
+        dc.SetTextForeground(card.played ? HighlightColour() : foreground);
+        dc.DrawText(measured.text, (size.x - measured.extent.x) / 2, (size.y - half - w.y) / 2);
     }
 }

@@ -187,10 +187,12 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     const int H = size.y;
     const int r = rowHeight > 0 ? rowHeight : std::max(1, (H - 5) / 5);
     const int c = r + 2 * SYMBOL_BORDER;
-    const double s = tabledraw::Scale(dc);
     const int display = std::max(1, static_cast<int>(tabledraw::DisplayScale()));
-    tabledraw::PaintBuffer buffer(dc, size, s, background.IsOk() ? background : GetParent()->GetBackgroundColour());
-    wxMemoryDC& mdc = buffer.dc;
+    // The hand's paint gives an off-screen dc: the caption is drawn on it.
+    wxDC& mdc = dc;
+    mdc.SetPen(*wxTRANSPARENT_PEN);
+    mdc.SetBrush(wxBrush(background.IsOk() ? background : GetParent()->GetBackgroundColour()));
+    mdc.DrawRectangle(0, 0, W, H);
     mdc.SetFont(GetFont());
     mdc.SetPen(wxPen(*wxBLACK, display));
     const wxRect frame(0, 0, W, H);

@@ -441,9 +441,10 @@ void HandPanel::OnTimer(wxTimerEvent&)
 
 void HandPanel::UpdateHighlights()
 {
-    const wxPoint mouse = wxGetMousePosition();
+    // One question to the display for the pointer, not one per card.
+    const wxPoint mouse = ScreenToClient(wxGetMousePosition());
     for (CardPanel* panel : cards) {
-        if (!panel || !panel->IsShown() || !panel->GetScreenRect().Contains(mouse))
+        if (!panel || !panel->IsShown() || !panel->GetRect().Contains(mouse))
             continue;
         const bool playable = !IsClickLocked() && controller && controller->CanPlayCard(panel->GetCard(), chair);
         if (playable && !panel->IsHighlighted()) {
