@@ -12,7 +12,6 @@
 // record end or the message end; when present they must still be numbers.
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include "protocol/commanddata.h"
 
@@ -52,7 +51,7 @@ public:
     // A field as a protocol number: an optional '-' and decimal digits,
     // nothing else; an empty field is 0. False for anything else or a value
     // outside the 32-bit range.
-    static bool ParseNumber(std::string_view field, int& value);
+    static bool ParseNumber(const std::string& field, int& value);
 
 private:
     CommandData& data_;

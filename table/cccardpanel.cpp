@@ -7,7 +7,6 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/window.h>
 
 #include <algorithm>
 
@@ -16,7 +15,7 @@ CCCardPanel::CCCardPanel(wxWindow* parent, const Card& value, const wxPoint& pos
 {
     Reset();
     Create(parent, value, pos, size, style, name);
-    wxClientDC dc(parent);
+    wxClientDC dc(this);
     displayScale = std::max(1.0, dc.GetContentScaleFactor());
     SetCard(value);
 }
@@ -70,8 +69,7 @@ void CCCardPanel::SetExcludedRegion(const wxRegion& region, const wxWindow* refe
 {
     wxRegion moved(region);
     if (reference) {
-        const wxPoint offset = reference == GetParent() ? -GetPosition()
-                                                        : reference->GetScreenPosition() - GetScreenRect().GetPosition();
+        const wxPoint offset = reference->GetScreenPosition() - GetScreenPosition();
         moved.Offset(offset.x, offset.y);
     }
     excluded = moved;
@@ -92,29 +90,30 @@ void CCCardPanel::Paint(wxDC& dc)
         picture = tabledraw::CardPicture(card, displayScale);
         InvalidateBestSize();
     }
-    // The hand gives a dc with the origin at the card and clipped to it.
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(GetTableColour()));
-    dc.DrawRectangle(0, 0, size.x, size.y);
+    if (!excluded.IsEmpty()) {
+        wxRegion visible(0, 0, size.x, size.y);
+        visible.Subtract(excluded);
+        dc.SetDeviceClippingRegion(visible);
+    }
+    tabledraw::PaintBuffer buffer(dc, size, scale, GetTableColour());
+    wxMemoryDC& mdc = buffer.dc;
     if (leftNeighbour) {
         // The neighbour's card continues under this card's rounded corners,
         // so the fan looks like one piece.
         const wxColour under = leftNeighbour->IsPlayed()        ? PlayedTint()
                                : leftNeighbour->IsHighlighted() ? HighlightTint()
                                                                 : *wxWHITE;
-        dc.SetBrush(wxBrush(under));
-        dc.SetPen(*wxBLACK_PEN);
-        dc.DrawRectangle(-1, 0, size.x / 2, size.y);
+        mdc.SetBrush(wxBrush(under));
+        mdc.SetPen(*wxBLACK_PEN);
+        mdc.DrawRectangle(-1, 0, size.x / 2, size.y);
     }
     if (picture.IsOk()) {
         if (card.played || highlighted) {
             wxImage image = picture.ConvertToImage();
             TintImage(image, card.played ? PlayedTint() : HighlightTint());
-            dc.DrawBitmap(wxBitmap(image, -1, picture.GetScaleFactor()), 0, 0, true);
+            mdc.DrawBitmap(wxBitmap(image, -1, picture.GetScaleFactor()), 0, 0, true);
         } else {
-            dc.DrawBitmap(picture, 0, 0, true);
+            mdc.DrawBitmap(picture, 0, 0, true);
         }
     }
-    dc.SetPen(wxNullPen);
-    dc.SetBrush(wxNullBrush);
 }
