@@ -604,7 +604,10 @@ void ClientFrame::OnKeyDown(wxKeyEvent& event)
     // Typing while the user list has the keyboard goes to the chat; the
     // keys that move through the rows stay with the list.
     const bool navigation = event.GetModifiers() == wxMOD_NONE && IsNavigationKey(event.GetKeyCode());
-    if (!navigation && communicationPanel && communicationPanel->HandleKey(event))
+    // Alt with a letter opens the menu bar's menus (its mnemonics).
+    const int key = event.GetKeyCode();
+    const bool mnemonic = event.GetModifiers() == wxMOD_ALT && key < 128 && wxIsalpha(key);
+    if (!navigation && !mnemonic && communicationPanel && communicationPanel->HandleKey(event))
         return;
     event.Skip();
 }

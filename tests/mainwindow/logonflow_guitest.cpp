@@ -448,9 +448,11 @@ TEST_F(LogonFlow, ResumedLogOnKeepsResultsOnlyForTheSameAccount)
         UseAccount({"127.0.0.1"}, RefusingPort());
         frame->LoginSucces(0);
         // A game shown in the results window tells whether it was emptied.
-        CBoard board;
-        CHistory game(&board);
-        frame->GetBoardResultFrame()->SelectGame(&game);
+        auto activity = std::make_shared<ActivityProcess>();
+        frame->GetBoardResultFrame()->SetActivityProcess(activity);
+        std::shared_ptr<CBoard> board = activity->GetBoards()->GetOrCreateBoard(1);
+        frame->GetBoardResultFrame()->SelectGame(board->GetOrCreateHistory(1));
+        ASSERT_NE(nullptr, frame->GetBoardResultFrame()->GetCurrentGame());
         frame->ConnectionStatus(false);
         settings->account.password = c.password;
         settings->account.loginOption = c.loginOption;

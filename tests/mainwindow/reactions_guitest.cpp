@@ -290,11 +290,11 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
 
 TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
 {
-    CBoard board;
-    board.id = 41;
-    board.number = 3;
-    board.scoring = 1;
-    CHistory game(&board);
+    // The record lives in the current activity's boards, as the receiver keeps it.
+    std::shared_ptr<CBoard> board = core.GetActivityProcess()->GetBoards()->CreateBoard(41);
+    board->number = 3;
+    board->scoring = 1;
+    CHistory& game = *board->GetOrCreateHistory(1);
     game.scoreStatus = SCORE_CANCELLED;
     frame->OnBoardEnding();  // no board in the game: nothing remembered
     EXPECT_EQ(-1, frame->GetEndingBoard());
