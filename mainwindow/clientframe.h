@@ -33,6 +33,7 @@
 #include "app/mainwindowhost.h"
 #include "model/account.h"
 #include "model/gameobserver.h"
+#include "mainwindow/webframe.h"
 
 #include <wx/frame.h>
 #include <wx/iconbndl.h>
@@ -462,7 +463,9 @@ protected:
     int failedWriteGeneration = 0;
     bool recoveryMute = false;
     bool loggedOut = false;
-    WebFrame* webFrame = nullptr;
+    // Cleared by the frame itself when it goes, also while this window is
+    // being destroyed.
+    wxWeakRef<WebFrame> webFrame;
     std::unique_ptr<WebFrameHost> webHost;  // the web window's view of this window
     Account lastAccount;
     std::map<wxString, User*> userMap;

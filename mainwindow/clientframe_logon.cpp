@@ -637,11 +637,6 @@ void ClientFrame::ShowBrowser(const wxString& address, wxWindow* parent, const w
         if (!webHost)
             webHost = MakeClientFrameWebHost(*this);
         webFrame = new WebFrame(parent ? parent : this, size, *webHost);
-        webFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-            if (event.GetWindow() == webFrame)
-                webFrame = nullptr;
-            event.Skip();
-        });
     }
     webFrame->ShowNormal();
     webFrame->LoadUrl(address);

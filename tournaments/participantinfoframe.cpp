@@ -442,11 +442,6 @@ void ParticipantInfoFrame::OnReplacePlayerClick(wxCommandEvent& event)
         replaceFrame->SetWindowStyleFlag(wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxRESIZE_BORDER);
         replaceFrame->Setup(Tr("FTOURNAMENTDIRECTOR_REPLACEPLAYER"), Tr("FDIALOGINPUT_NEW_PLAYER_PROMPT"),
                             wxEmptyString, NAME_LENGTH);
-        replaceFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& destroyed) {
-            if (destroyed.GetEventObject() == replaceFrame)
-                replaceFrame = nullptr;
-            destroyed.Skip();
-        });
     }
     replaceFrame->callback = [this, oldName](const wxString& entered) {
         if (onReplace)

@@ -20,6 +20,9 @@
 
 #include "model/collection.h"
 #include "model/participant.h"
+#include "controls/inputframe.h"
+
+#include <wx/weakref.h>
 
 class ActivityProcess;
 class InputFrame;
@@ -101,7 +104,9 @@ private:
     MemberRow rows[4];
     int rowsInUse = 0;
     std::map<int, std::string> tableValues;
-    InputFrame* replaceFrame = nullptr;
+    // Cleared by the frame itself when it goes, also while this window is
+    // being destroyed.
+    wxWeakRef<InputFrame> replaceFrame;
 
     wxStaticBox* currentGroup = nullptr;
     wxStaticBox* nextGroup = nullptr;
