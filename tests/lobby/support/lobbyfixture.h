@@ -9,6 +9,7 @@
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
+#include "support/testglobals.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -88,22 +89,13 @@ inline void Pump(int rounds = 5)
     }
 }
 
-class LobbyTest : public ::testing::Test {
+class LobbyTest : public ::testing::Test, protected TestGlobals {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/tolvenmark-lobby-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        dir = made ? made : "/tmp";
-        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
-        environment.displaySize = wxSize(1600, 900);
-        environment.systemLanguage = 1;
-        settings = std::make_unique<CConfig>(environment);
-        config = settings.get();
-        translations = std::make_unique<Language>(1, 1);
-        translations->Install();
-        fontService = std::make_unique<Fonts>(*settings);
-        fonts = fontService.get();
+        Options options;
+        options.prefix = "lobby";
+        InstallGlobals(options);
         SetLobbyServices(&lobby);
         lobby.user.userName = "me";
         lobby.user.state = STATE_LOBBY;
@@ -115,12 +107,7 @@ protected:
             frame->Destroy();
         Pump();
         SetLobbyServices(nullptr);
-        fonts = nullptr;
-        fontService.reset();
-        translations.reset();
-        config = nullptr;
-        settings.reset();
-        std::system(("rm -rf '" + dir + "'").c_str());
+        RemoveGlobals();
     }
 
     std::shared_ptr<ActivityProcess> AddActivity(int id, int type, const std::string& name, int order = 0)
@@ -132,10 +119,6 @@ protected:
         return activity;
     }
 
-    std::string dir;
-    std::unique_ptr<CConfig> settings;
-    std::unique_ptr<Language> translations;
-    std::unique_ptr<Fonts> fontService;
     RecordingLobby lobby;
     wxFrame* frame = nullptr;
 };

@@ -21,6 +21,7 @@
 #include "model/collection.h"
 #include "model/game.h"
 #include "support/manualclock.h"
+#include "support/testglobals.h"
 #include "protocol/clock.h"
 #include "protocol/coreservices.h"
 
@@ -120,24 +121,17 @@ inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milli
     return condition();
 }
 
-class ClientFrameTest : public ::testing::Test {
+class ClientFrameTest : public ::testing::Test, protected TestGlobals {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/tolvenmark-mainwin-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        dir = made ? made : "/tmp";
-        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
-        environment.displaySize = wxSize(1600, 900);
-        environment.systemLanguage = 1;
-        environment.resourcePath = wxString::FromUTF8(dir);
-        BeforeSettings(environment);
-        settings = std::make_unique<CConfig>(environment);
-        config = settings.get();
-        translations = std::make_unique<Language>(1, 1);
-        translations->Install();
-        fontService = std::make_unique<Fonts>(*settings);
-        fonts = fontService.get();
+        Options options;
+        options.prefix = "mainwin";
+        options.beforeSettings = [this](ConfigEnvironment& environment) {
+            environment.resourcePath = wxString::FromUTF8(dir);
+            BeforeSettings(environment);
+        };
+        InstallGlobals(options);
         BeforeInit();
         frame = new ClientFrame(core, &clock);
         if (deferSecondary)
@@ -150,12 +144,7 @@ protected:
             frame->Destroy();
             PumpEvents();
         }
-        fonts = nullptr;
-        fontService.reset();
-        translations.reset();
-        config = nullptr;
-        settings.reset();
-        std::system(("rm -rf '" + dir + "'").c_str());
+        RemoveGlobals();
     }
     // Web windows of these tests load nothing.
     RecordingWebControls webControls;
@@ -186,10 +175,6 @@ protected:
         frame->OnMainTimer(event);
     }
 
-    std::string dir;
-    std::unique_ptr<CConfig> settings;
-    std::unique_ptr<Language> translations;
-    std::unique_ptr<Fonts> fontService;
     RecordingCoreServices core;
     ManualClock clock;
     ClientFrame* frame = nullptr;

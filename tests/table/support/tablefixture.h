@@ -7,6 +7,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "model/board.h"
+#include "support/testglobals.h"
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "model/history.h"
@@ -165,25 +166,15 @@ inline std::string SuitPerSeatDeal()
     return deal;
 }
 
-class TableFixture : public ::testing::Test {
+class TableFixture : public ::testing::Test, protected TestGlobals {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/tolvenmark-table-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        dir = made ? made : "/tmp";
-        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
-        environment.displaySize = wxSize(1600, 900);
-        environment.systemLanguage = 1;
-        settings = std::make_unique<CConfig>(environment);
-        config = settings.get();
-        BeforeTable();
-        translations = std::make_unique<Language>(1, 1);
-        translations->Install();
-        fontService = std::make_unique<Fonts>(*settings);
-        fonts = fontService.get();
-        pictures = std::make_unique<Bitmaps>(*fontService, *settings);
-        bitmaps = pictures.get();
+        Options options;
+        options.prefix = "table";
+        options.pictures = true;
+        options.afterSettings = [this] { BeforeTable(); };
+        InstallGlobals(options);
         user.userName = "south";
         user.chair = Chair(Chair::SOUTH);
         model.user = &user;
@@ -203,14 +194,7 @@ protected:
         controller.reset();
         window->Destroy();
         Pump();
-        bitmaps = nullptr;
-        pictures.reset();
-        fonts = nullptr;
-        fontService.reset();
-        translations.reset();
-        config = nullptr;
-        settings.reset();
-        std::system(("rm -rf '" + dir + "'").c_str());
+        RemoveGlobals();
     }
     virtual void BeforeTable() {}
 
@@ -285,11 +269,6 @@ protected:
         return card.IsCard() ? card.ToString() : std::string();
     }
 
-    std::string dir;
-    std::unique_ptr<CConfig> settings;
-    std::unique_ptr<Language> translations;
-    std::unique_ptr<Fonts> fontService;
-    std::unique_ptr<Bitmaps> pictures;
     RecordingHost model;
     ClientUser user;
     Game game;

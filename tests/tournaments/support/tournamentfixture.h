@@ -8,6 +8,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "support/testglobals.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
@@ -150,24 +151,14 @@ inline void PumpEvents(int rounds = 5)
 
 // Settings in a private folder, the English texts and the fonts; a main
 // window stand-in; the controller over the recording host.
-class TournamentTest : public ::testing::Test {
+class TournamentTest : public ::testing::Test, protected TestGlobals {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/tolvenmark-tournament-XXXXXX";
-        const char* made = mkdtemp(tmpl);
-        dir = made ? made : "/tmp";
-        ConfigEnvironment environment = ConfigEnvironment::InDirectory(wxString::FromUTF8(dir));
-        environment.displaySize = wxSize(1600, 900);
-        environment.systemLanguage = 1;
-        settings = std::make_unique<CConfig>(environment);
-        config = settings.get();
-        translations = std::make_unique<Language>(1, 1);
-        translations->Install();
-        fontService = std::make_unique<Fonts>(*settings);
-        fonts = fontService.get();
-        pictures = std::make_unique<Bitmaps>(*fontService, *settings);
-        bitmaps = pictures.get();
+        Options options;
+        options.prefix = "tournament";
+        options.pictures = true;
+        InstallGlobals(options);
 
         main = new wxFrame(nullptr, wxID_ANY, "main", wxDefaultPosition, wxSize(800, 600));
         auto recording = std::make_unique<RecordingTournamentHost>(sent);
@@ -183,14 +174,7 @@ protected:
         controller.reset();
         main->Destroy();
         PumpEvents();
-        bitmaps = nullptr;
-        pictures.reset();
-        fonts = nullptr;
-        fontService.reset();
-        translations.reset();
-        config = nullptr;
-        settings.reset();
-        std::system(("rm -rf '" + dir + "'").c_str());
+        RemoveGlobals();
     }
 
     std::shared_ptr<Tournament> MakeTournament(int id, int type)
@@ -204,11 +188,6 @@ protected:
         return t;
     }
 
-    std::string dir;
-    std::unique_ptr<CConfig> settings;
-    std::unique_ptr<Language> translations;
-    std::unique_ptr<Fonts> fontService;
-    std::unique_ptr<Bitmaps> pictures;
     RecordingHost model;
     SentFrames sent;
     wxFrame* main = nullptr;
