@@ -95,10 +95,13 @@ void ChatTextCtrl::OnSetFocus(wxFocusEvent& event)
 {
     SetSelection(selectionStart, selectionEnd);
     // GTK selects the whole entry after the focus event: restore again once
-    // it has done so.
-    CallAfter([this]() {
-        if (HasFocus())
-            SetSelection(selectionStart, selectionEnd);
+    // it has done so, unless keys typed in the meantime changed the text
+    // (the caret then stands where they left it).
+    const long start = selectionStart, end = selectionEnd;
+    const wxString atFocus = GetValue();
+    CallAfter([this, start, end, atFocus]() {
+        if (HasFocus() && GetValue() == atFocus)
+            SetSelection(start, end);
     });
     event.Skip();
 }

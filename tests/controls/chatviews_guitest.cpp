@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include <deque>
 #include <vector>
@@ -86,6 +87,42 @@ TEST_F(ChatViews, BrowsingBringsBackWhatWasBeingTyped)
     EXPECT_EQ("first", entry->GetValue());
     EXPECT_TRUE(key(WXK_DOWN, wxMOD_CONTROL));
     EXPECT_EQ("first", entry->GetValue());
+}
+
+TEST_F(ChatViews, KeysTypedWhileTheFocusArrivesStayInOrder)
+{
+    // The focus comes to the entry (its selection restored once the toolkit
+    // has done its own selecting), and a key is typed before that restore
+    // runs: the restore must not put the caret back in front of it.
+    auto* entry = new ChatTextCtrl(frame, wxID_ANY);
+    frame->Raise();
+    entry->SetFocus();
+    for (int i = 0; i < 300 && wxWindow::FindFocus() != entry; ++i) {
+        ProcessPending();
+        wxMilliSleep(10);
+    }
+    ASSERT_EQ(entry, wxWindow::FindFocus()) << "the entry has the keyboard";
+    // The focus's own events (and what they leave to run after them) done.
+    for (int i = 0; i < 10; ++i) {
+        ProcessPending();
+        wxMilliSleep(10);
+    }
+    entry->SetValue("h");
+    entry->SetInsertionPointEnd();
+    auto focus = [entry](wxEventType type) {
+        wxFocusEvent event(type, entry->GetId());
+        event.SetEventObject(entry);
+        entry->GetEventHandler()->ProcessEvent(event);
+    };
+    focus(wxEVT_KILL_FOCUS);
+    focus(wxEVT_SET_FOCUS);
+    entry->WriteText("a");
+    ProcessPending();
+    entry->WriteText("ve fun");
+    EXPECT_EQ("have fun", entry->GetValue().utf8_string());
+    long from = -1, to = -1;
+    entry->GetSelection(&from, &to);
+    EXPECT_EQ(from, to) << "nothing selected";
 }
 
 TEST_F(ChatViews, LinesTrimmedByTheLimitAsOneByOne)
