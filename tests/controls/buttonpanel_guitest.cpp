@@ -34,7 +34,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     ButtonPanel* Make()
     {

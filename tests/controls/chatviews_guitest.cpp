@@ -24,7 +24,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     wxFrame* frame = nullptr;
 };
@@ -98,13 +98,13 @@ TEST_F(ChatViews, KeysTypedWhileTheFocusArrivesStayInOrder)
     frame->Raise();
     entry->SetFocus();
     for (int i = 0; i < 300 && wxWindow::FindFocus() != entry; ++i) {
-        ProcessPending();
+        PumpEvents();
         wxMilliSleep(10);
     }
     ASSERT_EQ(entry, wxWindow::FindFocus()) << "the entry has the keyboard";
     // The focus's own events (and what they leave to run after them) done.
     for (int i = 0; i < 10; ++i) {
-        ProcessPending();
+        PumpEvents();
         wxMilliSleep(10);
     }
     entry->SetValue("h");
@@ -117,7 +117,7 @@ TEST_F(ChatViews, KeysTypedWhileTheFocusArrivesStayInOrder)
     focus(wxEVT_KILL_FOCUS);
     focus(wxEVT_SET_FOCUS);
     entry->WriteText("a");
-    ProcessPending();
+    PumpEvents();
     entry->WriteText("ve fun");
     EXPECT_EQ("have fun", entry->GetValue().utf8_string());
     long from = -1, to = -1;
@@ -190,14 +190,14 @@ TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
         view->QueueLine(wxString::Format("line %d", i), *wxBLACK);
     EXPECT_EQ("", view->GetValue()) << "nothing written while the burst is read";
     EXPECT_EQ(500u, view->GetQueuedLineCount());
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(0u, view->GetQueuedLineCount());
     EXPECT_LE(view->GetNumberOfLines(), 310);
     EXPECT_EQ("line 499", view->GetLineText(view->GetNumberOfLines() - 1));
     view->QueueLine("after", *wxBLACK);
     view->FlushLines();
     EXPECT_EQ("after", view->GetLineText(view->GetNumberOfLines() - 1));
-    ProcessPending();  // the flush already scheduled finds nothing left
+    PumpEvents();  // the flush already scheduled finds nothing left
     EXPECT_EQ("after", view->GetLineText(view->GetNumberOfLines() - 1));
 }
 

@@ -39,7 +39,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     wxFrame* frame = nullptr;
 };
@@ -125,7 +125,7 @@ TEST_F(InputWindows, ModalRunReturnsOkOrCancel)
             // Keyboard focus reaches the entry through the X server, which
             // under load can take a moment.
             for (int i = 0; i < 500 && wxWindow::FindFocus() != dialog->entry; ++i) {
-                ProcessPending();
+                PumpEvents();
                 wxMilliSleep(10);
             }
             focused = wxWindow::FindFocus() == dialog->entry;
@@ -215,7 +215,7 @@ TEST_F(InputWindows, UnkeptFrameIsDestroyedByItsFirstClose)
     wxWeakRef<wxWindow> alive(input);
     ClickButton(input, InputFrame::ID_OK);
     EXPECT_EQ("Bob", received);
-    ProcessPending();
+    PumpEvents();
     EXPECT_FALSE(alive);
 }
 

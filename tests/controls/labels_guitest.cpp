@@ -155,7 +155,7 @@ protected:
     {
         dc.SelectObject(wxNullBitmap);
         frame->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     LabelCtrl* Make(const wxString& text, long style = LabelCtrl::WRAP)
     {

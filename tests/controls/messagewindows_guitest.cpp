@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     wxFrame* frame = nullptr;
 };
@@ -81,7 +81,7 @@ TEST_F(MessageWindows, TheBoxHasATitleBarAndIsCentredOnItsOwner)
     // GTK draws no title bar and no border for a window with a "simple
     // border": the box looked like a grey patch cut into the window below.
     frame->SetSize(200, 150, 900, 600);
-    ProcessPending();
+    PumpEvents();
     MessageDialog dialog("Illegal input.", wxEmptyString, frame, nullptr, wxOK, wxOK);
     EXPECT_TRUE(dialog.HasFlag(wxCAPTION));
     EXPECT_EQ(wxBORDER_DEFAULT, dialog.GetWindowStyleFlag() & wxBORDER_MASK);
@@ -94,7 +94,7 @@ TEST_F(MessageWindows, TheBoxHasATitleBarAndIsCentredOnItsOwner)
     // An owner near the edge of the screen: the box stays wholly on it.
     const wxRect area = wxDisplay(0u).GetClientArea();
     frame->SetSize(area.GetRight() - 300, area.GetBottom() - 100, 400, 200);
-    ProcessPending();
+    PumpEvents();
     MessageDialog edge("Illegal input.", wxEmptyString, frame, nullptr, wxOK, wxOK);
     EXPECT_TRUE(area.Contains(edge.GetRect())) << edge.GetRect().x << "," << edge.GetRect().y;
 }
@@ -282,7 +282,7 @@ TEST_F(MessageWindows, ModelessDialogCallsBackAndDestroysItself)
     dialog->Show();
     ASSERT_TRUE(ClickButton(dialog, MessageDialog::ID_YES));
     EXPECT_EQ(wxYES, answer);
-    ProcessPending();
+    PumpEvents();
     EXPECT_FALSE(alive) << "a modeless message dialog goes away after its button";
 }
 
@@ -315,7 +315,7 @@ TEST_F(MessageWindows, KeptMessageFrameCallsBackOncePerCloseAndIsReused)
     message->Show();
     ClickButton(message, MessageDialog::ID_OK);
     EXPECT_EQ((std::vector<int>{wxNO, wxCANCEL, wxOK}), answers);
-    ProcessPending();
+    PumpEvents();
     EXPECT_FALSE(alive) << "without keepOnClose the first close destroys the frame";
 }
 

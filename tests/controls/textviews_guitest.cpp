@@ -65,7 +65,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     TextCtrl* MakeEntry()
     {
@@ -254,7 +254,7 @@ TEST_F(TextViews, FollowingTheBottomStopsAndResumes)
     const wxLongLong start = wxGetLocalTimeMillis();
     while (!view->IsAutoScroll() && wxGetLocalTimeMillis() - start < 3000) {
         wxMilliSleep(20);
-        ProcessPending();
+        PumpEvents();
     }
     EXPECT_TRUE(view->IsAutoScroll()) << "follows again after the resume seconds";
     EXPECT_FALSE(view->IsResumeTimerRunning());

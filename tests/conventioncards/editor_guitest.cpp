@@ -9,6 +9,8 @@
 #include "conventioncards/support/cardtesthome.h"
 #include "protocol/support/fakes.cpp"
 
+#include "support/eventpump.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
@@ -19,14 +21,6 @@
 namespace {
 
 const std::string C = "\xE2\x99\xA3", D = "\xE2\x99\xA6", H = "\xE2\x99\xA5", S = "\xE2\x99\xA0";
-
-void Pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 std::vector<std::string> Level(int level)
 {
@@ -79,7 +73,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump();
+        PumpEvents(3);
     }
     std::unique_ptr<ConventionCardEditDialog> Dialog()
     {
@@ -147,7 +141,7 @@ TEST_F(EditorTest, RowsAreSortedDeletedAfterTheirEventAndOneEmptyRowStays)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Selected(rows[0]), "2" + C);
     EXPECT_NE(panel->GetRowParent()->FindWindow(goneId), nullptr);
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(panel->GetRowParent()->FindWindow(goneId), nullptr);
 }
 

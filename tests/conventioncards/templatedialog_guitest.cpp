@@ -9,6 +9,8 @@
 #include "conventioncards/support/cardtesthome.h"
 #include "protocol/support/fakes.cpp"
 
+#include "support/eventpump.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -23,14 +25,6 @@ namespace {
 const std::string kCard = R"({"metaversion":4,"description":"Acol"})";
 const std::string kLegacy = R"({"metaversion":0,"oldcc":"old text"})";
 
-void Pump()
-{
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
-
 class TemplateTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,7 +35,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        Pump();
+        PumpEvents(3);
     }
     void FillStore()
     {
@@ -301,7 +295,7 @@ TEST_F(TemplateTest, PicturesOfTheDialogs)
     auto snap = [&](wxDialog* d, const std::string& name) {
         d->Raise();
         for (int i = 0; i < 10; ++i) {
-            Pump();
+            PumpEvents(3);
             wxMilliSleep(50);
         }
         const wxRect r = d->GetScreenRect();

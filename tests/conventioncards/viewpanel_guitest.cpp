@@ -7,6 +7,8 @@
 #include "model/conventioncard.h"
 #include "model/conventioncarddocument.h"
 
+#include "support/eventpump.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -58,20 +60,13 @@ protected:
         view = new ConventionCardViewPanel();
         ASSERT_TRUE(view->Create(frame, wxID_ANY));
         frame->Show();
-        Pump();
+        PumpEvents(3);
     }
     void TearDown() override
     {
         frame->Destroy();
-        Pump();
+        PumpEvents(3);
         translations.reset();
-    }
-    static void Pump()
-    {
-        for (int i = 0; i < 3; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-        }
     }
     // The texts of the opening grid, row by row ("r,c[span]=text").
     std::vector<std::string> Grid() const
@@ -104,7 +99,7 @@ protected:
 TEST_F(ViewerTest, CurrentFormCard)
 {
     view->SetConventionCard(Card("Acol", kCurrent, true));
-    Pump();
+    PumpEvents(3);
     EXPECT_TRUE(view->GetCardPage()->IsShown());
     EXPECT_FALSE(view->GetLegacyPage()->IsShown());
     EXPECT_TRUE(view->GetTitle()->IsShown());
@@ -214,7 +209,7 @@ TEST_F(ViewerTest, SectionsShareTheWidth)
 {
     view->SetConventionCard(Card("Acol", kCurrent));
     view->SetSize(wxSize(835 + (view->GetSize().x - view->GetClientSize().x), 400));
-    Pump();
+    PumpEvents(3);
     ASSERT_EQ(view->GetClientSize().x, 835);
     for (int i = 0; i < ConventionCardViewPanel::SECTION_COUNT; ++i)
         EXPECT_EQ(view->GetSection(i)->GetMaxSize().x, 400);
@@ -254,7 +249,7 @@ TEST_F(ViewerTest, PictureForTheDocumentation)
     view->SetConventionCard(Card("Acol weak NT", card, true));
     frame->Layout();
     for (int i = 0; i < 10; ++i) {
-        Pump();
+        PumpEvents(3);
         wxMilliSleep(50);
     }
     const wxRect rect = frame->GetScreenRect();

@@ -272,7 +272,7 @@ TEST_F(TableListTest, LeavesTheObservedCollectionWhenMovedOrDestroyed)
     EXPECT_EQ(1u, second->GetTables()->observers().size());
     list->Destroy();
     list = nullptr;
-    Pump();
+    PumpEvents();
     EXPECT_EQ(0u, second->GetTables()->observers().size());
 }
 

@@ -74,7 +74,7 @@ protected:
         tables = new TablesFrame(frame, TablesFrame::ID_FRAME, "Tables");
         tables->Show();
         tables->UpdateActivities();
-        Pump();
+        PumpEvents();
     }
     void SelectTable(int number)
     {
@@ -83,7 +83,7 @@ protected:
             if (list->GetRecord(row)->number == number)
                 list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        Pump();
+        PumpEvents();
     }
     void SelectActivity(int id)
     {
@@ -92,7 +92,7 @@ protected:
             if (reinterpret_cast<const lobby::ActivityRecord*>(list->GetItemData(row))->id == id)
                 list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        Pump();
+        PumpEvents();
         ServerAnswersTables(id);
     }
     // The server's table list for the activity (the window asked for it).
@@ -100,7 +100,7 @@ protected:
     {
         if (auto activity = lobby.activities.find(id))
             activity->GetTables()->notifyChanged();
-        Pump();
+        PumpEvents();
     }
     wxButton* Button(int id) { return wxDynamicCast(tables->FindWindow(id), wxButton); }
     void Click(int id)
@@ -108,7 +108,7 @@ protected:
         wxCommandEvent event(wxEVT_BUTTON, id);
         event.SetEventObject(tables->FindWindow(id));
         tables->GetEventHandler()->ProcessEvent(event);
-        Pump();
+        PumpEvents();
     }
 
     TablesFrame* tables = nullptr;
@@ -182,7 +182,7 @@ TEST_F(TablesFrameTest, JoinGoesToTheActivityOrTheTableAndHides)
         lobby.user.SetPermission(5, c.joinAllowed, 1);
         lobby.user.directorRight = c.director;
         tables->UpdateActivities();
-        Pump();
+        PumpEvents();
         ServerAnswersTables(20);
         if (c.activity >= 0) {
             SelectActivity(c.activity);

@@ -8,6 +8,8 @@
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/support/logontesthome.h"
 
+#include "support/eventpump.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -20,14 +22,6 @@
 #include <vector>
 
 namespace {
-
-void ProcessPending()
-{
-    for (int i = 0; i < 3; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 std::vector<std::string> Items(wxComboBox* choice)
 {
@@ -84,7 +78,7 @@ ModalScript::Action Answer(int flag, std::string* text = nullptr)
 class LogonDialogs : public ::testing::Test {
 protected:
     void SetUp() override { home.EnableClubs({"NL"}); }
-    void TearDown() override { ProcessPending(); }
+    void TearDown() override { PumpEvents(3); }
 
     LogonTestHome home;
 };

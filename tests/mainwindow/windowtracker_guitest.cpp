@@ -4,6 +4,8 @@
 #include "controls/messagedialog.h"
 #include "mainwindow/windowtracker.h"
 
+#include "support/eventpump.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -13,21 +15,13 @@
 
 namespace {
 
-void Pump()
-{
-    for (int i = 0; i < 5; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
-
 void Press(wxWindow* window, int flag)
 {
     auto* dialog = static_cast<MessageDialog*>(window);
     wxCommandEvent click(wxEVT_BUTTON, dialog->GetButton(flag)->GetId());
     click.SetEventObject(dialog->GetButton(flag));
     dialog->GetButton(flag)->GetEventHandler()->ProcessEvent(click);
-    Pump();
+    PumpEvents();
 }
 
 class WindowTracker : public ::testing::Test {
@@ -42,7 +36,7 @@ protected:
     {
         tracker.reset();
         main->Destroy();
-        Pump();
+        PumpEvents();
     }
     wxWindow* Open(int* answer)
     {
@@ -81,7 +75,7 @@ TEST_F(WindowTracker, ActivityChangeAndLogOutCloseEveryWindow)
             Open(&answer);
         ASSERT_EQ(3u, tracker->GetWindows().size());
         (tracker.get()->*close)();
-        Pump();
+        PumpEvents();
         EXPECT_TRUE(tracker->GetWindows().empty());
         // Only the main window is left among the top-level windows.
         EXPECT_EQ(1u, wxTopLevelWindows.GetCount());

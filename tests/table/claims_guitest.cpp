@@ -295,7 +295,7 @@ TEST_F(Claims, EveryoneButVisitorsSeesTheClaimAndTheDefendersAreAsked)
     for (const Case& c : cases) {
         claimHost.lines.clear();
         claims->CloseResponseWindow();
-        Pump();
+        PumpEvents(3);
         user.chair = Chair(c.chair);
         claims->Claim(700, 10, "");
         ASSERT_EQ(c.line ? 1u : 0u, claimHost.lines.size()) << c.chair;
@@ -324,7 +324,7 @@ TEST_F(Claims, EveryoneButVisitorsSeesTheClaimAndTheDefendersAreAsked)
     // With an explanation: the status line carries it, the window grows by it.
     claimHost.lines.clear();
     claims->Claim(701, 4, "the rest are losers");
-    Pump();
+    PumpEvents(3);
     ASSERT_EQ(1u, claimHost.lines.size());
     EXPECT_EQ(Said("Declarer concedes all remaining tricks for ", 4) + " Explanation: the rest are losers",
               claimHost.lines[0]);
@@ -350,11 +350,11 @@ TEST_F(Claims, TheAnswersAreSentAndShown)
     claims->Claim(800, 10, "");
     ASSERT_NE(nullptr, claims->GetResponseWindow());
     EXPECT_TRUE(ClickButton(claims->GetResponseWindow(), ClaimResponseFrame::ID_ACCEPT));
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(nullptr, claims->GetResponseWindow());
     claims->Claim(801, 10, "");
     EXPECT_TRUE(ClickButton(claims->GetResponseWindow(), ClaimResponseFrame::ID_DECLINE));
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(nullptr, claims->GetResponseWindow());
     EXPECT_EQ((std::vector<std::string>{"ClaimResponse 800 1", "ClaimResponse 801 2"}), claimHost.sent);
 
@@ -385,10 +385,10 @@ TEST_F(Claims, TheAnswersAreSentAndShown)
     // claim, not of another.
     claims->Claim(950, 10, "");
     claims->ClaimResponse(949, 2, Chair::EAST);
-    Pump();
+    PumpEvents(3);
     ASSERT_NE(nullptr, claims->GetResponseWindow());
     claims->ClaimResponse(950, 2, Chair::EAST);
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(nullptr, claims->GetResponseWindow());
     EXPECT_EQ(2u, claimHost.sent.size()) << "the closed window answered nothing";
 }
@@ -402,7 +402,7 @@ namespace {
 TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
 {
     panel->SetSize(wxRect(0, 0, 1600, 560));
-    Pump();
+    PumpEvents(3);
     const struct {
         int user;
         int declarer;
@@ -413,9 +413,9 @@ TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
         user.chair = Chair(c.user);
         Contract(c.declarer, 3, 2);
         controller->UpdateSeats();
-        Pump();
+        PumpEvents(3);
         claims->Claim(600 + c.user, 10, "");
-        Pump();
+        PumpEvents(3);
         ClaimResponseFrame* asked = claims->GetResponseWindow();
         ASSERT_NE(nullptr, asked);
         const wxRect placed = asked->GetScreenRect();
@@ -426,7 +426,7 @@ TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
         const wxRect main(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
         EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
         asked->Close(true);
-        Pump();
+        PumpEvents(3);
         game.ClearBoard();
     }
 }

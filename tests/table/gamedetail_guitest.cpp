@@ -61,12 +61,12 @@ protected:
         page->SetOwner(&owner);
         page->UpdateButtons();
         window->Show();
-        ProcessPending();
+        PumpEvents();
     }
     void TearDown() override
     {
         window->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
 
     // Board 7, dealt, with the user's own play (id 70) and another (71).

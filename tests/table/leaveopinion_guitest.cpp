@@ -58,7 +58,7 @@ TEST_F(LeaveOpinion, TheReportButtonWaitsTenSecondsThenReports)
     handler.RequestOpinion(31, "eric", Chair::EAST, 0, 0);
     EXPECT_EQ(0, script.Shown()) << "no modal run inside the message handler";
     EXPECT_EQ(1u, handler.PendingCount());
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(1, script.Shown());
     EXPECT_EQ(std::vector<std::string>{"LeaveOpinion 31 1"}, Answers());
     EXPECT_TRUE(host.lines.empty());
@@ -92,7 +92,7 @@ TEST_F(LeaveOpinion, EveryOtherEndIsNoReportWithAStatusLine)
             ModalScript script;
             script.Expect(end);
             handler.RequestOpinion(++id, "wendy", Chair::WEST, 1, 2);
-            Pump();
+            PumpEvents(3);
         }
         EXPECT_EQ(std::vector<std::string>{"LeaveOpinion " + std::to_string(id) + " 0"}, Answers()) << what;
         EXPECT_EQ(std::vector<std::string>{"You didn't report wendy leaving the table."}, host.lines) << what;
@@ -106,7 +106,7 @@ TEST_F(LeaveOpinion, AQuestionStillWaitingWhenTheHandlerGoesSendsNothing)
         handler.RequestOpinion(50, "nora", Chair::NORTH, 0, 0);
     }
     ModalScript script;  // nothing may open
-    Pump();
+    PumpEvents(3);
     EXPECT_TRUE(Answers().empty());
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_EQ(nullptr, dynamic_cast<UserLeaveTableOpinionDialog*>(window));

@@ -38,7 +38,7 @@ protected:
     void TearDown() override
     {
         window->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
 
     // A board numbered n whose own play (id n * 10) is finished.

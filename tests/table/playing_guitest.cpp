@@ -197,7 +197,7 @@ TEST_F(PlayingTest, ClosingTheFloatingTrickListTurnsTheReviewOff)
     TricksFrame* frame = panel->GetTricksFrame();
     ASSERT_TRUE(frame->IsOnScreen());
     frame->Close();
-    Pump();
+    PumpEvents(3);
     EXPECT_FALSE(frame->IsOnScreen());
     EXPECT_FALSE(frame->IsBeingDeleted());
     EXPECT_EQ(1, host.Count("ReviewTricks 0"));
@@ -229,9 +229,9 @@ TEST_F(PlayingTest, CaptionsRepaintWhenTheCarouselFixesAPair)
                     event.Skip();
                 });
     auto settle = [&] {
-        Pump();
+        PumpEvents(3);
         window->Update();
-        Pump();
+        PumpEvents(3);
     };
     // Only the hands listen now: the table's other carousel panels would
     // repaint the view by themselves.

@@ -103,7 +103,7 @@ protected:
         frame.controller = nullptr;
         controller.reset();
         main->Destroy();
-        ProcessPending();
+        PumpEvents();
         serverCommand = nullptr;
         config = nullptr;
         store.reset();

@@ -242,7 +242,7 @@ TEST_F(TablePanelTest, ResizeAndAppearanceLayTheTableOutAgain)
 {
     const int before = panel->GetLayoutCount();
     panel->SetSize(wxSize(1200, 700));
-    Pump();
+    PumpEvents(3);
     EXPECT_GT(panel->GetLayoutCount(), before);
     EXPECT_EQ(600, panel->GetLastLayout().centre.x);
     const int resized = panel->GetLayoutCount();

@@ -35,7 +35,7 @@ protected:
         VoteFrame* window = Shown();
         ASSERT_NE(nullptr, window);
         ASSERT_TRUE(ClickButton(window, id)) << id;
-        Pump();
+        PumpEvents(3);
     }
     std::vector<std::string> Answers() const
     {
@@ -100,7 +100,7 @@ TEST_F(Votes, TheNextQuestionOpensOnlyAfterTheWindowIsGone)
     delete first;  // as the toolkit does with a destroyed window at idle time
     EXPECT_EQ(nullptr, Shown());
     EXPECT_EQ(1u, Controller().QueuedCount());
-    Pump();
+    PumpEvents(3);
     ASSERT_NE(nullptr, Shown());
     EXPECT_EQ("Your partner would like to continue playing with the opponents on a regular competition table.\n"
               "What is your answer?",
@@ -115,7 +115,7 @@ TEST_F(Votes, ACancelRemovesAQueuedVoteAndClosesTheShownOne)
     Controller().OnVoteCancel(2);
     EXPECT_EQ(1u, Controller().QueuedCount());
     Controller().OnVoteCancel(1);
-    Pump();
+    PumpEvents(3);
     ASSERT_NE(nullptr, Shown());
     EXPECT_EQ(3, Shown()->vote.id) << "the cancelled vote is never shown";
     EXPECT_TRUE(Answers().empty()) << "a window closed by the server sends nothing";
@@ -195,7 +195,7 @@ TEST_F(Votes, EachKindOfQuestion)
             EXPECT_FALSE(window->GetButton(VoteFrame::ID_OK)->IsEnabled());
         // The server's verdict takes every kind away.
         Controller().OnVoteVerdict(VoteResult{id, c.type, 0});
-        Pump();
+        PumpEvents(3);
         EXPECT_EQ(nullptr, Shown()) << c.type;
     }
 }
@@ -360,7 +360,7 @@ TEST_F(AutomaticClaim, AboutAnOpponentOffersAcceptAndCancelEvenWithoutAnAnswerEx
         window->CountDown();
     ASSERT_NE("", window->GetStatus());
     Controller().OnVoteVerdict(VoteResult{20, VOTE_AUTOMATIC_CLAIM, 1});
-    Pump();
+    PumpEvents(3);
     ASSERT_EQ(window, Shown()) << "stays until the user closes it";
     EXPECT_EQ("Claim proposition has been accepted.", window->GetStatus());
     EXPECT_EQ("C", Buttons(window));
@@ -409,7 +409,7 @@ TEST_F(Votes, LeavingTheTableDestroysTheWindowAndShowsNothingMore)
     Controller().OnVote(Make(2, VOTE_NEW_BOARD, Chair::EAST));
     ASSERT_NE(nullptr, Shown());
     controller->Reset();
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(nullptr, Shown());
     EXPECT_EQ(0u, Controller().QueuedCount());
     EXPECT_EQ(0u, Controller().OpenCount());
@@ -421,7 +421,7 @@ TEST_F(Votes, TheControllerGoesWithAWindowOpenAndOneQueued)
     Controller().OnVote(Make(1, VOTE_NEW_BOARD, Chair::WEST));
     Controller().OnVote(Make(2, VOTE_NEW_BOARD, Chair::EAST));
     controller.reset();
-    Pump();
+    PumpEvents(3);
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_EQ(nullptr, wxDynamicCast(window, VoteFrame)) << "no vote window left";
 }

@@ -113,7 +113,7 @@ TEST_F(WindowWiring, TheFloatingTrickListWearsItsTitleTheProgramsIconsAndFont)
     main->SetIcons(icons);
     auto* table = new wxPanel(main, wxID_ANY, wxPoint(0, 0), wxSize(900, 600));
     main->Show();
-    Pump();
+    PumpEvents(3);
     auto* frame = new TricksFrame(table, TablePanel::ID_FLOATING_LIST, wxSize(400, 300),
                                   wxCAPTION | wxCLOSE_BOX | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW);
     EXPECT_EQ("Tricks", frame->GetTitle());
@@ -124,10 +124,10 @@ TEST_F(WindowWiring, TheFloatingTrickListWearsItsTitleTheProgramsIconsAndFont)
 
     // No stored place: right of the table view, low on it.
     frame->ShowFloating(true);
-    Pump();
+    PumpEvents(3);
     EXPECT_EQ(TricksFrame::FirstPosition(table->GetScreenRect(), frame->GetSize()), frame->GetPosition());
     main->Destroy();
-    Pump();
+    PumpEvents(3);
 }
 
 TEST_F(WindowWiring, TheFloatingTrickListSavesItsPlaceAndClosesIntoTheReview)

@@ -69,7 +69,7 @@ protected:
         window->Clear();
         window->Close(true);
         main->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
 
     // A stored board numbered n with the user's finished play (id n * 10,
@@ -177,7 +177,7 @@ TEST_F(BoardResults, IncompleteRecordIsAskedOnceAndShownWhenItArrives)
     // The record arrives (not update-only) on the Fields page: the detail
     // page opens with it.
     window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
-    ProcessPending();
+    PumpEvents();
     own->names[0] = "n";
     window->UpdateGame(*own, false);
     EXPECT_EQ(Page(), BoardResultFrame::PAGE_DETAIL);
@@ -196,7 +196,7 @@ TEST_F(BoardResults, ResultsUpdateTheOpenPage)
     CBoard* board = Stored(5);
     window->SetActivityProcess(activity);
     window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(window->GetFieldPanel()->GetList()->GetCount(), 2u);
     PlaySpec late;
     late.id = 52;
@@ -254,7 +254,7 @@ TEST_F(BoardResults, MatchResultsNotKeptByTheStoreStayValid)
     CBoard* b8 = Stored(8);
     window->SetActivityProcess(activity);
     window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
-    ProcessPending();
+    PumpEvents();
     {
         auto result = std::make_shared<MatchResult>();
         result->key = 99;  // a board the store does not hold
@@ -266,7 +266,7 @@ TEST_F(BoardResults, MatchResultsNotKeptByTheStoreStayValid)
     // The row is drawn from the record the window keeps.
     window->GetPlayedPanel()->GetList()->RefreshAll();
     window->Show();
-    ProcessPending();
+    PumpEvents();
     EXPECT_NE(window->GetPlayedPanel()->GetList()->GetString(1).Find("we 11 IMP"), wxNOT_FOUND);
     // Erasing a board reads every result row's board id.
     window->RemoveBoard(*b8);

@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         owner->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     // Runs the dialog as the main window does, with `inside` acting while it
     // is shown; returns what ShowModal returned.

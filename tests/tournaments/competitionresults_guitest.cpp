@@ -97,7 +97,7 @@ protected:
     {
         window->Close(true);
         main->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
     void Install(int interfaceLanguage)
     {
@@ -482,7 +482,7 @@ TEST_F(CompetitionResults, PagesLetGoOfTheirCompetitionsWhenDestroyed)
     Announce(*pairsModel, 1);
     Add(*pairsModel, 1, ResultSpec{1, 5000, 5000});
     window->Destroy();
-    ProcessPending();
+    PumpEvents();
     window = new CompetitionResultFrame(main, CompetitionResultFrame::ID_FRAME, "CompetitionResultFrame");
     // Nothing left observing: the model goes on alone.
     Announce(*pairsModel, 2);

@@ -82,7 +82,7 @@ protected:
     {
         validator.reset();
         owner->Destroy();
-        ProcessPending();
+        PumpEvents();
         translations.reset();
     }
     // Types a name and leaves the field.
@@ -174,7 +174,7 @@ TEST_F(Names, UnknownNamesOneAtATimeOldestFirst)
         ExpectBox(script, "Player nobody is unknown. Please, check the spelling.");
         EXPECT_FALSE(Validate());
     }
-    ProcessPending();
+    PumpEvents();
     server.AnswerPending();
     Leave(1, "bob");
     server.AnswerPending();
@@ -183,7 +183,7 @@ TEST_F(Names, UnknownNamesOneAtATimeOldestFirst)
         ExpectBox(script, "Player ghost is unknown. Please, check the spelling.");
         EXPECT_FALSE(Validate());
     }
-    ProcessPending();
+    PumpEvents();
     server.AnswerPending();
     Leave(2, "carol");
     server.AnswerPending();
@@ -306,7 +306,7 @@ TEST_F(Names, TeamsSetupSubmitsOnlyCheckedNames)
     }
     EXPECT_TRUE(recording->sent.empty());
 
-    ProcessPending();
+    PumpEvents();
     north->GetEventHandler()->ProcessEvent(lost);
     server.AnswerPending();
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
@@ -314,7 +314,7 @@ TEST_F(Names, TeamsSetupSubmitsOnlyCheckedNames)
     setup->GetEventHandler()->ProcessEvent(ok);
     ASSERT_EQ(1u, recording->sent.size());
     EXPECT_EQ("Alice", recording->sent[0].home.players[0]);
-    ProcessPending();
+    PumpEvents();
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ protected:
     {
         controller.reset();
         owner->Destroy();
-        ProcessPending();
+        PumpEvents();
         translations.reset();
     }
     std::shared_ptr<Teams> Hosted(int id, const std::string& by)
@@ -315,13 +315,13 @@ TEST_F(TeamsSetup, CloseAllHidesAndADestroyedWindowIsForgotten)
     EXPECT_EQ(fresh, controller->GetFrame(0));
     // A close that cannot be refused destroys the window.
     hosted->Close(true);
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(nullptr, controller->GetFrame(4));
     EXPECT_EQ(fresh, controller->GetFrame(0));
     // The controller goes first: its windows stay with the toolkit.
     controller.reset();
     fresh->Destroy();
-    ProcessPending();
+    PumpEvents();
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ protected:
     void TearDown() override
     {
         owner->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
 
     // `count` listed contacts with code 101 and one with code 2.

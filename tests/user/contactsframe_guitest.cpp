@@ -49,7 +49,7 @@ protected:
         home.frame.window = nullptr;
         window->Close(true);
         owner->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
 
     void Receive(const std::string& readable) { home.Receive(readable); }
@@ -570,7 +570,7 @@ TEST_F(ContactsFrameTest, ActivatingAndThePopUpMenu)
 TEST_F(ContactsFrameTest, ClosingHidesAndTheTopBox)
 {
     window->Show();
-    ProcessPending();
+    PumpEvents();
     EXPECT_FALSE(window->Close(false));  // refused: the window lives on
     EXPECT_FALSE(window->IsShown());
 

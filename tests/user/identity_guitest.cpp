@@ -110,10 +110,10 @@ protected:
     {
         home.frame.identities = nullptr;
         controller->CloseAll();
-        ProcessPending();
+        PumpEvents();
         controller.reset();
         main->Destroy();
-        ProcessPending();
+        PumpEvents();
     }
 
     // The commands sent since the last call, without their sequence numbers.
@@ -141,7 +141,7 @@ protected:
     {
         // The notebook raises the page-changed event as a click would.
         frame->GetNotebook()->SetSelection(page);
-        ProcessPending();
+        PumpEvents();
     }
     bool Shown(IdentityFrame* frame, int id) { return frame->GetButton(id) && frame->GetButton(id)->IsShown(); }
     bool Enabled(IdentityFrame* frame, int id) { return frame->GetButton(id) && frame->GetButton(id)->IsEnabled(); }
@@ -254,7 +254,7 @@ TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)
 
     // Yes drops the changes with the window.
     wxTEST_DIALOG(frame->Close(false), wxExpectModal<MessageDialog>(wxYES, "unsaved data"));
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(controller->GetFrame("me"), nullptr);
     EXPECT_EQ(controller->GetOwnFrame(), nullptr);
     EXPECT_TRUE(Sent().empty());
@@ -313,7 +313,7 @@ TEST_F(IdentityTest, CacheKeepsHiddenWindowsWhileTheyAskedRecently)
     bob->GetIdentityTimer().Stop();
     bob->GetCardTimer().Stop();
     controller->ClearCache();
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(controller->GetFrame("anna"), anna);
     EXPECT_EQ(controller->GetFrame("bob"), nullptr);  // hidden and idle
     EXPECT_NE(controller->GetFrame("carl"), nullptr);  // shown
@@ -323,7 +323,7 @@ TEST_F(IdentityTest, CacheKeepsHiddenWindowsWhileTheyAskedRecently)
     // CloseAll empties it anyway.
     host->closing = true;
     controller->CloseAll();
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(controller->FrameCount(), 0u);
 }
 
@@ -332,7 +332,7 @@ TEST_F(IdentityTest, GeometryIsKeptPerPlayerUnderASafeName)
     IdentityFrame* frame = controller->ShowIdentity("anna");
     frame->SetSize(123, 87, 500, 420);
     frame->Close(true);
-    ProcessPending();
+    PumpEvents();
     EXPECT_EQ(controller->GetFrame("anna"), nullptr);
 
     frame = controller->ShowIdentity("anna");
@@ -343,7 +343,7 @@ TEST_F(IdentityTest, GeometryIsKeptPerPlayerUnderASafeName)
     // A name with a group separator and a line break stays one key.
     IdentityFrame* odd = controller->ShowIdentity("x/../y\nz=1");
     odd->Close(true);
-    ProcessPending();
+    PumpEvents();
     config->Flush();
     std::ifstream file(home.dir + "/tolvenmark.conf");
     std::stringstream text;

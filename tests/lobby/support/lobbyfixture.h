@@ -9,6 +9,7 @@
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
+#include "support/eventpump.h"
 #include "support/testglobals.h"
 
 #include <gtest/gtest.h>
@@ -81,14 +82,6 @@ public:
     std::vector<std::string> calls;
 };
 
-inline void Pump(int rounds = 5)
-{
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
-
 class LobbyTest : public ::testing::Test, protected TestGlobals {
 protected:
     void SetUp() override
@@ -105,7 +98,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        Pump();
+        PumpEvents();
         SetLobbyServices(nullptr);
         RemoveGlobals();
     }
@@ -128,7 +121,7 @@ inline bool PumpFor(int milliseconds, const std::function<bool()>& condition)
 {
     wxStopWatch watch;
     while (watch.Time() < milliseconds) {
-        Pump(1);
+        PumpEvents(1);
         if (condition())
             return true;
         wxMilliSleep(10);

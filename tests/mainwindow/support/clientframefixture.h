@@ -21,6 +21,7 @@
 #include "model/collection.h"
 #include "model/game.h"
 #include "support/manualclock.h"
+#include "support/eventpump.h"
 #include "support/testglobals.h"
 #include "protocol/clock.h"
 #include "protocol/coreservices.h"
@@ -98,27 +99,6 @@ inline int RefusingPort()
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(fd);
     return ntohs(address.sin_port);
-}
-
-inline void PumpEvents(int rounds = 5)
-{
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
-
-// Runs the event loop until the condition holds or the time is up.
-inline bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        PumpEvents(1);
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return condition();
 }
 
 class ClientFrameTest : public ::testing::Test, protected TestGlobals {

@@ -7,6 +7,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "model/board.h"
+#include "support/eventpump.h"
 #include "support/testglobals.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -187,24 +188,17 @@ protected:
         panel->Show();
         panel->SetSize(window->GetClientSize());
         window->Show();
-        Pump();
+        PumpEvents(3);
     }
     void TearDown() override
     {
         controller.reset();
         window->Destroy();
-        Pump();
+        PumpEvents(3);
         RemoveGlobals();
     }
     virtual void BeforeTable() {}
 
-    static void Pump()
-    {
-        for (int i = 0; i < 3; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-        }
-    }
 
     // A board with the given dealer; the controller sees it as the server
     // would make it happen.

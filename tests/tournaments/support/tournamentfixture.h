@@ -8,6 +8,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "support/eventpump.h"
 #include "support/testglobals.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
@@ -140,14 +141,6 @@ public:
     std::vector<Box> boxes;
     std::vector<wxFrame*> shownFrames;
 };
-
-inline void PumpEvents(int rounds = 5)
-{
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-    }
-}
 
 // Settings in a private folder, the English texts and the fonts; a main
 // window stand-in; the controller over the recording host.
