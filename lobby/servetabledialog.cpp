@@ -243,10 +243,10 @@ void ServeTableDialog::OnOK(wxCommandEvent&)
     table.reserved = reserved->GetValue();
     table.state = video->GetValue() ? 1 : 0;
     table.label.clear();
-    EndModal(4);
+    EndModal(wxOK);
 }
 
 void ServeTableDialog::OnCancel(wxCommandEvent&)
 {
-    EndModal(16);
+    EndModal(wxCANCEL);
 }

@@ -459,7 +459,7 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP);
         dialog->Setup(Tr("FDIALOGINPUT_SEARCH_USER_TITLE"), Tr("FDIALOGINPUT_SEARCH_USER_PROMPT"), wxEmptyString,
                       10);
-        if (dialog->ShowModal() == 4) {
+        if (dialog->ShowModal() == wxOK) {
             const std::string name = dialog->GetValue().utf8_string();
             if (ServerCommand* sender = Sender())
                 sender->SearchUser(name, [](const Async& reply) {

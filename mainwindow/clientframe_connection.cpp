@@ -3,6 +3,7 @@
 // last card, the user's connection state, and the recovery from a lost or
 // failed connection (automatic reconnect, or the club's next host).
 #include "mainwindow/clientframe.h"
+#include "model/activitytype.h"
 
 #include "app/club.h"
 #include "app/config.h"
@@ -388,7 +389,7 @@ void ClientFrame::ChangeState(int newState)
     case STATE_OFFLINE:
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
-        if (config && config->activityType == 3 && tournamentDirectorFrame)
+        if (config && config->activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
             tournamentDirectorFrame->SetRoundTimer(-1);
         if (tableController)
             tableController->SetRoundTimer(-1);

@@ -1,4 +1,5 @@
 #include "table/infotexts.h"
+#include "model/activitytype.h"
 
 #include "app/language.h"
 #include "model/board.h"
@@ -59,13 +60,13 @@ ScoreTexts FormatTableScore(const Language& language, const TableScore& score, c
     const bool eastWest = viewChair == Chair(Chair::EAST) || viewChair == Chair(Chair::WEST);
 
     texts.title = view.tableLabel;
-    if (view.activityType == 1) {
+    if (view.activityType == ACTIVITY_COMPETITION) {
         if (view.quickPlay)
             texts.title += " - " + language.Get("STR_CAROUSEL_TABLE");
         else
             texts.title += " - " + language.GetPlayingModeName(view.playingMode) + " " +
                            std::to_string(view.lowestLevel) + "-" + std::to_string(view.highestLevel);
-    } else if (view.activityType == 2) {
+    } else if (view.activityType == ACTIVITY_TEAMS) {
         texts.title += " - " + language.Get(view.openRoom ? "STR_OPEN" : "STR_CLOSED");
     }
 
@@ -92,7 +93,7 @@ ScoreTexts FormatTableScore(const Language& language, const TableScore& score, c
         const int last = eastWest ? -score.last : score.last;
         const int average = eastWest ? -score.average : score.average;
         texts.last = Signed(last) + " ";
-        if (view.activityType == 1)
+        if (view.activityType == ACTIVITY_COMPETITION)
             texts.last += "(" + language.Get("STR_AVERAGE_SHORT") + ": " + (average > 0 ? "+" : "") +
                           language.FormatDecimal(average / 100.0, 2) + ")";
     }

@@ -1,4 +1,5 @@
 #include "table/quickmenupanel.h"
+#include "model/activitytype.h"
 
 #include "app/colours.h"
 #include "app/config.h"
@@ -119,7 +120,7 @@ void QuickMenuPanel::UpdateButtons()
     const bool canClaim = game && game->CanClaim();
     const bool canCallDirector = controller && controller->CanCallDirector();
     const bool canUndo = controller && controller->CanUndo();
-    const bool teams = config && config->activityType == 2;
+    const bool teams = config && config->activityType == ACTIVITY_TEAMS;
     claim->Show(canClaim);
     undo->Show(canUndo);
     callDirector->Show(canCallDirector);

@@ -50,8 +50,10 @@ void UserLeaveOpinionHandler::OnDialogClosed(wxWindowModalDialogEvent& event)
     const PendingQuestion question = current;
     current = PendingQuestion();  // the dialog goes with the last pointer to it
     // The close box (the cancel code) or anything but the report button: no report.
-    const int answer = event.GetReturnCode() == 1 ? 1 : 0;
-    if (answer == 0) {
+    const int answer = event.GetReturnCode() == UserLeaveTableOpinionDialog::REPORT
+                           ? UserLeaveTableOpinionDialog::REPORT
+                           : UserLeaveTableOpinionDialog::DONT_REPORT;
+    if (answer == UserLeaveTableOpinionDialog::DONT_REPORT) {
         const std::string line = language ? language->Get("MSG_USER_LEAVE_OPINION_DIDNT_REPORT", question.name)
                                           : "MSG_USER_LEAVE_OPINION_DIDNT_REPORT";
         host.SystemMessage(line);

@@ -116,10 +116,10 @@ void UserLeaveTableOpinionDialog::OnTimer(wxTimerEvent&)
 
 void UserLeaveTableOpinionDialog::OnReport(wxCommandEvent&)
 {
-    EndModal(1);
+    EndModal(REPORT);
 }
 
 void UserLeaveTableOpinionDialog::OnDontReport(wxCommandEvent&)
 {
-    EndModal(0);
+    EndModal(DONT_REPORT);
 }

@@ -16,6 +16,8 @@ class wxTimerEvent;
 class UserLeaveTableOpinionDialog : public wxDialog {
 public:
     enum { ID_REPORT = 10002, ID_DONT_REPORT = 10003, ID_LABEL = 5105 };
+    // What the dialog ends with (also the answer sent to the server).
+    enum Answer { DONT_REPORT = 0, REPORT = 1 };
 
     UserLeaveTableOpinionDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
