@@ -5,9 +5,9 @@
 // (whenever the command sender exists) and to the debug printer (Core::Print),
 // and the program goes on. The reporter never fails and never throws.
 //
-// Event and message handlers catch std::exception at their top and report it
-// with their qualified name as the place, e.g.
-//     catch (const std::exception& e) { Err::RaiseException("ServerRequest::Login()", e); }
+// Event and message handlers run their bodies under a guard that reports a
+// std::exception with the handler's qualified name as the place, e.g.
+//     Err::Guard("TablesFrame::OnRefresh(wxCommandEvent&)", [&] { ... });
 #include <wx/string.h>
 
 #include "model/modelhost.h"
@@ -36,6 +36,18 @@ public:
     static void RaiseException(const ErrText& where, const std::exception& e);
     // Raise with the English text of the code followed directly by extra.
     static void RaiseCode(const ErrText& where, int code, const ErrText& extra);
+    // Runs a handler's body; a std::exception it lets out is reported as
+    // RaiseException(where, e) and goes no further. The place is made into
+    // text only then.
+    template <typename Where, typename Body>
+    static void Guard(const Where& where, Body&& body)
+    {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            RaiseException(where, e);
+        }
+    }
     // The English text of a code; "Unknown error." for any other code.
     static const char* CodeText(int code);
     // "[where] what".

@@ -73,11 +73,6 @@ wxBitmap SuitSymbolBitmap(int pointSize, int type)
 
 wxString VersionString() { return getVersionString(); }
 
-void ReportFailure(const char* place, const std::exception& e)
-{
-    Err::RaiseException(place, e);
-}
-
 wxString TableLabel(const wxString& label)
 {
     if (language) return Language::Wx(language->TranslateTableLabel(label.utf8_string()));

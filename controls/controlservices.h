@@ -43,9 +43,6 @@ wxBitmap SuitSymbolBitmap(int pointSize, int type);
 // The program's version text ("6.3.37").
 wxString VersionString();
 
-// Reports a failure caught at the top of an event handler, with the
-// handler's qualified name as the place.
-void ReportFailure(const char* place, const std::exception& e);
 
 // A table name with its markers ("#LOBBY#", "#open#", ...) translated.
 wxString TableLabel(const wxString& label);

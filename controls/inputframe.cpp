@@ -1,6 +1,7 @@
 #include "controls/inputframe.h"
 
 #include "controls/chattextctrl.h"
+#include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/placement.h"
 
@@ -102,16 +103,14 @@ void InputFrame::OnText(wxCommandEvent&)
 
 void InputFrame::OnOK(wxCommandEvent&)
 {
-    try {
+    Err::Guard("InputFrame::OnOK(wxCommandEvent&)", [&] {
         const wxString first = Trimmed(entry->GetValue());
         const wxString second = Trimmed(entry2->GetValue());
         if (callback) callback(first);
         if (pairCallback) pairCallback(first, second);
         entry->AddValueToHistory();
         entry2->AddValueToHistory();
-    } catch (const std::exception& e) {
-        controlsvc::ReportFailure("InputFrame::OnOK(wxCommandEvent&)", e);
-    }
+    });
     Close();
     Clear();
 }

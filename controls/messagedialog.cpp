@@ -1,5 +1,6 @@
 #include "controls/messagedialog.h"
 
+#include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
@@ -186,11 +187,9 @@ void MessageDialog::SetMessage(const wxString& text, const wxString& caption, in
 void MessageDialog::OnButton(wxCommandEvent& event)
 {
     result = MessageResultForId(event.GetId(), result);
-    try {
+    Err::Guard("MessageDialog::OnButton(wxCommandEvent&)", [&] {
         if (callback) callback(result);
-    } catch (const std::exception& e) {
-        controlsvc::ReportFailure("MessageDialog::OnButton(wxCommandEvent&)", e);
-    }
+    });
     if (IsModal())
         EndModal(result);
     else

@@ -1,5 +1,6 @@
 #include "controls/messageframe.h"
 
+#include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
@@ -78,11 +79,9 @@ void MessageFrame::OnButton(wxCommandEvent& event)
 
 void MessageFrame::OnClose(wxCloseEvent& event)
 {
-    try {
+    Err::Guard("MessageFrame::OnClose(wxCloseEvent&)", [&] {
         if (callback) callback(result);
-    } catch (const std::exception& e) {
-        controlsvc::ReportFailure("MessageFrame::OnClose(wxCloseEvent&)", e);
-    }
+    });
     if (keepOnClose && event.CanVeto()) {
         Hide();
         event.Veto();

@@ -200,7 +200,7 @@ void TablesFrame::UpdateTexts()
 
 void TablesFrame::UpdateGUI()
 {
-    try {
+    Err::Guard("TablesFrame::UpdateGUI()", [&] {
         if (!fonts)
             return;
         const wxFont font = fonts->GetDefaultFont(400);
@@ -210,9 +210,7 @@ void TablesFrame::UpdateGUI()
             window->SetFont(font);
         Refresh();
         Layout();
-    } catch (const std::exception& e) {
-        Err::RaiseException("TablesFrame::UpdateGUI()", e);
-    }
+    });
 }
 
 void TablesFrame::LayoutButtons()
@@ -453,7 +451,7 @@ wxString TablesFrame::SearchReplyText(bool success, const Contact* contact)
 
 void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
 {
-    try {
+    Err::Guard("FTables.cmdSearch_Click", [&] {
         auto* dialog = new InputDialog();
         dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, wxSize(450, 200),
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP);
@@ -470,9 +468,7 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
                 });
         }
         dialog->Destroy();
-    } catch (const std::exception& e) {
-        Err::RaiseException("FTables.cmdSearch_Click", e);
-    }
+    });
 }
 
 void TablesFrame::OnButtonInfoClick(wxCommandEvent&)
@@ -485,12 +481,10 @@ void TablesFrame::OnButtonInfoClick(wxCommandEvent&)
 
 void TablesFrame::OnLstTableusersItemActivated(wxListEvent&)
 {
-    try {
+    Err::Guard("TablesFrame::OnLstTableusersItemActivated( wxListEvent& event )", [&] {
         if (LobbyServices* services = GetLobbyServices())
             services->ShowIdentity(usersList->GetSelectedName());
-    } catch (const std::exception& e) {
-        Err::RaiseException("TablesFrame::OnLstTableusersItemActivated( wxListEvent& event )", e);
-    }
+    });
 }
 
 void TablesFrame::OnLstTableusersColClick(wxListEvent&)
@@ -514,23 +508,19 @@ void TablesFrame::OnDestroy(wxWindowDestroyEvent& event)
 
 void TablesFrame::OnMove(wxMoveEvent& event)
 {
-    try {
+    Err::Guard("TablesFrame::OnMove( wxMoveEvent& event )", [&] {
         if (config && IsShown())
             config->SaveWindowSizeAndPosition(this);
-    } catch (const std::exception& e) {
-        Err::RaiseException("TablesFrame::OnMove( wxMoveEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 
 void TablesFrame::OnSize(wxSizeEvent& event)
 {
-    try {
+    Err::Guard("TablesFrame::OnSize( wxSizeEvent& event )", [&] {
         if (config && IsShown())
             config->SaveWindowSizeAndPosition(this);
-    } catch (const std::exception& e) {
-        Err::RaiseException("TablesFrame::OnSize( wxSizeEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 

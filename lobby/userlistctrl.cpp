@@ -241,7 +241,7 @@ void UserListCtrl::OnRightDown(wxMouseEvent& event)
 
 void UserListCtrl::OnMenu(wxCommandEvent& event)
 {
-    try {
+    Err::Guard("UserListCtrl::OnMenu(wxCommandEvent& )", [&] {
         const wxString name = GetSelectedName();
         LobbyServices* services = GetLobbyServices();
         if (!services || name.empty())
@@ -269,9 +269,7 @@ void UserListCtrl::OnMenu(wxCommandEvent& event)
         case ID_EDIT_PARTICIPANT: services->EditParticipant(name, this); break;
         default: break;
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("UserListCtrl::OnMenu(wxCommandEvent& )", e);
-    }
+    });
 }
 
 void UserListCtrl::OnEraseBackground(wxEraseEvent& event)

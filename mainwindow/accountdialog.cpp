@@ -165,21 +165,19 @@ void AccountDialog::SelectClub(const Club* club)
 
 void AccountDialog::OnRememberPassword(wxCommandEvent&)
 {
-    try {
+    Err::Guard("AccountDialog::OnRememberPassword(wxCommandEvent&)", [&] {
         if (rememberBox->GetValue()) {
             passwordField->Enable();
         } else {
             passwordField->Disable();
             passwordField->ChangeValue(wxEmptyString);
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("AccountDialog::OnRememberPassword(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void AccountDialog::OnOK(wxCommandEvent&)
 {
-    try {
+    Err::Guard("AccountDialog::OnOK(wxCommandEvent&)", [&] {
         // The length counts only what will be stored: a name of blanks is refused
         // rather than saved empty.
         wxString name = nameField->GetValue();
@@ -198,9 +196,7 @@ void AccountDialog::OnOK(wxCommandEvent&)
         }
         if (IsModal())
             EndModal(wxOK);
-    } catch (const std::exception& e) {
-        Err::RaiseException("AccountDialog::OnOK(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void AccountDialog::OnCancel(wxCommandEvent&)
@@ -211,9 +207,7 @@ void AccountDialog::OnCancel(wxCommandEvent&)
 
 void AccountDialog::OnForgotPassword(wxHyperlinkEvent&)
 {
-    try {
+    Err::Guard("AccountDialog::OnForgotPassword(wxHyperlinkEvent&)", [&] {
         OpenPasswordRetrievalPage();
-    } catch (const std::exception& e) {
-        Err::RaiseException("AccountDialog::OnForgotPassword(wxHyperlinkEvent&)", e);
-    }
+    });
 }

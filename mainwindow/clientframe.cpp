@@ -378,7 +378,7 @@ void ClientFrame::ShowTable(bool atTable)
 
 void ClientFrame::UpdateSize(int sizeIndex)
 {
-    try {
+    Err::Guard("ClientFrame::UpdateSize(int sizeIndex)", [&] {
         if (fonts) {
             const wxFont tableFont = fonts->GetSizedFont(1, 400);
             SetFont(tableFont);
@@ -440,9 +440,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
             competitionResultFrame->UpdateGUI();
         Layout();
         Refresh();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::UpdateSize(int sizeIndex)", e);
-    }
+    });
 }
 
 wxPoint ClientFrame::KeepOnDisplay(const wxRect& window, const wxSize& display)

@@ -81,7 +81,7 @@ wxString AskShortInput(wxWindow* parent, const char* captionKey, const char* pro
 
 void ClientFrame::OnMenu(wxCommandEvent& event)
 {
-    try {
+    Err::Guard("ClientFrame::OnMenu(wxCommandEvent &)", [&] {
         const int id = event.GetId();
         wxMenuItem* item = menu ? menu->FindItem(id) : nullptr;
         // A key of the window's accelerator table arrives here without the
@@ -100,9 +100,7 @@ void ClientFrame::OnMenu(wxCommandEvent& event)
             DoMenuCommand(id, checked);
         controlsDirty = true;
         CheckAndUpdateControls();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnMenu(wxCommandEvent &)", e);
-    }
+    });
 }
 
 void ClientFrame::DoMenuCommand(int id, bool checked)
@@ -536,7 +534,7 @@ void ClientFrame::ShowCarouselSetup(bool withPartner)
 
 void ClientFrame::ShowOptions()
 {
-    try {
+    Err::Guard("ClientFrame::ShowOptions()", [&] {
         if (config)
             config->SaveWindowSizeAndPosition(this);
         OptionsDialog dialog(this, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, wxSize(400, 300),
@@ -567,9 +565,7 @@ void ClientFrame::ShowOptions()
                 tableController->RedrawAll();
         }
         Refresh();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::ShowOptions()", e);
-    }
+    });
 }
 
 void ClientFrame::ShowClaim()
@@ -609,16 +605,14 @@ void ClientFrame::ShowTournamentDirector(bool show)
 
 void ClientFrame::ShowVugraphOperatorFrame(bool show)
 {
-    try {
+    Err::Guard("ClientFrame::ShowVugraphOperatorFrame( bool )", [&] {
         if (!vugraphOperatorFrame)
             return;
         if (show && !vugraphOperatorFrame->IsShown())
             ShowFrame(vugraphOperatorFrame, true, true);
         else if (!show && vugraphOperatorFrame->IsShown())
             ShowFrame(vugraphOperatorFrame, false, false);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::ShowVugraphOperatorFrame( bool )", e);
-    }
+    });
 }
 
 void ClientFrame::ShowGameDetail(const CHistory& game)
@@ -631,10 +625,8 @@ void ClientFrame::ShowGameDetail(const CHistory& game)
 
 void ClientFrame::AddContact(const wxString& name, bool known, wxWindow* parent)
 {
-    try {
+    Err::Guard("ClientFrame::AddContact( bool )", [&] {
         if (contactsFrame)
             contactsFrame->AddContactByName(name, known, parent);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::AddContact( bool )", e);
-    }
+    });
 }

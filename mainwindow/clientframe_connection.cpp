@@ -181,7 +181,7 @@ void ClientFrame::WriteFailed(int socketError)
 
 void ClientFrame::OnSocketEvent(wxSocketEvent& event)
 {
-    try {
+    Err::Guard("ClientFrame::OnSocketEvent(wxSocketEvent &)", [&] {
         if (!socket || !socket->IsOwnEvent(event))
             return;
         if (socketClosing) {
@@ -191,9 +191,7 @@ void ClientFrame::OnSocketEvent(wxSocketEvent& event)
         HandleSocketNotification(event.GetSocketEvent());
         controlsDirty = true;
         CheckAndUpdateControls();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnSocketEvent(wxSocketEvent &)", e);
-    }
+    });
 }
 
 void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
@@ -291,7 +289,7 @@ void ClientFrame::ConnectionError(wxSocketBase* failedSocket, const wxString& te
 
 void ClientFrame::OnRetryTimer(wxTimerEvent&)
 {
-    try {
+    Err::Guard("ClientFrame::OnRetryTimer(wxTimerEvent &)", [&] {
         if (reconnectAttemptsLeft < 0 ||
             (serverCommandOwned && serverCommandOwned->GetWaitTime() > RECONNECT_WAIT_LIMIT)) {
             LeaveClub();
@@ -299,9 +297,7 @@ void ClientFrame::OnRetryTimer(wxTimerEvent&)
             return;
         }
         Connect();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnRetryTimer(wxTimerEvent &)", e);
-    }
+    });
 }
 
 void ClientFrame::OnConnectingTimer(wxTimerEvent&)
@@ -312,16 +308,14 @@ void ClientFrame::OnConnectingTimer(wxTimerEvent&)
 
 void ClientFrame::OnConnectionTimer(wxTimerEvent&)
 {
-    try {
+    Err::Guard("ClientFrame::OnConnectionTimer(wxTimerEvent &)", [&] {
         ClientUser* user = GetUser();
         if (!user || user->state == STATE_OFFLINE)
             return;
         keepAliveCounter = busy ? keepAliveCounter + 1 : 0;
         if (serverCommandOwned)
             serverCommandOwned->ConnectionTest(busy, keepAliveCounter);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnConnectionTimer(wxTimerEvent &)", e);
-    }
+    });
 }
 
 void ClientFrame::ProcessHeldInput()
@@ -356,14 +350,12 @@ void ClientFrame::ContinueInputAfterLimit()
 
 void ClientFrame::OnResumeTimer(wxTimerEvent&)
 {
-    try {
+    Err::Guard("ClientFrame::OnResumeTimer(wxTimerEvent &)", [&] {
         if (holdMessages) {
             holdMessages = false;
             ProcessHeldInput();
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnResumeTimer(wxTimerEvent &)", e);
-    }
+    });
 }
 
 void ClientFrame::ResumeMessages(bool processNow)

@@ -50,7 +50,7 @@ void ClientFrame::FocusOnChat()
 
 void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
 {
-    try {
+    Err::Guard("ClientFrame::ShowFrame(wxFrame*, bool)", [&] {
         if (!frame)
             return;
         if (!show) {
@@ -68,9 +68,7 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
             else
                 ResetFocus();
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::ShowFrame(wxFrame*, bool)", e);
-    }
+    });
 }
 
 void ClientFrame::FloatOnParent(wxWindow* window, bool on)

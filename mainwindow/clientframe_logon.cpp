@@ -617,11 +617,9 @@ void ClientFrame::DeleteUpdateFile()
 
 void ClientFrame::FollowHyperlink(const wxString& address)
 {
-    try {
+    Err::Guard("Core::FollowHyperlink(const wxString & sURL)", [&] {
         OpenInDefaultBrowser(address);
-    } catch (const std::exception& e) {
-        Err::RaiseException("Core::FollowHyperlink(const wxString & sURL)", e);
-    }
+    });
 }
 
 void ClientFrame::ShowBrowser(const wxString& address, wxWindow* parent, const wxSize& size)

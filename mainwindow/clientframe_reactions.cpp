@@ -282,15 +282,13 @@ void ClientFrame::ShowPreviousTrick(bool show)
 
 void ClientFrame::ShowPlayedCards(bool show)
 {
-    try {
+    Err::Guard("ClientFrame::ShowPlayedCards( bool )", [&] {
         if (!tableController || tableController->showPlayedCards == show)
             return;
         CheckMenuItem(MENU_PLAYED_CARDS, show);
         tableController->showPlayedCards = show;
         tableController->RedrawAll();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::ShowPlayedCards( bool )", e);
-    }
+    });
 }
 
 // ---- table and activity ---------------------------------------------------------
@@ -438,7 +436,7 @@ void ClientFrame::OnActivityList()
 
 void ClientFrame::UpdateTournamentControls()
 {
-    try {
+    Err::Guard("ClientFrame::UpdateTournamentControls()", [&] {
         Tournament* tournament = services.GetCurrentTournament();
         if (!tournament)
             return;
@@ -466,9 +464,7 @@ void ClientFrame::UpdateTournamentControls()
             lobbyPanel->ShowFinished();
         if (tournamentDirectorFrame)
             tournamentDirectorFrame->UpdateTournament();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::UpdateTournamentControls()", e);
-    }
+    });
 }
 
 // ---- forwarders -----------------------------------------------------------------

@@ -23,7 +23,7 @@
 
 void ClientFrame::OnMainTimer(wxTimerEvent&)
 {
-    try {
+    Err::Guard("ClientFrame::OnMainTimer()", [&] {
         // 1. Debug focus trace.
         if (services.IsDebug()) {
             wxWindow* focus = wxWindow::FindFocus();
@@ -119,9 +119,7 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
         // reconnect waiting for a failure that never comes.)
         autoReconnect = true;
         ConnectionError(socket ? socket->GetSocket() : nullptr, wxEmptyString);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnMainTimer()", e);
-    }
+    });
 }
 
 void ClientFrame::DisplayMessage(int style, const wxString& text)

@@ -54,22 +54,18 @@ void ClientFrame::UpdateTableUsers(int tableNumber, CommandData& fields)
 
 void ClientFrame::OnUserItemActivated(wxListEvent& event)
 {
-    try {
+    Err::Guard("ClientFrame::OnUserItemActivated(wxListEvent&)", [&] {
         if (identityController && userList)
             identityController->ShowIdentity(userList->GetSelectedName().utf8_string());
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnUserItemActivated(wxListEvent&)", e);
-    }
+    });
     event.Skip();
 }
 
 void ClientFrame::OnUsersColLeftClick(wxListEvent& event)
 {
-    try {
+    Err::Guard("ClientFrame::OnUsersColLeftClick(wxListEvent&)", [&] {
         if (userList)
             userList->Sort(2);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::OnUsersColLeftClick(wxListEvent&)", e);
-    }
+    });
     event.Skip();
 }

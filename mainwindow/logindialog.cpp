@@ -211,7 +211,7 @@ void LoginDialog::DropStaleItems()
 
 void LoginDialog::OnAdd(wxCommandEvent&)
 {
-    try {
+    Err::Guard("LoginDialog::OnAdd(wxCommandEvent&)", [&] {
         if (!config)
             return;
         AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
@@ -231,9 +231,7 @@ void LoginDialog::OnAdd(wxCommandEvent&)
         const int item = accountChoice->Append(GetAccountLabel(*stored), static_cast<void*>(stored));
         accountChoice->SetSelection(item);
         FocusNextStep();
-    } catch (const std::exception& e) {
-        Err::RaiseException("LoginDialog::OnAdd(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void LoginDialog::OnEdit(wxCommandEvent&)
@@ -266,7 +264,7 @@ void LoginDialog::OnEdit(wxCommandEvent&)
 
 void LoginDialog::OnDelete(wxCommandEvent&)
 {
-    try {
+    Err::Guard("LoginDialog::OnDelete(wxCommandEvent&)", [&] {
         const int selection = accountChoice->GetSelection();
         Account* selected = GetSelectedAccount();
         if (!selected || !config)
@@ -289,14 +287,12 @@ void LoginDialog::OnDelete(wxCommandEvent&)
             accountChoice->SetSelection(selection < count ? selection : count - 1);
         }
         FocusNextStep();
-    } catch (const std::exception& e) {
-        Err::RaiseException("LoginDialog::OnDelete(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void LoginDialog::OnLogin(wxCommandEvent&)
 {
-    try {
+    Err::Guard("LoginDialog::OnLogin(wxCommandEvent&)", [&] {
         Account* selected = GetSelectedAccount();
         if (!selected || !config)
             return;
@@ -305,7 +301,5 @@ void LoginDialog::OnLogin(wxCommandEvent&)
         config->Save();
         if (IsModal())
             EndModal(wxOK);
-    } catch (const std::exception& e) {
-        Err::RaiseException("LoginDialog::OnLogin(wxCommandEvent&)", e);
-    }
+    });
 }

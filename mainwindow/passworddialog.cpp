@@ -97,9 +97,7 @@ void PasswordDialog::OnCancel(wxCommandEvent&)
 
 void PasswordDialog::OnForgotPassword(wxHyperlinkEvent&)
 {
-    try {
+    Err::Guard("PasswordDialog::OnForgotPassword(wxHyperlinkEvent&)", [&] {
         OpenPasswordRetrievalPage();
-    } catch (const std::exception& e) {
-        Err::RaiseException("PasswordDialog::OnForgotPassword(wxHyperlinkEvent&)", e);
-    }
+    });
 }

@@ -209,7 +209,7 @@ void BiddingBoxFrame::OnBidConfirmed(const ::Bid& call)
 
 void BiddingBoxFrame::Bid(bool alert)
 {
-    try {
+    Err::Guard("BiddingBoxFrame::Bid(bool)", [&] {
         if (countdown > 0)
             return;
         current = grid->GetSelectedBid();
@@ -221,9 +221,7 @@ void BiddingBoxFrame::Bid(bool alert)
             onCall(current);
         explanation->ChangeValue(wxString());
         Close(false);
-    } catch (const std::exception& e) {
-        Err::RaiseException("BiddingBoxFrame::Bid(bool)", e);
-    }
+    });
 }
 
 void BiddingBoxFrame::OnOK(wxCommandEvent&)

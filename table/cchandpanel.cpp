@@ -110,12 +110,10 @@ void CCHandPanel::Rearrange()
 void CCHandPanel::UpdateCards(const CHand* hand)
 {
     Freeze();
-    try {
+    Err::Guard("void CCHandPanel::UpdateCards(const Card*)", [&] {
         HandPanel::UpdateCards(hand);
         Rearrange();
-    } catch (const std::exception& e) {
-        Err::RaiseException("void CCHandPanel::UpdateCards(const Card*)", e);
-    }
+    });
     Thaw();
 }
 

@@ -44,7 +44,7 @@ void ClaimController::ShowClaim()
 
 void ClaimController::Claim(int claim, int tricks, const std::string& explanation)
 {
-    try {
+    Err::Guard("ClientFrame::Claim(int, int)", [&] {
         const ClientUser* user = host.GetUser();
         Game* game = host.GetGame();
         const CHistory* history = game ? game->GetHistory() : nullptr;
@@ -71,9 +71,7 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
         Place(*window, user->chair, history->declarer);
         window->Show();
         host.ResetFocus();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::Claim(int, int)", e);
-    }
+    });
 }
 
 void ClaimController::Place(wxWindow& window, const Chair& user, const Chair& declarer)
@@ -100,15 +98,13 @@ void ClaimController::Place(wxWindow& window, const Chair& user, const Chair& de
 
 void ClaimController::ClaimResponse(int claim, int answer, int)
 {
-    try {
+    Err::Guard("ClientFrame::ClaimResponse(int, int, Chair)", [&] {
         const std::string key = answers.Take(claim, answer);
         if (answer == ClaimAnswers::DECLINE && responseWindow && responseWindow->GetClaim() == claim)
             responseWindow->Close(false);
         if (!key.empty())
             host.DisplayMessage(Language::Wx(Text(key)));
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClientFrame::ClaimResponse(int, int, Chair)", e);
-    }
+    });
 }
 
 void ClaimController::CloseResponseWindow()

@@ -118,16 +118,14 @@ void ClaimDialog::OnInitDialog(wxInitDialogEvent& event)
 
 void ClaimDialog::Initialize()
 {
-    try {
+    Err::Guard("ClaimDialog::Initialize()", [&] {
         const ClaimTricks won = ClaimTricks::Of(history);
         declarerTricks = won.declarer;
         defenderTricks = won.defenders;
         for (int count = 0; count < 14; ++count)
             tricksBox->Enable(count, won.Allowed(count));
         SelectTricks(won.Most());
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClaimDialog::Initialize()", e);
-    }
+    });
 }
 
 void ClaimDialog::SelectTricks(int count)
@@ -140,14 +138,12 @@ void ClaimDialog::SelectTricks(int count)
 
 void ClaimDialog::OnClaimTricksSelected(wxCommandEvent& event)
 {
-    try {
+    Err::Guard("ClaimDialog::OnClaimTricksSelected", [&] {
         selected = event.GetInt();
         if (history && language)
             resultLabel->SetLabel(Language::Wx(ClaimingText(*language, *history, selected, declarerTricks)));
         Layout();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ClaimDialog::OnClaimTricksSelected", e);
-    }
+    });
 }
 
 void ClaimDialog::OnButton(wxCommandEvent& event)

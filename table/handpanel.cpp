@@ -178,7 +178,7 @@ void HandPanel::RefreshState()
 
 void HandPanel::UpdateCards(const CHand* hand)
 {
-    try {
+    Err::Guard("void HandPanel::UpdateCards(const Card*)", [&] {
         for (CardPanel* panel : cards) {
             if (!panel)
                 continue;
@@ -212,9 +212,7 @@ void HandPanel::UpdateCards(const CHand* hand)
             }
             suitCounts[0] = held;
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("void HandPanel::UpdateCards(const Card*)", e);
-    }
+    });
     UpdateHighlights();
 }
 
@@ -478,7 +476,7 @@ std::vector<int> HandPanel::PlayerMenuItems() const
 
 void HandPanel::OnMenu(wxCommandEvent& event)
 {
-    try {
+    Err::Guard("HandPanel::OnMenu(wxCommandEvent& )", [&] {
         if (!controller || name.empty())
             return;
         TableHost& host = controller->GetHost();
@@ -492,16 +490,14 @@ void HandPanel::OnMenu(wxCommandEvent& event)
         case ID_EDIT_PARTICIPANT: host.EditParticipant(who, this); break;
         default: break;
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("HandPanel::OnMenu(wxCommandEvent& )", e);
-    }
+    });
 }
 
 void HandPanel::OnRightClick(wxMouseEvent& event)
 {
     // A double click on the panel outside the cards: inside the caption it
     // is the caption's, elsewhere the table's.
-    try {
+    Err::Guard("HandPanel::OnRightClick(wxMouseEvent & )", [&] {
         if (event.GetEventObject() != this)
             return;
         if (GetTitleRect().Contains(event.GetPosition())) {
@@ -509,9 +505,7 @@ void HandPanel::OnRightClick(wxMouseEvent& event)
             return;
         }
         event.Skip();
-    } catch (const std::exception& e) {
-        Err::RaiseException("HandPanel::OnRightClick(wxMouseEvent & )", e);
-    }
+    });
 }
 
 void HandPanel::OnCarouselChanged(const Carousel&)

@@ -145,7 +145,7 @@ void BoardResultFrame::UpdateTexts()
 
 void BoardResultFrame::UpdateGUI()
 {
-    try {
+    Err::Guard("BoardResultFrame::UpdateGUI()", [&] {
         if (fonts) {
             const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
             notebook->SetFont(font);
@@ -160,9 +160,7 @@ void BoardResultFrame::UpdateGUI()
         Layout();
         PlaceTopCheckBox();
         Refresh();
-    } catch (const std::exception& e) {
-        Err::RaiseException("BoardResultFrame::UpdateGUI()", e);
-    }
+    });
 }
 
 void BoardResultFrame::PlaceTopCheckBox()
@@ -393,13 +391,11 @@ void BoardResultFrame::OnNext(wxCommandEvent&)
 
 void BoardResultFrame::OnSize(wxSizeEvent& event)
 {
-    try {
+    Err::Guard("BoardResultFrame::OnSize( wxSizeEvent& event )", [&] {
         if (config)
             config->SaveWindowSizeAndPosition(this);
         PlaceTopCheckBox();
-    } catch (const std::exception& e) {
-        Err::RaiseException("BoardResultFrame::OnSize( wxSizeEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 

@@ -124,7 +124,7 @@ void CompetitionResultFrame::UpdateTexts()
 
 void CompetitionResultFrame::UpdateGUI()
 {
-    try {
+    Err::Guard("CompetitionResultFrame::UpdateGUI()", [&] {
         pairsPage->UpdateFonts();
         butlerPage->UpdateFonts();
         if (fonts) {
@@ -136,9 +136,7 @@ void CompetitionResultFrame::UpdateGUI()
         PlaceTopCheckBox();
         Refresh();
         Layout();
-    } catch (const std::exception& e) {
-        Err::RaiseException("CompetitionResultFrame::UpdateGUI()", e);
-    }
+    });
 }
 
 void CompetitionResultFrame::PlaceTopCheckBox()
@@ -148,24 +146,20 @@ void CompetitionResultFrame::PlaceTopCheckBox()
 
 void CompetitionResultFrame::OnMove(wxMoveEvent& event)
 {
-    try {
+    Err::Guard("CompetitionResultFrame::OnMove( wxMoveEvent& event )", [&] {
         if (config)
             config->SaveWindowSizeAndPosition(this);
-    } catch (const std::exception& e) {
-        Err::RaiseException("CompetitionResultFrame::OnMove( wxMoveEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 
 void CompetitionResultFrame::OnSize(wxSizeEvent& event)
 {
-    try {
+    Err::Guard("CompetitionResultFrame::OnSize( wxSizeEvent& event )", [&] {
         if (config)
             config->SaveWindowSizeAndPosition(this);
         PlaceTopCheckBox();
-    } catch (const std::exception& e) {
-        Err::RaiseException("CompetitionResultFrame::OnSize( wxSizeEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 

@@ -403,7 +403,7 @@ void VugraphOperatorFrame::LoadResult()
 
 void VugraphOperatorFrame::UpdateGUI()
 {
-    try {
+    Err::Guard("VugraphOperatorFrame::UpdateGUI()", [&] {
         if (fonts) {
             const wxFont font = fonts->GetDefaultFont(400);
             SetFont(font);
@@ -417,9 +417,7 @@ void VugraphOperatorFrame::UpdateGUI()
         Refresh();
         Layout();
         Fit();
-    } catch (const std::exception& e) {
-        Err::RaiseException("VugraphOperatorFrame::UpdateGUI()", e);
-    }
+    });
 }
 
 void VugraphOperatorFrame::OnContractChanged()

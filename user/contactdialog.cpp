@@ -189,7 +189,7 @@ int ContactDialog::CodeLimit()
 
 void ContactDialog::OnCodeSelected(wxCommandEvent& event)
 {
-    try {
+    Err::Guard("ContactDialog::OnCodeSelected( wxCommandEvent& )", [&] {
         const int code = SelectedCode(contact.code);
         if (code == Contact::CODE_DONT_SEAT && contact.code != Contact::CODE_DONT_SEAT && contactList &&
             contactList->CountCode(Contact::CODE_DONT_SEAT) >= CodeLimit()) {
@@ -199,9 +199,7 @@ void ContactDialog::OnCodeSelected(wxCommandEvent& event)
             MessageDialog::Show(text, wxEmptyString, this, wxOK, wxOK);
             SelectCode(contact.code);
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactDialog::OnCodeSelected( wxCommandEvent& )", e);
-    }
+    });
     event.Skip();
 }
 

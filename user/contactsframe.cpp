@@ -207,7 +207,7 @@ void ContactsFrame::UpdateTexts()
 
 void ContactsFrame::UpdateGUI()
 {
-    try {
+    Err::Guard("ContactsFrame::UpdateGUI()", [&] {
         const wxFont font = controlsvc::DefaultFont(400);
         for (wxWindow* window :
              {static_cast<wxWindow*>(addButton), static_cast<wxWindow*>(editButton),
@@ -219,9 +219,7 @@ void ContactsFrame::UpdateGUI()
         Refresh();
         Layout();
         Fit();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::UpdateGUI()", e);
-    }
+    });
 }
 
 // ---- records from the server --------------------------------------------------
@@ -258,7 +256,7 @@ void ContactsFrame::OnContactReceived(const Contact& contact)
 
 void ContactsFrame::UpdateContact(const Contact& contact)
 {
-    try {
+    Err::Guard("ContactsFrame::UpdateContact(const Contact & )", [&] {
         const Contact* selected = list->GetSelectedContact();
         const std::unique_ptr<Contact> remembered(selected ? new Contact(*selected) : nullptr);
         list->UpdateContact(contact);
@@ -269,9 +267,7 @@ void ContactsFrame::UpdateContact(const Contact& contact)
             if (SameName(remembered->name, contact.name))
                 RefreshSelectedContact();
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::UpdateContact(const Contact & )", e);
-    }
+    });
 }
 
 // ---- where the selected contact is --------------------------------------------
@@ -285,7 +281,7 @@ void ContactsFrame::ShowLocation(const wxString& text, int role)
 
 void ContactsFrame::RefreshSelectedContact()
 {
-    try {
+    Err::Guard("ContactsFrame::RefreshSelectedContact( bool )", [&] {
         joinButton->Disable();
         const Contact* selected = list->GetSelectedContact();
         if (!selected) {
@@ -305,9 +301,7 @@ void ContactsFrame::RefreshSelectedContact()
             if (self)
                 self->OnSearchReply(reply);
         });
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::RefreshSelectedContact( bool )", e);
-    }
+    });
 }
 
 void ContactsFrame::OnSearchReply(const Async& reply)
@@ -329,7 +323,7 @@ void ContactsFrame::OnSearchReply(const Async& reply)
 
 void ContactsFrame::SetLocation(const Contact& contact)
 {
-    try {
+    Err::Guard("ContactsFrame::SetLocation(const Contact & )", [&] {
         list->UpdateContact(contact);
         list->SortBy(0, true);
         const Contact* selected = list->GetSelectedContact();
@@ -356,9 +350,7 @@ void ContactsFrame::SetLocation(const Contact& contact)
                 ShowLocation(W(contact.location.label), ROLE_LOCATION);
             break;
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::SetLocation(const Contact & )", e);
-    }
+    });
 }
 
 // ---- adding, changing and removing ------------------------------------------
@@ -414,17 +406,15 @@ void ContactsFrame::EditContact(const Contact& contact, wxWindow* parent)
 
 void ContactsFrame::EditSelectedContact()
 {
-    try {
+    Err::Guard("ContactsFrame::EditSelectedContact( )", [&] {
         if (const Contact* selected = list->GetSelectedContact())
             EditContact(Contact(*selected), this);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::EditSelectedContact( )", e);
-    }
+    });
 }
 
 void ContactsFrame::DeleteSelectedContact()
 {
-    try {
+    Err::Guard("ContactsFrame::DeleteSelectedContact( )", [&] {
         const Contact* selected = list->GetSelectedContact();
         if (!selected)
             return;
@@ -444,9 +434,7 @@ void ContactsFrame::DeleteSelectedContact()
             locationText->SetLabel(wxEmptyString);
             joinButton->Disable();
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::DeleteSelectedContact( )", e);
-    }
+    });
 }
 
 // ---- private lines ----------------------------------------------------------
@@ -488,29 +476,25 @@ void ContactsFrame::SendPrivateLine()
 
 void ContactsFrame::OnMove(wxMoveEvent& event)
 {
-    try {
+    Err::Guard("ContactsFrame::OnMove( wxMoveEvent& event )", [&] {
         if (config && IsShown())
             config->SaveWindowSizeAndPosition(this);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnMove( wxMoveEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 
 void ContactsFrame::OnSize(wxSizeEvent& event)
 {
-    try {
+    Err::Guard("ContactsFrame::OnSize( wxSizeEvent& event )", [&] {
         if (config && IsShown())
             config->SaveWindowSizeAndPosition(this);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnSize( wxSizeEvent& event )", e);
-    }
+    });
     event.Skip();
 }
 
 void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
 {
-    try {
+    Err::Guard("ContactsFrame::OnCloseWindow( wxCloseEvent& )", [&] {
         if (config)
             config->SaveWindowSizeAndPosition(this);
         if (event.CanVeto()) {
@@ -526,9 +510,7 @@ void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
         // The main window goes next: nothing may reach it from here on.
         host = nullptr;
         Destroy();
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnCloseWindow( wxCloseEvent& )", e);
-    }
+    });
 }
 
 void ContactsFrame::OnChildFocus(wxFocusEvent& event)
@@ -569,16 +551,14 @@ void ContactsFrame::OnContactActivated(wxListEvent&)
 
 void ContactsFrame::OnContactsColLeftClick(wxListEvent& event)
 {
-    try {
+    Err::Guard("ContactsFrame::OnContactsColLeftClick( wxListEvent& )", [&] {
         list->SortBy(event.GetColumn() + 1, true);
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnContactsColLeftClick( wxListEvent& )", e);
-    }
+    });
 }
 
 void ContactsFrame::OnButtonJoinClick(wxCommandEvent&)
 {
-    try {
+    Err::Guard("ContactsFrame::OnButtonJoinClick( wxCommandEvent& )", [&] {
         const Contact* selected = list->GetSelectedContact();
         if (!selected || !host)
             return;
@@ -588,9 +568,7 @@ void ContactsFrame::OnButtonJoinClick(wxCommandEvent&)
         } else {
             host->JoinActivity(selected->activityId, 1);
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnButtonJoinClick( wxCommandEvent& )", e);
-    }
+    });
 }
 
 wxMenu* ContactsFrame::CreateContextMenu(bool overRow)
@@ -607,7 +585,7 @@ wxMenu* ContactsFrame::CreateContextMenu(bool overRow)
 
 void ContactsFrame::OnContactsRightDown(wxMouseEvent& event)
 {
-    try {
+    Err::Guard("ContactsFrame::OnContactsRightDown( wxMouseEvent& )", [&] {
         list->SetFocus();
         int flags = 0;
         const long row = list->HitTest(event.GetPosition(), flags);
@@ -617,14 +595,12 @@ void ContactsFrame::OnContactsRightDown(wxMouseEvent& event)
                                wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         std::unique_ptr<wxMenu> menu(CreateContextMenu(overRow));
         list->PopupMenu(menu.get(), event.GetPosition());
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnContactsRightDown( wxMouseEvent& )", e);
-    }
+    });
 }
 
 void ContactsFrame::OnContextMenu(wxCommandEvent& event)
 {
-    try {
+    Err::Guard("ContactsFrame::OnContextMenu(wxCommandEvent& )", [&] {
         switch (event.GetId()) {
         case ID_MENU_PRIVATE_CHAT:
             if (const Contact* selected = list->GetSelectedContact())
@@ -636,7 +612,5 @@ void ContactsFrame::OnContextMenu(wxCommandEvent& event)
         case ID_MENU_DELETE: DeleteSelectedContact(); break;
         default: break;
         }
-    } catch (const std::exception& e) {
-        Err::RaiseException("ContactsFrame::OnContextMenu(wxCommandEvent& )", e);
-    }
+    });
 }

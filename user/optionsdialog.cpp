@@ -339,7 +339,7 @@ void OptionsDialog::CreateControls()
 
 void OptionsDialog::LoadCaptions()
 {
-    try {
+    Err::Guard("void OptionsDialog::LoadCaptions()", [&] {
         SetTitle(controlsvc::Text("FDIALOGOPTIONS"));
         static const char* const pages[] = {"FDIALOGOPTIONS_APPEARANCE", "FDIALOGOPTIONS_PLAY",
                                             "FDIALOGOPTIONS_CHAT",       "FDIALOGOPTIONS_SOUND",
@@ -358,9 +358,7 @@ void OptionsDialog::LoadCaptions()
         SelectByValue(cardLanguageChoice, cardLanguage);
         viewModeBook->SetPageText(0, controlsvc::Text("FDIALOGOPTIONS_VIEW_MODE_CARDS"));
         viewModeBook->SetPageText(1, controlsvc::Text("FDIALOGOPTIONS_VIEW_MODE_DIAGRAM"));
-    } catch (const std::exception& e) {
-        Err::RaiseException("void OptionsDialog::LoadCaptions()", e);
-    }
+    });
     for (int i = 0; i < 3; ++i) {
         const wxColour preset = config ? config->presetColours[i] : wxColour();
         cardsPresetButtons[i]->SetBackgroundColour(preset);
@@ -493,7 +491,7 @@ void OptionsDialog::SaveValues()
 
 void OptionsDialog::OnViewModeChanging(wxBookCtrlEvent& event)
 {
-    try {
+    Err::Guard("OptionsDialog::OnViewModeChanging(wxChoicebookEvent&)", [&] {
         if (viewModeChanged)
             return;
         if (MessageDialog::Show(controlsvc::Text("MSG_DIALOG_OPTIONS_VIEWMODE_CHANGE"), "Tolvenmark", this,
@@ -501,9 +499,7 @@ void OptionsDialog::OnViewModeChanging(wxBookCtrlEvent& event)
             viewModeChanged = true;
         else
             event.Veto();
-    } catch (const std::exception& e) {
-        Err::RaiseException("OptionsDialog::OnViewModeChanging(wxChoicebookEvent&)", e);
-    }
+    });
 }
 
 void OptionsDialog::OnPresetColour(wxCommandEvent& event)
@@ -529,24 +525,20 @@ void OptionsDialog::OnPlayByKeyboard(wxCommandEvent& event)
 
 void OptionsDialog::OnRestoreWindows(wxCommandEvent&)
 {
-    try {
+    Err::Guard("OptionsDialog::OnRestoreWindows(wxCommandEvent&)", [&] {
         if (MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_CLEAR_FRAME_SETTINGS_WARNING"), "Tolvenmark", this,
                                 wxOK | wxCANCEL, wxOK) != wxOK)
             return;
         if (config)
             config->ClearScreenSettings();
         MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_RESTART"), "Tolvenmark", this, wxOK);
-    } catch (const std::exception& e) {
-        Err::RaiseException("OptionsDialog::OnRestoreWindows(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void OptionsDialog::OnOk(wxCommandEvent&)
 {
-    try {
+    Err::Guard("OptionsDialog::OnOk(wxCommandEvent&)", [&] {
         SaveValues();
-    } catch (const std::exception& e) {
-        Err::RaiseException("OptionsDialog::OnOk(wxCommandEvent&)", e);
-    }
+    });
     EndModal(wxOK);
 }

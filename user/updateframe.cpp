@@ -172,14 +172,12 @@ void UpdateFrame::CreateControls()
     CentreOnParent(wxBOTH);
 
     okButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        try {
+        Err::Guard("UpdateFrame::Retry()", [&] {
             if (lastResult == -1 || lastResult == UPDATE_OK)
                 Close();
             else
                 Retry();
-        } catch (const std::exception& e) {
-            Err::RaiseException("UpdateFrame::Retry()", e);
-        }
+        });
     });
     cancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancelDownload(); });
 }
@@ -290,7 +288,7 @@ void UpdateFrame::OnPoll(wxTimerEvent&)
 
 void UpdateFrame::Finish(const UpdateTransferOutcome& outcome)
 {
-    try {
+    Err::Guard("UpdateFrame::StartDownload()", [&] {
         lastResult = outcome.result;
         wxLogMessage("Update download of %s (%ld bytes) ended with result %d.", address, expectedSize,
                      outcome.result);
@@ -316,18 +314,14 @@ void UpdateFrame::Finish(const UpdateTransferOutcome& outcome)
         }
         signature = outcome.signature;
         readyTimer.StartOnce(std::max(1, Layers().readyDelayMs));
-    } catch (const std::exception& e) {
-        Err::RaiseException("UpdateFrame::StartDownload()", e);
-    }
+    });
 }
 
 void UpdateFrame::OnReady(wxTimerEvent&)
 {
-    try {
+    Err::Guard("UpdateFrame::RunInstaller()", [&] {
         RunInstaller();
-    } catch (const std::exception& e) {
-        Err::RaiseException("UpdateFrame::RunInstaller()", e);
-    }
+    });
 }
 
 void UpdateFrame::Retry()
