@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "lobby/listselection.h"
 #include "lobby/lobbyservices.h"
 #include "model/activityprocess.h"
@@ -16,11 +17,6 @@ namespace {
 int CurrentActivityId()
 {
     return config ? config->activityId : -1;
-}
-
-wxString Tr(const char* key)
-{
-    return language ? language->Tr(key) : wxString(key);
 }
 
 int wxCALLBACK CompareRows(wxIntPtr a, wxIntPtr b, wxIntPtr k)

@@ -5,6 +5,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/buttonpanel.h"
 #include "controls/frontpanelframe.h"
 #include "lobby/lobbyrules.h"
@@ -24,11 +25,6 @@ wxBEGIN_EVENT_TABLE(ActivityFrontPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const char* key)
-{
-    return language ? language->Tr(key) : wxString(key);
-}
 
 wxString TimeLeft(int seconds)
 {

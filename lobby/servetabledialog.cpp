@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
 #include "model/activitytype.h"
@@ -32,11 +33,6 @@ wxBEGIN_EVENT_TABLE(ServeTableDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const char* key)
-{
-    return language ? language->Tr(key) : wxString(key);
-}
 
 int CurrentActivityType()
 {

@@ -4,6 +4,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/inputdialog.h"
 #include "lobby/activitylistctrl.h"
 #include "lobby/lobbyservices.h"
@@ -48,11 +49,6 @@ wxBEGIN_EVENT_TABLE(TablesFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const char* key)
-{
-    return language ? language->Tr(key) : wxString(key);
-}
 
 int CurrentActivityId()
 {

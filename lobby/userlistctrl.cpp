@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/listbackground.h"
 #include "lobby/listselection.h"
 #include "lobby/lobbyrules.h"
@@ -34,11 +35,6 @@ wxBEGIN_EVENT_TABLE(UserListCtrl, wxListCtrl)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const char* key)
-{
-    return language ? language->Tr(key) : wxString(key);
-}
 
 wxString ChairName(const Chair& chair)
 {

@@ -1,6 +1,7 @@
 #include "mainwindow/clientframeprotocol.h"
 
 #include "app/soundplayer.h"
+#include "app/texts.h"
 #include "controls/messagedialog.h"
 #include "mainwindow/chathandler.h"
 #include "lobby/tablesframe.h"
@@ -21,12 +22,6 @@
 #include "table/userleaveopinionhandler.h"
 #include "table/votecontroller.h"
 
-namespace {
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
-}  // namespace
 
 ClientFrameProtocol::ClientFrameProtocol(ClientFrame& frame) : frame(frame) {}
 

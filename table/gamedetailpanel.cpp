@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "app/urls.h"
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -29,16 +30,6 @@ wxBEGIN_EVENT_TABLE(GameDetailPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
 
 const wxColour WHITE(255, 255, 255);
 // The text colour role of both links, visited or not.

@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/labellistbox.h"
 #include "controls/messagedialog.h"
 #include "model/board.h"
@@ -20,16 +21,6 @@
 #include <vector>
 
 wxIMPLEMENT_DYNAMIC_CLASS(GameFieldPanel, wxPanel);
-
-namespace {
-
-template <typename... Args>
-wxString Tr(const std::string& key, const Args&... args)
-{
-    return language ? language->Tr(key, args...) : wxString::FromUTF8(key);
-}
-
-}  // namespace
 
 GameFieldPanel::GameFieldPanel() = default;
 

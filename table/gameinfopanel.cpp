@@ -1,18 +1,10 @@
 #include "table/gameinfopanel.h"
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/game.h"
 #include "table/infotexts.h"
 #include "table/tablecontroller.h"
-
-namespace {
-
-wxString Text(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
-
-}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(GameInfoPanel, InfoPanel);
 
@@ -36,9 +28,9 @@ void GameInfoPanel::SetCaptions()
 {
     if (!language)
         return;
-    SetCaption(0, Text(language->Get("STR_DEALER_SHORT") + "/" + language->Get("STR_VULNERABILITY_SHORT")));
-    SetCaption(1, Text(language->Get("STR_CONTRACT")));
-    SetCaption(2, Text(language->Get("STR_TRICKS")));
+    SetCaption(0, W(language->Get("STR_DEALER_SHORT") + "/" + language->Get("STR_VULNERABILITY_SHORT")));
+    SetCaption(1, W(language->Get("STR_CONTRACT")));
+    SetCaption(2, W(language->Get("STR_TRICKS")));
     Layout();
 }
 
@@ -48,8 +40,8 @@ void GameInfoPanel::UpdateInfo()
         return;
     const Game* game = controller->GetGame();
     const CBoard* board = game ? game->GetBoard() : nullptr;
-    SetTitleText(Text(GameInfoTitle(*language, controller->scoring, board)));
-    SetValue(0, Text(DealerVulnerabilityText(*language, board)));
+    SetTitleText(W(GameInfoTitle(*language, controller->scoring, board)));
+    SetValue(0, W(DealerVulnerabilityText(*language, board)));
     UpdateContract();
     UpdateTricks();
 }
@@ -58,12 +50,12 @@ void GameInfoPanel::UpdateContract()
 {
     if (!controller || !language)
         return;
-    SetValue(1, Text(GameContractText(*language, controller->GetHistory())));
+    SetValue(1, W(GameContractText(*language, controller->GetHistory())));
 }
 
 void GameInfoPanel::UpdateTricks()
 {
     if (!controller || !language)
         return;
-    SetValue(2, Text(GameTricksText(*language, controller->GetHistory())));
+    SetValue(2, W(GameTricksText(*language, controller->GetHistory())));
 }

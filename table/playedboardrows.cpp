@@ -1,6 +1,7 @@
 #include "table/playedboardrows.h"
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/board.h"
 #include "model/history.h"
 #include "model/matchresult.h"
@@ -12,11 +13,6 @@
 namespace playedboards {
 
 namespace {
-
-wxString W(const std::string& utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
 
 bool IsNormalResult(int kind)
 {

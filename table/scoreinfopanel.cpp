@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/controlservices.h"
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -9,16 +10,6 @@
 #include "model/tournament.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
-
-namespace {
-
-wxString Text(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
-
-
-}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(ScoreInfoPanel, InfoPanel);
 
@@ -74,7 +65,7 @@ void ScoreInfoPanel::UpdateBoard()
     } else {
         text = BoardCountText(stored.boardsPlayed, controller->carousel, controller->boardsPerRound);
     }
-    SetValue(0, Text(text));
+    SetValue(0, W(text));
 }
 
 void ScoreInfoPanel::UpdateInfo()
@@ -112,10 +103,10 @@ void ScoreInfoPanel::SetTableScore(int boardsPlayed, int ourScore, int theirScor
     const ScoreTexts texts = FormatTableScore(*language, stored, view);
     // No score yet stays stored as such, so that a redraw shows "-" again
     // rather than a last result of 0.
-    SetTitleText(Text(texts.title));
+    SetTitleText(W(texts.title));
     UpdateBoard();
-    SetValue(1, Text(texts.score));
-    SetValue(2, Text(texts.last));
+    SetValue(1, W(texts.score));
+    SetValue(2, W(texts.last));
 }
 
 void ScoreInfoPanel::SetRoundInfo(const Tournament& tournament)
@@ -126,8 +117,8 @@ void ScoreInfoPanel::SetRoundInfo(const Tournament& tournament)
         return;
     const std::string round =
         RoundText(*language, tournament.currentRound, tournament.rounds, tournament.twoHalves, tournament.secondHalf);
-    SetTitleText(Text(language->Get("STR_TABLE") + " " + (controller ? controller->GetLabel() : std::string())));
-    SetValue(1, Text(round));
+    SetTitleText(W(language->Get("STR_TABLE") + " " + (controller ? controller->GetLabel() : std::string())));
+    SetValue(1, W(round));
     if (!IsCountdownRunning())
         SetValue(2, wxString());
 }

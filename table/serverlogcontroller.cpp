@@ -1,6 +1,7 @@
 #include "table/serverlogcontroller.h"
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/board.h"
 #include "model/history.h"
 #include "model/serverlog.h"
@@ -10,11 +11,6 @@
 #include "table/serverloghost.h"
 
 namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 const char* const kNotAuthorized = "not authorized";
 

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/richtextctrl.h"
 #include "model/serverlog.h"
 #include "table/serverloghost.h"
@@ -27,11 +28,6 @@ wxBEGIN_EVENT_TABLE(ServerLogFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 const struct {
     const char* word;

@@ -5,6 +5,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/activitytype.h"
 #include "table/playedboardrows.h"
 
@@ -21,15 +22,6 @@
 #include <cstdlib>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ViewPlayedGameDialog, wxDialog);
-
-namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-}  // namespace
 
 ViewPlayedGameDialog::ViewPlayedGameDialog() = default;
 

@@ -5,6 +5,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/activityprocess.h"
 #include "model/activitytype.h"
 #include "model/board.h"
@@ -30,15 +31,6 @@
 #include <algorithm>
 
 wxIMPLEMENT_CLASS(BoardResultFrame, wxFrame);
-
-namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-}  // namespace
 
 BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                    const wxSize& size, long style)

@@ -3,6 +3,7 @@
 #include "app/chatlink.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/labelctrl.h"
 #include "protocol/servercommand.h"
 #include "tournaments/tournamenthost.h"
@@ -25,11 +26,6 @@ wxBEGIN_EVENT_TABLE(CallSheetPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 // A row's key: its text up to the first blank.
 std::string RowKey(const wxString& text)

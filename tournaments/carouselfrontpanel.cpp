@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/buttonpanel.h"
 #include "controls/frontpanelframe.h"
 #include "controls/labelctrl.h"
@@ -16,11 +17,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CarouselFrontPanel, wxPanel);
 
 namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 wxFont Relative(const wxWindow* window, int offset, int weight)
 {

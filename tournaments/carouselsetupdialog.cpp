@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -12,15 +13,6 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CarouselSetupPanel, wxPanel);
 wxIMPLEMENT_DYNAMIC_CLASS(CarouselSetupDialog, wxDialog);
-
-namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-}  // namespace
 
 // ---- the panel -----------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/competition.h"
 #include "tournaments/competitionresulthost.h"
 #include "tournaments/competitionresultpanel.h"
@@ -16,15 +17,6 @@
 #include <wx/sizer.h>
 
 wxIMPLEMENT_CLASS(CompetitionResultFrame, wxFrame);
-
-namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-}  // namespace
 
 CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& pos, const wxSize& size, long style)

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/messagedialog.h"
 #include "protocol/servercommand.h"
 #include "tournaments/competitionresulthost.h"
@@ -21,16 +22,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(CompetitionResultPanel, wxPanel);
 const wxColour CompetitionResultPanel::PROMOTION(0, 128, 0);
 
 namespace {
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-wxString Tr(const std::string& key, int value)
-{
-    return language ? language->Tr(key, wxString::Format("%d", value)) : wxString::FromUTF8(key);
-}
 
 // The evaluation's date with the configured date format, weekdays in the
 // interface language; empty while the server has sent none.

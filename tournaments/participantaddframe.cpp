@@ -4,6 +4,7 @@
 
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/tournament.h"
 #include "tournaments/namevalidator.h"
 
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr int NAME_LENGTH = 10;
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/inputframe.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
@@ -26,19 +27,9 @@ namespace {
 constexpr const char* LOBBY = "#LOBBY#";
 constexpr int NAME_LENGTH = 10;
 
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
 std::string Text(const std::string& key)
 {
     return language ? language->Get(key) : key;
-}
-
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text);
 }
 
 bool IsActiveState(int state)

@@ -1,6 +1,7 @@
 #include "tournaments/tournamentcontroller.h"
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/participant.h"
@@ -32,11 +33,6 @@ constexpr int REQUEST_REGISTER = 2;
 wxString Wx(const std::string& text)
 {
     return wxString::FromUTF8(text);
-}
-
-wxString Tr(const std::string& key)
-{
-    return language ? Wx(language->Get(key)) : Wx(key);
 }
 
 // The start as the user reads it: the local time of day ("%X").

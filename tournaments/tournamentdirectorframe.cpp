@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/inputframe.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int CHANNEL_ALL = 8;
 constexpr int CHANNEL_SPECTATORS = 10;
 constexpr int LOBBY_TABLE = 1;
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 const std::vector<NextRoundCriterion> kNewerCriteria = {
     {0, 2, "NEXTROUND_TIME_FINISHED"},

@@ -5,6 +5,7 @@
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/labelctrl.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
@@ -36,16 +37,6 @@ constexpr int REGISTRATION_NONE = 1;
 constexpr int REGISTRATION_AUTOMATIC = 4;
 constexpr int PERMISSION_REGISTER = 2;
 constexpr int PERMISSION_MATCHING = 3;
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-wxString W(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
 
 void SetFontEverywhere(wxWindow* window, const wxFont& font)
 {

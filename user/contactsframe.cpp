@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/inputdialog.h"
@@ -32,20 +33,6 @@
 wxIMPLEMENT_DYNAMIC_CLASS(ContactsFrame, wxFrame);
 
 namespace {
-
-wxString W(const std::string& utf8)
-{
-    return wxString::FromUTF8(utf8);
-}
-
-// A text with "\1" and more filled, through the translation service.
-template <typename... Args>
-wxString Tr(const char* key, const Args&... args)
-{
-    if (language)
-        return language->Tr(key, args...);
-    return controlsvc::Text(key);
-}
 
 bool SameName(const std::string& a, const std::string& b)
 {

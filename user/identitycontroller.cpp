@@ -1,6 +1,7 @@
 #include "user/identitycontroller.h"
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/messagedialog.h"
 #include "model/clientuser.h"
 #include "model/identity.h"
@@ -13,16 +14,6 @@
 #include <wx/log.h>
 
 using namespace identity;
-
-namespace {
-
-template <typename... Args>
-wxString Tr(const std::string& key, const Args&... args)
-{
-    return language ? language->Tr(key, args...) : wxString::FromUTF8(key);
-}
-
-}  // namespace
 
 IdentityController::IdentityController(std::unique_ptr<IdentityHost> services) : host(std::move(services))
 {

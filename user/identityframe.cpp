@@ -4,6 +4,7 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 #include "controls/richtextctrl.h"
@@ -29,17 +30,6 @@ using namespace identity;
 namespace {
 
 enum { ID_IDENTITY_TIMER = 10120, ID_CARD_TIMER = 10121 };
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
-
-template <typename... Args>
-wxString Tr(const std::string& key, const Args&... args)
-{
-    return language ? language->Tr(key, args...) : wxString::FromUTF8(key);
-}
 
 }  // namespace
 

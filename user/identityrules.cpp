@@ -1,6 +1,7 @@
 #include "user/identityrules.h"
 
 #include "app/language.h"
+#include "app/texts.h"
 #include "model/conventioncard.h"
 #include "model/conventioncarddocument.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 // Escaped bytes of the name kept in a window name; longer names are cut.
 constexpr std::size_t kMaxNameBytes = 64;
-
-wxString Tr(const std::string& key)
-{
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
-}
 
 bool Plain(unsigned char c)
 {
