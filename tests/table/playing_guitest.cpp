@@ -80,6 +80,50 @@ TEST_F(PlayingTest, ClickLockLetsOneCardOfAHandGoThenUnlocksByTheClock)
     EXPECT_EQ("SendCard 0 SK", host.calls.back());
 }
 
+// The cards are painted by their hand: the mouse events of the hand reach
+// the card under the pointer (the visible strip of a fanned card is that
+// card's), entering and leaving it as the pointer moves.
+TEST_F(PlayingTest, TheHandsMouseReachesTheCardUnderThePointer)
+{
+    StartPlay();
+    Echo(W, Card(40));  // CA; dummy (North) plays next
+    HandPanel* north = Hand(N);
+    auto send = [north](wxEventType type, const wxPoint& at) {
+        wxMouseEvent event(type);
+        event.SetEventObject(north);
+        event.SetPosition(at);
+        north->GetEventHandler()->ProcessEvent(event);
+    };
+    CardPanel* ace = north->GetCardPanel(HandPanel::PanelIndex(Card(1)));
+    CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
+    ASSERT_TRUE(ace->IsShown() && king->IsShown());
+    ASSERT_TRUE(ace->IsOverlapped());
+    const struct {
+        wxPoint at;
+        CardPanel* card;
+    } cases[] = {
+        {ace->GetPosition() + wxPoint(1, 1), ace},
+        {ace->GetPosition() + wxPoint(ace->GetSize().x - 1, 2), ace},
+        {king->GetPosition() + wxPoint(0, 2), king},
+        {wxPoint(-1, -1), nullptr},  // off the cards
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x);
+        EXPECT_EQ(c.card, north->CardAt(c.at));
+        send(wxEVT_MOTION, c.at);
+        EXPECT_EQ(c.card == ace, ace->IsHighlighted());
+        EXPECT_EQ(c.card == king, king->IsHighlighted());
+    }
+    send(wxEVT_MOTION, ace->GetPosition() + wxPoint(1, 1));
+    send(wxEVT_LEAVE_WINDOW, ace->GetPosition() + wxPoint(1, 1));
+    EXPECT_FALSE(ace->IsHighlighted()) << "leaving the hand leaves the card";
+    send(wxEVT_LEFT_UP, wxPoint(-1, -1));
+    EXPECT_EQ(0, host.Count("SendCard")) << "a release beside the cards plays nothing";
+    send(wxEVT_LEFT_UP, king->GetPosition() + wxPoint(1, 1));
+    EXPECT_EQ(1, host.Count("SendCard"));
+    EXPECT_EQ("SendCard 0 SK", host.calls.back());
+}
+
 TEST_F(PlayingTest, ACardThatMayNotBePlayedDoesNothing)
 {
     StartPlay();
