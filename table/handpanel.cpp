@@ -74,8 +74,8 @@ void HandPanel::CreateControls()
     Bind(wxEVT_TIMER, &HandPanel::OnTimer, this, ID_CLICK_LOCK);
     Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_ADD_CONTACT, ID_SHOW_IDENTITY);
     Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_EDIT_PARTICIPANT);
-    for (auto type : {wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION, wxEVT_ENTER_WINDOW,
-                      wxEVT_LEAVE_WINDOW})
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION,
+                      wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
         Bind(type, &HandPanel::OnMouse, this);
     if (title) {
         title->Bind(wxEVT_LEFT_DCLICK, &HandPanel::OnTitleMouse, this);
@@ -158,6 +158,15 @@ void HandPanel::OnMouse(wxMouseEvent& event)
             SendToCard(left, wxEVT_LEAVE_WINDOW, event);
         if (under)
             SendToCard(under, wxEVT_ENTER_WINDOW, event);
+    }
+    if (under && type == wxEVT_LEFT_DOWN) {
+        // A press on a card takes the keyboard from the chat, as a click on
+        // a window of its own would: Alt with a suit's initial then reaches
+        // the menu bar instead of typing the suit's symbol into the chat.
+        if (!HasFocus())
+            SetFocusIgnoringChildren();
+        event.Skip();
+        return;
     }
     if (under && (type == wxEVT_LEFT_UP || type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DOWN)) {
         SendToCard(under, type, event);

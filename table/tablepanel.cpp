@@ -616,7 +616,11 @@ void TablePanel::OnMouse(wxMouseEvent& event)
         } else if (event.LeftDown() && IsShowingPreviousTrick()) {
             host.ShowPreviousTrick(false);
         } else if (event.LeftUp()) {
-            host.FocusOnChat();
+            // A release over a card is the card's own: it plays the card and
+            // leaves the keyboard where the press put it.
+            const HandPanel* hand = dynamic_cast<const HandPanel*>(event.GetEventObject());
+            if (!hand || !hand->CardAt(event.GetPosition()))
+                host.FocusOnChat();
         } else if (event.RightDown()) {
             wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
             const wxPoint at = source && source != this ? ScreenToClient(source->ClientToScreen(event.GetPosition()))

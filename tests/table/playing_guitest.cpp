@@ -124,6 +124,42 @@ TEST_F(PlayingTest, TheHandsMouseReachesTheCardUnderThePointer)
     EXPECT_EQ("SendCard 0 SK", host.calls.back());
 }
 
+// A click on a card is the card's: the release plays it without sending the
+// keyboard to the chat (where Alt with a suit's initial would type a symbol
+// instead of opening the menu bar's menus), and the press takes the keyboard
+// for the hand. A release on the hand beside the cards goes to the chat.
+TEST_F(PlayingTest, AClickOnACardKeepsTheKeyboardFromTheChat)
+{
+    StartPlay();
+    Echo(W, Card(40));  // CA; dummy (North) plays next
+    HandPanel* north = Hand(N);
+    auto send = [north](wxEventType type, const wxPoint& at) {
+        wxMouseEvent event(type);
+        event.SetEventObject(north);
+        event.SetPosition(at);
+        north->GetEventHandler()->ProcessEvent(event);
+    };
+    CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
+    ASSERT_TRUE(king->IsShown());
+    const wxPoint onKing = king->GetPosition() + wxPoint(1, 1);
+    const struct {
+        const char* what;
+        wxPoint at;
+        int plays, focusOnChat;
+    } cases[] = {
+        {"beside the cards", wxPoint(-1, -1), 0, 1},
+        {"on the king", onKing, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int plays = host.Count("SendCard"), focus = host.Count("FocusOnChat");
+        send(wxEVT_LEFT_DOWN, c.at);
+        send(wxEVT_LEFT_UP, c.at);
+        EXPECT_EQ(c.plays, host.Count("SendCard") - plays);
+        EXPECT_EQ(c.focusOnChat, host.Count("FocusOnChat") - focus);
+    }
+}
+
 TEST_F(PlayingTest, ACardThatMayNotBePlayedDoesNothing)
 {
     StartPlay();
