@@ -231,9 +231,12 @@ void LabelCtrl::SetLabel(const wxString& text)
 
 bool LabelCtrl::SetFont(const wxFont& font)
 {
-    // The same font again changes nothing (told by its description:
-    // comparing wxFonts measures them).
-    if (font.IsOk() && GetFont().IsOk() && font.GetNativeFontInfoDesc() == GetFont().GetNativeFontInfoDesc())
+    // The same font again changes nothing: the same object, or the same
+    // description (comparing wxFonts measures them). Only a font set before
+    // is compared: the inherited one is the toolkit's style, asked anew at
+    // each call.
+    if (font.IsOk() && m_font.IsOk() &&
+        (font.GetRefData() == m_font.GetRefData() || font.GetNativeFontInfoDesc() == m_font.GetNativeFontInfoDesc()))
         return false;
     const bool changed = wxControl::SetFont(font);
     if (changed) {

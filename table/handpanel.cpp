@@ -150,6 +150,8 @@ void SendToCard(CardPanel* card, wxEventType type, const wxMouseEvent& event)
 void HandPanel::OnMouse(wxMouseEvent& event)
 {
     const wxEventType type = event.GetEventType();
+    // A leave into the caption window still has the pointer over the hand.
+    pointerOver = type != wxEVT_LEAVE_WINDOW || wxRect(GetClientSize()).Contains(event.GetPosition());
     CardPanel* under = type == wxEVT_LEAVE_WINDOW ? nullptr : CardAt(event.GetPosition());
     if (under != hovered) {
         CardPanel* left = hovered;
@@ -253,8 +255,23 @@ void HandPanel::RefreshCards()
 void HandPanel::RefreshState()
 {
     RestoreLostCards();
-    RefreshTitle();
+    // Every card and call refreshes the state of all four hands: the caption
+    // is painted again only when what it shows changed.
+    wxString look = CaptionLook();
+    if (look != shownCaption) {
+        shownCaption = std::move(look);
+        RefreshTitle();
+    }
     UpdateHighlights();
+}
+
+wxString HandPanel::CaptionLook() const
+{
+    return wxString::Format("%d %d %d %d %d %d %s|", chair.GetValue(), vulnerable ? 1 : 0, controller ? 1 : 0,
+                            IsPairFixed() ? 1 : 0, PlaysOwnCard() ? 1 : 0,
+                            static_cast<int>(GetTurnColour().GetRGB()),
+                            GetCaptionTextColour().GetAsString(wxC2S_HTML_SYNTAX)) +
+           GetCaptionText();
 }
 
 // ---- cards ------------------------------------------------------------------------------
@@ -453,7 +470,10 @@ void HandPanel::OnTimer(wxTimerEvent&)
 
 void HandPanel::UpdateHighlights()
 {
-    // One question to the display for the pointer, not one per card.
+    // The display is asked for the pointer (a round trip) only when it was
+    // last seen over the hand; then once, not once per card.
+    if (!pointerOver)
+        return;
     const wxPoint mouse = ScreenToClient(wxGetMousePosition());
     for (CardPanel* panel : cards) {
         if (!panel || !panel->IsShown() || !panel->GetRect().Contains(mouse))

@@ -177,6 +177,13 @@ private:
     std::function<void(const std::string&)> identityOpener;
     std::vector<std::unique_ptr<CardPanel>> ownedCards;
     CardPanel* hovered = nullptr;
+    // The pointer was last seen over the hand (its enter, motion and leave
+    // events): only then is the display asked where it is.
+    bool pointerOver = false;
+    // What the caption showed when the state was last refreshed: seat,
+    // vulnerability, turn, name and its colour, icons.
+    wxString shownCaption;
+    wxString CaptionLook() const;
 
     void OnPaint(wxPaintEvent& event);
     // The hand's mouse events: over a card they go to the card.
