@@ -47,6 +47,14 @@ protected:
             panel->GetEventHandler()->ProcessEvent(event);
         }
     }
+    // A mouse event of the hand itself at a point of it.
+    static void SendToHand(HandPanel* hand, wxEventType type, const wxPoint& at)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(hand);
+        event.SetPosition(at);
+        hand->GetEventHandler()->ProcessEvent(event);
+    }
     // The server's echo of a card.
     void Echo(int chair, const Card& card) { ASSERT_TRUE(game.MakePlay(card, Chair(chair))); }
     PlayPanel* Area() const { return panel->GetPlayArea(); }
@@ -88,12 +96,7 @@ TEST_F(PlayingTest, TheHandsMouseReachesTheCardUnderThePointer)
     StartPlay();
     Echo(W, Card(40));  // CA; dummy (North) plays next
     HandPanel* north = Hand(N);
-    auto send = [north](wxEventType type, const wxPoint& at) {
-        wxMouseEvent event(type);
-        event.SetEventObject(north);
-        event.SetPosition(at);
-        north->GetEventHandler()->ProcessEvent(event);
-    };
+    auto send = [north](wxEventType type, const wxPoint& at) { SendToHand(north, type, at); };
     CardPanel* ace = north->GetCardPanel(HandPanel::PanelIndex(Card(1)));
     CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
     ASSERT_TRUE(ace->IsShown() && king->IsShown());
@@ -133,12 +136,7 @@ TEST_F(PlayingTest, AClickOnACardKeepsTheKeyboardFromTheChat)
     StartPlay();
     Echo(W, Card(40));  // CA; dummy (North) plays next
     HandPanel* north = Hand(N);
-    auto send = [north](wxEventType type, const wxPoint& at) {
-        wxMouseEvent event(type);
-        event.SetEventObject(north);
-        event.SetPosition(at);
-        north->GetEventHandler()->ProcessEvent(event);
-    };
+    auto send = [north](wxEventType type, const wxPoint& at) { SendToHand(north, type, at); };
     CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
     ASSERT_TRUE(king->IsShown());
     const wxPoint onKing = king->GetPosition() + wxPoint(1, 1);
