@@ -38,8 +38,9 @@ void DGCardPanel::Highlight()
     if (highlighted)
         return;
     CardPanel::Highlight();
+    // Painted with the next paint of the hand, not at once: painting now
+    // would paint the whole window in the middle of a change of the game.
     Refresh(false);
-    Update();
 }
 
 void DGCardPanel::Unhighlight()
@@ -47,8 +48,9 @@ void DGCardPanel::Unhighlight()
     if (!highlighted)
         return;
     CardPanel::Unhighlight();
+    // Painted with the next paint of the hand, not at once: painting now
+    // would paint the whole window in the middle of a change of the game.
     Refresh(false);
-    Update();
 }
 
 wxString DGCardPanel::GetText() const

@@ -349,6 +349,8 @@ void TablePanel::RedrawAll()
 
 void TablePanel::ClearBoard()
 {
+    // The board is gone: nothing painted from here on may read it.
+    trickCounter->SetHistory(nullptr);
     if (tricksDocked) {
         if (tricksPanel->IsShown()) {
             tricksPanel->Hide();
