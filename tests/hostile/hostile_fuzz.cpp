@@ -15,6 +15,7 @@
 //
 // Usage (on a display): hostile_fuzz --exe PROGRAM [--seed N] [--seconds S]
 //        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M] [--probe-timeout S]
+//        [--log 1] (the program's traffic log in the finding)
 // Exit code: 0 no finding, 1 a finding, 2 the run could not be set up.
 #include "hostile/modalwatch.h"
 #include "hostile/mutator.h"
@@ -76,6 +77,7 @@ struct Options {
     int floodEvery = 12;  // batches
     int floodSize = 5000;
     milliseconds probeTimeout = 90s;
+    bool log = false;  // the program's traffic log in its output
 };
 
 // ---- the server side ---------------------------------------------------------------
@@ -389,8 +391,10 @@ public:
         IsolateFromTheOutside(program);
         std::vector<std::string> args = {"-C", "TS", "-u", "player", "-p", "s3cret", "--port",
                                          std::to_string(peer.Port())};
-        if (!options.replay.empty())
-            args.push_back("-log");  // a replay is short: its log shows what happened
+        if (!options.replay.empty() || options.log)
+            args.push_back("-log");
+        if (options.log)
+            args.push_back("-debug");  // each message received in the log  // a replay is short: its log shows what happened
         if (!program.Start(args)) {
             std::cerr << "the program did not start\n";
             return 2;
@@ -625,6 +629,8 @@ int main(int argc, char** argv)
             options.replay = value;
         else if (name == "--probe-timeout")
             options.probeTimeout = seconds(std::stoi(value));
+        else if (name == "--log")
+            options.log = value == "1";
         else if (name == "--rss-limit-mb")
             options.rssLimitMb = std::stol(value);
         else {
