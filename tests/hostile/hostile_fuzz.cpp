@@ -392,9 +392,7 @@ public:
         std::vector<std::string> args = {"-C", "TS", "-u", "player", "-p", "s3cret", "--port",
                                          std::to_string(peer.Port())};
         if (!options.replay.empty() || options.log)
-            args.push_back("-log");
-        if (options.log)
-            args.push_back("-debug");  // each message received in the log  // a replay is short: its log shows what happened
+            args.push_back("-log");  // a replay is short: its log shows what happened
         if (!program.Start(args)) {
             std::cerr << "the program did not start\n";
             return 2;
@@ -519,7 +517,11 @@ private:
                "that many copies):\n";
         for (const auto& [copies, message] : sinceProbe)
             out << (copies == 1 ? "M " : "F " + std::to_string(copies) + " ") << hostile::Escape(message) << "\n";
-        out << "---- the program's output (end) ----\n" << Tail(logPath, 20000) << "\n";
+        out << "---- the program's output (end; all of it in " << path << ".log) ----\n" << Tail(logPath, 20000) << "\n";
+        {
+            std::ifstream whole(logPath, std::ios::binary);
+            std::ofstream(path + ".log", std::ios::binary) << whole.rdbuf();
+        }
         std::cout << "seed " << options.seed << ": FINDING: " << finding << " (see " << path << ")" << std::endl;
         return false;
     }
