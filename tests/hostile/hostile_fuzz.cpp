@@ -59,6 +59,8 @@ constexpr int CMD_SYSTEM_MESSAGE = 19;
 constexpr int CMD_LOGOUT = 25;
 constexpr int SRV_UPDATE_CLIENT = 1056;
 constexpr int PROBE_BASE = 870000;  // system-message ids the client does not know
+// What a probe behind a flood may wait more for each message of the flood.
+constexpr milliseconds FLOOD_MESSAGE_BOUND = 40ms;
 // Floods are of messages that ask the user nothing: a question for each of
 // 5000 messages would only measure how fast questions are answered.
 const std::vector<int> FLOOD_CODES = {2,    10,   11,   16,   17,   22,   30,   32,   41,   44,   45,
@@ -452,13 +454,17 @@ private:
         return Probe();
     }
 
-    bool Probe()
+    // The probe after a batch; after a flood the client first handles every
+    // message of it (each may rebuild a window, slow under the sanitizers),
+    // so the bound grows with the messages still waiting before the probe.
+    bool Probe(long waiting = 0)
     {
         const int id = PROBE_BASE + (probeCount++ % 100000);
         const std::string mark = "[" + std::to_string(id) + "]";
-        if (!peer.Send(Notation("19|" + std::to_string(id)), options.probeTimeout))
+        const milliseconds bound = options.probeTimeout + waiting * FLOOD_MESSAGE_BOUND;
+        if (!peer.Send(Notation("19|" + std::to_string(id)), bound))
             return Lost("the probe could not be sent");
-        const auto deadline = steady_clock::now() + options.probeTimeout;
+        const auto deadline = steady_clock::now() + bound;
         Frame frame;
         while (peer.Next(frame, deadline)) {
             // As a game server does: the keep-alive is acknowledged.
@@ -470,8 +476,8 @@ private:
                 return Healthy();
             }
         }
-        return Lost("probe " + std::to_string(id) + " not answered within " +
-                    std::to_string(options.probeTimeout.count() / 1000) + " s");
+        return Lost("probe " + std::to_string(id) + " not answered within " + std::to_string(bound.count() / 1000) +
+                    " s");
     }
 
     // The connection went or a probe went unanswered: a program that ended
@@ -541,7 +547,8 @@ private:
         const auto end = steady_clock::now() + seconds(options.seconds);
         while (steady_clock::now() < end) {
             ++figures.batches;
-            if (figures.batches % options.floodEvery == 0) {
+            const bool flooded = figures.batches % options.floodEvery == 0;
+            if (flooded) {
                 const std::string message = mutator.Valid(FLOOD_CODES);
                 sinceProbe.clear();
                 sinceProbe.emplace_back(options.floodSize, message);
@@ -558,7 +565,7 @@ private:
                     ++figures.mutated;
                 }
             }
-            if (!Probe())
+            if (!Probe(flooded ? options.floodSize : 0))
                 return 1;
         }
         return 0;
