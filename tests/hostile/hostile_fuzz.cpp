@@ -8,7 +8,8 @@
 // Modal questions are answered as they come (closed, as with the close box).
 //
 // It stops at the first finding: a sanitizer report in the program's output,
-// a probe not answered in time, a program that ended, or a resident size
+// a probe not answered in time by a program gone idle (one still working
+// gets more time, up to ten minutes), a program that ended, or a resident size
 // beyond the limit. The finding, with the seed and the messages since the
 // last answered probe, goes to OUT/finding-seed<N>.txt; --replay sends the
 // messages of such a file again after the same log-on.
@@ -79,6 +80,7 @@ struct Options {
     int floodEvery = 12;  // batches
     int floodSize = 5000;
     milliseconds probeTimeout = 90s;
+    milliseconds probeTimeLimit = 600s;  // for a client that keeps working
     bool log = false;  // the program's traffic log in its output
 };
 
@@ -268,6 +270,23 @@ long ResidentKb(pid_t pid)
     return 0;
 }
 
+// The processor time the program has used (user and system), in clock ticks.
+long CpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t name = stat.rfind(')');  // the command name may hold spaces
+    if (name == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(name + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15)
+            ticks += std::strtol(field.c_str(), nullptr, 10);
+    return ticks;
+}
+
 class Watcher {
 public:
     Watcher(const Desktop& desktop, pid_t pid, std::string logPath, long rssLimitKb)
@@ -353,6 +372,7 @@ struct Figures {
     long batches = 0;
     long probes = 0;
     long sessions = 0;
+    long slowProbes = 0;  // bounds extended for a client still working
 };
 
 std::string Tail(const std::string& path, std::size_t bytes)
@@ -406,7 +426,8 @@ public:
         const int result = options.replay.empty() ? Fuzz() : Replay();
         std::cout << "seed " << options.seed << ": " << (figures.mutated + figures.flooded) << " messages sent ("
                   << figures.mutated << " mutated, " << figures.flooded << " in floods), " << figures.batches
-                  << " batches, " << figures.probes << " probes answered, " << figures.sessions << " sessions, "
+                  << " batches, " << figures.probes << " probes answered (" << figures.slowProbes
+                  << " waits extended), " << figures.sessions << " sessions, "
                   << watcher.Answered() << " questions answered, peak " << watcher.PeakKb() / 1024 << " MB, "
                   << (result == 1 ? "a finding" : result == 0 ? "no finding" : "not set up") << std::endl;
         watch = nullptr;
@@ -464,20 +485,39 @@ private:
         const milliseconds bound = options.probeTimeout + waiting * FLOOD_MESSAGE_BOUND;
         if (!peer.Send(Notation("19|" + std::to_string(id)), bound))
             return Lost("the probe could not be sent");
-        const auto deadline = steady_clock::now() + bound;
+        // A client that is still working when the bound passes (it used at
+        // least half a processor over the last stretch: slow under the
+        // sanitizers on a busy machine) gets more time, up to a limit; one
+        // that sits idle without answering has stalled.
+        const auto start = steady_clock::now();
+        auto deadline = start + bound;
+        long ticks = CpuTicks(program->Pid());
         Frame frame;
-        while (peer.Next(frame, deadline)) {
-            // As a game server does: the keep-alive is acknowledged.
-            if (frame.code == CMD_CONNECTION_TEST)
-                peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
-            if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
-                ++figures.probes;
-                sinceProbe.clear();
-                return Healthy();
+        for (;;) {
+            if (peer.Next(frame, deadline)) {
+                // As a game server does: the keep-alive is acknowledged.
+                if (frame.code == CMD_CONNECTION_TEST)
+                    peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
+                if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
+                    ++figures.probes;
+                    sinceProbe.clear();
+                    return Healthy();
+                }
+                continue;
             }
+            if (!peer.Connected() || steady_clock::now() < deadline)
+                break;
+            const long now = CpuTicks(program->Pid());
+            const long stretch = duration_cast<seconds>(bound).count() * sysconf(_SC_CLK_TCK);
+            const bool working = now - ticks >= stretch / 2;
+            ticks = now;
+            if (!working || steady_clock::now() - start >= options.probeTimeLimit)
+                break;
+            ++figures.slowProbes;
+            deadline = steady_clock::now() + bound;
         }
-        return Lost("probe " + std::to_string(id) + " not answered within " + std::to_string(bound.count() / 1000) +
-                    " s");
+        return Lost("probe " + std::to_string(id) + " not answered within " +
+                    std::to_string(duration_cast<seconds>(steady_clock::now() - start).count()) + " s");
     }
 
     // The connection went or a probe went unanswered: a program that ended
