@@ -93,6 +93,31 @@ wxColour ButtonPanel::GetBrushColour() const
     return highlighted ? cyan.ChangeLightness(130) : cyan;
 }
 
+wxSize ButtonPanel::GetLabelRoom(int width) const
+{
+    if (label.empty())
+        return wxSize(LABEL_MARGIN_X, LABEL_MARGIN_Y);
+    wxBitmap bitmap(1, 1);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(GetFont());
+    WrappedText text(&dc);
+    const int tick = ticked ? static_cast<int>(GetClientSize().y * 0.6) : 0;
+    text.width = width - tick - LABEL_MARGIN_X;
+    text.Wrap(label);
+    return wxSize(text.widest + tick + LABEL_MARGIN_X, text.totalHeight + LABEL_MARGIN_Y);
+}
+
+wxSize ButtonPanel::FitLabel(const wxSize& least) const
+{
+    for (int width = least.x; width <= 2 * least.x; width += 10) {
+        const wxSize room = GetLabelRoom(width);
+        if (room.y <= least.y && room.x <= width)
+            return wxSize(width, least.y);
+    }
+    const wxSize room = GetLabelRoom(least.x);
+    return wxSize(std::max(least.x, room.x), std::max(least.y, room.y));
+}
+
 void ButtonPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -128,7 +153,7 @@ void ButtonPanel::Draw(wxDC& dc)
             mem.SetFont(GetFont());
             mem.SetTextForeground(GetForegroundColour());
             WrappedText text(&mem);
-            text.width = w - t - 20;
+            text.width = w - t - LABEL_MARGIN_X;
             text.Wrap(label);
             x = (t + w - text.widest) >> 1;
             y = (h - text.totalHeight) >> 1;
@@ -187,4 +212,16 @@ void ButtonPanel::OnLeftUp(wxMouseEvent& event)
         if (!self) return;
     }
     Refresh();
+}
+
+void FitButtonLabels(std::initializer_list<ButtonPanel*> buttons, const wxSize& least)
+{
+    wxSize size = least;
+    for (const ButtonPanel* button : buttons) {
+        const wxSize fitted = button->FitLabel(least);
+        size.x = std::max(size.x, fitted.x);
+        size.y = std::max(size.y, fitted.y);
+    }
+    for (ButtonPanel* button : buttons)
+        button->SetMinSize(size);
 }

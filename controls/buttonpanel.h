@@ -9,6 +9,8 @@
 // directly and call Refresh.
 #include <wx/panel.h>
 
+#include <initializer_list>
+
 class ButtonPanel : public wxPanel {
 public:
     enum { MOUSE_PRESSED = 0x01, MOUSE_HOVER = 0x10 };
@@ -27,6 +29,14 @@ public:
     bool Enable(bool enable = true) override;
 
     int GetMouseState() const { return mouseState; }
+
+    // The size the face needs to show the whole label wrapped at `width`:
+    // the wrapped block and the margins around it.
+    wxSize GetLabelRoom(int width) const;
+    // The smallest size, from `least` up, that shows the whole label: wider
+    // first (up to twice the width) so that the label keeps within the
+    // height, then taller.
+    wxSize FitLabel(const wxSize& least) const;
 
     // The face colour for the current state, and the brush colour that the
     // mouse state puts on it.
@@ -53,6 +63,14 @@ private:
     int mouseState = 0;
     wxString label;
 
+    // Room around the label: left and right together, above and below together.
+    static constexpr int LABEL_MARGIN_X = 20;
+    static constexpr int LABEL_MARGIN_Y = 8;
+
     wxDECLARE_DYNAMIC_CLASS(ButtonPanel);
     wxDECLARE_EVENT_TABLE();
 };
+
+// Gives the buttons of a row one minimum size: `least` (in pixels of the
+// window), grown until every label shows whole.
+void FitButtonLabels(std::initializer_list<ButtonPanel*> buttons, const wxSize& least);

@@ -231,6 +231,13 @@ void LabelCtrl::SetLabel(const wxString& text)
 
 bool LabelCtrl::SetFont(const wxFont& font)
 {
+    // The same font again changes nothing: the same object, or the same
+    // description (comparing wxFonts measures them). Only a font set before
+    // is compared: the inherited one is the toolkit's style, asked anew at
+    // each call.
+    if (font.IsOk() && m_font.IsOk() &&
+        (font.GetRefData() == m_font.GetRefData() || font.GetNativeFontInfoDesc() == m_font.GetNativeFontInfoDesc()))
+        return false;
     const bool changed = wxControl::SetFont(font);
     if (changed) {
         InvalidateBestSize();
@@ -333,15 +340,35 @@ void LabelCtrl::Draw(wxDC& dc)
     if (w <= 0 || h <= 0) return;
 
     // The off-screen bitmap has the window's logical size at the display's
-    // scale, so text is laid out in window coordinates and stays sharp.
-    wxBitmap bitmap;
-    bitmap.CreateWithDIPSize(w, h, BitmapScale(dc));
-    wxMemoryDC mem(bitmap);
-    mem.SetBackground(wxBrush(GetBackgroundColour()));
-    mem.Clear();
-    mem.SetFont(GetFont());
-    mem.SetTextForeground(GetForegroundColour());
-    const int th = DrawParagraphs(mem, w).y;
+    // scale, so text is laid out in window coordinates and stays sharp. It
+    // is kept while nothing it shows changes: laying text out and drawing it
+    // is most of a repaint.
+    Rendering wanted;
+    wanted.label = label;
+    wanted.font = GetFont().IsOk() ? GetFont().GetNativeFontInfoDesc() : wxString();
+    wanted.size = wxSize(w, h);
+    wanted.scale = BitmapScale(dc);
+    wanted.foreground = GetForegroundColour();
+    wanted.background = GetBackgroundColour();
+    wanted.style = GetWindowStyleFlag();
+    wanted.wrap = wrap;
+    wanted.selfScaling = controlsvc::SelfScaling();
+    const wchar_t suits[4] = {SPADES, HEARTS, DIAMONDS, CLUBS};
+    for (int i = 0; i < 4; ++i)
+        wanted.symbols[i] = controlsvc::SuitSymbolColourOn(wxUniChar(suits[i]), wanted.background);
+    if (!rendered.bitmap.IsOk() || !rendered.SameAs(wanted)) {
+        wanted.bitmap.CreateWithDIPSize(w, h, wanted.scale);
+        wxMemoryDC mem(wanted.bitmap);
+        mem.SetBackground(wxBrush(wanted.background));
+        mem.Clear();
+        mem.SetFont(GetFont());
+        mem.SetTextForeground(wanted.foreground);
+        wanted.textHeight = DrawParagraphs(mem, w).y;
+        mem.SelectObject(wxNullBitmap);
+        rendered = wanted;
+    }
+    wxMemoryDC mem(rendered.bitmap);
+    const int th = rendered.textHeight;
 
     const int top = (GetWindowStyleFlag() & CENTRE_BLOCK) ? (h - th) >> 1 : 0;
     dc.SetBackground(wxBrush(GetBackgroundColour()));

@@ -15,6 +15,7 @@
 // The drawing routines are usable on their own: DrawTabbedText draws
 // tab-separated columns with inline suit symbols on any device context (the
 // label list box and result lists use it).
+#include <wx/bitmap.h>
 #include <wx/control.h>
 
 #include <vector>
@@ -95,9 +96,33 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
+    // What a paint drew off-screen, and what it depends on.
+    struct Rendering {
+        wxString label;
+        wxString font;  // its description
+        wxSize size;
+        double scale = 1.0;
+        wxColour foreground;
+        wxColour background;
+        long style = 0;
+        bool wrap = false;
+        bool selfScaling = false;
+        wxColour symbols[4];
+        wxBitmap bitmap;
+        int textHeight = 0;
+        bool SameAs(const Rendering& other) const
+        {
+            return label == other.label && font == other.font && size == other.size && scale == other.scale &&
+                   foreground == other.foreground && background == other.background && style == other.style &&
+                   wrap == other.wrap && selfScaling == other.selfScaling && symbols[0] == other.symbols[0] &&
+                   symbols[1] == other.symbols[1] && symbols[2] == other.symbols[2] && symbols[3] == other.symbols[3];
+        }
+    };
+
     wxString label;
     int lastWidth = -1;
     int lastHeight = -1;
+    Rendering rendered;
 
     wxDECLARE_DYNAMIC_CLASS(LabelCtrl);
     wxDECLARE_EVENT_TABLE();

@@ -1,8 +1,7 @@
 #include "controls/labellistbox.h"
 
-#include <algorithm>
-
 #include "controls/controlservices.h"
+#include "controls/scrollbars.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -31,12 +30,7 @@ bool LabelListBox::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
                           const wxString& name)
 {
     if (!wxVListBox::Create(parent, id, pos, size, style, name)) return false;
-    // Never squeezed below the room its scroll bar needs (GTK reports a
-    // failed size assertion for a smaller one).
-    const wxSize least(48, 48);
-    const wxSize minimum = GetMinSize();
-    SetMinSize(wxSize(minimum.x == wxDefaultCoord ? least.x : std::max(minimum.x, least.x),
-                      minimum.y == wxDefaultCoord ? least.y : std::max(minimum.y, least.y)));
+    KeepRoomForScrollBars(*this);
     SetValidator(validator);
     if (!items.empty()) Append(items);
     return true;

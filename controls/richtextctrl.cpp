@@ -179,28 +179,7 @@ void RichTextCtrl::WriteLine(const Line& line)
 
 void RichTextCtrl::AppendLine(const wxString& text, const wxColour& colour, const wxString& prefix)
 {
-    const wxRichTextRange selection = GetSelectionRange();
-    const long lastBefore = GetLastPosition();
-    MoveEnd();
-    SelectNone();
-
-    BeginSuppressUndo();
-    WriteLine({text, colour, prefix});
-    LayoutContent();
-
-    // Keep a selection the user made (not an empty one, nor one of everything).
-    const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
-    if (selection.GetLength() > 0 && selection.GetStart() >= 0 && !everything)
-        SetSelectionRange(selection);
-
-    if (lineLimit > 0 && GetNumberOfLines() > lineLimit) {
-        for (int i = 0; i < TRIM_LINES && GetNumberOfLines() > 1; ++i)
-            Remove(0, GetLineLength(0) + 1);
-    }
-    EndSuppressUndo();
-
-    if (autoScroll) ScrollToEnd();
-    Refresh();
+    AppendLines({{text, colour, prefix}});
 }
 
 size_t RichTextCtrl::LinesTrimmed(size_t existing, size_t added, int limit)
@@ -266,11 +245,24 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     SelectNone();
 
     // The paragraphs are built and linked into the buffer directly: writing
-    // through the control costs a pass over the whole buffer per run.
+    // through the control costs a pass over the whole buffer per run. Only
+    // the new paragraphs are laid out: the old lines that the limit removes
+    // take their height with them and the lines kept move up by it.
     wxRichTextBuffer& buffer = GetBuffer();
+    const bool laidOut = existing > 0 && !buffer.IsDirty() && laidOutWidth == GetClientSize().x;
     if (existing == 0) buffer.DeleteChildren();
+    int removedHeight = 0;
+    if (dropOld > 0 && dropOld < buffer.GetChildCount()) {
+        const wxRichTextObject* firstKept = buffer.GetChild(dropOld);
+        removedHeight = firstKept->GetPosition().y - buffer.GetChild(0)->GetPosition().y;
+    }
     for (size_t i = 0; i < dropOld && buffer.GetChildCount() > 0; ++i)
         buffer.RemoveChild(buffer.GetChild(0), true);
+    if (removedHeight != 0) {
+        for (wxRichTextObject* kept : buffer.GetChildren())
+            kept->Move(kept->GetPosition() - wxPoint(0, removedHeight));
+    }
+    const size_t kept = buffer.GetChildCount();
     wxRichTextAttr base;
     base.SetFont(GetFont());
     for (size_t i = skipNew; i < lines.size(); ++i) {
@@ -285,9 +277,17 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         buffer.AppendChild(paragraph);
     }
     buffer.UpdateRanges();
-    buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
+    if (laidOut && kept > 0 && kept < buffer.GetChildCount())
+        buffer.Invalidate(wxRichTextRange(buffer.GetChild(kept)->GetRange().GetStart(), buffer.GetOwnRange().GetEnd()));
+    else
+        buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
     SetCaretPosition(GetLastPosition() - 1);
     LayoutContent();
+    if (laidOutWidth != GetClientSize().x) {
+        // The scroll bar came or went: every line wraps to the new width.
+        buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
+        LayoutContent();
+    }
 
     // A selection the user made survives where the old lines stay.
     const bool everything = selection.GetStart() <= 0 && selection.GetEnd() >= lastBefore;
@@ -301,6 +301,8 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
 {
     layoutDpi = wxRichTextCtrl::GetDPI();
+    if (GetBuffer().IsDirty() || onlyVisibleRect)
+        laidOutWidth = GetClientSize().x;
     const bool done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
     layoutDpi = wxSize();
     return done;

@@ -127,6 +127,7 @@ private:
     bool flushPending = false;
     wxTimer* resumeTimer = nullptr;
     wxSize layoutDpi;  // the resolution while a layout runs, else unset
+    int laidOutWidth = -1;  // the client width of the last layout
 
     wxDECLARE_EVENT_TABLE();
 };

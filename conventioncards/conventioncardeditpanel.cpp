@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
 #include "controls/richtextctrl.h"
+#include "controls/scrollbars.h"
 #include "controls/textctrl.h"
 #include "conventioncards/openingrules.h"
 #include "model/conventioncarddefaults.h"
@@ -214,6 +215,9 @@ void ConventionCardEditPanel::CreateControls()
                                     wxVSCROLL | wxBORDER_NONE, "panel");
     top->Add(cardPage, 1, wxEXPAND | wxALL, 5);
     cardPage->SetScrollRate(1, 1);
+    // The sections at the foot of the card lie below the edge of a small
+    // window: the scroll bar shows it.
+    KeepScrollBarsInSight(*cardPage);
     auto* page = new wxBoxSizer(wxVERTICAL);
     cardPage->SetSizer(page);
 

@@ -117,6 +117,15 @@ void ActivityFrontPanel::UpdateTexts()
     infoButton->SetLabel(Tr("FMAIN_TOURNAMENT_INFO"));
     tablesButton->SetLabel(Tr("FMAIN_VIEW_TABLES"));
     teamsButton->SetLabel(Tr("BUTTON_NEW_TEAMS"));
+    FitButtons();
+}
+
+void ActivityFrontPanel::FitButtons()
+{
+    // The size of the size setting, grown where a label (in this language
+    // and font) would not show whole.
+    const int width = config && config->sizeIndex >= 1 ? 160 : 140;
+    FitButtonLabels({infoButton, tablesButton, teamsButton}, FromDIP(wxSize(width, 50)));
 }
 
 void ActivityFrontPanel::UpdateAppearance()
@@ -128,11 +137,9 @@ void ActivityFrontPanel::UpdateAppearance()
     nameLabel->SetFont(RelativeFont(GetParent(), 3, 700));
     countdownLabel->SetFont(RelativeFont(GetParent(), 3, 700));
     captionLabel->SetFont(RelativeFont(GetParent(), 0, 700));
-    for (ButtonPanel* button : {infoButton, tablesButton, teamsButton}) {
+    for (ButtonPanel* button : {infoButton, tablesButton, teamsButton})
         button->SetFont(RelativeFont(GetParent(), 0, 700));
-        const int width = config && config->sizeIndex >= 1 ? 160 : 140;
-        button->SetMinSize(FromDIP(wxSize(width, 50)));
-    }
+    FitButtons();
     Layout();
 }
 

@@ -65,6 +65,8 @@ public:
 
 private:
     void CreateControls();
+    // One size for the three buttons, large enough for every label.
+    void FitButtons();
     void OnPaint(wxPaintEvent& event);
 
     wxStaticText* titleLabel = nullptr;

@@ -118,7 +118,7 @@ bool TablesFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     entries[0].Set(wxACCEL_NORMAL, WXK_F6, ID_CLOSE);
     SetAcceleratorTable(wxAcceleratorTable(1, entries));
     UpdateTexts();
-    if (auto* top = wxDynamicCast(parent, wxTopLevelWindow))
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("TablesFrame");
     if (!config || !config->LoadSizeAndPosition(this, GetName())) {
@@ -527,7 +527,7 @@ void TablesFrame::OnCloseWindow(wxCloseEvent& event)
         return;
     }
     event.Veto();
-    auto* parent = wxDynamicCast(GetParent(), wxTopLevelWindow);
+    auto* parent = dynamic_cast<wxTopLevelWindow*>(GetParent());
     if (!parent || !parent->IsIconized())
         Hide();
 }

@@ -197,7 +197,7 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     SetSizer(sizer);
     panel->SetPartnerName(partner);
     SetName("Chat" + partner);
-    if (auto* owner = wxDynamicCast(parent, wxTopLevelWindow))
+    if (auto* owner = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(owner->GetIcons());
     panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
     panel->GetTopBox()->Bind(wxEVT_CHECKBOX,

@@ -87,7 +87,7 @@ void ClientFrame::OnMenu(wxCommandEvent& event)
         // A key of the window's accelerator table arrives here without the
         // menu: an item that cannot be used does nothing, and a check item
         // turns over as a click would.
-        const bool fromMenu = wxDynamicCast(event.GetEventObject(), wxMenu) != nullptr;
+        const bool fromMenu = dynamic_cast<wxMenu*>(event.GetEventObject()) != nullptr;
         bool carryOut = true;
         if (item && !fromMenu) {
             if (!item->IsEnabled())

@@ -98,6 +98,10 @@ void CommandData::NextField()
     const char* base = text_.data();
     for (std::size_t i = cursor_; i < size; ++i) {
         const char ch = base[i];
+        // Every separator is a control character below 0x07: one test
+        // passes over the text of a field.
+        if (static_cast<unsigned char>(ch) > static_cast<unsigned char>(COUNT_END))
+            continue;
         if (ch == FIELD_END) {
             field_ = std::string_view(base + cursor_, i - cursor_);
             cursor_ = i + 1;

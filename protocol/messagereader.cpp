@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-bool MessageReader::ParseNumber(const std::string& field, int& value)
+bool MessageReader::ParseNumber(std::string_view field, int& value)
 {
     if (field.empty()) {
         value = 0;
@@ -24,10 +24,12 @@ int MessageReader::Int(const char* what)
 {
     if (!FieldsRemain())
         throw MalformedMessage(std::string("missing field: ") + what);
-    const std::string field = data_.GetString();
+    // The field is read in place: a number costs no copy.
+    data_.NextField();
+    const std::string_view field = data_.CurrentField();
     int value = 0;
     if (!ParseNumber(field, value))
-        throw MalformedMessage(std::string("not a number in field ") + what + ": '" + field + "'");
+        throw MalformedMessage(std::string("not a number in field ") + what + ": '" + std::string(field) + "'");
     return value;
 }
 

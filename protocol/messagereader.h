@@ -12,6 +12,7 @@
 // record end or the message end; when present they must still be numbers.
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "protocol/commanddata.h"
 
@@ -51,7 +52,7 @@ public:
     // A field as a protocol number: an optional '-' and decimal digits,
     // nothing else; an empty field is 0. False for anything else or a value
     // outside the 32-bit range.
-    static bool ParseNumber(const std::string& field, int& value);
+    static bool ParseNumber(std::string_view field, int& value);
 
 private:
     CommandData& data_;

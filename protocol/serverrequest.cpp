@@ -148,6 +148,15 @@ void ServerRequest::DropBuffer(const char* prefix)
     buffer_[0] = '\0';
 }
 
+void ServerRequest::DropMessage(const char* prefix)
+{
+    const char* start = buffer_.data() + head_;
+    const void* end = std::memchr(start, CommandData::MESSAGE_END, length_);
+    const std::size_t n = end ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : length_;
+    core.Print(std::string(prefix) + " (data='" + std::string(start, strnlen(start, n)) + "')");
+    SkipRestOfDroppedMessage();
+}
+
 bool ServerRequest::SkipRestOfDroppedMessage()
 {
     const char* start = buffer_.data() + head_;
@@ -226,8 +235,11 @@ void ServerRequest::ProcessBuffer()
             break;
         }
         if (state == CD_TOO_LONG) {
-            DropBuffer("Out of buffer");
-            break;
+            // Only the over-long message goes: the messages behind it in
+            // the buffer (already whole) are handled as usual.
+            ++count;
+            DropMessage("Out of buffer");
+            continue;
         }
         if (state == CD_NOT_UTF8) {
             ++count;

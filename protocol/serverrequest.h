@@ -239,6 +239,9 @@ private:
     void ResetActivityTables();
     // Logs the buffer with the line's prefix and empties it.
     void DropBuffer(const char* prefix);
+    // Logs the message at the front of the buffer with the line's prefix and
+    // removes it (up to its end and count), keeping the messages behind it.
+    void DropMessage(const char* prefix);
     // The buffered bytes as text (up to a NUL).
     std::string BufferText() const;
     // Removes n bytes from the front of the buffered bytes.

@@ -189,15 +189,19 @@ void BTBasePanel::UpdateHeaders()
 {
     if (!headers[0])
         return;
-    wxFont font = GetFont();
-    font.SetWeight(wxFONTWEIGHT_BOLD);
-    int boldWidth = 0;
-    {
+    // Each card and each call comes here: the toolkit is asked to measure
+    // only when the panel's font is another one.
+    const wxFont source = GetFont();
+    if (!headerFont.IsOk() || source.GetRefData() != headerFontSource.GetRefData()) {
+        headerFontSource = source;
+        headerFont = source;
+        headerFont.SetWeight(wxFONTWEIGHT_BOLD);
         wxClientDC dc(this);
-        dc.SetFont(font);
-        boldWidth = dc.GetTextExtent(wxString('E', 40)).x;
+        dc.SetFont(headerFont);
+        headerBoldWidth = dc.GetTextExtent(wxString('E', 40)).x;
     }
-    const bool wide = HeadersFitNames(boldWidth, GetClientSize().x);
+    const wxFont& font = headerFont;
+    const bool wide = HeadersFitNames(headerBoldWidth, GetClientSize().x);
     for (int column = 0; column < 4; ++column) {
         const Chair seat = SeatOfColumn(viewChair, column);
         wxString text = playerNames[seat.GetValue()];

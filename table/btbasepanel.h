@@ -129,6 +129,11 @@ private:
     void ScrollToEnd();
 
     LabelCtrl* headers[4] = {};
+    // The headers' bold font and the width of 40 letters in it, measured
+    // again only when the panel's font changes (the font it was made from).
+    wxFont headerFontSource;
+    wxFont headerFont;
+    int headerBoldWidth = 0;
     wxScrolled<wxPanel>* scrolled = nullptr;
     wxFlexGridSizer* grid = nullptr;
     bool follow = true;

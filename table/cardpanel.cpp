@@ -1,16 +1,24 @@
 #include "table/cardpanel.h"
 
-#include <wx/dcclient.h>
+#include <wx/sizer.h>
+#include <wx/window.h>
 
-bool CardPanel::Create(wxWindow* parent, const Card& value, const wxPoint& pos, const wxSize& size, long style,
-                       const wxString& name)
+#include <algorithm>
+
+bool CardPanel::Create(wxWindow* parentWindow, const Card& value, const wxPoint&, const wxSize&, long,
+                       const wxString&)
 {
+    parent = parentWindow;
     card = value;
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    wxPanel::Create(parent, wxID_ANY, pos, size, style, name);
-    Bind(wxEVT_PAINT, &CardPanel::OnPaint, this);
     UpdateLabel();
     return true;
+}
+
+void CardPanel::AddTo(wxSizer* sizer, int flag)
+{
+    const wxSize size = EffectiveMinSize();
+    item = sizer->Add(std::max(0, size.x), std::max(0, size.y), 0, flag, 0);
+    item->Show(shown);
 }
 
 void CardPanel::Reset()
@@ -19,8 +27,7 @@ void CardPanel::Reset()
     backShown = false;
     overlapped = false;
     leftNeighbour = nullptr;
-    if (GetHandle())
-        UpdateLabel();
+    UpdateLabel();
 }
 
 void CardPanel::SetCard(const Card& value)
@@ -68,16 +75,87 @@ bool CardPanel::SetFanPlace(bool isOverlapped, CardPanel* neighbour)
     return true;
 }
 
+bool CardPanel::Show(bool show)
+{
+    if (shown == show)
+        return false;
+    if (shown)
+        Refresh(false);  // the place it leaves
+    shown = show;
+    if (item)
+        item->Show(show);
+    if (shown)
+        Refresh(false);
+    return true;
+}
+
+bool CardPanel::IsShown() const
+{
+    return shown;
+}
+
+wxRect CardPanel::GetRect() const
+{
+    return item ? item->GetRect() : wxRect();
+}
+
+wxRect CardPanel::GetScreenRect() const
+{
+    const wxRect rect = GetRect();
+    return parent ? wxRect(parent->ClientToScreen(rect.GetPosition()), rect.GetSize()) : rect;
+}
+
+wxSize CardPanel::EffectiveMinSize() const
+{
+    // As a window's: the fixed size where one is set, the best size else.
+    if (minSize.x >= 0 && minSize.y >= 0)
+        return minSize;
+    const wxSize best = GetBestSize();
+    return wxSize(minSize.x >= 0 ? minSize.x : best.x, minSize.y >= 0 ? minSize.y : best.y);
+}
+
+void CardPanel::InvalidateBestSize()
+{
+    Place(EffectiveMinSize());
+}
+
+void CardPanel::SetMinSize(const wxSize& size)
+{
+    minSize = size;
+    Place(EffectiveMinSize());
+}
+
+void CardPanel::Place(const wxSize& size)
+{
+    if (!item)
+        return;
+    const wxSize wanted(std::max(0, size.x), std::max(0, size.y));
+    if (item->GetMinSize() == wanted)
+        return;
+    // A new spacer is shown: the card's own flag stays.
+    item->AssignSpacer(wanted);
+    item->Show(shown);
+}
+
+void CardPanel::Refresh(bool eraseBackground)
+{
+    if (parent && shown && item) {
+        const wxRect rect = GetRect();
+        if (!rect.IsEmpty())
+            parent->RefreshRect(rect, eraseBackground);
+    }
+}
+
+void CardPanel::Update()
+{
+    if (parent)
+        parent->Update();
+}
+
 void CardPanel::UpdateLabel()
 {
     if (backShown)
-        SetLabel("back");
+        label = "back";
     else
-        SetLabel(card.IsCard() ? wxString(card.ToString()) : wxString());
-}
-
-void CardPanel::OnPaint(wxPaintEvent&)
-{
-    wxPaintDC dc(this);
-    Paint(dc);
+        label = card.IsCard() ? wxString(card.ToString()) : wxString();
 }

@@ -7,6 +7,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/window.h>
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ CCCardPanel::CCCardPanel(wxWindow* parent, const Card& value, const wxPoint& pos
 {
     Reset();
     Create(parent, value, pos, size, style, name);
-    wxClientDC dc(this);
+    wxClientDC dc(parent);
     displayScale = std::max(1.0, dc.GetContentScaleFactor());
     SetCard(value);
 }
@@ -69,7 +70,8 @@ void CCCardPanel::SetExcludedRegion(const wxRegion& region, const wxWindow* refe
 {
     wxRegion moved(region);
     if (reference) {
-        const wxPoint offset = reference->GetScreenPosition() - GetScreenPosition();
+        const wxPoint offset = reference == GetParent() ? -GetPosition()
+                                                        : reference->GetScreenPosition() - GetScreenRect().GetPosition();
         moved.Offset(offset.x, offset.y);
     }
     excluded = moved;
@@ -90,30 +92,29 @@ void CCCardPanel::Paint(wxDC& dc)
         picture = tabledraw::CardPicture(card, displayScale);
         InvalidateBestSize();
     }
-    if (!excluded.IsEmpty()) {
-        wxRegion visible(0, 0, size.x, size.y);
-        visible.Subtract(excluded);
-        dc.SetDeviceClippingRegion(visible);
-    }
-    tabledraw::PaintBuffer buffer(dc, size, scale, GetTableColour());
-    wxMemoryDC& mdc = buffer.dc;
+    // The hand gives a dc with the origin at the card and clipped to it.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(GetTableColour()));
+    dc.DrawRectangle(0, 0, size.x, size.y);
     if (leftNeighbour) {
         // The neighbour's card continues under this card's rounded corners,
         // so the fan looks like one piece.
         const wxColour under = leftNeighbour->IsPlayed()        ? PlayedTint()
                                : leftNeighbour->IsHighlighted() ? HighlightTint()
                                                                 : *wxWHITE;
-        mdc.SetBrush(wxBrush(under));
-        mdc.SetPen(*wxBLACK_PEN);
-        mdc.DrawRectangle(-1, 0, size.x / 2, size.y);
+        dc.SetBrush(wxBrush(under));
+        dc.SetPen(*wxBLACK_PEN);
+        dc.DrawRectangle(-1, 0, size.x / 2, size.y);
     }
     if (picture.IsOk()) {
         if (card.played || highlighted) {
             wxImage image = picture.ConvertToImage();
             TintImage(image, card.played ? PlayedTint() : HighlightTint());
-            mdc.DrawBitmap(wxBitmap(image, -1, picture.GetScaleFactor()), 0, 0, true);
+            dc.DrawBitmap(wxBitmap(image, -1, picture.GetScaleFactor()), 0, 0, true);
         } else {
-            mdc.DrawBitmap(picture, 0, 0, true);
+            dc.DrawBitmap(picture, 0, 0, true);
         }
     }
+    dc.SetPen(wxNullPen);
+    dc.SetBrush(wxNullBrush);
 }

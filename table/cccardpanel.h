@@ -1,10 +1,10 @@
 #pragma once
 // CCCardPanel: a card of the cards view, drawn from the image store. In a
-// hand the pictures overlap in one fan made of side-by-side windows: an
-// overlapped card's panel is only as wide as the card spacing and draws the
-// left strip of its picture, the rightmost card's panel is the whole
-// picture. So the mouse always lies over the panel of the card it sees, and
-// no hit test is needed. A card with rank 0 shows the back.
+// hand the pictures overlap in one fan made of side-by-side places: an
+// overlapped card's place is only as wide as the card spacing and shows the
+// left strip of its picture, the rightmost card's place is the whole
+// picture. So the mouse always lies over the place of the card it sees. A
+// card with rank 0 shows the back.
 #include "table/cardpanel.h"
 
 #include <wx/bitmap.h>
@@ -21,9 +21,9 @@ public:
     void ShowBack() override;
     void Paint(wxDC& dc) override;
 
-    // The part of the panel that painting leaves alone (the hand's caption
-    // lies there). With a reference window the region is given in that
-    // window's coordinates.
+    // The part of the card that painting leaves alone (the hand's caption
+    // lies there), in the card's coordinates. With a reference window the
+    // region is given in that window's coordinates.
     void SetExcludedRegion(const wxRegion& region, const wxWindow* reference);
     const wxRegion& GetExcludedRegion() const { return excluded; }
 

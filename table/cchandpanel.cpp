@@ -39,10 +39,10 @@ void CCHandPanel::CreateControls()
     for (int k = 0; k < 4; ++k) {
         rows[k] = new wxBoxSizer(wxHORIZONTAL);
         for (int i = 0; i < 13; ++i) {
-            auto* panel = new CCCardPanel(this, Card(13 * k + i + 1), wxDefaultPosition, wxDefaultSize,
-                                          wxTAB_TRAVERSAL | wxCLIP_CHILDREN, "CCCardPanel");
+            auto* panel = Adopt(new CCCardPanel(this, Card(13 * k + i + 1), wxDefaultPosition, wxDefaultSize,
+                                                wxTAB_TRAVERSAL | wxCLIP_CHILDREN, "CCCardPanel"));
             panel->Hide();
-            rows[k]->Add(panel, 0, wxEXPAND, 0);
+            panel->AddTo(rows[k], wxEXPAND);
             cards[13 * k + i] = panel;
         }
     }

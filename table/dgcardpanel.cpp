@@ -6,13 +6,14 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/window.h>
 
 namespace {
 
-wxFont CellFont(const wxWindow* window)
+// The font of the hand's cells.
+wxFont CellFont(const wxWindow* hand)
 {
-    const wxWindow* parent = window->GetParent() ? window->GetParent() : window;
-    return fonts ? fonts->GetRelativeFont(parent, 0, 400) : parent->GetFont();
+    return fonts ? fonts->GetRelativeFont(hand, 0, 400) : hand->GetFont();
 }
 
 }  // namespace
@@ -37,8 +38,9 @@ void DGCardPanel::Highlight()
     if (highlighted)
         return;
     CardPanel::Highlight();
+    // Painted with the next paint of the hand, not at once: painting now
+    // would paint the whole window in the middle of a change of the game.
     Refresh(false);
-    Update();
 }
 
 void DGCardPanel::Unhighlight()
@@ -46,8 +48,9 @@ void DGCardPanel::Unhighlight()
     if (!highlighted)
         return;
     CardPanel::Unhighlight();
+    // Painted with the next paint of the hand, not at once: painting now
+    // would paint the whole window in the middle of a change of the game.
     Refresh(false);
-    Update();
 }
 
 wxString DGCardPanel::GetText() const
@@ -59,7 +62,9 @@ wxString DGCardPanel::GetText() const
 
 wxSize DGCardPanel::DoGetBestClientSize() const
 {
-    const wxFont font = CellFont(this);
+    if (!GetParent())
+        return wxSize(0, 0);
+    const wxFont font = CellFont(GetParent());
     const int points = font.GetPointSize();
     int baseWidth = points;
     int baseHeight = points;
@@ -70,13 +75,33 @@ wxSize DGCardPanel::DoGetBestClientSize() const
             baseHeight = spade.GetLogicalHeight() - 1;
         }
     }
-    wxClientDC dc(const_cast<DGCardPanel*>(this));
+    wxClientDC dc(GetParent());
     dc.SetFont(font);
     const wxSize text = dc.GetTextExtent("pP");
     int height = std::max(baseHeight, text.y);
     if (height != -1)
         height = static_cast<int>(height * 1.1);
     return wxSize(baseWidth + text.x, height);
+}
+
+const DGCardPanel::Metrics& DGCardPanel::MetricsFor(wxDC& dc)
+{
+    // The font and the text sizes only change with the hand's font and the
+    // text: measuring text is most of a cell's drawing.
+    // (Fonts are told apart by their description: comparing wxFonts
+    // measures them.)
+    const wxFont font = CellFont(GetParent());
+    const wxString key = font.GetNativeFontInfoDesc();
+    const wxString text = GetText();
+    if (!metrics.font.IsOk() || metrics.key != key || metrics.text != text) {
+        metrics.font = font;
+        metrics.key = key;
+        metrics.text = text;
+        dc.SetFont(font);
+        metrics.letter = dc.GetTextExtent("W");
+        metrics.extent = text.empty() ? wxSize() : dc.GetTextExtent(text);
+    }
+    return metrics;
 }
 
 void DGCardPanel::Paint(wxDC& dc)
@@ -87,31 +112,33 @@ void DGCardPanel::Paint(wxDC& dc)
     const wxColour foreground = GetForegroundColour();
     const wxColour background = GetBackgroundColour();
     const double s = tabledraw::Scale(dc);
-    tabledraw::PaintBuffer buffer(dc, size, s, background);
-    wxMemoryDC& mdc = buffer.dc;
-    if (!backShown) {
-        mdc.SetFont(CellFont(this));
+    // The hand gives a dc with the origin at the card and clipped to it.
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(background));
+    dc.DrawRectangle(0, 0, size.x, size.y);
+    if (backShown)
+        return;
+    const Metrics& measured = MetricsFor(dc);
+    dc.SetFont(measured.font);
+    const wxSize& w = measured.letter;
+    const int half = static_cast<int>(0.5 * s);
+    // The box of a card neither played nor highlighted is drawn in the
+    // background colour on the background: it shows nothing.
+    if (card.played || highlighted) {
         if (card.played) {
-            mdc.SetPen(wxPen(background, 1));
-            mdc.SetBrush(wxBrush(background.ChangeLightness(96)));
-        } else if (highlighted) {
-            mdc.SetPen(wxPen(HighlightColour()));
-            mdc.SetBrush(wxBrush(HighlightColour()));
+            dc.SetPen(wxPen(background, 1));
+            dc.SetBrush(wxBrush(background.ChangeLightness(96)));
         } else {
-            mdc.SetPen(wxPen(background));
-            mdc.SetBrush(wxBrush(background));
+            dc.SetPen(wxPen(HighlightColour()));
+            dc.SetBrush(wxBrush(HighlightColour()));
         }
-        const wxSize w = mdc.GetTextExtent("W");
         const int boxWidth = static_cast<int>(w.x * 1.5);
         const int boxHeight = static_cast<int>(w.y * 1.3);
-        const int half = static_cast<int>(0.5 * s);
-        mdc.DrawRoundedRectangle((size.x - boxWidth) >> 1, (size.y + half - boxHeight) >> 1, boxWidth, boxHeight,
-                                 boxHeight * 0.25);
-        const wxString text = GetText();
-        if (!text.empty()) {
-            mdc.SetTextForeground(card.played ? HighlightColour() : foreground);
-            const wxSize extent = mdc.GetTextExtent(text);
-            mdc.DrawText(text, (size.x - extent.x) / 2, (size.y - half - w.y) / 2);
-        }
+        dc.DrawRoundedRectangle((size.x - boxWidth) >> 1, (size.y + half - boxHeight) >> 1, boxWidth, boxHeight,
+                                boxHeight * 0.25);
+    }
+    if (!measured.text.empty()) {
+        dc.SetTextForeground(card.played ? HighlightColour() : foreground);
+        dc.DrawText(measured.text, (size.x - measured.extent.x) / 2, (size.y - half - w.y) / 2);
     }
 }

@@ -5,6 +5,8 @@
 // with its back shown is an empty cell.
 #include "table/cardpanel.h"
 
+#include <wx/font.h>
+
 class DGCardPanel : public CardPanel {
 public:
     DGCardPanel(wxWindow* parent, const Card& card, const wxPoint& pos = wxDefaultPosition,
@@ -27,5 +29,15 @@ protected:
     wxSize DoGetBestClientSize() const override;
 
 private:
+    struct Metrics {
+        wxFont font;
+        wxString key;  // the font's description
+        wxString text;
+        wxSize letter;  // of "W": the size of the box
+        wxSize extent;  // of the text
+    };
+    const Metrics& MetricsFor(wxDC& dc);
+
     bool showDash = false;
+    Metrics metrics;
 };

@@ -48,15 +48,16 @@ void DGHandPanel::CreateControls()
         symbols[k] = new SymbolPanel(this, wxID_ANY, k + 1, wxDefaultPosition, wxDefaultSize, 0, "staticText");
         rows[k] = new wxBoxSizer(wxHORIZONTAL);
         for (int i = 0; i < 13; ++i) {
-            auto* panel = new DGCardPanel(this, Card(13 * k + i + 1), wxDefaultPosition, wxDefaultSize,
-                                          wxTAB_TRAVERSAL, "DGCardPanel");
+            auto* panel = Adopt(new DGCardPanel(this, Card(13 * k + i + 1), wxDefaultPosition, wxDefaultSize,
+                                                wxTAB_TRAVERSAL, "DGCardPanel"));
             panel->Hide();
-            rows[k]->Add(panel, 0, wxEXPAND, 0);
+            panel->AddTo(rows[k], wxEXPAND);
             cards[13 * k + i] = panel;
         }
-        voids[k] = new DGCardPanel(this, Card(), wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "DGCardPanel");
+        voids[k] = Adopt(new DGCardPanel(this, Card(), wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
+                                         "DGCardPanel"));
         voids[k]->Hide();
-        rows[k]->Add(voids[k], 0, wxEXPAND, 0);
+        voids[k]->AddTo(rows[k], wxEXPAND);
     }
     captionSpacer = grid->Add(10, 10);
     grid->AddStretchSpacer(1);
@@ -92,17 +93,22 @@ void DGHandPanel::UpdateAppearance()
             title->SetSize(wxSize(size.x, rowHeight));
         for (int k = 0; k < 4; ++k) {
             symbols[k]->SetMinSize(wxSize(rowHeight, rowHeight));
+            std::array<CardPanel*, 14> row{};
+            for (int i = 0; i < 13; ++i)
+                row[i] = cards[13 * k + i];
+            row[13] = voids[k];
             int shown = 0;
-            for (const wxSizerItem* item : rows[k]->GetChildren())
-                if (item->GetWindow() && item->GetWindow()->IsShown())
+            for (const CardPanel* cell : row)
+                if (cell && cell->IsShown())
                     ++shown;
-            const double cell = handrules::DiagramCellWidth(rowHeight, size.x, shown);
-            for (wxSizerItem* item : rows[k]->GetChildren())
-                if (wxWindow* window = item->GetWindow())
-                    window->SetMinSize(wxSize(static_cast<int>(cell), rowHeight));
+            const double width = handrules::DiagramCellWidth(rowHeight, size.x, shown);
+            for (CardPanel* cell : row)
+                if (cell)
+                    cell->SetMinSize(wxSize(static_cast<int>(width), rowHeight));
         }
     }
     Layout();
+    Refresh(false);
 }
 
 void DGHandPanel::UpdateCards(const CHand* hand)
@@ -152,8 +158,10 @@ void DGHandPanel::HideCards()
 bool DGHandPanel::RemoveCard(const Card& card)
 {
     const bool changed = HandPanel::RemoveCard(card);
-    if (changed)
+    if (changed) {
         Layout();
+        Refresh(false);
+    }
     RefreshTitle();
     return changed;
 }
@@ -179,10 +187,12 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     const int H = size.y;
     const int r = rowHeight > 0 ? rowHeight : std::max(1, (H - 5) / 5);
     const int c = r + 2 * SYMBOL_BORDER;
-    const double s = tabledraw::Scale(dc);
     const int display = std::max(1, static_cast<int>(tabledraw::DisplayScale()));
-    tabledraw::PaintBuffer buffer(dc, size, s, background.IsOk() ? background : GetParent()->GetBackgroundColour());
-    wxMemoryDC& mdc = buffer.dc;
+    // The hand's paint gives an off-screen dc: the caption is drawn on it.
+    wxDC& mdc = dc;
+    mdc.SetPen(*wxTRANSPARENT_PEN);
+    mdc.SetBrush(wxBrush(background.IsOk() ? background : GetParent()->GetBackgroundColour()));
+    mdc.DrawRectangle(0, 0, W, H);
     mdc.SetFont(GetFont());
     mdc.SetPen(wxPen(*wxBLACK, display));
     const wxRect frame(0, 0, W, H);

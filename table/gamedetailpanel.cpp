@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "app/urls.h"
+#include "controls/scrollbars.h"
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/history.h"
@@ -86,6 +87,9 @@ void GameDetailPanel::CreateControls()
                                     wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
     scrolled->SetMinSize(wxSize(300, 400));
     scrolled->SetScrollRate(50, 50);
+    // The page is taller than the window: its scroll bar shows that the
+    // directors' buttons and the tricks lie further down.
+    KeepScrollBarsInSight(*scrolled);
     panelSizer->Add(scrolled, 1, wxEXPAND);
 
     column = new wxBoxSizer(wxVERTICAL);

@@ -16,10 +16,12 @@
 #include "table/handrules.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "table/tabledrawing.h"
 #include "table/titlepanel.h"
 
 #include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/region.h>
 #include <wx/utils.h>
 
 #include <exception>
@@ -72,8 +74,9 @@ void HandPanel::CreateControls()
     Bind(wxEVT_TIMER, &HandPanel::OnTimer, this, ID_CLICK_LOCK);
     Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_ADD_CONTACT, ID_SHOW_IDENTITY);
     Bind(wxEVT_MENU, &HandPanel::OnMenu, this, ID_EDIT_PARTICIPANT);
-    Bind(wxEVT_LEFT_DCLICK, &HandPanel::OnRightClick, this);
-    Bind(wxEVT_RIGHT_DOWN, &HandPanel::OnTitleMouse, this);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_MOTION,
+                      wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
+        Bind(type, &HandPanel::OnMouse, this);
     if (title) {
         title->Bind(wxEVT_LEFT_DCLICK, &HandPanel::OnTitleMouse, this);
         title->Bind(wxEVT_RIGHT_DOWN, &HandPanel::OnTitleMouse, this);
@@ -94,7 +97,89 @@ void HandPanel::OnSize(wxSizeEvent& event)
 void HandPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
-    PaintTitle(dc);
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    // The caption and the cards are drawn off-screen and reach the window in
+    // one copy: every picture drawn on the window itself is a transfer to
+    // the display of its own.
+    tabledraw::PaintBuffer buffer(dc, size, tabledraw::Scale(dc),
+                                  background.IsOk() ? background : GetBackgroundColour());
+    PaintTitle(buffer.dc);
+    PaintCards(buffer.dc, GetUpdateRegion());
+}
+
+void HandPanel::PaintCards(wxDC& dc, const wxRegion& damaged)
+{
+    for (const std::unique_ptr<CardPanel>& card : ownedCards) {
+        if (!card->IsShown())
+            continue;
+        const wxRect place = card->GetRect();
+        if (place.IsEmpty() || (!damaged.IsEmpty() && damaged.Contains(place) == wxOutRegion))
+            continue;
+        dc.SetClippingRegion(place);
+        dc.SetDeviceOrigin(place.x, place.y);
+        card->Paint(dc);
+        dc.SetDeviceOrigin(0, 0);
+        dc.DestroyClippingRegion();
+    }
+}
+
+CardPanel* HandPanel::CardAt(const wxPoint& point) const
+{
+    for (const std::unique_ptr<CardPanel>& card : ownedCards)
+        if (card->IsShown() && card->GetRect().Contains(point))
+            return card.get();
+    return nullptr;
+}
+
+namespace {
+
+// Hands a mouse event of the hand on to a card as the card's own.
+void SendToCard(CardPanel* card, wxEventType type, const wxMouseEvent& event)
+{
+    wxMouseEvent forwarded(event);
+    forwarded.SetEventType(type);
+    forwarded.SetEventObject(card);
+    forwarded.SetPosition(event.GetPosition() - card->GetPosition());
+    card->ProcessEvent(forwarded);
+}
+
+}  // namespace
+
+void HandPanel::OnMouse(wxMouseEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    // A leave into the caption window still has the pointer over the hand.
+    pointerOver = type != wxEVT_LEAVE_WINDOW || wxRect(GetClientSize()).Contains(event.GetPosition());
+    CardPanel* under = type == wxEVT_LEAVE_WINDOW ? nullptr : CardAt(event.GetPosition());
+    if (under != hovered) {
+        CardPanel* left = hovered;
+        hovered = under;
+        if (left)
+            SendToCard(left, wxEVT_LEAVE_WINDOW, event);
+        if (under)
+            SendToCard(under, wxEVT_ENTER_WINDOW, event);
+    }
+    if (under && type == wxEVT_LEFT_DOWN) {
+        // A press on a card takes the keyboard from the chat, as a click on
+        // a window of its own would: Alt with a suit's initial then reaches
+        // the menu bar instead of typing the suit's symbol into the chat.
+        if (!HasFocus())
+            SetFocusIgnoringChildren();
+        event.Skip();
+        return;
+    }
+    if (under && (type == wxEVT_LEFT_UP || type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DOWN)) {
+        SendToCard(under, type, event);
+        return;
+    }
+    if (type == wxEVT_LEFT_DCLICK)
+        OnRightClick(event);
+    else if (type == wxEVT_RIGHT_DOWN)
+        OnTitleMouse(event);
+    else
+        event.Skip();
 }
 
 // ---- the record and the player ------------------------------------------------------
@@ -170,8 +255,23 @@ void HandPanel::RefreshCards()
 void HandPanel::RefreshState()
 {
     RestoreLostCards();
-    RefreshTitle();
+    // Every card and call refreshes the state of all four hands: the caption
+    // is painted again only when what it shows changed.
+    wxString look = CaptionLook();
+    if (look != shownCaption) {
+        shownCaption = std::move(look);
+        RefreshTitle();
+    }
     UpdateHighlights();
+}
+
+wxString HandPanel::CaptionLook() const
+{
+    return wxString::Format("%d %d %d %d %d %d %s|", chair.GetValue(), vulnerable ? 1 : 0, controller ? 1 : 0,
+                            IsPairFixed() ? 1 : 0, PlaysOwnCard() ? 1 : 0,
+                            static_cast<int>(GetTurnColour().GetRGB()),
+                            GetCaptionTextColour().GetAsString(wxC2S_HTML_SYNTAX)) +
+           GetCaptionText();
 }
 
 // ---- cards ------------------------------------------------------------------------------
@@ -368,9 +468,13 @@ void HandPanel::OnTimer(wxTimerEvent&)
 
 void HandPanel::UpdateHighlights()
 {
-    const wxPoint mouse = wxGetMousePosition();
+    // The display is asked for the pointer (a round trip) only when it was
+    // last seen over the hand; then once, not once per card.
+    if (!pointerOver)
+        return;
+    const wxPoint mouse = ScreenToClient(wxGetMousePosition());
     for (CardPanel* panel : cards) {
-        if (!panel || !panel->IsShown() || !panel->GetScreenRect().Contains(mouse))
+        if (!panel || !panel->IsShown() || !panel->GetRect().Contains(mouse))
             continue;
         const bool playable = !IsClickLocked() && controller && controller->CanPlayCard(panel->GetCard(), chair);
         if (playable && !panel->IsHighlighted()) {

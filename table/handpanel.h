@@ -8,6 +8,11 @@
 // (CCHandPanel, DGHandPanel) create the caption window and the card panels,
 // lay the cards out and paint the caption.
 //
+// The card panels are no windows: the hand owns them, paints the shown ones
+// after its caption in its own paint (only those in the damaged area), and
+// passes the mouse events over a card to that card (entering and leaving it
+// as the pointer moves).
+//
 // Card panel i holds suit i / 13 + 1 (clubs first) and rank i % 13 + 1
 // (ace first). The hand reads its cards from the play record; it keeps no
 // copy of the board.
@@ -32,6 +37,7 @@ class TableController;
 class TitlePanel;
 class User;
 class wxBoxSizer;
+class wxRegion;
 
 class HandPanel : public wxPanel, public Carousel::Observer {
 public:
@@ -110,6 +116,8 @@ public:
     static int PanelIndex(const Card& card) { return (card.suit - 1) * 13 + (card.rank - 1); }
     // The shown card panels, left to right and top to bottom.
     std::vector<CardPanel*> GetShownCards() const;
+    // The shown card under a point of the hand; null when none.
+    CardPanel* CardAt(const wxPoint& point) const;
     int GetSuitCount(int suit) const { return suit >= 1 && suit <= 4 ? suitCounts[suit - 1] : 0; }
     wxTimer* GetClickLock() const { return clickLock.get(); }
     // Re-evaluates the highlight of the card under the mouse pointer.
@@ -129,6 +137,16 @@ public:
     void OnTitleMouse(wxMouseEvent& event);
 
 protected:
+    // Takes ownership of a card panel that the style made.
+    template <class T>
+    T* Adopt(T* card)
+    {
+        ownedCards.emplace_back(card);
+        return card;
+    }
+    // Paints the shown cards that meet the damaged area (empty: all), each
+    // with the origin at its place and clipped to it.
+    void PaintCards(wxDC& dc, const wxRegion& damaged);
     // Suits in the order the style shows them (left to right, or top down).
     virtual std::array<int, 4> ShownSuitOrder() const = 0;
     // The record shown: the game's live record, or a stored one.
@@ -157,8 +175,19 @@ private:
     CHistory* record = nullptr;
     bool showsLive = false;
     std::function<void(const std::string&)> identityOpener;
+    std::vector<std::unique_ptr<CardPanel>> ownedCards;
+    CardPanel* hovered = nullptr;
+    // The pointer was last seen over the hand (its enter, motion and leave
+    // events): only then is the display asked where it is.
+    bool pointerOver = false;
+    // What the caption showed when the state was last refreshed: seat,
+    // vulnerability, turn, name and its colour, icons.
+    wxString shownCaption;
+    wxString CaptionLook() const;
 
     void OnPaint(wxPaintEvent& event);
+    // The hand's mouse events: over a card they go to the card.
+    void OnMouse(wxMouseEvent& event);
     void OnCardMouse(wxMouseEvent& event);
     void OnRightClick(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);

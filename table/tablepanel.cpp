@@ -349,6 +349,8 @@ void TablePanel::RedrawAll()
 
 void TablePanel::ClearBoard()
 {
+    // The board is gone: nothing painted from here on may read it.
+    trickCounter->SetHistory(nullptr);
     if (tricksDocked) {
         if (tricksPanel->IsShown()) {
             tricksPanel->Hide();
@@ -616,7 +618,11 @@ void TablePanel::OnMouse(wxMouseEvent& event)
         } else if (event.LeftDown() && IsShowingPreviousTrick()) {
             host.ShowPreviousTrick(false);
         } else if (event.LeftUp()) {
-            host.FocusOnChat();
+            // A release over a card is the card's own: it plays the card and
+            // leaves the keyboard where the press put it.
+            const HandPanel* hand = dynamic_cast<const HandPanel*>(event.GetEventObject());
+            if (!hand || !hand->CardAt(event.GetPosition()))
+                host.FocusOnChat();
         } else if (event.RightDown()) {
             wxWindow* source = dynamic_cast<wxWindow*>(event.GetEventObject());
             const wxPoint at = source && source != this ? ScreenToClient(source->ClientToScreen(event.GetPosition()))

@@ -36,13 +36,17 @@ std::string Joined(const std::vector<std::string>& texts)
     return out;
 }
 
-std::string Where(const wxWindow& window)
+std::string Where(const wxRect& rect)
 {
-    const wxRect rect = window.GetScreenRect();
     // Near the top left corner: the part of a fanned card that the next
     // card does not cover.
     const wxPoint centre(rect.x + std::min(rect.width / 2, 8), rect.y + std::min(rect.height / 2, 10));
     return "@" + std::to_string(centre.x) + "," + std::to_string(centre.y);
+}
+
+std::string Where(const wxWindow& window)
+{
+    return Where(window.GetScreenRect());
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ std::string DescribeTable(const TablePanel& panel)
         for (const CardPanel* card : hand->GetShownCards()) {
             std::string text = card->GetLabel().utf8_string();
             if (card->IsFaceShown())
-                text += Where(*card);
+                text += Where(card->GetScreenRect());
             cards.push_back(text);
         }
         out += std::string("[") + Chair(c).ToString() + " " + hand->GetPlayerName() + ": " + Joined(cards) + "] ";

@@ -32,6 +32,12 @@
 
 wxIMPLEMENT_CLASS(BoardResultFrame, wxFrame);
 
+namespace {
+
+const wxColour PAGE_BACKGROUND(255, 255, 255);
+
+}  // namespace
+
 BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                    const wxSize& size, long style)
 {
@@ -97,7 +103,6 @@ void BoardResultFrame::CreateControls()
 
     notebook = new wxNotebook(panel, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE,
                               "notebook");
-    notebook->SetBackgroundColour(wxColour(255, 255, 255));
     sizer->Add(notebook, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     playedPage = new GamePlayedPanel(notebook, ID_PLAYED, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(playedPage, "&Boards");
@@ -105,6 +110,11 @@ void BoardResultFrame::CreateControls()
     notebook->AddPage(fieldPage, "&Fields");
     detailPage = new GameDetailPanel(notebook, ID_DETAIL, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(detailPage, "Detail");
+    // The pages are white, the tabs keep the desktop's look: GTK draws no
+    // mark on the open page's tab of a coloured notebook without a border.
+    for (wxWindow* page : {static_cast<wxWindow*>(playedPage), static_cast<wxWindow*>(fieldPage),
+                           static_cast<wxWindow*>(detailPage)})
+        page->SetBackgroundColour(PAGE_BACKGROUND);
     playedPage->SetOwner(this);
     fieldPage->SetOwner(this);
     detailPage->SetOwner(this);
@@ -278,6 +288,11 @@ void BoardResultFrame::SelectGame(const CHistory* game)
     // had nothing selected yet.
     if (game && game->board && playedPage->GetSelectedBoard() != game->board)
         playedPage->MarkBoard(game->board);
+    UpdateArrows();
+}
+
+void BoardResultFrame::UpdateArrows()
+{
     previousButton->Enable(playedPage->HasPrevious());
     nextButton->Enable(playedPage->HasNext());
 }
@@ -451,6 +466,9 @@ void BoardResultFrame::UpdateBoard(const CBoard& board)
     switch (notebook->GetSelection()) {
     case PAGE_BOARDS:
         playedPage->AddOrUpdateBoard(&board, false);
+        // The list may have selected its first row, or grown past the
+        // selected one.
+        UpdateArrows();
         break;
     case PAGE_FIELD:
         if (currentGame && currentGame->board == &board)
@@ -472,8 +490,10 @@ void BoardResultFrame::UpdateGame(const CHistory& game, bool updateOnly)
     if (!GetCurrentGame())
         SelectGame(&game);
     const CHistory* currentGame = GetCurrentGame();
-    if (game.board && game.board->GetCurrentHistory() == &game)
+    if (game.board && game.board->GetCurrentHistory() == &game) {
         playedPage->ShowGame(&game, !updateOnly);
+        UpdateArrows();
+    }
     const int page = notebook->GetSelection();
     if (updateOnly) {
         if (page == PAGE_BOARDS || page == PAGE_FIELD) {
@@ -508,6 +528,7 @@ void BoardResultFrame::RemoveBoard(const CBoard& board)
         detailPage->Hide();
         SelectGame(nullptr);
     }
+    UpdateArrows();
 }
 
 void BoardResultFrame::RemoveGame(const CHistory& game)
@@ -522,6 +543,7 @@ void BoardResultFrame::RemoveGame(const CHistory& game)
     // while the field does not show that board with rows left.
     if (game.board && fieldPage->GetRowOfBoard(game.board) == 0 && game.board->GetCurrentHistory() == &game)
         playedPage->RemoveBoard(game.board);
+    UpdateArrows();
     if (currentGame != &game)
         return;
     detailPage->Clear();
@@ -549,6 +571,7 @@ void BoardResultFrame::SetMatchResult(std::shared_ptr<MatchResult> result)
     if (std::find(matchResults.begin(), matchResults.end(), result) == matchResults.end())
         matchResults.push_back(result);
     playedPage->SetMatchResult(result.get());
+    UpdateArrows();
     ChangePage(PAGE_BOARDS);
 }
 

@@ -121,6 +121,8 @@ private:
     void Reload();
     void PlaceTopCheckBox();
     void ChangePage(int page);
+    // "<" and ">" as the played list's selection allows.
+    void UpdateArrows();
     void AskForRecord(const CHistory& game);
     void ShowDetail(const CHistory& game, bool update);
     // Whether the board is one of the held activity's store.

@@ -87,6 +87,7 @@ void CarouselFrontPanel::SetTexts()
     withPartner->SetLabel(Tr("BUTTON_REGISTER_WITH_PARTNER"));
     link->SetURL(Tr("CAROUSEL_INFORMATION_HYPERLINK"));
     link->SetLabel(Tr("CAROUSEL_INFORMATION_HYPERLINK_DESC"));
+    FitButtons();
     Layout();
 }
 
@@ -100,10 +101,15 @@ void CarouselFrontPanel::UpdateFonts()
     link->SetFont(Relative(GetParent(), 0, 400));
     withPartner->SetFont(Relative(GetParent(), 0, 700));
     withoutPartner->SetFont(Relative(GetParent(), 0, 700));
-    const wxSize buttonSize = FromDIP(config && config->sizeIndex == 1 ? wxSize(160, 50) : wxSize(140, 50));
-    withPartner->SetMinSize(buttonSize);
-    withoutPartner->SetMinSize(buttonSize);
+    FitButtons();
     Layout();
+}
+
+void CarouselFrontPanel::FitButtons()
+{
+    // The size of the size setting, grown where a label would not show whole.
+    const wxSize buttonSize = FromDIP(config && config->sizeIndex == 1 ? wxSize(160, 50) : wxSize(140, 50));
+    FitButtonLabels({withPartner, withoutPartner}, buttonSize);
 }
 
 void CarouselFrontPanel::OnRegister(wxCommandEvent& event)

@@ -36,6 +36,8 @@ public:
 
 private:
     void CreateControls();
+    // One size for both buttons, large enough for both labels.
+    void FitButtons();
     void OnRegister(wxCommandEvent& event);
     void OnLink(wxHyperlinkEvent& event);
 

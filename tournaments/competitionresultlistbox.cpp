@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/language.h"
+#include "controls/scrollbars.h"
 #include "model/competition.h"
 
 #include <wx/dcclient.h>
@@ -43,6 +44,7 @@ bool CompetitionResultListBox::Create(wxWindow* parent, wxWindowID id, const wxP
 {
     if (!wxVListBox::Create(parent, id, pos, size, style, name))
         return false;
+    KeepRoomForScrollBars(*this);
     SetValidator(validator);
     return true;
 }

@@ -21,12 +21,15 @@
 #include <wx/datetime.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uri.h>
+
+#include <algorithm>
 
 using namespace tournamentinfo;
 
@@ -219,6 +222,11 @@ void TournamentInfoFrame::CreateControls()
     closedPartnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 4", wxDefaultPosition, wxSize(180, -1));
     closedPartner = new wxTextCtrl(registrationGroup, ID_CLOSED_PARTNER, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
     closedPartner->SetMaxLength(NAME_LENGTH);
+    // A name field shows a whole name of the longest kind in the font in use.
+    for (wxTextCtrl* field : {partner, closedPlayer, closedPartner}) {
+        const wxSize name = field->GetSizeFromTextSize(field->GetTextExtent(wxString('W', NAME_LENGTH)));
+        field->SetMinSize(wxSize(std::max(field->GetSize().x, name.x), -1));
+    }
     teamGrid->Add(closedPlayerLabel, 0, wxALIGN_CENTER_VERTICAL);
     teamGrid->Add(closedPlayer, 0, wxALIGN_CENTER_VERTICAL);
     teamGrid->Add(closedPartnerLabel, 0, wxALIGN_CENTER_VERTICAL);
@@ -274,6 +282,7 @@ void TournamentInfoFrame::SetTournament(std::shared_ptr<Tournament> shown)
     participantList->SetMinSize(wxSize(listWidth, -1));
     participantList->SetSize(wxSize(listWidth, participantList->GetSize().GetHeight()));
     SetSize(wxSize(listWidth + 430, 575));
+    FitParticipantRows();
     UpdateCaptions();
     validator.reset();
     if (controller) {
@@ -378,6 +387,32 @@ void TournamentInfoFrame::UpdateView()
         UpdateStatusPanel();
     }
     panel->Layout();
+    Layout();
+    FitParticipantRows();
+}
+
+void TournamentInfoFrame::FitParticipantRows()
+{
+    // Room for every participant up to a screenful of rows; the window
+    // grows as far as the screen lets it (it is kept on the screen when
+    // shown), never shrinks below what the user gave it.
+    const int rows = std::min(participantList->GetItemCount(), MAX_ROWS_SHOWN);
+    if (rows <= 0)
+        return;
+    wxRect row;
+    if (!participantList->GetItemRect(0, row) || row.height <= 0)
+        return;
+    const int heading = row.y > 0 ? row.y : row.height;
+    const int needed = heading + rows * row.height + row.height / 2;
+    const wxSize minimum = participantList->GetMinSize();
+    if (minimum.y >= needed)
+        return;
+    participantList->SetMinSize(wxSize(minimum.x, needed));
+    const wxSize best = GetBestSize();
+    const wxRect area = wxDisplay(this).GetClientArea();
+    const int height = std::min(std::max(GetSize().y, best.y), area.height);
+    if (height > GetSize().y)
+        SetSize(wxSize(GetSize().x, height));
     Layout();
 }
 

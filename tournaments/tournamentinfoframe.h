@@ -88,7 +88,12 @@ public:
     void SendRegistration(bool wantsMatching, bool hasPartner);
 
 private:
+    // Rows of participants that the list makes room for at most.
+    static constexpr int MAX_ROWS_SHOWN = 12;
+
     void CreateControls();
+    // The list tall enough for its participants (up to MAX_ROWS_SHOWN).
+    void FitParticipantRows();
     void UpdateRegistrationPanel();
     void UpdateStatusPanel();
     void OnClose(wxCloseEvent& event);

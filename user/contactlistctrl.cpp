@@ -63,9 +63,68 @@ bool ContactListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     InsertColumn(COLUMN_PRESENT, "O");
     InsertColumn(COLUMN_CODE, "C");
     UpdateTexts();
+    // Without rows yet, every column as wide as its heading: a window of
+    // the list's width shows all three.
+    FitColumns();
     Bind(wxEVT_LIST_ITEM_SELECTED, &ContactListCtrl::OnSelectionEvent, this);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &ContactListCtrl::OnSelectionEvent, this);
+    if (wxWindow* heading = GetHeadingWindow())
+        heading->Bind(wxEVT_MOTION, &ContactListCtrl::OnHeadingMotion, this);
     return true;
+}
+
+wxWindow* ContactListCtrl::GetHeadingWindow() const
+{
+    // The generic list's heading row is a child window of its own.
+#ifndef __WXMSW__
+    // The generic list's heading row is a child window of a class that the
+    // toolkit's headers do not declare: found among the children by address.
+    const void* heading = m_headerWin;
+    for (wxWindow* child : GetChildren())
+        if (heading && static_cast<const void*>(child) == heading)
+            return child;
+#endif
+    return nullptr;
+}
+
+wxString ContactListCtrl::GetHeadingTip(int column) const
+{
+    return column >= 0 && column < COLUMN_COUNT ? headingTips[column] : wxString();
+}
+
+int ContactListCtrl::GetColumnsWidth() const
+{
+    int width = 0;
+    for (int column = 0; column < GetColumnCount(); ++column)
+        width += GetColumnWidth(column);
+    return width;
+}
+
+int ContactListCtrl::ColumnAtHeading(int x) const
+{
+#ifndef __WXMSW__
+    x = CalcUnscrolledPosition(wxPoint(x, 0)).x;
+#endif
+    int left = 0;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const int right = left + GetColumnWidth(column);
+        if (x >= left && x < right)
+            return column;
+        left = right;
+    }
+    return -1;
+}
+
+void ContactListCtrl::OnHeadingMotion(wxMouseEvent& event)
+{
+    if (wxWindow* heading = GetHeadingWindow()) {
+        const wxString tip = GetHeadingTip(ColumnAtHeading(event.GetX()));
+        if (tip.empty())
+            heading->UnsetToolTip();
+        else if (!heading->GetToolTip() || heading->GetToolTipText() != tip)
+            heading->SetToolTip(tip);
+    }
+    event.Skip();
 }
 
 ContactListCtrl::~ContactListCtrl()
@@ -110,6 +169,9 @@ void ContactListCtrl::UpdateTexts()
         heading.SetText(controlsvc::Text(keys[column]));
         SetColumn(column, heading);
     }
+    headingTips[COLUMN_NAME].clear();
+    headingTips[COLUMN_PRESENT] = controlsvc::Text("FCONTACTS_COL2_TOOLTIP");
+    headingTips[COLUMN_CODE] = controlsvc::Text("FCONTACTS_COL3_TOOLTIP");
 }
 
 void ContactListCtrl::InsertContact(long row, const Contact& contact)

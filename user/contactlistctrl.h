@@ -33,8 +33,18 @@ public:
     virtual void RemoveContact(const Contact& contact);
     virtual void DeleteItem(long row);
 
-    // The three headings from their translations.
+    // The three headings from their translations; the one-letter headings
+    // of the presence and code columns explain themselves in a tooltip.
     void UpdateTexts();
+    // The tooltip of a column's heading; empty for the name column.
+    wxString GetHeadingTip(int column) const;
+    // The column under a position of the heading row (scrolled as the
+    // list); -1 beside the columns.
+    int ColumnAtHeading(int x) const;
+    // The width of all columns together.
+    int GetColumnsWidth() const;
+    // The window of the heading row (null outside the generic list).
+    wxWindow* GetHeadingWindow() const;
     // A row for a copy of the contact at that index; the columns then fit
     // the wider of heading and widest cell.
     void InsertContact(long row, const Contact& contact);
@@ -69,8 +79,10 @@ private:
     void WriteCells(long row, const Contact& contact);
     void FitColumns();
     void OnSelectionEvent(wxListEvent& event);
+    void OnHeadingMotion(wxMouseEvent& event);
 
     int sortKey = INITIAL_SORT_KEY;
+    wxString headingTips[COLUMN_COUNT];
     // While set, selection changes are not reported to the parent.
     bool quiet = false;
 

@@ -26,7 +26,10 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
+#include <wx/settings.h>
 #include <wx/weakref.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -84,7 +87,7 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     SetName("ContactsFrame");
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
     if (!config || !config->LoadSizeAndPosition(this))
-        SetSize(FromDIP(wxSize(FIRST_WIDTH, FIRST_HEIGHT)));
+        SetSize(FirstSize());
     const bool onTop = config && config->contactsOnTop;
     if (host)
         host->FloatOnParent(this, onTop);
@@ -93,6 +96,17 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     ShowLocation("[" + Tr("STR_OFFLINE") + "]", ROLE_OFFLINE);
     Layout();
     return true;
+}
+
+wxSize ContactsFrame::FirstSize() const
+{
+    // Wide enough for every column of the list beside its scroll bar, and
+    // for the row of buttons above it.
+    const wxSize least = FromDIP(wxSize(FIRST_WIDTH, FIRST_HEIGHT));
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    const int columns = list->GetColumnsWidth() + scrollBar + 2 * LIST_BORDER + (GetSize().x - GetClientSize().x);
+    const int best = GetBestSize().x;
+    return wxSize(std::max({least.x, columns, best}), least.y);
 }
 
 ContactsFrame::~ContactsFrame() = default;
@@ -130,7 +144,7 @@ void ContactsFrame::CreateControls()
     main->Add(buttonRow, 0, wxEXPAND);
 
     list = new ContactListCtrl(panel, ID_LIST, wxDefaultPosition, wxSize(-1, 60), wxLC_REPORT, "listCtrl");
-    main->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 2);
+    main->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, LIST_BORDER);
 
     main->Add(new wxStaticLine(panel, ID_LINE), 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
 

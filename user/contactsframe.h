@@ -57,6 +57,8 @@ public:
     // allows for, which would leave room for two rows.
     static constexpr int FIRST_WIDTH = 240;
     static constexpr int FIRST_HEIGHT = 320;
+    // Room on each side of the list.
+    static constexpr int LIST_BORDER = 2;
     // Colour roles of the location text.
     static constexpr int ROLE_OFFLINE = 15;
     static constexpr int ROLE_ACTIVITY = 16;
@@ -106,6 +108,8 @@ public:
 private:
     void Init();
     void CreateControls();
+    // The size of a first start, when no size was saved.
+    wxSize FirstSize() const;
     void UpdateContact(const Contact& contact);
     void SetLocation(const Contact& contact);
     void OnSearchReply(const Async& reply);

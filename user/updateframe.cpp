@@ -103,7 +103,7 @@ bool UpdateFrame::Create(wxWindow* parent, wxWindowID id, const wxString& captio
     SetFont(controlsvc::DefaultFont(400));
     CreateControls();
     LoadCaptions();
-    if (auto* top = wxDynamicCast(parent, wxTopLevelWindow)) {
+    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent)) {
         const wxIcon parentIcon = top->GetIcon();
         if (parentIcon.IsOk()) {
             wxBitmap bitmap(parentIcon);

@@ -242,7 +242,7 @@ TEST(TranslationTables, SameKeysSamePlaceholders)
 {
     const auto en = Entries(englishTable, englishTableSize);
     const auto nl = Entries(dutchTable, dutchTableSize);
-    ASSERT_EQ(en.size(), 1206u);
+    ASSERT_EQ(en.size(), 1208u);
     ASSERT_EQ(nl.size(), en.size());
     EXPECT_EQ(en.front().first, "AKQJT98765432");
     EXPECT_EQ(en.back().first, "€");

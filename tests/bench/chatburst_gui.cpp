@@ -8,7 +8,9 @@
 //   RelayoutOnce   one layout and repaint of a full view of 310 lines: the
 //                  least that showing anything new in it can cost;
 //   OneByOne/200   200 of the lines appended one at a time, each with its own
-//                  layout and repaint (the path before bursts were queued).
+//                  layout and repaint.
+// And one line arriving in a full chat (OneLineArrives) against the chat
+// rules for that line alone (RulesForOneLine).
 #include "controls/richtextctrl.h"
 #include "mainwindow/chatrouting.h"
 #include "mainwindow/communicationpanel.h"
@@ -152,6 +154,41 @@ void BM_OneByOne(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_OneByOne)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One chat line arriving in a chat of 300 lines, the way the program shows
+// it: the chat rules, the panel's queue, the flush and the repaint of what
+// changed. The chat stays at its line limit, so every tenth line also trims
+// the oldest ten.
+void BM_OneLineArrives(benchmark::State& state)
+{
+    Window window;
+    window.ShowLines(Burst(300));
+    RichTextCtrl* output = window.panel->GetOutput();
+    output->FlushLines();
+    output->Update();
+    const std::vector<ChatLine> lines = Burst(1000);
+    size_t next = 0;
+    for (auto _ : state) {
+        window.ShowLines({lines[next++ % lines.size()]});
+        output->FlushLines();
+        output->Update();
+    }
+    state.counters["lines_kept"] = output->GetNumberOfLines();
+}
+BENCHMARK(BM_OneLineArrives)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Its baseline: the chat rules for one line.
+void BM_RulesForOneLine(benchmark::State& state)
+{
+    const std::vector<ChatLine> lines = Burst(1000);
+    ChatFacts facts;
+    facts.userName = "me";
+    facts.inLobby = true;
+    size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chatrules::RouteIncoming(lines[next++ % lines.size()], facts));
+}
+BENCHMARK(BM_RulesForOneLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

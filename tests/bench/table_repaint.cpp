@@ -2,7 +2,17 @@
 // diagram view, in the middle of a board (every hand face up, an auction,
 // three tricks and a trick under way), against a baseline measured in the
 // same run: the repaint of one plain panel of the same size. Each iteration
-// invalidates every window of the view and paints it at once.
+// invalidates every window of the view and paints it at once. The cards view
+// is measured at 1280 x 720 too (against a plain panel of that size) and
+// with the settings' scale factor 2 (card pictures and buffers drawn at
+// twice the pixels).
+//
+// CardPlayed: one card played, from the game's move to the screen updated:
+// the table's reactions to the card and the repaint of what they damaged.
+//
+// With --picture=DIR the program writes the screen with each scene to
+// DIR/<scene>.png instead of measuring (to compare what is shown before and
+// after a change of the drawing).
 //
 // Runs on a display (xvfb-run -a -s '-screen 0 1600x900x24').
 #include <benchmark/benchmark.h>
@@ -23,7 +33,9 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -115,14 +127,14 @@ int CountPaints(wxWindow* window, int& counter)
 // One table view of a style in the middle of a board.
 class TableScene {
 public:
-    explicit TableScene(int viewMode)
+    explicit TableScene(int viewMode, const wxSize& size = wxSize(1600, 900))
     {
         config->viewMode = viewMode;
         modelHost.user = &user;
         ::modelHost = &modelHost;
         user.userName = "bench";
         user.chair = Chair(Chair::SPECTATOR);
-        frame = new wxFrame(nullptr, wxID_ANY, "Table", wxPoint(0, 0), wxSize(1600, 900));
+        frame = new wxFrame(nullptr, wxID_ANY, "Table", wxPoint(0, 0), size);
         host.window = frame;
         host.user = &user;
         controller = std::make_unique<TableController>(&game, host);
@@ -131,6 +143,19 @@ public:
         panel->Show();
         frame->Show();
         panel->SetSize(frame->GetClientSize());
+        NewBoard();
+        // Three tricks to West and the lead of the fourth.
+        for (int i = 0; i < 13; ++i)
+            PlayNext();
+        for (int i = 0; i < 5; ++i) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->Yield(true);
+        }
+    }
+    // A board after its auction: each seat holds one suit, West wins every
+    // trick and leads again.
+    void NewBoard()
+    {
         std::string deal;
         for (int i = 1; i <= 52; ++i)
             deal += static_cast<char>('A' + i);
@@ -138,19 +163,23 @@ public:
         game.NotifyNewBoard();
         for (int code : {15, 81, 81, 81})
             game.MakeBid(Bid(code), game.GetChairToBid());
-        // Three tricks to West and the lead of the fourth.
-        for (int t = 0; t < 3; ++t) {
-            game.MakePlay(Card(40 + t), Chair(Chair::WEST));
-            game.MakePlay(Card(1 + t), Chair(Chair::NORTH));
-            game.MakePlay(Card(14 + t), Chair(Chair::EAST));
-            game.MakePlay(Card(27 + t), Chair(Chair::SOUTH));
-        }
-        game.MakePlay(Card(43), Chair(Chair::WEST));
-        for (int i = 0; i < 5; ++i) {
-            wxTheApp->ProcessPendingEvents();
-            wxTheApp->Yield(true);
-        }
+        played = 0;
     }
+    bool BoardOver() const { return played >= 52; }
+    // Plays the next card of the board; false when the board is over.
+    bool PlayNext()
+    {
+        if (played >= 52)
+            return false;
+        static const int firstCard[4] = {40, 1, 14, 27};
+        static const int seat[4] = {Chair::WEST, Chair::NORTH, Chair::EAST, Chair::SOUTH};
+        const int trick = played / 4;
+        const int turn = played % 4;
+        game.MakePlay(Card(firstCard[turn] + trick), Chair(seat[turn]));
+        ++played;
+        return true;
+    }
+    wxFrame* GetFrame() const { return frame; }
     ~TableScene()
     {
         controller.reset();
@@ -167,11 +196,13 @@ private:
     QuietHost host;
     wxFrame* frame = nullptr;
     std::unique_ptr<TableController> controller;
+    int played = 0;
 };
 
 void BM_Baseline_PlainPanel(benchmark::State& state)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Plain", wxPoint(0, 0), wxSize(1600, 900));
+    const wxSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Plain", wxPoint(0, 0), size);
     auto* panel = new wxPanel(frame, wxID_ANY, wxDefaultPosition, frame->GetClientSize());
     panel->SetBackgroundColour(wxColour(0, 128, 0));
     frame->Show();
@@ -182,9 +213,20 @@ void BM_Baseline_PlainPanel(benchmark::State& state)
     wxTheApp->ProcessPendingEvents();
 }
 
-void BM_TableRepaint(benchmark::State& state, int viewMode)
+// The settings' scale factor for one benchmark.
+class ScaleFactor {
+public:
+    explicit ScaleFactor(float factor) : saved(config->scaleFactor) { config->scaleFactor = factor; }
+    ~ScaleFactor() { config->scaleFactor = saved; }
+
+private:
+    float saved;
+};
+
+void BM_TableRepaint(benchmark::State& state, int viewMode, wxSize size, float scale)
 {
-    TableScene scene(viewMode);
+    ScaleFactor factor(scale);
+    TableScene scene(viewMode, size);
     int paints = 0;
     CountPaints(scene.panel, paints);
     for (auto _ : state)
@@ -192,12 +234,80 @@ void BM_TableRepaint(benchmark::State& state, int viewMode)
     state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
 }
 
-void BM_TableRepaint_CardsView(benchmark::State& state) { BM_TableRepaint(state, 0); }
-void BM_TableRepaint_DiagramView(benchmark::State& state) { BM_TableRepaint(state, 1); }
+void BM_TableRepaint_CardsView(benchmark::State& state) { BM_TableRepaint(state, 0, wxSize(1600, 900), 1.0f); }
+void BM_TableRepaint_DiagramView(benchmark::State& state) { BM_TableRepaint(state, 1, wxSize(1600, 900), 1.0f); }
+void BM_TableRepaint_CardsView_1280x720(benchmark::State& state)
+{
+    BM_TableRepaint(state, 0, wxSize(1280, 720), 1.0f);
+}
+void BM_TableRepaint_CardsView_Scale2(benchmark::State& state) { BM_TableRepaint(state, 0, wxSize(1600, 900), 2.0f); }
 
-BENCHMARK(BM_Baseline_PlainPanel)->Unit(benchmark::kMillisecond);
+void BM_CardPlayed(benchmark::State& state, int viewMode)
+{
+    TableScene scene(viewMode);
+    wxWindow* frame = scene.GetFrame();
+    int paints = 0;
+    CountPaints(scene.panel, paints);
+    paints = 0;
+    int boards = 0;
+    for (auto _ : state) {
+        if (scene.BoardOver()) {
+            // A new board between two cards is not part of a card's time.
+            scene.NewBoard();
+            wxTheApp->ProcessPendingEvents();
+            frame->Update();
+            ++boards;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        scene.PlayNext();
+        wxTheApp->ProcessPendingEvents();
+        frame->Update();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+    }
+    state.counters["paints"] = benchmark::Counter(paints, benchmark::Counter::kAvgIterations);
+    state.counters["boards"] = boards;
+}
+void BM_CardPlayed_CardsView(benchmark::State& state) { BM_CardPlayed(state, 0); }
+void BM_CardPlayed_DiagramView(benchmark::State& state) { BM_CardPlayed(state, 1); }
+
+BENCHMARK(BM_Baseline_PlainPanel)->Args({1600, 900})->Args({1280, 720})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableRepaint_CardsView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableRepaint_DiagramView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRepaint_CardsView_1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRepaint_CardsView_Scale2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardPlayed_CardsView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardPlayed_DiagramView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Writes the screen with each scene to dir/<scene>.png.
+int TakePictures(const std::string& dir)
+{
+    struct Picture {
+        const char* name;
+        int viewMode;
+        wxSize size;
+        float scale;
+    };
+    const Picture pictures[] = {
+        {"cards", 0, wxSize(1600, 900), 1.0f},
+        {"diagram", 1, wxSize(1600, 900), 1.0f},
+        {"cards-1280x720", 0, wxSize(1280, 720), 1.0f},
+        {"diagram-1280x720", 1, wxSize(1280, 720), 1.0f},
+        {"cards-scale2", 0, wxSize(1600, 900), 2.0f},
+    };
+    int rc = 0;
+    for (const Picture& picture : pictures) {
+        ScaleFactor factor(picture.scale);
+        TableScene scene(picture.viewMode, picture.size);
+        RepaintTree(scene.panel);
+        for (int i = 0; i < 5; ++i)
+            wxTheApp->Yield(true);
+        const std::string file = dir + "/" + picture.name + ".png";
+        if (std::system(("import -window root '" + file + "'").c_str()) != 0)
+            rc = 1;
+    }
+    return rc;
+}
 
 class BenchApp : public wxApp {
 public:
@@ -215,6 +325,16 @@ int main(int argc, char** argv)
     setenv("HOME", dir, 1);
     setenv("XDG_CONFIG_HOME", (std::string(dir) + "/.config").c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);
+    std::string pictureDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--picture=", 10) == 0) {
+            pictureDir = argv[i] + 10;
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            break;
+        }
+    }
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv))
         return 2;
@@ -234,9 +354,13 @@ int main(int argc, char** argv)
         auto pictures = std::make_unique<Bitmaps>(*fontService, *settings);
         bitmaps = pictures.get();
         bitmaps->Prepare();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        if (!pictureDir.empty()) {
+            rc = TakePictures(pictureDir);
+        } else {
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+        }
         bitmaps = nullptr;
         fonts = nullptr;
         config = nullptr;

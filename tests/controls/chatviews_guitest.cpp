@@ -183,6 +183,40 @@ TEST_F(ChatViews, BurstLeavesTheSameTextAsOneByOne)
     }
 }
 
+// A line appended is laid out alone: the lines kept stay where they are, or
+// move up by the height of the oldest lines that the limit removes. Every
+// paragraph ends where a layout of the whole text puts it, wrapped lines and
+// trims included, and the scrolled area is the same.
+TEST_F(ChatViews, AppendedLinesSitWhereAWholeLayoutPutsThem)
+{
+    auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(300, 200));
+    view->lineLimit = 25;
+    auto places = [view] {
+        std::vector<wxRect> rects;
+        for (const wxRichTextObject* paragraph : view->GetBuffer().GetChildren())
+            rects.emplace_back(paragraph->GetPosition(), paragraph->GetCachedSize());
+        return rects;
+    };
+    int appended = 0;
+    for (int checkpoint : {1, 12, 26, 40, 63}) {
+        for (; appended < checkpoint; ++appended) {
+            const wxString text = appended % 4 == 0 ? wxString::Format("%d a line long enough to wrap twice in a view this "
+                                                                       "narrow, or even three times over", appended)
+                                                    : wxString::Format("line %d", appended);
+            view->AppendLine(text, *wxBLACK, appended % 3 == 0 ? wxString("bob") : wxString());
+        }
+        SCOPED_TRACE(checkpoint);
+        const std::vector<wxRect> appendedPlaces = places();
+        const wxSize scrolled = view->GetVirtualSize();
+        view->GetBuffer().InvalidateHierarchy(wxRICHTEXT_ALL);
+        view->LayoutContent();
+        EXPECT_EQ(places(), appendedPlaces);
+        EXPECT_EQ(view->GetVirtualSize(), scrolled);
+        EXPECT_LE(view->GetNumberOfLines(), 25);
+    }
+    view->Destroy();
+}
+
 TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
 {
     auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 300));

@@ -422,3 +422,26 @@ TEST_F(EditorTest, DutchOpeningsReadSA)
 }
 
 }  // namespace
+
+// On a small screen the card page is taller than the dialog: its scroll bar
+// stays in sight beside the sections (a scroll bar floating over them only
+// while the mouse moves gives no sign of the leads and signals rows below
+// the edge), and those rows can be scrolled to.
+TEST_F(EditorTest, TheLastSectionsOfASmallCardPageCanBeSeenAndReached)
+{
+    auto dialog = Dialog();
+    dialog->SetSize(wxSize(600, 400));
+    dialog->Show();
+    Pump();
+    ConventionCardEditPanel* panel = dialog->GetPanel();
+    wxScrolledWindow* page = panel->GetCardPage();
+    ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the card is taller than the dialog";
+    EXPECT_LT(page->GetClientSize().x, page->GetSize().x) << "the scroll bar takes room beside the sections";
+    for (int section : {4, 5}) {
+        wxTextCtrl* text = panel->GetSectionText(section);
+        const int bottom = page->CalcUnscrolledPosition(text->GetPosition()).y + text->GetSize().y;
+        EXPECT_LE(bottom, page->GetVirtualSize().y) << section;
+        EXPECT_GE(text->GetSize().y, text->GetMinSize().y) << section;
+    }
+    dialog->Hide();
+}

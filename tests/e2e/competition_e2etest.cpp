@@ -78,6 +78,8 @@ TEST(Competition, PeriodsAskedForAndShownInTheResultsWindow)
     EXPECT_NE(0u, results) << state();
     std::this_thread::sleep_for(700ms);
     Screenshot("competition-results.png");
+    // Opening the window made no size complaint of the toolkit.
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));
 
     EXPECT_TRUE(server.WaitDone(30s)) << state();
     std::vector<std::string> asked;

@@ -215,19 +215,20 @@ TEST_F(ProgramAgainstServer, ReconnectGivesUpAfterFiveRetries)
 
 TEST_F(ProgramAgainstServer, SilentServerTimesOutAndTheReconnectFollows)
 {
-    // Scale 100: two minutes without data are 1.2 s.
-    ScriptedServer server(60s);
-    server.Accept()
-        .Expect(CMD_LOGIN)
+    // Scale 100: two minutes without data are 1.2 s. The waits for the
+    // program's start and its reconnection end when they come.
+    ScriptedServer server(Patience(60s));
+    server.Accept(Patience(20s))
+        .Expect(CMD_LOGIN, {}, Patience(20s))
         .Send("9|0|alice|20|0|$")
         .Silent(2500ms)  // reads the keep-alives, answers nothing
-        .Accept(10s)
-        .Expect(CMD_LOGIN)
+        .Accept(Patience(10s))
+        .Expect(CMD_LOGIN, {}, Patience(20s))
         .Send("9|0|alice|20|0|$")
         .Silent(200ms);
     server.Start();
     Launch(server.Port(), "127.0.0.1", 100);
-    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+    ASSERT_TRUE(server.WaitDone(Patience(40s))) << testing::PrintToString(server.Failures()) << program.Log();
 
     EXPECT_EQ(2, server.Connections());
     const std::string log = program.Log();

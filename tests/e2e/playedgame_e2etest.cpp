@@ -102,6 +102,8 @@ TEST(PlayedGame, FetchedByNumberAndShown)
         EXPECT_EQ("Board Results - Match Points 7", keyboard.TitleStartingWith("Board Results - "));
     std::this_thread::sleep_for(500ms);
     Screenshot("played-game.png");
+    // Opening the window made no size complaint of the toolkit.
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));
     EXPECT_TRUE(server.WaitDone(20s)) << state();
     program.Signal(SIGTERM);
     EXPECT_EQ(0, program.Wait(20s)) << program.Log();

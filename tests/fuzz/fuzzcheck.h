@@ -22,6 +22,15 @@ inline void Check(bool holds, const std::string& what)
         Broken(what);
 }
 
+// The same, with the text made only when the promise is broken (the checks
+// run after every read, and strings cost under the sanitizers).
+template <typename MakeText>
+inline void CheckThat(bool holds, MakeText&& what)
+{
+    if (!holds)
+        Broken(what());
+}
+
 // A board never shows one card twice (across its four hands), and its
 // dealer and vulnerability are in range once a deal has been set up.
 inline void CheckBoard(const CBoard& board, const char* which)
@@ -29,18 +38,18 @@ inline void CheckBoard(const CBoard& board, const char* which)
     bool shown[53] = {};
     for (int seat = 0; seat < 4; ++seat) {
         const CHand* hand = board.GetHand(Chair(seat));
-        Check(hand != nullptr, std::string(which) + ": a seat without a hand");
+        CheckThat(hand != nullptr, [&] { return std::string(which) + ": a seat without a hand"; });
         for (const Card& card : hand->cards) {
             const int index = card.GetIndex();
             if (index == 0)
                 continue;
-            Check(!shown[index], std::string(which) + ": card " + card.ToString() + " dealt twice");
+            CheckThat(!shown[index], [&] { return std::string(which) + ": card " + card.ToString() + " dealt twice"; });
             shown[index] = true;
         }
     }
     const int dealer = board.dealer.GetValue();
-    Check(dealer == Chair::NONE || CBoard::IsValidDealer(dealer),
-          std::string(which) + ": dealer " + std::to_string(dealer));
-    Check(CBoard::IsValidVulnerability(board.vulnerability),
-          std::string(which) + ": vulnerability " + std::to_string(board.vulnerability));
+    CheckThat(dealer == Chair::NONE || CBoard::IsValidDealer(dealer),
+              [&] { return std::string(which) + ": dealer " + std::to_string(dealer); });
+    CheckThat(CBoard::IsValidVulnerability(board.vulnerability),
+              [&] { return std::string(which) + ": vulnerability " + std::to_string(board.vulnerability); });
 }

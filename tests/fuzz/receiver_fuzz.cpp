@@ -1,5 +1,7 @@
 // The message receiver and every handler behind it, fed arbitrary server
-// bytes in reads of varying size, before and after an accepted log-on.
+// bytes in reads of varying size, before and after an accepted log-on. The
+// receiver is built once and reset between inputs, so that an input of many
+// messages costs its messages, not the building of a receiver.
 //
 // Input: a mode byte (bits 0-1: in the lobby, at a table playing, connecting
 // or off-line; bit 2: the activity is a vugraph broadcast; bit 3: the traffic
@@ -18,13 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static const int states[] = {STATE_LOBBY, STATE_TABLE_PLAYING, STATE_CONNECTING, STATE_OFFLINE};
     const int state = states[data[0] & 3];
-    ReceiverContext context;
+    static ReceiverContext context;
+    context.Reset();
     context.core.user.state = state;
     context.host.activityType = (data[0] & 4) ? 4 : 0;
     context.core.debug = (data[0] & 8) != 0;
     const unsigned sizes = data[1];
     const std::string bytes(reinterpret_cast<const char*>(data + 2), size - 2);
 
+    static ScriptedTransport transport;
     std::uint32_t random = sizes * 2654435761u + 1;
     for (std::size_t at = 0; at < bytes.size();) {
         std::size_t n = bytes.size() - at;
@@ -33,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             n = std::min<std::size_t>(n, 1 + (random >> 8) % (sizes * 4u));
         }
         context.frame.holding = false;
-        ScriptedTransport transport;
-        transport.chunks.push_back(bytes.substr(at, n));
+        transport.chunks.assign(1, bytes.substr(at, n));
         context.request.HandleSocketInput(&transport);
         at += n;
 

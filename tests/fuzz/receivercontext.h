@@ -56,7 +56,9 @@ public:
     BoardStore* GetCurrentBoardStore() const override { return core.GetActivityProcess()->GetBoards(); }
 };
 
-// One receiver per input; the globals it uses are set for its lifetime.
+// The receiver and its fakes, built once and reset between inputs (as the
+// program resets them for a new connection); the globals it uses are set
+// for its lifetime.
 struct ReceiverContext {
     FuzzCore core;
     FakeFrame frame;
@@ -72,9 +74,29 @@ struct ReceiverContext {
         serverCommand = &command;
         translator = &keys;
         modelHost = &host;
+        Reset();
+    }
+
+    // What the program resets for a new connection (the receiver's buffer
+    // and tables, the sender's sequence, the game, the user, the stores),
+    // and fresh recording fakes: an input finds what the first one found.
+    void Reset()
+    {
+        request.Reset();
+        command.Reset();
+        core.game.ClearBoard();
+        core.user.Reset();
         core.user.userName = "me";
         core.user.chair = Chair::SOUTH;
+        core.activities.reset();
+        core.tournaments.reset();
+        core.cardStore.Clear();
+        core.printed.clear();
+        core.errors.clear();
+        frame = FakeFrame();
         frame.tableController.table.host = "anna";
+        settings = FakeSettings();
+        host.activityType = 0;
     }
     ~ReceiverContext()
     {
@@ -99,10 +121,10 @@ struct ReceiverContext {
     void CheckNothingHandled()
     {
         for (const std::string& call : frame.calls)
-            Check(call.rfind("LoginSucces", 0) == 0 || call.rfind("LoginFailed", 0) == 0 ||
-                      call.rfind("Config", 0) == 0,
-                  "handled before log-on: " + call);
-        Check(frame.messages.empty(), "status line before log-on: " + (frame.messages.empty() ? "" : frame.messages[0].first));
+            CheckThat(call.rfind("LoginSucces", 0) == 0 || call.rfind("LoginFailed", 0) == 0 ||
+                          call.rfind("Config", 0) == 0,
+                      [&] { return "handled before log-on: " + call; });
+        CheckThat(frame.messages.empty(), [&] { return "status line before log-on: " + frame.messages[0].first; });
         Check(frame.sent.empty(), "a command sent before log-on");
         Check(frame.tableController.calls.empty() && frame.chatHandler.calls.empty() &&
                   frame.tournamentController.calls.empty() && frame.leaveOpinion.calls.empty() &&

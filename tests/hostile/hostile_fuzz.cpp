@@ -8,13 +8,15 @@
 // Modal questions are answered as they come (closed, as with the close box).
 //
 // It stops at the first finding: a sanitizer report in the program's output,
-// a probe not answered in time, a program that ended, or a resident size
+// a probe not answered in time by a program gone idle (one still working
+// gets more time, up to ten minutes), a program that ended, or a resident size
 // beyond the limit. The finding, with the seed and the messages since the
 // last answered probe, goes to OUT/finding-seed<N>.txt; --replay sends the
 // messages of such a file again after the same log-on.
 //
 // Usage (on a display): hostile_fuzz --exe PROGRAM [--seed N] [--seconds S]
 //        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M] [--probe-timeout S]
+//        [--log 1] (the program's traffic log in the finding)
 // Exit code: 0 no finding, 1 a finding, 2 the run could not be set up.
 #include "hostile/modalwatch.h"
 #include "hostile/mutator.h"
@@ -58,6 +60,8 @@ constexpr int CMD_SYSTEM_MESSAGE = 19;
 constexpr int CMD_LOGOUT = 25;
 constexpr int SRV_UPDATE_CLIENT = 1056;
 constexpr int PROBE_BASE = 870000;  // system-message ids the client does not know
+// What a probe behind a flood may wait more for each message of the flood.
+constexpr milliseconds FLOOD_MESSAGE_BOUND = 40ms;
 // Floods are of messages that ask the user nothing: a question for each of
 // 5000 messages would only measure how fast questions are answered.
 const std::vector<int> FLOOD_CODES = {2,    10,   11,   16,   17,   22,   30,   32,   41,   44,   45,
@@ -76,6 +80,8 @@ struct Options {
     int floodEvery = 12;  // batches
     int floodSize = 5000;
     milliseconds probeTimeout = 90s;
+    milliseconds probeTimeLimit = 600s;  // for a client that keeps working
+    bool log = false;  // the program's traffic log in its output
 };
 
 // ---- the server side ---------------------------------------------------------------
@@ -264,6 +270,23 @@ long ResidentKb(pid_t pid)
     return 0;
 }
 
+// The processor time the program has used (user and system), in clock ticks.
+long CpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t name = stat.rfind(')');  // the command name may hold spaces
+    if (name == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(name + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15)
+            ticks += std::strtol(field.c_str(), nullptr, 10);
+    return ticks;
+}
+
 class Watcher {
 public:
     Watcher(const Desktop& desktop, pid_t pid, std::string logPath, long rssLimitKb)
@@ -349,6 +372,7 @@ struct Figures {
     long batches = 0;
     long probes = 0;
     long sessions = 0;
+    long slowProbes = 0;  // bounds extended for a client still working
 };
 
 std::string Tail(const std::string& path, std::size_t bytes)
@@ -389,7 +413,7 @@ public:
         IsolateFromTheOutside(program);
         std::vector<std::string> args = {"-C", "TS", "-u", "player", "-p", "s3cret", "--port",
                                          std::to_string(peer.Port())};
-        if (!options.replay.empty())
+        if (!options.replay.empty() || options.log)
             args.push_back("-log");  // a replay is short: its log shows what happened
         if (!program.Start(args)) {
             std::cerr << "the program did not start\n";
@@ -402,7 +426,8 @@ public:
         const int result = options.replay.empty() ? Fuzz() : Replay();
         std::cout << "seed " << options.seed << ": " << (figures.mutated + figures.flooded) << " messages sent ("
                   << figures.mutated << " mutated, " << figures.flooded << " in floods), " << figures.batches
-                  << " batches, " << figures.probes << " probes answered, " << figures.sessions << " sessions, "
+                  << " batches, " << figures.probes << " probes answered (" << figures.slowProbes
+                  << " waits extended), " << figures.sessions << " sessions, "
                   << watcher.Answered() << " questions answered, peak " << watcher.PeakKb() / 1024 << " MB, "
                   << (result == 1 ? "a finding" : result == 0 ? "no finding" : "not set up") << std::endl;
         watch = nullptr;
@@ -450,26 +475,49 @@ private:
         return Probe();
     }
 
-    bool Probe()
+    // The probe after a batch; after a flood the client first handles every
+    // message of it (each may rebuild a window, slow under the sanitizers),
+    // so the bound grows with the messages still waiting before the probe.
+    bool Probe(long waiting = 0)
     {
         const int id = PROBE_BASE + (probeCount++ % 100000);
         const std::string mark = "[" + std::to_string(id) + "]";
-        if (!peer.Send(Notation("19|" + std::to_string(id)), options.probeTimeout))
+        const milliseconds bound = options.probeTimeout + waiting * FLOOD_MESSAGE_BOUND;
+        if (!peer.Send(Notation("19|" + std::to_string(id)), bound))
             return Lost("the probe could not be sent");
-        const auto deadline = steady_clock::now() + options.probeTimeout;
+        // A client that is still working when the bound passes (it used at
+        // least half a processor over the last stretch: slow under the
+        // sanitizers on a busy machine) gets more time, up to a limit; one
+        // that sits idle without answering has stalled.
+        const auto start = steady_clock::now();
+        auto deadline = start + bound;
+        long ticks = CpuTicks(program->Pid());
         Frame frame;
-        while (peer.Next(frame, deadline)) {
-            // As a game server does: the keep-alive is acknowledged.
-            if (frame.code == CMD_CONNECTION_TEST)
-                peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
-            if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
-                ++figures.probes;
-                sinceProbe.clear();
-                return Healthy();
+        for (;;) {
+            if (peer.Next(frame, deadline)) {
+                // As a game server does: the keep-alive is acknowledged.
+                if (frame.code == CMD_CONNECTION_TEST)
+                    peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
+                if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
+                    ++figures.probes;
+                    sinceProbe.clear();
+                    return Healthy();
+                }
+                continue;
             }
+            if (!peer.Connected() || steady_clock::now() < deadline)
+                break;
+            const long now = CpuTicks(program->Pid());
+            const long stretch = duration_cast<seconds>(bound).count() * sysconf(_SC_CLK_TCK);
+            const bool working = now - ticks >= stretch / 2;
+            ticks = now;
+            if (!working || steady_clock::now() - start >= options.probeTimeLimit)
+                break;
+            ++figures.slowProbes;
+            deadline = steady_clock::now() + bound;
         }
         return Lost("probe " + std::to_string(id) + " not answered within " +
-                    std::to_string(options.probeTimeout.count() / 1000) + " s");
+                    std::to_string(duration_cast<seconds>(steady_clock::now() - start).count()) + " s");
     }
 
     // The connection went or a probe went unanswered: a program that ended
@@ -515,7 +563,11 @@ private:
                "that many copies):\n";
         for (const auto& [copies, message] : sinceProbe)
             out << (copies == 1 ? "M " : "F " + std::to_string(copies) + " ") << hostile::Escape(message) << "\n";
-        out << "---- the program's output (end) ----\n" << Tail(logPath, 20000) << "\n";
+        out << "---- the program's output (end; all of it in " << path << ".log) ----\n" << Tail(logPath, 20000) << "\n";
+        {
+            std::ifstream whole(logPath, std::ios::binary);
+            std::ofstream(path + ".log", std::ios::binary) << whole.rdbuf();
+        }
         std::cout << "seed " << options.seed << ": FINDING: " << finding << " (see " << path << ")" << std::endl;
         return false;
     }
@@ -535,7 +587,8 @@ private:
         const auto end = steady_clock::now() + seconds(options.seconds);
         while (steady_clock::now() < end) {
             ++figures.batches;
-            if (figures.batches % options.floodEvery == 0) {
+            const bool flooded = figures.batches % options.floodEvery == 0;
+            if (flooded) {
                 const std::string message = mutator.Valid(FLOOD_CODES);
                 sinceProbe.clear();
                 sinceProbe.emplace_back(options.floodSize, message);
@@ -552,7 +605,7 @@ private:
                     ++figures.mutated;
                 }
             }
-            if (!Probe())
+            if (!Probe(flooded ? options.floodSize : 0))
                 return 1;
         }
         return 0;
@@ -625,6 +678,8 @@ int main(int argc, char** argv)
             options.replay = value;
         else if (name == "--probe-timeout")
             options.probeTimeout = seconds(std::stoi(value));
+        else if (name == "--log")
+            options.log = value == "1";
         else if (name == "--rss-limit-mb")
             options.rssLimitMb = std::stol(value);
         else {

@@ -1,5 +1,7 @@
 #include "hostile/mutator.h"
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
@@ -134,6 +136,27 @@ std::string Mutator::Valid(const std::vector<int>& wanted)
     return list[Below(list.size())].Bytes();
 }
 
+bool Mutator::CarriesExcluded(const std::string& bytes) const
+{
+    // A junk 0x06 inside the message ends it early: what follows it (after
+    // a count, digits ended by 0x07) is read as a message of its own.
+    for (std::size_t end = bytes.find(MESSAGE_END); end != std::string::npos && end + 1 < bytes.size();
+         end = bytes.find(MESSAGE_END, end + 1)) {
+        std::size_t at = end + 1;
+        std::size_t digits = at;
+        while (digits < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[digits])))
+            ++digits;
+        if (digits < bytes.size() && bytes[digits] == '\x07')
+            at = digits + 1;
+        const std::size_t codeEnd = bytes.find_first_of(std::string("\x02\x03\x06\0", 4), at);
+        const std::string code = bytes.substr(at, codeEnd == std::string::npos ? std::string::npos : codeEnd - at);
+        if (!code.empty() && code.size() < 10 && IsNumber(code) &&
+            std::find(excluded_.begin(), excluded_.end(), std::stoi(code)) != excluded_.end())
+            return true;
+    }
+    return false;
+}
+
 std::string Mutator::Next()
 {
     std::vector<int> codes;
@@ -143,7 +166,14 @@ std::string Mutator::Next()
     if (codes.empty())
         return std::string(1, MESSAGE_END);
     const std::vector<Message>& list = templates_[codes[Below(codes.size())]];
-    return Mutate(list[Below(list.size())]);
+    const Message& original = list[Below(list.size())];
+    // An excluded code must not come in by the back door either.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string bytes = Mutate(original);
+        if (!CarriesExcluded(bytes))
+            return bytes;
+    }
+    return original.Bytes();
 }
 
 std::string Mutator::Number()

@@ -53,6 +53,9 @@ public:
 
 private:
     std::string Mutate(const Message& message);
+    // Whether a junk message end inside the bytes starts a message of an
+    // excluded code.
+    bool CarriesExcluded(const std::string& bytes) const;
     std::string Number();
     std::string Junk(std::size_t n);
     std::size_t Below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(random_() % n); }

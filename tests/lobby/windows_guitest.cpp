@@ -555,3 +555,37 @@ TEST_F(LobbyPanelTest, CarouselPanelOffersBothRegistrations)
     }
     EXPECT_EQ((std::vector<std::string>{"ShowCarouselSetup 1", "ShowCarouselSetup 0"}), lobby.calls);
 }
+
+// The front panels' buttons show their whole labels, also in a font larger
+// than the button's size setting was made for (a scaled desktop, another
+// language): the buttons of a row grow alike.
+TEST_F(LobbyPanelTest, ButtonLabelsShowWholeInAnyFont)
+{
+    panel->ShowActivity(LobbyActivity{7, -1, 3, "Spring cup"});
+    ActivityFrontPanel* front = panel->GetActivityPanel();
+    CarouselFrontPanel* carousel = panel->GetCarouselPanel();
+    const std::vector<ButtonPanel*> rows[] = {
+        {front->GetInfoButton(), front->GetTablesButton(), front->GetTeamsButton()},
+        {carousel->GetButton(CarouselFrontPanel::ID_WITH_PARTNER),
+         carousel->GetButton(CarouselFrontPanel::ID_WITHOUT_PARTNER)}};
+    for (int points : {0, 14, 20}) {
+        SCOPED_TRACE(points);
+        if (points)
+            for (const auto& row : rows)
+                for (ButtonPanel* button : row)
+                    button->SetFont(wxFont(wxFontInfo(points).Bold()));
+        front->UpdateTexts();
+        carousel->SetTexts();
+        for (const auto& row : rows) {
+            for (ButtonPanel* button : row) {
+                const wxSize size = button->GetMinSize();
+                const wxSize room = button->GetLabelRoom(size.x);
+                EXPECT_LE(room.x, size.x) << button->GetLabel();
+                EXPECT_LE(room.y, size.y) << button->GetLabel();
+                EXPECT_EQ(row.front()->GetMinSize(), size) << "one size for the row";
+            }
+            EXPECT_GE(row.front()->GetMinSize().x, 140);
+            EXPECT_GE(row.front()->GetMinSize().y, 50);
+        }
+    }
+}

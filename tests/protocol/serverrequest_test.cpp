@@ -229,7 +229,7 @@ TEST_F(Receiver, BadBytesAreDroppedAndReceptionGoesOn)
         {"$0|0$", nullptr},                                  // a bare message end
         {"$12#0|0$", nullptr},
         {"5|\xC3\x28$0|0$", "R Error converting from ISO or UTF8"},
-        {tooLong + "0|9$", "Out of buffer"},                // the whole buffer goes
+        {tooLong + "0|9$", "Out of buffer"},                // that message only
     };
     for (const Case& c : cases) {
         acked.clear();
@@ -243,6 +243,36 @@ TEST_F(Receiver, BadBytesAreDroppedAndReceptionGoesOn)
         EXPECT_FALSE(acked.empty()) << Show(c.bytes.substr(0, 20));
         EXPECT_EQ(request.GetBufferLength(), 0u);
     }
+}
+
+TEST_F(Receiver, AnOverLongMessageGoesAloneAndTheMessagesBehindItAreHandled)
+{
+    // As a hostile server's message of more than 120000 bytes arrives with
+    // the next ones in one read: those are not lost with it.
+    const std::string tooLong = "2|" + std::string(CommandData::MAX_MESSAGE, 'a') + "$";
+    struct Case { std::string bytes; std::vector<int> acked; };
+    const Case cases[] = {
+        {tooLong + "0|0$0|1$", {0, 1}},
+        {"0|0$" + tooLong + "12#0|1$", {0, 1}},              // with a count behind it
+        {tooLong + "0|0", {}},                               // the next one still open
+    };
+    for (const Case& c : cases) {
+        acked.clear();
+        core.printed.clear();
+        Expect(2);
+        Feed(c.bytes);
+        EXPECT_EQ(acked, c.acked) << Show(c.bytes.substr(c.bytes.size() - 12));
+        EXPECT_TRUE(Printed("Out of buffer (data='" + Wire("2|aaa"))) << "the dropped message is logged";
+        for (const std::string& line : core.printed)
+            EXPECT_EQ(std::string::npos, line.find(Wire("0|1"))) << "only the over-long message is logged";
+        request.Reset();
+    }
+    // The open message of the last case completes with the next read.
+    acked.clear();
+    Expect(1);
+    Feed(tooLong + "0|0");
+    Feed("$");
+    EXPECT_EQ(acked, (std::vector<int>{0}));
 }
 
 TEST_F(Receiver, AFullBufferWithoutAMessageEndIsDroppedWithTheRestOfThatMessage)

@@ -49,6 +49,15 @@ bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout)
     return flag;
 }
 
+std::chrono::milliseconds Patience(std::chrono::milliseconds bound)
+{
+#ifdef TOLVEN_SANITIZED
+    return bound * 4;
+#else
+    return bound;
+#endif
+}
+
 void Screenshot(const std::string& name)
 {
     const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");

@@ -33,6 +33,11 @@ std::string WithHashes(const std::string& notation);
 // Waits until the flag is set (the server thread sets it).
 bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout);
 
+// The bound of a wait for the program: several times longer in the build
+// with the sanitizers, where the program starts and runs several times
+// slower. A wait still ends at its event; only a failing test waits it out.
+std::chrono::milliseconds Patience(std::chrono::milliseconds bound);
+
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
 

@@ -336,7 +336,7 @@ TEST_F(Claims, EveryoneButVisitorsSeesTheClaimAndTheDefendersAreAsked)
     EXPECT_GT(replaced->GetClientSize().GetHeight(), plainHeight);
     int open = 0;
     for (wxWindow* child : window->GetChildren())
-        if (wxDynamicCast(child, ClaimResponseFrame) && !child->IsBeingDeleted())
+        if (!child->IsBeingDeleted() && dynamic_cast<ClaimResponseFrame*>(child))
             ++open;
     EXPECT_EQ(1, open) << "a new claim replaces the open window";
 }

@@ -346,3 +346,26 @@ TEST_F(GameDetail, LinksNameTheShownGameAndStayWhileThePageIsEmptied)
     EXPECT_FALSE(page->GetReplayLink()->IsShown());
     page->Clear();
 }
+
+// The page in a window of the board-results window's first size: taller
+// than the window, it keeps its scroll bar beside the contents (a scroll
+// bar floating over them only while the mouse moves gives no sign of the
+// directors' buttons below the edge), and the buttons can be scrolled to.
+TEST_F(GameDetail, ATallPageKeepsItsScrollBarInSight)
+{
+    window->SetSize(wxSize(450, 550));
+    window->Layout();
+    home.owner.user.roleLevel = 40;
+    CBoard* board = Board();
+    page->ShowGame(board->GetCurrentHistory(), false);
+    ProcessPending();
+    auto* scrolled = dynamic_cast<wxScrolledWindow*>(page->FindWindow(GameDetailPanel::ID_SCROLLED));
+    ASSERT_NE(nullptr, scrolled);
+    const wxSize shown = scrolled->GetSize();
+    ASSERT_GT(scrolled->GetVirtualSize().y, shown.y) << "the page is taller than the window";
+    EXPECT_LT(scrolled->GetClientSize().x, shown.x) << "the scroll bar takes room beside the contents";
+    wxButton* edit = page->GetEditScoreButton();
+    ASSERT_TRUE(edit->IsShown());
+    const int bottom = scrolled->CalcUnscrolledPosition(edit->GetPosition()).y + edit->GetSize().y;
+    EXPECT_LE(bottom, scrolled->GetVirtualSize().y) << "the buttons can be scrolled to";
+}

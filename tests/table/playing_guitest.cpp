@@ -47,6 +47,14 @@ protected:
             panel->GetEventHandler()->ProcessEvent(event);
         }
     }
+    // A mouse event of the hand itself at a point of it.
+    static void SendToHand(HandPanel* hand, wxEventType type, const wxPoint& at)
+    {
+        wxMouseEvent event(type);
+        event.SetEventObject(hand);
+        event.SetPosition(at);
+        hand->GetEventHandler()->ProcessEvent(event);
+    }
     // The server's echo of a card.
     void Echo(int chair, const Card& card) { ASSERT_TRUE(game.MakePlay(card, Chair(chair))); }
     PlayPanel* Area() const { return panel->GetPlayArea(); }
@@ -78,6 +86,76 @@ TEST_F(PlayingTest, ClickLockLetsOneCardOfAHandGoThenUnlocksByTheClock)
     Click(N, Card(2));
     EXPECT_EQ(3, host.Count("SendCard"));
     EXPECT_EQ("SendCard 0 SK", host.calls.back());
+}
+
+// The cards are painted by their hand: the mouse events of the hand reach
+// the card under the pointer (the visible strip of a fanned card is that
+// card's), entering and leaving it as the pointer moves.
+TEST_F(PlayingTest, TheHandsMouseReachesTheCardUnderThePointer)
+{
+    StartPlay();
+    Echo(W, Card(40));  // CA; dummy (North) plays next
+    HandPanel* north = Hand(N);
+    auto send = [north](wxEventType type, const wxPoint& at) { SendToHand(north, type, at); };
+    CardPanel* ace = north->GetCardPanel(HandPanel::PanelIndex(Card(1)));
+    CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
+    ASSERT_TRUE(ace->IsShown() && king->IsShown());
+    ASSERT_TRUE(ace->IsOverlapped());
+    const struct {
+        wxPoint at;
+        CardPanel* card;
+    } cases[] = {
+        {ace->GetPosition() + wxPoint(1, 1), ace},
+        {ace->GetPosition() + wxPoint(ace->GetSize().x - 1, 2), ace},
+        {king->GetPosition() + wxPoint(0, 2), king},
+        {wxPoint(-1, -1), nullptr},  // off the cards
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.x);
+        EXPECT_EQ(c.card, north->CardAt(c.at));
+        send(wxEVT_MOTION, c.at);
+        EXPECT_EQ(c.card == ace, ace->IsHighlighted());
+        EXPECT_EQ(c.card == king, king->IsHighlighted());
+    }
+    send(wxEVT_MOTION, ace->GetPosition() + wxPoint(1, 1));
+    send(wxEVT_LEAVE_WINDOW, ace->GetPosition() + wxPoint(1, 1));
+    EXPECT_FALSE(ace->IsHighlighted()) << "leaving the hand leaves the card";
+    send(wxEVT_LEFT_UP, wxPoint(-1, -1));
+    EXPECT_EQ(0, host.Count("SendCard")) << "a release beside the cards plays nothing";
+    send(wxEVT_LEFT_UP, king->GetPosition() + wxPoint(1, 1));
+    EXPECT_EQ(1, host.Count("SendCard"));
+    EXPECT_EQ("SendCard 0 SK", host.calls.back());
+}
+
+// A click on a card is the card's: the release plays it without sending the
+// keyboard to the chat (where Alt with a suit's initial would type a symbol
+// instead of opening the menu bar's menus), and the press takes the keyboard
+// for the hand. A release on the hand beside the cards goes to the chat.
+TEST_F(PlayingTest, AClickOnACardKeepsTheKeyboardFromTheChat)
+{
+    StartPlay();
+    Echo(W, Card(40));  // CA; dummy (North) plays next
+    HandPanel* north = Hand(N);
+    auto send = [north](wxEventType type, const wxPoint& at) { SendToHand(north, type, at); };
+    CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
+    ASSERT_TRUE(king->IsShown());
+    const wxPoint onKing = king->GetPosition() + wxPoint(1, 1);
+    const struct {
+        const char* what;
+        wxPoint at;
+        int plays, focusOnChat;
+    } cases[] = {
+        {"beside the cards", wxPoint(-1, -1), 0, 1},
+        {"on the king", onKing, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int plays = host.Count("SendCard"), focus = host.Count("FocusOnChat");
+        send(wxEVT_LEFT_DOWN, c.at);
+        send(wxEVT_LEFT_UP, c.at);
+        EXPECT_EQ(c.plays, host.Count("SendCard") - plays);
+        EXPECT_EQ(c.focusOnChat, host.Count("FocusOnChat") - focus);
+    }
 }
 
 TEST_F(PlayingTest, ACardThatMayNotBePlayedDoesNothing)

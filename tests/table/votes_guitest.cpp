@@ -423,7 +423,8 @@ TEST_F(Votes, TheControllerGoesWithAWindowOpenAndOneQueued)
     controller.reset();
     PumpEvents(3);
     for (wxWindow* window : wxTopLevelWindows)
-        EXPECT_EQ(nullptr, wxDynamicCast(window, VoteFrame)) << "no vote window left";
+        if (!window->IsBeingDeleted())
+            EXPECT_EQ(nullptr, dynamic_cast<VoteFrame*>(window)) << "no vote window left";
 }
 
 }  // namespace

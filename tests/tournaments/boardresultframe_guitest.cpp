@@ -334,3 +334,44 @@ TEST_F(BoardResults, PreviousAndNextStartFromTheGameShownWithoutASelection)
     window->GetEventHandler()->ProcessEvent(next);
     EXPECT_EQ(Current(), "2/20");
 }
+
+TEST_F(BoardResults, ArrowsFollowTheBoardsThatArriveWhileTheWindowIsOpen)
+{
+    // Opened before any result: the list selects its first row by itself.
+    window->SetActivityProcess(activity);
+    std::vector<CBoard*> boards;
+    for (int number = 1; number <= 3; ++number) {
+        boards.push_back(Stored(number));
+        window->UpdateBoard(*boards.back());
+    }
+    ASSERT_EQ(PlayedRows(), "B1 B2 B3");
+    ASSERT_EQ(0, window->GetPlayedPanel()->GetList()->GetSelection());
+    EXPECT_FALSE(window->GetPreviousButton()->IsEnabled());
+    EXPECT_TRUE(window->GetNextButton()->IsEnabled()) << "boards after the selected one";
+    wxCommandEvent next(wxEVT_BUTTON, BoardResultFrame::ID_NEXT);
+    window->GetEventHandler()->ProcessEvent(next);
+    EXPECT_EQ(Current(), "2/20");
+    EXPECT_TRUE(window->GetPreviousButton()->IsEnabled());
+
+    // The rows after the selected one erased: nothing further to go to.
+    window->RemoveBoard(*boards[2]);
+    EXPECT_EQ(PlayedRows(), "B1 B2");
+    EXPECT_FALSE(window->GetNextButton()->IsEnabled());
+    EXPECT_TRUE(window->GetPreviousButton()->IsEnabled());
+}
+
+TEST_F(BoardResults, TheOpenPageIsMarkedOnItsTab)
+{
+    // GTK draws no mark on the open tab of a notebook without a border that
+    // has a colour of its own: the white belongs to the pages.
+    EXPECT_FALSE(window->GetNotebook()->UseBgCol());
+    for (size_t page = 0; page < window->GetNotebook()->GetPageCount(); ++page)
+        EXPECT_EQ(wxColour(255, 255, 255), window->GetNotebook()->GetPage(page)->GetBackgroundColour()) << page;
+    window->Show();
+    for (int page : {BoardResultFrame::PAGE_FIELD, BoardResultFrame::PAGE_DETAIL, BoardResultFrame::PAGE_BOARDS}) {
+        window->GetNotebook()->SetSelection(page);
+        ProcessPending();
+        EXPECT_EQ(page, Page());
+        EXPECT_TRUE(window->GetNotebook()->GetPage(page)->IsShownOnScreen()) << page;
+    }
+}

@@ -380,3 +380,28 @@ TEST_F(InfoFrameTest, TheWholeWindowIsOnScreen)
 }
 
 }  // namespace
+
+namespace {
+
+// Six pairs registered: the list shows all six at once, and the partner
+// field holds a whole name of the longest kind.
+TEST_F(InfoFrameTest, EveryParticipantAndAWholePartnerNameShow)
+{
+    auto t = Pairs(1);
+    const char* names[] = {"anna", "bert", "cora", "dirk", "emma", "finn", "gina", "hugo", "ines", "jan", "kees", "lise"};
+    for (int i = 0; i < 6; ++i)
+        t->participants.Put(i + 1, Entry(i + 1, 2, names[2 * i], names[2 * i + 1]));
+    t->numberOfParticipants = 6;
+    TournamentInfoFrame* frame = Open(t);
+    frame->Show();
+    PumpEvents(10);
+    ParticipantListCtrl* list = frame->GetParticipantList();
+    ASSERT_EQ(6, list->GetItemCount());
+    EXPECT_GE(list->GetCountPerPage(), 6) << "rows in view";
+    auto* partner = Get<wxTextCtrl>(frame, TournamentInfoFrame::ID_PARTNER);
+    ASSERT_TRUE(partner->IsShownOnScreen());
+    const wxSize name = partner->GetSizeFromTextSize(partner->GetTextExtent(wxString('W', 10)));
+    EXPECT_GE(partner->GetSize().x, name.x) << "a ten-letter name in the field";
+}
+
+}  // namespace

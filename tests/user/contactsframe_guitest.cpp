@@ -593,3 +593,50 @@ TEST_F(ContactsFrameTest, ClosingHidesAndTheTopBox)
     EXPECT_TRUE(config->contactsOnTop);
     EXPECT_EQ(home.host.calls, std::vector<std::string>{"Float 1"});
 }
+
+namespace {
+
+// A mouse move over the list's heading row at x.
+wxString TipAt(ContactListCtrl* list, int x)
+{
+    wxWindow* heading = list->GetHeadingWindow();
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.SetEventObject(heading);
+    motion.m_x = x;
+    motion.m_y = 3;
+    heading->GetEventHandler()->ProcessEvent(motion);
+    return heading->GetToolTipText();
+}
+
+}  // namespace
+
+TEST_F(ContactsFrameTest, TheFirstSizeShowsEveryColumnAndTheLetterHeadingsExplainThemselves)
+{
+    window->Show();
+    ProcessPending();
+    ContactListCtrl* list = window->GetList();
+    EXPECT_GE(list->GetClientSize().x, list->GetColumnsWidth()) << "every column inside the list at the first size";
+
+    // The headings keep their letters; the letters have tooltips.
+    wxListItem heading;
+    heading.SetMask(wxLIST_MASK_TEXT);
+    list->GetColumn(ContactListCtrl::COLUMN_PRESENT, heading);
+    EXPECT_EQ("O", heading.GetText());
+    ASSERT_NE(nullptr, list->GetHeadingWindow());
+    const int name = list->GetColumnWidth(0);
+    const int present = list->GetColumnWidth(1);
+    struct Case {
+        int x;
+        const char* tip;
+    };
+    for (const Case& c : {Case{name + present / 2, "Online"}, Case{name + present + 2, "Code"}, Case{name / 2, ""},
+                          Case{name + present / 2, "Online"}}) {
+        SCOPED_TRACE(c.x);
+        EXPECT_EQ(c.tip, TipAt(list, c.x));
+    }
+
+    // A full list does not hide a column either: the widths fit their cells.
+    Receive(kWholeList);
+    for (int column = 0; column < ContactListCtrl::COLUMN_COUNT; ++column)
+        EXPECT_GT(list->GetColumnWidth(column), 0) << column;
+}

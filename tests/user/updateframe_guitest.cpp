@@ -318,9 +318,13 @@ TEST_F(UpdateFrameTest, StaysResponsiveAndCancelsThenRetriesTheSameAddress)
     ASSERT_TRUE(frame->IsDownloading());
     EXPECT_NE(wxString::npos, Message().find("(292 KB)")) << Message();
 
-    // The gauge follows the bytes received while the GUI thread goes on.
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetGauge()->GetValue() > 0; }));
-    EXPECT_EQ(65536 * 100 / static_cast<int>(content.size()), frame->GetGauge()->GetValue());
+    // The gauge follows the bytes received while the GUI thread goes on: the
+    // server stops after 64 KB, so the gauge reaches that share and stays
+    // (the bytes may come in several reads, each moving it on).
+    const int share = 65536 * 100 / static_cast<int>(content.size());
+    ASSERT_TRUE(PumpUntil([&] { return frame->GetGauge()->GetValue() >= share; }))
+        << frame->GetGauge()->GetValue();
+    EXPECT_EQ(share, frame->GetGauge()->GetValue());
     for (int i = 0; i < 3; ++i) {
         bool ran = false;
         const auto posted = std::chrono::steady_clock::now();
