@@ -2,7 +2,7 @@
 // under Xvfb.
 #include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -6,7 +6,7 @@
 #include "controls/labelctrl.h"
 #include "controls/labellistbox.h"
 #include "controls/support/asserts.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "controls/support/printers.h"
 #include "controls/wrappedtext.h"
 

@@ -5,7 +5,7 @@
 #include "controls/support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -4,7 +4,7 @@
 #include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
 #include "controls/support/asserts.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "controls/support/printers.h"
 #include "controls/textctrl.h"
 

@@ -432,7 +432,7 @@ TEST_F(EditorTest, TheLastSectionsOfASmallCardPageCanBeSeenAndReached)
     auto dialog = Dialog();
     dialog->SetSize(wxSize(600, 400));
     dialog->Show();
-    Pump();
+    PumpEvents(3);
     ConventionCardEditPanel* panel = dialog->GetPanel();
     wxScrolledWindow* page = panel->GetCardPage();
     ASSERT_GT(page->GetVirtualSize().y, page->GetClientSize().y) << "the card is taller than the dialog";

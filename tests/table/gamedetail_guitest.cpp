@@ -5,7 +5,7 @@
 // links and what the buttons ask of the owner; and the page made by name.
 #include "app/config.h"
 #include "app/urls.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "protocol/support/deals.h"
 #include "protocol/support/fakes.cpp"
 #include "table/biddingpanel.h"
@@ -358,7 +358,7 @@ TEST_F(GameDetail, ATallPageKeepsItsScrollBarInSight)
     home.owner.user.roleLevel = 40;
     CBoard* board = Board();
     page->ShowGame(board->GetCurrentHistory(), false);
-    ProcessPending();
+    PumpEvents();
     auto* scrolled = dynamic_cast<wxScrolledWindow*>(page->FindWindow(GameDetailPanel::ID_SCROLLED));
     ASSERT_NE(nullptr, scrolled);
     const wxSize shown = scrolled->GetSize();

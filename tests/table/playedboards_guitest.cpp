@@ -4,7 +4,7 @@
 // its exact request, and the dialog's number check.
 #include "controls/labellistbox.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/matchresult.h"
 #include "protocol/support/fakes.cpp"
 #include "table/gamefieldpanel.h"

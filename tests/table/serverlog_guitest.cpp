@@ -8,7 +8,7 @@
 #include "app/language.h"
 #include "app/settingstesthome.h"
 #include "controls/richtextctrl.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/board.h"
 #include "model/history.h"
 #include "model/serverlog.h"

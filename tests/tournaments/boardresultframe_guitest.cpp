@@ -4,7 +4,7 @@
 // following results and records, erasures, match results, and how the
 // window hides.
 #include "controls/labellistbox.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/activityprocess.h"
 #include "model/boardstore.h"
 #include "model/matchresult.h"
@@ -370,7 +370,7 @@ TEST_F(BoardResults, TheOpenPageIsMarkedOnItsTab)
     window->Show();
     for (int page : {BoardResultFrame::PAGE_FIELD, BoardResultFrame::PAGE_DETAIL, BoardResultFrame::PAGE_BOARDS}) {
         window->GetNotebook()->SetSelection(page);
-        ProcessPending();
+        PumpEvents();
         EXPECT_EQ(page, Page());
         EXPECT_TRUE(window->GetNotebook()->GetPage(page)->IsShownOnScreen()) << page;
     }

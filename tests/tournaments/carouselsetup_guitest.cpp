@@ -4,7 +4,7 @@
 // away, the partner rule on OK and Enter, and the values it gives.
 #include "app/language.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "tournaments/carouselsetupdialog.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "app/language.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/competition.h"
 #include "protocol/support/fakes.cpp"
 #include "tournaments/competitionresultframe.h"

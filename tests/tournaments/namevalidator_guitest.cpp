@@ -9,7 +9,7 @@
 
 #include "app/language.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/clientuser.h"
 #include "model/teams.h"
 #include "support/manualclock.h"

@@ -5,7 +5,7 @@
 #include "tournaments/teamssetupframe.h"
 
 #include "app/language.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/clientuser.h"
 #include "model/teams.h"
 

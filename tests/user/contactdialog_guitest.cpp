@@ -3,7 +3,7 @@
 // ends (OK with the edited contact; Cancel, Escape and the close box with
 // nothing).
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/contact.h"
 #include "protocol/support/fakes.cpp"
 #include "user/contactdialog.h"

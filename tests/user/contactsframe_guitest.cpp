@@ -8,7 +8,7 @@
 #include "controls/inputdialog.h"
 #include "controls/labelctrl.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/contact.h"
 #include "protocol/support/fakes.cpp"
 #include "user/contactdialog.h"
@@ -613,7 +613,7 @@ wxString TipAt(ContactListCtrl* list, int x)
 TEST_F(ContactsFrameTest, TheFirstSizeShowsEveryColumnAndTheLetterHeadingsExplainThemselves)
 {
     window->Show();
-    ProcessPending();
+    PumpEvents();
     ContactListCtrl* list = window->GetList();
     EXPECT_GE(list->GetClientSize().x, list->GetColumnsWidth()) << "every column inside the list at the first size";
 

@@ -7,7 +7,7 @@
 #include "controls/labelctrl.h"
 #include "controls/richtextctrl.h"
 #include "controls/support/modaltesting.h"
-#include "controls/support/pending.h"
+#include "support/eventpump.h"
 #include "model/identity.h"
 #include "model/support/recordinghost.h"
 #include "protocol/support/fakes.cpp"

@@ -13,6 +13,8 @@
 #include "user/updateframe.h"
 #include "user/updatetransfer.h"
 
+#include "support/eventpump.h"
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 #include <wx/app.h>
@@ -36,24 +38,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-void Pump()
-{
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->Yield(true);
-}
-
-bool PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 20s)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        Pump();
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return condition();
-}
 
 bool Exists(const std::string& path)
 {
@@ -128,7 +112,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        Pump();
+        PumpEvents(1);
         SetUpdateLayers(previous);
         config = nullptr;
         store.reset();
@@ -277,7 +261,7 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
             // Nothing unchecked is left behind.
             EXPECT_FALSE(Exists(Target()));
             frame->Destroy();
-            Pump();
+            PumpEvents(1);
         }
         if (std::string(c.scheme) == "http") {
             EXPECT_TRUE(server.Requests().empty());
@@ -340,7 +324,7 @@ TEST_F(UpdateFrameTest, StaysResponsiveAndCancelsThenRetriesTheSameAddress)
     EXPECT_TRUE(cancel->IsShown());
     // No closing while it downloads.
     frame->Close();
-    Pump();
+    PumpEvents(1);
     ASSERT_TRUE(frame);
 
     ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_CANCEL));
