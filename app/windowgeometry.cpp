@@ -91,9 +91,17 @@ void KeepOnScreen(wxTopLevelWindow* window) {
     const wxRect area = UsableAreaOf(window);
     if (area.IsEmpty()) return;
     // A minimum larger than the screen would keep the window from fitting.
+    // The window has asked the desktop for that minimum already (and the
+    // toolkit may not know its real size yet): it asks again for a size
+    // that fits, at least the new minimum.
     const wxSize minimum = window->GetMinSize();
-    if (minimum.x > area.width || minimum.y > area.height)
-        window->SetMinSize(wxSize(std::min(minimum.x, area.width), std::min(minimum.y, area.height)));
+    if (minimum.x > area.width || minimum.y > area.height) {
+        const wxSize capped(std::min(minimum.x, area.width), std::min(minimum.y, area.height));
+        window->SetMinSize(capped);
+        const wxSize wanted(std::max(rect.width, capped.x), std::max(rect.height, capped.y));
+        window->SetSize(FittedWithin(wxRect(rect.GetPosition(), wanted), area));
+        return;
+    }
     const wxRect fitted = FittedWithin(rect, area);
     if (fitted != rect) window->SetSize(fitted);
 }
