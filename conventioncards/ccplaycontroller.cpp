@@ -23,13 +23,7 @@ CCPlayController::CCPlayController(CCPlayTable& tableIn, ConventionCardServices*
     : table(tableIn), services(servicesIn), store(servicesIn ? servicesIn->GetConventionCards() : nullptr)
 {
     if (store)
-        store->AddObserver(this);
-}
-
-CCPlayController::~CCPlayController()
-{
-    if (store)
-        store->RemoveObserver(this);
+        storeSubscription = store->Subscribe(this);
 }
 
 std::string CCPlayController::UserName() const

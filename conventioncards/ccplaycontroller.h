@@ -48,7 +48,6 @@ class CCPlayController : public ConventionCardDefaults::Observer, public CCPlayC
 public:
     // Registers with the services' card store (when there is one).
     CCPlayController(CCPlayTable& table, ConventionCardServices* services);
-    ~CCPlayController() override;
     CCPlayController(const CCPlayController&) = delete;
     CCPlayController& operator=(const CCPlayController&) = delete;
 
@@ -85,6 +84,7 @@ private:
     CCPlayTable& table;
     ConventionCardServices* services = nullptr;
     ConventionCardDefaults* store = nullptr;
+    Subscription storeSubscription;
     std::shared_ptr<ConventionCard> playedCard;
     std::shared_ptr<CCRoot> playedRoot;
     std::string offeredPartner;

@@ -37,7 +37,7 @@ ConventionCardTemplateDialog::ConventionCardTemplateDialog(ConventionCardService
     current = ConventionCard();
     ShowCard(current);
     if (store) {
-        store->AddObserver(this);
+        storeSubscription = store->Subscribe(this);
         if (store->GetLibrarySize() > 0) {
             FillList();
         } else if (ServerCommand* command = services.GetServerCommand()) {
@@ -49,12 +49,6 @@ ConventionCardTemplateDialog::ConventionCardTemplateDialog(ConventionCardService
     SetMinSize(FromDIP(wxSize(640, 480)));
     list->SetSize(FromDIP(wxSize(400, 100)));
     SetReturnCode(wxCANCEL);
-}
-
-ConventionCardTemplateDialog::~ConventionCardTemplateDialog()
-{
-    if (store)
-        store->RemoveObserver(this);
 }
 
 void ConventionCardTemplateDialog::CreateControls()

@@ -40,7 +40,6 @@ public:
                                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(640, 480),
                                  long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
                                               wxTAB_TRAVERSAL);
-    ~ConventionCardTemplateDialog() override;
 
     void SetSelectedCard(const ConventionCard& card);
     // A copy of the card the preview shows.
@@ -67,6 +66,7 @@ private:
 
     ConventionCardServices& services;
     ConventionCardDefaults* store = nullptr;
+    Subscription storeSubscription;
     LabelCtrl* explanation = nullptr;
     ConventionCardListCtrl* list = nullptr;
     wxButton* copyButton = nullptr;

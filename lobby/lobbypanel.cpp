@@ -295,7 +295,7 @@ void LobbyPanel::UpdateAppearance()
 
 void LobbyPanel::ObserveCarousel(Carousel& carousel)
 {
-    carousel.AddObserver(this);
+    carouselSubscription = carousel.Subscribe(this);
     OnCarouselChanged(carousel);
 }
 

@@ -122,6 +122,7 @@ private:
     wxBoxSizer* sizer = nullptr;
     ActivityFrontPanel* activityPanel = nullptr;
     CarouselFrontPanel* carouselPanel = nullptr;
+    Subscription carouselSubscription;  // ends with the panel
     LobbyActivity activity;
 
     wxDECLARE_DYNAMIC_CLASS(LobbyPanel);

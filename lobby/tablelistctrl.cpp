@@ -101,11 +101,10 @@ void TableListCtrl::SetActivity(std::shared_ptr<ActivityProcess> newActivity)
 {
     if (newActivity == activity)
         return;
-    if (activity && activity->GetTables())
-        activity->GetTables()->removeObserver(this);
+    tablesSubscription.Reset();
     activity = std::move(newActivity);
     if (activity && activity->GetTables()) {
-        activity->GetTables()->addObserver(this);
+        tablesSubscription = activity->GetTables()->Subscribe(this);
         if (!activity->GetTables()->empty())
             Update();
     }

@@ -93,6 +93,7 @@ private:
     void SelectNumber(int number);
 
     std::shared_ptr<ActivityProcess> activity;
+    Subscription tablesSubscription;
     std::vector<std::unique_ptr<Row>> rows;
     int sortNumber = 0;
     lobby::TableWords words;

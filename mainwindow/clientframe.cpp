@@ -290,7 +290,7 @@ void ClientFrame::Init()
 
     // 19. Second observer of the game, after the table controller.
     if (game)
-        game->GetObservers()->AddObserver(this);
+        gameSubscription = game->GetObservers()->Subscribe(this);
 }
 
 void ClientFrame::CreateFrames()
@@ -599,8 +599,7 @@ ClientFrame::~ClientFrame()
 {
     if (GetLobbyServices() == lobbyHost.get())
         SetLobbyServices(nullptr);
-    if (Game* game = GetGame())
-        game->GetObservers()->RemoveObserver(this);
+    gameSubscription.Reset();
 
     for (wxTimer** timer : {&resumeTimer, &retryTimer, &connectionTimer, &mainTimer, &connectingTimer}) {
         if (*timer)

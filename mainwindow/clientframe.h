@@ -504,6 +504,7 @@ protected:
 
     // Not in the description, but needed by the code around it.
     std::unique_ptr<ClientFrameLobby> lobbyHost;  // what the lobby's windows call
+    Subscription gameSubscription;                // second after the table controller
     ServerCommand* serverCommandOwned = nullptr;
     wxBoxSizer* mainSizer = nullptr;
     bool storedGeometry = false;

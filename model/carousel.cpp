@@ -162,25 +162,13 @@ void Carousel::Reset()
     eastWestFixed = false;
     boardsPlayed = 0;
     changeMask = kEverything;
-    for (Observer* observer : observers)
-        observer->OnCarouselChanged(*this);
+    observers.Notify([this](Observer& observer) { observer.OnCarouselChanged(*this); });
     changeMask = 0;
 }
 
 void Carousel::Notify(int mask)
 {
     changeMask |= mask;
-    for (Observer* observer : observers)
-        observer->OnCarouselChanged(*this);
+    observers.Notify([this](Observer& observer) { observer.OnCarouselChanged(*this); });
     changeMask = 0;
-}
-
-void Carousel::AddObserver(Observer* observer)
-{
-    observers.push_back(observer);
-}
-
-void Carousel::RemoveObserver(Observer* observer)
-{
-    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
 }

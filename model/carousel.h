@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "model/observers.h"
+
 class Carousel {
 public:
     class Observer {
@@ -80,8 +82,9 @@ public:
     // stay. Always notifies with the whole mask.
     void Reset();
 
-    void AddObserver(Observer* observer);
-    void RemoveObserver(Observer* observer);
+    // Registers an observer (not owned) until the subscription ends.
+    [[nodiscard]] Subscription Subscribe(Observer* observer) { return observers.Subscribe(observer); }
+    std::size_t ObserverCount() const { return observers.Size(); }
 
     // Fields the panels read directly (the main window writes keepPartner
     // directly, without a notification, after a registration).
@@ -105,5 +108,5 @@ private:
     void Notify(int mask);
 
     int changeMask = 0;
-    std::vector<Observer*> observers;
+    ObserverList<Observer> observers;
 };

@@ -9,13 +9,14 @@
 // std::string member `name`; a type whose key and name members are called
 // differently specialises CollectionKey<T> (as Table does: number and host).
 #include <cstdlib>
-#include <list>
+#include <vector>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "model/modelhost.h"
+#include "model/observers.h"
 
 #if defined(__GNUG__)
 #include <cxxabi.h>
@@ -124,15 +125,13 @@ public:
         names_.clear();
     }
 
-    void addObserver(Observer* observer) { observers_.push_back(observer); }
-    void removeObserver(Observer* observer) { observers_.remove(observer); }
+    // Registers an observer (not owned) until the subscription ends.
+    [[nodiscard]] Subscription Subscribe(Observer* observer) { return observers_.Subscribe(observer); }
 
     // Tells every observer, in registration order, that the records changed.
     void notifyChanged()
     {
-        auto copy = observers_;  // an observer may unregister while notified
-        for (Observer* observer : copy)
-            observer->OnCollectionChanged(this);
+        observers_.Notify([this](Observer& observer) { observer.OnCollectionChanged(this); });
     }
 
     const Records& records() const { return records_; }
@@ -141,7 +140,7 @@ public:
     bool empty() const { return records_.empty(); }
     typename Records::const_iterator begin() const { return records_.begin(); }
     typename Records::const_iterator end() const { return records_.end(); }
-    const std::list<Observer*>& observers() const { return observers_; }
+    std::vector<Observer*> observers() const { return observers_.Observers(); }
 
 private:
     std::shared_ptr<T> store(int id)
@@ -154,5 +153,5 @@ private:
 
     Records records_;
     std::map<std::string, int> names_;
-    std::list<Observer*> observers_;
+    ObserverList<Observer> observers_;
 };

@@ -17,9 +17,7 @@ CompetitionResult* CompetitionEvaluation::AddResult(std::unique_ptr<CompetitionR
         stored = result.get();
         results.emplace(key, std::move(result));
     }
-    const std::vector<Observer*> copy = observers;
-    for (Observer* observer : copy)
-        observer->OnEvaluationUpdated(this, stored);
+    observers.Notify([&](Observer& observer) { observer.OnEvaluationUpdated(this, stored); });
     return stored;
 }
 
@@ -27,16 +25,6 @@ int CompetitionEvaluation::CountCountedResults() const
 {
     return static_cast<int>(std::count_if(results.begin(), results.end(),
                                           [](const auto& entry) { return entry.second->counts; }));
-}
-
-void CompetitionEvaluation::AddObserver(Observer* observer)
-{
-    observers.push_back(observer);
-}
-
-void CompetitionEvaluation::RemoveObserver(Observer* observer)
-{
-    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
 }
 
 CompetitionEvaluation* Competition::SetEvaluation(int id, int change, int level, const ServerDateTime& date)
@@ -48,9 +36,7 @@ CompetitionEvaluation* Competition::SetEvaluation(int id, int change, int level,
     evaluation->change = change;
     evaluation->level = level;
     evaluation->date = date;
-    const std::vector<Observer*> copy = observers;
-    for (Observer* observer : copy)
-        observer->OnCompetitionUpdated(this, evaluation);
+    observers.Notify([&](Observer& observer) { observer.OnCompetitionUpdated(this, evaluation); });
     return evaluation;
 }
 
@@ -60,28 +46,14 @@ CompetitionEvaluation* Competition::AddResult(int evaluationId, std::unique_ptr<
     if (!evaluation || !result)
         return nullptr;
     evaluation->AddResult(std::move(result));
-    const std::vector<Observer*> copy = observers;
-    for (Observer* observer : copy)
-        observer->OnCompetitionUpdated(this, evaluation);
+    observers.Notify([&](Observer& observer) { observer.OnCompetitionUpdated(this, evaluation); });
     return evaluation;
 }
 
 void Competition::Clear()
 {
-    const std::vector<Observer*> copy = observers;
-    for (Observer* observer : copy)
-        observer->OnCompetitionCleared(this);
+    observers.Notify([&](Observer& observer) { observer.OnCompetitionCleared(this); });
     DeleteAll();
-}
-
-void Competition::AddObserver(Observer* observer)
-{
-    observers.push_back(observer);
-}
-
-void Competition::RemoveObserver(Observer* observer)
-{
-    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
 }
 
 CompetitionEvaluation* Competition::FindEvaluation(int id) const

@@ -17,6 +17,7 @@
 
 #include "model/chair.h"
 #include "model/contract.h"
+#include "model/observers.h"
 #include "model/tournamentdatetime.h"
 
 struct CompetitionResult {
@@ -75,8 +76,10 @@ public:
     int CountCountedResults() const;
     void DeleteResults() { results.clear(); }
 
-    void AddObserver(Observer* observer);
-    void RemoveObserver(Observer* observer);
+    // Registers an observer (not owned) until the subscription ends; a
+    // subscription that outlives its period does nothing.
+    [[nodiscard]] Subscription Subscribe(Observer* observer) { return observers.Subscribe(observer); }
+    std::size_t ObserverCount() const { return observers.Size(); }
 
     const std::map<CompetitionResultKey, std::unique_ptr<CompetitionResult>>& GetResults() const { return results; }
 
@@ -87,7 +90,7 @@ public:
 
 private:
     std::map<CompetitionResultKey, std::unique_ptr<CompetitionResult>> results;
-    std::vector<Observer*> observers;
+    ObserverList<Observer> observers;
 };
 
 class Competition {
@@ -113,8 +116,10 @@ public:
     void Clear();
     void DeleteAll() { evaluations.clear(); }
 
-    void AddObserver(Observer* observer);
-    void RemoveObserver(Observer* observer);
+    // Registers an observer (not owned) until the subscription ends; a
+    // subscription that outlives its period does nothing.
+    [[nodiscard]] Subscription Subscribe(Observer* observer) { return observers.Subscribe(observer); }
+    std::size_t ObserverCount() const { return observers.Size(); }
 
     CompetitionEvaluation* FindEvaluation(int id) const;
     const std::map<int, std::unique_ptr<CompetitionEvaluation>>& GetEvaluations() const { return evaluations; }
@@ -123,5 +128,5 @@ public:
 
 private:
     std::map<int, std::unique_ptr<CompetitionEvaluation>> evaluations;
-    std::vector<Observer*> observers;
+    ObserverList<Observer> observers;
 };

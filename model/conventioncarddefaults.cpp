@@ -73,8 +73,7 @@ void ConventionCardDefaults::UpdateCard(const ConventionCard& card, bool select)
     if (card.id <= 0 || card.name.empty())
         return;
     StoreCard(card, select);
-    for (Observer* observer : std::vector<Observer*>(observers))
-        observer->OnConventionCardUpdated(card);
+    observers.Notify([&](Observer& observer) { observer.OnConventionCardUpdated(card); });
 }
 
 void ConventionCardDefaults::RemoveCard(const ConventionCard& card)
@@ -92,8 +91,7 @@ void ConventionCardDefaults::RemoveCard(const ConventionCard& card)
 
 void ConventionCardDefaults::NotifyListChanged()
 {
-    for (Observer* observer : std::vector<Observer*>(observers))
-        observer->OnConventionCardsChanged(this);
+    observers.Notify([this](Observer& observer) { observer.OnConventionCardsChanged(this); });
 }
 
 void ConventionCardDefaults::Clear()
@@ -126,15 +124,5 @@ std::string ConventionCardDefaults::MakeUniqueName(const ConventionCard& card) c
     for (int n = 1; !IsNameAvailable(0, candidate); ++n)
         candidate = base + " (" + std::to_string(n) + ")";
     return candidate;
-}
-
-void ConventionCardDefaults::AddObserver(Observer* observer)
-{
-    observers.push_back(observer);
-}
-
-void ConventionCardDefaults::RemoveObserver(Observer* observer)
-{
-    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
 }
 

@@ -12,6 +12,7 @@
 // The logged-in user's name and the translations come through the model's
 // host (modelHost).
 #include "model/conventioncard.h"
+#include "model/observers.h"
 
 #include <map>
 #include <memory>
@@ -53,8 +54,9 @@ public:
     std::shared_ptr<ConventionCard> CreateCopy(const ConventionCard& card) const;
     std::string MakeUniqueName(const ConventionCard& card) const;
 
-    void AddObserver(Observer* observer);
-    void RemoveObserver(Observer* observer);
+    // Registers an observer (not owned) until the subscription ends.
+    [[nodiscard]] Subscription Subscribe(Observer* observer) { return observers.Subscribe(observer); }
+    std::size_t ObserverCount() const { return observers.Size(); }
 
     int GetSelectedId() const { return selectedId; }
     void SetSelectedId(int id) { selectedId = id; }
@@ -70,5 +72,5 @@ private:
 
     std::map<int, std::shared_ptr<ConventionCard>> cards;
     std::map<std::string, std::shared_ptr<ConventionCard>> library;
-    std::vector<Observer*> observers;
+    ObserverList<Observer> observers;
 };

@@ -84,7 +84,7 @@ public:
     int claim = -1;
 
     GameObserverHandler* GetObservers() const { return observers_.get(); }
-    void AddObserver(GameObserver* observer) { observers_->AddObserver(observer); }
+    [[nodiscard]] Subscription Subscribe(GameObserver* observer) { return observers_->Subscribe(observer); }
 
 private:
     void DropBoard();

@@ -4,11 +4,12 @@
 // GameObserverHandler forwards each notification to its observers in
 // registration order (the table controller first, then the main window), so
 // the table view is always updated before the main window's menus.
-#include <list>
+#include <vector>
 
 #include "model/bid.h"
 #include "model/card.h"
 #include "model/chair.h"
+#include "model/observers.h"
 
 class GameObserver {
 public:
@@ -33,12 +34,11 @@ public:
 
 class GameObserverHandler : public GameObserver {
 public:
-    // Appends an observer (not owned) unless it is registered already.
-    void AddObserver(GameObserver* observer);
-    // Unregisters an observer; a window that registered calls it when it
-    // goes away.
-    void RemoveObserver(GameObserver* observer);
-    const std::list<GameObserver*>& GetObservers() const { return observers_; }
+    // Registers an observer (not owned) until the subscription ends; a
+    // window holds the subscription as a member. An observer registered
+    // already is not added twice: its subscription comes back empty.
+    [[nodiscard]] Subscription Subscribe(GameObserver* observer);
+    std::vector<GameObserver*> GetObservers() const { return observers_.Observers(); }
 
     void OnNewBoard() override;
     void OnBid(const Bid& call, const Chair& chair) override;
@@ -50,26 +50,5 @@ public:
     void OnGameResumed() override;
 
 private:
-    template <typename F>
-    void ForEach(F notify);
-
-    std::list<GameObserver*> observers_;
-};
-
-// Registers an observer for as long as it lives: a window holds one as a
-// member so that it can never forget to unregister. The handler must outlive
-// the subscription (the game lives until the program ends).
-class GameObserverSubscription {
-public:
-    GameObserverSubscription(GameObserverHandler& handler, GameObserver* observer) : handler_(handler), observer_(observer)
-    {
-        handler_.AddObserver(observer_);
-    }
-    ~GameObserverSubscription() { handler_.RemoveObserver(observer_); }
-    GameObserverSubscription(const GameObserverSubscription&) = delete;
-    GameObserverSubscription& operator=(const GameObserverSubscription&) = delete;
-
-private:
-    GameObserverHandler& handler_;
-    GameObserver* observer_;
+    ObserverList<GameObserver> observers_;
 };

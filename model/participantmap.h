@@ -1,9 +1,8 @@
 #pragma once
 // The participants of one tournament by participant id, with observers that
 // are told of every change (the participant list rebuilds its rows). The map
-// does not own its observers; an observer removes itself before it goes.
+// does not own its observers; each holds the subscription that registers it.
 // Every participant is stored under its own id.
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,11 +48,9 @@ public:
         Notify();
     }
 
-    void AddObserver(Observer* observer) { observers_.push_back(observer); }
-    void RemoveObserver(Observer* observer)
-    {
-        observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
-    }
+    // Registers an observer (not owned) until the subscription ends.
+    [[nodiscard]] Subscription Subscribe(Observer* observer) { return observers_.Subscribe(observer); }
+    std::size_t ObserverCount() const { return observers_.Size(); }
 
     const Container& Items() const { return items_; }
     std::size_t Size() const { return items_.size(); }
@@ -64,11 +61,9 @@ public:
 private:
     void Notify()
     {
-        const std::vector<Observer*> copy = observers_;  // an observer may remove itself
-        for (Observer* observer : copy)
-            observer->OnMapChanged(&items_);
+        observers_.Notify([this](Observer& observer) { observer.OnMapChanged(&items_); });
     }
 
     Container items_;
-    std::vector<Observer*> observers_;
+    ObserverList<Observer> observers_;
 };

@@ -112,12 +112,6 @@ CarouselEndRoundPanel::CarouselEndRoundPanel(wxWindow* parent, wxWindowID id, co
     Create(parent, id, pos, size, style);
 }
 
-CarouselEndRoundPanel::~CarouselEndRoundPanel()
-{
-    if (carousel)
-        carousel->RemoveObserver(this);
-}
-
 bool CarouselEndRoundPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long style)
 {
@@ -163,11 +157,10 @@ void CarouselEndRoundPanel::CreateControls()
 
 void CarouselEndRoundPanel::SetCarousel(Carousel* model)
 {
-    if (carousel)
-        carousel->RemoveObserver(this);
+    carouselSubscription.Reset();
     carousel = model;
     if (carousel)
-        carousel->AddObserver(this);
+        carouselSubscription = carousel->Subscribe(this);
 }
 
 void CarouselEndRoundPanel::UpdateFonts()

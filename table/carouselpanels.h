@@ -24,6 +24,8 @@ public:
     CarouselStatusPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                         const wxSize& size = wxSize(400, 400), long style = wxCLIP_CHILDREN);
     void UpdateFonts();
+    // Follows the carousel (none: stops); the subscription ends with the panel.
+    void ObserveCarousel(Carousel* model) { carouselSubscription = model ? model->Subscribe(this) : Subscription(); }
     void OnCarouselChanged(const Carousel& carousel) override;
     // The registration line and the waiting line.
     const wxString& GetStatusText() const { return status; }
@@ -37,6 +39,7 @@ private:
     wxString status;
     const Carousel* carousel = nullptr;
     TableController* controller = nullptr;
+    Subscription carouselSubscription;
 
     wxDECLARE_DYNAMIC_CLASS(CarouselStatusPanel);
 };
@@ -48,7 +51,6 @@ public:
     CarouselEndRoundPanel() = default;
     CarouselEndRoundPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                           const wxSize& size = wxSize(400, 300), long style = wxCLIP_CHILDREN);
-    ~CarouselEndRoundPanel() override;
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
     void SetController(TableController* controller) { this->controller = controller; }
@@ -70,6 +72,7 @@ private:
 
     TableController* controller = nullptr;
     Carousel* carousel = nullptr;
+    Subscription carouselSubscription;  // ends with the panel
     wxBoxSizer* inner = nullptr;
     LabelCtrl* message = nullptr;
     LabelCtrl* status = nullptr;

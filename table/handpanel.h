@@ -126,6 +126,8 @@ public:
     // put back; true when there was one.
     bool RestoreLostCards();
 
+    // Follows the carousel (none: stops); the subscription ends with the panel.
+    void ObserveCarousel(Carousel* model) { carouselSubscription = model ? model->Subscribe(this) : Subscription(); }
     void OnCarouselChanged(const Carousel& carousel) override;
 
     // ---- the caption's mouse actions ----
@@ -172,6 +174,7 @@ protected:
     int suitCounts[4] = {};
 
 private:
+    Subscription carouselSubscription;
     CHistory* record = nullptr;
     bool showsLive = false;
     std::function<void(const std::string&)> identityOpener;

@@ -34,6 +34,8 @@ public:
     void UpdateButtons();
     void UpdateFonts();
     void UpdateCaptions();
+    // Follows the carousel (none: stops); the subscription ends with the panel.
+    void ObserveCarousel(Carousel* model) { carouselSubscription = model ? model->Subscribe(this) : Subscription(); }
     void OnCarouselChanged(const Carousel& carousel) override;
 
     ButtonPanel* GetButton(int id) const;
@@ -56,6 +58,7 @@ private:
     ButtonPanel* setupTeams = nullptr;
     const Carousel* carousel = nullptr;
     TableController* controller = nullptr;
+    Subscription carouselSubscription;
 
     wxDECLARE_DYNAMIC_CLASS(QuickMenuPanel);
 };

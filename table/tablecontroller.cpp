@@ -41,20 +41,18 @@ TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn
     : tableHost(hostIn), clock(clockIn ? clockIn : &SteadyClock()), game(gameIn), turnWatch(*clock)
 {
     if (game)
-        game->GetObservers()->AddObserver(this);
+        gameSubscription = game->GetObservers()->Subscribe(this);
     cardTable = std::make_unique<TableCardPlay>(*this);
     cardPlay = std::make_unique<CCPlayController>(*cardTable, tableHost.GetCardServices());
 }
 
 TableController::~TableController()
 {
-    if (game)
-        game->GetObservers()->RemoveObserver(this);
+    gameSubscription.Reset();
     voteController.reset();  // its window goes before the table view
     cardPlay.reset();
     ObserveCarousel(false);
-    if (carouselModel)
-        carouselModel->RemoveObserver(this);
+    carouselSubscription.Reset();
     if (tablePanel)
         tablePanel->Destroy();
     if (biddingBox)
@@ -64,11 +62,10 @@ TableController::~TableController()
 void TableController::SetCarousel(Carousel* value)
 {
     ObserveCarousel(false);
-    if (carouselModel)
-        carouselModel->RemoveObserver(this);
+    carouselSubscription.Reset();
     carouselModel = value;
     if (carouselModel)
-        carouselModel->AddObserver(this);
+        carouselSubscription = carouselModel->Subscribe(this);
     ObserveCarousel(true);
 }
 
@@ -76,18 +73,15 @@ void TableController::ObserveCarousel(bool on)
 {
     if (!carouselModel || !tablePanel)
         return;
+    Carousel* observed = on ? carouselModel : nullptr;
+    if (QuickMenuPanel* menu = tablePanel->GetQuickMenu())
+        menu->ObserveCarousel(observed);
+    if (CarouselStatusPanel* status = tablePanel->GetCarouselStatus())
+        status->ObserveCarousel(observed);
     // The hands show the fixed-pair link in their captions.
-    Carousel::Observer* panels[] = {tablePanel->GetQuickMenu(), tablePanel->GetCarouselStatus(),
-                                    tablePanel->GetHand(Chair(Chair::NORTH)), tablePanel->GetHand(Chair(Chair::EAST)),
-                                    tablePanel->GetHand(Chair(Chair::SOUTH)), tablePanel->GetHand(Chair(Chair::WEST))};
-    for (Carousel::Observer* panel : panels) {
-        if (!panel)
-            continue;
-        if (on)
-            carouselModel->AddObserver(panel);
-        else
-            carouselModel->RemoveObserver(panel);
-    }
+    for (int chair : {Chair::NORTH, Chair::EAST, Chair::SOUTH, Chair::WEST})
+        if (HandPanel* hand = tablePanel->GetHand(Chair(chair)))
+            hand->ObserveCarousel(observed);
     tablePanel->GetEndRoundPanel()->SetCarousel(on ? carouselModel : nullptr);
 }
 

@@ -192,6 +192,8 @@ private:
     Clock* clock = nullptr;
     Game* game = nullptr;
     Carousel* carouselModel = nullptr;
+    Subscription gameSubscription;
+    Subscription carouselSubscription;
     TablePanel* tablePanel = nullptr;
     BiddingBoxFrame* biddingBox = nullptr;
     int redrawCount = 0;

@@ -209,9 +209,8 @@ void CarouselSetupDialog::SetCarousel(Carousel* observed, bool withPartner, int 
     }
     carousel->ResetPlayState();
     panel->Init(carousel, withPartner, scoringMethod, partner);
-    carousel->AddObserver(panel);
-    carousel->AddObserver(this);
-    observing = true;
+    panelSubscription = carousel->Subscribe(panel);
+    dialogSubscription = carousel->Subscribe(this);
     panel->OnCarouselChanged(*carousel);
     Fit();
 }
@@ -250,9 +249,6 @@ wxString CarouselSetupDialog::GetPartnerName() const
 
 void CarouselSetupDialog::Detach()
 {
-    if (carousel && observing) {
-        carousel->RemoveObserver(panel);
-        carousel->RemoveObserver(this);
-    }
-    observing = false;
+    panelSubscription.Reset();
+    dialogSubscription.Reset();
 }

@@ -90,7 +90,8 @@ private:
     wxButton* okButton = nullptr;
     wxButton* cancelButton = nullptr;
     Carousel* carousel = nullptr;
-    bool observing = false;
+    Subscription panelSubscription;  // the panel is the dialog's child
+    Subscription dialogSubscription;
     bool refused = false;
 
     wxDECLARE_DYNAMIC_CLASS(CarouselSetupDialog);

@@ -58,8 +58,6 @@ CompetitionResultPanel::CompetitionResultPanel(wxWindow* parent, wxWindowID id, 
 CompetitionResultPanel::~CompetitionResultPanel()
 {
     ForgetEvaluations();
-    if (observed)
-        observed->RemoveObserver(this);
 }
 
 bool CompetitionResultPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -146,20 +144,18 @@ void CompetitionResultPanel::UpdateFonts()
 
 void CompetitionResultPanel::Observe(std::shared_ptr<Competition> competition)
 {
-    if (observed)
-        observed->RemoveObserver(this);
+    competitionSubscription.Reset();
     Reset();
     observed = std::move(competition);
     if (observed)
-        observed->AddObserver(this);
+        competitionSubscription = observed->Subscribe(this);
 }
 
 // ---- what the page shows -----------------------------------------------------------
 
 void CompetitionResultPanel::ForgetEvaluations()
 {
-    for (const auto& entry : known)
-        entry.second->RemoveObserver(this);
+    evaluationSubscriptions.clear();
     known.clear();
     shown = nullptr;
 }
@@ -317,7 +313,7 @@ void CompetitionResultPanel::OnCompetitionUpdated(Competition*, CompetitionEvalu
     if (known.count(evaluation->id))
         return;
     known[evaluation->id] = evaluation;
-    evaluation->AddObserver(this);
+    evaluationSubscriptions[evaluation->id] = evaluation->Subscribe(this);
     if (!shown)
         SelectEvaluation(evaluation);
     else

@@ -108,9 +108,11 @@ private:
 
     CompetitionEvaluation* shown = nullptr;
     std::map<int, CompetitionEvaluation*> known;
+    std::map<int, Subscription> evaluationSubscriptions;  // one for each known evaluation
 
     CompetitionResultHost* host = nullptr;
     std::shared_ptr<Competition> observed;
+    Subscription competitionSubscription;
 
     wxDECLARE_DYNAMIC_CLASS(CompetitionResultPanel);
 };

@@ -82,16 +82,10 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
             activity = activities->find(tournament->id);
     }
     if (activity && activity->GetTables())
-        activity->GetTables()->addObserver(this);
+        tablesSubscription = activity->GetTables()->Subscribe(this);
     UpdateCaptions();
     UpdateFields();
     SetMinSize(wxSize(280, -1));
-}
-
-ParticipantInfoFrame::~ParticipantInfoFrame()
-{
-    if (activity && activity->GetTables())
-        activity->GetTables()->removeObserver(this);
 }
 
 void ParticipantInfoFrame::CreateControls()

@@ -55,7 +55,6 @@ public:
     static constexpr int MOVE_VERSION = 60500;
 
     ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tournament> tournament, TournamentHost* host);
-    ~ParticipantInfoFrame() override;
 
     void SetParticipant(const Participant& shown);
     const Participant& GetParticipant() const { return *participant; }
@@ -99,6 +98,7 @@ private:
 
     std::shared_ptr<Tournament> tournament;
     std::shared_ptr<ActivityProcess> activity;
+    Subscription tablesSubscription;  // ends before the activity is released
     TournamentHost* host = nullptr;
     std::unique_ptr<Participant> participant;
     MemberRow rows[4];

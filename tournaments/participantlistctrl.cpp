@@ -206,8 +206,7 @@ bool ParticipantListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint&
 
 void ParticipantListCtrl::Detach()
 {
-    if (tournament)
-        tournament->participants.RemoveObserver(this);
+    participantsSubscription.Reset();
 }
 
 bool ParticipantListCtrl::HasSections() const
@@ -251,7 +250,7 @@ void ParticipantListCtrl::SetTournament(std::shared_ptr<Tournament> newTournamen
         for (int i = 1; i <= tournament->participantType; ++i)
             AppendColumn(wxString::Format("%s %d", player, i), wxLIST_FORMAT_LEFT);
     }
-    tournament->participants.AddObserver(this);
+    participantsSubscription = tournament->participants.Subscribe(this);
     Update();
     sortKey = 0;
     SortBy(5);

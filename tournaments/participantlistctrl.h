@@ -108,6 +108,7 @@ private:
 
     TournamentController* controller = nullptr;
     std::shared_ptr<Tournament> tournament;
+    Subscription participantsSubscription;
     std::map<int, std::shared_ptr<Participant>> rows;
     std::map<int, Shown> shown;
     int sortKey = 0;

@@ -21,13 +21,11 @@ IdentityController::IdentityController(std::unique_ptr<IdentityHost> services) :
     if (!store)
         wxLogDebug("IdentityController: no core->conventionCards");
     else
-        store->AddObserver(this);
+        storeSubscription = store->Subscribe(this);
 }
 
 IdentityController::~IdentityController()
 {
-    if (store)
-        store->RemoveObserver(this);
     for (IdentityFrame* frame : living) {
         frame->Unbind(wxEVT_DESTROY, &IdentityController::OnDestroyIdentityFrame, this);
         frame->Detach();

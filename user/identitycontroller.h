@@ -69,6 +69,7 @@ private:
 
     std::unique_ptr<IdentityHost> host;
     ConventionCardDefaults* store = nullptr;
+    Subscription storeSubscription;
     std::map<std::string, IdentityFrame*> frames;
     // Every window made and not yet destroyed (also after CloseAll emptied
     // the map), so that none calls a controller that is gone.

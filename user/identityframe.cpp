@@ -84,8 +84,7 @@ IdentityFrame::~IdentityFrame()
 {
     identityTimer.Stop();
     cardTimer.Stop();
-    if (store)
-        store->RemoveObserver(this);
+    storeSubscription.Reset();
     identity.reset();
 }
 
@@ -204,7 +203,7 @@ void IdentityFrame::Init()
     other = !user || user->userName != userName;
     store = host ? host->GetConventionCards() : nullptr;
     if (store)
-        store->AddObserver(this);
+        storeSubscription = store->Subscribe(this);
 
     showCardsButton->Show(!other);
     editButton->Show(!other);

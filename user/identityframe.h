@@ -112,6 +112,7 @@ private:
     IdentityHost* host;
     IdentityController* controller;
     ConventionCardDefaults* store = nullptr;
+    Subscription storeSubscription;
     std::string userName;
     std::shared_ptr<Identity> identity;
     bool other = true;

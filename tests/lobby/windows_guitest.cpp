@@ -508,7 +508,21 @@ TEST_F(LobbyPanelTest, CarouselPanelOnlyWhileTheCarouselIsAvailable)
     panel->OnCarouselChanged(carousel);
     EXPECT_FALSE(panel->GetCarouselPanel()->IsShown());
     EXPECT_TRUE(panel->GetActivityPanel()->IsShown());
-    carousel.RemoveObserver(panel);
+}
+
+// The carousel lives for the whole run; the lobby panel goes with its frame.
+TEST_F(LobbyPanelTest, ADestroyedPanelIsNoLongerToldOfTheCarousel)
+{
+    Carousel carousel;
+    panel->ObserveCarousel(carousel);
+    panel->ObserveCarousel(carousel);  // observing again replaces the registration
+    EXPECT_EQ(1u, carousel.ObserverCount());
+    panel->Destroy();
+    panel = nullptr;
+    Pump();
+    EXPECT_EQ(0u, carousel.ObserverCount());
+    carousel.butlerAvailable = true;
+    carousel.SetBoardsPlayed(3);  // nobody to tell
 }
 
 // Both front panels wear the lobby's frame: they paint their whole

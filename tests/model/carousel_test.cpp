@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,7 +53,7 @@ TEST(CarouselTest, NotifiesOnlyOnChangeWithTheRightMask)
     };
     Carousel carousel;
     Recorder recorder;
-    carousel.AddObserver(&recorder);
+    const Subscription subscription = carousel.Subscribe(&recorder);
     for (const Step& step : steps) {
         recorder.masks.clear();
         step.act(carousel);
@@ -86,7 +88,7 @@ TEST(CarouselTest, UnregisteringClearsTheUserSettingsInTheSameNotification)
             EXPECT_FALSE(c.keepPartner || c.keepTable || c.stopAfterRound);
         }
     } check;
-    c.AddObserver(&check);
+    const Subscription subscription = c.Subscribe(&check);
     EXPECT_TRUE(c.SetRegistration(0, 0, "P"));
     EXPECT_EQ(check.calls, 1);
 }
@@ -163,19 +165,65 @@ TEST(CarouselTest, ResetKeepsThePartnerAndClearsTheRest)
     EXPECT_FALSE(c.northSouthFixed || c.eastWestFixed);
 }
 
-TEST(CarouselTest, RemovingAnObserverRemovesEveryEntry)
+TEST(CarouselTest, EndingTheSubscriptionsOfAnObserverRemovesEveryEntry)
 {
     Carousel c;
     Recorder a, b;
-    c.AddObserver(&a);
-    c.AddObserver(&b);
-    c.AddObserver(&a);
+    Subscription first = c.Subscribe(&a);
+    const Subscription other = c.Subscribe(&b);
+    Subscription second = c.Subscribe(&a);
     c.SetBoardsPlayed(1);
     EXPECT_EQ(a.masks.size(), 2u);
-    c.RemoveObserver(&a);
+    first.Reset();
+    second.Reset();
     c.SetBoardsPlayed(2);
     EXPECT_EQ(a.masks.size(), 2u);
     EXPECT_EQ(b.masks.size(), 2u);
+}
+
+// A panel that holds its subscription, as the table's carousel panels do.
+struct Panel : Carousel::Observer {
+    Panel(Carousel& carousel, std::vector<std::string>& log, std::string name)
+        : log(log), name(std::move(name)), subscription(carousel.Subscribe(this))
+    {
+    }
+    void OnCarouselChanged(const Carousel&) override { log.push_back(name); }
+    std::vector<std::string>& log;
+    std::string name;
+    Subscription subscription;
+};
+
+TEST(CarouselTest, APanelDestroyedWhileTheCarouselLivesIsNotTold)
+{
+    Carousel c;
+    std::vector<std::string> log;
+    auto first = std::make_unique<Panel>(c, log, "first");
+    Panel second(c, log, "second");
+    c.SetBoardsPlayed(1);
+    first.reset();
+    c.SetBoardsPlayed(2);
+    EXPECT_EQ((std::vector<std::string>{"first", "second", "second"}), log);
+}
+
+TEST(CarouselTest, AnObserverLeavingWhileToldDoesNotKeepTheNextFromBeingTold)
+{
+    Carousel c;
+    std::vector<std::string> log;
+    struct Leaving : Carousel::Observer {
+        std::vector<std::string>* log = nullptr;
+        Subscription subscription;
+        void OnCarouselChanged(const Carousel&) override
+        {
+            log->push_back("leaving");
+            subscription.Reset();
+        }
+    } leaving;
+    leaving.log = &log;
+    leaving.subscription = c.Subscribe(&leaving);
+    Panel next(c, log, "next");
+    c.SetBoardsPlayed(1);
+    c.SetBoardsPlayed(2);
+    EXPECT_EQ((std::vector<std::string>{"leaving", "next", "next"}), log);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -75,16 +76,48 @@ TEST(Collection, ObserversAreToldInRegistrationOrderAndRemovedCompletely)
     std::vector<std::string> log;
     CountingObserver a(&log, "a"), b(&log, "b");
     Collection<Record> records;
-    records.addObserver(&a);
-    records.addObserver(&b);
-    records.addObserver(&a);
+    Subscription first = records.Subscribe(&a);
+    const Subscription other = records.Subscribe(&b);
+    Subscription second = records.Subscribe(&a);
     records.notifyChanged();
     EXPECT_EQ((std::vector<std::string>{"a", "b", "a"}), log);
     log.clear();
-    records.removeObserver(&a);
+    first.Reset();
+    second.Reset();
     records.reset();  // observers survive a reset
     records.notifyChanged();
     EXPECT_EQ((std::vector<std::string>{"b"}), log);
+}
+
+// A list window holds its subscription, as the tables list does.
+struct ListWindow : CountingObserver {
+    ListWindow(Collection<Record>& records, std::vector<std::string>* log)
+        : CountingObserver(log, "window"), subscription(records.Subscribe(this))
+    {
+    }
+    Subscription subscription;
+};
+
+TEST(Collection, AWindowDestroyedWhileTheCollectionLivesIsNotTold)
+{
+    std::vector<std::string> log;
+    Collection<Record> records;
+    auto window = std::make_unique<ListWindow>(records, &log);
+    records.notifyChanged();
+    window.reset();
+    records.notifyChanged();
+    EXPECT_EQ((std::vector<std::string>{"window"}), log);
+    EXPECT_TRUE(records.observers().empty());
+}
+
+TEST(Collection, AWindowOutlivingItsCollectionLeavesQuietly)
+{
+    std::vector<std::string> log;
+    auto records = std::make_unique<Collection<Record>>();
+    ListWindow window(*records, &log);
+    records = nullptr;  // the collection goes first
+    window.subscription.Reset();
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,7 @@ TEST(CompetitionTest, ResultsOfOneGroupMergeIntoTheStoredRecord)
     Competition c(Competition::kPairs);
     Recorder recorder;
     CompetitionEvaluation* e = c.SetEvaluation(1, 0, 0, ServerDateTime());
-    e->AddObserver(&recorder);
+    Subscription subscription = e->Subscribe(&recorder);
     c.AddResult(1, Result(7, 100, 5000));
     c.AddResult(1, Result(7, 101, 6000));
     ASSERT_EQ(e->GetResults().size(), 1u);
@@ -70,14 +71,16 @@ TEST(CompetitionTest, ResultsOfOneGroupMergeIntoTheStoredRecord)
     EXPECT_EQ(recorder.results[0], recorder.results[1]);
     EXPECT_EQ(recorder.results[0]->realScore, 6000);
     EXPECT_EQ(recorder.results[0]->boardResultId, 101);
-    e->RemoveObserver(&recorder);
+    subscription.Reset();
+    c.AddResult(1, Result(7, 102, 7000));
+    EXPECT_EQ(recorder.results.size(), 2u);
 }
 
 TEST(CompetitionTest, ResultsForUnannouncedPeriodsAreDropped)
 {
     Competition butler(Competition::kButler);
     Recorder recorder;
-    butler.AddObserver(&recorder);
+    const Subscription subscription = butler.Subscribe(&recorder);
     EXPECT_EQ(butler.AddResult(12, Result(0, 1)), nullptr);
     EXPECT_TRUE(recorder.events.empty());
     butler.SetEvaluation(12, -99, 0, ServerDateTime());
@@ -103,10 +106,46 @@ TEST(CompetitionTest, ClearTellsObserversBeforeDeleting)
     Recorder recorder;
     c.SetEvaluation(1, 0, 0, ServerDateTime());
     c.SetEvaluation(2, 0, 0, ServerDateTime());
-    c.AddObserver(&recorder);
+    const Subscription subscription = c.Subscribe(&recorder);
     c.Clear();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"cleared 2"}));
     EXPECT_TRUE(c.GetEvaluations().empty());
+}
+
+// A result page: it follows its competition and every period it has heard of.
+struct ResultPage : Recorder {
+    explicit ResultPage(Competition& c) : competition(c.Subscribe(this)) {}
+    void Follow(CompetitionEvaluation* e) { periods.push_back(e->Subscribe(this)); }
+    Subscription competition;
+    std::vector<Subscription> periods;
+};
+
+TEST(CompetitionTest, APageDestroyedWhileTheCompetitionLivesIsNotTold)
+{
+    Competition c(Competition::kPairs);
+    Recorder log;
+    const Subscription logged = c.Subscribe(&log);
+    auto page = std::make_unique<ResultPage>(c);
+    page->Follow(c.SetEvaluation(1, 0, 0, ServerDateTime()));
+    c.AddResult(1, Result(7, 100));
+    EXPECT_EQ(page->events, (std::vector<std::string>{"updated 1", "updated 1"}));
+    EXPECT_EQ(page->results.size(), 1u);
+    page.reset();
+    EXPECT_EQ(0u, c.FindEvaluation(1)->ObserverCount());
+    c.AddResult(1, Result(7, 101));
+    c.Clear();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"updated 1", "updated 1", "updated 1", "cleared 1"}));
+}
+
+TEST(CompetitionTest, APageOutlivingItsPeriodsLeavesQuietly)
+{
+    Competition c(Competition::kButler);
+    ResultPage page(c);
+    page.Follow(c.SetEvaluation(1, 0, 0, ServerDateTime()));
+    page.Follow(c.SetEvaluation(2, 0, 0, ServerDateTime()));
+    c.Clear();  // deletes both periods while the page still holds their subscriptions
+    page.periods.clear();
+    EXPECT_EQ(page.events, (std::vector<std::string>{"updated 1", "updated 2", "cleared 2"}));
 }
 
 TEST(CompetitionTest, CountsOnlyCountedResults)

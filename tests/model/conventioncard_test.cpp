@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,33 @@ protected:
     {
         host.user.userName = "me";
         modelHost = &host;
-        store.AddObserver(&recorder);
+        subscription = store.Subscribe(&recorder);
     }
     void TearDown() override { modelHost = nullptr; }
 
     Host host;
     ConventionCardDefaults store;
     Recorder recorder;
+    Subscription subscription;
 };
+
+// A card window holds its subscription, as the template dialog does.
+struct CardWindow : Recorder {
+    explicit CardWindow(ConventionCardDefaults& store) : subscription(store.Subscribe(this)) {}
+    Subscription subscription;
+};
+
+TEST_F(CardStoreTest, ACardWindowDestroyedWhileTheStoreLivesIsNotTold)
+{
+    auto window = std::make_unique<CardWindow>(store);
+    store.NotifyListChanged();
+    EXPECT_EQ(window->events, (std::vector<std::string>{"changed"}));
+    window.reset();
+    EXPECT_EQ(1u, store.ObserverCount());
+    store.UpdateCard(Card(3, "me", "Acol"), false);
+    store.NotifyListChanged();
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"changed", "updated Acol", "changed"}));
+}
 
 TEST_F(CardStoreTest, WhereACardIsStored)
 {

@@ -50,12 +50,14 @@ protected:
     std::vector<std::string> log;
     Recorder table{&log, "table"};
     Recorder frame{&log, "frame"};
+    Subscription tableSubscription;
+    Subscription frameSubscription;
 
     void SetUp() override
     {
         host.user = &user;
-        game.AddObserver(&table);
-        game.AddObserver(&frame);
+        tableSubscription = game.Subscribe(&table);
+        frameSubscription = game.Subscribe(&frame);
     }
 
     void Deal(int dealer, const std::string& deal = MixedDeal())
@@ -428,10 +430,10 @@ TEST_F(GameTest, BoardLifeAndNotificationOrder)
 
 TEST_F(GameTest, ObserversRegisterOnceAndMayLeave)
 {
-    game.AddObserver(&table);
+    EXPECT_FALSE(game.Subscribe(&table).Active());
     {
         Recorder window(&log, "window");
-        GameObserverSubscription subscription(*game.GetObservers(), &window);
+        const Subscription subscription = game.Subscribe(&window);
         game.NotifyNewBoard();
     }
     game.NotifyNewBoard();

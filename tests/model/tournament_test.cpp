@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,8 @@ TEST_F(TournamentTest, ParticipantMapTellsObserversInOrderOfEveryChange)
     Tournament t;
     std::vector<std::string> log;
     MapRecorder a(log, "A"), b(log, "B");
-    t.participants.AddObserver(&a);
-    t.participants.AddObserver(&b);
+    Subscription first = t.participants.Subscribe(&a);
+    const Subscription second = t.participants.Subscribe(&b);
 
     t.participants.Put(5, Pair(5, "x", "y"));
     auto held = t.participants.Find(5);
@@ -98,10 +99,29 @@ TEST_F(TournamentTest, ParticipantMapTellsObserversInOrderOfEveryChange)
     EXPECT_TRUE(t.participants.Empty());
     EXPECT_EQ(empty.size(), 1u);  // the old participants leave with the caller's map
     EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "A", "B", "A", "B"}));
-    t.participants.RemoveObserver(&a);
+    first.Reset();
     t.participants.Put(1, Pair(1, "a", "b"));
     EXPECT_EQ(log.back(), "B");
     EXPECT_EQ(log.size(), 7u);
+}
+
+TEST_F(TournamentTest, AParticipantListDestroyedWhileTheTournamentLivesIsNotTold)
+{
+    struct ListWindow : MapRecorder {
+        ListWindow(ObservedMap<Participant>& map, std::vector<std::string>& log)
+            : MapRecorder(log, "list"), subscription(map.Subscribe(this))
+        {
+        }
+        Subscription subscription;
+    };
+    Tournament t;
+    std::vector<std::string> log;
+    auto list = std::make_unique<ListWindow>(t.participants, log);
+    t.participants.Put(5, Pair(5, "x", "y"));
+    list.reset();
+    t.participants.Put(6, Pair(6, "p", "q"));
+    EXPECT_EQ(log, (std::vector<std::string>{"list"}));
+    EXPECT_EQ(0u, t.participants.ObserverCount());
 }
 
 TEST_F(TournamentTest, PaymentModes)

@@ -369,6 +369,7 @@ class Robustness : public ::testing::Test {
 protected:
     RecordingGameObserver observer;  // outlives the game that calls it
     RobustCore core;
+    Subscription observerSubscription;  // ends before the game
     FakeFrame frame;
     SrvSettings settings;
     ManualClock clock;
@@ -382,7 +383,7 @@ protected:
         translator = &keys;
         core.SetLoggedOn(true);
         core.user.userName = "me";
-        core.game.AddObserver(&observer);
+        observerSubscription = core.game.Subscribe(&observer);
         core.user.chair = Chair::SOUTH;
         frame.tableController.table.host = "anna";
         core.tournaments.getOrCreate(7)->participantType = 2;

@@ -49,17 +49,18 @@ protected:
     {
         previous = translator;
         translator = &english;
-        f.receiver.GetCarousel()->AddObserver(&recorder);
+        subscription = f.receiver.GetCarousel()->Subscribe(&recorder);
     }
     void TearDown() override
     {
-        f.receiver.GetCarousel()->RemoveObserver(&recorder);
+        subscription.Reset();
         translator = previous;
     }
     English english;
     Translator* previous = nullptr;
     Fixture f;
     Recorder recorder;
+    Subscription subscription;
 };
 
 const std::string kStart =
@@ -142,8 +143,8 @@ TEST(CompetitionMessages, EvaluationsAndResultsByKind)
 {
     Fixture f;
     CompetitionRecorder pairs, butler;
-    f.receiver.GetPairsCompetition()->AddObserver(&pairs);
-    f.receiver.GetButlerCompetition()->AddObserver(&butler);
+    Subscription pairsSubscription = f.receiver.GetPairsCompetition()->Subscribe(&pairs);
+    Subscription butlerSubscription = f.receiver.GetButlerCompetition()->Subscribe(&butler);
 
     f.Receive(Frame(SRV_COMPETITION_EVALUATION, {"header", REC, "1", "4", "1", "7", "2026-03-01 10:00", REC,
                                                  "2", "12", "-1", "3", "-", REC, "3", "5", "0", "0", "", REC}));
@@ -190,8 +191,8 @@ TEST(CompetitionMessages, EvaluationsAndResultsByKind)
     f.receiver.Reset();
     EXPECT_EQ(pairs.events, std::vector<std::string>{"cleared 1"});
     EXPECT_TRUE(f.receiver.GetPairsCompetition()->GetEvaluations().empty());
-    f.receiver.GetPairsCompetition()->RemoveObserver(&pairs);
-    f.receiver.GetButlerCompetition()->RemoveObserver(&butler);
+    pairsSubscription.Reset();
+    butlerSubscription.Reset();
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ struct Recorder : ConventionCardDefaults::Observer {
 
 class CardMessages : public ::testing::Test {
 protected:
-    void SetUp() override { f.core.cards.AddObserver(&recorder); }
+    void SetUp() override { subscription = f.core.cards.Subscribe(&recorder); }
     Fixture f;
     Recorder recorder;
+    Subscription subscription;
 };
 
 TEST_F(CardMessages, ListsByOwner)
@@ -40,7 +41,7 @@ TEST_F(CardMessages, ListsByOwner)
     for (const Case& c : cases) {
         Fixture g;
         Recorder r;
-        g.core.cards.AddObserver(&r);
+        const Subscription told = g.core.cards.Subscribe(&r);
         g.Receive(Frame(SRV_CONVENTIONCARD_LIST, {c.owner, "8", REC, "8", "Acol", REC, "9", "Precision", REC}));
         for (int id : {8, 9}) {
             auto card = g.core.cards.GetCard(id);
@@ -53,7 +54,6 @@ TEST_F(CardMessages, ListsByOwner)
         }
         EXPECT_EQ(g.core.cards.GetSelectedId(), c.selected) << c.what;
         EXPECT_EQ(r.events, std::vector<std::string>{"changed"}) << c.what;
-        g.core.cards.RemoveObserver(&r);
     }
 }
 

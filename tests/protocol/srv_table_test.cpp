@@ -26,7 +26,7 @@ TEST_F(Tables, AnEmptyHeaderReplacesTheListAPartialOneUpdatesIt)
         int changes = 0;
         void OnCollectionChanged(Collection<Table>*) override { ++changes; }
     } watcher;
-    List(5).addObserver(&watcher);
+    Subscription subscription = List(5).Subscribe(&watcher);
     List(5).getOrCreate(1)->host = "#LOBBY#";
     List(5).getOrCreate(2)->host = "anna";
 
@@ -51,7 +51,7 @@ TEST_F(Tables, AnEmptyHeaderReplacesTheListAPartialOneUpdatesIt)
     Receive("1025|5|1|1~" + Row(6, "emma"));
     EXPECT_EQ(List(5).find(3)->players, 4);
     EXPECT_EQ(List(5).size(), 3u);
-    List(5).removeObserver(&watcher);
+    subscription.Reset();
 }
 
 TEST_F(Tables, OpenFlagAndSortTextOfListedTables)

@@ -313,10 +313,9 @@ TEST_F(PlayingTest, CaptionsRepaintWhenTheCarouselFixesAPair)
     };
     // Only the hands listen now: the table's other carousel panels would
     // repaint the view by themselves.
-    carousel.RemoveObserver(controller.get());
-    carousel.RemoveObserver(panel->GetQuickMenu());
-    carousel.RemoveObserver(panel->GetCarouselStatus());
-    carousel.RemoveObserver(panel->GetEndRoundPanel());
+    panel->GetQuickMenu()->ObserveCarousel(nullptr);
+    panel->GetCarouselStatus()->ObserveCarousel(nullptr);
+    panel->GetEndRoundPanel()->SetCarousel(nullptr);
     settle();
     paints.clear();
     ASSERT_FALSE(Hand(N)->IsPairFixed());

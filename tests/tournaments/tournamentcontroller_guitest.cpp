@@ -260,9 +260,9 @@ TEST_F(ControllerTest, NamesOnlyListOfOlderServers)
 {
     auto t = MakeTournament(7, 2);
     MapCounter counter;
-    t->participants.AddObserver(&counter);
+    Subscription subscription = t->participants.Subscribe(&counter);
     controller->setParticipantNames(7, {"Smith-", "Jones", "~Brown", "+White", "Odd"});
-    t->participants.RemoveObserver(&counter);
+    subscription.Reset();
     EXPECT_EQ(1, counter.changes);
     ASSERT_EQ(3u, t->participants.Size());
     const auto p1 = t->participants.Find(1);
@@ -301,7 +301,7 @@ TEST_F(ControllerTest, ParticipantListReplacesTheMapAndOneParticipantUpdatesInPl
     auto t = MakeTournament(7, 2);
     t->participants.Put(9, MakeParticipant(9, {"old", "gone"}));
     MapCounter counter;
-    t->participants.AddObserver(&counter);
+    Subscription subscription = t->participants.Subscribe(&counter);
     std::map<int, std::shared_ptr<Participant>> list;
     list[1] = std::make_shared<Participant>(MakeParticipant(1, {"ann", "bob"}));
     list[2] = std::make_shared<Participant>(MakeParticipant(2, {"cy", "di"}));
@@ -322,7 +322,7 @@ TEST_F(ControllerTest, ParticipantListReplacesTheMapAndOneParticipantUpdatesInPl
     controller->updateParticipant(std::make_shared<Participant>(MakeParticipant(5, {"new", "pair"})));
     EXPECT_EQ("new", t->participants.Find(5)->members[0].name);
     EXPECT_EQ(3, counter.changes);
-    t->participants.RemoveObserver(&counter);
+    subscription.Reset();
 }
 
 // ---------------------------------------------------------------------------

@@ -78,6 +78,7 @@ protected:
     ServerCommand command{core, frame, settings, clock};
     KeyTranslator keys;
     RecordingGameObserver observer;
+    Subscription observerSubscription;
 
     void SetUp() override
     {
@@ -85,7 +86,7 @@ protected:
         translator = &keys;
         core.SetLoggedOn(true);
         core.user.userName = "me";
-        core.game.AddObserver(&observer);
+        observerSubscription = core.game.Subscribe(&observer);
     }
     void TearDown() override
     {
