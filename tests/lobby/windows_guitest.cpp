@@ -519,7 +519,7 @@ TEST_F(LobbyPanelTest, ADestroyedPanelIsNoLongerToldOfTheCarousel)
     EXPECT_EQ(1u, carousel.ObserverCount());
     panel->Destroy();
     panel = nullptr;
-    Pump();
+    PumpEvents();
     EXPECT_EQ(0u, carousel.ObserverCount());
     carousel.butlerAvailable = true;
     carousel.SetBoardsPlayed(3);  // nobody to tell
