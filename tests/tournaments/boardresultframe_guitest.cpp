@@ -75,6 +75,17 @@ protected:
     // A stored board numbered n with the user's finished play (id n * 10,
     // all four players known unless said) and another table's play (n * 10 + 1).
     CBoard* Stored(int number, bool complete = true) { return Stored(*activity, number, complete); }
+    // The window on the activity, then boards 1 to count played and shown.
+    std::vector<CBoard*> ShowBoards(int count)
+    {
+        window->SetActivityProcess(activity);
+        std::vector<CBoard*> boards;
+        for (int number = 1; number <= count; ++number) {
+            boards.push_back(Stored(number));
+            window->UpdateBoard(*boards.back());
+        }
+        return boards;
+    }
     static CBoard* Stored(ActivityProcess& where, int number, bool complete = true)
     {
         std::shared_ptr<CBoard> board = where.GetBoards()->CreateBoard(number);
@@ -309,12 +320,7 @@ TEST_F(BoardResults, HeldActivityOutlivesItsListingUntilTheWindowFollows)
 
 TEST_F(BoardResults, PreviousAndNextStartFromTheGameShownWithoutASelection)
 {
-    window->SetActivityProcess(activity);
-    std::vector<CBoard*> boards;
-    for (int number = 1; number <= 3; ++number) {
-        boards.push_back(Stored(number));
-        window->UpdateBoard(*boards.back());
-    }
+    const std::vector<CBoard*> boards = ShowBoards(3);
     ASSERT_EQ(PlayedRows(), "B1 B2 B3");
     struct Case {
         int board;
@@ -338,12 +344,7 @@ TEST_F(BoardResults, PreviousAndNextStartFromTheGameShownWithoutASelection)
 TEST_F(BoardResults, ArrowsFollowTheBoardsThatArriveWhileTheWindowIsOpen)
 {
     // Opened before any result: the list selects its first row by itself.
-    window->SetActivityProcess(activity);
-    std::vector<CBoard*> boards;
-    for (int number = 1; number <= 3; ++number) {
-        boards.push_back(Stored(number));
-        window->UpdateBoard(*boards.back());
-    }
+    const std::vector<CBoard*> boards = ShowBoards(3);
     ASSERT_EQ(PlayedRows(), "B1 B2 B3");
     ASSERT_EQ(0, window->GetPlayedPanel()->GetList()->GetSelection());
     EXPECT_FALSE(window->GetPreviousButton()->IsEnabled());
