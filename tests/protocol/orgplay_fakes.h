@@ -24,6 +24,7 @@
 #include "protocol/commandcodes.h"
 #include "protocol/conventioncardservices.h"
 #include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
@@ -218,6 +219,7 @@ struct Core : CoreServices {
     std::vector<std::string> printed;
     std::vector<std::string> errors;
     std::vector<std::string> exceptions;
+    std::vector<std::string> malformed;  // the exceptions that were reports of a damaged message
     int activityType = 0;
 
     bool IsDebug() const override { return false; }
@@ -237,6 +239,8 @@ struct Core : CoreServices {
     {
         errors.push_back("[" + place + "] " + e.what());
         exceptions.push_back(errors.back());
+        if (dynamic_cast<const MalformedMessage*>(&e))
+            malformed.push_back(errors.back());
     }
     void RaiseMessage(const std::string& text) override { errors.push_back(text); }
     void RaiseCode(int code, const std::string& place, const std::string&) override

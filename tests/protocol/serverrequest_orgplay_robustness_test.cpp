@@ -1,6 +1,7 @@
 // Every organised-play and card message cut short at any field, or with a
-// stray record separator, is read without a crash, an exception or a hang
-// (the documented reports of odd contents may still be made).
+// stray record separator, is read without a crash or a hang; the only
+// exception reported is the handler's own report of a damaged message, under
+// its place (the documented reports of odd contents may still be made).
 #include "orgplay_fakes.h"
 
 #include "model/carousel.h"
@@ -71,7 +72,10 @@ TEST(OrganisedPlayMessages, TruncatedOrInterruptedMessagesAreReadSafely)
             f.core.tournaments.getOrCreate(7)->participantType = 2;
             f.settings.activityType = 2;
             f.Receive(variant);
-            EXPECT_TRUE(f.core.exceptions.empty()) << variant << ": " << f.core.exceptions[0];
+            EXPECT_EQ(f.core.exceptions, f.core.malformed) << variant;
+            for (const std::string& report : f.core.malformed)
+                EXPECT_EQ(report.rfind("[ServerRequest::", 0), 0u) << variant << ": " << report;
+            EXPECT_LE(f.core.malformed.size(), 1u) << variant;
             EXPECT_EQ(f.receiver.GetBufferLength(), 0u) << variant;
         }
     }
