@@ -6,56 +6,13 @@
 // handled afterwards.
 #include "orgplay_fakes.h"
 
-#include "model/board.h"
-#include "model/boardstore.h"
-#include "model/carousel.h"
-#include "model/competition.h"
-#include "model/matchresult.h"
 #include "protocol/support/deals.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 using namespace orgfake;
 
 namespace {
-
-struct CarouselCounter : Carousel::Observer {
-    int notifications = 0;
-    void OnCarouselChanged(const Carousel&) override { ++notifications; }
-};
-
-// Everything these handlers can change, as one text to compare.
-std::string Observed(Fixture& f, const CarouselCounter& carousel)
-{
-    std::ostringstream out;
-    const Frame_& w = f.frame;
-    out << "frame " << w.events.size() << ' ' << w.systemMessages.size() << ' ' << w.directorCalls.size() << ' '
-        << w.boardResults.size() << ' ' << w.historyResults.size() << ' ' << w.gamesPlayed.size() << ' '
-        << w.tournaments.calls.size() << ' ' << w.tournaments.requests.size() << ' ' << w.teams.teams.size() << ' '
-        << w.cards.calls.size() << ' ' << w.serverLog.logs.size() << '\n';
-    out << "tournaments " << f.core.tournaments.size();
-    if (auto t = f.core.tournaments.find(7))
-        out << " 7: " << t->name << ' ' << t->resultsNumber << ' ' << t->participantType << ' ' << t->status << ' '
-            << t->nextRoundCriterion << ' ' << t->feeMembers << ' ' << t->GetRegistration().state;
-    out << '\n';
-    BoardStore& store = *f.core.activity.GetBoards();
-    out << "boards " << store.GetBoards().size() << " results " << store.GetMatchResults()->Size();
-    if (auto board = store.FindBoard(30))
-        out << " 30: " << board->number << ' ' << (board->FindHistory(4) != nullptr) << ' '
-            << (board->FindHistory(5) != nullptr);
-    out << '\n';
-    out << "cards " << f.core.cards.GetCards().size() << ' ' << f.core.cards.GetSelectedId() << '\n';
-    out << "carousel " << carousel.notifications << '\n';
-    for (Competition* c : {f.receiver.GetPairsCompetition(), f.receiver.GetButlerCompetition()}) {
-        out << "competition " << c->GetEvaluations().size();
-        for (const auto& [id, evaluation] : c->GetEvaluations())
-            out << ' ' << id << ':' << evaluation->GetResults().size() << ':' << evaluation->level;
-        out << '\n';
-    }
-    return out.str();
-}
 
 struct Case {
     const char* what;
