@@ -334,7 +334,7 @@ void ClientFrame::ContinueInputAfterLimit()
     if (!serverRequest || !serverRequest->StoppedAtLimit())
         return;
     CallAfter([this]() {
-        try {
+        Err::Guard("ClientFrame::ContinueInputAfterLimit()", [&] {
             if (!serverRequest || holdMessages || closing)
                 return;
             // The buffered messages, then what waits in the socket (a read
@@ -342,9 +342,7 @@ void ClientFrame::ContinueInputAfterLimit()
             ProcessHeldInput();
             controlsDirty = true;
             CheckAndUpdateControls();
-        } catch (const std::exception& e) {
-            Err::RaiseException("ClientFrame::ContinueInputAfterLimit()", e);
-        }
+        });
     });
 }
 

@@ -237,7 +237,8 @@ void LoginDialog::OnAdd(wxCommandEvent&)
 void LoginDialog::OnEdit(wxCommandEvent&)
 {
     AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
-    try {
+    // What was stored or saved before a failure stays.
+    Err::Guard("LoginDialog::OnEdit(wxCommandEvent&)", [&] {
         Account* selected = GetSelectedAccount();
         if (!selected || !config)
             return;
@@ -256,10 +257,7 @@ void LoginDialog::OnEdit(wxCommandEvent&)
         accountChoice->SetString(static_cast<unsigned int>(item), GetAccountLabel(*stored));
         accountChoice->SetSelection(item);
         FocusNextStep();
-    } catch (const std::exception& e) {
-        // What was stored or saved before the failure stays.
-        Err::RaiseException("LoginDialog::OnEdit(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void LoginDialog::OnDelete(wxCommandEvent&)
