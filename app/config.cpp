@@ -240,9 +240,6 @@ void CConfig::Construct()
     }
 
     // 20.
-    ClearActivity();
-    maxLevel[0] = maxLevel[1] = 12;
-    lastPlayedBoard = 1;
     Flush();
 }
 
@@ -298,28 +295,6 @@ bool CConfig::Flush()
 wxColour CConfig::GetTableBackgroundColour() const
 {
     return viewMode != 0 ? dgBackgroundColour : ccBackgroundColour;
-}
-
-void CConfig::SetMaxLevel(int kind, int value)
-{
-    // A level maximum below 0 means nothing; levels are split at 0 instead.
-    value = std::max(value, 0);
-    if (kind == 1)
-        maxLevel[0] = value;
-    else if (kind == 2)
-        maxLevel[1] = value;
-}
-
-int CConfig::GetMaxLevel(int kind) const
-{
-    return kind == 1 ? maxLevel[0] : maxLevel[1];
-}
-
-void CConfig::ClearActivity()
-{
-    activityId = 0;
-    activityType = 0;
-    activityName.clear();
 }
 
 void CConfig::ApplyClubFormats()

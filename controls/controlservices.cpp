@@ -47,8 +47,8 @@ wxFont FontOfIndex(int index, int weight)
 }
 
 bool HiDpi() { return config && config->hiDPI; }
-double DisplayScale() { return config && config->scaleFactor > 0 ? config->scaleFactor : 1.0; }
-bool SelfScaling() { return !config || config->selfScaling; }
+double DisplayScale() { return TheSession().scaleFactor > 0 ? TheSession().scaleFactor : 1.0; }
+bool SelfScaling() { return TheSession().selfScaling; }
 
 wxColour SuitSymbolColour(wxUniChar symbol)
 {

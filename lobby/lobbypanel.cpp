@@ -226,7 +226,7 @@ void ActivityFrontPanel::OnButton(wxCommandEvent& event)
     if (!services)
         return;
     if (event.GetEventObject() == infoButton)
-        services->ShowTournamentInfo(config ? config->activityId : -1);
+        services->ShowTournamentInfo(TheSession().activityId);
     else if (event.GetEventObject() == teamsButton)
         services->ShowNewTeamsMatch();
     else if (event.GetEventObject() == tablesButton)

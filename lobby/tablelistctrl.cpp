@@ -122,7 +122,7 @@ int TableListCtrl::ActivityType() const
 
 bool TableListCtrl::IsOwnTable(const Table& table) const
 {
-    if (!activity || !config || activity->id != config->activityId)
+    if (!activity || activity->id != TheSession().activityId)
         return false;
     LobbyServices* services = GetLobbyServices();
     return services && table.number == services->GetOwnTableNumber();

@@ -52,12 +52,12 @@ namespace {
 
 int CurrentActivityId()
 {
-    return config ? config->activityId : -1;
+    return TheSession().activityId;
 }
 
 int CurrentActivityType()
 {
-    return config ? config->activityType : ACTIVITY_NONE;
+    return TheSession().activityType;
 }
 
 ClientUser* LoggedInUser()

@@ -187,8 +187,8 @@ MenuFacts Menu::GatherFacts() const
         f.tournamentDirector = user->directorRight;
     }
     if (config) {
-        f.activityType = config->activityType;
-        f.followed = config->followPlayer.utf8_string();
+        f.activityType = TheSession().activityType;
+        f.followed = TheSession().followPlayer.utf8_string();
     }
     if (const ActivityProcess* activity = frame->GetServices().GetActivityProcess())
         f.currentActivityType = activity->type;

@@ -32,9 +32,9 @@ public:
     std::shared_ptr<Tournament> GetCurrentTournament() override
     {
         Collection<Tournament>* tournaments = GetTournaments();
-        return tournaments && config ? tournaments->find(config->activityId) : nullptr;
+        return tournaments ? tournaments->find(TheSession().activityId) : nullptr;
     }
-    int GetCurrentActivityId() const override { return config ? config->activityId : -1; }
+    int GetCurrentActivityId() const override { return TheSession().activityId; }
 
     wxWindow* GetMainWindow() override { return &frame; }
     bool IsMainWindowActive() override { return ClientFrame::GetActiveFrame() == &frame; }

@@ -144,7 +144,7 @@ void BiddingBoxFrame::Prepare(const ::Bid& defaultCall, const ::Bid& contract, b
     defaultCode = defaultCall.GetCode();
     grid->Prepare(defaultCall, contract, canDouble, canRedouble);
     grid->Refresh(false);
-    const int delay = config ? config->biddingDelay : 0;
+    const int delay = TheSession().biddingDelay;
     if (afterJump && delay > 0) {
         if (!timer) {
             timer = std::make_unique<wxTimer>(this);

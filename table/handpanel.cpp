@@ -563,16 +563,16 @@ std::vector<int> HandPanel::PlayerMenuItems() const
     if (!HasPlayer() || (user && user->userName == playerName))
         return {};
     std::vector<int> items;
-    const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;
+    const bool vugraph = TheSession().activityType == ACTIVITY_VUGRAPH;
     if (!vugraph) {
         items.push_back(ID_PRIVATE_CHAT);
         items.push_back(ID_ADD_CONTACT);
-        const bool followed = config && !name.empty() && config->followPlayer == name;
+        const bool followed = !name.empty() && TheSession().followPlayer == name;
         items.push_back(followed ? ID_UNFOLLOW : ID_FOLLOW);
     }
     items.push_back(ID_SHOW_IDENTITY);
     // Directors edit the player as a tournament participant.
-    const bool tournament = config && config->activityType == ACTIVITY_TOURNAMENT;
+    const bool tournament = TheSession().activityType == ACTIVITY_TOURNAMENT;
     if (user && (user->directorRight || (user->roleLevel >= ROLE_DIRECTOR && tournament)))
         items.push_back(ID_EDIT_PARTICIPANT);
     return items;

@@ -120,7 +120,7 @@ void QuickMenuPanel::UpdateButtons()
     const bool canClaim = game && game->CanClaim();
     const bool canCallDirector = controller && controller->CanCallDirector();
     const bool canUndo = controller && controller->CanUndo();
-    const bool teams = config && config->activityType == ACTIVITY_TEAMS;
+    const bool teams = TheSession().activityType == ACTIVITY_TEAMS;
     claim->Show(canClaim);
     undo->Show(canUndo);
     callDirector->Show(canCallDirector);

@@ -393,7 +393,7 @@ bool TableController::CanUndo() const
 bool TableController::CanCallDirector() const
 {
     const ClientUser* user = GetUser();
-    const int type = config ? config->activityType : 0;
+    const int type = TheSession().activityType;
     return type == 3 && user && !user->directorRight && user->chair.isPlayer();
 }
 
@@ -404,7 +404,7 @@ bool TableController::CanTransferHost() const
         return false;
     if (user->roleLevel > 39)
         return true;
-    const int type = config ? config->activityType : 0;
+    const int type = TheSession().activityType;
     return type == 2 && user->chair != Chair() && !user->userName.empty() &&
            tableHost.GetMatchHost(number) == user->userName;
 }

@@ -102,7 +102,7 @@ void TableController::SetHideCardsDuringKibitz(bool hide)
 void TableController::FollowPlayer(const std::string& name)
 {
     if (config)
-        config->followPlayer = wxString::FromUTF8(name);
+        TheSession().followPlayer = wxString::FromUTF8(name);
     ViewFromChair(name.empty() ? Chair() : FindChairOfPlayer(name));
 }
 
@@ -125,7 +125,7 @@ User* TableController::OnUserMoved(User* user, const Chair& chair)
                     pushed->chair = Chair(Chair::VISITOR);
             tablePanel->SetPlayer(user, chair);
         }
-        if (config && !config->followPlayer.empty() && wxString::FromUTF8(user->userName) == config->followPlayer)
+        if (!TheSession().followPlayer.empty() && wxString::FromUTF8(user->userName) == TheSession().followPlayer)
             ViewFromChair(chair);
     }
     if (user == GetUser()) {

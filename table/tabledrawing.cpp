@@ -11,18 +11,18 @@ namespace tabledraw {
 
 double Scale(const wxDC& dc)
 {
-    const double s = config && config->hiDPI ? config->scaleFactor : dc.GetContentScaleFactor();
+    const double s = config && config->hiDPI ? TheSession().scaleFactor : dc.GetContentScaleFactor();
     return s >= 1.0 ? s : 1.0;
 }
 
 double DisplayScale()
 {
-    return config && config->scaleFactor > 0 ? config->scaleFactor : 1.0;
+    return TheSession().scaleFactor > 0 ? TheSession().scaleFactor : 1.0;
 }
 
 bool SymbolPictures()
 {
-    return !config || config->selfScaling;
+    return TheSession().selfScaling;
 }
 
 wxSize CardSize()

@@ -49,7 +49,7 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     keys[0].Set(wxACCEL_NORMAL, WXK_F11, ID_CANCEL);
     SetAcceleratorTable(wxAcceleratorTable(1, keys));
 
-    if (!config || config->activityType != ACTIVITY_COMPETITION) {
+    if (TheSession().activityType != ACTIVITY_COMPETITION) {
         typeLabel->Hide();
         pairsButton->Hide();
         butlerButton->Hide();

@@ -198,7 +198,7 @@ void TeamsSetupFrame::UpdateTexts()
     rowLabels[1]->SetLabel(RowLabel(1, false, false));
     rowLabels[2]->SetLabel(RowLabel(2, false, true));
     rowLabels[3]->SetLabel(RowLabel(2, true, false));
-    const bool videoAvailable = config && config->videoFlag;
+    const bool videoAvailable = TheSession().videoFlag;
     videoLabel->Show(videoAvailable);
     video->Show(videoAvailable);
     Layout();

@@ -362,7 +362,7 @@ void TournamentInfoFrame::UpdateView()
 
     tournamentGroup->SetLabel(W(GroupCaption(*language, t)));
     levelValue->SetLabel(W(LevelText(t)));
-    const int maxLevel = config ? config->GetMaxLevel(t.scoring) : 0;
+    const int maxLevel = TheSession().GetMaxLevel(t.scoring);
     setupValue->SetLabel(W(SetupText(*language, t, maxLevel)));
     directorValue->SetLabel(W(t.directors));
     boardsValue->SetLabel(W(BoardsText(*language, t)));

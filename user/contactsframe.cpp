@@ -345,7 +345,7 @@ void ContactsFrame::SetLocation(const Contact& contact)
             ShowLocation(Tr("STR_LOBBY"), ROLE_LOCATION);
             break;
         default:
-            if (config && config->activityType == ACTIVITY_TOURNAMENT)
+            if (TheSession().activityType == ACTIVITY_TOURNAMENT)
                 ShowLocation(Tr("STR_TABLE") + " " + controlsvc::TableLabel(W(contact.location.label)), ROLE_LOCATION);
             else
                 ShowLocation(W(contact.location.label), ROLE_LOCATION);

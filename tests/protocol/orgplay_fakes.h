@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/conventioncarddefaults.h"
@@ -218,7 +219,7 @@ struct Core : CoreServices {
     std::vector<std::string> printed;
     std::vector<std::string> errors;
     std::vector<std::string> exceptions;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
 
     bool IsDebug() const override { return false; }
     bool IsLog() const override { return false; }
@@ -257,7 +258,7 @@ struct Host : ModelHost {
 
 struct Settings : SettingsServices {
     int activityId = 0;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     int GetCurrentActivityId() const override { return activityId; }
     int GetCurrentActivityType() const override { return activityType; }
     void ClearActivity() override {}

@@ -2,6 +2,7 @@
 // stray record separator, is read without a crash, an exception or a hang
 // (the documented reports of odd contents may still be made).
 #include "orgplay_fakes.h"
+#include "model/activitytype.h"
 
 #include "model/carousel.h"
 
@@ -69,7 +70,7 @@ TEST(OrganisedPlayMessages, TruncatedOrInterruptedMessagesAreReadSafely)
             Fixture f;
             f.core.currentTournamentId = 7;
             f.core.tournaments.getOrCreate(7)->participantType = 2;
-            f.settings.activityType = 2;
+            f.settings.activityType = ACTIVITY_TEAMS;
             f.Receive(variant);
             EXPECT_TRUE(f.core.exceptions.empty()) << variant << ": " << f.core.exceptions[0];
             EXPECT_EQ(f.receiver.GetBufferLength(), 0u) << variant;
