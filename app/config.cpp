@@ -110,6 +110,27 @@ ConfigEnvironment ConfigEnvironment::InDirectory(const wxString& directory)
     return environment;
 }
 
+ConfigEnvironment ConfigEnvironment::Detached()
+{
+    ConfigEnvironment environment;
+    environment.displaySize = wxSize(1024, 768);
+    environment.systemLanguage = 1;
+    return environment;
+}
+
+CConfig& DefaultConfig()
+{
+    // Made once and kept to the end: window code may still ask while the
+    // program takes itself down.
+    static CConfig* const defaults = new CConfig(ConfigEnvironment::Detached());
+    return *defaults;
+}
+
+CConfig& TheConfig()
+{
+    return config ? *config : DefaultConfig();
+}
+
 // ---- construction --------------------------------------------------------------
 
 CConfig::CConfig() : CConfig(ConfigEnvironment::Default()) {}

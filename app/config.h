@@ -56,6 +56,9 @@ struct ConfigEnvironment {
     static ConfigEnvironment Default();
     // Files in the given directory, everything else from the toolkit.
     static ConfigEnvironment InDirectory(const wxString& directory);
+    // No files at all (nothing is read or written), a small display and
+    // English: the store of defaults that stands in while none is installed.
+    static ConfigEnvironment Detached();
 };
 
 class CConfig : public DisplaySettings, public SettingsServices {
@@ -283,4 +286,13 @@ private:
     std::string savedLoginAccount_;
 };
 
+// The store the application installs (tests install their own).
 extern CConfig* config;
+
+// The way window code reaches the settings: the installed store, or while
+// none is installed (before the application makes it, after it is gone, in
+// tests that make none) a store of the defaults that reads and writes no
+// file (ConfigEnvironment::Detached).
+CConfig& TheConfig();
+// That store of defaults.
+CConfig& DefaultConfig();

@@ -140,7 +140,7 @@ public:
     const ClientUser* GetClientUser() const override { return core_.clientUser; }
     std::string Translate(const std::string& key) const override
     {
-        return language ? language->Get(key) : key;
+        return TheLanguage().Get(key);
     }
 
 private:

@@ -31,19 +31,12 @@ wxString Text(const char* key, const wxString& arg)
 
 wxFont DefaultFont(int weight)
 {
-    if (fonts) return fonts->GetDefaultFont(weight);
-    wxFont font = *wxNORMAL_FONT;
-    if (weight != 400) font.SetNumericWeight(weight);
-    return font;
+    return TheFonts().GetDefaultFont(weight);
 }
 
 wxFont FontOfIndex(int index, int weight)
 {
-    if (fonts) return fonts->GetFont(index, weight);
-    static const int sizes[] = {8, 9, 11, 13, 16, 18, 19};
-    wxFont font = DefaultFont(weight);
-    font.SetPointSize(index >= 0 && index < 7 ? sizes[index] : 50);
-    return font;
+    return TheFonts().GetFont(index, weight);
 }
 
 bool HiDpi() { return config && config->hiDPI; }

@@ -78,7 +78,7 @@ void CCPlayChoicePanel::UpdateLayout()
 {
     const wxColour text = GetTableTextColour();
     const wxColour background = GetTableHighlightColour();
-    const wxFont font = fonts ? fonts->GetSizedFont(1, 400) : GetFont();
+    const wxFont font = TheFonts().GetSizedFont(1, 400);
     title->SetFont(font.Bold());
     title->SetForegroundColour(text);
     title->SetBackgroundColour(background);
@@ -88,7 +88,7 @@ void CCPlayChoicePanel::UpdateLayout()
     acceptButton->SetFont(font);
     SetBackgroundColour(background);
     acceptButton->SetBackgroundColour(background);
-    const wxSize size = AcceptButtonSize(config ? config->sizeIndex : 0, config ? config->chatSizeIndex : 0);
+    const wxSize size = AcceptButtonSize(TheConfig().sizeIndex, config ? config->chatSizeIndex : 0);
     acceptButton->SetSize(size);
     acceptButton->SetMinSize(size);
     Relayout();

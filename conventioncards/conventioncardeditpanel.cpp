@@ -201,8 +201,7 @@ bool ConventionCardEditPanel::Create(wxWindow* parent, wxWindowID id, const wxPo
         return false;
     CreateControls();
     Centre(wxBOTH);
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
+    SetFont(TheFonts().GetDefaultFont(400));
     nameError->SetForegroundColour(GetTextColour(24));
     return true;
 }

@@ -33,11 +33,7 @@ wxString TimeLeft(int seconds)
 
 wxFont RelativeFont(const wxWindow* window, int offset, int weight)
 {
-    if (fonts)
-        return fonts->GetRelativeFont(window, offset, weight);
-    wxFont font = window->GetFont();
-    font.SetWeight(weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-    return font;
+    return TheFonts().GetRelativeFont(window, offset, weight);
 }
 
 // Sets a label's text only when it differs; true when it changed.
@@ -124,7 +120,7 @@ void ActivityFrontPanel::FitButtons()
 {
     // The size of the size setting, grown where a label (in this language
     // and font) would not show whole.
-    const int width = config && config->sizeIndex >= 1 ? 160 : 140;
+    const int width = TheConfig().sizeIndex >= 1 ? 160 : 140;
     FitButtonLabels({infoButton, tablesButton, teamsButton}, FromDIP(wxSize(width, 50)));
 }
 
@@ -282,12 +278,9 @@ void LobbyPanel::UpdateAppearance()
     activityPanel->SetBackgroundColour(front);
     carouselPanel->SetBackgroundColour(front);
     SetBackgroundColour(GetTableColour());
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
-    if (config) {
-        activityPanel->SetMinSize(FromDIP(config->GetLobbyPanelSize()));
-        carouselPanel->SetMinSize(FromDIP(config->GetLobbySLPanelSize()));
-    }
+    SetFont(TheFonts().GetSizedFont(1, 400));
+    activityPanel->SetMinSize(FromDIP(TheConfig().GetLobbyPanelSize()));
+    carouselPanel->SetMinSize(FromDIP(TheConfig().GetLobbySLPanelSize()));
     activityPanel->UpdateAppearance();
     carouselPanel->UpdateFonts();
     Layout();

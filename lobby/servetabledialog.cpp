@@ -62,8 +62,7 @@ void ServeTableDialog::Init()
 bool ServeTableDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                               const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
+    SetFont(TheFonts().GetDefaultFont(400));
     if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
         return false;
     CreateControls();

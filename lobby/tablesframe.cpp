@@ -121,7 +121,7 @@ bool TablesFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("TablesFrame");
-    if (!config || !config->LoadSizeAndPosition(this, GetName())) {
+    if (!TheConfig().LoadSizeAndPosition(this, GetName())) {
         SetSize(900, 500);
         CentreOnScreen();
     }
@@ -197,9 +197,7 @@ void TablesFrame::UpdateTexts()
 void TablesFrame::UpdateGUI()
 {
     Err::Guard("TablesFrame::UpdateGUI()", [&] {
-        if (!fonts)
-            return;
-        const wxFont font = fonts->GetDefaultFont(400);
+        const wxFont font = TheFonts().GetDefaultFont(400);
         for (wxWindow* window : std::initializer_list<wxWindow*>{activityList, tableList, usersList, refreshButton,
                                                                  joinButton, serveButton, searchButton, infoButton,
                                                                  topCheck, this})
@@ -505,8 +503,8 @@ void TablesFrame::OnDestroy(wxWindowDestroyEvent& event)
 void TablesFrame::OnMove(wxMoveEvent& event)
 {
     Err::Guard("TablesFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -514,8 +512,8 @@ void TablesFrame::OnMove(wxMoveEvent& event)
 void TablesFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("TablesFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }

@@ -146,7 +146,7 @@ Club* LoginDialog::GetDefaultClub()
 {
     if (!config || config->enabledClubs.empty())
         return nullptr;
-    return config->enabledClubs.front();
+    return TheConfig().enabledClubs.front();
 }
 
 wxString LoginDialog::GetAccountLabel(const Account& account)
@@ -162,12 +162,10 @@ wxString LoginDialog::GetAccountLabel(const Account& account)
 void LoginDialog::FillAccounts()
 {
     accountChoice->Clear();
-    if (!config)
-        return;
-    for (const auto& [key, saved] : config->accounts)
+    for (const auto& [key, saved] : TheConfig().accounts)
         accountChoice->Append(GetAccountLabel(*saved), static_cast<void*>(saved.get()));
 
-    const wxString current = GetAccountLabel(config->GetAccount());
+    const wxString current = GetAccountLabel(TheConfig().GetAccount());
     int selection = wxNOT_FOUND;
     for (unsigned int i = 0; i < accountChoice->GetCount(); ++i) {
         if (accountChoice->GetString(i).CmpNoCase(current) == 0) {
@@ -179,7 +177,7 @@ void LoginDialog::FillAccounts()
         selection = 0;
     if (selection != wxNOT_FOUND)
         accountChoice->SetSelection(selection);
-    autoLoginBox->SetValue(config->autoLogin);
+    autoLoginBox->SetValue(TheConfig().autoLogin);
 }
 
 Account* LoginDialog::GetSelectedAccount() const
@@ -201,9 +199,8 @@ int LoginDialog::FindItem(const Account* account) const
 void LoginDialog::DropStaleItems()
 {
     std::set<const void*> saved;
-    if (config)
-        for (const auto& [key, account] : config->accounts)
-            saved.insert(account.get());
+    for (const auto& [key, account] : TheConfig().accounts)
+        saved.insert(account.get());
     for (unsigned int i = accountChoice->GetCount(); i-- > 0;)
         if (!saved.count(accountChoice->GetClientData(i)))
             accountChoice->Delete(i);
@@ -212,8 +209,6 @@ void LoginDialog::DropStaleItems()
 void LoginDialog::OnAdd(wxCommandEvent&)
 {
     Err::Guard("LoginDialog::OnAdd(wxCommandEvent&)", [&] {
-        if (!config)
-            return;
         AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
         dialog.SelectClub(GetDefaultClub());
         if (dialog.ShowModal() != wxOK)
@@ -224,8 +219,8 @@ void LoginDialog::OnAdd(wxCommandEvent&)
         if (!edited.HasClub())
             if (Club* club = GetDefaultClub())
                 edited.SetClub(club, club->type);
-        Account* stored = config->AddAccount(edited);
-        config->SaveAccounts();
+        Account* stored = TheConfig().AddAccount(edited);
+        TheConfig().SaveAccounts();
         // A saved account of the same key has just been replaced.
         DropStaleItems();
         const int item = accountChoice->Append(GetAccountLabel(*stored), static_cast<void*>(stored));
@@ -239,13 +234,13 @@ void LoginDialog::OnEdit(wxCommandEvent&)
     AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
     try {
         Account* selected = GetSelectedAccount();
-        if (!selected || !config)
+        if (!selected)
             return;
         dialog.SetAccount(*selected);
         if (dialog.ShowModal() != wxOK)
             return;
-        Account* stored = config->UpdateAccount(*selected, dialog.GetAccount());
-        config->SaveAccounts();
+        Account* stored = TheConfig().UpdateAccount(*selected, dialog.GetAccount());
+        TheConfig().SaveAccounts();
         // The edit may have taken the key of another saved account.
         DropStaleItems();
         if (!stored)
@@ -267,7 +262,7 @@ void LoginDialog::OnDelete(wxCommandEvent&)
     Err::Guard("LoginDialog::OnDelete(wxCommandEvent&)", [&] {
         const int selection = accountChoice->GetSelection();
         Account* selected = GetSelectedAccount();
-        if (!selected || !config)
+        if (!selected)
             return;
         const int answer = MessageDialog::Show(controlsvc::Text("MSG_CONFIRM_ACCOUNT_DELETE"),
                                                wxString::FromUTF8(selected->userName), this, wxYES | wxNO,
@@ -275,8 +270,8 @@ void LoginDialog::OnDelete(wxCommandEvent&)
         // Only Yes deletes; No and closing the question keep the account.
         if (answer != wxYES)
             return;
-        config->RemoveAccount(*selected);
-        config->SaveAccounts();
+        TheConfig().RemoveAccount(*selected);
+        TheConfig().SaveAccounts();
         accountChoice->Delete(static_cast<unsigned int>(selection));
         DropStaleItems();
         const int count = static_cast<int>(accountChoice->GetCount());
@@ -294,11 +289,11 @@ void LoginDialog::OnLogin(wxCommandEvent&)
 {
     Err::Guard("LoginDialog::OnLogin(wxCommandEvent&)", [&] {
         Account* selected = GetSelectedAccount();
-        if (!selected || !config)
+        if (!selected)
             return;
-        config->SetAccount(*selected);
-        config->autoLogin = autoLoginBox->GetValue();
-        config->Save();
+        TheConfig().SetAccount(*selected);
+        TheConfig().autoLogin = autoLoginBox->GetValue();
+        TheConfig().Save();
         if (IsModal())
             EndModal(wxOK);
     });

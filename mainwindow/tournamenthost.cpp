@@ -97,7 +97,7 @@ public:
         const ClientUser* user = frame.GetUser();
         if (!config || !config->urls)
             return std::string();
-        return config->urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
+        return TheConfig().urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
                                          user ? user->userName : std::string());
     }
 

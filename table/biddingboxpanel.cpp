@@ -136,8 +136,8 @@ void BiddingBoxPanel::DoLayout()
 {
     const wxSize size = GetClientSize();
     const BiddingGridLayout layout = ComputeBiddingGrid(size.x, size.y);
-    if (fonts && layout.pointSize > 0) {
-        const wxFont font = fonts->GetFontForSize(layout.pointSize, 400);
+    if (layout.pointSize > 0) {
+        const wxFont font = TheFonts().GetFontForSize(layout.pointSize, 400);
         SetFont(font);
         for (auto& [code, cell] : cells)
             cell->SetFont(font);

@@ -55,8 +55,7 @@ CarouselStatusPanel::CarouselStatusPanel(wxWindow* parent, wxWindowID id, const 
 
 void CarouselStatusPanel::UpdateFonts()
 {
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
+    SetFont(TheFonts().GetSizedFont(1, 400));
     SetBackgroundColour(GetTableHighlightColour());
     SetForegroundColour(GetTableTextColour());
     Refresh();
@@ -165,10 +164,10 @@ void CarouselEndRoundPanel::SetCarousel(Carousel* model)
 
 void CarouselEndRoundPanel::UpdateFonts()
 {
-    const wxFont font = fonts ? fonts->GetSizedFont(1, 400) : GetFont();
+    const wxFont font = TheFonts().GetSizedFont(1, 400);
     const wxColour highlight = GetTableHighlightColour();
     SetBackgroundColour(highlight);
-    const bool large = config && config->sizeIndex == 1;
+    const bool large = TheConfig().sizeIndex == 1;
     const wxSize size = large ? wxSize(200, 36) : wxSize(170, 30);
     for (LabelCtrl* label : {message, status}) {
         label->SetFont(font);

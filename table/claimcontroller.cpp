@@ -10,15 +10,6 @@
 #include "table/claimhost.h"
 #include "table/claimresponseframe.h"
 
-namespace {
-
-std::string Text(const std::string& key)
-{
-    return language ? language->Get(key) : key;
-}
-
-}  // namespace
-
 ClaimController::ClaimController(ClaimHost& host) : host(host) {}
 
 // The answer window is a child of the main window, which destroys it.
@@ -30,7 +21,7 @@ void ClaimController::ShowClaim()
     if (!game || !game->CanClaim())
         return;
     if (ClaimRefusedAtEndOfRound(host.GetActivityType(), host.RoundCountdownRuns(), host.GetSecondsLeft())) {
-        MessageDialog::Show(Language::Wx(Text("MSG_TOURNAMENT_CLAIM_NOT_ALLOWED_AT_END_OF_ROUND")), wxEmptyString,
+        MessageDialog::Show(Language::Wx(TheLanguage().Get("MSG_TOURNAMENT_CLAIM_NOT_ALLOWED_AT_END_OF_ROUND")), wxEmptyString,
                             host.GetMainWindow(), wxOK);
         return;
     }
@@ -103,7 +94,7 @@ void ClaimController::ClaimResponse(int claim, int answer, int)
         if (answer == ClaimAnswers::DECLINE && responseWindow && responseWindow->GetClaim() == claim)
             responseWindow->Close(false);
         if (!key.empty())
-            host.DisplayMessage(Language::Wx(Text(key)));
+            host.DisplayMessage(Language::Wx(TheLanguage().Get(key)));
     });
 }
 

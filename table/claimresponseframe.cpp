@@ -54,12 +54,10 @@ ClaimResponseFrame::ClaimResponseFrame(wxWindow* parent, wxWindowID id, const wx
     declineButton->SetLabel(Text("BUTTON_DECLINE", "&Decline"));
     SetClientSize(WIDTH, HEIGHT);
     SetMinClientSize(wxSize(WIDTH, HEIGHT));
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        for (wxWindow* window : std::initializer_list<wxWindow*>{claimLabel, explanationLabel, acceptButton,
-                                                                 declineButton, this})
-            window->SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{claimLabel, explanationLabel, acceptButton,
+                                                             declineButton, this})
+        window->SetFont(font);
     Refresh();
     Layout();
     Fit();

@@ -85,8 +85,7 @@ void DGHandPanel::UpdateAppearance()
     SetBackgroundColour(*wxWHITE);
     const wxSize size = GetSize();
     rowHeight = std::max(0, (size.y - 5) / 5);
-    if (fonts)
-        SetFont(fonts->GetRelativeFont(GetParent(), 0, 400));
+    SetFont(TheFonts().GetRelativeFont(GetParent(), 0, 400));
     if (captionSpacer) {
         captionSpacer->AssignSpacer(wxSize(rowHeight, rowHeight));
         if (title)

@@ -207,35 +207,31 @@ void GameDetailPanel::UpdateTexts()
 
 void GameDetailPanel::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-        for (wxWindow* window : std::initializer_list<wxWindow*>{
-                 editScoreButton, showLogButton, boardLabel, hiddenLabel, dealerLabel, resultCaption, resultValue,
-                 scoreCaption, scoreValue, scrolled})
-            if (window)
-                window->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{
+             editScoreButton, showLogButton, boardLabel, hiddenLabel, dealerLabel, resultCaption, resultValue,
+             scoreCaption, scoreValue, scrolled})
+        if (window)
+            window->SetFont(font);
+    SetFont(font);
     if (auction)
         auction->ApplyAppearance();
     if (tricks)
         tricks->ApplyAppearance();
-    const gamedetail::HandSize size = gamedetail::HandPanelSize(config ? config->chatSizeIndex : 1);
+    const gamedetail::HandSize size = gamedetail::HandPanelSize(TheConfig().chatSizeIndex);
     for (HandPanel* hand : hands) {
         if (!hand)
             continue;
         hand->SetMinSize(wxSize(size.width, size.height));
         hand->SetSize(wxSize(size.width, size.height));
-        if (fonts)
-            hand->SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+        hand->SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
         hand->Layout();
     }
     const wxColour linkColour = GetTextColour(LINK_COLOUR_ROLE);
     for (wxHyperlinkCtrl* link : {replayLink, doubleDummyLink}) {
         if (!link)
             continue;
-        if (fonts)
-            link->SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+        link->SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
         // A visited link looks like one not yet visited.
         link->SetForegroundColour(linkColour);
         link->SetNormalColour(linkColour);
@@ -271,9 +267,9 @@ void GameDetailPanel::SetHyperlinks()
     std::string replay;
     std::string doubleDummy;
     if (config && config->urls) {
-        replay = config->urls->QuorvelReplayer(*game, user ? user->userName : std::string(),
+        replay = TheConfig().urls->QuorvelReplayer(*game, user ? user->userName : std::string(),
                                                Tr("LANG_CODE").utf8_string(), place.server, place.activityType);
-        doubleDummy = config->urls->DoubleDummySolver(*game, place.clubCode);
+        doubleDummy = TheConfig().urls->DoubleDummySolver(*game, place.clubCode);
     }
     replayLink->SetURL(W(replay));
     doubleDummyLink->SetURL(W(doubleDummy));

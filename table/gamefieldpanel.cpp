@@ -210,11 +210,9 @@ void GameFieldPanel::OnSearchResult(int boardId, const std::string& player, int 
 
 void GameFieldPanel::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-        list->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    list->SetFont(font);
+    SetFont(font);
     Refresh();
     Layout();
 }

@@ -19,7 +19,7 @@ LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id
     GetSizer()->SetSizeHints(this);
     CentreOnScreen(wxBOTH);
     SetCaptions();
-    const wxFont font = fonts ? fonts->GetDefaultFont(400) : GetFont();
+    const wxFont font = TheFonts().GetDefaultFont(400);
     for (wxWindow* window : {static_cast<wxWindow*>(gameInProgress), static_cast<wxWindow*>(exitQuestion),
                              static_cast<wxWindow*>(returnOption), static_cast<wxWindow*>(no),
                              static_cast<wxWindow*>(yes), static_cast<wxWindow*>(this)})

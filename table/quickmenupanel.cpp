@@ -88,8 +88,8 @@ ButtonPanel* QuickMenuPanel::GetButton(int id) const
 void QuickMenuPanel::UpdateFonts()
 {
     SetBackgroundColour(GetTableColour());
-    const wxFont font = fonts ? fonts->GetSizedFont2(0, 400) : GetFont();
-    const bool large = config && config->sizeIndex == 1;
+    const wxFont font = TheFonts().GetSizedFont2(0, 400);
+    const bool large = TheConfig().sizeIndex == 1;
     const wxSize size = large ? wxSize(200, 30) : wxSize(180, 22);
     const int border = large ? 5 : 3;
     for (ButtonPanel* button : {keepTable, keepPartner, undo, claim, callDirector, setupTeams}) {

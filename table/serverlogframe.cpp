@@ -113,7 +113,7 @@ bool ServerLogFrame::Create(wxWindow* parent)
     SetFonts();
     if (host)
         host->FloatOnParent(this, false);
-    if (!config || !config->LoadSizeAndPosition(this)) {
+    if (!TheConfig().LoadSizeAndPosition(this)) {
         SetSize(800, 640);
         Centre(wxBOTH);  // centred at its final size, not at the fitted one
     }
@@ -180,15 +180,13 @@ void ServerLogFrame::UpdateTexts()
 
 void ServerLogFrame::SetFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT);
-        SetFont(font);
-        seatCaption->SetFont(font);
-        boardCaption->SetFont(font);
-        for (wxStaticText* label : names)
-            label->SetFont(font);
-    }
-    const wxFont fixed = Fonts::FixedPitch(fonts ? fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT) : GetFont(), 11);
+    const wxFont font = TheFonts().GetDefaultFont(Fonts::DEFAULT_WEIGHT);
+    SetFont(font);
+    seatCaption->SetFont(font);
+    boardCaption->SetFont(font);
+    for (wxStaticText* label : names)
+        label->SetFont(font);
+    const wxFont fixed = Fonts::FixedPitch(TheFonts().GetDefaultFont(Fonts::DEFAULT_WEIGHT), 11);
     logView->SetFont(fixed);
     wxRichTextAttr style = logView->GetDefaultStyleEx();
     style.SetFont(fixed);
@@ -237,8 +235,7 @@ void ServerLogFrame::OnFilterKeyDown(wxKeyEvent& event)
 
 void ServerLogFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowSizeAndPosition(this);
+    TheConfig().SaveWindowSizeAndPosition(this);
     if (event.CanVeto()) {
         if (!host || !host->IsMainWindowMinimised())
             Hide();

@@ -25,14 +25,14 @@
 
 namespace {
 
-bool Setting(bool CConfig::*member, bool fallback)
+bool Setting(bool CConfig::*member)
 {
-    return config ? config->*member : fallback;
+    return TheConfig().*member;
 }
 
 bool Beep(int index)
 {
-    return config ? config->GetBeep(index) : true;
+    return TheConfig().GetBeep(index);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void TableController::CreateTablePanel(wxWindow* parent)
 {
     if (tablePanel)
         return;
-    const bool diagram = config && config->viewMode == 1;
+    const bool diagram = TheConfig().viewMode == 1;
     TablePanel* panel = diagram ? static_cast<TablePanel*>(new DGTablePanel()) : new CCTablePanel();
     panel->SetController(this);
     // Made hidden: a panel made later under a window already on the screen
@@ -180,7 +180,7 @@ void TableController::OnCardPlayed(const Card& card, const Chair& chair)
     if (tablePanel)
         tablePanel->PlayCard(card, chair);
     const CHistory* record = GetHistory();
-    if (record && record->cardsPlayed == 1 && Setting(&CConfig::hideBidding, true))
+    if (record && record->cardsPlayed == 1 && Setting(&CConfig::hideBidding))
         tableHost.SetReviewBidding(false);
     UpdateTurn();
     UpdateHandVisibility();
@@ -265,7 +265,7 @@ void TableController::UpdateTurn()
                 HideBiddingBox();
             } else {
                 const BiddingBoxSetup setup = ReadyBiddingBox(*record, acting, game->CalcDeclarer(),
-                                                              Setting(&CConfig::defaultPass, false), actForOthers);
+                                                              Setting(&CConfig::defaultPass), actForOthers);
                 biddingBox->Prepare(setup.defaultCall, setup.contract, setup.doubleAllowed, setup.redoubleAllowed,
                                     true, setup.jumpPause);
                 biddingBox->Show();
@@ -522,10 +522,10 @@ void TableController::OpenVideoBridge(const std::string& token)
         const wxColour colour = GetTableColour();
         const unsigned long rgb = (static_cast<unsigned long>(colour.Red()) << 16) |
                                   (static_cast<unsigned long>(colour.Green()) << 8) | colour.Blue();
-        link = config->urls->GetVideoTableUrl(token, api, name, rgb, TranslateTableLabel(label));
+        link = TheConfig().urls->GetVideoTableUrl(token, api, name, rgb, TranslateTableLabel(label));
         tableVideoLink = false;
     } else {
-        link = config->urls->GetVideoUrl(token, api, name);
+        link = TheConfig().urls->GetVideoUrl(token, api, name);
     }
     // The link carries the token: it is opened, never logged.
     if (link.empty() || !tableHost.OpenWebPage(link))

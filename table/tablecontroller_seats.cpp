@@ -68,7 +68,7 @@ void TableController::ViewFromChair(const Chair& chair)
 {
     viewedChair = chair;
     declarerView = false;
-    hideCardsWhileKibitzing = chair.isPlayer() && config && config->hideCardsDuringKibitz;
+    hideCardsWhileKibitzing = chair.isPlayer() && TheConfig().hideCardsDuringKibitz;
     if (tablePanel)
         tablePanel->RefreshPanels();
 }
@@ -79,7 +79,7 @@ void TableController::SetDeclarerView(bool on)
         return;
     if (on) {
         viewedChair = Chair();
-        hideCardsWhileKibitzing = config && config->hideCardsDuringKibitz;
+        hideCardsWhileKibitzing = TheConfig().hideCardsDuringKibitz;
     } else {
         hideCardsWhileKibitzing = false;
     }
@@ -93,16 +93,15 @@ void TableController::SetHideCardsDuringKibitz(bool hide)
     if (hide == hideCardsWhileKibitzing)
         return;
     hideCardsWhileKibitzing = hide;
-    if ((viewedChair.isPlayer() || declarerView) && config) {
-        config->hideCardsDuringKibitz = hide;
-        config->Save();
+    if ((viewedChair.isPlayer() || declarerView)) {
+        TheConfig().hideCardsDuringKibitz = hide;
+        TheConfig().Save();
     }
 }
 
 void TableController::FollowPlayer(const std::string& name)
 {
-    if (config)
-        TheSession().followPlayer = wxString::FromUTF8(name);
+    TheSession().followPlayer = wxString::FromUTF8(name);
     ViewFromChair(name.empty() ? Chair() : FindChairOfPlayer(name));
 }
 

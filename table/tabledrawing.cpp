@@ -27,16 +27,16 @@ bool SymbolPictures()
 
 wxSize CardSize()
 {
-    const int sizeIndex = config ? config->sizeIndex : 0;
+    const int sizeIndex = TheConfig().sizeIndex;
     if (bitmaps)
         return bitmaps->GetCardSize(sizeIndex);
-    return Bitmaps::CardPixelSize(config ? config->cardFace : 1, sizeIndex);
+    return Bitmaps::CardPixelSize(TheConfig().cardFace, sizeIndex);
 }
 
 wxBitmap CardPicture(const Card& card, double scale)
 {
     if (bitmaps) {
-        const wxBitmap& picture = bitmaps->GetCard(card, config ? config->sizeIndex : 0, scale);
+        const wxBitmap& picture = bitmaps->GetCard(card, TheConfig().sizeIndex, scale);
         if (picture.IsOk())
             return picture;
     }

@@ -78,8 +78,7 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
                                    long style, const wxString& name)
 {
     SetBackgroundColour(GetTableColour());
-    if (fonts)
-        SetFont(fonts->GetRelativeFont(parent, 1, 700));
+    SetFont(TheFonts().GetRelativeFont(parent, 1, 700));
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
     CheckMember(delegate, "delegate");
@@ -128,13 +127,13 @@ void TablePanel::CreateControls()
     biddingPanel = new BiddingPanel();
     biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
                          "BiddingPanel");
-    biddingDocked = !config || config->dockBidding;
+    biddingDocked = TheConfig().dockBidding;
     biddingPanel->Show(biddingDocked);
     tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating | wxMINIMIZE_BOX);
     frameTricksPanel = tricksFrame->GetPanel();
     tricksPanel = new TricksPanel();
     tricksPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN, "TricksPanel");
-    tricksDocked = !config || config->dockTricks;
+    tricksDocked = TheConfig().dockTricks;
     tricksPanel->Show(tricksDocked);
     for (BTBasePanel* list : Lists())
         list->SetController(delegate);
@@ -196,8 +195,7 @@ void TablePanel::UpdateAppearance()
         font.SetWeight(wxFONTWEIGHT_NORMAL);
         SetFont(font);
     }
-    if (config)
-        SetMinSize(Display(config->GetMinimumTableSize()));
+    SetMinSize(Display(TheConfig().GetMinimumTableSize()));
     if (gameInfo)
         gameInfo->UpdateAppearance();
     if (scoreInfo)
@@ -225,21 +223,21 @@ void TablePanel::UpdateAppearance()
 
 void TablePanel::DoLayout(int gap)
 {
-    if (!playArea || !config)
+    if (!playArea)
         return;
     ++layoutCount;
     TableLayoutInput in;
     in.client = GetClientSize();
-    in.playArea = Display(config->GetPlayPanelSize());
-    in.hand = Display(config->GetHandPanelSize());
-    in.info = Display(config->GetInfoPanelSize());
+    in.playArea = Display(TheConfig().GetPlayPanelSize());
+    in.hand = Display(TheConfig().GetHandPanelSize());
+    in.info = Display(TheConfig().GetInfoPanelSize());
     in.scorePanelHeight = scoreInfo ? scoreInfo->GetSize().y : 0;
     if (in.info.y < 0 && scoreInfo)
         in.scorePanelHeight = scoreInfo->GetBestSize().y;
-    in.review = Display(config->GetReviewPanelSize());
-    in.endRound = Display(config->GetEndRoundPanelSize());
-    in.cardChoice = Display(config->GetCCChoicePanelSize());
-    in.maxOffset = config->maxPanelOffsetToHand;
+    in.review = Display(TheConfig().GetReviewPanelSize());
+    in.endRound = Display(TheConfig().GetEndRoundPanelSize());
+    in.cardChoice = Display(TheConfig().GetCCChoicePanelSize());
+    in.maxOffset = TheConfig().maxPanelOffsetToHand;
     in.gap = gap;
     in.diagram = diagram;
     // The counter's height follows its width (a hand, or three quarters of
@@ -250,7 +248,7 @@ void TablePanel::DoLayout(int gap)
     lastLayout = out;
     // The table is never made smaller than its hands, play area and trick
     // counter need.
-    const wxSize configured = Display(config->GetMinimumTableSize());
+    const wxSize configured = Display(TheConfig().GetMinimumTableSize());
     const wxSize parts = TableLayoutMinimumSize(in);
     const wxSize least(std::max(configured.x, parts.x), std::max(configured.y, parts.y));
     if (GetMinSize() != least)

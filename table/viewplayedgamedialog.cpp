@@ -34,8 +34,7 @@ ViewPlayedGameDialog::ViewPlayedGameDialog(wxWindow* parent, wxWindowID id, cons
 bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+    SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
     if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
         return false;
     CreateControls();

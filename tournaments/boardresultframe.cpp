@@ -52,16 +52,14 @@ BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxStri
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("BoardResultFrame");
-    if (config)
-        config->LoadSizeAndPosition(this);
+    TheConfig().LoadSizeAndPosition(this);
 
     wxAcceleratorEntry keys[1];
     keys[0].Set(wxACCEL_NORMAL, WXK_F7, ID_CLOSE);
     SetAcceleratorTable(wxAcceleratorTable(1, keys));
 
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         event.Skip();
     });
     Bind(wxEVT_SIZE, &BoardResultFrame::OnSize, this);
@@ -148,14 +146,12 @@ void BoardResultFrame::UpdateTexts()
 void BoardResultFrame::UpdateGUI()
 {
     Err::Guard("BoardResultFrame::UpdateGUI()", [&] {
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-            notebook->SetFont(font);
-            topCheck->SetFont(font);
-            SetFont(font);
-            previousButton->SetFont(font);
-            nextButton->SetFont(font);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        notebook->SetFont(font);
+        topCheck->SetFont(font);
+        SetFont(font);
+        previousButton->SetFont(font);
+        nextButton->SetFont(font);
         playedPage->UpdateFonts();
         fieldPage->UpdateFonts();
         detailPage->UpdateFonts();
@@ -197,8 +193,8 @@ GameLinkPlace BoardResultFrame::GetLinkPlace() const
 {
     GameLinkPlace place;
     if (config && config->currentClub) {
-        place.server = config->currentClub->GetCurrentHost().name.utf8_string();
-        place.clubCode = config->currentClub->code.utf8_string();
+        place.server = TheConfig().currentClub->GetCurrentHost().name.utf8_string();
+        place.clubCode = TheConfig().currentClub->code.utf8_string();
     }
     place.activityType = activity ? activity->type : -1;
     return place;
@@ -399,8 +395,7 @@ void BoardResultFrame::OnNext(wxCommandEvent&)
 void BoardResultFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("BoardResultFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         PlaceTopCheckBox();
     });
     event.Skip();

@@ -56,13 +56,11 @@ bool CallSheetPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
         return false;
     CreateControls();
     Centre();
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT);
-        list->SetFont(font);
-        chatButton->SetFont(font);
-        goToTableButton->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(Fonts::DEFAULT_WEIGHT);
+    list->SetFont(font);
+    chatButton->SetFont(font);
+    goToTableButton->SetFont(font);
+    SetFont(font);
     Refresh();
     Layout();
     chatButton->SetLabel(Tr("CALLSHEET_OPENCHAT"));

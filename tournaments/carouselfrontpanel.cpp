@@ -20,8 +20,8 @@ namespace {
 
 wxFont Relative(const wxWindow* window, int offset, int weight)
 {
-    if (fonts && window)
-        return fonts->GetRelativeFont(window, offset, weight);
+    if (window)
+        return TheFonts().GetRelativeFont(window, offset, weight);
     wxFont font = window ? window->GetFont() : *wxNORMAL_FONT;
     font.SetWeight(weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     return font;
@@ -108,7 +108,7 @@ void CarouselFrontPanel::UpdateFonts()
 void CarouselFrontPanel::FitButtons()
 {
     // The size of the size setting, grown where a label would not show whole.
-    const wxSize buttonSize = FromDIP(config && config->sizeIndex == 1 ? wxSize(160, 50) : wxSize(140, 50));
+    const wxSize buttonSize = FromDIP(TheConfig().sizeIndex == 1 ? wxSize(160, 50) : wxSize(140, 50));
     FitButtonLabels({withPartner, withoutPartner}, buttonSize);
 }
 

@@ -149,8 +149,7 @@ CarouselSetupDialog::CarouselSetupDialog() = default;
 CarouselSetupDialog::CarouselSetupDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                          const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+    SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();

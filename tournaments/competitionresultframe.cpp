@@ -32,8 +32,7 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("CompetitionResultFrame");
-    if (config)
-        config->LoadSizeAndPosition(this);
+    TheConfig().LoadSizeAndPosition(this);
     SetMinSize(wxSize(380, 200));
     if (GetSize().GetWidth() < 380)
         SetSize(wxSize(380, GetSize().GetHeight()));
@@ -119,12 +118,10 @@ void CompetitionResultFrame::UpdateGUI()
     Err::Guard("CompetitionResultFrame::UpdateGUI()", [&] {
         pairsPage->UpdateFonts();
         butlerPage->UpdateFonts();
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-            notebook->SetFont(font);
-            topCheck->SetFont(font);
-            SetFont(font);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        notebook->SetFont(font);
+        topCheck->SetFont(font);
+        SetFont(font);
         PlaceTopCheckBox();
         Refresh();
         Layout();
@@ -139,8 +136,7 @@ void CompetitionResultFrame::PlaceTopCheckBox()
 void CompetitionResultFrame::OnMove(wxMoveEvent& event)
 {
     Err::Guard("CompetitionResultFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -148,8 +144,7 @@ void CompetitionResultFrame::OnMove(wxMoveEvent& event)
 void CompetitionResultFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("CompetitionResultFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         PlaceTopCheckBox();
     });
     event.Skip();
@@ -157,8 +152,7 @@ void CompetitionResultFrame::OnSize(wxSizeEvent& event)
 
 void CompetitionResultFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowSizeAndPosition(this);
+    TheConfig().SaveWindowSizeAndPosition(this);
     satellite::Close(*this, event, host.get());
 }
 

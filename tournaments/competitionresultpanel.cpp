@@ -36,7 +36,7 @@ wxString DateText(const ServerDateTime& date)
                           static_cast<wxDateTime::wxDateTime_t>(date.second));
     if (!when.IsValid())
         return wxString();
-    const std::string text = when.Format(config ? config->dateFormat : wxString("%a %d-%m-%Y")).utf8_string();
+    const std::string text = when.Format(TheConfig().dateFormat).utf8_string();
     return Language::Wx(language ? language->TranslateWeekdays(text) : text);
 }
 
@@ -126,10 +126,8 @@ void CompetitionResultPanel::CreateControls()
 
 void CompetitionResultPanel::ApplyFonts()
 {
-    if (!fonts)
-        return;
     // The date line and the buttons keep the toolkit's font.
-    const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
     for (wxWindow* window : std::initializer_list<wxWindow*>{header, realLabel, realValue, compensatedLabel,
                                                               compensatedValue, list, verdictLine, this})
         window->SetFont(font);

@@ -40,17 +40,15 @@ ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tourn
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
     UpdateCaptions();
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        SetFont(font);
-        for (Entry& entry : entries) {
-            entry.label->SetFont(font);
-            entry.field->SetFont(font);
-        }
-        sectionLabel->SetFont(font);
-        okButton->SetFont(font);
-        cancelButton->SetFont(font);
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    SetFont(font);
+    for (Entry& entry : entries) {
+        entry.label->SetFont(font);
+        entry.field->SetFont(font);
     }
+    sectionLabel->SetFont(font);
+    okButton->SetFont(font);
+    cancelButton->SetFont(font);
     Layout();
     Fit();
     UpdateCaptions();

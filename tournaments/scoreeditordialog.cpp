@@ -69,15 +69,13 @@ bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& 
     GetSizer()->SetSizeHints(this);
     Centre();
     EnableChoices();
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
-            window->SetFont(font);
-            for (wxWindow* child : window->GetChildren())
-                apply(child);
-        };
-        apply(this);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+        window->SetFont(font);
+        for (wxWindow* child : window->GetChildren())
+            apply(child);
+    };
+    apply(this);
     Refresh();
     Layout();
     Fit();

@@ -76,8 +76,7 @@ void TeamsSetupFrame::Create(wxWindow* parent, wxWindowID id, const wxString& ti
         SetIcons(main->GetIcons());
     SetName("Teams");
     UpdateTexts();
-    if (config)
-        config->LoadWindowPosition(this);
+    TheConfig().LoadWindowPosition(this);
     for (wxTextCtrl* field : players)
         field->SetMaxLength(PLAYER_NAME_LENGTH);
     boards->SetRange(4, 32);
@@ -313,8 +312,7 @@ void TeamsSetupFrame::OnCancel(wxCommandEvent&)
 
 void TeamsSetupFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowPosition(this);
+    TheConfig().SaveWindowPosition(this);
     if (!event.CanVeto()) {
         Destroy();
         return;

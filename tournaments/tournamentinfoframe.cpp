@@ -61,12 +61,12 @@ std::string StartText(const Tournament& t)
                           static_cast<wxDateTime::wxDateTime_t>(s.second));
     if (!when.IsValid())
         return std::string();
-    const wxString dateFormat = config ? config->dateFormat : wxString("%a %d-%m-%Y");
-    const wxString timeFormat = config ? config->timeFormat : wxString("%H:%M");
+    const wxString dateFormat = TheConfig().dateFormat;
+    const wxString timeFormat = TheConfig().timeFormat;
     std::string date = when.Format(dateFormat).utf8_string();
     if (language)
         date = language->TranslateWeekdays(date);
-    return date + " " + (language ? language->Get("STR_AT_TIME") : std::string("STR_AT_TIME")) + " " +
+    return date + " " + TheLanguage().Get("STR_AT_TIME") + " " +
            when.Format(timeFormat).utf8_string();
 }
 
@@ -300,10 +300,8 @@ void TournamentInfoFrame::SetTournament(std::shared_ptr<Tournament> shown)
 
 void TournamentInfoFrame::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        SetFontEverywhere(this, font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    SetFontEverywhere(this, font);
     Layout();
     UpdateView();
 }

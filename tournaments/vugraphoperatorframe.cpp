@@ -87,8 +87,7 @@ VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, cons
         if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
             SetIcons(top->GetIcons());
     SetName("VugraphOperatorFrame");
-    if (config)
-        config->LoadSizeAndPosition(this, GetName());
+    TheConfig().LoadSizeAndPosition(this, GetName());
     SetTeamNames(wxString(), wxString());
     teamText_.clear();
     SetTitle("Vugraph ");
@@ -404,16 +403,14 @@ void VugraphOperatorFrame::LoadResult()
 void VugraphOperatorFrame::UpdateGUI()
 {
     Err::Guard("VugraphOperatorFrame::UpdateGUI()", [&] {
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(400);
-            SetFont(font);
-            std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
-                window->SetFont(font);
-                for (wxWindow* child : window->GetChildren())
-                    apply(child);
-            };
-            apply(this);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(400);
+        SetFont(font);
+        std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+            window->SetFont(font);
+            for (wxWindow* child : window->GetChildren())
+                apply(child);
+        };
+        apply(this);
         Refresh();
         Layout();
         Fit();
@@ -604,7 +601,7 @@ void VugraphOperatorFrame::OnClose(wxCloseEvent& event)
 
 void VugraphOperatorFrame::OnMove(wxMoveEvent& event)
 {
-    if (config && IsShown())
-        config->SaveSizeAndPosition(this, GetName());
+    if (IsShown())
+        TheConfig().SaveSizeAndPosition(this, GetName());
     event.Skip();
 }

@@ -86,9 +86,9 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
         SetIcons(owner->GetIcons());
     SetName("ContactsFrame");
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
-    if (!config || !config->LoadSizeAndPosition(this))
+    if (!TheConfig().LoadSizeAndPosition(this))
         SetSize(FirstSize());
-    const bool onTop = config && config->contactsOnTop;
+    const bool onTop = TheConfig().contactsOnTop;
     if (host)
         host->FloatOnParent(this, onTop);
     topBox->SetValue(onTop);
@@ -478,8 +478,8 @@ void ContactsFrame::SendPrivateLine()
 void ContactsFrame::OnMove(wxMoveEvent& event)
 {
     Err::Guard("ContactsFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -487,8 +487,8 @@ void ContactsFrame::OnMove(wxMoveEvent& event)
 void ContactsFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("ContactsFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -496,8 +496,7 @@ void ContactsFrame::OnSize(wxSizeEvent& event)
 void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
 {
     Err::Guard("ContactsFrame::OnCloseWindow( wxCloseEvent& )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         if (event.CanVeto()) {
             // The window lives on with its list; while the main window is
             // minimised it stays in view.
@@ -528,8 +527,7 @@ void ContactsFrame::OnCloseCommand(wxCommandEvent&)
 void ContactsFrame::OnTopClick(wxCommandEvent& event)
 {
     const bool on = event.IsChecked();
-    if (config)
-        config->contactsOnTop = on;
+    TheConfig().contactsOnTop = on;
     if (host)
         host->FloatOnParent(this, on);
 }
@@ -544,7 +542,7 @@ void ContactsFrame::OnContactActivated(wxListEvent&)
     const Contact* selected = list->GetSelectedContact();
     if (!selected || !host)
         return;
-    if (config && config->openChatFromContacts)
+    if (TheConfig().openChatFromContacts)
         host->OpenPrivateChat(W(selected->name));
     else
         host->ShowIdentity(W(selected->name));

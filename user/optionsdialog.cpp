@@ -378,9 +378,7 @@ void OptionsDialog::LoadCaptions()
 
 void OptionsDialog::LoadValues()
 {
-    if (!config)
-        return;
-    const CConfig& c = *config;
+    const CConfig& c = TheConfig();
     SelectByValue(languageChoice, c.languageToSave);
     SelectByValue(cardLanguageChoice, c.cardLanguage);
 
@@ -423,9 +421,7 @@ void OptionsDialog::LoadValues()
 
 void OptionsDialog::SaveValues()
 {
-    if (!config)
-        return;
-    CConfig& c = *config;
+    CConfig& c = TheConfig();
 
     // 1. What is in use now.
     const int languageInUse = c.languageInEffect;
@@ -504,15 +500,13 @@ void OptionsDialog::OnViewModeChanging(wxBookCtrlEvent& event)
 
 void OptionsDialog::OnPresetColour(wxCommandEvent& event)
 {
-    if (!config)
-        return;
     switch (event.GetId()) {
-    case ID_CARDS_PRESET_1: cardsColourPicker->SetColour(config->presetColours[0]); break;
-    case ID_CARDS_PRESET_2: cardsColourPicker->SetColour(config->presetColours[1]); break;
-    case ID_CARDS_PRESET_3: cardsColourPicker->SetColour(config->presetColours[2]); break;
-    case ID_DIAGRAM_PRESET_1: diagramColourPicker->SetColour(config->presetColours[0]); break;
-    case ID_DIAGRAM_PRESET_2: diagramColourPicker->SetColour(config->presetColours[1]); break;
-    case ID_DIAGRAM_PRESET_3: diagramColourPicker->SetColour(config->presetColours[2]); break;
+    case ID_CARDS_PRESET_1: cardsColourPicker->SetColour(TheConfig().presetColours[0]); break;
+    case ID_CARDS_PRESET_2: cardsColourPicker->SetColour(TheConfig().presetColours[1]); break;
+    case ID_CARDS_PRESET_3: cardsColourPicker->SetColour(TheConfig().presetColours[2]); break;
+    case ID_DIAGRAM_PRESET_1: diagramColourPicker->SetColour(TheConfig().presetColours[0]); break;
+    case ID_DIAGRAM_PRESET_2: diagramColourPicker->SetColour(TheConfig().presetColours[1]); break;
+    case ID_DIAGRAM_PRESET_3: diagramColourPicker->SetColour(TheConfig().presetColours[2]); break;
     default: break;
     }
 }
@@ -529,8 +523,7 @@ void OptionsDialog::OnRestoreWindows(wxCommandEvent&)
         if (MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_CLEAR_FRAME_SETTINGS_WARNING"), "Tolvenmark", this,
                                 wxOK | wxCANCEL, wxOK) != wxOK)
             return;
-        if (config)
-            config->ClearScreenSettings();
+        TheConfig().ClearScreenSettings();
         MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_RESTART"), "Tolvenmark", this, wxOK);
     });
 }

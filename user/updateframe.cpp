@@ -396,10 +396,8 @@ void UpdateFrame::RunInstaller()
         Destroy();
         return;
     }
-    if (config) {
-        config->Save();
-        config->SaveInstallInfo();
-    }
+    TheConfig().Save();
+    TheConfig().SaveInstallInfo();
     ::chmod(targetPath.c_str(), 0700);
     const std::vector<std::string> arguments = {"--silent", "--no-icons", "--dir=" + currentFolder.utf8_string(),
                                                 "--log"};
