@@ -1,6 +1,7 @@
 #include "conventioncards/conventioncardviewpanel.h"
 
 #include "app/colours.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -96,7 +97,7 @@ void ConventionCardViewPanel::CreateControls()
                                 wxALIGN_CENTRE_HORIZONTAL, "staticText");
     helpText->Hide();
     pageSizer->Add(helpText, 1, wxEXPAND | wxALL, 5);
-    cardPage->SetMinSize(wxSize(500, 100));
+    cardPage->SetMinSize(DipSize(500, 100));
 
     legacyPage = new wxScrolledWindow(this, ID_LEGACY_PAGE, wxDefaultPosition, wxDefaultSize,
                                       wxHSCROLL | wxVSCROLL | wxBORDER_NONE, "panel");
@@ -107,7 +108,7 @@ void ConventionCardViewPanel::CreateControls()
     legacyLabel = new LabelCtrl(legacyPage, ID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 LabelCtrl::WRAP, "label");
     legacySizer->Add(legacyLabel, 0, wxEXPAND | wxALL, 5);
-    legacyPage->SetMinSize(wxSize(100, 100));
+    legacyPage->SetMinSize(DipSize(100, 100));
 
     const int pageWidth = 2 * FromDIP(SECTION_WIDTH);
     cardPage->SetSize(wxSize(pageWidth, -1));

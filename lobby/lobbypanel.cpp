@@ -1,4 +1,5 @@
 #include "lobby/lobbypanel.h"
+#include "app/dip.h"
 #include "tournaments/carouselfrontpanel.h"
 
 #include "app/colours.h"
@@ -94,11 +95,11 @@ void ActivityFrontPanel::CreateControls()
     sizer->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttonSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
-    infoButton = new ButtonPanel(this, ID_INFO, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
-    tablesButton = new ButtonPanel(this, ID_TABLES, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
-    teamsButton = new ButtonPanel(this, ID_TEAMS, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    infoButton = new ButtonPanel(this, ID_INFO, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    tablesButton = new ButtonPanel(this, ID_TABLES, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    teamsButton = new ButtonPanel(this, ID_TEAMS, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton}) {
-        button->SetMinSize(wxSize(140, 50));
+        button->SetMinSize(DipSize(140, 50));
         buttonSizer->Add(button, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
         button->Bind(wxEVT_BUTTON, &ActivityFrontPanel::OnButton, this);
     }

@@ -1,6 +1,7 @@
 #include "lobby/tablesframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -153,7 +154,7 @@ void TablesFrame::CreateControls()
     inner->SetSashGravity(1.0);
     tableList = new TableListCtrl(inner, ID_TABLES, wxDefaultPosition, wxDefaultSize,
                                   wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER, wxDefaultValidator, "TablesList");
-    usersList = new UserListCtrl(inner, ID_USERS, wxDefaultPosition, wxSize(-1, 300),
+    usersList = new UserListCtrl(inner, ID_USERS, wxDefaultPosition, DipSize(-1, 300),
                                  wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER, wxDefaultValidator,
                                  "TableUsersList");
     inner->SplitVertically(tableList, usersList, 300);
@@ -447,7 +448,7 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
 {
     Err::Guard("FTables.cmdSearch_Click", [&] {
         auto* dialog = new InputDialog();
-        dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, wxSize(450, 200),
+        dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, DipSize(450, 200),
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP);
         dialog->Setup(Tr("FDIALOGINPUT_SEARCH_USER_TITLE"), Tr("FDIALOGINPUT_SEARCH_USER_PROMPT"), wxEmptyString,
                       10);

@@ -1,6 +1,7 @@
 #include "mainwindow/chathandler.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/language.h"
 #include "app/soundplayer.h"
 #include "controls/controlservices.h"
@@ -109,7 +110,7 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
         long style = wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX;
         if (TheConfig().chatOnTop)
             style |= wxFRAME_FLOAT_ON_PARENT;
-        window = new ChatFrame(frame, wxID_ANY, Utf8(name), wxDefaultPosition, wxSize(400, 300), style);
+        window = new ChatFrame(frame, wxID_ANY, Utf8(name), wxDefaultPosition, DipSize(400, 300), style);
         window->Bind(wxEVT_CLOSE_WINDOW, &ChatHandler::OnCloseChat, this);
         windows[name] = window;
         if (serverCommand)

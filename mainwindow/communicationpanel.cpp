@@ -3,6 +3,7 @@
 #include "app/chatlink.h"
 #include "app/config.h"
 #include "app/core.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/soundplayer.h"
 #include "controls/chattextctrl.h"
@@ -174,7 +175,7 @@ CommunicationPanel::CommunicationPanel(wxWindow* parent, wxWindowID id, const wx
     input = new ChatTextCtrl(this, ID_INPUT, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     input->SetMaxLength(INPUT_LIMIT);
     toLabel = new wxStaticText(this, wxID_ANY, controlsvc::Text("FMAIN_TO"));
-    targetBox = new wxComboBox(this, ID_TARGET, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
+    targetBox = new wxComboBox(this, ID_TARGET, wxEmptyString, wxDefaultPosition, DipSize(200, -1), 0, nullptr,
                                wxCB_DROPDOWN | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB);
     output = new RichTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL | wxWANTS_CHARS);

@@ -1,6 +1,7 @@
 #include "mainwindow/logindialog.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
@@ -105,7 +106,7 @@ void LoginDialog::CreateControls()
     accountLabel = new wxStaticText(group->GetStaticBox(), ID_ACCOUNT_LABEL, "Account:");
     grid->Add(accountLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     accountChoice = new wxComboBox(group->GetStaticBox(), ID_ACCOUNTS, wxEmptyString, wxDefaultPosition,
-                                   wxSize(230, -1), 0, nullptr, wxCB_READONLY);
+                                   DipSize(230, -1), 0, nullptr, wxCB_READONLY);
     grid->Add(accountChoice, 1, wxEXPAND | wxALL, 2);
 
     grid->AddSpacer(0);
@@ -209,7 +210,7 @@ void LoginDialog::DropStaleItems()
 void LoginDialog::OnAdd(wxCommandEvent&)
 {
     Err::Guard("LoginDialog::OnAdd(wxCommandEvent&)", [&] {
-        AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
+        AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, DipSize(400, 300));
         dialog.SelectClub(GetDefaultClub());
         if (dialog.ShowModal() != wxOK)
             return;
@@ -231,7 +232,7 @@ void LoginDialog::OnAdd(wxCommandEvent&)
 
 void LoginDialog::OnEdit(wxCommandEvent&)
 {
-    AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
+    AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, DipSize(400, 300));
     try {
         Account* selected = GetSelectedAccount();
         if (!selected)

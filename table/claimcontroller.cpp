@@ -1,5 +1,6 @@
 #include "table/claimcontroller.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "controls/messagedialog.h"
@@ -25,7 +26,7 @@ void ClaimController::ShowClaim()
                             host.GetMainWindow(), wxOK);
         return;
     }
-    ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, wxSize(400, 300),
+    ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, DipSize(400, 300),
                        wxDEFAULT_DIALOG_STYLE);
     dialog.SetHistory(game->GetHistory());
     dialog.Centre();

@@ -1,5 +1,6 @@
 #include "table/leavetablewarningdialog.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
@@ -35,7 +36,7 @@ void LeaveTableWarningDialog::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(5, 5, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
-    gameInProgress = new LabelCtrl(this, wxID_STATIC, "Static text", wxDefaultPosition, wxSize(460, -1), 0, "label");
+    gameInProgress = new LabelCtrl(this, wxID_STATIC, "Static text", wxDefaultPosition, DipSize(460, -1), 0, "label");
     gameInProgress->wrap = true;
     gameInProgress->Refresh();
     sizer->Add(gameInProgress, 0, wxEXPAND | wxALL, 10);

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/urls.h"
 #include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
@@ -108,7 +109,7 @@ void TableController::CreateBiddingBox()
     if (biddingBox)
         return;
     biddingBox = new BiddingBoxFrame(tableHost.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
-                                     wxSize(400, 300),
+                                     DipSize(400, 300),
                                      wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
     if (TableTraceWanted()) {

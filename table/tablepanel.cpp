@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/ccplaychoicepanel.h"
@@ -82,7 +83,7 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
     CheckMember(delegate, "delegate");
-    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL, wxDefaultPosition, wxSize(400, 300),
+    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL, wxDefaultPosition, DipSize(400, 300),
                                          wxCLIP_CHILDREN);
     endRound->SetController(delegate);
     endRound->Hide();
@@ -117,11 +118,11 @@ void TablePanel::CreateControls()
     gameInfo->UpdateInfo();
     scoreInfo->SetCaptions();
     scoreInfo->UpdateBoard();
-    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, wxSize(400, 300), 0);
+    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, DipSize(400, 300), 0);
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
-    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, "BiddingFrame", wxDefaultPosition, wxSize(400, 300),
+    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, "BiddingFrame", wxDefaultPosition, DipSize(400, 300),
                                     floating);
     frameBiddingPanel = biddingFrame->GetPanel();
     biddingPanel = new BiddingPanel();
@@ -129,7 +130,7 @@ void TablePanel::CreateControls()
                          "BiddingPanel");
     biddingDocked = TheConfig().dockBidding;
     biddingPanel->Show(biddingDocked);
-    tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating | wxMINIMIZE_BOX);
+    tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, DipSize(400, 300), floating | wxMINIMIZE_BOX);
     frameTricksPanel = tricksFrame->GetPanel();
     tricksPanel = new TricksPanel();
     tricksPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN, "TricksPanel");
@@ -137,7 +138,7 @@ void TablePanel::CreateControls()
     tricksPanel->Show(tricksDocked);
     for (BTBasePanel* list : Lists())
         list->SetController(delegate);
-    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS, wxDefaultPosition, wxSize(400, 400),
+    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS, wxDefaultPosition, DipSize(400, 400),
                                              wxCLIP_CHILDREN);
     carouselStatus->SetController(delegate);
     carouselStatus->Hide();

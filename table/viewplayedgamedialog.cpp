@@ -1,5 +1,6 @@
 #include "table/viewplayedgamedialog.h"
 
+#include "app/dip.h"
 #include "controls/placement.h"
 
 #include "app/config.h"
@@ -79,7 +80,7 @@ void ViewPlayedGameDialog::CreateControls()
     grid->Add(choices, 0, wxEXPAND | wxALL, 5);
     numberLabel = new wxStaticText(group, wxID_STATIC, "Number:");
     grid->Add(numberLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    numberField = new wxTextCtrl(group, ID_NUMBER, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 0,
+    numberField = new wxTextCtrl(group, ID_NUMBER, wxEmptyString, wxDefaultPosition, DipSize(100, -1), 0,
                                  wxDefaultValidator, "text");
     grid->Add(numberField, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

@@ -1,6 +1,7 @@
 #include "tournaments/callsheetpanel.h"
 
 #include "app/chatlink.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -75,7 +76,7 @@ void CallSheetPanel::CreateControls()
     SetSizer(sizer);
     list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_SINGLE | wxLB_NEEDED_SB | wxBORDER_NONE, wxDefaultValidator, "listBox");
-    list->SetMinSize(wxSize(-1, 100));  // a few rows even in a crowded console
+    list->SetMinSize(DipSize(-1, 100));  // a few rows even in a crowded console
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);
     detail = new LabelCtrl(this, ID_DETAIL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "label");
     detail->wrap = true;

@@ -1,6 +1,7 @@
 #include "tournaments/competitionresultframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -33,7 +34,7 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
         SetIcons(top->GetIcons());
     SetName("CompetitionResultFrame");
     TheConfig().LoadSizeAndPosition(this);
-    SetMinSize(wxSize(380, 200));
+    SetMinSize(DipSize(380, 200));
     if (GetSize().GetWidth() < 380)
         SetSize(wxSize(380, GetSize().GetHeight()));
 
@@ -88,7 +89,7 @@ void CompetitionResultFrame::CreateControls()
     pairsPage = new CompetitionResultPanel(notebook, ID_PAIRS, wxDefaultPosition, wxDefaultSize,
                                            wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
     notebook->AddPage(pairsPage, "&Pairs", false);
-    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, wxSize(100, 100),
+    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, DipSize(100, 100),
                                             wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
     notebook->AddPage(butlerPage, "&Butler", false);
 

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -94,10 +95,10 @@ void CompetitionResultPanel::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL);
-    previousButton = new wxButton(this, ID_PREVIOUS, "&<", wxDefaultPosition, wxSize(40, -1), 0, wxDefaultValidator,
+    previousButton = new wxButton(this, ID_PREVIOUS, "&<", wxDefaultPosition, DipSize(40, -1), 0, wxDefaultValidator,
                                   "button");
     buttons->Add(previousButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
-    nextButton = new wxButton(this, ID_NEXT, "&>", wxDefaultPosition, wxSize(40, -1), 0, wxDefaultValidator,
+    nextButton = new wxButton(this, ID_NEXT, "&>", wxDefaultPosition, DipSize(40, -1), 0, wxDefaultValidator,
                               "button");
     buttons->Add(nextButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

@@ -1,5 +1,6 @@
 #include "tournaments/participantinfoframe.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -58,7 +59,7 @@ wxEND_EVENT_TABLE()
 
 ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tournament> shownTournament,
                                            TournamentHost* owner)
-    : wxFrame(parent, ID_FRAME, "ParticipantInfo", wxDefaultPosition, wxSize(550, 300),
+    : wxFrame(parent, ID_FRAME, "ParticipantInfo", wxDefaultPosition, DipSize(550, 300),
               wxCAPTION | wxCLOSE_BOX | wxSTAY_ON_TOP, "frame"),
       tournament(std::move(shownTournament)), host(owner)
 {
@@ -78,7 +79,7 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
         tablesSubscription = activity->GetTables()->Subscribe(this);
     UpdateCaptions();
     UpdateFields();
-    SetMinSize(wxSize(280, -1));
+    SetMinSize(DipSize(280, -1));
 }
 
 void ParticipantInfoFrame::CreateControls()

@@ -1,6 +1,7 @@
 #include "tournaments/tournamentdirectorframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -174,7 +175,7 @@ void TournamentDirectorFrame::CreateControls()
     const std::pair<int, const char*> steps[] = {
         {ID_PLUS_30S, "+30s"}, {ID_PLUS_1M, "+1m"}, {ID_PLUS_2M, "+2m"}, {ID_PLUS_5M, "+5m"}};
     for (const auto& step : steps)
-        plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, wxSize(50, -1)), 1,
+        plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, DipSize(50, -1)), 1,
                   wxALL, 1);
     timerBox->Add(plus, 0, wxEXPAND);
     setTimerButton = new wxButton(timerGroup, ID_SET_TIMER, "Set Timer");

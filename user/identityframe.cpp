@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/colours.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -62,8 +63,8 @@ IdentityFrame::IdentityFrame(wxWindow* parent, const std::string& name, Identity
     identityTimer.SetOwner(this, ID_IDENTITY_TIMER);
     cardTimer.SetOwner(this, ID_CARD_TIMER);
     SetCaptions();
-    SetMinSize(FromDIP(wxSize(425, 400)));
-    SetSize(FromDIP(wxSize(780, 500)));
+    SetMinSize(DipSize(425, 400));
+    SetSize(DipSize(780, 500));
     UpdateFonts();
     Init();
     // Geometry is kept per player.

@@ -1,6 +1,7 @@
 #include "user/optionsdialog.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
@@ -120,7 +121,7 @@ void OptionsDialog::CreateControls()
         row->Add(picker, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
         for (int i = 0; i < 3; ++i) {
             buttons[i] = new wxButton(parent, ids[i], wxString::Format("%d", i + 1), wxDefaultPosition,
-                                      wxSize(28, -1), wxBU_EXACTFIT);
+                                      DipSize(28, -1), wxBU_EXACTFIT);
             row->Add(buttons[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
         }
         return row;
@@ -169,7 +170,7 @@ void OptionsDialog::CreateControls()
         trumps->Add(trumpsNoneButton, 0);
         grid->Add(trumps);
         grid->Add(label(cardsPage, "Card spacing:", "FDIALOGOPTIONS_CARD_SPACING"), 0, wxALIGN_CENTER_VERTICAL);
-        cardSpacingSlider = new wxSlider(cardsPage, ID_CARD_SPACING, 15, 13, 30, wxDefaultPosition, wxSize(150, -1),
+        cardSpacingSlider = new wxSlider(cardsPage, ID_CARD_SPACING, 15, 13, 30, wxDefaultPosition, DipSize(150, -1),
                                          wxSL_HORIZONTAL);
         grid->Add(cardSpacingSlider, 0, wxEXPAND);
         grid->Add(label(cardsPage, "Show:", "FDIALOGOPTIONS_SHOW"), 0, wxALIGN_CENTER_VERTICAL);
