@@ -1,5 +1,6 @@
 #include "table/trickspanel.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "controls/labelctrl.h"
@@ -19,7 +20,7 @@ void TricksPanel::CreateControls()
         const int trick = row + 1;
         labels[row] = new LabelCtrl(GetScrolledArea(), wxID_ANY, wxString::Format("%s%d ", trick <= 9 ? " " : "", trick),
                                     wxDefaultPosition, wxDefaultSize, LabelCtrl::RIGHT, "label");
-        labels[row]->SetMinSize(wxSize(30, -1));
+        labels[row]->SetMinSize(DipSize(30, -1));
         labels[row]->Hide();
         GetGrid()->Add(labels[row], 0, wxALIGN_CENTRE_VERTICAL | wxTOP | wxRIGHT, 1);
         for (auto& cell : cells[row]) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
 #include "model/board.h"
 #include "model/boardstore.h"
 #include "model/carousel.h"
@@ -226,7 +227,7 @@ struct Core : CoreServices {
     std::vector<std::string> errors;
     std::vector<std::string> exceptions;
     std::vector<std::string> malformed;  // the exceptions that were reports of a damaged message
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
 
     bool IsDebug() const override { return false; }
     bool IsLog() const override { return false; }
@@ -267,7 +268,7 @@ struct Host : ModelHost {
 
 struct Settings : SettingsServices {
     int activityId = 0;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     int GetCurrentActivityId() const override { return activityId; }
     int GetCurrentActivityType() const override { return activityType; }
     void ClearActivity() override {}

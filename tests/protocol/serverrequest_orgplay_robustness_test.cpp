@@ -4,6 +4,7 @@
 // its place, and a message so reported has changed nothing (the documented
 // reports of odd contents may still be made).
 #include "orgplay_fakes.h"
+#include "model/activitytype.h"
 
 #include "model/carousel.h"
 
@@ -71,7 +72,7 @@ TEST(OrganisedPlayMessages, TruncatedOrInterruptedMessagesAreReadSafely)
             Fixture f;
             f.core.currentTournamentId = 7;
             f.core.tournaments.getOrCreate(7)->participantType = 2;
-            f.settings.activityType = 2;
+            f.settings.activityType = ACTIVITY_TEAMS;
             CarouselCounter carousel;
             Subscription told = f.receiver.GetCarousel()->Subscribe(&carousel);
             const std::string before = Observed(f, carousel);
