@@ -10,16 +10,6 @@
 #include "table/tablecontroller.h"
 
 
-const ClientUser* ClientFrameIdentityHost::GetUser() const
-{
-    return frame.GetUser();
-}
-
-ServerCommand* ClientFrameIdentityHost::GetServerCommand()
-{
-    return frame.GetServerCommand();
-}
-
 ConventionCardDefaults* ClientFrameIdentityHost::GetConventionCards()
 {
     return frame.GetServices().GetConventionCards();
@@ -38,11 +28,6 @@ void ClientFrameIdentityHost::ShowFrame(wxFrame* window, bool show, bool activat
 bool ClientFrameIdentityHost::IsMainWindowClosing() const
 {
     return frame.IsClosing();
-}
-
-bool ClientFrameIdentityHost::IsMainWindowMinimised() const
-{
-    return frame.IsIconized();
 }
 
 void ClientFrameIdentityHost::AddContact(const wxString& name, bool known, wxWindow* parent)

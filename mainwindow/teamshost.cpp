@@ -3,11 +3,6 @@
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
 
-const ClientUser* ClientFrameTeamsHost::GetUser() const
-{
-    return frame.GetUser();
-}
-
 void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permission)
 {
     frame.HandlePermissionDenied(permission, nullptr);

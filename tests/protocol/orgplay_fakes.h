@@ -28,6 +28,7 @@
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
 #include "protocol/settingsservices.h"
+#include "support/fakeloggedonuser.h"
 #include "protocol/tablecontrollerservices.h"
 
 namespace orgfake {
@@ -207,9 +208,8 @@ struct Frame_ : ClientFrameServices {
     CCPlayControllerServices* GetCCPlayController() override { return withControllers ? &cards : nullptr; }
 };
 
-struct Core : CoreServices {
+struct Core : CoreServices, FakeLoggedOnUser {
     Game game;
-    ClientUser user;
     ActivityProcess activity;
     Collection<Tournament> tournaments;
     ConventionCardDefaults cards;
@@ -224,7 +224,6 @@ struct Core : CoreServices {
     bool IsLog() const override { return false; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
-    ClientUser* GetUser() override { return &user; }
     ActivityProcess* GetActivityProcess() override { return &activity; }
     ActivityProcess* GetActivityProcess(int) override { return &activity; }
     void PurgeActivityProcesses() override {}
