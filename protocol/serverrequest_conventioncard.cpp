@@ -8,7 +8,7 @@
 #include "model/conventioncard.h"
 #include "model/conventioncarddefaults.h"
 #include "protocol/clientframeservices.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 
 namespace {

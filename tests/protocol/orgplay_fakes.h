@@ -22,7 +22,7 @@
 #include "model/tournamentdirectorcall.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/commandcodes.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"

@@ -20,7 +20,7 @@
 #include "protocol/clientframeservices.h"
 #include "protocol/clock.h"
 #include "protocol/contactservices.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/invitecontrollerservices.h"
 #include "protocol/organisedplayservices.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tournamenthost.h"
+#include "mainwindow/tournamenthostadapter.h"
 
 #include "app/config.h"
 #include "app/soundplayer.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/teamshost.h"
+#include "mainwindow/teamshostadapter.h"
 
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"

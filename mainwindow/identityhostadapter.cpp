@@ -1,4 +1,4 @@
-#include "mainwindow/identityhost.h"
+#include "mainwindow/identityhostadapter.h"
 
 #include "conventioncards/ccplaycontroller.h"
 #include "conventioncards/conventioncardeditdialog.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/boardresulthost.h"
+#include "mainwindow/boardresulthostadapter.h"
 
 #include "mainwindow/clientframe.h"
 #include "model/activityprocess.h"

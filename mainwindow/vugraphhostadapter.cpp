@@ -1,4 +1,4 @@
-#include "mainwindow/vugraphhost.h"
+#include "mainwindow/vugraphhostadapter.h"
 
 #include <wx/datetime.h>
 

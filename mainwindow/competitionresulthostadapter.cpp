@@ -1,4 +1,4 @@
-#include "mainwindow/competitionresulthost.h"
+#include "mainwindow/competitionresulthostadapter.h"
 
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/serverloghost.h"
+#include "mainwindow/serverloghostadapter.h"
 
 #include "controls/messagedialog.h"
 #include "mainwindow/clientframe.h"
