@@ -67,7 +67,7 @@ public:
     bool IsLog() const override { return core_.log; }
     void Print(const std::string& line) override { core_.Print(wxString::FromUTF8(line)); }
     Game* GetGame() override { return core_.game; }
-    ClientUser* GetUser() override { return core_.clientUser; }
+    ClientUser* GetUser() const override { return core_.clientUser; }
     ActivityProcess* GetActivityProcess() override { return core_.GetActivityProcess().get(); }
     ActivityProcess* GetActivityProcess(int id) override
     {

@@ -16,7 +16,7 @@
 // user's name) are never taken for it.
 #include "model/chair.h"
 #include "model/conventioncarddefaults.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 
 #include <map>
 #include <memory>

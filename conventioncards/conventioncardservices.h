@@ -6,21 +6,19 @@
 // tests use a recording one over the real command sender.
 #include <string>
 
-class ConventionCardDefaults;
-class ServerCommand;
+#include "protocol/serverlink.h"
+#include "protocol/usermessages.h"
 
-class ConventionCardServices {
+class ConventionCardDefaults;
+
+class ConventionCardServices : public virtual ServerLink, public virtual UserMessages {
 public:
     virtual ~ConventionCardServices() = default;
 
     // The application's card store; null while there is none.
     virtual ConventionCardDefaults* GetConventionCards() = 0;
-    // The command sender; null while there is none.
-    virtual ServerCommand* GetServerCommand() = 0;
     // The logged-in user's name; empty when nobody is logged on.
     virtual std::string GetUserName() const = 0;
-    // A status line in the communication area.
-    virtual void SystemMessage(const std::string& text) = 0;
     // Every open identity window checks again which card it shows.
     virtual void UpdateIdentityCards() = 0;
     // One line for the debug printer.

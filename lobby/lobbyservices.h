@@ -9,6 +9,11 @@
 
 #include <wx/string.h>
 
+#include "controls/windowplacement.h"
+#include "protocol/loggedonuser.h"
+#include "protocol/serverlink.h"
+#include "protocol/usermessages.h"
+
 class ActivityProcess;
 class ClientUser;
 class ServerCommand;
@@ -18,14 +23,15 @@ struct UserPermission;
 template <typename T>
 class Collection;
 
-class LobbyServices {
+class LobbyServices : public virtual LoggedOnUser,
+                      public virtual ServerLink,
+                      public virtual UserMessages,
+                      public virtual WindowPlacement {
 public:
     virtual ~LobbyServices() = default;
 
-    // The model and the sender (each may be null in tests or before start).
-    virtual ClientUser* GetUser() = 0;
+    // The activity records (may be null in tests or before start).
     virtual Collection<ActivityProcess>* GetActivities() = 0;
-    virtual ServerCommand* GetServerCommand() = 0;
     // Number of the table the user is at (the table controller's), 0 for none.
     virtual int GetOwnTableNumber() const = 0;
     virtual Tournament* GetCurrentTournament() = 0;
@@ -39,12 +45,9 @@ public:
     virtual void ShowTables() = 0;
     virtual void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) = 0;
 
-    // Status lines and the busy state of the main window.
-    virtual void DisplayMessage(int kind, const wxString& text) = 0;
+    // The busy state of the main window.
     virtual void SetBusy(bool on) = 0;
     virtual bool IsBusy() const = 0;
-    // Keeps a satellite window above the main window (or not).
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
 
     // Windows of other features.
     virtual void ShowNewTeamsMatch() = 0;

@@ -459,7 +459,7 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
                     const wxString text = SearchReplyText(reply.success, reply.As<Contact>().get());
                     LobbyServices* services = GetLobbyServices();
                     if (!text.empty() && services)
-                        services->DisplayMessage(5, text);
+                        services->DisplayMessage(text.utf8_string(), 5);
                 });
         }
         dialog->Destroy();

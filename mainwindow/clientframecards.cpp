@@ -10,20 +10,10 @@ ConventionCardDefaults* ClientFrameCards::GetConventionCards()
     return frame.GetServices().GetConventionCards();
 }
 
-ServerCommand* ClientFrameCards::GetServerCommand()
-{
-    return frame.GetServerCommand();
-}
-
 std::string ClientFrameCards::GetUserName() const
 {
     const ClientUser* user = frame.GetUser();
     return user ? user->userName : std::string();
-}
-
-void ClientFrameCards::SystemMessage(const std::string& text)
-{
-    frame.SystemMessage(wxString::FromUTF8(text));
 }
 
 void ClientFrameCards::UpdateIdentityCards()

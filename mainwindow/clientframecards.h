@@ -3,17 +3,16 @@
 // card store, the one command sender, the logged-in user, status lines, the
 // identity windows and the debug printer.
 #include "conventioncards/conventioncardservices.h"
+#include "mainwindow/clientframeroles.h"
 
 class ClientFrame;
 
-class ClientFrameCards : public ConventionCardServices {
+class ClientFrameCards : public ConventionCardServices, public ClientFrameRoles {
 public:
-    explicit ClientFrameCards(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameCards(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
 
     ConventionCardDefaults* GetConventionCards() override;
-    ServerCommand* GetServerCommand() override;
     std::string GetUserName() const override;
-    void SystemMessage(const std::string& text) override;
     void UpdateIdentityCards() override;
     void Print(const std::string& line) override;
 

@@ -31,11 +31,6 @@ Game* ClientFrameClaims::GetGame()
     return frame.GetGame();
 }
 
-const ClientUser* ClientFrameClaims::GetUser()
-{
-    return frame.GetUser();
-}
-
 int ClientFrameClaims::GetActivityType()
 {
     return TheSession().activityType;
@@ -63,11 +58,6 @@ bool ClientFrameClaims::SendClaimResponse(int claim, int answer)
 {
     ServerCommand* command = serverCommand;
     return command && command->ClaimResponse(claim, answer);
-}
-
-void ClientFrameClaims::DisplayMessage(const wxString& text)
-{
-    frame.DisplayMessage(5, text);
 }
 
 void ClientFrameClaims::ClaimAlert()

@@ -2,23 +2,22 @@
 // The main window as the table's claims see it (ClaimHost): the game and
 // user, the lobby's round countdown, the command sender, the status lines,
 // the claim sound and the user's focus.
+#include "mainwindow/clientframeroles.h"
 #include "table/claimhost.h"
 
 class ClientFrame;
 
-class ClientFrameClaims : public ClaimHost {
+class ClientFrameClaims : public ClaimHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameClaims(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameClaims(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
 
     wxWindow* GetMainWindow() override;
     Game* GetGame() override;
-    const ClientUser* GetUser() override;
     int GetActivityType() override;
     bool RoundCountdownRuns() override;
     int GetSecondsLeft() override;
     bool SendClaim(const std::string& explanation, int tricks) override;
     bool SendClaimResponse(int claim, int answer) override;
-    void DisplayMessage(const wxString& text) override;
     void ClaimAlert() override;
     wxRect GetHandOnScreen(const Chair& chair) override;
     void SaveFocus() override;

@@ -7,21 +7,6 @@
 #include "model/clientuser.h"
 #include "protocol/servercommand.h"
 
-void ClientFrameContacts::DisplayMessage(int style, const wxString& text)
-{
-    frame.DisplayMessage(style, text);
-}
-
-void ClientFrameContacts::FloatOnParent(wxWindow* window, bool on)
-{
-    ClientFrame::FloatOnParent(window, on);
-}
-
-bool ClientFrameContacts::IsMainWindowMinimised() const
-{
-    return frame.IsIconized();
-}
-
 void ClientFrameContacts::RaiseMainWindow()
 {
     frame.Raise();
@@ -53,11 +38,6 @@ wxString ClientFrameContacts::GetUserName() const
 {
     const ClientUser* user = frame.GetUser();
     return user ? wxString::FromUTF8(user->userName) : wxString();
-}
-
-ServerCommand* ClientFrameContacts::GetServerCommand()
-{
-    return frame.GetServerCommand();
 }
 
 SoundService* ClientFrameContacts::GetSoundService()

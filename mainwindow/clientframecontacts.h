@@ -2,24 +2,20 @@
 // The main window's side of the contacts window: status lines, floating,
 // joining tables and activities, private chats and identities, reached
 // through the window's own host interface.
+#include "mainwindow/clientframeroles.h"
 #include "user/contactshost.h"
 
 class ClientFrame;
 
-class ClientFrameContacts : public ContactsHost {
+class ClientFrameContacts : public ContactsHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameContacts(ClientFrame& frame) : frame(frame) {}
-
-    void DisplayMessage(int style, const wxString& text) override;
-    void FloatOnParent(wxWindow* window, bool on) override;
-    bool IsMainWindowMinimised() const override;
+    explicit ClientFrameContacts(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
     void RaiseMainWindow() override;
     void JoinTable(int table) override;
     void JoinActivity(int activityId, int table) override;
     void OpenPrivateChat(const wxString& userName) override;
     void ShowIdentity(const wxString& userName) override;
     wxString GetUserName() const override;
-    ServerCommand* GetServerCommand() override;
     SoundService* GetSoundService() override;
 
 private:

@@ -12,19 +12,9 @@
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 
-ClientUser* ClientFrameLobby::GetUser()
-{
-    return frame.GetUser();
-}
-
 Collection<ActivityProcess>* ClientFrameLobby::GetActivities()
 {
     return frame.GetServices().GetActivities();
-}
-
-ServerCommand* ClientFrameLobby::GetServerCommand()
-{
-    return frame.GetServerCommand();
 }
 
 int ClientFrameLobby::GetOwnTableNumber() const
@@ -63,11 +53,6 @@ void ClientFrameLobby::HandlePermissionDenied(const UserPermission& permission, 
     frame.HandlePermissionDenied(permission, parent);
 }
 
-void ClientFrameLobby::DisplayMessage(int kind, const wxString& text)
-{
-    frame.DisplayMessage(kind, text);
-}
-
 void ClientFrameLobby::SetBusy(bool on)
 {
     frame.SetBusy(on);
@@ -76,11 +61,6 @@ void ClientFrameLobby::SetBusy(bool on)
 bool ClientFrameLobby::IsBusy() const
 {
     return frame.IsBusy();
-}
-
-void ClientFrameLobby::FloatOnParent(wxWindow* window, bool on)
-{
-    ClientFrame::FloatOnParent(window, on);
 }
 
 void ClientFrameLobby::ShowCarouselSetup(bool withPartner)

@@ -3,17 +3,15 @@
 // (LobbyServices): joining, serving, the tables window and the status lines
 // go to the main window's commands, other requests to the controllers of
 // their features.
+#include "mainwindow/clientframeroles.h"
 #include "lobby/lobbyservices.h"
 
 class ClientFrame;
 
-class ClientFrameLobby : public LobbyServices {
+class ClientFrameLobby : public LobbyServices, public ClientFrameRoles {
 public:
-    explicit ClientFrameLobby(ClientFrame& frame) : frame(frame) {}
-
-    ClientUser* GetUser() override;
+    explicit ClientFrameLobby(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
     Collection<ActivityProcess>* GetActivities() override;
-    ServerCommand* GetServerCommand() override;
     int GetOwnTableNumber() const override;
     Tournament* GetCurrentTournament() override;
 
@@ -22,11 +20,8 @@ public:
     bool ShowServeTable() override;
     void ShowTables() override;
     void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) override;
-
-    void DisplayMessage(int kind, const wxString& text) override;
     void SetBusy(bool on) override;
     bool IsBusy() const override;
-    void FloatOnParent(wxWindow* window, bool on) override;
 
     void ShowNewTeamsMatch() override;
     void ShowTournamentInfo(int tournamentId) override;

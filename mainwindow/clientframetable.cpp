@@ -20,11 +20,6 @@ wxWindow* ClientFrameTable::GetMainWindow()
     return &frame;
 }
 
-ClientUser* ClientFrameTable::GetUser()
-{
-    return frame.GetUser();
-}
-
 User* ClientFrameTable::FindUser(const std::string& name)
 {
     const auto& users = frame.GetUserMap();
@@ -110,16 +105,6 @@ void ClientFrameTable::SendUserLeaveOpinion(int request, int answer)
 {
     if (ServerCommand* command = serverCommand)
         command->UserLeaveOpinion(request, answer);
-}
-
-void ClientFrameTable::SystemMessage(const std::string& text)
-{
-    frame.SystemMessage(wxString::FromUTF8(text));
-}
-
-void ClientFrameTable::DisplayMessage(int style, const std::string& text)
-{
-    frame.DisplayMessage(style, wxString::FromUTF8(text));
 }
 
 void ClientFrameTable::RequestAttention()

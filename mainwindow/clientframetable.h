@@ -3,16 +3,16 @@
 // command sender, reactions to the main window, web pages to the default
 // browser.
 #include "mainwindow/clientframecards.h"
+#include "mainwindow/clientframeroles.h"
 #include "table/tablehost.h"
 
 class ClientFrame;
 
-class ClientFrameTable : public TableHost {
+class ClientFrameTable : public TableHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameTable(ClientFrame& frame) : frame(frame), cards(frame) {}
+    explicit ClientFrameTable(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame), cards(frame) {}
 
     wxWindow* GetMainWindow() override;
-    ClientUser* GetUser() override;
     User* FindUser(const std::string& name) override;
     bool SetWaitForReply() override;
     bool SendCard(int chair, const Card& card) override;
@@ -28,8 +28,6 @@ public:
     Tournament* GetCurrentTournament() override;
     void SendVoteResponse(const Vote& vote, int answer) override;
     void SendUserLeaveOpinion(int request, int answer) override;
-    void SystemMessage(const std::string& text) override;
-    void DisplayMessage(int style, const std::string& text) override;
     void RequestAttention() override;
     bool IsDebug() const override;
     void Attention(bool beep) override;

@@ -4,14 +4,15 @@
 #include "app/config.h"
 #include "app/urls.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroles.h"
 #include "mainwindow/webpagerules.h"
 #include "model/clientuser.h"
 
 namespace {
 
-class ClientFrameWebHost : public WebFrameHost {
+class ClientFrameWebHost : public WebFrameHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameWebHost(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameWebHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
 
     bool IsGuestOrLoggedOff() const override
     {
@@ -33,9 +34,7 @@ public:
     }
     void EnterClubAsGuest() override { frame.EnterClub(LOGIN_GUEST); }
     void Relogin() override { frame.Relogin(); }
-    void StatusLine(const wxString& text) override { frame.DisplayMessage(1, text); }
     void OpenInBrowser(const wxString& address) override { frame.FollowHyperlink(address); }
-    void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
 
 private:
     ClientFrame& frame;

@@ -145,7 +145,7 @@ void WebFrame::OnError(const wxString& address, const wxString& description)
                                                          controlsvc::Text("MSG_LOGIN_AS_GUEST").utf8_string())),
                          wxString());
     }
-    host.StatusLine(controlsvc::Text("MSG_WEBSERVER_UNAVAILABLE"));
+    host.DisplayMessage(controlsvc::Text("MSG_WEBSERVER_UNAVAILABLE").utf8_string(), 1);
     Err::RaiseMessage(description);
 }
 

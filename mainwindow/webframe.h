@@ -15,6 +15,9 @@
 // instead, and the log says why.
 #include <wx/frame.h>
 
+#include "controls/windowplacement.h"
+#include "protocol/usermessages.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +26,7 @@ class WebControl;
 class wxButton;
 
 // What the web window needs of the main window.
-class WebFrameHost {
+class WebFrameHost : public virtual UserMessages, public virtual WindowPlacement {
 public:
     virtual ~WebFrameHost() = default;
     // A guest is logged on, or nobody is.
@@ -32,11 +35,8 @@ public:
     virtual std::vector<std::string> ClubWebHosts() const = 0;
     virtual void EnterClubAsGuest() = 0;
     virtual void Relogin() = 0;
-    // A status line of style 1.
-    virtual void StatusLine(const wxString& text) = 0;
     // Opens the address in the default browser (checked there).
     virtual void OpenInBrowser(const wxString& address) = 0;
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
 };
 
 class WebFrame : public wxFrame {

@@ -7,8 +7,9 @@
 #include <exception>
 #include <string>
 
+#include "protocol/loggedonuser.h"
+
 class ActivityProcess;
-class ClientUser;
 class ConventionCardDefaults;
 class Game;
 class Tournament;
@@ -28,7 +29,7 @@ struct SystemFacts {
     int displayDpi = 0;              // vertical dots per inch
 };
 
-class CoreServices {
+class CoreServices : public virtual LoggedOnUser {
 public:
     virtual ~CoreServices() = default;
 
@@ -39,7 +40,6 @@ public:
     virtual void Print(const std::string& line) = 0;
 
     virtual Game* GetGame() = 0;
-    virtual ClientUser* GetUser() = 0;
     // The client state of the current activity (never null once running).
     virtual ActivityProcess* GetActivityProcess() = 0;
     // The activity of an id, made when absent.

@@ -14,7 +14,7 @@
 #include "model/conventioncard.h"
 #include "model/conventioncarddefaults.h"
 #include "protocol/clientframeservices.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "protocol/soundservice.h"
+#include "protocol/usermessages.h"
 
 // What the system messages read of the current tournament.
 struct SystemMessageTournament {
@@ -40,17 +41,13 @@ struct SystemMessageBoard {
     std::optional<SystemMessageRoom> closedRoom;
 };
 
-class SystemMessageHost {
+class SystemMessageHost : public virtual UserMessages {
 public:
     virtual ~SystemMessageHost() = default;
 
-    // --- main window: texts ---
-    // Status line of the system style (5).
-    virtual void SystemMessage(const std::string& text) = 0;
+    // --- main window: texts (status lines: UserMessages) ---
     // Modal box, OK only, empty caption, over the main window.
     virtual void SystemMessageBox(const std::string& text) = 0;
-    // Status line of a given style.
-    virtual void DisplayMessage(const std::string& text, int style) = 0;
     // Modal box over the main window with the given button and default-button
     // flags and an empty caption; returns the pressed button (Yes 2, OK 4,
     // No 8, Cancel 16).

@@ -43,8 +43,7 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
         if (!user || user->chair == Chair(Chair::VISITOR) || !history || !language)
             return;
         const std::string claimText = language->GetClaimText(history, tricks);
-        host.DisplayMessage(
-            Language::Wx(ClaimStatusLine(claimText, language->Get("STR_EXPLANATION"), explanation)));
+        host.SystemMessage(ClaimStatusLine(claimText, language->Get("STR_EXPLANATION"), explanation));
         if (!IsClaimDefender(user->chair, history->declarer))
             return;
         host.ClaimAlert();
@@ -95,7 +94,7 @@ void ClaimController::ClaimResponse(int claim, int answer, int)
         if (answer == ClaimAnswers::DECLINE && responseWindow && responseWindow->GetClaim() == claim)
             responseWindow->Close(false);
         if (!key.empty())
-            host.DisplayMessage(Language::Wx(TheLanguage().Get(key)));
+            host.SystemMessage(TheLanguage().Get(key));
     });
 }
 

@@ -6,21 +6,20 @@
 #include <string>
 
 #include "model/chair.h"
+#include "protocol/loggedonuser.h"
+#include "protocol/usermessages.h"
 
 #include <wx/gdicmn.h>
 
-class ClientUser;
 class Game;
-class wxString;
 class wxWindow;
 
-class ClaimHost {
+class ClaimHost : public virtual LoggedOnUser, public virtual UserMessages {
 public:
     virtual ~ClaimHost() = default;
 
     virtual wxWindow* GetMainWindow() = 0;
     virtual Game* GetGame() = 0;
-    virtual const ClientUser* GetUser() = 0;
 
     // The type of the current activity and its round countdown: whether one
     // runs, and its seconds left (never below 0).
@@ -31,8 +30,6 @@ public:
     virtual bool SendClaim(const std::string& explanation, int tricks) = 0;
     virtual bool SendClaimResponse(int claim, int answer) = 0;
 
-    // A status line in the system style.
-    virtual void DisplayMessage(const wxString& text) = 0;
     // A claim asks this user to answer: the claim sound when it is on, and
     // the taskbar's attention when the program is not the active one.
     virtual void ClaimAlert() = 0;

@@ -6,8 +6,9 @@
 // recording fake.
 #include <string>
 
+#include "protocol/loggedonuser.h"
+
 class CHistory;
-class ClientUser;
 class wxWindow;
 
 // The place of the shown game for the replay and double-dummy links.
@@ -17,11 +18,9 @@ struct GameLinkPlace {
     std::string clubCode;   // the current account's server club
 };
 
-class GameDetailOwner {
+class GameDetailOwner : public virtual LoggedOnUser {
 public:
     virtual ~GameDetailOwner() = default;
-    // The logged-in user, or null.
-    virtual const ClientUser* GetUser() const = 0;
     virtual GameLinkPlace GetLinkPlace() const = 0;
     // A director corrects the game's score: the correction dialog (with
     // `parent` as its parent), the correction sent to the server, and the

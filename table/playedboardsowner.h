@@ -4,11 +4,12 @@
 // showing its detail there or raised by the main window, the logged-in user,
 // the command sender and whether the activity is a competition. The
 // board-results window implements it; tests use a recording fake.
-class CHistory;
-class ClientUser;
-class ServerCommand;
+#include "protocol/loggedonuser.h"
+#include "protocol/serverlink.h"
 
-class PlayedBoardsOwner {
+class CHistory;
+
+class PlayedBoardsOwner : public virtual LoggedOnUser, public virtual ServerLink {
 public:
     virtual ~PlayedBoardsOwner() = default;
     // The game becomes the window's current game (title, buttons).
@@ -17,10 +18,6 @@ public:
     virtual void ShowGameDetail(const CHistory* game) = 0;
     // As ShowGameDetail, and the window is shown and raised by the main window.
     virtual void ShowGameDetailRaised(const CHistory* game) = 0;
-    // The logged-in user, or null.
-    virtual const ClientUser* GetUser() const = 0;
-    // Null while there is none.
-    virtual ServerCommand* GetServerCommand() = 0;
     // The current activity is a competition (type 1).
     virtual bool IsCompetition() const = 0;
 };

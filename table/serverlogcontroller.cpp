@@ -58,7 +58,7 @@ void ServerLogController::OnLogReply(const Async& reply)
         host->ShowMessageBox(Tr("MSG_SERVERLOG_NOT_FOR_CLUBS"), Tr("STR_UNAVAILABLE"), host->GetMainWindow(), wxOK,
                              wxOK | wxYES);
     else
-        host->SystemMessage(Tr("MSG_SERVERLOG_UNAVAILABLE"));
+        host->SystemMessage(Tr("MSG_SERVERLOG_UNAVAILABLE").utf8_string());
 }
 
 void ServerLogController::OnLogReceived(std::shared_ptr<ServerLog> received)

@@ -6,22 +6,20 @@
 // main window implements it; tests record the calls.
 #include <wx/string.h>
 
-class ServerCommand;
+#include "controls/windowplacement.h"
+#include "protocol/serverlink.h"
+#include "protocol/usermessages.h"
+
 class wxFrame;
 class wxWindow;
 
-class ServerLogHost {
+class ServerLogHost : public virtual ServerLink, public virtual UserMessages, public virtual WindowPlacement {
 public:
     virtual ~ServerLogHost() = default;
 
     virtual wxWindow* GetMainWindow() = 0;
-    // Null while there is no connection object.
-    virtual ServerCommand* GetServerCommand() = 0;
     virtual void ShowFrame(wxFrame* frame, bool show, bool activate) = 0;
-    virtual void SystemMessage(const wxString& text) = 0;
     // Modal; returns the pressed button's flag (wxOK 4, ...).
     virtual int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                                int defaultButtons) = 0;
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
-    virtual bool IsMainWindowMinimised() = 0;
 };

@@ -144,7 +144,7 @@ bool TableController::ExecuteKeyboardCommand(const std::string& typed)
         MakeCall(call);
         if (tableHost.IsDebug()) {
             const std::string text = language ? language->GetBidText(call, false) : call.ToString();
-            tableHost.DisplayMessage(5, "Bid " + text + " " + call.explanation);
+            tableHost.DisplayMessage("Bid " + text + " " + call.explanation, 5);
         }
         return true;
     }
@@ -187,7 +187,7 @@ bool TableController::ExecuteKeyboardCommand(const std::string& typed)
         tableHost.SendCard(acting.GetValue(), card);
         if (tableHost.IsDebug()) {
             const std::string text = language ? language->GetCardText(card, false) : card.ToString();
-            tableHost.DisplayMessage(5, "Play: " + text);
+            tableHost.DisplayMessage("Play: " + text, 5);
         }
     } else {
         const std::string text = language ? language->Get("MSG_CANT_PLAY_KEY_CMD", command) : command;

@@ -3,7 +3,9 @@
 // sends, the user it shows the table to, and the few reactions of the main
 // window (attention, focus, the auction review, the last trick, seats,
 // sounds, web pages). The main window implements it; tests record the calls.
+#include "protocol/loggedonuser.h"
 #include "protocol/soundservice.h"
+#include "protocol/usermessages.h"
 
 #include <wx/string.h>
 
@@ -12,21 +14,18 @@
 
 class Bid;
 class Card;
-class ClientUser;
 class User;
 class ConventionCardServices;
 class Tournament;
 struct Vote;
 class wxWindow;
 
-class TableHost {
+class TableHost : public virtual LoggedOnUser, public virtual UserMessages {
 public:
     virtual ~TableHost() = default;
 
     // The top-level window that parents the table's floating windows.
     virtual wxWindow* GetMainWindow() = 0;
-    // The logged-in user (null before there is one).
-    virtual ClientUser* GetUser() = 0;
     // The record of a user at the own table, looked up by name each time
     // (null when there is none): a list of the table's users replaces them.
     virtual User* FindUser(const std::string& name) = 0;
@@ -62,10 +61,6 @@ public:
     virtual void Attention(bool beep) = 0;
     virtual void FocusOnChat() = 0;
     virtual void RaiseMainWindow() = 0;
-    // A line of the system in the chat, and a status line in a style of the
-    // main window (5 the system's).
-    virtual void SystemMessage(const std::string& text) = 0;
-    virtual void DisplayMessage(int style, const std::string& text) = 0;
     // Flashes the taskbar button when the program is not active.
     virtual void RequestAttention() = 0;
     // Whether the program runs with the debug switch.

@@ -175,7 +175,7 @@ void BoardResultFrame::ChangePage(int page)
 
 // ---- the owner of the lists ----------------------------------------------------
 
-const ClientUser* BoardResultFrame::GetUser() const
+ClientUser* BoardResultFrame::GetUser() const
 {
     return host ? host->GetUser() : nullptr;
 }

@@ -38,10 +38,8 @@ class wxCheckBox;
 class wxNotebook;
 
 // What the window needs of the main window.
-class BoardResultHost : public SatelliteHost {
+class BoardResultHost : public SatelliteHost, public virtual LoggedOnUser, public virtual ServerLink {
 public:
-    virtual const ClientUser* GetUser() const = 0;
-    virtual ServerCommand* GetServerCommand() = 0;
     // The main window shows the game on the detail page and raises the window.
     virtual void ShowGameDetail(const CHistory& game) = 0;
     // The server's log of the game (the main window's server-log controller).
@@ -93,7 +91,7 @@ public:
     void SelectGame(const CHistory* game) override;
     void ShowGameDetail(const CHistory* game) override;
     void ShowGameDetailRaised(const CHistory* game) override;
-    const ClientUser* GetUser() const override;
+    ClientUser* GetUser() const override;
     ServerCommand* GetServerCommand() override;
     bool IsCompetition() const override;
 

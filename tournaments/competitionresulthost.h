@@ -4,16 +4,15 @@
 // unregister from its competition, whichever goes first), the command
 // sender, and the satellite-window behaviour (floating above the main window,
 // no hiding while it is minimised).
+#include "protocol/serverlink.h"
 #include "tournaments/satelliteframe.h"
 
 #include <memory>
 
 class Competition;
-class ServerCommand;
 
-class CompetitionResultHost : public SatelliteHost {
+class CompetitionResultHost : public SatelliteHost, public virtual ServerLink {
 public:
     // kind: 1 pairs, 2 Butler; empty for any other kind.
     virtual std::shared_ptr<Competition> GetCompetition(int kind) = 0;
-    virtual ServerCommand* GetServerCommand() = 0;
 };

@@ -3,18 +3,15 @@
 // main window while their "&Top" box is ticked, hide instead of closing when
 // a close can be refused (but stay while the main window is minimised), and
 // keep the "&Top" box in their top right corner.
+#include "controls/windowplacement.h"
+
 class wxCheckBox;
 class wxCloseEvent;
 class wxFrame;
 class wxWindow;
 
-// The main window as every satellite window needs it.
-class SatelliteHost {
-public:
-    virtual ~SatelliteHost() = default;
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
-    virtual bool IsMainWindowMinimised() const = 0;
-};
+// The main window as every satellite window needs it: its placement.
+class SatelliteHost : public virtual WindowPlacement {};
 
 namespace satellite {
 

@@ -9,6 +9,7 @@
 // are reused by the server, so a match of an earlier session or activity must
 // not be found for a table of the current one.
 #include "protocol/clock.h"
+#include "protocol/loggedonuser.h"
 #include "protocol/organisedplayservices.h"
 #include "tournaments/namevalidator.h"
 
@@ -25,11 +26,8 @@ class wxWindowDestroyEvent;
 struct UserPermission;
 
 // What the controller needs of the program around it (the main window).
-class TeamsHost {
+class TeamsHost : public virtual LoggedOnUser {
 public:
-    virtual ~TeamsHost() = default;
-    // The logged-in user, or null.
-    virtual const ClientUser* GetUser() const = 0;
     virtual void HandlePermissionDenied(const UserPermission& permission) = 0;
     // The parent of a new set-up window.
     virtual wxWindow* GetActiveFrame() = 0;

@@ -121,7 +121,7 @@ void TournamentController::onParticipate(std::shared_ptr<Tournament> tournament,
             command->TournamentParticipate(tournament->id, mode);
         return;
     }
-    host->SystemMessage(W(ParticipationDeclined(*language, mode, question)));
+    host->SystemMessage(ParticipationDeclined(*language, mode, question));
     if (DeclineIsFinal(mode))
         tournament->declined = true;
 }
@@ -172,7 +172,7 @@ void TournamentController::onPartnershipResponse(std::shared_ptr<Tournament> tou
     std::string line;
     int style = 0;
     if (PartnerAnswerLine(*language, *tournament, partner, response, IsGuest(), line, style))
-        host->DisplayMessage(style, W(line));
+        host->DisplayMessage(line, style);
 }
 
 void TournamentController::updateRegistration(std::shared_ptr<Tournament> tournament)
@@ -531,7 +531,7 @@ void TournamentController::ShowAbort(const Async& reply)
     // The server's reason for refusing a director's command is shown, not
     // dropped.
     if (!reply.Text().empty())
-        host->SystemMessage(W(reply.Text()));
+        host->SystemMessage(reply.Text());
 }
 
 void TournamentController::ResetTableChoice(int participantId)

@@ -479,7 +479,7 @@ void TournamentDirectorFrame::SetBreak(const wxString& text)
     TournamentHost& host = controller->GetHost();
     int minutes = 0;
     if (!ParseBreakMinutes(text.utf8_string(), minutes)) {
-        host.SystemMessage(language ? language->Tr("MSG_INVALID_INPUT_MINUTES", text) : text);
+        host.SystemMessage((language ? language->Tr("MSG_INVALID_INPUT_MINUTES", text) : text).utf8_string());
         return;
     }
     std::shared_ptr<Tournament> tournament = host.GetCurrentTournament();
@@ -498,7 +498,7 @@ void TournamentDirectorFrame::OnClose(wxCloseEvent& event)
         return;
     }
     event.Veto();
-    if (!controller || !controller->GetHost().IsMainWindowIconized())
+    if (!controller || !controller->GetHost().IsMainWindowMinimised())
         Hide();
 }
 

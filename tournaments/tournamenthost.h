@@ -1,7 +1,8 @@
 #pragma once
 // What the tournament controller and its windows need of the program around
-// them (the main window implements it; tests use a recording fake): the
-// logged-in user, the command sender, the tournament collection, message
+// them (the main window implements it; tests use a recording fake): besides
+// the shared roles (logged-on user, server link, messages to the user,
+// window placement), the tournament collection, message
 // boxes, status lines, the web window and the browser, and the main window
 // as the parent of new windows.
 #include <wx/string.h>
@@ -10,7 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "controls/windowplacement.h"
+#include "protocol/loggedonuser.h"
+#include "protocol/serverlink.h"
 #include "protocol/soundservice.h"
+#include "protocol/usermessages.h"
 
 class ActivityProcess;
 class ClientUser;
@@ -22,14 +27,13 @@ class wxFrame;
 class wxWindow;
 struct UserPermission;
 
-class TournamentHost {
+class TournamentHost : public virtual LoggedOnUser,
+                       public virtual ServerLink,
+                       public virtual UserMessages,
+                       public virtual WindowPlacement {
 public:
     virtual ~TournamentHost() = default;
 
-    // The logged-in user, or null.
-    virtual const ClientUser* GetUser() const = 0;
-    // The command sender, or null while there is none.
-    virtual ServerCommand* GetServerCommand() = 0;
     virtual Collection<Tournament>* GetTournaments() = 0;
     virtual Collection<ActivityProcess>* GetActivities() = 0;
     // The tournament of the current activity, or empty.
@@ -43,9 +47,6 @@ public:
     virtual void RaiseMainWindow() = 0;
     virtual void PlaySound(SoundRole role) = 0;
 
-    // Status lines of the communication panel.
-    virtual void SystemMessage(const wxString& text) = 0;
-    virtual void DisplayMessage(int style, const wxString& text) = 0;
     // Opens, shows and raises the private chat with that user.
     virtual void OpenPrivateChat(const std::string& name) = 0;
     // The program's modal message box; returns the pressed button's flag.
@@ -73,10 +74,6 @@ public:
     // false when the user declines.
     virtual bool JoinActivity(int activityId, int tableId) = 0;
     virtual void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) = 0;
-    // Whether the main window is minimised (satellites then stay open).
-    virtual bool IsMainWindowIconized() = 0;
-    // Keeps a window above the main window (on) or releases it.
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
 
     // The table the user is at, as the table controller holds it.
     virtual bool HasTable() = 0;

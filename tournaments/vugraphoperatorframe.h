@@ -17,6 +17,7 @@
 #include <string>
 
 #include "model/chair.h"
+#include "protocol/serverlink.h"
 #include "tournaments/resultentry.h"
 
 class BoardStore;
@@ -32,10 +33,8 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
 
-class VugraphOperatorServices {
+class VugraphOperatorServices : public virtual ServerLink {
 public:
-    virtual ~VugraphOperatorServices() = default;
-    virtual ServerCommand* GetServerCommand() = 0;
     // The number of the operator's own table.
     virtual int GetTableNumber() = 0;
     // The current activity's boards; null without an activity.

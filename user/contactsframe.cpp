@@ -243,12 +243,12 @@ void ContactsFrame::OnContactReceived(const Contact& contact)
                 if (row->soundOnEntering && sound)
                     sound->Play(SoundRole::ContactEntered);
                 if (row->messageOnEntering && host)
-                    host->DisplayMessage(5, Tr("MSG_USER_ENTERED_CLUB", contact.name));
+                    host->DisplayMessage(Tr("MSG_USER_ENTERED_CLUB", contact.name).utf8_string(), 5);
             } else {
                 if (row->soundOnLeaving && sound)
                     sound->Play(SoundRole::ContactLeft);
                 if (row->messageOnLeaving && host)
-                    host->DisplayMessage(5, Tr("MSG_USER_LEFT_CLUB", contact.name));
+                    host->DisplayMessage(Tr("MSG_USER_LEFT_CLUB", contact.name).utf8_string(), 5);
             }
             row->present = contact.present;
         }
@@ -463,7 +463,7 @@ void ContactsFrame::SendPrivateLine()
     const wxString own = host ? host->GetUserName() : wxString();
     if (W(selected->name).IsSameAs(own, false)) {
         if (host)
-            host->DisplayMessage(5, Tr("MSG_MESSAGE_TO_SELF"));
+            host->DisplayMessage(Tr("MSG_MESSAGE_TO_SELF").utf8_string(), 5);
         return;
     }
     ServerCommand* command = host ? host->GetServerCommand() : nullptr;

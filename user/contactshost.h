@@ -6,20 +6,18 @@
 // window implements it; tests use a recording fake.
 #include <wx/string.h>
 
+#include "controls/windowplacement.h"
+#include "protocol/serverlink.h"
+#include "protocol/usermessages.h"
+
 class ServerCommand;
 class SoundService;
 class wxWindow;
 
-class ContactsHost {
+class ContactsHost : public virtual ServerLink, public virtual UserMessages, public virtual WindowPlacement {
 public:
     virtual ~ContactsHost() = default;
 
-    // A status line in the communication area (style 5: system).
-    virtual void DisplayMessage(int style, const wxString& text) = 0;
-    // true: the window stays above its parent (and gets the focus);
-    // false: it is released.
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
-    virtual bool IsMainWindowMinimised() const = 0;
     virtual void RaiseMainWindow() = 0;
     // Joins that table after the usual confirmation (1 is the lobby).
     virtual void JoinTable(int table) = 0;
@@ -31,7 +29,5 @@ public:
     virtual void ShowIdentity(const wxString& userName) = 0;
     // The logged-on user's name; empty when nobody is logged on.
     virtual wxString GetUserName() const = 0;
-    // Null while there is none.
-    virtual ServerCommand* GetServerCommand() = 0;
     virtual SoundService* GetSoundService() = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What the identity controller and its windows need of the program around
-// them (the main window): the logged-in user, the command sender, the
-// convention-card store, the parent of new windows, showing a window, the
+// them (the main window): besides the shared roles (logged-on user, server
+// link, window placement), the convention-card store, the parent of new windows, showing a window, the
 // main window's state, the contacts window, the user's table and its card
 // controller, and the two modal card windows. The main window implements
 // it; tests use a recording fake.
@@ -10,6 +10,10 @@
 
 #include <wx/string.h>
 
+#include "controls/windowplacement.h"
+#include "protocol/loggedonuser.h"
+#include "protocol/serverlink.h"
+
 class ClientUser;
 class ConventionCard;
 class ConventionCardDefaults;
@@ -17,14 +21,10 @@ class ServerCommand;
 class wxFrame;
 class wxWindow;
 
-class IdentityHost {
+class IdentityHost : public virtual LoggedOnUser, public virtual ServerLink, public virtual WindowPlacement {
 public:
     virtual ~IdentityHost() = default;
 
-    // The logged-in user, or null.
-    virtual const ClientUser* GetUser() const = 0;
-    // Null while there is none.
-    virtual ServerCommand* GetServerCommand() = 0;
     // The client's card store; it outlives every identity window.
     virtual ConventionCardDefaults* GetConventionCards() = 0;
     // The parent of new identity windows (also the source of their icons).
@@ -32,7 +32,6 @@ public:
     virtual void ShowFrame(wxFrame* frame, bool show, bool activate) = 0;
     // True once the main window has begun to close down for good.
     virtual bool IsMainWindowClosing() const = 0;
-    virtual bool IsMainWindowMinimised() const = 0;
     // The contacts window adds the player and asks the server for details.
     virtual void AddContact(const wxString& name, bool known, wxWindow* parent) = 0;
     // The scoring kind of the user's table (1 matchpoints, 2 Butler).

@@ -26,6 +26,8 @@
 #include "model/modelhost.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeusermessages.h"
 #include "table/tablepanel.h"
 
 #include <wx/app.h>
@@ -42,10 +44,9 @@
 
 namespace {
 
-class QuietHost : public TableHost {
+class QuietHost : public TableHost, public FakeLoggedOnUser, public FakeUserMessages {
 public:
     wxWindow* GetMainWindow() override { return window; }
-    ClientUser* GetUser() override { return user; }
     User* FindUser(const std::string&) override { return nullptr; }
     bool SetWaitForReply() override { return true; }
     bool SendCard(int, const Card&) override { return true; }
@@ -61,8 +62,6 @@ public:
     Tournament* GetCurrentTournament() override { return nullptr; }
     void SendVoteResponse(const Vote&, int) override {}
     void SendUserLeaveOpinion(int, int) override {}
-    void SystemMessage(const std::string&) override {}
-    void DisplayMessage(int, const std::string&) override {}
     void RequestAttention() override {}
     bool IsDebug() const override { return false; }
     void Attention(bool) override {}
@@ -86,7 +85,6 @@ public:
     void FollowPlayer(const std::string&, bool) override {}
     void EditParticipant(const std::string&, wxWindow*) override {}
     wxWindow* window = nullptr;
-    ClientUser* user = nullptr;
 };
 
 struct UserHost : ModelHost {
@@ -136,7 +134,7 @@ public:
         user.chair = Chair(Chair::SPECTATOR);
         frame = new wxFrame(nullptr, wxID_ANY, "Table", wxPoint(0, 0), size);
         host.window = frame;
-        host.user = &user;
+        host.other = &user;
         controller = std::make_unique<TableController>(&game, host);
         controller->CreateTablePanel(frame);
         panel = controller->GetTablePanel();

@@ -47,7 +47,7 @@ struct PlayCase {
 
 TEST_F(CardPlay, EachRecordOfTheServer)
 {
-    const std::string agreementPa = "pa-me will play the convention card of pa. Players still have to self-alert "
+    const std::string agreementPa = "line: pa-me will play the convention card of pa. Players still have to self-alert "
                                     "and explain their biddings.";
     const PlayCase cases[] = {
         {"PairWithoutCardPartnerSeated", 2, {"pa", "e1", "me", "w1"}, "", 0, false, {}, true, {}, {}, 0},
@@ -56,16 +56,16 @@ TEST_F(CardPlay, EachRecordOfTheServer)
          {{"me", "pa"}, {"pa", "pa"}}, {agreementPa}, 9},
         {"OwnCardIsTheSelectedOne", 2, {"pa", "e1", "me", "w1"}, "me", 2, true, {"2033|me|7|3"}, false,
          {{"me", "me"}, {"pa", "me"}},
-         {"pa-me will play the convention card of me. Players still have to self-alert and explain their biddings."},
+         {"line: pa-me will play the convention card of me. Players still have to self-alert and explain their biddings."},
          7},
         {"OwnCardAnnouncedFromEastWest", 1, {"pa", "me", "e1", "w1"}, "me", 1, true, {"2033|me|7|3"}, false,
          {{"me", "me"}, {"w1", "me"}},
-         {"me-w1 will play the convention card of me. Players still have to self-alert and explain their biddings."},
+         {"line: me-w1 will play the convention card of me. Players still have to self-alert and explain their biddings."},
          7},
         {"PartnerCardNotInStore", 0, {"me", "e1", "pb", "w1"}, "pb", 2, false, {"2033|pb|0|0"}, false,
          {{"me", "pb"}, {"pb", "pb"}}, {}, 0},
         {"Opponents", 2, {"pa", "e1", "me", "w1"}, "e1", 1, true, {}, false, {{"e1", "e1"}, {"w1", "e1"}},
-         {"e1-w1 will play the convention card of e1. Players still have to self-alert and explain their biddings."},
+         {"line: e1-w1 will play the convention card of e1. Players still have to self-alert and explain their biddings."},
          0},
         {"OwnerNotSeatedMapsNoEmptyName", 2, {"pa", "", "me", ""}, "ghost", 1, false, {}, false,
          {{"ghost", "ghost"}}, {}, 0},

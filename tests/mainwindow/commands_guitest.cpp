@@ -544,7 +544,8 @@ TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
     EXPECT_TRUE(frame->GetContactsFrame()->IsShown());
     EXPECT_TRUE(frame->GetTournamentDirectorFrame()->IsShown());
     EXPECT_TRUE(frame->GetVugraphOperatorFrame()->IsShown());
-    EXPECT_TRUE(Sent().empty());
+    // The tables window's fresh lists are the only request.
+    EXPECT_EQ((Frames{"2042|"}), Sent());
 }
 
 TEST_F(Commands, OptionsRefreshTheTableOnlyWhenTheAppearanceChanged)
@@ -689,6 +690,7 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     AtTable(2, -1);
     TheSession().activityId = 77;
     Click(MENU_IDENTITY);
+    frame->SetBusy(false);  // the server has answered the identity's requests
     Click(MENU_TOURNAMENT_INFO);
     IdentityFrame* identity = frame->GetIdentityController()->GetFrame("alice");
     ASSERT_NE(nullptr, identity);

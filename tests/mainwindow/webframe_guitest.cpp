@@ -7,6 +7,8 @@
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/recordingsender.h"
 #include "mainwindow/webframe.h"
+#include "support/fakeusermessages.h"
+#include "support/fakewindowplacement.h"
 #include "support/recordingwebcontrol.h"
 
 #include <wx/button.h>
@@ -24,15 +26,20 @@
 
 namespace {
 
-class RecordingWebHost : public WebFrameHost {
+// Status lines and floats go to `calls` with the rest.
+class RecordingWebHost : public WebFrameHost, public FakeUserMessages, public FakeWindowPlacement {
 public:
+    RecordingWebHost()
+    {
+        FakeUserMessages::log = &calls;
+        FakeWindowPlacement::log = &calls;
+    }
+
     bool IsGuestOrLoggedOff() const override { return guestOrLoggedOff; }
     std::vector<std::string> ClubWebHosts() const override { return hosts; }
     void EnterClubAsGuest() override { calls.push_back("guest log-on"); }
     void Relogin() override { calls.push_back("relogin"); }
-    void StatusLine(const wxString& text) override { calls.push_back("status: " + text.utf8_string()); }
     void OpenInBrowser(const wxString& address) override { calls.push_back("browser: " + address.utf8_string()); }
-    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(on ? "float" : "unfloat"); }
 
     bool guestOrLoggedOff = false;
     std::vector<std::string> hosts = {"tolvenmark.example"};
@@ -90,7 +97,7 @@ TEST_F(WebWindow, BuiltHiddenAndShownWhenAPageHasLoaded)
     EXPECT_FALSE(web->HasFlag(wxMAXIMIZE_BOX));
     EXPECT_EQ("Login as &guest (RBV-members only)", web->GetGuestButton()->GetLabel());
     EXPECT_FALSE(web->GetGuestButton()->IsShown());
-    EXPECT_TRUE(Called("float"));
+    EXPECT_TRUE(Called("float on"));
     EXPECT_EQ(nullptr, webControls.Last()) << "the web engine starts with the first page";
 
     EXPECT_TRUE(web->LoadUrl("https://www.tolvenmark.example/why"));
@@ -160,7 +167,7 @@ TEST_F(WebWindow, LoadErrorsReportAndTheGuestVariantShowsAnEscapedPage)
     web->LoadUrl("https://www.tolvenmark.example/a");
     Control().handlers.error("https://www.tolvenmark.example/a", "Could not resolve host");
     EXPECT_FALSE(web->IsShown()) << "the normal variant stays hidden";
-    EXPECT_TRUE(Called("status: Can't show start screen. Unable to connect to webserver."));
+    EXPECT_TRUE(Called("line1: Can't show start screen. Unable to connect to webserver."));
     EXPECT_TRUE(Control().pages.empty());
     bool reported = false;
     for (const std::string& f : sender->Frames())
@@ -189,7 +196,7 @@ TEST_F(WebWindow, GuestButtonLogsOnAsGuestAndCloses)
     PumpEvents();
     EXPECT_EQ(nullptr, web) << "closed";
     EXPECT_TRUE(Called("guest log-on"));
-    EXPECT_TRUE(Called("unfloat"));
+    EXPECT_TRUE(Called("float off"));
 }
 
 TEST_F(WebWindow, WithoutAWebEngineThePageGoesToTheDefaultBrowser)

@@ -29,13 +29,14 @@
 #include "model/tournamentdirectorcall.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/commandcodes.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
 #include "protocol/settingsservices.h"
+#include "support/fakeloggedonuser.h"
 #include "protocol/tablecontrollerservices.h"
 
 namespace orgfake {
@@ -215,9 +216,8 @@ struct Frame_ : ClientFrameServices {
     CCPlayControllerServices* GetCCPlayController() override { return withControllers ? &cards : nullptr; }
 };
 
-struct Core : CoreServices {
+struct Core : CoreServices, FakeLoggedOnUser {
     Game game;
-    ClientUser user;
     ActivityProcess activity;
     Collection<Tournament> tournaments;
     ConventionCardDefaults cards;
@@ -233,7 +233,6 @@ struct Core : CoreServices {
     bool IsLog() const override { return false; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
-    ClientUser* GetUser() override { return &user; }
     ActivityProcess* GetActivityProcess() override { return &activity; }
     ActivityProcess* GetActivityProcess(int) override { return &activity; }
     void PurgeActivityProcesses() override {}

@@ -11,6 +11,7 @@
 #include "protocol/commanddata.h"
 #include "protocol/systemmessage.h"
 #include "protocol/translator.h"
+#include "support/fakeusermessages.h"
 #include "systemmessage_english.h"
 
 // Number formats of the fake: durations read "<seconds>s"; hundredths read
@@ -104,8 +105,11 @@ private:
     }
 };
 
-class RecordingHost : public SystemMessageHost {
+// Every call, status lines among them, goes to `events`.
+class RecordingHost : public SystemMessageHost, public FakeUserMessages {
 public:
+    RecordingHost() { log = &events; }
+
     std::vector<std::string> events;
 
     std::string userName = "Anna";
@@ -118,11 +122,7 @@ public:
     bool beep[2] = {false, false};
     std::map<int, SystemMessageBoard> boards;
 
-    void SystemMessage(const std::string& text) override { events.push_back("line: " + text); }
     void SystemMessageBox(const std::string& text) override { events.push_back("box: " + text); }
-    void DisplayMessage(const std::string& text, int style) override {
-        events.push_back("line" + std::to_string(style) + ": " + text);
-    }
     int ShowMessageBox(const std::string& text, int buttons, int defaults) override {
         events.push_back("ask " + std::to_string(buttons) + "/" + std::to_string(defaults) + ": " + text);
         return boxAnswer;

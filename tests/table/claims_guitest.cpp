@@ -30,11 +30,11 @@
 
 namespace {
 
-class RecordingClaimHost : public ClaimHost {
+// Status lines go to `lines`.
+class RecordingClaimHost : public ClaimHost, public FakeLoggedOnUser, public FakeUserMessages {
 public:
     wxWindow* GetMainWindow() override { return window; }
     Game* GetGame() override { return game; }
-    const ClientUser* GetUser() override { return user; }
     int GetActivityType() override { return activityType; }
     bool RoundCountdownRuns() override { return countdown; }
     int GetSecondsLeft() override { return secondsLeft; }
@@ -48,7 +48,6 @@ public:
         sent.push_back("ClaimResponse " + std::to_string(claim) + " " + std::to_string(answer));
         return true;
     }
-    void DisplayMessage(const wxString& text) override { lines.push_back(text.utf8_string()); }
     void ClaimAlert() override { ++alerts; }
     wxRect GetHandOnScreen(const Chair& chair) override
     {
@@ -61,12 +60,10 @@ public:
     wxWindow* window = nullptr;
     TablePanel* table = nullptr;
     Game* game = nullptr;
-    const ClientUser* user = nullptr;
     int activityType = ACTIVITY_NONE;
     bool countdown = false;
     int secondsLeft = 0;
     std::vector<std::string> sent;
-    std::vector<std::string> lines;
     std::vector<std::string> focus;
     int alerts = 0;
 };
@@ -81,7 +78,7 @@ protected:
         claimHost.window = window;
         claimHost.table = panel;
         claimHost.game = &game;
-        claimHost.user = &user;
+        claimHost.other = &user;
         claims = std::make_unique<ClaimController>(claimHost);
     }
     void TearDown() override
@@ -300,7 +297,7 @@ TEST_F(Claims, EveryoneButVisitorsSeesTheClaimAndTheDefendersAreAsked)
         claims->Claim(700, 10, "");
         ASSERT_EQ(c.line ? 1u : 0u, claimHost.lines.size()) << c.chair;
         if (c.line) {
-            EXPECT_EQ(Said("Declarer claims all remaining tricks for ", 10), claimHost.lines[0]);
+            EXPECT_EQ("line: " + Said("Declarer claims all remaining tricks for ", 10), claimHost.lines[0]);
         }
         EXPECT_EQ(c.asked, claims->GetResponseWindow() != nullptr) << c.chair;
     }
@@ -326,7 +323,7 @@ TEST_F(Claims, EveryoneButVisitorsSeesTheClaimAndTheDefendersAreAsked)
     claims->Claim(701, 4, "the rest are losers");
     PumpEvents(3);
     ASSERT_EQ(1u, claimHost.lines.size());
-    EXPECT_EQ(Said("Declarer concedes all remaining tricks for ", 4) + " Explanation: the rest are losers",
+    EXPECT_EQ("line: " + Said("Declarer concedes all remaining tricks for ", 4) + " Explanation: the rest are losers",
               claimHost.lines[0]);
     ClaimResponseFrame* replaced = claims->GetResponseWindow();
     ASSERT_NE(nullptr, replaced);
@@ -378,7 +375,7 @@ TEST_F(Claims, TheAnswersAreSentAndShown)
         if (step.line.empty())
             EXPECT_TRUE(claimHost.lines.empty());
         else
-            EXPECT_EQ(std::vector<std::string>{step.line}, claimHost.lines) << step.claim << " " << step.answer;
+            EXPECT_EQ(std::vector<std::string>{"line: " + step.line}, claimHost.lines) << step.claim << " " << step.answer;
     }
 
     // A decline by the other defender closes this defender's window of that

@@ -30,13 +30,11 @@ using namespace gamedetail;
 
 namespace {
 
-class RecordingDetailOwner : public GameDetailOwner {
+class RecordingDetailOwner : public GameDetailOwner, public FakeLoggedOnUser {
 public:
-    ClientUser* user = nullptr;
     GameLinkPlace place;
     std::vector<std::string> calls;
 
-    const ClientUser* GetUser() const override { return user; }
     GameLinkPlace GetLinkPlace() const override { return place; }
     void EditScore(wxWindow* parent, const CHistory& game) override
     {
@@ -54,7 +52,7 @@ class GameDetail : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        owner.user = &home.owner.user;
+        owner.other = &home.owner.user;
         owner.place = {"play1.example.org", 3, "NL"};
         window = new wxFrame(nullptr, wxID_ANY, "results", wxDefaultPosition, wxSize(600, 800));
         page = new GameDetailPanel(window, GameDetailPanel::ID_PANEL);

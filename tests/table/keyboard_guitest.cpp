@@ -160,7 +160,7 @@ TEST_P(TypedCommands, SendTheCallOrCardOrSayWhyNot)
         if (call.rfind("SendBid", 0) == 0 || call.rfind("SendCard", 0) == 0)
             sent.push_back(call);
     EXPECT_EQ(*c.sent ? std::vector<std::string>{c.sent} : std::vector<std::string>(), sent);
-    EXPECT_EQ(*c.line ? std::vector<std::string>{c.line} : std::vector<std::string>(), host.lines);
+    EXPECT_EQ(*c.line ? std::vector<std::string>{c.line} : std::vector<std::string>(), host.SystemLines());
     // Typed cards wait for the server's echo: not pending, not shown.
     if (c.board == Board::HeartLed && *c.sent) {
         EXPECT_FALSE(controller->IsCardPending());
@@ -179,8 +179,8 @@ TEST_F(TypedCommandTest, ACallHidesTheBiddingBoxAndTheDebugSwitchReportsIt)
     host.debug = true;
     EXPECT_TRUE(controller->ExecuteKeyboardCommand("3s*weak"));
     EXPECT_FALSE(controller->GetBiddingBox()->IsShown());
-    EXPECT_EQ(1, host.Count("DisplayMessage 5 Bid 3")) << ::testing::PrintToString(host.calls);
-    EXPECT_EQ(1, host.Count("DisplayMessage 5 Bid ")) << ::testing::PrintToString(host.calls);
+    EXPECT_EQ(1, host.Count("line5: Bid 3")) << ::testing::PrintToString(host.lines);
+    EXPECT_EQ(1, host.Count("line5: Bid ")) << ::testing::PrintToString(host.lines);
 
     NewBoard(Chair::WEST);
     Auction({"1S", "P", "P", "P"});
@@ -189,7 +189,7 @@ TEST_F(TypedCommandTest, ACallHidesTheBiddingBoxAndTheDebugSwitchReportsIt)
     host.calls.clear();
     EXPECT_TRUE(controller->ExecuteKeyboardCommand("d2"));
     EXPECT_EQ(1, host.Count("SendCard 2 D2"));
-    EXPECT_EQ(1, host.Count("DisplayMessage 5 Play: ")) << ::testing::PrintToString(host.calls);
+    EXPECT_EQ(1, host.Count("line5: Play: ")) << ::testing::PrintToString(host.lines);
 }
 
 TEST_F(TypedCommandTest, StrainLettersFollowTheCardLanguage)

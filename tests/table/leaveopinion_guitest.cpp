@@ -61,7 +61,7 @@ TEST_F(LeaveOpinion, TheReportButtonWaitsTenSecondsThenReports)
     PumpEvents(3);
     EXPECT_EQ(1, script.Shown());
     EXPECT_EQ(std::vector<std::string>{"LeaveOpinion 31 1"}, Answers());
-    EXPECT_TRUE(host.lines.empty());
+    EXPECT_TRUE(host.SystemLines().empty());
     EXPECT_EQ(0u, handler.PendingCount());
 }
 
@@ -95,7 +95,7 @@ TEST_F(LeaveOpinion, EveryOtherEndIsNoReportWithAStatusLine)
             PumpEvents(3);
         }
         EXPECT_EQ(std::vector<std::string>{"LeaveOpinion " + std::to_string(id) + " 0"}, Answers()) << what;
-        EXPECT_EQ(std::vector<std::string>{"You didn't report wendy leaving the table."}, host.lines) << what;
+        EXPECT_EQ(std::vector<std::string>{"You didn't report wendy leaving the table."}, host.SystemLines()) << what;
     }
 }
 

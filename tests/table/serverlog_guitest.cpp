@@ -9,6 +9,9 @@
 #include "app/settingstesthome.h"
 #include "controls/richtextctrl.h"
 #include "support/eventpump.h"
+#include "support/fakeserverlink.h"
+#include "support/fakeusermessages.h"
+#include "support/fakewindowplacement.h"
 #include "model/board.h"
 #include "model/history.h"
 #include "model/serverlog.h"
@@ -33,21 +36,27 @@
 
 namespace {
 
-class RecordingLogHost : public ServerLogHost {
+// Status lines and floats go to `calls` with the rest.
+class RecordingLogHost : public ServerLogHost,
+                         public FakeServerLink,
+                         public FakeUserMessages,
+                         public FakeWindowPlacement {
 public:
+    RecordingLogHost()
+    {
+        FakeUserMessages::log = &calls;
+        FakeWindowPlacement::log = &calls;
+    }
+
     wxWindow* main = nullptr;
-    ServerCommand* command = nullptr;
-    bool minimised = false;
     std::vector<std::string> calls;
 
     wxWindow* GetMainWindow() override { return main; }
-    ServerCommand* GetServerCommand() override { return command; }
     void ShowFrame(wxFrame* frame, bool show, bool activate) override
     {
         calls.push_back(std::string("show ") + (show ? "1" : "0") + (activate ? "1" : "0"));
         frame->Show(show);
     }
-    void SystemMessage(const wxString& text) override { calls.push_back("system " + text.utf8_string()); }
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                        int defaultButtons) override
     {
@@ -56,8 +65,6 @@ public:
                         (parent == main ? " main" : " other"));
         return wxOK;
     }
-    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(on ? "float on" : "float off"); }
-    bool IsMainWindowMinimised() override { return minimised; }
 };
 
 // The main window as the receiver sees it, with the real controller.
@@ -403,9 +410,9 @@ TEST_F(ServerLogTest, RefusalsGiveTheBoxOrTheChatLine)
         const char* reaction;
     } cases[] = {
         {"not authorized", "box This log function is not yet available for clubs. / Unavailable / 4 6 main"},
-        {"Not authorized", "system No log is available."},
-        {"busy", "system No log is available."},
-        {"", "system No log is available."},
+        {"Not authorized", "line: No log is available."},
+        {"busy", "line: No log is available."},
+        {"", "line: No log is available."},
     };
     Window().SetLog(MakeLog(1, 2, {7}));
     for (const auto& c : cases) {

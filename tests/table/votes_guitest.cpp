@@ -84,7 +84,7 @@ TEST_F(Votes, QuestionsComeOneAtATimeInArrivalOrderAndAnswersGoBack)
     EXPECT_EQ((std::vector<std::string>{"wendy requests a new board.",
                                         "eric has asked to undo his / her last action. The game is paused until "
                                         "the request is completed."}),
-              host.lines);
+              host.SystemLines());
     // Both stay open until their verdicts.
     EXPECT_EQ(2u, Controller().OpenCount());
 }
@@ -141,7 +141,7 @@ TEST_F(Votes, OwnVotesGiveOnlyAStatusLine)
     for (const auto& [type, line] : cases) {
         host.lines.clear();
         Controller().OnVote(Make(++id, type, Chair::SOUTH, "south"));
-        EXPECT_EQ(*line ? std::vector<std::string>{line} : std::vector<std::string>(), host.lines) << type;
+        EXPECT_EQ(*line ? std::vector<std::string>{line} : std::vector<std::string>(), host.SystemLines()) << type;
         EXPECT_EQ(nullptr, Shown()) << type;
     }
     EXPECT_EQ(0u, Controller().QueuedCount());
@@ -152,7 +152,7 @@ TEST_F(Votes, AVoteThatExpectsNoAnswerIsNotShown)
 {
     Controller().OnVote(Make(5, VOTE_REPORT_PLAYER, Chair::EAST, "eric", false));
     EXPECT_EQ(nullptr, Shown());
-    EXPECT_TRUE(host.lines.empty());
+    EXPECT_TRUE(host.SystemLines().empty());
 }
 
 TEST_F(Votes, EachKindOfQuestion)
@@ -235,7 +235,7 @@ TEST_F(Votes, PartnershipIsAnsweredWithAChoiceAndTheDeclineReasonComesBack)
     EXPECT_EQ((std::vector<std::string>{"You have requested your partner to continue playing together.",
                                         "Your partner has declined your request by responding "
                                         "'I’m already engaged'."}),
-              host.lines);
+              host.SystemLines());
 }
 
 TEST_F(Votes, VerdictLines)
@@ -288,14 +288,14 @@ TEST_F(Votes, VerdictLines)
                                  c.data));
         host.lines.clear();
         Controller().OnVoteVerdict(VoteResult{id, c.type, c.result});
-        EXPECT_EQ(*c.line ? std::vector<std::string>{c.line} : std::vector<std::string>(), host.lines)
+        EXPECT_EQ(*c.line ? std::vector<std::string>{c.line} : std::vector<std::string>(), host.SystemLines())
             << c.type << " own " << c.own << " result " << c.result;
     }
     EXPECT_EQ(0u, Controller().OpenCount()) << "each verdict ends its vote";
     // A verdict for a vote not known: no name, no chair.
     host.lines.clear();
     Controller().OnVoteVerdict(VoteResult{999, VOTE_REPORT_PLAYER, 1});
-    EXPECT_EQ(std::vector<std::string>{"Your report of  leaving the table has been received."}, host.lines);
+    EXPECT_EQ(std::vector<std::string>{"Your report of  leaving the table has been received."}, host.SystemLines());
 }
 
 TEST_F(Votes, NewBoardAnswersOfOtherPlayers)
@@ -304,7 +304,7 @@ TEST_F(Votes, NewBoardAnswersOfOtherPlayers)
     Controller().OnVoteResponse("eric", VoteResult{3, VOTE_NEW_BOARD, 0});
     Controller().OnVoteResponse("nora", VoteResult{4, VOTE_UNDO, 1});
     EXPECT_EQ((std::vector<std::string>{"wendy agrees with a new board.", "eric does not agree with a new board."}),
-              host.lines);
+              host.SystemLines());
 }
 
 TEST_F(Votes, CountdownWarnsDuringTheLastMinuteThenExpires)
@@ -396,11 +396,11 @@ TEST_F(AutomaticClaim, ASpectatorReadsAStatusLine)
     Controller().OnVote(Make(24, VOTE_AUTOMATIC_CLAIM, Chair::NORTH, "nora", false, "10"));
     EXPECT_EQ(nullptr, Shown());
     const std::string proposal = translations->GetContractResultText(*game.GetHistory(), 10, false);
-    ASSERT_EQ(1u, host.lines.size());
+    ASSERT_EQ(1u, host.SystemLines().size());
     EXPECT_EQ("nora didn't finish the board. To be able to get a result, Tolvenmark has determined how many tricks "
               "could have been made with open cards (from the last played card). The other party can now accept "
               "the score " + proposal + " or cancel the board.",
-              host.lines[0]);
+              host.SystemLines()[0]);
 }
 
 TEST_F(Votes, LeavingTheTableDestroysTheWindowAndShowsNothingMore)

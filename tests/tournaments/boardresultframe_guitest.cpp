@@ -5,6 +5,9 @@
 // window hides.
 #include "controls/labellistbox.h"
 #include "support/eventpump.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeserverlink.h"
+#include "support/fakewindowplacement.h"
 #include "model/activityprocess.h"
 #include "model/boardstore.h"
 #include "model/matchresult.h"
@@ -26,20 +29,25 @@
 
 namespace {
 
-class RecordingResultsHost : public BoardResultHost {
+class RecordingResultsHost : public BoardResultHost,
+                             public FakeLoggedOnUser,
+                             public FakeServerLink,
+                             public FakeWindowPlacement {
 public:
-    PlayedBoardsHome* home = nullptr;
-    bool minimised = false;
+    RecordingResultsHost() { FakeWindowPlacement::log = &calls; }
+    // The user and the sender of that home.
+    void SetHome(PlayedBoardsHome& home)
+    {
+        other = &home.owner.user;
+        command = &home.command;
+    }
+
     std::vector<std::string> calls;
 
-    const ClientUser* GetUser() const override { return &home->owner.user; }
-    ServerCommand* GetServerCommand() override { return &home->command; }
     void ShowGameDetail(const CHistory& game) override
     {
         calls.push_back("ShowGameDetail " + RecordingPlayedOwner::Name(&game));
     }
-    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(std::string("Float ") + (on ? "1" : "0")); }
-    bool IsMainWindowMinimised() const override { return minimised; }
     void ShowServerLog(const CHistory& game) override
     {
         calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
@@ -58,7 +66,7 @@ protected:
         window = new BoardResultFrame(main, BoardResultFrame::ID_FRAME, "BoardResultFrame");
         auto owned = std::make_unique<RecordingResultsHost>();
         host = owned.get();
-        host->home = &home;
+        host->SetHome(home);
         window->SetHost(std::move(owned));
         host->calls.clear();
         host->current = activity;
@@ -137,7 +145,7 @@ TEST_F(BoardResults, BuiltHiddenWithItsPagesAndHidesOnClose)
     window->GetTopCheckBox()->SetValue(true);
     wxCommandEvent tick(wxEVT_CHECKBOX, BoardResultFrame::ID_TOP);
     window->GetEventHandler()->ProcessEvent(tick);
-    EXPECT_EQ((std::vector<std::string>{"Float 1"}), host->calls);
+    EXPECT_EQ((std::vector<std::string>{"float on"}), host->calls);
     // F7 (the hidden Close button's command) hides; a minimised main window keeps it.
     host->minimised = true;
     wxCommandEvent f7(wxEVT_MENU, BoardResultFrame::ID_CLOSE);

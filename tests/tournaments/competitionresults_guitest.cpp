@@ -8,6 +8,8 @@
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
+#include "support/fakeserverlink.h"
+#include "support/fakewindowplacement.h"
 #include "model/competition.h"
 #include "protocol/support/fakes.cpp"
 #include "tournaments/competitionresultframe.h"
@@ -30,26 +32,24 @@ namespace {
 
 using Frames = std::vector<std::string>;
 
-class RecordingCompetitionHost : public CompetitionResultHost {
+class RecordingCompetitionHost : public CompetitionResultHost, public FakeServerLink, public FakeWindowPlacement {
 public:
     RecordingCompetitionHost(SentFrames& sender, std::shared_ptr<Competition> pairs,
                              std::shared_ptr<Competition> butler)
         : sender(sender), pairs(std::move(pairs)), butler(std::move(butler))
     {
+        command = &sender.command;
+        FakeWindowPlacement::log = &calls;
     }
     std::shared_ptr<Competition> GetCompetition(int kind) override
     {
         return kind == Competition::kPairs ? pairs : kind == Competition::kButler ? butler : nullptr;
     }
-    ServerCommand* GetServerCommand() override { return &sender.command; }
-    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(std::string("Float ") + (on ? "1" : "0")); }
-    bool IsMainWindowMinimised() const override { return minimised; }
 
     SentFrames& sender;
     std::shared_ptr<Competition> pairs;
     std::shared_ptr<Competition> butler;
     std::vector<std::string> calls;
-    bool minimised = false;
 };
 
 struct ResultSpec {
@@ -462,7 +462,7 @@ TEST_F(CompetitionResults, WindowBuiltHiddenAndHidesOnClose)
     window->GetTopCheckBox()->SetValue(true);
     wxCommandEvent tick(wxEVT_CHECKBOX, CompetitionResultFrame::ID_TOP);
     window->GetEventHandler()->ProcessEvent(tick);
-    EXPECT_EQ((std::vector<std::string>{"Float 1"}), host->calls);
+    EXPECT_EQ((std::vector<std::string>{"float on"}), host->calls);
 
     // F8 (the accelerator's command) hides; a minimised main window keeps it shown.
     host->minimised = true;

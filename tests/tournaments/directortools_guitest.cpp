@@ -182,7 +182,7 @@ TEST_F(DirectorTools, ParticipantWindowTableChoiceAndMove)
     EXPECT_EQ(std::vector<std::string>{"2052|3|A$"}, sent.Frames());
     sent.Reply(false);
     EXPECT_EQ(0, tables->GetSelection());
-    EXPECT_EQ("system refused", host->calls.back());
+    EXPECT_EQ("line: refused", host->calls.back());
 
     // A teams tournament offers only open tables below four players; the
     // table list follows the activity's tables.
@@ -388,7 +388,7 @@ TEST_F(Console, BreakMinutes)
             EXPECT_EQ(std::vector<std::string>{c.frame}, sent.Frames()) << c.text;
         } else {
             EXPECT_TRUE(sent.Frames().empty()) << c.text;
-            EXPECT_EQ(std::vector<std::string>{std::string("system Invalid number of minutes: ") + c.text}, host->calls)
+            EXPECT_EQ(std::vector<std::string>{std::string("line: Invalid number of minutes: ") + c.text}, host->calls)
                 << c.text;
         }
     }

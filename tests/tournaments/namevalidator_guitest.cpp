@@ -11,6 +11,7 @@
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
 #include "model/clientuser.h"
+#include "support/fakeloggedonuser.h"
 #include "model/teams.h"
 #include "support/manualclock.h"
 
@@ -258,9 +259,8 @@ TEST_F(Names, AnswersAfterTheValidatorOrWhileHiddenChangeNothing)
 
 // The teams set-up window with a server to ask: a submission goes only with
 // the server's spelling of every typed name; unknown names stop it.
-class TeamsHostWithServer : public TeamsHost {
+class TeamsHostWithServer : public TeamsHost, public FakeLoggedOnUser {
 public:
-    const ClientUser* GetUser() const override { return &user; }
     void HandlePermissionDenied(const UserPermission&) override {}
     wxWindow* GetActiveFrame() override { return owner; }
     void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
@@ -268,7 +268,6 @@ public:
     NameQuery GetNameQuery() override { return server->Function(); }
     Clock& GetClock() override { return *clock; }
 
-    ClientUser user;
     wxWindow* owner = nullptr;
     RecordingQueries* server = nullptr;
     ManualClock* clock = nullptr;

@@ -17,6 +17,7 @@
 #include "model/history.h"
 #include "protocol/commandcodes.h"
 #include "protocol/servercommand.h"
+#include "support/fakeserverlink.h"
 #include "tournaments/scoreeditordialog.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/support/sentframes.h"
@@ -28,10 +29,9 @@ namespace {
 
 using Recorder = SentFrames;
 
-class FakeServices : public VugraphOperatorServices {
+class FakeServices : public VugraphOperatorServices, public FakeServerLink {
 public:
-    FakeServices(Recorder& r, BoardStore& b) : recorder(r), boards(b) {}
-    ServerCommand* GetServerCommand() override { return &recorder.command; }
+    FakeServices(Recorder& r, BoardStore& b) : recorder(r), boards(b) { command = &recorder.command; }
     int GetTableNumber() override { return 12; }
     BoardStore* GetBoards() override { return &boards; }
     std::string GetPlayerName(int chair) override { return chair == 0 ? "nina" : ""; }

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "support/eventpump.h"
 #include "model/clientuser.h"
+#include "support/fakeloggedonuser.h"
 #include "model/teams.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +26,13 @@ namespace {
 
 constexpr int PERMISSION_TEAMS_SETUP = 4;
 
-class RecordingHost : public TeamsHost {
+class RecordingHost : public TeamsHost, public FakeLoggedOnUser {
 public:
-    const ClientUser* GetUser() const override { return &user; }
     void HandlePermissionDenied(const UserPermission& permission) override { denied.push_back(permission.id); }
     wxWindow* GetActiveFrame() override { return owner; }
     void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
     void SendTeamsMatchSetup(const Teams& teams) override { sent.push_back(teams); }
 
-    ClientUser user;
     wxWindow* owner = nullptr;
     std::vector<int> denied;
     std::vector<Teams> sent;

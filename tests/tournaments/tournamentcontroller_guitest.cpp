@@ -52,16 +52,16 @@ TEST_F(ControllerTest, ParticipationQuestionByModeAndAnswer)
         {1, wxYES, wxYES | wxNO, "The tournament will start at ", "Do you want to participate in this tournament?",
          "47|7|1$", "", false},
         {1, wxNO, wxYES | wxNO, "The tournament will start at ", "tournament?", "",
-         "system You have chosen not to participate in the tournament.", false},
+         "line: You have chosen not to participate in the tournament.", false},
         {2, wxNO, wxYES | wxNO, "The tournament has started, but we started with one incomplete table.", "tournament?",
-         "", "system You have choosen not to participate", true},
+         "", "line: You have choosen not to participate", true},
         {2, wxYES, wxYES | wxNO, "The tournament has started", "tournament?", "47|7|2$", "", false},
         {3, wxNO, wxYES | wxNO, "The tournament has started, but we currently have one or more drop outs.",
-         "tournament?", "", "system You have chosen not to replace a player", true},
+         "tournament?", "", "line: You have chosen not to replace a player", true},
         {4, wxOK, wxOK, "Tourney: Pairs", "take place at the North-South seats. You will then automatically become a pair in the tournament.",
          "", "", false},
         {9, wxYES, wxYES | wxNO, "Tourney: Pairs", "tournament?", "47|7|9$", "", false},
-        {9, wxNO, wxYES | wxNO, "Tourney: Pairs", "tournament?", "", "system Tourney: Pairs", false},
+        {9, wxNO, wxYES | wxNO, "Tourney: Pairs", "tournament?", "", "line: Tourney: Pairs", false},
     };
     for (const Case& c : cases) {
         host->tournaments.reset();
@@ -225,13 +225,13 @@ TEST_F(ControllerTest, PartnerAnswerLines)
         const char* line;  // "" for nothing shown
     };
     const Case cases[] = {
-        {0, 0, 0, 0, "status 2 Your partner anna has accepted your invitation for tournament 'Friday pairs'."},
-        {0, 0, 3, 0, "status 2 Your partner anna has accepted your invitation for tournament 'Friday pairs'.  You'll pay for partnership."},
-        {1, 5, 0, 0, "status 1 anna didn't accept your invitation into tournament 'Friday pairs'. You have not yet registered for this tournament!"},
-        {2, 5, 0, 0, "status 1 anna is unavailable for tournament 'Friday pairs'. You have not yet registered for this tournament!"},
-        {3, 5, 0, 0, "status 2 You are registered with partner anna. Your partner has paid for your registration."},
-        {3, 5, 0, ROLE_GUEST, "status 2 You are registered with partner anna."},
-        {3, 0, 4, ROLE_GUEST, "status 2 You are registered with partner anna. Your partner has paid for your registration."},
+        {0, 0, 0, 0, "line2: Your partner anna has accepted your invitation for tournament 'Friday pairs'."},
+        {0, 0, 3, 0, "line2: Your partner anna has accepted your invitation for tournament 'Friday pairs'.  You'll pay for partnership."},
+        {1, 5, 0, 0, "line1: anna didn't accept your invitation into tournament 'Friday pairs'. You have not yet registered for this tournament!"},
+        {2, 5, 0, 0, "line1: anna is unavailable for tournament 'Friday pairs'. You have not yet registered for this tournament!"},
+        {3, 5, 0, 0, "line2: You are registered with partner anna. Your partner has paid for your registration."},
+        {3, 5, 0, ROLE_GUEST, "line2: You are registered with partner anna."},
+        {3, 0, 4, ROLE_GUEST, "line2: You are registered with partner anna. Your partner has paid for your registration."},
         {4, 5, 5, 0, ""},
         {-1, 5, 5, 0, ""},
     };

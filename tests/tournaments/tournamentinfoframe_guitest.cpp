@@ -132,10 +132,10 @@ TEST_F(InfoFrameTest, DirectorButtonsVideoAndClosing)
     EXPECT_EQ("browser https://example.org/points", host->calls.back());
 
     // Close hides, unless the main window is minimised.
-    host->mainIconized = true;
+    host->minimised = true;
     Click(frame, TournamentInfoFrame::ID_CLOSE);
     EXPECT_TRUE(frame->IsShown());
-    host->mainIconized = false;
+    host->minimised = false;
     Click(frame, TournamentInfoFrame::ID_CLOSE);
     EXPECT_FALSE(frame->IsShown());
     EXPECT_EQ(frame, controller->findInfoFrame(7));

@@ -148,7 +148,7 @@ TEST_F(ContactsFrameTest, BuiltHiddenWithItsControls)
     EXPECT_FALSE(window->GetTopBox()->GetValue());
     EXPECT_EQ(Location(), "[Offline]");
     EXPECT_EQ(window->GetLocationText()->GetForegroundColour(), GetRoleTextColour(ContactsFrame::ROLE_OFFLINE));
-    EXPECT_EQ(home.host.calls, std::vector<std::string>{"Float 0"});
+    EXPECT_EQ(home.host.calls, std::vector<std::string>{"float off"});
 }
 
 TEST_F(ContactsFrameTest, WholeListIsSilentAndSorted)
@@ -181,11 +181,11 @@ TEST_F(ContactsFrameTest, ComingAndGoingAsTheNoticesAsk)
     const std::string entered = "\x02$ANNA\x02 has entered Tolvenmark.";
     const Step steps[] = {
         // carl has every notice: leaving plays the sound and writes the line.
-        {"1018|0~carl|0|2|15|1|", {SoundRole::ContactLeft}, {"5 carl has left Tolvenmark."}},
+        {"1018|0~carl|0|2|15|1|", {SoundRole::ContactLeft}, {"line5: carl has left Tolvenmark."}},
         // anna wants only the entering notices: leaving is quiet ...
         {"1018|0~anna|0|3|5|1|friend", {}, {}},
         // ... entering plays and writes (the name as a user link).
-        {"1018|0~ANNA|1|3|5|1|friend", {SoundRole::ContactEntered}, {"5 " + entered}},
+        {"1018|0~ANNA|1|3|5|1|friend", {SoundRole::ContactEntered}, {"line5: " + entered}},
         // The same presence again announces nothing.
         {"1018|0~anna|1|3|5|1|friend", {}, {}},
         // erik has the entering sound only: no line.
@@ -356,7 +356,7 @@ TEST_F(ContactsFrameTest, PrivateLines)
     const Case cases[] = {
         {"to a present contact", "anna", "  hello there ", true, {}, ""},
         {"to an absent contact", "dora", "hello", false, {}, "hello"},
-        {"to oneself", "me", "hello", false, {"5 You cannot send a private message to yourself."}, "hello"},
+        {"to oneself", "me", "hello", false, {"line5: You cannot send a private message to yourself."}, "hello"},
         {"nothing typed", "anna", "   ", false, {}, "   "},
     };
     for (const Case& c : cases) {
@@ -591,7 +591,7 @@ TEST_F(ContactsFrameTest, ClosingHidesAndTheTopBox)
     top.SetInt(1);
     window->GetEventHandler()->ProcessEvent(top);
     EXPECT_TRUE(config->contactsOnTop);
-    EXPECT_EQ(home.host.calls, std::vector<std::string>{"Float 1"});
+    EXPECT_EQ(home.host.calls, std::vector<std::string>{"float on"});
 }
 
 namespace {

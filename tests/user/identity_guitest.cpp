@@ -8,6 +8,9 @@
 #include "controls/richtextctrl.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeserverlink.h"
+#include "support/fakewindowplacement.h"
 #include "model/identity.h"
 #include "model/support/recordinghost.h"
 #include "protocol/support/fakes.cpp"
@@ -36,26 +39,31 @@ using namespace identity;
 
 namespace {
 
-class RecordingIdentityHost : public IdentityHost {
+class RecordingIdentityHost : public IdentityHost,
+                              public FakeLoggedOnUser,
+                              public FakeServerLink,
+                              public FakeWindowPlacement {
 public:
-    ContactsTestHome* home = nullptr;
+    // The user and the sender of that home.
+    void SetHome(ContactsTestHome& home)
+    {
+        other = &home.core.user;
+        command = &home.command;
+    }
+
     ConventionCardDefaults* cards = nullptr;
     wxFrame* main = nullptr;
     bool closing = false;
-    bool minimised = false;
     int scoring = 2;
     std::map<std::string, std::string> cardOwners;  // player -> whose card his pair plays
     std::optional<ConventionCard> edited;
     std::optional<ConventionCard> chosen;
     std::vector<std::string> calls;
 
-    const ClientUser* GetUser() const override { return &home->core.user; }
-    ServerCommand* GetServerCommand() override { return &home->command; }
     ConventionCardDefaults* GetConventionCards() override { return cards; }
     wxWindow* GetMainWindow() override { return main; }
     void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
     bool IsMainWindowClosing() const override { return closing; }
-    bool IsMainWindowMinimised() const override { return minimised; }
     void AddContact(const wxString& name, bool known, wxWindow*) override
     {
         calls.push_back("AddContact " + name.utf8_string() + (known ? " known" : ""));
@@ -100,7 +108,7 @@ protected:
         main = new wxFrame(nullptr, wxID_ANY, "main");
         auto owned = std::make_unique<RecordingIdentityHost>();
         host = owned.get();
-        host->home = &home;
+        host->SetHome(home);
         host->cards = &store;
         host->main = main;
         controller = std::make_unique<IdentityController>(std::move(owned));

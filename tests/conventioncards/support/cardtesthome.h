@@ -13,24 +13,23 @@
 #include "model/support/recordinghost.h"
 #include "protocol/servercommand.h"
 #include "protocol/support/fakes.h"
+#include "support/fakeserverlink.h"
+#include "support/fakeusermessages.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class RecordingCardServices : public ConventionCardServices {
+// Status lines go to `lines`.
+class RecordingCardServices : public ConventionCardServices, public FakeServerLink, public FakeUserMessages {
 public:
     ConventionCardDefaults* store = nullptr;
-    ServerCommand* command = nullptr;
     std::string userName = "me";
-    std::vector<std::string> lines;  // status lines
     std::vector<std::string> printed;
     int identityUpdates = 0;
 
     ConventionCardDefaults* GetConventionCards() override { return store; }
-    ServerCommand* GetServerCommand() override { return command; }
     std::string GetUserName() const override { return userName; }
-    void SystemMessage(const std::string& text) override { lines.push_back(text); }
     void UpdateIdentityCards() override { ++identityUpdates; }
     void Print(const std::string& line) override { printed.push_back(line); }
 };

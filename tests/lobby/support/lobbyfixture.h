@@ -10,6 +10,10 @@
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "support/eventpump.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeserverlink.h"
+#include "support/fakeusermessages.h"
+#include "support/fakewindowplacement.h"
 #include "support/testglobals.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +29,16 @@
 #include <string>
 #include <vector>
 
-class RecordingLobby : public LobbyServices {
+// Status lines go to `calls` with the rest; floating is kept apart.
+class RecordingLobby : public LobbyServices,
+                       public FakeLoggedOnUser,
+                       public FakeServerLink,
+                       public FakeUserMessages,
+                       public FakeWindowPlacement {
 public:
-    ClientUser* GetUser() override { return &user; }
+    RecordingLobby() { FakeUserMessages::log = &calls; }
+
     Collection<ActivityProcess>* GetActivities() override { return &activities; }
-    ServerCommand* GetServerCommand() override { return nullptr; }
     int GetOwnTableNumber() const override { return ownTable; }
     Tournament* GetCurrentTournament() override { return nullptr; }
     bool JoinActivity(int activityId, int tableId) override
@@ -52,13 +61,8 @@ public:
     {
         calls.push_back("HandlePermissionDenied " + std::to_string(permission.id));
     }
-    void DisplayMessage(int kind, const wxString& text) override
-    {
-        calls.push_back("DisplayMessage " + std::to_string(kind) + " " + text.utf8_string());
-    }
     void SetBusy(bool on) override { busy = on; }
     bool IsBusy() const override { return busy; }
-    void FloatOnParent(wxWindow*, bool on) override { floating = on; }
     void ShowNewTeamsMatch() override { calls.push_back("ShowNewTeamsMatch"); }
     void ShowTournamentInfo(int id) override { calls.push_back("ShowTournamentInfo " + std::to_string(id)); }
     void ShowIdentity(const wxString& name) override { calls.push_back("ShowIdentity " + name.utf8_string()); }
@@ -73,12 +77,10 @@ public:
         calls.push_back("EditParticipant " + name.utf8_string());
     }
 
-    ClientUser user;
     Collection<ActivityProcess> activities;
     int ownTable = 0;
     bool busy = false;
     bool served = false;
-    bool floating = false;
     std::vector<std::string> calls;
 };
 

@@ -22,6 +22,7 @@
 #include "model/game.h"
 #include "support/manualclock.h"
 #include "support/eventpump.h"
+#include "support/fakeloggedonuser.h"
 #include "support/testglobals.h"
 #include "protocol/clock.h"
 #include "protocol/coreservices.h"
@@ -43,13 +44,12 @@
 #include <vector>
 
 // What the protocol needs of the application object, recorded.
-class RecordingCoreServices : public CoreServices {
+class RecordingCoreServices : public CoreServices, public FakeLoggedOnUser {
 public:
     bool IsDebug() const override { return debug; }
     bool IsLog() const override { return false; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
-    ClientUser* GetUser() override { return &user; }
     ActivityProcess* GetActivityProcess() override { return activities.getOrCreate(TheSession().activityId).get(); }
     ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
     void PurgeActivityProcesses() override {}
@@ -78,7 +78,6 @@ public:
     }
 
     Game game;
-    ClientUser user;
     Collection<ActivityProcess> activities;
     bool debug = false;
     Tournament* tournament = nullptr;  // the current activity's tournament record

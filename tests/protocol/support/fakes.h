@@ -16,11 +16,12 @@
 #include "model/contact.h"
 #include "model/game.h"
 #include "model/table.h"
+#include "support/fakeloggedonuser.h"
 #include "support/manualclock.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/clock.h"
 #include "protocol/contactservices.h"
-#include "protocol/conventioncardservices.h"
+#include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/invitecontrollerservices.h"
 #include "protocol/organisedplayservices.h"
@@ -37,7 +38,7 @@ std::string Show(const std::string& wire);
 // The reverse: | ~ $ # become 0x02 0x03 0x06 0x07.
 std::string Wire(const std::string& readable);
 
-class FakeCore : public CoreServices {
+class FakeCore : public CoreServices, public FakeLoggedOnUser {
 public:
     FakeCore();
     ~FakeCore() override;
@@ -48,7 +49,6 @@ public:
     std::vector<std::string> errors;   // "Raise [place] text", "Exception [place] what", "Message text", "Code n place"
     int purges = 0;
     Game game;
-    ClientUser user;
     ActivityProcess activity;
     ConventionCardDefaults* cards = nullptr;
     SystemFacts facts;
@@ -60,7 +60,6 @@ public:
     bool IsLog() const override { return log; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
-    ClientUser* GetUser() override { return &user; }
     ActivityProcess* GetActivityProcess() override { return &activity; }
     ActivityProcess* GetActivityProcess(int) override { return &activity; }
     void PurgeActivityProcesses() override { ++purges; }

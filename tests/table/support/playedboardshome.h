@@ -10,6 +10,8 @@
 #include "model/support/recordinghost.h"
 #include "protocol/servercommand.h"
 #include "protocol/support/fakes.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeserverlink.h"
 #include "support/manualclock.h"
 #include "table/playedboardsowner.h"
 #include "table/support/playedboards.h"
@@ -18,10 +20,8 @@
 #include <string>
 #include <vector>
 
-class RecordingPlayedOwner : public PlayedBoardsOwner {
+class RecordingPlayedOwner : public PlayedBoardsOwner, public FakeLoggedOnUser, public FakeServerLink {
 public:
-    ClientUser user;
-    ServerCommand* command = nullptr;
     bool competition = false;
     std::vector<std::string> calls;  // "Select <board>/<id>", "Detail ...", "Raised ..."
 
@@ -34,8 +34,6 @@ public:
     void SelectGame(const CHistory* game) override { calls.push_back("Select " + Name(game)); }
     void ShowGameDetail(const CHistory* game) override { calls.push_back("Detail " + Name(game)); }
     void ShowGameDetailRaised(const CHistory* game) override { calls.push_back("Raised " + Name(game)); }
-    const ClientUser* GetUser() const override { return &user; }
-    ServerCommand* GetServerCommand() override { return command; }
     bool IsCompetition() const override { return competition; }
 };
 

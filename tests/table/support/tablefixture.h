@@ -8,6 +8,8 @@
 #include "app/language.h"
 #include "model/board.h"
 #include "support/eventpump.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeusermessages.h"
 #include "support/testglobals.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -38,14 +40,14 @@
 #include <string>
 #include <vector>
 
-class RecordingTableHost : public TableHost {
+// Status lines go to `lines` ("line: text", "line<style>: text").
+class RecordingTableHost : public TableHost, public FakeLoggedOnUser, public FakeUserMessages {
 public:
     wxWindow* GetMainWindow() override { return window; }
-    ClientUser* GetUser() override { return user; }
     // The table's other users as the main window's user map holds them.
     User* FindUser(const std::string& name) override
     {
-        if (user && user->userName == name)
+        if (ClientUser* user = GetUser(); user && user->userName == name)
             return user;
         for (User* other : users)
             if (other->userName == name)
@@ -84,11 +86,6 @@ public:
     void SendUserLeaveOpinion(int request, int answer) override
     {
         calls.push_back("LeaveOpinion " + std::to_string(request) + " " + std::to_string(answer));
-    }
-    void SystemMessage(const std::string& text) override { lines.push_back(text); }
-    void DisplayMessage(int style, const std::string& text) override
-    {
-        calls.push_back("DisplayMessage " + std::to_string(style) + " " + text);
     }
     void RequestAttention() override { calls.push_back("RequestAttention"); }
     bool IsDebug() const override { return debug; }
@@ -132,25 +129,34 @@ public:
         calls.push_back("EditParticipant " + name + (parent ? " parent " + parent->GetName().utf8_string() : ""));
     }
 
-    // Calls recorded that start with the text.
+    // Calls and status lines recorded that start with the text.
     int Count(const std::string& prefix) const
     {
         int n = 0;
-        for (const auto& call : calls)
-            if (call.rfind(prefix, 0) == 0)
-                ++n;
+        for (const auto* list : {&calls, &lines})
+            for (const auto& call : *list)
+                if (call.rfind(prefix, 0) == 0)
+                    ++n;
         return n;
+    }
+    // The texts of the system's status lines, in order.
+    std::vector<std::string> SystemLines() const
+    {
+        const std::string mark = "line: ";
+        std::vector<std::string> texts;
+        for (const auto& line : lines)
+            if (line.rfind(mark, 0) == 0)
+                texts.push_back(line.substr(mark.size()));
+        return texts;
     }
 
     wxWindow* window = nullptr;
-    ClientUser* user = nullptr;
     std::vector<User*> users;  // the other users FindUser knows
     bool busy = false;
     bool debug = false;
     bool failAddContact = false;  // AddContact throws
     std::string matchHost;
     Tournament* tournament = nullptr;
-    std::vector<std::string> lines;  // system lines in the chat
     std::vector<std::string> calls;
     std::vector<std::string> opened;
     // What closing each shown table message runs.
@@ -181,7 +187,7 @@ protected:
         model.user = &user;
         window = new wxFrame(nullptr, wxID_ANY, "TableTest", wxPoint(0, 0), wxSize(1600, 900));
         host.window = window;
-        host.user = &user;
+        host.other = &user;
         controller = std::make_unique<TableController>(&game, host, &clock);
         controller->CreateTablePanel(window);
         panel = controller->GetTablePanel();

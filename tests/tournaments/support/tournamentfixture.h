@@ -9,6 +9,10 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "support/eventpump.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakeserverlink.h"
+#include "support/fakeusermessages.h"
+#include "support/fakewindowplacement.h"
 #include "support/testglobals.h"
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
@@ -30,12 +34,20 @@
 #include <string>
 #include <vector>
 
-class RecordingTournamentHost : public TournamentHost {
+// Status lines and floats go to `calls` with the rest.
+class RecordingTournamentHost : public TournamentHost,
+                                public FakeLoggedOnUser,
+                                public FakeServerLink,
+                                public FakeUserMessages,
+                                public FakeWindowPlacement {
 public:
-    explicit RecordingTournamentHost(SentFrames& sender) : sender(sender) {}
+    explicit RecordingTournamentHost(SentFrames& sender) : sender(sender)
+    {
+        command = &sender.command;
+        FakeUserMessages::log = &calls;
+        FakeWindowPlacement::log = &calls;
+    }
 
-    const ClientUser* GetUser() const override { return &user; }
-    ServerCommand* GetServerCommand() override { return &sender.command; }
     Collection<Tournament>* GetTournaments() override { return &tournaments; }
     Collection<ActivityProcess>* GetActivities() override { return &activities; }
     std::shared_ptr<Tournament> GetCurrentTournament() override { return tournaments.find(activityId); }
@@ -47,11 +59,6 @@ public:
     void PlaySound(SoundRole role) override
     {
         calls.push_back(role == SoundRole::Tournament ? "sound ding" : "sound other");
-    }
-    void SystemMessage(const wxString& text) override { calls.push_back("system " + text.utf8_string()); }
-    void DisplayMessage(int style, const wxString& text) override
-    {
-        calls.push_back("status " + std::to_string(style) + " " + text.utf8_string());
     }
     void OpenPrivateChat(const std::string& name) override { calls.push_back("chat " + name); }
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
@@ -108,8 +115,6 @@ public:
     {
         calls.push_back("denied " + std::to_string(permission.id));
     }
-    bool IsMainWindowIconized() override { return mainIconized; }
-    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(on ? "float on" : "float off"); }
     bool HasTable() override { return tableNumber > 0; }
     int GetTableNumber() override { return tableNumber; }
     std::string GetTableLabel() override { return "T" + std::to_string(tableNumber); }
@@ -126,13 +131,11 @@ public:
     };
 
     SentFrames& sender;
-    ClientUser user;
     Collection<Tournament> tournaments;
     Collection<ActivityProcess> activities;
     int activityId = 0;
     wxWindow* main = nullptr;
     bool mainActive = true;
-    bool mainIconized = false;
     int tableNumber = 0;
     std::deque<int> answers;            // answers of the modal boxes, in order
     std::function<void()> duringBox;    // runs while a modal box is "open"

@@ -10,6 +10,9 @@
 #include "protocol/serverrequest.h"
 #include "protocol/soundservice.h"
 #include "protocol/support/fakes.h"
+#include "support/fakeserverlink.h"
+#include "support/fakeusermessages.h"
+#include "support/fakewindowplacement.h"
 #include "user/contactshost.h"
 
 #include <wx/log.h>
@@ -25,21 +28,18 @@ public:
     void Play(SoundRole role) override { played.push_back(role); }
 };
 
-class RecordingContactsHost : public ContactsHost {
+// Status lines go to `lines`, everything else to `calls` ("Name arg").
+class RecordingContactsHost : public ContactsHost,
+                              public FakeServerLink,
+                              public FakeUserMessages,
+                              public FakeWindowPlacement {
 public:
-    ServerCommand* command = nullptr;
+    RecordingContactsHost() { FakeWindowPlacement::log = &calls; }
+
     RecordingSound sound;
     wxString userName = "me";
-    bool minimised = false;
-    std::vector<std::string> lines;  // status lines
-    std::vector<std::string> calls;  // everything else, "Name arg"
+    std::vector<std::string> calls;
 
-    void DisplayMessage(int style, const wxString& text) override
-    {
-        lines.push_back(std::to_string(style) + " " + text.utf8_string());
-    }
-    void FloatOnParent(wxWindow*, bool on) override { calls.push_back(std::string("Float ") + (on ? "1" : "0")); }
-    bool IsMainWindowMinimised() const override { return minimised; }
     void RaiseMainWindow() override { calls.push_back("Raise"); }
     void JoinTable(int table) override { calls.push_back("JoinTable " + std::to_string(table)); }
     void JoinActivity(int activity, int table) override
@@ -49,7 +49,6 @@ public:
     void OpenPrivateChat(const wxString& name) override { calls.push_back("Chat " + name.utf8_string()); }
     void ShowIdentity(const wxString& name) override { calls.push_back("Identity " + name.utf8_string()); }
     wxString GetUserName() const override { return userName; }
-    ServerCommand* GetServerCommand() override { return command; }
     SoundService* GetSoundService() override { return &sound; }
 };
 

@@ -1,4 +1,4 @@
-#include "mainwindow/tournamenthost.h"
+#include "mainwindow/tournamenthostadapter.h"
 
 #include "app/config.h"
 #include "app/soundplayer.h"
@@ -7,6 +7,7 @@
 #include "controls/messagedialog.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroles.h"
 #include "mainwindow/windowtracker.h"
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
@@ -20,13 +21,10 @@
 
 namespace {
 
-class ClientFrameTournamentHost : public TournamentHost {
+class ClientFrameTournamentHost : public TournamentHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameTournamentHost(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameTournamentHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
 
-    const ClientUser* GetUser() const override { return frame.GetUser(); }
-    // The program's one sender (tests put a recording one in its place).
-    ServerCommand* GetServerCommand() override { return serverCommand ? serverCommand : frame.GetServerCommand(); }
     Collection<Tournament>* GetTournaments() override { return frame.GetServices().GetTournaments(); }
     Collection<ActivityProcess>* GetActivities() override { return frame.GetServices().GetActivities(); }
     std::shared_ptr<Tournament> GetCurrentTournament() override
@@ -44,9 +42,6 @@ public:
         if (SoundPlayer* player = frame.GetSoundPlayer())
             player->Play(role);
     }
-
-    void SystemMessage(const wxString& text) override { frame.SystemMessage(text); }
-    void DisplayMessage(int style, const wxString& text) override { frame.DisplayMessage(style, text); }
     void OpenPrivateChat(const std::string& name) override
     {
         if (ChatHandler* chat = frame.GetChatHandler())
@@ -106,8 +101,6 @@ public:
     {
         frame.HandlePermissionDenied(permission, parent);
     }
-    bool IsMainWindowIconized() override { return frame.IsIconized(); }
-    void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
 
     bool HasTable() override { return frame.GetTableController() != nullptr; }
     int GetTableNumber() override

@@ -1,20 +1,17 @@
 #pragma once
 // The main window as the server-log controller and its window see it.
+#include "mainwindow/clientframeroles.h"
 #include "table/serverloghost.h"
 
 class ClientFrame;
 
-class ClientFrameServerLogHost : public ServerLogHost {
+class ClientFrameServerLogHost : public ServerLogHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameServerLogHost(ClientFrame& frame) : frame(frame) {}
+    explicit ClientFrameServerLogHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
     wxWindow* GetMainWindow() override;
-    ServerCommand* GetServerCommand() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
-    void SystemMessage(const wxString& text) override;
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                        int defaultButtons) override;
-    void FloatOnParent(wxWindow* window, bool on) override;
-    bool IsMainWindowMinimised() override;
 
 private:
     ClientFrame& frame;

@@ -1,12 +1,7 @@
-#include "mainwindow/teamshost.h"
+#include "mainwindow/teamshostadapter.h"
 
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
-
-const ClientUser* ClientFrameTeamsHost::GetUser() const
-{
-    return frame.GetUser();
-}
 
 void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permission)
 {

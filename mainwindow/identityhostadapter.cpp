@@ -1,4 +1,4 @@
-#include "mainwindow/identityhost.h"
+#include "mainwindow/identityhostadapter.h"
 
 #include "conventioncards/ccplaycontroller.h"
 #include "conventioncards/conventioncardeditdialog.h"
@@ -9,16 +9,6 @@
 #include "protocol/coreservices.h"
 #include "table/tablecontroller.h"
 
-
-const ClientUser* ClientFrameIdentityHost::GetUser() const
-{
-    return frame.GetUser();
-}
-
-ServerCommand* ClientFrameIdentityHost::GetServerCommand()
-{
-    return frame.GetServerCommand();
-}
 
 ConventionCardDefaults* ClientFrameIdentityHost::GetConventionCards()
 {
@@ -38,11 +28,6 @@ void ClientFrameIdentityHost::ShowFrame(wxFrame* window, bool show, bool activat
 bool ClientFrameIdentityHost::IsMainWindowClosing() const
 {
     return frame.IsClosing();
-}
-
-bool ClientFrameIdentityHost::IsMainWindowMinimised() const
-{
-    return frame.IsIconized();
 }
 
 void ClientFrameIdentityHost::AddContact(const wxString& name, bool known, wxWindow* parent)

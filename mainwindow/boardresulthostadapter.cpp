@@ -1,4 +1,4 @@
-#include "mainwindow/boardresulthost.h"
+#include "mainwindow/boardresulthostadapter.h"
 
 #include "mainwindow/clientframe.h"
 #include "model/activityprocess.h"
@@ -6,29 +6,9 @@
 #include "table/serverlogcontroller.h"
 #include "user/identitycontroller.h"
 
-const ClientUser* ClientFrameBoardResultHost::GetUser() const
-{
-    return frame.GetUser();
-}
-
-ServerCommand* ClientFrameBoardResultHost::GetServerCommand()
-{
-    return frame.GetServerCommand();
-}
-
 void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
 {
     frame.ShowGameDetail(game);
-}
-
-void ClientFrameBoardResultHost::FloatOnParent(wxWindow* window, bool on)
-{
-    ClientFrame::FloatOnParent(window, on);
-}
-
-bool ClientFrameBoardResultHost::IsMainWindowMinimised() const
-{
-    return frame.IsIconized();
 }
 
 void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)

@@ -1,20 +1,17 @@
 #pragma once
 // The main window as the identity controller and its windows see it.
+#include "mainwindow/clientframeroles.h"
 #include "user/identityhost.h"
 
 class ClientFrame;
 
-class ClientFrameIdentityHost : public IdentityHost {
+class ClientFrameIdentityHost : public IdentityHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameIdentityHost(ClientFrame& frame) : frame(frame) {}
-
-    const ClientUser* GetUser() const override;
-    ServerCommand* GetServerCommand() override;
+    explicit ClientFrameIdentityHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
     ConventionCardDefaults* GetConventionCards() override;
     wxWindow* GetMainWindow() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
     bool IsMainWindowClosing() const override;
-    bool IsMainWindowMinimised() const override;
     void AddContact(const wxString& name, bool known, wxWindow* parent) override;
     int GetTableScoringKind() const override;
     std::string GetCardOwner(const std::string& userName) const override;

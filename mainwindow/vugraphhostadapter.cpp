@@ -1,4 +1,4 @@
-#include "mainwindow/vugraphhost.h"
+#include "mainwindow/vugraphhostadapter.h"
 
 #include <wx/datetime.h>
 
@@ -7,6 +7,7 @@
 #include "app/urls.h"
 #include "controls/messagedialog.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroles.h"
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
@@ -15,11 +16,10 @@
 
 namespace {
 
-class ClientVugraphServices : public VugraphOperatorServices {
+class ClientVugraphServices : public VugraphOperatorServices, public ClientFrameRoles {
 public:
-    explicit ClientVugraphServices(ClientFrame& frame) : frame_(frame) {}
+    explicit ClientVugraphServices(ClientFrame& frame) : ClientFrameRoles(frame), frame_(frame) {}
 
-    ServerCommand* GetServerCommand() override { return frame_.GetServerCommand(); }
     int GetTableNumber() override
     {
         TableController* table = frame_.GetTableController();

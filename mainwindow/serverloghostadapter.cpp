@@ -1,4 +1,4 @@
-#include "mainwindow/serverloghost.h"
+#include "mainwindow/serverloghostadapter.h"
 
 #include "controls/messagedialog.h"
 #include "mainwindow/clientframe.h"
@@ -8,19 +8,9 @@ wxWindow* ClientFrameServerLogHost::GetMainWindow()
     return &frame;
 }
 
-ServerCommand* ClientFrameServerLogHost::GetServerCommand()
-{
-    return frame.GetServerCommand();
-}
-
 void ClientFrameServerLogHost::ShowFrame(wxFrame* window, bool show, bool activate)
 {
     frame.ShowFrame(window, show, activate);
-}
-
-void ClientFrameServerLogHost::SystemMessage(const wxString& text)
-{
-    frame.SystemMessage(text);
 }
 
 int ClientFrameServerLogHost::ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent,
@@ -29,12 +19,3 @@ int ClientFrameServerLogHost::ShowMessageBox(const wxString& text, const wxStrin
     return MessageDialog::Show(text, caption, parent ? parent : &frame, buttons, defaultButtons);
 }
 
-void ClientFrameServerLogHost::FloatOnParent(wxWindow* window, bool on)
-{
-    ClientFrame::FloatOnParent(window, on);
-}
-
-bool ClientFrameServerLogHost::IsMainWindowMinimised()
-{
-    return frame.IsIconized();
-}

@@ -1,13 +1,13 @@
 #pragma once
 // The main window as the teams controller sees it.
+#include "mainwindow/clientframeroles.h"
 #include "tournaments/teamscontroller.h"
 
 class ClientFrame;
 
-class ClientFrameTeamsHost : public TeamsHost {
+class ClientFrameTeamsHost : public TeamsHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameTeamsHost(ClientFrame& frame) : frame(frame) {}
-    const ClientUser* GetUser() const override;
+    explicit ClientFrameTeamsHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
     void HandlePermissionDenied(const UserPermission& permission) override;
     wxWindow* GetActiveFrame() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;

@@ -1,0 +1,22 @@
+#pragma once
+// Messages to the user for tests: each status line is recorded as
+// "line: text" (the system's style) or "line<style>: text", in `lines` or in
+// the list `log` points at (a fake's list of all its calls, so that the order
+// among them shows). A recording fake of a feature host derives from its
+// interface and from this class.
+#include "protocol/usermessages.h"
+
+#include <string>
+#include <vector>
+
+class FakeUserMessages : public virtual UserMessages {
+public:
+    void DisplayMessage(const std::string& text, int style) override
+    {
+        log->push_back("line" + std::to_string(style) + ": " + text);
+    }
+    void SystemMessage(const std::string& text) override { log->push_back("line: " + text); }
+
+    std::vector<std::string> lines;
+    std::vector<std::string>* log = &lines;
+};
