@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+#include "tournaments/satelliteframe.h"
+
 class ActivityProcess;
 class ClientUser;
 class ServerCommand;
@@ -18,9 +20,10 @@ struct UserPermission;
 template <typename T>
 class Collection;
 
-class LobbyServices {
+// Keeping the tables window above the main window (or not), and whether the
+// main window is minimised, come with SatelliteHost.
+class LobbyServices : public SatelliteHost {
 public:
-    virtual ~LobbyServices() = default;
 
     // The model and the sender (each may be null in tests or before start).
     virtual ClientUser* GetUser() = 0;
@@ -43,8 +46,6 @@ public:
     virtual void DisplayMessage(int kind, const wxString& text) = 0;
     virtual void SetBusy(bool on) = 0;
     virtual bool IsBusy() const = 0;
-    // Keeps a satellite window above the main window (or not).
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
 
     // Windows of other features.
     virtual void ShowNewTeamsMatch() = 0;

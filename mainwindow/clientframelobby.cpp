@@ -83,6 +83,11 @@ void ClientFrameLobby::FloatOnParent(wxWindow* window, bool on)
     ClientFrame::FloatOnParent(window, on);
 }
 
+bool ClientFrameLobby::IsMainWindowMinimised() const
+{
+    return frame.IsIconized();
+}
+
 void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
 {
     frame.ShowCarouselSetup(withPartner);

@@ -27,6 +27,7 @@ public:
     void SetBusy(bool on) override;
     bool IsBusy() const override;
     void FloatOnParent(wxWindow* window, bool on) override;
+    bool IsMainWindowMinimised() const override;
 
     void ShowNewTeamsMatch() override;
     void ShowTournamentInfo(int tournamentId) override;

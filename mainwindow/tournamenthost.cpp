@@ -106,7 +106,7 @@ public:
     {
         frame.HandlePermissionDenied(permission, parent);
     }
-    bool IsMainWindowIconized() override { return frame.IsIconized(); }
+    bool IsMainWindowMinimised() const override { return frame.IsIconized(); }
     void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
 
     bool HasTable() override { return frame.GetTableController() != nullptr; }

@@ -19,8 +19,6 @@
 #include "table/playedboardsowner.h"
 #include "tournaments/satelliteframe.h"
 
-#include <wx/frame.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +31,6 @@ class GamePlayedPanel;
 class MatchResult;
 class wxBookCtrlEvent;
 class wxButton;
-class wxCheckBox;
 class wxNotebook;
 
 // What the window needs of the main window.
@@ -51,7 +48,7 @@ public:
     virtual std::shared_ptr<ActivityProcess> GetCurrentActivity() = 0;
 };
 
-class BoardResultFrame : public wxFrame, public PlayedBoardsOwner, public GameDetailOwner {
+class BoardResultFrame : public SatelliteFrame, public PlayedBoardsOwner, public GameDetailOwner {
 public:
     enum {
         ID_FRAME = 10058,
@@ -113,13 +110,12 @@ public:
     GameDetailPanel* GetDetailPanel() const { return detailPage; }
     wxButton* GetPreviousButton() const { return previousButton; }
     wxButton* GetNextButton() const { return nextButton; }
-    wxCheckBox* GetTopCheckBox() const { return topCheck; }
 
 private:
     void CreateControls();
     void UpdateTexts();
     void Reload();
-    void PlaceTopCheckBox();
+    SatelliteHost* GetSatelliteHost() override { return host.get(); }
     void ChangePage(int page);
     // "<" and ">" as the played list's selection allows.
     void UpdateArrows();
@@ -131,8 +127,6 @@ private:
     // held and the current activity is another record than the held one.
     bool Follow(const CBoard& board);
 
-    void OnClose(wxCloseEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnPrevious(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
@@ -144,7 +138,6 @@ private:
     GameDetailPanel* detailPage = nullptr;
     wxButton* previousButton = nullptr;
     wxButton* nextButton = nullptr;
-    wxCheckBox* topCheck = nullptr;
     // The current game by its board's id and its own (none: no board id).
     bool hasCurrentGame = false;
     int currentBoardId = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "protocol/soundservice.h"
+#include "tournaments/satelliteframe.h"
 
 class ActivityProcess;
 class ClientUser;
@@ -22,9 +23,10 @@ class wxFrame;
 class wxWindow;
 struct UserPermission;
 
-class TournamentHost {
+// Keeping windows above the main window, and whether it is minimised
+// (satellites then stay open), come with SatelliteHost.
+class TournamentHost : public SatelliteHost {
 public:
-    virtual ~TournamentHost() = default;
 
     // The logged-in user, or null.
     virtual const ClientUser* GetUser() const = 0;
@@ -73,10 +75,6 @@ public:
     // false when the user declines.
     virtual bool JoinActivity(int activityId, int tableId) = 0;
     virtual void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) = 0;
-    // Whether the main window is minimised (satellites then stay open).
-    virtual bool IsMainWindowIconized() = 0;
-    // Keeps a window above the main window (on) or releases it.
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
 
     // The table the user is at, as the table controller holds it.
     virtual bool HasTable() = 0;

@@ -464,7 +464,7 @@ void TournamentInfoFrame::OnClose(wxCloseEvent& event)
         return;
     }
     event.Veto();
-    if (!controller || !controller->GetHost().IsMainWindowIconized())
+    if (!controller || !controller->GetHost().IsMainWindowMinimised())
         Hide();
 }
 

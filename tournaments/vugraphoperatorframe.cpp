@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/config.h"
 #include "app/core.h"
 #include "app/err.h"
 #include "app/fonts.h"
@@ -52,8 +51,8 @@ void SelectAllOnFocus(wxWindow* window, wxTextEntry* entry)
 wxIMPLEMENT_CLASS(VugraphOperatorFrame, wxFrame);
 
 wxBEGIN_EVENT_TABLE(VugraphOperatorFrame, wxFrame)
-    EVT_MOVE(VugraphOperatorFrame::OnMove)
-    EVT_CLOSE(VugraphOperatorFrame::OnClose)
+    EVT_MOVE(VugraphOperatorFrame::OnSatelliteMove)
+    EVT_CLOSE(VugraphOperatorFrame::OnSatelliteClose)
     EVT_BUTTON(VugraphOperatorFrame::ID_START, VugraphOperatorFrame::OnButton)
     EVT_BUTTON(VugraphOperatorFrame::ID_CANCEL, VugraphOperatorFrame::OnButton)
     EVT_SPINCTRL(VugraphOperatorFrame::ID_ROOM_BOARD, VugraphOperatorFrame::OnRoomBoard)
@@ -73,8 +72,8 @@ wxEND_EVENT_TABLE()
 
 VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style, "VugraphOperatorFrame")
 {
+    Create(parent, id, title, pos, size, style, "VugraphOperatorFrame");
     CreateControls();
     erase_->Disable();
     closedTable_->SetValue(false);
@@ -83,12 +82,9 @@ VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, cons
     GetSizer()->SetSizeHints(this);
     Centre();
     UpdateGUI();
-    if (parent)
-        if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
-            SetIcons(top->GetIcons());
+    TakeParentIcons();
     SetName("VugraphOperatorFrame");
-    if (config)
-        config->LoadSizeAndPosition(this, GetName());
+    RestoreGeometry();
     SetTeamNames(wxString(), wxString());
     teamText_.clear();
     SetTitle("Vugraph ");
@@ -587,24 +583,4 @@ void VugraphOperatorFrame::OnNameChar(wxKeyEvent& event)
     const int ch = event.GetUnicodeKey() != WXK_NONE ? static_cast<int>(event.GetUnicodeKey()) : 0;
     if (resultentry::IsNameCharacterAllowed(ch, length, static_cast<int>(to - from)))
         event.Skip();
-}
-
-void VugraphOperatorFrame::OnClose(wxCloseEvent& event)
-{
-    if (!event.CanVeto()) {
-        Destroy();
-        return;
-    }
-    event.Veto();
-    wxWindow* parent = GetParent();
-    auto* top = dynamic_cast<wxTopLevelWindow*>(parent);
-    if (!top || !top->IsIconized())
-        Hide();
-}
-
-void VugraphOperatorFrame::OnMove(wxMoveEvent& event)
-{
-    if (config && IsShown())
-        config->SaveSizeAndPosition(this, GetName());
-    event.Skip();
 }

@@ -4,22 +4,19 @@
 // going to a table or an activity, private chats and identity windows, the
 // logged-on user's name, the command sender and the sound player. The main
 // window implements it; tests use a recording fake.
+#include "tournaments/satelliteframe.h"
+
 #include <wx/string.h>
 
 class ServerCommand;
 class SoundService;
-class wxWindow;
 
-class ContactsHost {
+// Keeping the window above the main window (FloatOnParent: on, it also gets
+// the focus) and the main window's state come with SatelliteHost.
+class ContactsHost : public SatelliteHost {
 public:
-    virtual ~ContactsHost() = default;
-
     // A status line in the communication area (style 5: system).
     virtual void DisplayMessage(int style, const wxString& text) = 0;
-    // true: the window stays above its parent (and gets the focus);
-    // false: it is released.
-    virtual void FloatOnParent(wxWindow* window, bool on) = 0;
-    virtual bool IsMainWindowMinimised() const = 0;
     virtual void RaiseMainWindow() = 0;
     // Joins that table after the usual confirmation (1 is the lobby).
     virtual void JoinTable(int table) = 0;

@@ -59,6 +59,7 @@ public:
     void SetBusy(bool on) override { busy = on; }
     bool IsBusy() const override { return busy; }
     void FloatOnParent(wxWindow*, bool on) override { floating = on; }
+    bool IsMainWindowMinimised() const override { return minimised; }
     void ShowNewTeamsMatch() override { calls.push_back("ShowNewTeamsMatch"); }
     void ShowTournamentInfo(int id) override { calls.push_back("ShowTournamentInfo " + std::to_string(id)); }
     void ShowIdentity(const wxString& name) override { calls.push_back("ShowIdentity " + name.utf8_string()); }
@@ -78,6 +79,7 @@ public:
     int ownTable = 0;
     bool busy = false;
     bool served = false;
+    bool minimised = false;
     bool floating = false;
     std::vector<std::string> calls;
 };

@@ -108,7 +108,7 @@ public:
     {
         calls.push_back("denied " + std::to_string(permission.id));
     }
-    bool IsMainWindowIconized() override { return mainIconized; }
+    bool IsMainWindowMinimised() const override { return mainIconized; }
     void FloatOnParent(wxWindow*, bool on) override { calls.push_back(on ? "float on" : "float off"); }
     bool HasTable() override { return tableNumber > 0; }
     int GetTableNumber() override { return tableNumber; }
