@@ -5,8 +5,10 @@
 // close that can be refused hides the window, or leaves it in view while
 // the main window is minimised; a close that cannot be refused releases it
 // and destroys it; the next window of its kind comes back where the user
-// left the last one.
+// left the last one. With TOLVENMARK_SCREENSHOT_DIR set it saves a picture
+// of each window over the main window.
 #include "support/clientframefixture.h"
+#include "support/e2esetup.h"
 #include "support/managedesktop.h"
 
 #include "mainwindow/boardresulthost.h"
@@ -159,6 +161,10 @@ TEST_F(Satellites, TopBoxCloseAndGeometryAreTheSameForAllSix)
         frame->Raise();
         PumpUntil([&] { return desktop->StackedAbove(shown, main); }, 5s);
         EXPECT_TRUE(desktop->StackedAbove(shown, main)) << "kept above the main window";
+        if (std::getenv("TOLVENMARK_SCREENSHOT_DIR")) {
+            PumpEvents(20);
+            Screenshot(std::string(kind.name) + ".png");
+        }
         if (kind.topId >= 0) {
             Tick(window, false);
             EXPECT_FALSE(Floats(window));
@@ -173,12 +179,15 @@ TEST_F(Satellites, TopBoxCloseAndGeometryAreTheSameForAllSix)
         EXPECT_TRUE(window->IsShown()) << "closed while the main window is minimised";
         frame->Iconize(false);
         PumpUntil([&] { return !frame->IsIconized(); }, 5s);
+        ASSERT_NE(0u, Managed(std::string(window->GetTitle().utf8_string())));
+        PumpEvents(10);
 
         // Moved and resized by the user, then closed: it hides and lives on,
         // its size and position saved under the window name.
         const wxRect placed(80 + 20 * step, 60 + 10 * step, 520 + 10 * step, 460);
         window->SetSize(placed);
-        PumpEvents(30);
+        PumpUntil([&] { return window->GetRect() == placed; }, 5s);
+        PumpEvents(10);
         const wxRect left = window->GetRect();
         EXPECT_FALSE(window->Close(false));
         EXPECT_FALSE(window->IsShown());
