@@ -1,6 +1,7 @@
 #include "lobby/tablesframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -51,12 +52,12 @@ namespace {
 
 int CurrentActivityId()
 {
-    return config ? config->activityId : -1;
+    return TheSession().activityId;
 }
 
 int CurrentActivityType()
 {
-    return config ? config->activityType : ACTIVITY_NONE;
+    return TheSession().activityType;
 }
 
 ClientUser* LoggedInUser()
@@ -148,7 +149,7 @@ void TablesFrame::CreateControls()
     inner->SetSashGravity(1.0);
     tableList = new TableListCtrl(inner, ID_TABLES, wxDefaultPosition, wxDefaultSize,
                                   wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER, wxDefaultValidator, "TablesList");
-    usersList = new UserListCtrl(inner, ID_USERS, wxDefaultPosition, wxSize(-1, 300),
+    usersList = new UserListCtrl(inner, ID_USERS, wxDefaultPosition, DipSize(-1, 300),
                                  wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER, wxDefaultValidator,
                                  "TableUsersList");
     inner->SplitVertically(tableList, usersList, 300);
@@ -193,9 +194,7 @@ void TablesFrame::UpdateTexts()
 void TablesFrame::UpdateGUI()
 {
     Err::Guard("TablesFrame::UpdateGUI()", [&] {
-        if (!fonts)
-            return;
-        const wxFont font = fonts->GetDefaultFont(400);
+        const wxFont font = TheFonts().GetDefaultFont(400);
         for (wxWindow* window : std::initializer_list<wxWindow*>{activityList, tableList, usersList, refreshButton,
                                                                  joinButton, serveButton, searchButton, infoButton,
                                                                  GetTopCheckBox(), this})
@@ -445,7 +444,7 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
 {
     Err::Guard("FTables.cmdSearch_Click", [&] {
         auto* dialog = new InputDialog();
-        dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, wxSize(450, 200),
+        dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, DipSize(450, 200),
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP);
         dialog->Setup(Tr("FDIALOGINPUT_SEARCH_USER_TITLE"), Tr("FDIALOGINPUT_SEARCH_USER_PROMPT"), wxEmptyString,
                       10);

@@ -2,6 +2,7 @@
 
 #include "app/club.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -69,7 +70,7 @@ void BoardResultFrame::SetHost(std::unique_ptr<BoardResultHost> services)
 
 void BoardResultFrame::CreateControls()
 {
-    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxSize(300, 200), wxTAB_TRAVERSAL | wxBORDER_NONE,
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, DipSize(300, 200), wxTAB_TRAVERSAL | wxBORDER_NONE,
                               "panel");
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
@@ -80,11 +81,11 @@ void BoardResultFrame::CreateControls()
     notebook = new wxNotebook(panel, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE,
                               "notebook");
     sizer->Add(notebook, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-    playedPage = new GamePlayedPanel(notebook, ID_PLAYED, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    playedPage = new GamePlayedPanel(notebook, ID_PLAYED, wxDefaultPosition, DipSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(playedPage, "&Boards");
-    fieldPage = new GameFieldPanel(notebook, ID_FIELD, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    fieldPage = new GameFieldPanel(notebook, ID_FIELD, wxDefaultPosition, DipSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(fieldPage, "&Fields");
-    detailPage = new GameDetailPanel(notebook, ID_DETAIL, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    detailPage = new GameDetailPanel(notebook, ID_DETAIL, wxDefaultPosition, DipSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(detailPage, "Detail");
     // The pages are white, the tabs keep the desktop's look: GTK draws no
     // mark on the open page's tab of a coloured notebook without a border.
@@ -97,9 +98,9 @@ void BoardResultFrame::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    previousButton = new wxButton(panel, ID_PREVIOUS, "<", wxDefaultPosition, wxSize(50, -1), 0, wxDefaultValidator,
+    previousButton = new wxButton(panel, ID_PREVIOUS, "<", wxDefaultPosition, DipSize(50, -1), 0, wxDefaultValidator,
                                   "button");
-    nextButton = new wxButton(panel, ID_NEXT, ">", wxDefaultPosition, wxSize(50, -1), 0, wxDefaultValidator, "button");
+    nextButton = new wxButton(panel, ID_NEXT, ">", wxDefaultPosition, DipSize(50, -1), 0, wxDefaultValidator, "button");
     auto* close = new wxButton(panel, ID_CLOSE, "&Close");
     close->Hide();
     buttons->Add(previousButton, 0, wxALL, 5);
@@ -126,14 +127,12 @@ void BoardResultFrame::UpdateTexts()
 void BoardResultFrame::UpdateGUI()
 {
     Err::Guard("BoardResultFrame::UpdateGUI()", [&] {
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-            notebook->SetFont(font);
-            GetTopCheckBox()->SetFont(font);
-            SetFont(font);
-            previousButton->SetFont(font);
-            nextButton->SetFont(font);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        notebook->SetFont(font);
+        GetTopCheckBox()->SetFont(font);
+        SetFont(font);
+        previousButton->SetFont(font);
+        nextButton->SetFont(font);
         playedPage->UpdateFonts();
         fieldPage->UpdateFonts();
         detailPage->UpdateFonts();
@@ -170,8 +169,8 @@ GameLinkPlace BoardResultFrame::GetLinkPlace() const
 {
     GameLinkPlace place;
     if (config && config->currentClub) {
-        place.server = config->currentClub->GetCurrentHost().name.utf8_string();
-        place.clubCode = config->currentClub->code.utf8_string();
+        place.server = TheConfig().currentClub->GetCurrentHost().name.utf8_string();
+        place.clubCode = TheConfig().currentClub->code.utf8_string();
     }
     place.activityType = activity ? activity->type : -1;
     return place;

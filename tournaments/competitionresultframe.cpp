@@ -1,5 +1,6 @@
 #include "tournaments/competitionresultframe.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -30,7 +31,7 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
     TakeParentIcons();
     SetName("CompetitionResultFrame");
     RestoreGeometry();
-    SetMinSize(wxSize(380, 200));
+    SetMinSize(DipSize(380, 200));
     if (GetSize().GetWidth() < 380)
         SetSize(wxSize(380, GetSize().GetHeight()));
     SetCloseKey(WXK_F8, ID_CLOSE);
@@ -76,7 +77,7 @@ void CompetitionResultFrame::CreateControls()
     pairsPage = new CompetitionResultPanel(notebook, ID_PAIRS, wxDefaultPosition, wxDefaultSize,
                                            wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
     notebook->AddPage(pairsPage, "&Pairs", false);
-    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, wxSize(100, 100),
+    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, DipSize(100, 100),
                                             wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
     notebook->AddPage(butlerPage, "&Butler", false);
 
@@ -108,12 +109,10 @@ void CompetitionResultFrame::UpdateGUI()
     Err::Guard("CompetitionResultFrame::UpdateGUI()", [&] {
         pairsPage->UpdateFonts();
         butlerPage->UpdateFonts();
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-            notebook->SetFont(font);
-            GetTopCheckBox()->SetFont(font);
-            SetFont(font);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        notebook->SetFont(font);
+        GetTopCheckBox()->SetFont(font);
+        SetFont(font);
         PlaceTopCheckBox();
         Refresh();
         Layout();

@@ -49,13 +49,13 @@ void SatelliteFrame::FloatOnMainWindow(bool on)
 
 bool SatelliteFrame::RestoreGeometry()
 {
-    return config && config->LoadSizeAndPosition(this, GetName());
+    return TheConfig().LoadSizeAndPosition(this, GetName());
 }
 
 void SatelliteFrame::SaveGeometry()
 {
-    if (config && IsShown())
-        config->SaveWindowSizeAndPosition(this);
+    if (IsShown())
+        TheConfig().SaveWindowSizeAndPosition(this);
 }
 
 void SatelliteFrame::BindSatelliteEvents()

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -82,7 +83,7 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
     if (!RestoreGeometry())
         SetSize(FirstSize());
-    const bool onTop = config && config->contactsOnTop;
+    const bool onTop = TheConfig().contactsOnTop;
     FloatOnMainWindow(onTop);
     GetTopCheckBox()->SetValue(onTop);
     joinButton->Disable();
@@ -122,10 +123,10 @@ void ContactsFrame::CreateControls()
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     // GTK pads buttons more than their width leaves room for: only the
     // exact-fit style shows a caption on a 30-pixel button.
-    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
-    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
-    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
-    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, wxSize(35, -1), wxBU_EXACTFIT);
+    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
+    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
+    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
+    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, DipSize(35, -1), wxBU_EXACTFIT);
     closeButton->Hide();
     auto* topBox = new wxCheckBox(panel, ID_TOP, "Top");
     SetTopCheckBox(topBox, TopPlace::IN_SIZER);
@@ -137,7 +138,7 @@ void ContactsFrame::CreateControls()
     buttonRow->Add(topBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     main->Add(buttonRow, 0, wxEXPAND);
 
-    list = new ContactListCtrl(panel, ID_LIST, wxDefaultPosition, wxSize(-1, 60), wxLC_REPORT, "listCtrl");
+    list = new ContactListCtrl(panel, ID_LIST, wxDefaultPosition, DipSize(-1, 60), wxLC_REPORT, "listCtrl");
     main->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, LIST_BORDER);
 
     main->Add(new wxStaticLine(panel, ID_LINE), 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
@@ -333,7 +334,7 @@ void ContactsFrame::SetLocation(const Contact& contact)
             ShowLocation(Tr("STR_LOBBY"), ROLE_LOCATION);
             break;
         default:
-            if (config && config->activityType == ACTIVITY_TOURNAMENT)
+            if (TheSession().activityType == ACTIVITY_TOURNAMENT)
                 ShowLocation(Tr("STR_TABLE") + " " + controlsvc::TableLabel(W(contact.location.label)), ROLE_LOCATION);
             else
                 ShowLocation(W(contact.location.label), ROLE_LOCATION);
@@ -383,7 +384,7 @@ void ContactsFrame::AddContactByName(const wxString& name, bool userKnown, wxWin
 
 void ContactsFrame::EditContact(const Contact& contact, wxWindow* parent)
 {
-    ContactDialog dialog(parent, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition, wxSize(400, 300),
+    ContactDialog dialog(parent, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition, DipSize(400, 300),
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     dialog.SetContact(contact, list);
     if (dialog.ShowModal() != wxOK)
@@ -482,8 +483,7 @@ void ContactsFrame::OnChildFocus(wxFocusEvent& event)
 
 void ContactsFrame::OnTopChanged(bool on)
 {
-    if (config)
-        config->contactsOnTop = on;
+    TheConfig().contactsOnTop = on;
 }
 
 void ContactsFrame::OnContactSelected(wxListEvent&)
@@ -496,7 +496,7 @@ void ContactsFrame::OnContactActivated(wxListEvent&)
     const Contact* selected = list->GetSelectedContact();
     if (!selected || !host)
         return;
-    if (config && config->openChatFromContacts)
+    if (TheConfig().openChatFromContacts)
         host->OpenPrivateChat(W(selected->name));
     else
         host->ShowIdentity(W(selected->name));
