@@ -28,7 +28,6 @@ class LobbyServices : public virtual LoggedOnUser,
                       public virtual UserMessages,
                       public virtual WindowPlacement {
 public:
-    virtual ~LobbyServices() = default;
 
     // The activity records (may be null in tests or before start).
     virtual Collection<ActivityProcess>* GetActivities() = 0;

@@ -30,10 +30,10 @@
 wxIMPLEMENT_CLASS(TablesFrame, wxFrame);
 
 wxBEGIN_EVENT_TABLE(TablesFrame, wxFrame)
-    EVT_MOVE(TablesFrame::OnMove)
-    EVT_CLOSE(TablesFrame::OnCloseWindow)
-    EVT_WINDOW_DESTROY(TablesFrame::OnDestroy)
-    EVT_SIZE(TablesFrame::OnSize)
+    EVT_MOVE(TablesFrame::OnSatelliteMove)
+    EVT_CLOSE(TablesFrame::OnSatelliteClose)
+    EVT_WINDOW_DESTROY(TablesFrame::OnSatelliteDestroy)
+    EVT_SIZE(TablesFrame::OnSatelliteSize)
     EVT_LIST_ITEM_SELECTED(TablesFrame::ID_ACTIVITIES, TablesFrame::OnLstActivitiesSelected)
     EVT_LIST_ITEM_ACTIVATED(TablesFrame::ID_ACTIVITIES, TablesFrame::OnLstActivitiesItemActivated)
     EVT_LIST_ITEM_SELECTED(TablesFrame::ID_TABLES, TablesFrame::OnLstTablesSelected)
@@ -45,8 +45,7 @@ wxBEGIN_EVENT_TABLE(TablesFrame, wxFrame)
     EVT_BUTTON(TablesFrame::ID_SERVE, TablesFrame::OnButtonServeClick)
     EVT_BUTTON(TablesFrame::ID_SEARCH, TablesFrame::OnButtonSearchClick)
     EVT_BUTTON(TablesFrame::ID_INFO, TablesFrame::OnButtonInfoClick)
-    EVT_BUTTON(TablesFrame::ID_CLOSE, TablesFrame::OnCloseButton)
-    EVT_CHECKBOX(TablesFrame::ID_TOP, TablesFrame::OnCheckTopClick)
+    EVT_CHECKBOX(TablesFrame::ID_TOP, TablesFrame::OnSatelliteTop)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -98,7 +97,6 @@ void TablesFrame::Init()
     serveButton = nullptr;
     searchButton = nullptr;
     infoButton = nullptr;
-    topCheck = nullptr;
     buttonSizer = nullptr;
     refreshTimer.reset();
 }
@@ -115,21 +113,18 @@ bool TablesFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     if (auto* inner = wxDynamicCast(FindWindow(ID_INNER_SPLITTER), wxSplitterWindow))
         inner->SetSashPosition(300);
     UpdateGUI();
-    wxAcceleratorEntry entries[1];
-    entries[0].Set(wxACCEL_NORMAL, WXK_F6, ID_CLOSE);
-    SetAcceleratorTable(wxAcceleratorTable(1, entries));
+    // F6 closes (hides) the window, as F6 in the main window opens it.
+    SetCloseKey(WXK_F6, ID_CLOSE);
     UpdateTexts();
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
-        SetIcons(top->GetIcons());
+    TakeParentIcons();
     SetName("TablesFrame");
-    if (!TheConfig().LoadSizeAndPosition(this, GetName())) {
+    if (!RestoreGeometry()) {
         SetSize(900, 500);
         CentreOnScreen();
     }
     if (auto* inner = wxDynamicCast(FindWindow(ID_INNER_SPLITTER), wxSplitterWindow))
         inner->SetSashPosition(GetClientSize().GetWidth() - 360);
-    if (LobbyServices* services = GetLobbyServices())
-        services->FloatOnParent(this, false);
+    FloatOnMainWindow(false);
     UpdateButtons();
     return true;
 }
@@ -175,9 +170,10 @@ void TablesFrame::CreateControls()
     auto* close = new wxButton(mainPanel, ID_CLOSE, "Close");
     close->Hide();
     buttonSizer->Add(close, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    topCheck = new wxCheckBox(mainPanel, ID_TOP, "Top");
+    auto* topCheck = new wxCheckBox(mainPanel, ID_TOP, "Top");
     topCheck->SetValue(false);
     buttonSizer->Add(topCheck, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    SetTopCheckBox(topCheck, TopPlace::IN_SIZER);
     mainSizer->Add(buttonSizer, 0, wxEXPAND);
 
     refreshTimer = std::make_unique<wxTimer>(this);
@@ -201,7 +197,7 @@ void TablesFrame::UpdateGUI()
         const wxFont font = TheFonts().GetDefaultFont(400);
         for (wxWindow* window : std::initializer_list<wxWindow*>{activityList, tableList, usersList, refreshButton,
                                                                  joinButton, serveButton, searchButton, infoButton,
-                                                                 topCheck, this})
+                                                                 GetTopCheckBox(), this})
             window->SetFont(font);
         Refresh();
         Layout();
@@ -487,51 +483,7 @@ void TablesFrame::OnLstTableusersColClick(wxListEvent&)
     usersList->Sort(2);
 }
 
-void TablesFrame::OnCheckTopClick(wxCommandEvent&)
+SatelliteHost* TablesFrame::GetSatelliteHost()
 {
-    if (LobbyServices* services = GetLobbyServices())
-        services->FloatOnParent(this, topCheck->GetValue());
-}
-
-void TablesFrame::OnDestroy(wxWindowDestroyEvent& event)
-{
-    if (event.GetEventObject() == this)
-        if (LobbyServices* services = GetLobbyServices())
-            services->FloatOnParent(this, false);
-    event.Skip();
-}
-
-void TablesFrame::OnMove(wxMoveEvent& event)
-{
-    Err::Guard("TablesFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (IsShown())
-            TheConfig().SaveWindowSizeAndPosition(this);
-    });
-    event.Skip();
-}
-
-void TablesFrame::OnSize(wxSizeEvent& event)
-{
-    Err::Guard("TablesFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (IsShown())
-            TheConfig().SaveWindowSizeAndPosition(this);
-    });
-    event.Skip();
-}
-
-void TablesFrame::OnCloseWindow(wxCloseEvent& event)
-{
-    if (!event.CanVeto()) {
-        Destroy();
-        return;
-    }
-    event.Veto();
-    auto* parent = dynamic_cast<wxTopLevelWindow*>(GetParent());
-    if (!parent || !parent->IsIconized())
-        Hide();
-}
-
-void TablesFrame::OnCloseButton(wxCommandEvent&)
-{
-    Close(false);
+    return GetLobbyServices();
 }

@@ -7,8 +7,8 @@
 // chain: activity list rebuilt and re-selected, its tables asked for and
 // shown, the selected table's users asked for and shown.
 #include "app/dip.h"
+#include "tournaments/satelliteframe.h"
 
-#include <wx/frame.h>
 #include <wx/listbase.h>
 #include <wx/timer.h>
 
@@ -21,9 +21,8 @@ class TableListCtrl;
 class UserListCtrl;
 class wxBoxSizer;
 class wxButton;
-class wxCheckBox;
 
-class TablesFrame : public wxFrame {
+class TablesFrame : public SatelliteFrame {
 public:
     enum {
         ID_FRAME = 10032,
@@ -86,16 +85,11 @@ public:
     void OnButtonServeClick(wxCommandEvent& event);
     void OnButtonSearchClick(wxCommandEvent& event);
     void OnButtonInfoClick(wxCommandEvent& event);
-    void OnCheckTopClick(wxCommandEvent& event);
-    void OnMove(wxMoveEvent& event);
-    void OnSize(wxSizeEvent& event);
-    void OnDestroy(wxWindowDestroyEvent& event);
-    void OnCloseWindow(wxCloseEvent& event);
-    void OnCloseButton(wxCommandEvent& event);
     void JoinSelection();
 
 private:
     void Init();
+    SatelliteHost* GetSatelliteHost() override;
     void CreateControls();
     void ShowInfoFor(int activityType);
     void LayoutButtons();
@@ -108,7 +102,6 @@ private:
     wxButton* serveButton;
     wxButton* searchButton;
     wxButton* infoButton;
-    wxCheckBox* topCheck;
     wxBoxSizer* buttonSizer;
     std::unique_ptr<wxTimer> refreshTimer;  // stopped and freed with the window
 

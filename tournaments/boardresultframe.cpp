@@ -20,7 +20,6 @@
 #include "tournaments/resultentry.h"
 #include "tournaments/scoreeditordialog.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -50,35 +49,15 @@ BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxStri
     Centre(wxBOTH);
     UpdateGUI();
     UpdateTexts();
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
-        SetIcons(top->GetIcons());
+    TakeParentIcons();
     SetName("BoardResultFrame");
-    TheConfig().LoadSizeAndPosition(this);
+    RestoreGeometry();
+    SetCloseKey(WXK_F7, ID_CLOSE);
 
-    wxAcceleratorEntry keys[1];
-    keys[0].Set(wxACCEL_NORMAL, WXK_F7, ID_CLOSE);
-    SetAcceleratorTable(wxAcceleratorTable(1, keys));
-
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        TheConfig().SaveWindowSizeAndPosition(this);
-        event.Skip();
-    });
-    Bind(wxEVT_SIZE, &BoardResultFrame::OnSize, this);
-    Bind(wxEVT_CLOSE_WINDOW, &BoardResultFrame::OnClose, this);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        topCheck->Refresh(false);
-        event.Skip();
-    });
+    BindSatelliteEvents();
     Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &BoardResultFrame::OnPageChanged, this, ID_NOTEBOOK);
     Bind(wxEVT_BUTTON, &BoardResultFrame::OnPrevious, this, ID_PREVIOUS);
     Bind(wxEVT_BUTTON, &BoardResultFrame::OnNext, this, ID_NEXT);
-    // F7 arrives as a menu command of the accelerator, the hidden button as a click.
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
-        if (host)
-            host->FloatOnParent(this, topCheck->GetValue());
-    }, ID_TOP);
 }
 
 BoardResultFrame::~BoardResultFrame() = default;
@@ -86,8 +65,7 @@ BoardResultFrame::~BoardResultFrame() = default;
 void BoardResultFrame::SetHost(std::unique_ptr<BoardResultHost> services)
 {
     host = std::move(services);
-    if (host)
-        host->FloatOnParent(this, false);
+    FloatOnMainWindow(false);
 }
 
 void BoardResultFrame::CreateControls()
@@ -131,7 +109,9 @@ void BoardResultFrame::CreateControls()
     previousButton->Disable();
     nextButton->Disable();
 
-    topCheck = new wxCheckBox(panel, ID_TOP, "&Top", wxPoint(300, 10), wxDefaultSize, 0, wxDefaultValidator, "check");
+    SetTopCheckBox(new wxCheckBox(panel, ID_TOP, "&Top", wxPoint(300, 10), wxDefaultSize, 0, wxDefaultValidator,
+                                  "check"),
+                   TopPlace::CORNER);
 }
 
 void BoardResultFrame::UpdateTexts()
@@ -149,7 +129,7 @@ void BoardResultFrame::UpdateGUI()
     Err::Guard("BoardResultFrame::UpdateGUI()", [&] {
         const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
         notebook->SetFont(font);
-        topCheck->SetFont(font);
+        GetTopCheckBox()->SetFont(font);
         SetFont(font);
         previousButton->SetFont(font);
         nextButton->SetFont(font);
@@ -160,11 +140,6 @@ void BoardResultFrame::UpdateGUI()
         PlaceTopCheckBox();
         Refresh();
     });
-}
-
-void BoardResultFrame::PlaceTopCheckBox()
-{
-    satellite::PlaceTopCheckBox(*this, *topCheck);
 }
 
 void BoardResultFrame::ChangePage(int page)
@@ -391,20 +366,6 @@ void BoardResultFrame::OnNext(wxCommandEvent&)
     const CHistory* currentGame = GetCurrentGame();
     if (currentGame && currentGame->board)
         UpdateBoard(*currentGame->board);
-}
-
-void BoardResultFrame::OnSize(wxSizeEvent& event)
-{
-    Err::Guard("BoardResultFrame::OnSize( wxSizeEvent& event )", [&] {
-        TheConfig().SaveWindowSizeAndPosition(this);
-        PlaceTopCheckBox();
-    });
-    event.Skip();
-}
-
-void BoardResultFrame::OnClose(wxCloseEvent& event)
-{
-    satellite::Close(*this, event, host.get());
 }
 
 // ---- from the main window ------------------------------------------------------

@@ -20,8 +20,6 @@
 #include "table/playedboardsowner.h"
 #include "tournaments/satelliteframe.h"
 
-#include <wx/frame.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,11 +32,10 @@ class GamePlayedPanel;
 class MatchResult;
 class wxBookCtrlEvent;
 class wxButton;
-class wxCheckBox;
 class wxNotebook;
 
 // What the window needs of the main window.
-class BoardResultHost : public SatelliteHost, public virtual LoggedOnUser, public virtual ServerLink {
+class BoardResultHost : public virtual WindowPlacement, public virtual LoggedOnUser, public virtual ServerLink {
 public:
     // The main window shows the game on the detail page and raises the window.
     virtual void ShowGameDetail(const CHistory& game) = 0;
@@ -50,7 +47,7 @@ public:
     virtual std::shared_ptr<ActivityProcess> GetCurrentActivity() = 0;
 };
 
-class BoardResultFrame : public wxFrame, public PlayedBoardsOwner, public GameDetailOwner {
+class BoardResultFrame : public SatelliteFrame, public PlayedBoardsOwner, public GameDetailOwner {
 public:
     enum {
         ID_FRAME = 10058,
@@ -112,13 +109,12 @@ public:
     GameDetailPanel* GetDetailPanel() const { return detailPage; }
     wxButton* GetPreviousButton() const { return previousButton; }
     wxButton* GetNextButton() const { return nextButton; }
-    wxCheckBox* GetTopCheckBox() const { return topCheck; }
 
 private:
     void CreateControls();
     void UpdateTexts();
     void Reload();
-    void PlaceTopCheckBox();
+    SatelliteHost* GetSatelliteHost() override { return host.get(); }
     void ChangePage(int page);
     // "<" and ">" as the played list's selection allows.
     void UpdateArrows();
@@ -130,8 +126,6 @@ private:
     // held and the current activity is another record than the held one.
     bool Follow(const CBoard& board);
 
-    void OnClose(wxCloseEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnPrevious(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
@@ -143,7 +137,6 @@ private:
     GameDetailPanel* detailPage = nullptr;
     wxButton* previousButton = nullptr;
     wxButton* nextButton = nullptr;
-    wxCheckBox* topCheck = nullptr;
     // The current game by its board's id and its own (none: no board id).
     bool hasCurrentGame = false;
     int currentBoardId = 0;

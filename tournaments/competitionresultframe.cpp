@@ -1,6 +1,5 @@
 #include "tournaments/competitionresultframe.h"
 
-#include "app/config.h"
 #include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
@@ -10,7 +9,6 @@
 #include "tournaments/competitionresulthost.h"
 #include "tournaments/competitionresultpanel.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
@@ -30,29 +28,15 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
     CentreOnParent(wxBOTH);
     UpdateGUI();
     UpdateTexts();
-    if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
-        SetIcons(top->GetIcons());
+    TakeParentIcons();
     SetName("CompetitionResultFrame");
-    TheConfig().LoadSizeAndPosition(this);
+    RestoreGeometry();
     SetMinSize(DipSize(380, 200));
     if (GetSize().GetWidth() < 380)
         SetSize(wxSize(380, GetSize().GetHeight()));
+    SetCloseKey(WXK_F8, ID_CLOSE);
 
-    wxAcceleratorEntry keys[1];
-    keys[0].Set(wxACCEL_NORMAL, WXK_F8, ID_CLOSE);
-    SetAcceleratorTable(wxAcceleratorTable(1, keys));
-
-    Bind(wxEVT_MOVE, &CompetitionResultFrame::OnMove, this);
-    Bind(wxEVT_SIZE, &CompetitionResultFrame::OnSize, this);
-    Bind(wxEVT_CLOSE_WINDOW, &CompetitionResultFrame::OnClose, this);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-        topCheck->Refresh(false);
-        event.Skip();
-    });
-    // F8 arrives as a menu command of the accelerator, the hidden button as a click.
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
-    Bind(wxEVT_CHECKBOX, &CompetitionResultFrame::OnTopChecked, this, ID_TOP);
+    BindSatelliteEvents();
 }
 
 CompetitionResultFrame::~CompetitionResultFrame()
@@ -70,8 +54,12 @@ void CompetitionResultFrame::SetHost(std::unique_ptr<CompetitionResultHost> serv
     butlerPage->SetHost(host.get());
     pairsPage->Observe(host ? host->GetCompetition(Competition::kPairs) : nullptr);
     butlerPage->Observe(host ? host->GetCompetition(Competition::kButler) : nullptr);
-    if (host)
-        host->FloatOnParent(this, false);
+    FloatOnMainWindow(false);
+}
+
+SatelliteHost* CompetitionResultFrame::GetSatelliteHost()
+{
+    return host.get();
 }
 
 void CompetitionResultFrame::CreateControls()
@@ -98,8 +86,10 @@ void CompetitionResultFrame::CreateControls()
     close->Hide();
     sizer->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    topCheck = new wxCheckBox(panel, ID_TOP, "&Top", wxPoint(300, 9), wxDefaultSize, 0, wxDefaultValidator, "check");
+    auto* topCheck = new wxCheckBox(panel, ID_TOP, "&Top", wxPoint(300, 9), wxDefaultSize, 0, wxDefaultValidator,
+                                    "check");
     topCheck->SetValue(false);
+    SetTopCheckBox(topCheck, TopPlace::CORNER);
 
     pairsPage->kind = Competition::kPairs;
     butlerPage->kind = Competition::kButler;
@@ -121,44 +111,10 @@ void CompetitionResultFrame::UpdateGUI()
         butlerPage->UpdateFonts();
         const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
         notebook->SetFont(font);
-        topCheck->SetFont(font);
+        GetTopCheckBox()->SetFont(font);
         SetFont(font);
         PlaceTopCheckBox();
         Refresh();
         Layout();
     });
-}
-
-void CompetitionResultFrame::PlaceTopCheckBox()
-{
-    satellite::PlaceTopCheckBox(*this, *topCheck);
-}
-
-void CompetitionResultFrame::OnMove(wxMoveEvent& event)
-{
-    Err::Guard("CompetitionResultFrame::OnMove( wxMoveEvent& event )", [&] {
-        TheConfig().SaveWindowSizeAndPosition(this);
-    });
-    event.Skip();
-}
-
-void CompetitionResultFrame::OnSize(wxSizeEvent& event)
-{
-    Err::Guard("CompetitionResultFrame::OnSize( wxSizeEvent& event )", [&] {
-        TheConfig().SaveWindowSizeAndPosition(this);
-        PlaceTopCheckBox();
-    });
-    event.Skip();
-}
-
-void CompetitionResultFrame::OnClose(wxCloseEvent& event)
-{
-    TheConfig().SaveWindowSizeAndPosition(this);
-    satellite::Close(*this, event, host.get());
-}
-
-void CompetitionResultFrame::OnTopChecked(wxCommandEvent&)
-{
-    if (host)
-        host->FloatOnParent(this, topCheck->GetValue());
 }

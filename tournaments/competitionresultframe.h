@@ -10,17 +10,15 @@
 // (not while the main window is minimised); it saves its size and position
 // on every move and resize, and "&Top" keeps it above the main window.
 #include "app/dip.h"
-
-#include <wx/frame.h>
+#include "tournaments/satelliteframe.h"
 
 #include <memory>
 
 class CompetitionResultHost;
 class CompetitionResultPanel;
-class wxCheckBox;
 class wxNotebook;
 
-class CompetitionResultFrame : public wxFrame {
+class CompetitionResultFrame : public SatelliteFrame {
 public:
     enum {
         ID_FRAME = 10158,
@@ -47,22 +45,15 @@ public:
     wxNotebook* GetNotebook() const { return notebook; }
     CompetitionResultPanel* GetPairsPage() const { return pairsPage; }
     CompetitionResultPanel* GetButlerPage() const { return butlerPage; }
-    wxCheckBox* GetTopCheckBox() const { return topCheck; }
 
 private:
     void CreateControls();
-    void PlaceTopCheckBox();
-
-    void OnMove(wxMoveEvent& event);
-    void OnSize(wxSizeEvent& event);
-    void OnClose(wxCloseEvent& event);
-    void OnTopChecked(wxCommandEvent& event);
+    SatelliteHost* GetSatelliteHost() override;
 
     std::unique_ptr<CompetitionResultHost> host;
     wxNotebook* notebook = nullptr;
     CompetitionResultPanel* pairsPage = nullptr;
     CompetitionResultPanel* butlerPage = nullptr;
-    wxCheckBox* topCheck = nullptr;
 
     wxDECLARE_CLASS(CompetitionResultFrame);
 };

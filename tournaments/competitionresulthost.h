@@ -11,7 +11,7 @@
 
 class Competition;
 
-class CompetitionResultHost : public SatelliteHost, public virtual ServerLink {
+class CompetitionResultHost : public virtual WindowPlacement, public virtual ServerLink {
 public:
     // kind: 1 pairs, 2 Butler; empty for any other kind.
     virtual std::shared_ptr<Competition> GetCompetition(int kind) = 0;

@@ -1,24 +1,94 @@
 #pragma once
-// What the satellite windows of the main window share: they float above the
-// main window while their "&Top" box is ticked, hide instead of closing when
-// a close can be refused (but stay while the main window is minimised), and
-// keep the "&Top" box in their top right corner.
+// SatelliteFrame: the base of the main window's satellite windows (tables,
+// board results, competition results, vugraph console, director console,
+// contacts). The main window makes each once, hidden, and keeps it for the
+// whole run; what they share lives here, once:
+// - a close that can be refused is refused and hides the window, except
+//   that a window stays in view while the main window is minimised; a close
+//   that cannot be refused (the program ends) releases the window from
+//   floating above the main window and destroys it;
+// - its size and position are saved under its window name when it moves,
+//   is resized or is closed while shown, and RestoreGeometry brings them
+//   back at creation;
+// - its "&Top" box keeps it above the main window while ticked; a box in the
+//   top right corner (outside the sizers) follows the frame's width;
+// - a function key, given as the command of a hidden Close button, closes
+//   it as the title bar's close box does.
+// A window with an event table of its own lists the shared handlers
+// (OnSatellite...) in it; any other binds them all with BindSatelliteEvents.
+// Each says through GetSatelliteHost how it reaches the main window. Failures inside the
+// move, size and close handlers are reported under the window's class name
+// ("TablesFrame::OnMove( wxMoveEvent& event )").
+#include <wx/frame.h>
+
 #include "controls/windowplacement.h"
 
 class wxCheckBox;
-class wxCloseEvent;
-class wxFrame;
-class wxWindow;
 
-// The main window as every satellite window needs it: its placement.
-class SatelliteHost : public virtual WindowPlacement {};
+// The main window as every satellite window needs it: keeping a window above
+// it, and whether it is minimised.
+using SatelliteHost = WindowPlacement;
 
-namespace satellite {
+class SatelliteFrame : public wxFrame {
+public:
+    // Where the window keeps its "&Top" box.
+    enum class TopPlace {
+        IN_SIZER,  // laid out with the other controls
+        CORNER,    // moved to the top right corner as the frame's width changes
+    };
 
-// A refusable close hides the window (unless the main window is minimised);
-// any other close releases it from its parent and destroys it.
-void Close(wxFrame& frame, wxCloseEvent& event, SatelliteHost* host);
-// Moves the box to the frame's top right corner and redraws it.
-void PlaceTopCheckBox(const wxFrame& frame, wxCheckBox& box);
+    wxCheckBox* GetTopCheckBox() const { return topCheck; }
 
-}  // namespace satellite
+protected:
+    SatelliteFrame() = default;
+
+    // How the window reaches the main window; null while it has no host
+    // (then nothing floats and the main window counts as not minimised).
+    // Not called once the window is being destroyed.
+    virtual SatelliteHost* GetSatelliteHost() = 0;
+    // The "&Top" box was ticked or cleared by the user, before the window
+    // floats or is released.
+    virtual void OnTopChanged(bool on);
+    // A close that cannot be refused, after the release and before the
+    // window is destroyed: nothing may reach the main window from here on.
+    virtual void OnClosingForGood();
+
+    // The main window's icons (the parent's top-level window's).
+    void TakeParentIcons();
+    // The window's "&Top" box (none for a window that always floats).
+    void SetTopCheckBox(wxCheckBox* box, TopPlace place);
+    // Moves a corner box to x = frame width - box width - 20, y = 10 and
+    // redraws it; a box in a sizer stays where the sizer put it.
+    void PlaceTopCheckBox();
+    // The key closes the window: its accelerator's command and the hidden
+    // Close button (both `closeId`) ask for a close that can be refused.
+    void SetCloseKey(int key, int closeId);
+    // Keeps the window above the main window (or releases it) through the host.
+    void FloatOnMainWindow(bool on);
+    // Restores the size and position stored under the window name; false
+    // when none is stored (the window keeps its own).
+    bool RestoreGeometry();
+    // Saves the size and position under the window name while it is shown.
+    void SaveGeometry();
+
+    // Binds the shared handlers to moves, resizes, closes and the "&Top"
+    // box, and a corner box's redraw to painting.
+    void BindSatelliteEvents();
+    // The shared handlers; move and size pass the event on.
+    void OnSatelliteMove(wxMoveEvent& event);
+    void OnSatelliteSize(wxSizeEvent& event);
+    void OnSatelliteClose(wxCloseEvent& event);
+    void OnSatelliteTop(wxCommandEvent& event);
+    // Redraws a corner box over the frame's own painting.
+    void OnSatellitePaint(wxPaintEvent& event);
+    // The window's own destruction drops its stay-above style without
+    // reaching the host, which may be gone by then.
+    void OnSatelliteDestroy(wxWindowDestroyEvent& event);
+
+private:
+    // "<class>::<handler>" for error reports.
+    wxString Place(const char* handler) const;
+
+    wxCheckBox* topCheck = nullptr;
+    TopPlace topPlace = TopPlace::IN_SIZER;
+};

@@ -1,6 +1,5 @@
 #include "tournaments/tournamentdirectorframe.h"
 
-#include "app/config.h"
 #include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -77,9 +76,11 @@ bool ParseBreakMinutes(const std::string& text, int& minutes)
 wxIMPLEMENT_CLASS(TournamentDirectorFrame, wxFrame);
 
 wxBEGIN_EVENT_TABLE(TournamentDirectorFrame, wxFrame)
-    EVT_CLOSE(TournamentDirectorFrame::OnClose)
-    EVT_WINDOW_DESTROY(TournamentDirectorFrame::OnDestroy)
-    EVT_CHECKBOX(TournamentDirectorFrame::ID_TOP, TournamentDirectorFrame::OnTop)
+    EVT_MOVE(TournamentDirectorFrame::OnSatelliteMove)
+    EVT_SIZE(TournamentDirectorFrame::OnSatelliteSize)
+    EVT_CLOSE(TournamentDirectorFrame::OnSatelliteClose)
+    EVT_WINDOW_DESTROY(TournamentDirectorFrame::OnSatelliteDestroy)
+    EVT_CHECKBOX(TournamentDirectorFrame::ID_TOP, TournamentDirectorFrame::OnSatelliteTop)
     EVT_BUTTON(TournamentDirectorFrame::ID_ADD, TournamentDirectorFrame::OnButton)
     EVT_BUTTON(TournamentDirectorFrame::ID_EDIT_PLAYER, TournamentDirectorFrame::OnButton)
     EVT_BUTTON(TournamentDirectorFrame::ID_BROADCAST_SPECTATORS, TournamentDirectorFrame::OnButton)
@@ -102,36 +103,22 @@ wxEND_EVENT_TABLE()
 
 TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                                  const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style, "TournamentDirectorFrameV3"), timer(this)
+    : timer(this)
 {
+    Create(parent, id, title, pos, size, style, "TournamentDirectorFrameV3");
     CreateControls();
     UpdateGUI();
-    if (parent) {
-        if (auto* owner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)))
-            SetIcons(owner->GetIcons());
-    }
+    TakeParentIcons();
     UpdateTexts();
     CreateDialogs();
-    if (!TheConfig().LoadSizeAndPosition(this, GetName()))
+    if (!RestoreGeometry())
         // At least tall enough for the call sheet's rows below the buttons.
         SetSize(wxSize(300, std::max(640, GetBestSize().y)));
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) { OnGeometry(event); });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { OnGeometry(event); });
 }
 
 TournamentDirectorFrame::~TournamentDirectorFrame()
 {
     timer.Stop();
-}
-
-void TournamentDirectorFrame::OnDestroy(wxWindowDestroyEvent& event)
-{
-    // Only the console's own destroy event (its children's come up here
-    // too). The controller may be gone already when the main window goes,
-    // so the console drops its stay-above style itself.
-    if (event.GetWindow() == this)
-        SetWindowStyleFlag(GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
-    event.Skip();
 }
 
 void TournamentDirectorFrame::SetController(TournamentController* owner)
@@ -140,12 +127,18 @@ void TournamentDirectorFrame::SetController(TournamentController* owner)
     callSheet->SetHost(owner ? &owner->GetHost() : nullptr);
 }
 
+SatelliteHost* TournamentDirectorFrame::GetSatelliteHost()
+{
+    return controller ? &controller->GetHost() : nullptr;
+}
+
 void TournamentDirectorFrame::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    top = new wxCheckBox(this, ID_TOP, "&Top");
+    auto* top = new wxCheckBox(this, ID_TOP, "&Top");
     sizer->Add(top, 0, wxALL, 5);
+    SetTopCheckBox(top, TopPlace::IN_SIZER);
 
     tournamentGroup = new wxStaticBox(this, wxID_ANY, "Tournament");
     auto* tournamentBox = new wxStaticBoxSizer(tournamentGroup, wxVERTICAL);
@@ -257,7 +250,7 @@ wxPoint TournamentDirectorFrame::PlaceBroadcastWindow(const wxRect& window, int 
 void TournamentDirectorFrame::UpdateTexts()
 {
     SetTitle(Tr("FTOURNAMENTDIRECTOR_TITLE"));
-    top->SetLabel(Tr("FTOURNAMENTDIRECTOR_TOP"));
+    GetTopCheckBox()->SetLabel(Tr("FTOURNAMENTDIRECTOR_TOP"));
     tournamentGroup->SetLabel(Tr("FTOURNAMENTDIRECTOR_TOURNAMENT"));
     addButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_PARTICIPANT_ADD"));
     editButton->SetLabel(Tr("FTOURNAMENTDIRECTOR_PARTICIPANT_EDIT"));
@@ -452,12 +445,6 @@ void TournamentDirectorFrame::OnCriterion(wxCommandEvent&)
     command->TournamentAdminReady(criteria[static_cast<std::size_t>(selected)].criterion);
 }
 
-void TournamentDirectorFrame::OnTop(wxCommandEvent& event)
-{
-    if (controller)
-        controller->GetHost().FloatOnParent(this, event.IsChecked());
-}
-
 void TournamentDirectorFrame::EditParticipant(const wxString& name)
 {
     const std::string member = name.Strip(wxString::both).utf8_string();
@@ -486,25 +473,4 @@ void TournamentDirectorFrame::SetBreak(const wxString& text)
     ServerCommand* command = host.GetServerCommand();
     if (tournament && command)
         command->PauseSet(tournament->currentRound, minutes * 60, 0);
-}
-
-void TournamentDirectorFrame::OnClose(wxCloseEvent& event)
-{
-    TheConfig().SaveSizeAndPosition(this, GetName());
-    if (!event.CanVeto()) {
-        if (controller)
-            controller->GetHost().FloatOnParent(this, false);
-        Destroy();
-        return;
-    }
-    event.Veto();
-    if (!controller || !controller->GetHost().IsMainWindowMinimised())
-        Hide();
-}
-
-void TournamentDirectorFrame::OnGeometry(wxEvent& event)
-{
-    if (IsShown())
-        TheConfig().SaveSizeAndPosition(this, GetName());
-    event.Skip();
 }

@@ -14,8 +14,8 @@
 // its geometry and hides it; only a close that cannot be refused destroys
 // it.
 #include "app/dip.h"
+#include "tournaments/satelliteframe.h"
 
-#include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
@@ -49,7 +49,7 @@ const std::vector<NextRoundCriterion>& NextRoundCriteria(int serverVersion);
 // whose seconds do not fit an int.
 bool ParseBreakMinutes(const std::string& text, int& minutes);
 
-class TournamentDirectorFrame : public wxFrame {
+class TournamentDirectorFrame : public SatelliteFrame {
 public:
     enum {
         ID_TOP = 10024,
@@ -117,17 +117,13 @@ private:
     void OnTimer(wxTimerEvent& event);
     void OnButton(wxCommandEvent& event);
     void OnCriterion(wxCommandEvent& event);
-    void OnTop(wxCommandEvent& event);
-    void OnClose(wxCloseEvent& event);
-    void OnDestroy(wxWindowDestroyEvent& event);
-    void OnGeometry(wxEvent& event);
+    SatelliteHost* GetSatelliteHost() override;
     void SkipBoard();
     // Sends an awaited command: nothing while another reply is awaited.
     template <typename Send>
     void Awaited(Send send);
 
     TournamentController* controller = nullptr;
-    wxCheckBox* top = nullptr;
     wxStaticBox* tournamentGroup = nullptr;
     wxStaticBox* progressGroup = nullptr;
     wxStaticBox* timerGroup = nullptr;

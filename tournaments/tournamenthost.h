@@ -32,7 +32,6 @@ class TournamentHost : public virtual LoggedOnUser,
                        public virtual UserMessages,
                        public virtual WindowPlacement {
 public:
-    virtual ~TournamentHost() = default;
 
     virtual Collection<Tournament>* GetTournaments() = 0;
     virtual Collection<ActivityProcess>* GetActivities() = 0;

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/config.h"
 #include "app/core.h"
 #include "app/dip.h"
 #include "app/err.h"
@@ -53,8 +52,8 @@ void SelectAllOnFocus(wxWindow* window, wxTextEntry* entry)
 wxIMPLEMENT_CLASS(VugraphOperatorFrame, wxFrame);
 
 wxBEGIN_EVENT_TABLE(VugraphOperatorFrame, wxFrame)
-    EVT_MOVE(VugraphOperatorFrame::OnMove)
-    EVT_CLOSE(VugraphOperatorFrame::OnClose)
+    EVT_MOVE(VugraphOperatorFrame::OnSatelliteMove)
+    EVT_CLOSE(VugraphOperatorFrame::OnSatelliteClose)
     EVT_BUTTON(VugraphOperatorFrame::ID_START, VugraphOperatorFrame::OnButton)
     EVT_BUTTON(VugraphOperatorFrame::ID_CANCEL, VugraphOperatorFrame::OnButton)
     EVT_SPINCTRL(VugraphOperatorFrame::ID_ROOM_BOARD, VugraphOperatorFrame::OnRoomBoard)
@@ -74,8 +73,8 @@ wxEND_EVENT_TABLE()
 
 VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& pos, const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style, "VugraphOperatorFrame")
 {
+    Create(parent, id, title, pos, size, style, "VugraphOperatorFrame");
     CreateControls();
     erase_->Disable();
     closedTable_->SetValue(false);
@@ -84,11 +83,9 @@ VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, cons
     GetSizer()->SetSizeHints(this);
     Centre();
     UpdateGUI();
-    if (parent)
-        if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
-            SetIcons(top->GetIcons());
+    TakeParentIcons();
     SetName("VugraphOperatorFrame");
-    TheConfig().LoadSizeAndPosition(this, GetName());
+    RestoreGeometry();
     SetTeamNames(wxString(), wxString());
     teamText_.clear();
     SetTitle("Vugraph ");
@@ -585,24 +582,4 @@ void VugraphOperatorFrame::OnNameChar(wxKeyEvent& event)
     const int ch = event.GetUnicodeKey() != WXK_NONE ? static_cast<int>(event.GetUnicodeKey()) : 0;
     if (resultentry::IsNameCharacterAllowed(ch, length, static_cast<int>(to - from)))
         event.Skip();
-}
-
-void VugraphOperatorFrame::OnClose(wxCloseEvent& event)
-{
-    if (!event.CanVeto()) {
-        Destroy();
-        return;
-    }
-    event.Veto();
-    wxWindow* parent = GetParent();
-    auto* top = dynamic_cast<wxTopLevelWindow*>(parent);
-    if (!top || !top->IsIconized())
-        Hide();
-}
-
-void VugraphOperatorFrame::OnMove(wxMoveEvent& event)
-{
-    if (IsShown())
-        TheConfig().SaveSizeAndPosition(this, GetName());
-    event.Skip();
 }

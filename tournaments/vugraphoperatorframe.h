@@ -10,15 +10,15 @@
 //
 // It reaches the rest of the program through VugraphOperatorServices, which
 // the main window implements: the sender, the operator's table, the current
-// activity's boards, the message boxes and the manager page.
-#include <wx/frame.h>
-
+// activity's boards, the message boxes, the manager page and, as every
+// satellite window, floating and the minimised main window (SatelliteHost).
 #include <memory>
 #include <string>
 
 #include "model/chair.h"
 #include "protocol/serverlink.h"
 #include "tournaments/resultentry.h"
+#include "tournaments/satelliteframe.h"
 
 class BoardStore;
 class CBoard;
@@ -51,7 +51,7 @@ public:
     virtual int SecondOfDay() = 0;
 };
 
-class VugraphOperatorFrame : public wxFrame {
+class VugraphOperatorFrame : public SatelliteFrame {
 public:
     enum {
         ID_PANEL = 10119,
@@ -129,8 +129,7 @@ private:
     resultentry::EntrySelection GetSelection() const;
     void ClearEntry();
     void OnNameChar(wxKeyEvent& event);
-    void OnClose(wxCloseEvent& event);
-    void OnMove(wxMoveEvent& event);
+    SatelliteHost* GetSatelliteHost() override { return services_.get(); }
     void OnButton(wxCommandEvent& event);
     void OnPassOn(wxCommandEvent& event);
     void OnLoadResult(wxCommandEvent& event);

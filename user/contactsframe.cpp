@@ -19,7 +19,6 @@
 #include "user/contactlistctrl.h"
 #include "user/contactshost.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -61,7 +60,6 @@ void ContactsFrame::Init()
 {
     host = nullptr;
     addButton = editButton = removeButton = closeButton = joinButton = nullptr;
-    topBox = nullptr;
     list = nullptr;
     messageLabel = locationLabel = nullptr;
     messageField = nullptr;
@@ -78,21 +76,16 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     Centre();
     UpdateGUI();
 
-    wxAcceleratorEntry keys[1];
-    keys[0].Set(wxACCEL_NORMAL, WXK_F9, ID_CLOSE);
-    SetAcceleratorTable(wxAcceleratorTable(1, keys));
-
+    SetCloseKey(WXK_F9, ID_CLOSE);
     UpdateTexts();
-    if (auto* owner = dynamic_cast<wxTopLevelWindow*>(parent))
-        SetIcons(owner->GetIcons());
+    TakeParentIcons();
     SetName("ContactsFrame");
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
-    if (!TheConfig().LoadSizeAndPosition(this))
+    if (!RestoreGeometry())
         SetSize(FirstSize());
     const bool onTop = TheConfig().contactsOnTop;
-    if (host)
-        host->FloatOnParent(this, onTop);
-    topBox->SetValue(onTop);
+    FloatOnMainWindow(onTop);
+    GetTopCheckBox()->SetValue(onTop);
     joinButton->Disable();
     ShowLocation("[" + Tr("STR_OFFLINE") + "]", ROLE_OFFLINE);
     Layout();
@@ -135,7 +128,8 @@ void ContactsFrame::CreateControls()
     removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
     closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, DipSize(35, -1), wxBU_EXACTFIT);
     closeButton->Hide();
-    topBox = new wxCheckBox(panel, ID_TOP, "Top");
+    auto* topBox = new wxCheckBox(panel, ID_TOP, "Top");
+    SetTopCheckBox(topBox, TopPlace::IN_SIZER);
     buttonRow->Add(addButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     buttonRow->Add(editButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     buttonRow->Add(removeButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -168,17 +162,11 @@ void ContactsFrame::CreateControls()
     grid->Add(locationRow, 1, wxEXPAND);
     main->Add(grid, 0, wxEXPAND | wxALL, 2);
 
-    Bind(wxEVT_MOVE, &ContactsFrame::OnMove, this);
-    Bind(wxEVT_SIZE, &ContactsFrame::OnSize, this);
-    Bind(wxEVT_CLOSE_WINDOW, &ContactsFrame::OnCloseWindow, this);
+    BindSatelliteEvents();
     Bind(wxEVT_SET_FOCUS, &ContactsFrame::OnChildFocus, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddContact(); }, ID_ADD);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelectedContact(); }, ID_EDIT);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedContact(); }, ID_REMOVE);
-    // F9 arrives as a menu command of the accelerator, the hidden button as a click.
-    Bind(wxEVT_BUTTON, &ContactsFrame::OnCloseCommand, this, ID_CLOSE);
-    Bind(wxEVT_MENU, &ContactsFrame::OnCloseCommand, this, ID_CLOSE);
-    Bind(wxEVT_CHECKBOX, &ContactsFrame::OnTopClick, this, ID_TOP);
     Bind(wxEVT_LIST_ITEM_SELECTED, &ContactsFrame::OnContactSelected, this, ID_LIST);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &ContactsFrame::OnContactSelected, this, ID_LIST);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &ContactsFrame::OnContactActivated, this, ID_LIST);
@@ -213,7 +201,7 @@ void ContactsFrame::UpdateGUI()
         const wxFont font = controlsvc::DefaultFont(400);
         for (wxWindow* window :
              {static_cast<wxWindow*>(addButton), static_cast<wxWindow*>(editButton),
-              static_cast<wxWindow*>(removeButton), static_cast<wxWindow*>(topBox), static_cast<wxWindow*>(list),
+              static_cast<wxWindow*>(removeButton), static_cast<wxWindow*>(GetTopCheckBox()), static_cast<wxWindow*>(list),
               static_cast<wxWindow*>(messageLabel), static_cast<wxWindow*>(locationLabel),
               static_cast<wxWindow*>(locationText), static_cast<wxWindow*>(joinButton),
               static_cast<wxWindow*>(messageField), static_cast<wxWindow*>(this)})
@@ -476,42 +464,15 @@ void ContactsFrame::SendPrivateLine()
 
 // ---- window events ------------------------------------------------------------
 
-void ContactsFrame::OnMove(wxMoveEvent& event)
+SatelliteHost* ContactsFrame::GetSatelliteHost()
 {
-    Err::Guard("ContactsFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (IsShown())
-            TheConfig().SaveWindowSizeAndPosition(this);
-    });
-    event.Skip();
+    return host;
 }
 
-void ContactsFrame::OnSize(wxSizeEvent& event)
+void ContactsFrame::OnClosingForGood()
 {
-    Err::Guard("ContactsFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (IsShown())
-            TheConfig().SaveWindowSizeAndPosition(this);
-    });
-    event.Skip();
-}
-
-void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
-{
-    Err::Guard("ContactsFrame::OnCloseWindow( wxCloseEvent& )", [&] {
-        TheConfig().SaveWindowSizeAndPosition(this);
-        if (event.CanVeto()) {
-            // The window lives on with its list; while the main window is
-            // minimised it stays in view.
-            if (!host || !host->IsMainWindowMinimised())
-                Hide();
-            event.Veto();
-            return;
-        }
-        if (host)
-            host->FloatOnParent(this, false);
-        // The main window goes next: nothing may reach it from here on.
-        host = nullptr;
-        Destroy();
-    });
+    // The main window goes next.
+    host = nullptr;
 }
 
 void ContactsFrame::OnChildFocus(wxFocusEvent& event)
@@ -520,17 +481,9 @@ void ContactsFrame::OnChildFocus(wxFocusEvent& event)
     event.Skip();
 }
 
-void ContactsFrame::OnCloseCommand(wxCommandEvent&)
+void ContactsFrame::OnTopChanged(bool on)
 {
-    Close(false);
-}
-
-void ContactsFrame::OnTopClick(wxCommandEvent& event)
-{
-    const bool on = event.IsChecked();
     TheConfig().contactsOnTop = on;
-    if (host)
-        host->FloatOnParent(this, on);
 }
 
 void ContactsFrame::OnContactSelected(wxListEvent&)

@@ -15,7 +15,7 @@
 // main window is minimised); only the end of the program destroys it.
 #include "protocol/contactservices.h"
 
-#include <wx/frame.h>
+#include "tournaments/satelliteframe.h"
 
 struct Async;
 class ChatTextCtrl;
@@ -23,12 +23,11 @@ class ContactListCtrl;
 class ContactsHost;
 class LabelCtrl;
 class wxButton;
-class wxCheckBox;
 class wxListEvent;
 class wxMenu;
 class wxStaticText;
 
-class ContactsFrame : public wxFrame, public ContactServices {
+class ContactsFrame : public SatelliteFrame, public ContactServices {
 public:
     enum {
         ID_FRAME = 10157,
@@ -103,7 +102,6 @@ public:
     ChatTextCtrl* GetMessageField() const { return messageField; }
     LabelCtrl* GetLocationText() const { return locationText; }
     wxButton* GetJoinButton() const { return joinButton; }
-    wxCheckBox* GetTopBox() const { return topBox; }
 
 private:
     void Init();
@@ -117,12 +115,11 @@ private:
     void EditContact(const Contact& contact, wxWindow* parent);
     void SendPrivateLine();
 
-    void OnMove(wxMoveEvent& event);
-    void OnSize(wxSizeEvent& event);
-    void OnCloseWindow(wxCloseEvent& event);
+    SatelliteHost* GetSatelliteHost() override;
+    // ContactsOnTop follows the box.
+    void OnTopChanged(bool on) override;
+    void OnClosingForGood() override;
     void OnChildFocus(wxFocusEvent& event);
-    void OnCloseCommand(wxCommandEvent& event);
-    void OnTopClick(wxCommandEvent& event);
     void OnContactSelected(wxListEvent& event);
     void OnContactActivated(wxListEvent& event);
     void OnContactsColLeftClick(wxListEvent& event);
@@ -136,7 +133,6 @@ private:
     wxButton* editButton = nullptr;
     wxButton* removeButton = nullptr;
     wxButton* closeButton = nullptr;
-    wxCheckBox* topBox = nullptr;
     ContactListCtrl* list = nullptr;
     wxStaticText* messageLabel = nullptr;
     ChatTextCtrl* messageField = nullptr;

@@ -4,6 +4,8 @@
 // going to a table or an activity, private chats and identity windows, the
 // logged-on user's name, the command sender and the sound player. The main
 // window implements it; tests use a recording fake.
+#include "tournaments/satelliteframe.h"
+
 #include <wx/string.h>
 
 #include "controls/windowplacement.h"
@@ -12,7 +14,6 @@
 
 class ServerCommand;
 class SoundService;
-class wxWindow;
 
 class ContactsHost : public virtual ServerLink, public virtual UserMessages, public virtual WindowPlacement {
 public:

@@ -7,10 +7,8 @@
 // window and a private chat window open inside the screen, clear of the
 // chat input.
 #include "support/clientframefixture.h"
-#include "support/desktop.h"
+#include "support/managedesktop.h"
 
-#include "app/desktopstacking.h"
-#include "app/modaldialogs.h"
 #include "app/windowgeometry.h"
 #include "controls/messagedialog.h"
 #include "lobby/tablesframe.h"
@@ -33,41 +31,7 @@ using Window = Desktop::Window;
 
 namespace {
 
-Desktop* desktop = nullptr;
-bool managed = false;
-
-class DesktopEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        desktop = new Desktop();
-        managed = desktop->Available() && desktop->StartWindowManager();
-        if (!getenv("TOLVENMARK_WITHOUT_KEEPERS")) {
-            KeepWindowsOnScreen();
-            KeepModalDialogsOnTop();
-        }
-    }
-    void TearDown() override
-    {
-        delete desktop;
-        desktop = nullptr;
-    }
-};
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
-
-#define REQUIRE_DESKTOP()                                                \
-    do {                                                                 \
-        if (!managed)                                                    \
-            GTEST_SKIP() << "no display with openbox (scripts/install-deps)"; \
-    } while (false)
-
-// The managed window of that title, waited for while the program runs.
-Window Managed(const std::string& title)
-{
-    Window found = 0;
-    PumpUntil([&] { return (found = desktop->Find(title)) != 0; }, 10s);
-    return found;
-}
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
 bool Inside(const Desktop::Rect& inner, const Desktop::Rect& outer)
 {

@@ -45,6 +45,8 @@ public:
     }
     void ShowMessage(const wxString& text, const wxString&) override { messages.push_back(text.utf8_string()); }
     int SecondOfDay() override { return now; }
+    void FloatOnParent(wxWindow*, bool on) override { floating.push_back(on); }
+    bool IsMainWindowMinimised() const override { return minimised; }
 
     Recorder& recorder;
     BoardStore& boards;
@@ -54,6 +56,8 @@ public:
     int now = 36090;
     std::vector<std::string> questions;
     std::vector<std::string> messages;
+    std::vector<bool> floating;
+    bool minimised = false;
 };
 
 template <typename T>

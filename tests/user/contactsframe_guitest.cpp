@@ -145,7 +145,7 @@ TEST_F(ContactsFrameTest, BuiltHiddenWithItsControls)
     EXPECT_EQ(window->GetList()->GetColumnCount(), 3);
     EXPECT_EQ(window->GetMessageField()->GetId(), ContactsFrame::ID_MESSAGE);
     EXPECT_FALSE(window->GetJoinButton()->IsEnabled());
-    EXPECT_FALSE(window->GetTopBox()->GetValue());
+    EXPECT_FALSE(window->GetTopCheckBox()->GetValue());
     EXPECT_EQ(Location(), "[Offline]");
     EXPECT_EQ(window->GetLocationText()->GetForegroundColour(), GetRoleTextColour(ContactsFrame::ROLE_OFFLINE));
     EXPECT_EQ(home.host.calls, std::vector<std::string>{"float off"});
@@ -586,7 +586,7 @@ TEST_F(ContactsFrameTest, ClosingHidesAndTheTopBox)
     EXPECT_FALSE(window->IsShown());
 
     home.host.calls.clear();
-    window->GetTopBox()->SetValue(true);
+    window->GetTopCheckBox()->SetValue(true);
     wxCommandEvent top(wxEVT_CHECKBOX, ContactsFrame::ID_TOP);
     top.SetInt(1);
     window->GetEventHandler()->ProcessEvent(top);

@@ -1,0 +1,54 @@
+#pragma once
+// The desktop of a test run under a window manager: openbox started on the
+// test's own display before the first test (with the program's keepers that
+// hold its windows on the screen and its modal boxes on top), and a wait
+// for a managed window by title. Without a display or openbox the tests
+// skip. A test file registers the environment once:
+//   const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
+#include "support/desktop.h"
+#include "support/eventpump.h"
+
+#include "app/desktopstacking.h"
+#include "app/modaldialogs.h"
+#include "app/windowgeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+inline Desktop* desktop = nullptr;
+inline bool managed = false;
+
+class ManagedDesktop : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        desktop = new Desktop();
+        managed = desktop->Available() && desktop->StartWindowManager();
+        if (!std::getenv("TOLVENMARK_WITHOUT_KEEPERS")) {
+            KeepWindowsOnScreen();
+            KeepModalDialogsOnTop();
+        }
+    }
+    void TearDown() override
+    {
+        delete desktop;
+        desktop = nullptr;
+    }
+};
+
+#define REQUIRE_DESKTOP()                                                     \
+    do {                                                                      \
+        if (!managed)                                                         \
+            GTEST_SKIP() << "no display with openbox (scripts/install-deps)"; \
+    } while (false)
+
+// The managed window of that title, waited for while the program runs.
+inline Desktop::Window Managed(const std::string& title)
+{
+    Desktop::Window found = 0;
+    PumpUntil([&] { return (found = desktop->Find(title)) != 0; }, std::chrono::seconds(10));
+    return found;
+}
