@@ -33,7 +33,7 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
 
-class VugraphOperatorServices : public virtual ServerLink {
+class VugraphOperatorServices : public virtual ServerLink, public virtual WindowPlacement {
 public:
     // The number of the operator's own table.
     virtual int GetTableNumber() = 0;

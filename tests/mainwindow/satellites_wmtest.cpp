@@ -11,10 +11,10 @@
 #include "support/e2esetup.h"
 #include "support/managedesktop.h"
 
-#include "mainwindow/boardresulthost.h"
+#include "mainwindow/boardresulthostadapter.h"
 #include "mainwindow/clientframecontacts.h"
-#include "mainwindow/competitionresulthost.h"
-#include "mainwindow/vugraphhost.h"
+#include "mainwindow/competitionresulthostadapter.h"
+#include "mainwindow/vugraphhostadapter.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
 #include "tournaments/tournamentdirectorframe.h"
