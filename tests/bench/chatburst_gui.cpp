@@ -18,6 +18,7 @@
 #include "controls/richtextctrl.h"
 #include "mainwindow/chatrouting.h"
 #include "mainwindow/communicationpanel.h"
+#include "bench/benchpictures.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -25,8 +26,6 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -220,8 +219,7 @@ int TakePictures(const std::string& dir)
     int rc = 0;
     auto shoot = [&rc, &dir](const char* name) {
         Settle();
-        const std::string file = dir + "/" + name + ".png";
-        if (std::system(("import -window root '" + file + "'").c_str()) != 0)
+        if (!benchpictures::ShootScreen(dir, name))
             rc = 1;
     };
     const std::vector<ChatLine> lines = Burst(400);
@@ -260,16 +258,7 @@ int TakePictures(const std::string& dir)
 
 int main(int argc, char** argv)
 {
-    std::string pictureDir;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--picture=", 10) == 0) {
-            pictureDir = argv[i] + 10;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
+    const std::string pictureDir = benchpictures::TakePictureDir(argc, argv);
     wxApp::SetInstance(new BenchApp);
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))
