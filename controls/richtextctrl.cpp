@@ -1,7 +1,9 @@
 #include "controls/richtextctrl.h"
 
-#include <wx/dcgraph.h>
+#include <wx/caret.h>
 #include <wx/dcclient.h>
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include "controls/controlservices.h"
@@ -11,9 +13,24 @@
 #include <wx/timer.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr wchar_t kLinkMark = 0x02;
+}
+
+// The few calls of the toolkit's drawing library (cairo) that the view's
+// picture needs: its text is drawn with the font options of the window
+// (hinting, antialiasing), not those of an off-screen image.
+extern "C" {
+struct _cairo;
+struct _cairo_surface;
+struct _cairo_font_options;
+_cairo_font_options* cairo_font_options_create();
+void cairo_font_options_destroy(_cairo_font_options* options);
+_cairo_surface* cairo_get_target(_cairo* cr);
+void cairo_surface_get_font_options(_cairo_surface* surface, _cairo_font_options* options);
+void cairo_set_font_options(_cairo* cr, const _cairo_font_options* options);
 }
 
 std::vector<ChatTextPart> SplitChatLinks(const wxString& text,
@@ -78,6 +95,7 @@ wxBEGIN_EVENT_TABLE(RichTextCtrl, wxRichTextCtrl)
     EVT_SCROLLWIN_THUMBTRACK(RichTextCtrl::OnScroll)
     EVT_SCROLLWIN_THUMBRELEASE(RichTextCtrl::OnScroll)
     EVT_SIZE(RichTextCtrl::OnSize)
+    EVT_PAINT(RichTextCtrl::OnPaint)
 wxEND_EVENT_TABLE()
 
 RichTextCtrl::RichTextCtrl()
@@ -109,6 +127,10 @@ bool RichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
                           const wxSize& size, long style, const wxValidator& validator, const wxString& name)
 {
     if (!wxRichTextCtrl::Create(parent, id, value, pos, size, style, validator, name)) return false;
+    // A colour of its own: every device context made for the view (each
+    // paint, layout and scroll) asks for it, and a colour from the theme
+    // is a style lookup in the toolkit each time.
+    SetForegroundColour(GetForegroundColour());
     Bind(wxEVT_CHAR, &RichTextCtrl::OnChar, this);
     return true;
 }
@@ -261,6 +283,7 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     if (removedHeight != 0) {
         for (wxRichTextObject* kept : buffer.GetChildren())
             kept->Move(kept->GetPosition() - wxPoint(0, removedHeight));
+        ContentMoved(-removedHeight);
     }
     const size_t kept = buffer.GetChildCount();
     wxRichTextAttr base;
@@ -277,16 +300,22 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         buffer.AppendChild(paragraph);
     }
     buffer.UpdateRanges();
-    if (laidOut && kept > 0 && kept < buffer.GetChildCount())
+    bool onlyNewLines = laidOut && kept > 0 && kept < buffer.GetChildCount();
+    if (onlyNewLines)
         buffer.Invalidate(wxRichTextRange(buffer.GetChild(kept)->GetRange().GetStart(), buffer.GetOwnRange().GetEnd()));
     else
         buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
     SetCaretPosition(GetLastPosition() - 1);
+    // Laying out and scrolling to the end refresh the whole view; what they
+    // change in the picture is known here: the lines kept moved with the
+    // content and the scroll, the new lines are drawn below.
+    followingNewLines = true;
     LayoutContent();
     if (laidOutWidth != GetClientSize().x) {
         // The scroll bar came or went: every line wraps to the new width.
         buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
         LayoutContent();
+        onlyNewLines = false;
     }
 
     // A selection the user made survives where the old lines stay.
@@ -295,7 +324,18 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         SetSelectionRange(selection);
 
     if (autoScroll) ScrollToEnd();
-    Refresh();
+    followingNewLines = false;
+    if (onlyNewLines) {
+        // The lines above stay where they were in the content: only the
+        // new ones are drawn (a scroll draws the strip it uncovers).
+        const wxPoint top = GetScaledPoint(buffer.GetChild(kept)->GetPosition());
+        const wxPoint shownTop = GetPhysicalPoint(top);
+        const wxSize client = GetClientSize();
+        if (shownTop.y < client.y)
+            RefreshRect(wxRect(0, std::max(0, shownTop.y), client.x, client.y - std::max(0, shownTop.y)), false);
+    } else {
+        Refresh();
+    }
 }
 
 bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
@@ -329,6 +369,120 @@ void RichTextCtrl::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichText
     dc.GetUserScale(&scaleX, &scaleY);
     measuring.SetUserScale(scaleX, scaleY);
     wxRichTextCtrl::DoLayoutBuffer(buffer, measuring, context, rect, parentRect, flags);
+}
+
+void RichTextCtrl::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    if (!rect) {
+        if (!followingNewLines) {
+            allStale = true;
+            stale.Clear();
+        }
+    } else if (!allStale) {
+        stale.Union(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
+    }
+    wxRichTextCtrl::Refresh(eraseBackground, rect);
+}
+
+void RichTextCtrl::ContentMoved(int dy)
+{
+    pictureOrigin.y += dy;
+    if (!stale.IsEmpty()) stale.Offset(0, dy);
+}
+
+void RichTextCtrl::OnPaint(wxPaintEvent& event)
+{
+    const wxSize size = GetClientSize();
+    const bool caretShown = GetCaret() && GetCaret()->IsVisible();
+    if (IsFrozen() || GetBuffer().IsDirty() || caretShown || GetScale() != 1.0 || size.x <= 0 || size.y <= 0) {
+        allStale = true;
+        stale.Clear();
+        wxRichTextCtrl::OnPaint(event);
+        return;
+    }
+
+    // What the picture lacks, in client coordinates. The text is clipped to
+    // the margins: a scroll moves text into them, and text hidden in a
+    // margin comes out of it.
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const double scale = GetContentScaleFactor();
+    const int top = GetBuffer().GetTopMargin();
+    const int bottom = GetBuffer().GetBottomMargin();
+    const int dx = origin.x - pictureOrigin.x;
+    const int dy = origin.y - pictureOrigin.y;
+    const bool fits = picture.IsOk() && picture.GetLogicalSize() == size && picture.GetScaleFactor() == scale;
+    wxRegion area;
+    if (!fits || allStale || dx != 0 || std::abs(dy) >= size.y - top - bottom) {
+        if (!fits) picture.CreateWithDIPSize(size, scale);
+        area.Union(wxRect(size));
+    } else {
+        if (dy != 0) {
+            // The lines still shown move with the scroll.
+            if (!spare.IsOk() || spare.GetLogicalSize() != size || spare.GetScaleFactor() != scale)
+                spare.CreateWithDIPSize(size, scale);
+            {
+                wxMemoryDC to(spare);
+                to.DrawBitmap(picture, 0, -dy);
+            }
+            std::swap(picture, spare);
+            if (dy > 0) {
+                area.Union(wxRect(0, size.y - bottom - dy, size.x, bottom + dy));
+                area.Union(wxRect(0, 0, size.x, top));
+            } else {
+                area.Union(wxRect(0, 0, size.x, top - dy));
+                area.Union(wxRect(0, size.y - bottom, size.x, bottom));
+            }
+        }
+        if (!stale.IsEmpty()) {
+            wxRegion shown(stale);
+            shown.Offset(-origin.x, -origin.y);
+            shown.Intersect(wxRect(size));
+            area.Union(shown);
+        }
+    }
+    pictureOrigin = origin;
+    allStale = false;
+    stale.Clear();
+
+    wxPaintDC dc(this);
+    if (!area.IsEmpty()) DrawIntoPicture(area, dc);
+    dc.DrawBitmap(picture, 0, 0);
+}
+
+void RichTextCtrl::DrawIntoPicture(const wxRegion& area, wxDC& window)
+{
+    wxMemoryDC dc(picture);
+    // The text looks as drawn on the window: its hinting and antialiasing.
+    wxGraphicsContext* from = window.GetGraphicsContext();
+    wxGraphicsContext* to = dc.GetGraphicsContext();
+    if (from && to && from->GetNativeContext() && to->GetNativeContext()) {
+        _cairo_font_options* options = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(static_cast<_cairo*>(from->GetNativeContext())), options);
+        cairo_set_font_options(static_cast<_cairo*>(to->GetNativeContext()), options);
+        cairo_font_options_destroy(options);
+    }
+    PrepareDC(dc);
+    dc.SetFont(GetFont());
+    wxRichTextBuffer& buffer = GetBuffer();
+    const wxSize size = GetClientSize();
+    const wxRect text(buffer.GetLeftMargin(), buffer.GetTopMargin(),
+                      size.x - buffer.GetLeftMargin() - buffer.GetRightMargin(),
+                      size.y - buffer.GetTopMargin() - buffer.GetBottomMargin());
+    const int flags = (GetExtraStyle() & wxRICHTEXT_EX_NO_GUIDELINES) == 0 ? wxRICHTEXT_DRAW_GUIDELINES : 0;
+    wxRichTextDrawingContext context(&buffer);
+    for (wxRegionIterator part(area); part; ++part) {
+        const wxRect rect = part.GetRect();
+        dc.SetDeviceClippingRegion(wxRegion(rect));
+        PaintBackground(dc);
+        dc.DestroyClippingRegion();
+        const wxRect clip = rect.Intersect(text);
+        if (clip.IsEmpty()) continue;
+        dc.SetDeviceClippingRegion(wxRegion(clip));
+        const wxRect drawing(CalcUnscrolledPosition(rect.GetPosition()), rect.GetSize());
+        buffer.Draw(dc, context, buffer.GetOwnRange(), GetSelection(), drawing, 0, flags);
+        PaintAboveContent(dc);
+        dc.DestroyClippingRegion();
+    }
 }
 
 void RichTextCtrl::QueueLine(const wxString& text, const wxColour& colour, const wxString& prefix)

@@ -106,11 +106,20 @@ public:
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
                         const wxRect& parentRect, int flags) override;
 
+    // The view keeps a picture of what it shows. A paint copies the picture
+    // to the window and draws into it only what changed since the last
+    // paint: the areas passed to Refresh and, after a scroll, the strip that
+    // the scroll uncovered (the toolkit invalidates the whole window on every
+    // scroll, so a new line at the bottom would otherwise draw every visible
+    // line again). While the caret shows, a paint draws everything.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+
 protected:
     void OnTimer(wxTimerEvent& event);
     void OnScroll(wxScrollWinEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnChar(wxKeyEvent& event);
+    void OnPaint(wxPaintEvent& event);
 
 private:
     void Init();
@@ -120,6 +129,12 @@ private:
     void WriteLink(const wxString& shown, const wxString& target);
 
     void WriteLine(const Line& line);
+    // Draws the content into the picture where `area` (client coordinates)
+    // says, as it would be drawn on `window`.
+    void DrawIntoPicture(const wxRegion& area, wxDC& window);
+    // The content moved by `dy` pixels inside the buffer (old lines removed
+    // above it): the picture shows the same pixels one scroll position on.
+    void ContentMoved(int dy);
 
     bool autoScroll = true;
     int resumeSeconds = 0;
@@ -128,6 +143,12 @@ private:
     wxTimer* resumeTimer = nullptr;
     wxSize layoutDpi;  // the resolution while a layout runs, else unset
     int laidOutWidth = -1;  // the client width of the last layout
+    wxBitmap picture;       // what the window shows, when valid
+    wxBitmap spare;         // the picture's next state while it scrolls
+    wxPoint pictureOrigin;  // the content point at the picture's top left
+    wxRegion stale;         // content areas to draw again (content coordinates)
+    bool allStale = true;   // the whole picture is to be drawn again
+    bool followingNewLines = false;  // AppendLines lays out and scrolls
 
     wxDECLARE_EVENT_TABLE();
 };

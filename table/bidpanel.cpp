@@ -1,7 +1,9 @@
 #include "table/bidpanel.h"
 
 #include "app/language.h"
+#include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/suitsymbols.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -79,19 +81,30 @@ void BidPanel::Paint(wxDC& dc)
     // The list or the grid sets the cells' font.
     const wxFont font = GetFont();
 
-    // Drawn off screen at the display's scale, then copied once.
-    wxBitmap bitmap;
-    bitmap.CreateWithDIPSize(size.x, size.y, BitmapScale(dc));
-    wxMemoryDC mem(bitmap);
-    mem.SetBackground(wxBrush(background));
-    mem.Clear();
-    mem.SetFont(font);
-    mem.SetTextForeground(GetForegroundColour());
-    mem.SetTextBackground(background);
-    mem.SetPen(wxPen(GetForegroundColour(), 1));
+    // Drawn off screen at the display's scale, then copied once. The
+    // picture is kept while the text, font, colours and size stay.
     const wxString text = IsNoCall(call) ? wxString() : GetText();
-    const wxSize extent = text.empty() ? wxSize(0, mem.GetTextExtent("H").y) : DrawTextWithSymbols(mem, text, 0, 0);
-    mem.SelectObject(wxNullBitmap);
+    const double scale = BitmapScale(dc);
+    wxString key;
+    key << text << '|' << font.GetNativeFontInfoDesc() << '|' << GetForegroundColour().GetRGBA() << '|'
+        << background.GetRGBA() << '|' << controlsvc::SelfScaling();
+    for (const wchar_t symbol : {suitsymbol::CLUBS, suitsymbol::DIAMONDS, suitsymbol::HEARTS, suitsymbol::SPADES})
+        key << '|' << controlsvc::SuitSymbolColourOn(symbol, background).GetRGBA();
+    wxBitmap& bitmap = kept.bitmap;
+    if (!bitmap.IsOk() || bitmap.GetLogicalSize() != size || bitmap.GetScaleFactor() != scale || kept.key != key) {
+        bitmap.CreateWithDIPSize(size.x, size.y, scale);
+        wxMemoryDC mem(bitmap);
+        mem.SetBackground(wxBrush(background));
+        mem.Clear();
+        mem.SetFont(font);
+        mem.SetTextForeground(GetForegroundColour());
+        mem.SetTextBackground(background);
+        mem.SetPen(wxPen(GetForegroundColour(), 1));
+        kept.extent = text.empty() ? wxSize(0, mem.GetTextExtent("H").y) : DrawTextWithSymbols(mem, text, 0, 0);
+        mem.SelectObject(wxNullBitmap);
+        kept.key = key;
+    }
+    const wxSize extent = kept.extent;
 
     const int y0 = ((size.y - extent.y) >> 1) - 1;
     const int x0 = (alignment & wxALIGN_CENTRE_HORIZONTAL) ? (size.x - extent.x) >> 1 : 0;

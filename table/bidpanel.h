@@ -46,4 +46,10 @@ private:
     Bid call;
     bool hideAlertMark = false;
     bool callEnabled = true;
+    // The drawn text, kept while what it depends on (the key) stays.
+    struct {
+        wxBitmap bitmap;
+        wxString key;
+        wxSize extent;
+    } kept;
 };

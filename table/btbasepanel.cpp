@@ -13,7 +13,6 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
-#include <wx/wupdlock.h>
 
 #include <algorithm>
 
@@ -77,6 +76,9 @@ void BTBasePanel::CreateControls()
     auto* outer = new wxBoxSizer(wxVERTICAL);
     auto* inner = new wxBoxSizer(wxVERTICAL);
     scrolled = new wxScrolled<wxPanel>(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL, "panel");
+    // A font of its own (the same): the toolkit's paint of the list asks for
+    // it on every card, and a font from the theme is a style lookup each time.
+    scrolled->SetOwnFont(scrolled->GetFont());
     scrolled->SetSizer(inner);
     scrolled->Bind(wxEVT_SCROLLWIN_TOP, &BTBasePanel::OnScroll, this);
     scrolled->Bind(wxEVT_SCROLLWIN_BOTTOM, &BTBasePanel::OnScroll, this);
@@ -222,7 +224,8 @@ void BTBasePanel::Relayout()
 {
     if (!scrolled || !grid)
         return;
-    wxWindowUpdateLocker frozen(this);
+    // Not frozen: nothing here paints (the toolkit paints when the event
+    // loop runs again), and freezing the list freezes each of its cells.
     const int clientWidth = scrolled->GetClientSize().x;
     scrolled->Layout();
     scrolled->FitInside();

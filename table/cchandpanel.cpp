@@ -226,7 +226,7 @@ void CCTitlePanel::Paint(wxDC& dc)
     seat = seat.Left(1);
     const wxSize seatExtent = mdc.GetTextExtent(seat);
     mdc.SetTextForeground(*wxBLACK);
-    mdc.DrawText(seat, ((h - seatExtent.x) >> 1) + (h < 18 ? 1 : 0), (h - seatExtent.y) >> 1);
+    tabledraw::DrawText(mdc, seat, ((h - seatExtent.x) >> 1) + (h < 18 ? 1 : 0), (h - seatExtent.y) >> 1);
 
     // Name area.
     const wxColour turn = owner->GetTurnColour();
@@ -236,7 +236,7 @@ void CCTitlePanel::Paint(wxDC& dc)
     mdc.SetTextForeground(owner->GetCaptionTextColour());
     const int x = static_cast<int>(h * 1.33);
     const wxSize extent = mdc.GetTextExtent(text);
-    mdc.DrawText(text, x, (h - extent.y) >> 1);
+    tabledraw::DrawText(mdc, text, x, (h - extent.y) >> 1);
     const int fade = static_cast<int>(h * 1.5);
     if (extent.x + 2 > w - x && fade < w && h > 2)
         mdc.DrawBitmap(Fade(turn, fade, h - 2), w - fade - 1, 1, true);

@@ -109,6 +109,17 @@ void DGCardPanel::Paint(wxDC& dc)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
+    // A cell shows the same pixels while its text, state, colours and font
+    // stay: a repaint of the hand copies them.
+    wxString key;
+    key << GetText() << '|' << CellFont(GetParent()).GetNativeFontInfoDesc() << '|' << backShown << card.played
+        << highlighted << '|' << GetForegroundColour().GetRGBA() << '|' << GetBackgroundColour().GetRGBA();
+    picture.Paint(dc, size, tabledraw::Scale(dc), key, [this](wxDC& cell) { PaintCell(cell); });
+}
+
+void DGCardPanel::PaintCell(wxDC& dc)
+{
+    const wxSize size = GetClientSize();
     const wxColour foreground = GetForegroundColour();
     const wxColour background = GetBackgroundColour();
     const double s = tabledraw::Scale(dc);
@@ -139,6 +150,6 @@ void DGCardPanel::Paint(wxDC& dc)
     }
     if (!measured.text.empty()) {
         dc.SetTextForeground(card.played ? HighlightColour() : foreground);
-        dc.DrawText(measured.text, (size.x - measured.extent.x) / 2, (size.y - half - w.y) / 2);
+        tabledraw::DrawText(dc, measured.text, (size.x - measured.extent.x) / 2, (size.y - half - w.y) / 2);
     }
 }

@@ -4,6 +4,7 @@
 // panel with no card can show a dash (the hand's mark of a void); a panel
 // with its back shown is an empty cell.
 #include "table/cardpanel.h"
+#include "table/tabledrawing.h"
 
 #include <wx/font.h>
 
@@ -37,7 +38,10 @@ private:
         wxSize extent;  // of the text
     };
     const Metrics& MetricsFor(wxDC& dc);
+    // Draws the cell; Paint copies it from the kept picture.
+    void PaintCell(wxDC& dc);
 
     bool showDash = false;
     Metrics metrics;
+    tabledraw::KeptPicture picture;
 };

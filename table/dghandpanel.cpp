@@ -183,6 +183,22 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
+    // The box and its caption show the same pixels while what they show
+    // stays: a repaint of the hand copies them.
+    const wxColour fill = background.IsOk() ? background : GetParent()->GetBackgroundColour();
+    wxString key;
+    key << rowHeight << '|' << tabledraw::DisplayScale() << '|' << fill.GetRGBA() << '|'
+        << handrules::SeatBoxColour(vulnerable).GetRGBA() << '|' << GetTurnColour().GetRGBA() << '|'
+        << GetCaptionTextColour().GetRGBA() << '|' << GetFont().GetNativeFontInfoDesc() << '|'
+        << (language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString())) << '|'
+        << (controller && bitmaps) << (controller && bitmaps && IsPairFixed()) << (controller && bitmaps && PlaysOwnCard())
+        << '|' << GetCaptionText();
+    titlePicture.Paint(dc, size, dc.GetContentScaleFactor(), key, [this](wxDC& box) { DrawTitle(box); });
+}
+
+void DGHandPanel::DrawTitle(wxDC& dc)
+{
+    const wxSize size = GetClientSize();
     const int W = size.x;
     const int H = size.y;
     const int r = rowHeight > 0 ? rowHeight : std::max(1, (H - 5) / 5);
@@ -225,13 +241,13 @@ void DGHandPanel::DrawCaptionText(wxDC& dc, int c, int r, int W)
     seat = seat.Left(1);
     const wxSize seatExtent = dc.GetTextExtent(seat);
     dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(seat, (c - seatExtent.x) / 2 + (rowHeight < 18 ? 1 : 0), (r - seatExtent.y) / 2);
+    tabledraw::DrawText(dc, seat, (c - seatExtent.x) / 2 + (rowHeight < 18 ? 1 : 0), (r - seatExtent.y) / 2);
 
     const int x = static_cast<int>(c + display * 4.0);
     const wxString text = GetCaptionText();
     const wxSize extent = dc.GetTextExtent(text);
     dc.SetTextForeground(GetCaptionTextColour());
-    dc.DrawText(text, x, (r - extent.y) / 2);
+    tabledraw::DrawText(dc, text, x, (r - extent.y) / 2);
     const int fade = static_cast<int>(c * 1.5);
     if (extent.x + 2 > W - x && fade < W && r > 2) {
         wxImage image(fade, r - 2);

@@ -6,6 +6,7 @@
 // itself; DGTitlePanel is only an invisible stand-in for the caption window.
 // The played-board view uses it too, made with the default constructor.
 #include "table/handpanel.h"
+#include "table/tabledrawing.h"
 #include "table/titlepanel.h"
 
 class DGCardPanel;
@@ -48,12 +49,16 @@ protected:
 
 private:
     void DrawCaptionText(wxDC& dc, int c, int r, int w);
+    // Draws the box and its caption; PaintTitle copies them from the kept
+    // picture.
+    void DrawTitle(wxDC& dc);
 
     wxFlexGridSizer* grid = nullptr;
     wxSizerItem* captionSpacer = nullptr;
     int rowHeight = 0;
     std::array<SymbolPanel*, 4> symbols{};
     std::array<DGCardPanel*, 4> voids{};
+    tabledraw::KeptPicture titlePicture;
 };
 
 // The diagram hand's caption window: hidden, sized to the caption row, draws

@@ -89,7 +89,7 @@ void DGPlayPanel::Paint(wxDC& dc)
             const int y = at.y + cell.y / 2 - shown.GetLogicalHeight() / 2;
             mdc.DrawBitmap(shown, at.x + cell.x / 2 - 3 - points, y, true);
             mdc.SetTextForeground(*wxBLACK);
-            mdc.DrawText(rank, at.x + cell.x / 2 + 3, y);
+            tabledraw::DrawText(mdc, rank, at.x + cell.x / 2 + 3, y);
         } else {
             const wxString suit = language ? wxString::FromUTF8(language->GetSuitText(card.suit, false))
                                            : wxString("CDHS").Mid(card.suit - 1, 1);
@@ -99,11 +99,11 @@ void DGPlayPanel::Paint(wxDC& dc)
             const wxSize text = mdc.GetTextExtent(suit + rank);
             const int y = at.y + cell.y / 2 - ((text.y + 1 - static_cast<int>(-0.5 * s)) >> 1);
             mdc.SetTextForeground(GetSuitColourOn(card.suit, *wxWHITE));
-            mdc.DrawText(suit, at.x + cell.x / 2 - 1 - text.x / 2, y);
+            tabledraw::DrawText(mdc, suit, at.x + cell.x / 2 - 1 - text.x / 2, y);
             const int suitWidth = mdc.GetTextExtent(suit).x;
             mdc.SetFont(GetFont());
             mdc.SetTextForeground(*wxBLACK);
-            mdc.DrawText(rank, at.x + cell.x / 2 - text.x / 2 + suitWidth, y);
+            tabledraw::DrawText(mdc, rank, at.x + cell.x / 2 - text.x / 2 + suitWidth, y);
         }
     }
 }

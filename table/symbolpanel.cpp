@@ -71,6 +71,6 @@ void SymbolPanel::Draw(wxDC& dc)
         light.SetNumericWeight(300);
         mdc.SetFont(light);
         mdc.SetTextForeground(symbol <= 4 ? GetSuitColourOn(symbol, background) : *wxBLACK);
-        mdc.DrawText(text, (size.x - w.x) / 2, (size.y - static_cast<int>(s * 0.5) - w.y) / 2);
+        tabledraw::DrawText(mdc, text, (size.x - w.x) / 2, (size.y - static_cast<int>(s * 0.5) - w.y) / 2);
     }
 }

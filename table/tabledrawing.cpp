@@ -6,6 +6,7 @@
 #include "app/language.h"
 
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 
 namespace tabledraw {
 
@@ -87,6 +88,33 @@ PaintBuffer::~PaintBuffer()
     dc.SetBrush(wxNullBrush);
     dc.SelectObject(wxNullBitmap);
     target.DrawBitmap(bitmap, 0, 0, false);
+}
+
+void DrawText(wxDC& dc, const wxString& text, int x, int y)
+{
+    wxGraphicsContext* graphics = dc.GetGraphicsContext();
+    if (graphics && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && text.find('\n') == wxString::npos) {
+        if (!text.empty()) graphics->DrawText(text, x, y);
+        return;
+    }
+    dc.DrawText(text, x, y);
+}
+
+void KeptPicture::Paint(wxDC& dc, const wxSize& size, double scale, const wxString& key,
+                        const std::function<void(wxDC&)>& draw)
+{
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    if (!bitmap.IsOk() || bitmap.GetLogicalSize() != size || bitmap.GetScaleFactor() != scale || drawnKey != key) {
+        bitmap.CreateWithDIPSize(size, scale);
+        wxMemoryDC picture(bitmap);
+        draw(picture);
+        picture.SetPen(wxNullPen);
+        picture.SetBrush(wxNullBrush);
+        picture.SelectObject(wxNullBitmap);
+        drawnKey = key;
+    }
+    dc.DrawBitmap(bitmap, 0, 0, false);
 }
 
 }  // namespace tabledraw

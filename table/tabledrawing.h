@@ -10,6 +10,8 @@
 #include <wx/dcmemory.h>
 #include <wx/gdicmn.h>
 
+#include <functional>
+
 namespace tabledraw {
 
 // The display scale when the settings' high-resolution mode is in effect,
@@ -46,6 +48,25 @@ public:
 private:
     wxDC& target;
     wxBitmap bitmap;
+};
+
+// Draws a line of text like wxDC::DrawText, without measuring it: the
+// device context of the toolkit measures every text it draws to keep a
+// bounding box that the table never asks for.
+void DrawText(wxDC& dc, const wxString& text, int x, int y);
+
+// A picture kept while what it shows stays the same: Paint copies it to a
+// device context and draws it again (with `draw`, on a device context of
+// the picture with its origin at the top left) only when its size, scale or
+// key changed. The key names everything the drawing depends on.
+class KeptPicture {
+public:
+    void Paint(wxDC& dc, const wxSize& size, double scale, const wxString& key,
+               const std::function<void(wxDC&)>& draw);
+
+private:
+    wxBitmap bitmap;
+    wxString drawnKey;
 };
 
 }  // namespace tabledraw

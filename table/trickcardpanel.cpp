@@ -115,9 +115,9 @@ void TrickCardPanel::Paint(wxDC& dc)
             const int x = (size.x - (width + 1) - text.x) / 2;
             const int y = (size.y - text.y) / 2;
             mdc.DrawBitmap(shown, x, y, true);
-            mdc.DrawText(rank, x + width + 1, y);
+            tabledraw::DrawText(mdc, rank, x + width + 1, y);
         } else {
-            mdc.DrawText(rank, (size.x - text.x) / 2, (size.y - text.y) / 2);
+            tabledraw::DrawText(mdc, rank, (size.x - text.x) / 2, (size.y - text.y) / 2);
         }
     } else {
         const wxString text = card.IsCard() ? GetText() : wxString("-");
@@ -133,10 +133,10 @@ void TrickCardPanel::Paint(wxDC& dc)
             const wxString suit = language ? wxString::FromUTF8(language->GetSuitText(card.suit, false))
                                            : wxString("CDHS").Mid(card.suit - 1, 1);
             mdc.SetTextForeground(GetSuitColourOn(card.suit, background));
-            mdc.DrawText(suit, tx, ty);
+            tabledraw::DrawText(mdc, suit, tx, ty);
             tx += static_cast<int>(mdc.GetTextExtent(suit).x + s);
             mdc.SetTextForeground(foreground);
-            mdc.DrawText(language ? wxString::FromUTF8(language->GetRankLetter(card))
+            tabledraw::DrawText(mdc, language ? wxString::FromUTF8(language->GetRankLetter(card))
                                   : wxString(card.ToString().substr(1)),
                          tx, ty);
         }

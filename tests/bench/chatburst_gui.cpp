@@ -11,9 +11,14 @@
 //                  layout and repaint.
 // And one line arriving in a full chat (OneLineArrives) against the chat
 // rules for that line alone (RulesForOneLine).
+//
+// With --picture=DIR the program writes the screen after lines arrived one
+// by one to DIR/<scene>.png instead of measuring (to compare what is shown
+// before and after a change of the drawing). Runs on a display.
 #include "controls/richtextctrl.h"
 #include "mainwindow/chatrouting.h"
 #include "mainwindow/communicationpanel.h"
+#include "bench/benchpictures.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -49,7 +54,7 @@ std::vector<ChatLine> Burst(int count)
 struct Window {
     Window()
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1200, 400));
+        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1200, 400));
         panel = new CommunicationPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
         frame->Show();
         frame->Layout();
@@ -190,20 +195,85 @@ void BM_RulesForOneLine(benchmark::State& state)
 }
 BENCHMARK(BM_RulesForOneLine)->Unit(benchmark::kMicrosecond);
 
+// Lines arriving one at a time, each flushed and painted, as in
+// OneLineArrives.
+void ArriveOneByOne(Window& window, const std::vector<ChatLine>& lines)
+{
+    RichTextCtrl* output = window.panel->GetOutput();
+    for (const ChatLine& line : lines) {
+        window.ShowLines({line});
+        output->FlushLines();
+        output->Update();
+    }
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+}
+
+// Writes the screen with each scene to dir/<scene>.png.
+int TakePictures(const std::string& dir)
+{
+    int rc = 0;
+    auto shoot = [&rc, &dir](const char* name) {
+        Settle();
+        if (!benchpictures::ShootScreen(dir, name))
+            rc = 1;
+    };
+    const std::vector<ChatLine> lines = Burst(400);
+    {
+        // Following the bottom: 300 lines, then 25 one by one (two trims).
+        Window window;
+        window.ShowLines(std::vector<ChatLine>(lines.begin(), lines.begin() + 300));
+        window.panel->GetOutput()->FlushLines();
+        window.panel->GetOutput()->Update();
+        ArriveOneByOne(window, std::vector<ChatLine>(lines.begin() + 300, lines.begin() + 325));
+        shoot("chat-following");
+    }
+    {
+        // Scrolled away: the lines arrive while the user reads older ones.
+        Window window;
+        window.ShowLines(std::vector<ChatLine>(lines.begin(), lines.begin() + 300));
+        RichTextCtrl* output = window.panel->GetOutput();
+        output->FlushLines();
+        output->Update();
+        output->SetAutoScroll(false);
+        output->Scroll(0, output->GetScrollPos(wxVERTICAL) / 2);
+        output->Update();
+        ArriveOneByOne(window, std::vector<ChatLine>(lines.begin() + 300, lines.begin() + 325));
+        shoot("chat-scrolled-away");
+    }
+    {
+        // A short chat: the lines arrive below the others, no scrolling.
+        Window window;
+        ArriveOneByOne(window, std::vector<ChatLine>(lines.begin(), lines.begin() + 6));
+        shoot("chat-short");
+    }
+    return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const std::string pictureDir = benchpictures::TakePictureDir(argc, argv);
     wxApp::SetInstance(new BenchApp);
     int wxArgc = 1;
     if (!wxEntryStart(wxArgc, argv))
         return 2;
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int rc = 0;
+    if (!pictureDir.empty()) {
+        rc = TakePictures(pictureDir);
+    } else {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return 0;
+    return rc;
 }

@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/bitmaps.h"
+#include "bench/benchpictures.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -300,8 +301,7 @@ int TakePictures(const std::string& dir)
         RepaintTree(scene.panel);
         for (int i = 0; i < 5; ++i)
             wxTheApp->Yield(true);
-        const std::string file = dir + "/" + picture.name + ".png";
-        if (std::system(("import -window root '" + file + "'").c_str()) != 0)
+        if (!benchpictures::ShootScreen(dir, picture.name))
             rc = 1;
     }
     return rc;
@@ -323,16 +323,7 @@ int main(int argc, char** argv)
     setenv("HOME", dir, 1);
     setenv("XDG_CONFIG_HOME", (std::string(dir) + "/.config").c_str(), 1);
     setenv("NO_AT_BRIDGE", "1", 1);
-    std::string pictureDir;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--picture=", 10) == 0) {
-            pictureDir = argv[i] + 10;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    }
+    const std::string pictureDir = benchpictures::TakePictureDir(argc, argv);
     wxApp::SetInstance(new BenchApp);
     if (!wxEntryStart(argc, argv))
         return 2;
