@@ -7,7 +7,7 @@
 #include "model/clientuser.h"
 #include "model/conventioncard.h"
 #include "model/conventioncarddefaults.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/conventioncardservices.h"
 #include "protocol/coreservices.h"
 
@@ -79,7 +79,7 @@ void ServerRequest::ConventionCardPlay()
 {
     // The records start at the first field; a message without fields still
     // makes one call.
-    CCPlayControllerServices* controller = frame.GetCCPlayController();
+    CCPlayControllerServices* controller = routes.controllers.GetCCPlayController();
     do {
         const std::string owner = data.GetString();
         const int chair = data.GetInt();

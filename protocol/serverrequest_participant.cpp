@@ -10,7 +10,7 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/organisedplayservices.h"
@@ -54,7 +54,7 @@ void ServerRequest::TournamentParticipantListOld()
     std::vector<std::string> names;
     while (FieldsRemain(data))
         names.push_back(data.GetString());
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->setParticipantNames(tournamentId, names);
 }
 
@@ -76,7 +76,7 @@ void ServerRequest::ParticipantList()
         participant->size = static_cast<int>(participant->members.size());
         participants[participant->id] = participant;
     }
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->setParticipants(tournamentId, participants);
 }
 
@@ -105,7 +105,7 @@ void ServerRequest::ParticipantInfo()
         core.RaiseMessage("registeredPlayerNames too many");
         participant->registeredPlayerNames.clear();
     }
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->updateParticipant(participant);
     // The participant goes only to a participant request waiting under that
     // number: any other callback would take it for its own kind of payload.
@@ -137,7 +137,7 @@ void ServerRequest::TeamsMatchSetup()
             player = data.GetString();
         team->carryOver = data.GetInt();
     }
-    if (TeamsControllerServices* controller = frame.GetTeamsController())
+    if (TeamsControllerServices* controller = routes.controllers.GetTeamsController())
         controller->SetTeams(teams);
 }
 
@@ -147,7 +147,7 @@ void ServerRequest::TeamNames()
     data.GetString();  // not used
     const std::string first = data.GetString();
     const std::string second = data.GetString();
-    frame.TeamNames(first, second);
+    routes.results.TeamNames(first, second);
 }
 
 void ServerRequest::DirectorCall()
@@ -165,7 +165,7 @@ void ServerRequest::DirectorCall()
     call.received = std::chrono::duration_cast<std::chrono::seconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    frame.OnDirectorCall(call);
+    routes.table.OnDirectorCall(call);
 }
 
 void ServerRequest::DirectorMoved()
@@ -173,5 +173,5 @@ void ServerRequest::DirectorMoved()
     const std::string director = data.GetString();
     data.GetInt();  // not used
     const std::string table = data.GetString();
-    frame.OnDirectorMoved(director, table);
+    routes.table.OnDirectorMoved(director, table);
 }

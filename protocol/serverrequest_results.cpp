@@ -16,7 +16,7 @@
 #include "model/history.h"
 #include "model/matchresult.h"
 #include "model/serverlog.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/settingsservices.h"
@@ -107,7 +107,7 @@ void ServerRequest::BoardResult()
             if (withRoom)
                 record->room = data.GetInt();
         }
-        frame.UpdateBoardResult(*board);
+        routes.results.UpdateBoardResult(*board);
     });
 }
 
@@ -163,7 +163,7 @@ void ServerRequest::HistoryResult()
         if (user && !user->userName.empty() && board->GetCurrentHistory() == board->GetLiveHistory() &&
             std::find(std::begin(names), std::end(names), user->userName) != std::end(names))
             board->SetCurrentHistory(recordId);
-        frame.UpdateHistoryResult(*record, flag);
+        routes.results.UpdateHistoryResult(*record, flag);
     });
 }
 
@@ -173,7 +173,7 @@ void ServerRequest::HistoryByPlayername()
         const int boardId = data.GetInt();
         const std::string player = data.GetString();
         const int result = data.GetInt();
-        frame.OnHistoryByPlayer(boardId, player, result);
+        routes.results.OnHistoryByPlayer(boardId, player, result);
     });
 }
 
@@ -199,7 +199,7 @@ void ServerRequest::GamesPlayedResult()
     } else {
         result->matchTotalsPresent = false;
     }
-    frame.ShowGamesPlayed(result);
+    routes.results.ShowGamesPlayed(result);
 }
 
 void ServerRequest::BoardErase()
@@ -209,7 +209,7 @@ void ServerRequest::BoardErase()
     if (!store)
         return;
     if (std::shared_ptr<CBoard> board = store->FindBoard(boardId))
-        frame.EraseBoard(*board);
+        routes.results.EraseBoard(*board);
 }
 
 void ServerRequest::HistoryErase()
@@ -223,7 +223,7 @@ void ServerRequest::HistoryErase()
         return;
     const int recordId = data.GetInt();
     if (CHistory* record = board->FindHistory(recordId))
-        frame.EraseHistory(*record);
+        routes.results.EraseHistory(*record);
 }
 
 void ServerRequest::Log()
@@ -246,6 +246,6 @@ void ServerRequest::Log()
             core.Print("ServerRequest::Log(): no log request " + std::to_string(sequence) + " is waiting, log dropped");
         return;
     }
-    if (ServerLogControllerServices* controller = frame.GetServerLogController())
+    if (ServerLogControllerServices* controller = routes.controllers.GetServerLogController())
         controller->OnLogReceived(log);
 }

@@ -9,7 +9,7 @@
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/tournament.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
@@ -167,7 +167,7 @@ void ServerRequest::TournamentParameters()
                    &Tournament::secondsPerRound, &Tournament::startTime, &Tournament::minLevel,
                    &Tournament::maxLevel, &Tournament::serverValueA, &Tournament::nextRoundCriterion,
                    &Tournament::twoHalves, &Tournament::secondHalf);
-        frame.UpdateTournamentControls();
+        routes.activities.UpdateTournamentControls();
     });
 }
 
@@ -181,7 +181,7 @@ void ServerRequest::TournamentStatus()
         const int detail = data.GetIntOr(0);
         t->status = status;
         t->nextRoundCriterion = detail;
-        frame.UpdateTournamentControls();
+        routes.activities.UpdateTournamentControls();
     });
 }
 
@@ -195,7 +195,7 @@ void ServerRequest::TournamentParticipate()
     std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
     if (!t)
         return;
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->onParticipate(t, mode);
 }
 
@@ -228,7 +228,7 @@ void ServerRequest::TournamentRegistrationState()
     if (!t)
         return;
     t->SetRegistration(registration);
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->updateRegistration(t);
 }
 
@@ -263,7 +263,7 @@ void ServerRequest::TournamentPartnershipRequest()
     t->startTime = start;
     t->feeMembers = feeMembers;
     t->feeGuests = feeGuests;
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->onPartnershipRequest(t, invitation);
 }
 
@@ -289,6 +289,6 @@ void ServerRequest::TournamentPartnershipResponse()
     t->feeMembers = feeMembers;
     if (hasGuestFee)
         t->feeGuests = feeGuests;
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
+    if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
         controller->onPartnershipResponse(t, partner, answer);
 }

@@ -165,7 +165,7 @@ TEST_F(ClientFrameTest, EnteringAndLeavingATableTwice)
 
 TEST_F(ClientFrameTest, TeardownLeavesNoGlobalsOrObservers)
 {
-    frame->SitUser("bob", 2, true);
+    frame->GetRoutes()->table.SitUser("bob", 2, true);
     frame->Destroy();
     PumpEvents();
     EXPECT_EQ(nullptr, clientFrame);

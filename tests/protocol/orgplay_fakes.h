@@ -20,7 +20,7 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/conventioncardservices.h"
 #include "protocol/coreservices.h"
@@ -120,7 +120,14 @@ struct ServerLogController : ServerLogControllerServices {
     void OnLogReceived(std::shared_ptr<ServerLog> log) override { logs.push_back(log); }
 };
 
-struct Frame_ : ClientFrameServices {
+struct Frame_ : LinkServices,
+                WindowServices,
+                SessionServices,
+                NoticeServices,
+                ActivityServices,
+                TableServices,
+                ResultServices,
+                ControllerDirectory {
     std::vector<std::string> events;
     std::vector<std::string> systemMessages;
     std::vector<DirectorCall> directorCalls;
@@ -195,6 +202,16 @@ struct Frame_ : ClientFrameServices {
     void Attention(bool) override {}
     void FollowHyperlink(const std::string&) override {}
     void ShowBrowser(const std::string&) override {}
+    int ShowMessageBox(const std::string& text, int, int) override
+    {
+        SystemMessageBox(text);
+        return 16;
+    }
+    void ShowTournamentMessageBox(int, const std::string& text) override { SystemMessageBox(text); }
+    void RefreshWindow() override {}
+    void RaiseWindow() override {}
+    SoundService* GetSoundPlayer() override { return nullptr; }
+    ContactServices* GetContacts() override { return nullptr; }
     TableControllerServices* GetTableController() override { return withControllers ? &table : nullptr; }
     VoteControllerServices* GetVoteController() override { return nullptr; }
     UserLeaveOpinionServices* GetUserLeaveOpinionHandler() override { return nullptr; }

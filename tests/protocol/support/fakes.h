@@ -16,7 +16,7 @@
 #include "model/game.h"
 #include "model/table.h"
 #include "support/manualclock.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/clock.h"
 #include "protocol/contactservices.h"
 #include "protocol/conventioncardservices.h"
@@ -199,7 +199,14 @@ public:
 
 // The main window. Frames written are kept in `sent`; every other call is
 // recorded as one line in `calls` ("Name arg,arg").
-class FakeFrame : public ClientFrameServices {
+class FakeFrame : public LinkServices,
+                  public WindowServices,
+                  public SessionServices,
+                  public NoticeServices,
+                  public ActivityServices,
+                  public TableServices,
+                  public ResultServices,
+                  public ControllerDirectory {
 public:
     bool connected = true;
     bool busy = false;
@@ -287,6 +294,15 @@ public:
     void Attention(bool withSound) override { Record(std::string("Attention ") + (withSound ? "1" : "0")); }
     void FollowHyperlink(const std::string& address) override { Record("FollowHyperlink " + address); }
     void ShowBrowser(const std::string& address) override { Record("ShowBrowser " + address); }
+    int ShowMessageBox(const std::string& text, int, int) override
+    {
+        SystemMessageBox(text);
+        return 16;
+    }
+    void ShowTournamentMessageBox(int, const std::string& text) override { SystemMessageBox(text); }
+    void RefreshWindow() override {}
+    void RaiseWindow() override {}
+    SoundService* GetSoundPlayer() override { return nullptr; }
 
     TableControllerServices* GetTableController() override { return &tableController; }
     VoteControllerServices* GetVoteController() override { return &voteController; }
