@@ -290,7 +290,7 @@ void ClientFrame::Init()
 
     // 19. Second observer of the game, after the table controller.
     if (game)
-        gameSubscription = game->GetObservers()->Subscribe(this);
+        gameSubscription = game->GetObservers()->Subscribe(&routes->game);
 }
 
 void ClientFrame::CreateFrames()

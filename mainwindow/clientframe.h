@@ -100,7 +100,7 @@ class VugraphOperatorFrame;
 class TournamentDirectorFrame;
 class ContactsFrame;
 
-class ClientFrame : public wxFrame, public GameObserver, public MainWindowHost {
+class ClientFrame : public wxFrame, public MainWindowHost {
 public:
     enum {
         ID_FRAME = 1004,
@@ -307,16 +307,6 @@ public:
     // ---- a denied permission explained (clientframe_notices.cpp) ----------
     void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent = nullptr);
 
-    // ---- game observer (second after the table controller) ----------------
-    void OnNewBoard() override;
-    void OnBid(const Bid& bid, const Chair& chair) override;
-    void OnCardPlayed(const Card& card, const Chair& chair) override;
-    void OnUndo() override;
-    void OnBoardEnding() override;
-    void OnGameReset() override;
-    void OnGamePaused() override;
-    void OnGameResumed() override;
-
     // ---- members others read ------------------------------------------------
     ServerRequest* GetServerRequest() const { return serverRequest; }
     ServerCommand* GetServerCommand() const { return serverCommandOwned; }
@@ -471,7 +461,7 @@ protected:
 
     // Not in the description, but needed by the code around it.
     std::unique_ptr<ClientFrameLobby> lobbyHost;  // what the lobby's windows call
-    Subscription gameSubscription;                // second after the table controller
+    Subscription gameSubscription;                // the routes' game reactions, second after the table controller
     ServerCommand* serverCommandOwned = nullptr;
     wxBoxSizer* mainSizer = nullptr;
     bool storedGeometry = false;
@@ -502,6 +492,7 @@ private:
     friend class TableReactions;
     friend class ResultReactions;
     friend class ClientFrameControllers;
+    friend class GameReactions;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -3,18 +3,19 @@
 // owns one object per route of protocol/messageroutes.h: the window's own
 // part (connection, menus and panes, log-on, notices) and the features'
 // reactions (activities, the table, the results) with the directory of the
-// features' controllers. The main window makes it before the receiver and
+// features' controllers, and the table side's reactions to the game. The main window makes it before the receiver and
 // the sender, and it outlives them.
 #include "mainwindow/activityreactions.h"
 #include "mainwindow/clientframecontrollers.h"
 #include "mainwindow/clientframeprotocol.h"
+#include "mainwindow/gamereactions.h"
 #include "mainwindow/resultreactions.h"
 #include "mainwindow/tablereactions.h"
 #include "protocol/messageroutes.h"
 
 struct ClientFrameRoutes {
     explicit ClientFrameRoutes(ClientFrame& frame)
-        : own(frame), activities(frame), table(frame), results(frame), controllers(frame)
+        : own(frame), activities(frame), table(frame), results(frame), controllers(frame), game(frame)
     {
     }
 
@@ -25,4 +26,6 @@ struct ClientFrameRoutes {
     TableReactions table;
     ResultReactions results;
     ClientFrameControllers controllers;
+    // The second observer of the game (after the table controller).
+    GameReactions game;
 };

@@ -111,7 +111,7 @@ TEST_F(Reactions, NewBoardShowsTheAuctionToPlayersAndSpectatorsOnly)
         core.user.chair = Chair(c.chair);
         panel->ShowBidding(!c.shown);
         Bar()->Check(MENU_SHOW_BIDDING, !c.shown);
-        frame->OnNewBoard();
+        frame->GetRoutes()->game.OnNewBoard();
         EXPECT_EQ(c.shown, panel->IsBiddingShown());
         EXPECT_EQ(c.shown, Bar()->IsChecked(MENU_SHOW_BIDDING));
     }
@@ -120,7 +120,7 @@ TEST_F(Reactions, NewBoardShowsTheAuctionToPlayersAndSpectatorsOnly)
     core.game.Setup(1, 1, 1, Chair(0), 1, Deal());  // the auction runs: hiding it is refused
     panel->ShowBidding(true);
     Bar()->Check(MENU_SHOW_BIDDING, true);
-    frame->OnNewBoard();
+    frame->GetRoutes()->game.OnNewBoard();
     EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Reactions, GameResetHidesTheAuctionAndClearsTheTrickItems)
     Bar()->Enable(MENU_SHOW_BIDDING, true);
     Bar()->Check(MENU_SHOW_BIDDING, true);
     Bar()->Check(MENU_LAST_TRICK, true);
-    frame->OnGameReset();
+    frame->GetRoutes()->game.OnGameReset();
     EXPECT_FALSE(panel->IsBiddingShown());
     EXPECT_FALSE(Bar()->IsChecked(MENU_SHOW_BIDDING));
     EXPECT_FALSE(Bar()->IsEnabled(MENU_SHOW_BIDDING));
@@ -141,7 +141,7 @@ TEST_F(Reactions, UndoOfEveryTrickShowsTheAuctionAgain)
 {
     panel->ShowBidding(false);
     panel->ShowTricks(true);
-    frame->OnUndo();  // no board: no trick is complete
+    frame->GetRoutes()->game.OnUndo();  // no board: no trick is complete
     EXPECT_TRUE(panel->IsBiddingShown());
     EXPECT_FALSE(panel->AreTricksShown());
     EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
@@ -151,7 +151,7 @@ TEST_F(Reactions, BoardEndingRemembersTheBoardForItsResultLine)
 {
     core.game.Setup(41, 1, 7, Chair(0), 1, Deal());
     ASSERT_NE(nullptr, core.game.GetBoard());
-    frame->OnBoardEnding();
+    frame->GetRoutes()->game.OnBoardEnding();
     EXPECT_EQ(41, frame->GetEndingBoard());
 }
 
@@ -296,12 +296,12 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     board->scoring = 1;
     CHistory& game = *board->GetOrCreateHistory(1);
     game.scoreStatus = SCORE_CANCELLED;
-    frame->OnBoardEnding();  // no board in the game: nothing remembered
+    frame->GetRoutes()->game.OnBoardEnding();  // no board in the game: nothing remembered
     EXPECT_EQ(-1, frame->GetEndingBoard());
 
     // The result line of a dropped board, once.
     core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
-    frame->OnBoardEnding();
+    frame->GetRoutes()->game.OnBoardEnding();
     NewLines();
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
@@ -553,7 +553,7 @@ TEST_F(Reactions, BoardResultLines)
         game.resultNS = c.scoring == 1 ? 5512 : 5;
         game.resultEW = -99;
         core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
-        frame->OnBoardEnding();
+        frame->GetRoutes()->game.OnBoardEnding();
         NewLines();
         frame->GetRoutes()->results.ShowBoardResult(game);
         const wxString line = NewLines();
