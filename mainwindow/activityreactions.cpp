@@ -58,7 +58,7 @@ void ActivityReactions::SetActivity(const ActivityProcess& activity)
         config->activityListed = activity.listed;
         for (int i = 0; i < 3; ++i)
             config->activityStatistics[i] = activity.statistics[i];
-        ActivityProcess* record = frame.services.GetActivityProcess();
+        ActivityProcess* record = core.GetActivityProcess();
         // Table numbers are reused across activities.
         if (frame.teamsController)
             frame.teamsController->ClearRecords();
@@ -92,7 +92,7 @@ void ActivityReactions::ActivityChangeEnd(const ActivityProcess&)
     int& pendingTable = frame.pendingTable;
     int& pendingActivity = frame.pendingActivity;
     if (pendingTable != -1 && pendingTable != LOBBY_TABLE && config && pendingActivity == config->activityId) {
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = core.GetUser();
         const UserPermission permission = user ? user->GetPermission(PERMISSION_JOIN_TABLE) : UserPermission();
         if (permission.allowed) {
             if (serverCommand)
@@ -126,7 +126,7 @@ wxString ActivityReactions::ActivityTimerLabel(int kind) const
     case 1:
         return Tr("TIMER_LABEL_TOURNAMENT_START");
     case 2: {
-        const Tournament* tournament = frame.services.GetCurrentTournament();
+        const Tournament* tournament = core.GetCurrentTournament();
         if (!tournament)
             return wxString();
         const std::string round = std::to_string(tournament->currentRound) + "/" + std::to_string(tournament->rounds);
@@ -158,7 +158,7 @@ void ActivityReactions::SetActivityTimer(int kind, int seconds)
 
 void ActivityReactions::LevelUpdate(int level, int kind, int boards, int average, bool silent)
 {
-    ClientUser* user = frame.GetUser();
+    ClientUser* user = core.GetUser();
     if (!user)
         return;
     const int previous = user->GetLevel(kind);
@@ -179,7 +179,7 @@ void ActivityReactions::LevelUpdate(int level, int kind, int boards, int average
 
 void ActivityReactions::UserParameters()
 {
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     if (!user)
         return;
     frame.ShowVugraphOperatorFrame(user->actForOthersRight);
@@ -198,7 +198,7 @@ void ActivityReactions::HandlePermissionDenied(const UserPermission& permission)
 void ActivityReactions::UpdateTournamentControls()
 {
     Err::Guard("ClientFrame::UpdateTournamentControls()", [&] {
-        Tournament* tournament = frame.services.GetCurrentTournament();
+        Tournament* tournament = core.GetCurrentTournament();
         if (!tournament)
             return;
         TablesFrame* tablesFrame = frame.tablesFrame;
@@ -207,7 +207,7 @@ void ActivityReactions::UpdateTournamentControls()
         frame.EnableMenuItem(MENU_SERVE, false);
         frame.EnableMenuItem(MENU_TOURNAMENT_INFO, true);
         bool& freeSeating = frame.freeSeating;
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = core.GetUser();
         if (user && user->chair.isPlayer()) {
             if (tournament->status >= 1 && tournament->status <= 3)
                 freeSeating = false;

@@ -15,10 +15,11 @@
 #include <wx/string.h>
 
 class ClientFrame;
+class CoreServices;
 
 class ActivityReactions : public ActivityServices {
 public:
-    explicit ActivityReactions(ClientFrame& frame) : frame(frame) {}
+    ActivityReactions(ClientFrame& frame, CoreServices& core) : frame(frame), core(core) {}
 
     void ActivityChangeStart(const ActivityProcess& activity) override;
     void ActivityChangeEnd(const ActivityProcess& activity) override;
@@ -36,4 +37,5 @@ public:
 
 private:
     ClientFrame& frame;
+    CoreServices& core;  // the logged-in user, the game, the activity
 };

@@ -157,7 +157,7 @@ void ClientFrame::Init()
     soundPlayer = new SoundPlayer(SoundFolder().utf8_string());
 
     // 2. Receiver, sender, chat handler and controllers.
-    routes = std::make_unique<ClientFrameRoutes>(*this);
+    routes = std::make_unique<ClientFrameRoutes>(*this, services);
     CConfig* settings = config;
     serverRequest = new ServerRequest(services, routes->Routes(), *settings, *clock);
     serverCommandOwned = new ServerCommand(services, routes->Routes(), *settings, *clock);

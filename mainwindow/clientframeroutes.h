@@ -14,8 +14,9 @@
 #include "protocol/messageroutes.h"
 
 struct ClientFrameRoutes {
-    explicit ClientFrameRoutes(ClientFrame& frame)
-        : own(frame), activities(frame), table(frame), results(frame), controllers(frame), game(frame)
+    ClientFrameRoutes(ClientFrame& frame, CoreServices& core)
+        : own(frame), activities(frame, core), table(frame, core), results(frame, core), controllers(frame),
+          game(frame, core)
     {
     }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "protocol/coreservices.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/menustate.h"
 #include "model/board.h"
@@ -26,7 +27,7 @@ void GameReactions::OnNewBoard()
     frame.EnableMenuItem(MENU_SHOW_BIDDING, true);
     frame.UpdateControls(false);
     TablePanel* panel = PanelOf(frame.tableController);
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     if (panel && user) {
         const int chair = user->chair.GetValue();
         const bool show = user->chair.isPlayer() || chair == Chair::SPECTATOR;
@@ -44,7 +45,7 @@ void GameReactions::OnBid(const Bid& call, const Chair& chair)
 
 void GameReactions::OnCardPlayed(const Card&, const Chair&)
 {
-    Game* game = frame.GetGame();
+    Game* game = core.GetGame();
     const CHistory* history = game ? game->GetHistory() : nullptr;
     if (history && history->GetTricksPlayed() > 0 && frame.menu && !frame.menu->IsEnabled(MENU_LAST_TRICK))
         frame.EnableMenuItem(MENU_LAST_TRICK, true);
@@ -63,7 +64,7 @@ void GameReactions::OnCardPlayed(const Card&, const Chair&)
 
 void GameReactions::OnUndo()
 {
-    Game* game = frame.GetGame();
+    Game* game = core.GetGame();
     const CHistory* history = game ? game->GetHistory() : nullptr;
     TablePanel* panel = PanelOf(frame.tableController);
     if (panel && (!history || history->GetTricksPlayed() == 0)) {
@@ -76,7 +77,7 @@ void GameReactions::OnUndo()
 
 void GameReactions::OnBoardEnding()
 {
-    Game* game = frame.GetGame();
+    Game* game = core.GetGame();
     if (game && game->GetBoard())
         frame.endingBoard = game->GetBoard()->id;
 }

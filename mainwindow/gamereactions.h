@@ -12,10 +12,11 @@
 #include "model/gameobserver.h"
 
 class ClientFrame;
+class CoreServices;
 
 class GameReactions : public GameObserver {
 public:
-    explicit GameReactions(ClientFrame& frame) : frame(frame) {}
+    GameReactions(ClientFrame& frame, CoreServices& core) : frame(frame), core(core) {}
 
     void OnNewBoard() override;
     void OnBid(const Bid& call, const Chair& chair) override;
@@ -28,4 +29,5 @@ public:
 
 private:
     ClientFrame& frame;
+    CoreServices& core;  // the logged-in user, the game, the activity
 };

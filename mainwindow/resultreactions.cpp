@@ -22,7 +22,7 @@ void ResultReactions::UpdateBoardResult(const CBoard& board)
 {
     if (frame.boardResultFrame)
         frame.boardResultFrame->UpdateBoard(board);
-    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(frame.GetUser()) &&
+    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(core.GetUser()) &&
         frame.vugraphOperatorFrame)
         frame.vugraphOperatorFrame->OnBoardResult(board);
 }
@@ -33,7 +33,7 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
         frame.boardResultFrame->UpdateGame(game, updateOnly);
     const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;
     if (!updateOnly) {
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = core.GetUser();
         const int number = game.board ? game.board->number : 0;
         bool raise = !user || !user->directorRight;
         if (number == frame.requestedPlayedBoard && frame.requestedPlayedBoard != 0) {
@@ -44,7 +44,7 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
         if (!vugraph)
             ShowBoardResult(game);
     }
-    if (vugraph && MayOperateVugraph(frame.GetUser()) && frame.vugraphOperatorFrame)
+    if (vugraph && MayOperateVugraph(core.GetUser()) && frame.vugraphOperatorFrame)
         frame.vugraphOperatorFrame->OnGameResult(&game);
 }
 
@@ -52,7 +52,7 @@ void ResultReactions::EraseBoard(const CBoard& board)
 {
     if (frame.boardResultFrame)
         frame.boardResultFrame->RemoveBoard(board);
-    if (ActivityProcess* activity = frame.services.GetActivityProcess())
+    if (ActivityProcess* activity = core.GetActivityProcess())
         if (BoardStore* boards = activity->GetBoards())
             boards->RemoveBoard(board.id);
     if (frame.vugraphOperatorFrame)
@@ -101,7 +101,7 @@ void ResultReactions::ShowBoardResult(const CHistory& game)
         frame.SystemMessage(Tr("MSG_BOARD_CANCELLED", number));
         return;
     }
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     const Chair viewChair = board->GetPlayerChair(user ? user->userName : std::string());
     // The same texts as the detail page of the played board.
     const std::string contract = language ? gamedetail::ResultText(*language, game, viewChair) : std::string("?");

@@ -11,10 +11,11 @@
 #include "protocol/resultservices.h"
 
 class ClientFrame;
+class CoreServices;
 
 class ResultReactions : public ResultServices {
 public:
-    explicit ResultReactions(ClientFrame& frame) : frame(frame) {}
+    ResultReactions(ClientFrame& frame, CoreServices& core) : frame(frame), core(core) {}
 
     void UpdateBoardResult(const CBoard& board) override;
     void UpdateHistoryResult(const CHistory& history, bool updateOnly) override;
@@ -30,4 +31,5 @@ public:
 
 private:
     ClientFrame& frame;
+    CoreServices& core;  // the logged-in user, the game, the activity
 };

@@ -10,6 +10,7 @@
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/clientframe.h"
+#include "protocol/coreservices.h"
 #include "mainwindow/menustate.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activitytype.h"
@@ -57,7 +58,7 @@ void TableReactions::TableParameters()
         frame.userList->Update(frame.userMap);
     frame.UpdateControls(false);
     VugraphOperatorFrame* console = frame.vugraphOperatorFrame;
-    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(frame.GetUser()) && console) {
+    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(core.GetUser()) && console) {
         // The console enters results for the room of the operator's table.
         if (tableController)
             console->SetClosedRoom(!tableController->GetTable().open);
@@ -78,16 +79,16 @@ void TableReactions::JoinedTable()
         frame.teamsController->CloseAll();
     if (frame.tableController)
         frame.tableController->Reset();
-    SitUserAccount(frame.GetUser(), Chair::VISITOR);
+    SitUserAccount(core.GetUser(), Chair::VISITOR);
     frame.UpdateChatTargets();
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     if (user && user->directorRight && frame.tablesFrame)
         frame.tablesFrame->RequestRefresh();
 }
 
 void TableReactions::AddOwnUser()
 {
-    ClientUser* own = frame.GetUser();
+    ClientUser* own = core.GetUser();
     if (!own)
         return;
     const wxString name = wxString::FromUTF8(own->userName);
@@ -107,7 +108,7 @@ void TableReactions::SitUser(const std::string& utf8Name, int chair, int flag)
     if (found != users.end()) {
         user = found->second;
     } else {
-        ClientUser* own = frame.GetUser();
+        ClientUser* own = core.GetUser();
         if (own && wxString::FromUTF8(own->userName) == name)
             user = own;
         else
@@ -144,7 +145,7 @@ void TableReactions::RemoveUser(const std::string& utf8Name)
     if (frame.tableController)
         frame.tableController->RemovePlayer(user);
     users.erase(found);
-    if (user != frame.GetUser())
+    if (user != core.GetUser())
         delete user;
 }
 
@@ -152,7 +153,7 @@ void TableReactions::RemoveAllUsers()
 {
     if (frame.tableController)
         frame.tableController->ClearPlayers();
-    ClientUser* own = frame.GetUser();
+    ClientUser* own = core.GetUser();
     for (auto& entry : frame.userMap)
         if (entry.second != own)
             delete entry.second;
@@ -162,7 +163,7 @@ void TableReactions::RemoveAllUsers()
 void TableReactions::UserMoved()
 {
     frame.UpdateControls(false);
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     if (user && user->chair.isPlayer())
         frame.ShowPlayedCards(false);
 }
@@ -209,7 +210,7 @@ void TableReactions::OnVideoBridgeWarning(int mode, bool answerWanted)
         modeText = Text("VIDEO_MODE_PLAYERS_AND_SPECTATORS");
     else if (mode >= 4 && mode <= 7)
         modeText = Text("VIDEO_MODE_CAST");
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     const bool seated = user && user->chair.isPlayer();
     std::string text = Tr("DLG_VIDEO_WARNING", modeText).utf8_string();
     if (seated)
@@ -236,7 +237,7 @@ void TableReactions::OnDirectorCall(const DirectorCall& call)
 {
     const std::string& caller = call.caller;
     const std::string& table = call.table;
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     if (user && user->directorRight) {
         if (frame.soundPlayer)
             frame.soundPlayer->Play(SoundRole::Attention);  // "ding.wav"
@@ -303,7 +304,7 @@ void TableReactions::OnDirectorCall(const DirectorCall& call)
 void TableReactions::OnDirectorMoved(const std::string& director, const std::string& table)
 {
     frame.SystemMessage(Tr("TD_MOVED", director, table));
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = core.GetUser();
     if (user && user->directorRight && frame.tournamentDirectorFrame)
         frame.tournamentDirectorFrame->OnDirectorMoved(table, director);
 }

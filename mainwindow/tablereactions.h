@@ -11,6 +11,7 @@
 #include "protocol/tableservices.h"
 
 class ClientFrame;
+class CoreServices;
 class ClientUser;
 class User;
 
@@ -20,7 +21,7 @@ bool MayOperateVugraph(const ClientUser* user);
 
 class TableReactions : public TableServices {
 public:
-    explicit TableReactions(ClientFrame& frame) : frame(frame) {}
+    TableReactions(ClientFrame& frame, CoreServices& core) : frame(frame), core(core) {}
 
     void TableParameters() override;
     void UpdateTableUsers(int tableNumber, CommandData& reader) override;
@@ -45,4 +46,5 @@ public:
 
 private:
     ClientFrame& frame;
+    CoreServices& core;  // the logged-in user, the game, the activity
 };

@@ -33,7 +33,7 @@ public:
     virtual ChatHandlerServices* GetChatHandler() = 0;
     virtual CCPlayControllerServices* GetCCPlayController() = 0;
     // The contacts window.
-    virtual ContactServices* GetContacts() = 0;
+    virtual ContactServices* GetContacts() { return nullptr; }
     // The sound player.
-    virtual SoundService* GetSoundPlayer() = 0;
+    virtual SoundService* GetSoundPlayer() { return nullptr; }
 };

@@ -17,11 +17,16 @@ public:
     virtual void SystemMessageBox(const std::string& text) = 0;
     // Modal box over the main window with the given button and default-button
     // flags and an empty caption; returns the pressed button (Yes 2, OK 4,
-    // No 8, Cancel 16, also 16 when closed without a button).
-    virtual int ShowMessageBox(const std::string& text, int buttons, int defaultButtons) = 0;
+    // No 8, Cancel 16, also 16 when closed without a button). The default is
+    // the plainest safe one: the text in an OK box, answered as cancelled.
+    virtual int ShowMessageBox(const std::string& text, int buttons, int defaultButtons)
+    {
+        SystemMessageBox(text);
+        return 16;
+    }
     // Modal box, OK only, over the open information window of that tournament
     // (no parent when none is open).
-    virtual void ShowTournamentMessageBox(int tournamentId, const std::string& text) = 0;
+    virtual void ShowTournamentMessageBox(int tournamentId, const std::string& text) { SystemMessageBox(text); }
     // A link the user followed (our own pages in the web window).
     virtual void FollowHyperlink(const std::string& address) = 0;
     // A page the server asks to show.

@@ -18,9 +18,10 @@ public:
     // Asks for the user's attention after the current batch, with the
     // attention sound when asked.
     virtual void Attention(bool withSound) = 0;
-    // The frame refreshed without erasing its background.
-    virtual void RefreshWindow() = 0;
+    // The frame refreshed without erasing its background (nothing without a
+    // window).
+    virtual void RefreshWindow() {}
     // The desktop asked to mark the main window (it is not raised over the
-    // window the user works in).
-    virtual void RaiseWindow() = 0;
+    // window the user works in); nothing without a window.
+    virtual void RaiseWindow() {}
 };

@@ -202,16 +202,6 @@ struct Frame_ : LinkServices,
     void Attention(bool) override {}
     void FollowHyperlink(const std::string&) override {}
     void ShowBrowser(const std::string&) override {}
-    int ShowMessageBox(const std::string& text, int, int) override
-    {
-        SystemMessageBox(text);
-        return 16;
-    }
-    void ShowTournamentMessageBox(int, const std::string& text) override { SystemMessageBox(text); }
-    void RefreshWindow() override {}
-    void RaiseWindow() override {}
-    SoundService* GetSoundPlayer() override { return nullptr; }
-    ContactServices* GetContacts() override { return nullptr; }
     TableControllerServices* GetTableController() override { return withControllers ? &table : nullptr; }
     VoteControllerServices* GetVoteController() override { return nullptr; }
     UserLeaveOpinionServices* GetUserLeaveOpinionHandler() override { return nullptr; }

@@ -294,15 +294,6 @@ public:
     void Attention(bool withSound) override { Record(std::string("Attention ") + (withSound ? "1" : "0")); }
     void FollowHyperlink(const std::string& address) override { Record("FollowHyperlink " + address); }
     void ShowBrowser(const std::string& address) override { Record("ShowBrowser " + address); }
-    int ShowMessageBox(const std::string& text, int, int) override
-    {
-        SystemMessageBox(text);
-        return 16;
-    }
-    void ShowTournamentMessageBox(int, const std::string& text) override { SystemMessageBox(text); }
-    void RefreshWindow() override {}
-    void RaiseWindow() override {}
-    SoundService* GetSoundPlayer() override { return nullptr; }
 
     TableControllerServices* GetTableController() override { return &tableController; }
     VoteControllerServices* GetVoteController() override { return &voteController; }
