@@ -13,7 +13,7 @@
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/clientframelobby.h"
-#include "mainwindow/clientframeprotocol.h"
+#include "mainwindow/clientframeroutes.h"
 #include "mainwindow/clientframetable.h"
 #include "mainwindow/clientframeclaims.h"
 #include "table/claimcontroller.h"
@@ -157,10 +157,10 @@ void ClientFrame::Init()
     soundPlayer = new SoundPlayer(SoundFolder().utf8_string());
 
     // 2. Receiver, sender, chat handler and controllers.
-    protocol = std::make_unique<ClientFrameProtocol>(*this);
+    routes = std::make_unique<ClientFrameRoutes>(*this, services);
     CConfig* settings = config;
-    serverRequest = new ServerRequest(services, *protocol, *settings, *clock);
-    serverCommandOwned = new ServerCommand(services, *protocol, *settings, *clock);
+    serverRequest = new ServerRequest(services, routes->Routes(), *settings, *clock);
+    serverCommandOwned = new ServerCommand(services, routes->Routes(), *settings, *clock);
     serverCommand = serverCommandOwned;
     chatHandler = new ChatHandler(this);
     identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
@@ -290,7 +290,7 @@ void ClientFrame::Init()
 
     // 19. Second observer of the game, after the table controller.
     if (game)
-        gameSubscription = game->GetObservers()->Subscribe(this);
+        gameSubscription = game->GetObservers()->Subscribe(&routes->game);
 }
 
 void ClientFrame::CreateFrames()

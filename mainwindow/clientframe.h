@@ -20,14 +20,16 @@
 //                               server configuration, update notice
 //   clientframe_commands.cpp    the menu commands and the table and
 //                               activity actions behind them
-//   clientframe_reactions.cpp   reactions to the game and the table, the
-//                               deferred control update, forwarders to the
-//                               satellite windows
-//   clientframe_notices.cpp     server notices: levels, board results,
-//                               director calls, countdowns, video tables,
-//                               denied permissions, refused requests
-//   clientframe_users.cpp       the user map, the user list, the lobby's lists
-//   clientframeprotocol.cpp     what the protocol calls, forwarded here
+//   clientframe_reactions.cpp   reactions to the game, the deferred control
+//                               update, the table view's commands
+//   clientframe_notices.cpp     the explanation of a denied permission
+//   clientframe_users.cpp       the user list's events
+//   clientframeprotocol.cpp     the window's own routes: connection, menus
+//                               and panes, log-on, notices
+//
+// The server's messages for a feature go to that feature's reactions
+// (clientframeroutes.h: activityreactions, tablereactions, resultreactions),
+// not through this window.
 //
 // Everything runs on the GUI thread; nothing here is locked.
 #include "app/mainwindowhost.h"
@@ -60,7 +62,7 @@ struct UserPermission;
 class ClaimController;
 class ClientFrameClaims;
 class ClientFrameLobby;
-class ClientFrameProtocol;
+class ClientFrameRoutes;
 class ContactsHost;
 class ClientFrameTable;
 class ClientUser;
@@ -98,7 +100,7 @@ class VugraphOperatorFrame;
 class TournamentDirectorFrame;
 class ContactsFrame;
 
-class ClientFrame : public wxFrame, public GameObserver, public MainWindowHost {
+class ClientFrame : public wxFrame, public MainWindowHost {
 public:
     enum {
         ID_FRAME = 1004,
@@ -300,64 +302,19 @@ public:
     void ShowTricks(bool allow);
     void ShowPreviousTrick(bool show);
     void ShowPlayedCards(bool show);
-    // Table and activity.
-    void JoinedTable();
+    // The table view emptied (off-line or back in the lobby).
     void ResetTable();
-    void UserMoved();
-    void UpdateTurn();
-    void TableParameters();
-    void UserParameters();
-    void SetActivity(const ActivityProcess& activity);
-    void ActivityChangeEnd();
-    void OnActivityList();
-    void UpdateTournamentControls();
-    // Forwarders to the satellite windows.
     void DisplayChat(int kind, const wxString& header, const wxString& text);
-    void EraseBoard(const CBoard& board);
-    void EraseHistory(const CHistory& game);
-    void OnHistoryByPlayer(int boardId, const wxString& player, int result);
-    void TeamNames(const wxString& first, const wxString& second);
-    void UpdateBoardResult(const CBoard& board);
-    void UpdateHistoryResult(const CHistory& game, bool updateOnly);
-    void ShowGamesPlayed(std::shared_ptr<MatchResult> result);
-    // Enters a user into the user map (found or made), seated at the chair.
-    void SitUser(const wxString& name, int chair, bool connected);
-    void SitUserAccount(User* user, int chair);
-    void RemoveAllUsers();
     int GetEndingBoard() const { return endingBoard; }
 
-    // ---- server notices (clientframe_notices.cpp) --------------------------
-    void LevelUpdate(int level, int kind, int boards, int average, bool silent);
-    void ShowBoardResult(const CHistory& game);
-    void OnDirectorCall(const DirectorCall& call);
-    void OnDirectorMoved(const wxString& director, const wxString& table);
-    void SetActivityTimer(int kind, int seconds);
-    void OnVideoBridgeWarning(int mode, bool answerWanted);
+    // ---- a denied permission explained (clientframe_notices.cpp) ----------
     void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent = nullptr);
-    void Abort();
-    // The label of a countdown of that kind (empty when it has none).
-    wxString ActivityTimerLabel(int kind) const;
-
-    // ---- user map and lobby lists (clientframe_users.cpp) -----------------
-    void AddOwnUser();
-    void RemoveUser(const wxString& name);
-    void UpdateUserList();
-    void UpdateTableUsers(int tableNumber, CommandData& fields);
-
-    // ---- game observer (second after the table controller) ----------------
-    void OnNewBoard() override;
-    void OnBid(const Bid& bid, const Chair& chair) override;
-    void OnCardPlayed(const Card& card, const Chair& chair) override;
-    void OnUndo() override;
-    void OnBoardEnding() override;
-    void OnGameReset() override;
-    void OnGamePaused() override;
-    void OnGameResumed() override;
 
     // ---- members others read ------------------------------------------------
     ServerRequest* GetServerRequest() const { return serverRequest; }
     ServerCommand* GetServerCommand() const { return serverCommandOwned; }
-    ClientFrameProtocol* GetProtocol() const { return protocol.get(); }
+    // Where the server's messages go (the receiver's and the sender's routes).
+    ClientFrameRoutes* GetRoutes() const { return routes.get(); }
     CoreServices& GetServices() const { return services; }
     ClientUser* GetUser() const;
     Game* GetGame() const;
@@ -436,7 +393,7 @@ protected:
     CoreServices& services;
     std::unique_ptr<Clock> ownedClock;
     Clock* clock = nullptr;
-    std::unique_ptr<ClientFrameProtocol> protocol;
+    std::unique_ptr<ClientFrameRoutes> routes;
     std::unique_ptr<ClientFrameTable> tableHost;  // what the table needs of the window
 
     // Members in the order of the main window's description.
@@ -507,7 +464,7 @@ protected:
 
     // Not in the description, but needed by the code around it.
     std::unique_ptr<ClientFrameLobby> lobbyHost;  // what the lobby's windows call
-    Subscription gameSubscription;                // second after the table controller
+    Subscription gameSubscription;                // the routes' game reactions, second after the table controller
     ServerCommand* serverCommandOwned = nullptr;
     wxBoxSizer* mainSizer = nullptr;
     bool storedGeometry = false;
@@ -532,6 +489,14 @@ protected:
     wxString lastSaveFocusName;
 
 private:
+    // The features' reactions to the server's messages work on the parts
+    // this window holds for them.
+    friend class ActivityReactions;
+    friend class TableReactions;
+    friend class ResultReactions;
+    friend class ClientFrameControllers;
+    friend class GameReactions;
+
     wxDECLARE_EVENT_TABLE();
 };
 

@@ -3,6 +3,7 @@
 // last card, the user's connection state, and the recovery from a lost or
 // failed connection (automatic reconnect, or the club's next host).
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 #include "model/activitytype.h"
 
 #include "app/club.h"
@@ -458,7 +459,8 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
         }
         if (tableController)
             tableController->ClearPlayers();
-        RemoveAllUsers();
+        if (routes)
+            routes->table.RemoveAllUsers();
         if (socket && socket->IsConnected())
             socket->Close();
         SetBusy(false);

@@ -5,6 +5,7 @@
 // connection is dropped. Addresses that come with a refusal or an update
 // notice open only when they are web pages (see browserlink.h).
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 
 #include "app/bitmaps.h"
 #include "app/config.h"
@@ -390,7 +391,8 @@ void ClientFrame::LoginSucces(int result)
     wxString ownName = user ? wxString::FromUTF8(user->userName) : wxString();
     if (ownName.empty())
         ownName = wxString::FromUTF8(config->account.userName);
-    SitUser(ownName, Chair::VISITOR, true);
+    if (routes)
+        routes->table.SitUser(ownName.utf8_string(), Chair::VISITOR, 1);
     if (user)
         user->chair = Chair(Chair::NONE);
 
@@ -514,7 +516,8 @@ void ClientFrame::Config(const ActivityProcess& activity)
     const int type = activity.type;
     // 1. Another activity.
     if (activity.id != TheSession().activityId) {
-        SetActivity(activity);
+        if (routes)
+            routes->activities.SetActivity(activity);
         if (TheSession().activityId != activity.id) {
             TheSession().activityId = activity.id;
             TheSession().activityType = type;
@@ -549,8 +552,8 @@ void ClientFrame::Config(const ActivityProcess& activity)
         if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
             tournamentDirectorFrame->SetRoundTimer(-1);
     }
-    if (type == ACTIVITY_TOURNAMENT)
-        UpdateTournamentControls();
+    if (type == ACTIVITY_TOURNAMENT && routes)
+        routes->activities.UpdateTournamentControls();
 
     // 4.
     if (tablesFrame && tablesFrame->IsShown())

@@ -13,44 +13,9 @@
 
 #include <wx/log.h>
 
-void ClientFrame::AddOwnUser()
-{
-    ClientUser* own = GetUser();
-    if (!own)
-        return;
-    const wxString name = wxString::FromUTF8(own->userName);
-    auto found = userMap.find(name);
-    if (found != userMap.end() && found->second != own)
-        delete found->second;
-    userMap[name] = own;
-}
 
-void ClientFrame::RemoveUser(const wxString& name)
-{
-    auto found = userMap.find(name);
-    if (found == userMap.end())
-        return;
-    User* user = found->second;
-    if (tableController)
-        tableController->RemovePlayer(user);
-    userMap.erase(found);
-    if (user != GetUser())
-        delete user;
-}
 
-void ClientFrame::UpdateUserList()
-{
-    if (userList && userList->IsShown()) {
-        userList->Update(userMap);
-        wxLogVerbose("User list: %d users.", userList->GetItemCount());
-    }
-}
 
-void ClientFrame::UpdateTableUsers(int tableNumber, CommandData& fields)
-{
-    if (tablesFrame)
-        tablesFrame->UpdateTableUsers(tableNumber, fields);
-}
 
 void ClientFrame::OnUserItemActivated(wxListEvent& event)
 {

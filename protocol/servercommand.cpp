@@ -1,6 +1,6 @@
 #include "protocol/servercommand.h"
 
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/settingsservices.h"
@@ -12,8 +12,9 @@ int CurrentServerVersion()
     return serverCommand ? serverCommand->GetServerVersion() : 0;
 }
 
-ServerCommand::ServerCommand(CoreServices& core, ClientFrameServices& frame, SettingsServices& settings, Clock& clock)
-    : core_(core), frame_(frame), settings_(settings), clock_(clock), awaitedWatch_(clock)
+ServerCommand::ServerCommand(CoreServices& core, const MessageRoutes& routes_, SettingsServices& settings,
+                             Clock& clock)
+    : core_(core), routes(routes_), settings_(settings), clock_(clock), awaitedWatch_(clock)
 {
     core_.PurgeActivityProcesses();
 }
@@ -76,7 +77,7 @@ bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback cal
     }
 
     // Any command sent ends the hold that follows the last card of a board.
-    frame_.ResumeMessages(false);
+    routes.link.ResumeMessages(false);
 
     if (awaitedSequence_ == sequence) {
         awaitedCode_ = code;
@@ -92,7 +93,7 @@ bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback cal
     text += payload;
     text += '\x06';
 
-    const bool written = frame_.Send(text, true);
+    const bool written = routes.link.Send(text, true);
     if (written && code == CMD_CONNECTION_TEST)
         keepAliveSequence_ = sequence;
     if (core_.IsDebug()) {
@@ -102,7 +103,7 @@ bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback cal
             core_.Print("\nX " + CommandName(code) + ": \x02" + EscapeForLog(BlankPassword(text, code)) + "\n");
     }
     if (!written)
-        frame_.SetBusy(false);
+        routes.link.SetBusy(false);
 
     nextSequence_ = sequence >= MAX_SEQUENCE ? 0 : sequence + 1;
     return written;
@@ -110,18 +111,18 @@ bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback cal
 
 bool ServerCommand::SetWaitForReply()
 {
-    if (frame_.IsBusy())
+    if (routes.link.IsBusy())
         return false;
     awaitedCode_ = -1;
     awaitedSequence_ = nextSequence_;
     awaitedWatch_.Start();
-    frame_.SetBusy(true);
+    routes.link.SetBusy(true);
     return true;
 }
 
 bool ServerCommand::IsWaitingForReply() const
 {
-    return frame_.IsBusy();
+    return routes.link.IsBusy();
 }
 
 bool ServerCommand::Refuse()
@@ -131,7 +132,7 @@ bool ServerCommand::Refuse()
         awaitedCode_ = 0;
         awaitedSequence_ = -1;
         awaitedWatch_.Start();
-        frame_.SetBusy(false);
+        routes.link.SetBusy(false);
     }
     return false;
 }
@@ -154,7 +155,7 @@ void ServerCommand::ReceivedReply(int sequence)
 {
     if (sequence >= 0 && sequence == awaitedSequence_) {
         awaitedWatch_.Pause();
-        frame_.SetBusy(false);
+        routes.link.SetBusy(false);
     }
 }
 

@@ -29,13 +29,13 @@
 
 #include "protocol/async.h"
 #include "protocol/clock.h"
+#include "protocol/messageroutes.h"
 #include "protocol/server.h"
 
 class Account;
 class Bid;
 class Card;
 class CHistory;
-class ClientFrameServices;
 class ContractResult;
 class ConventionCard;
 class CoreServices;
@@ -57,7 +57,7 @@ class ServerCommand : public Server {
 public:
     static constexpr int MAX_SEQUENCE = 2147483646;
 
-    ServerCommand(CoreServices& core, ClientFrameServices& frame, SettingsServices& settings,
+    ServerCommand(CoreServices& core, const MessageRoutes& routes, SettingsServices& settings,
                   Clock& clock = SteadyClock());
 
     // Per-connection reset: sequence 0, no awaited command, callbacks
@@ -238,7 +238,7 @@ private:
     std::string BlankPassword(const std::string& frame, int code) const;
 
     CoreServices& core_;
-    ClientFrameServices& frame_;
+    MessageRoutes routes;
     SettingsServices& settings_;
     Clock& clock_;
 

@@ -3,7 +3,7 @@
 
 #include "model/bid.h"
 #include "model/card.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/payload.h"
 #include "protocol/protocoltypes.h"

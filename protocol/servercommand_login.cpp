@@ -1,7 +1,7 @@
 // The log-on command: account, program and machine, and a trailing system
 // record about the computer, the screen and the display preferences.
 #include "model/account.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/payload.h"
@@ -17,7 +17,7 @@ bool ServerCommand::Login(const Account& account)
     core_.Print(preferences);
 
     const std::string windowSize =
-        std::to_string(frame_.GetClientWidth()) + "x" + std::to_string(frame_.GetClientHeight());
+        std::to_string(routes.window.GetClientWidth()) + "x" + std::to_string(routes.window.GetClientHeight());
     const std::string display = std::to_string(facts.displayWidth) + "x" + std::to_string(facts.displayHeight) +
                                 "@" + std::to_string(facts.displayDpi);
     const std::string system = Fields(facts.osName, facts.osVersion, facts.machineExtra, "", "", facts.programPath,

@@ -1,6 +1,6 @@
 // Commands for moving between activities and tables and for running a table.
 #include "model/table.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/payload.h"
 #include "protocol/servercommand.h"
@@ -11,7 +11,7 @@ using payload::Fields;
 
 int ServerCommand::TableOnViewNumber() const
 {
-    TableControllerServices* table = frame_.GetTableController();
+    TableControllerServices* table = routes.controllers.GetTableController();
     return table ? table->GetTable().number : 0;
 }
 

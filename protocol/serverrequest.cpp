@@ -7,7 +7,7 @@
 #include "model/activityprocess.h"
 #include "model/clientuser.h"
 #include "model/table.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
@@ -36,9 +36,9 @@ const char* const BAILOUT_STATUS =
 
 } // namespace
 
-ServerRequest::ServerRequest(CoreServices& core_, ClientFrameServices& frame_, SettingsServices& settings_,
+ServerRequest::ServerRequest(CoreServices& core_, const MessageRoutes& routes_, SettingsServices& settings_,
                              Clock& clock)
-    : core(core_), frame(frame_), settings(settings_), game(core_.GetGame()), clock_(clock),
+    : core(core_), routes(routes_), settings(settings_), game(core_.GetGame()), clock_(clock),
       buffer_(BUFFER_SIZE + 1, '\0')
 {
     if (!game)
@@ -75,7 +75,7 @@ void ServerRequest::HandleSocketInput(Transport* transport)
     if (!transport || !outermost)
         return;
     // Bytes that a nested call had no room for still wait in the socket.
-    while (readSkipped_ && !frame.IsHoldingMessages() && !stoppedAtLimit_ && length_ < BUFFER_SIZE) {
+    while (readSkipped_ && !routes.link.IsHoldingMessages() && !stoppedAtLimit_ && length_ < BUFFER_SIZE) {
         readSkipped_ = false;
         ReadFrom(*transport);
         buffer_[head_ + length_] = '\0';
@@ -190,7 +190,7 @@ void ServerRequest::ProcessBuffer()
     int count = 0;
     std::size_t lastSize = 0;
     int lastState = CD_COMPLETE;
-    while (length_ > 0 && !frame.IsHoldingMessages()) {
+    while (length_ > 0 && !routes.link.IsHoldingMessages()) {
         if (skipToMessageEnd_ && !SkipRestOfDroppedMessage())
             break;
         if (length_ == 0)
@@ -205,7 +205,7 @@ void ServerRequest::ProcessBuffer()
                               std::to_string(count) + "\nLast cmd_size: " + std::to_string(lastSize) +
                               "\nLast error: " + std::to_string(lastState) +
                               "\nBytes waiting: " + std::to_string(length_) + "\n");
-            frame.DisplayMessage(BAILOUT_STATUS, 5);
+            routes.notices.DisplayMessage(BAILOUT_STATUS, 5);
             stoppedAtLimit_ = true;
             break;
         }
@@ -396,7 +396,7 @@ void ServerRequest::AbortCommand()
     const std::string text = data.GetString();
     if (serverCommand)
         serverCommand->HandleAbort(sequence, text);
-    frame.Abort();
+    routes.table.Abort();
 }
 
 void ServerRequest::NotHandled(const char* place)

@@ -8,7 +8,8 @@
 // log-on reply and the configuration away from a client that is not logged
 // on, and calls the handler of the message's command code. Handlers read
 // their fields in wire order through `data` (a CommandData), update the
-// model and then call the main window or a controller.
+// model and then call the feature that reacts through its route
+// (messageroutes.h).
 //
 // Guarantees: messages are handled one at a time, completely, in arrival
 // order. A handler that re-enters the receiver (a modal dialog, a command
@@ -29,10 +30,10 @@
 
 #include "protocol/clock.h"
 #include "protocol/commanddata.h"
+#include "protocol/messageroutes.h"
 #include "protocol/server.h"
 
 class Carousel;
-class ClientFrameServices;
 class Competition;
 class CoreServices;
 class Game;
@@ -45,7 +46,7 @@ public:
     static constexpr std::size_t BUFFER_SIZE = 240000;
     static constexpr int MAX_MESSAGES_PER_CALL = 1000;
 
-    ServerRequest(CoreServices& core, ClientFrameServices& frame, SettingsServices& settings,
+    ServerRequest(CoreServices& core, const MessageRoutes& routes, SettingsServices& settings,
                   Clock& clock = SteadyClock());
     ~ServerRequest() override;
     ServerRequest(const ServerRequest&) = delete;
@@ -223,7 +224,8 @@ protected:
 
     // --- state the handlers use ---
     CoreServices& core;
-    ClientFrameServices& frame;
+    // Where the handlers hand what they read (see messageroutes.h).
+    MessageRoutes routes;
     SettingsServices& settings;
     Game* game;                          // the application's game (never null)
     CommandData data;                    // the current message

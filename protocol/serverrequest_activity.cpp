@@ -11,7 +11,7 @@
 #include "model/collection.h"
 #include "model/game.h"
 #include "model/tournament.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/serverrequest.h"
@@ -80,7 +80,7 @@ void ServerRequest::Timer()
         MessageReader in(data);
         const int kind = in.Int("timer kind");
         const int value = in.Int("countdown");
-        frame.SetActivityTimer(kind, value);
+        routes.activities.SetActivityTimer(kind, value);
     });
 }
 
@@ -98,7 +98,7 @@ void ServerRequest::ActivityList()
         activities->reset();
         for (const ActivityRow& row : rows)
             ApplyActivity(row, *activities, core.GetTournaments());
-        frame.OnActivityList();
+        routes.activities.OnActivityList();
     });
 }
 
@@ -128,7 +128,7 @@ void ServerRequest::ActivityListV2()
                 gone.push_back(id);
         for (int id : gone)
             activities->remove(id);
-        frame.OnActivityList();
+        routes.activities.OnActivityList();
     });
 }
 
@@ -138,7 +138,7 @@ void ServerRequest::ActivityChangeStart()
         MessageReader in(data);
         ActivityProcess record;
         ReadRecord(in, record);
-        frame.ActivityChangeStart(record);
+        routes.activities.ActivityChangeStart(record);
         game->ClearBoard();
     });
 }
@@ -152,7 +152,7 @@ void ServerRequest::ActivityChangeEnd()
         if (record.id != settings.GetCurrentActivityId() && core.IsDebug())
             core.Print("Activity change ended in activity " + std::to_string(record.id) + ", configured " +
                        std::to_string(settings.GetCurrentActivityId()));
-        frame.ActivityChangeEnd(record);
+        routes.activities.ActivityChangeEnd(record);
     });
 }
 

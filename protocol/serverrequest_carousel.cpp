@@ -16,7 +16,7 @@
 #include "model/competition.h"
 #include "model/table.h"
 #include "model/tournamenttext.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/messagereader.h"
 #include "protocol/tablecontrollerservices.h"
 #include "protocol/translator.h"
@@ -94,7 +94,7 @@ void ServerRequest::CarouselRegistrationState()
             else if (state == 3)
                 text = Format("MSG_CAROUSEL_REG_STATUS3_PARTNER", {partner});
             const int boards = Carousel::GetBoardsPerRound();
-            if (TableControllerServices* table = frame.GetTableController())
+            if (TableControllerServices* table = routes.controllers.GetTableController())
                 table->GetTable().boardsPerRound = boards;
             text += " " + Format("MSG_CAROUSEL_START", {std::to_string(boards)});
         } else if (state == 1) {
@@ -102,7 +102,7 @@ void ServerRequest::CarouselRegistrationState()
         }
         text = orgtext::Trim(text);
         if (!text.empty())
-            frame.SystemMessage(text);
+            routes.notices.SystemMessage(text);
     });
 }
 

@@ -13,7 +13,7 @@
 #include "model/clientuser.h"
 #include "model/conventioncard.h"
 #include "model/conventioncarddefaults.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
@@ -113,7 +113,7 @@ void ServerRequest::ConventionCardPlay()
             }
             assignments.push_back(std::move(a));
         } while (in.EnterNextRecord() && in.FieldsRemain());
-        CCPlayControllerServices* controller = frame.GetCCPlayController();
+        CCPlayControllerServices* controller = routes.controllers.GetCCPlayController();
         for (const Assignment& a : assignments)
             if (controller)
                 controller->OnConventionCardPlay(a.owner, a.chair, a.announce);

@@ -16,7 +16,7 @@
 #include "model/game.h"
 #include "model/modelhost.h"
 #include "model/table.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/serverrequest.h"
@@ -69,15 +69,15 @@ bool IsOwnChair(CoreServices& core, int chair)
     return user && user->chair.GetValue() == chair;
 }
 
-const Table* OwnTable(ClientFrameServices& frame)
+const Table* OwnTable(ControllerDirectory& controllers)
 {
-    TableControllerServices* controller = frame.GetTableController();
+    TableControllerServices* controller = controllers.GetTableController();
     return controller ? &controller->GetTable() : nullptr;
 }
 
-bool OnCarouselTable(ClientFrameServices& frame)
+bool OnCarouselTable(ControllerDirectory& controllers)
 {
-    const Table* table = OwnTable(frame);
+    const Table* table = OwnTable(controllers);
     return table && table->carousel;
 }
 
@@ -143,9 +143,9 @@ void ServerRequest::Bid()
             // The server refused the user's own call: the turn goes back to
             // him whatever else the message holds.
             if (result == 2)
-                frame.DisplayMessage(srvtext::Text("MSG_BID_RULE_VIOLATION"), 5);
-            frame.UpdateTurn();
-            frame.UpdateControls(false);
+                routes.notices.DisplayMessage(srvtext::Text("MSG_BID_RULE_VIOLATION"), 5);
+            routes.table.UpdateTurn();
+            routes.window.UpdateControls(false);
             return;
         }
         const int chair = in.Int("chair");
@@ -184,14 +184,14 @@ void ServerRequest::ShowHand()
         const std::string host = in.Text();
         const int chair = in.Int("chair");
         const std::string cards = in.Text();
-        const Table* table = OwnTable(frame);
+        const Table* table = OwnTable(routes.controllers);
         CBoard* board = game->GetBoard();
         if (!table || table->host != host || !board)
             return;
         // The board refuses a hand of the wrong size or a seat that is
         // none, reports it and keeps the hand it had.
         if (board->setDeck(cards, Chair(chair)))
-            frame.GetTableController()->ShowHand(chair);
+            routes.controllers.GetTableController()->ShowHand(chair);
     });
 }
 
@@ -216,9 +216,9 @@ void ServerRequest::Undo()
         const int kind = in.Int("kind");
         game->Undo(actions);
         if (kind == 1)
-            frame.SystemMessage(srvtext::Text("MSG_BID_UNDONE"));
+            routes.notices.SystemMessage(srvtext::Text("MSG_BID_UNDONE"));
         else if (kind == 2)
-            frame.SystemMessage(srvtext::Text("MSG_PLAY_UNDONE"));
+            routes.notices.SystemMessage(srvtext::Text("MSG_PLAY_UNDONE"));
     });
 }
 
@@ -231,10 +231,10 @@ void ServerRequest::Claim()
         const int identifier = in.Int("claim identifier");
         if (tricks < 0 || tricks > 13)
             throw MalformedMessage("claimed tricks out of range: " + std::to_string(tricks));
-        const Table* table = OwnTable(frame);
+        const Table* table = OwnTable(routes.controllers);
         if (table && explanation == table->host)
             explanation.clear();
-        frame.Claim(identifier, tricks, explanation);
+        routes.table.Claim(identifier, tricks, explanation);
     });
 }
 
@@ -245,7 +245,7 @@ void ServerRequest::ClaimResponse()
         const int identifier = in.Int("claim identifier");
         const int answer = in.Int("answer");
         const int chair = in.Int("chair");
-        frame.ClaimResponse(identifier, answer, chair);
+        routes.table.ClaimResponse(identifier, answer, chair);
     });
 }
 
@@ -256,9 +256,9 @@ void ServerRequest::TableScore()
         int v[5];
         for (int& value : v)
             value = in.Int("score value");
-        if (TableControllerServices* controller = frame.GetTableController())
+        if (TableControllerServices* controller = routes.controllers.GetTableController())
             controller->SetTableScore(v[0], v[1], v[2], v[3], v[4]);
-        if (OnCarouselTable(frame) && carousel_)
+        if (OnCarouselTable(routes.controllers) && carousel_)
             carousel_->SetBoardsPlayed(v[0]);
     });
 }
@@ -266,13 +266,13 @@ void ServerRequest::TableScore()
 void ServerRequest::ResetScore()
 {
     Guarded("ServerRequest::ResetScore()", [&] {
-        if (TableControllerServices* controller = frame.GetTableController())
+        if (TableControllerServices* controller = routes.controllers.GetTableController())
             controller->ResetScore();
-        if (OnCarouselTable(frame)) {
+        if (OnCarouselTable(routes.controllers)) {
             if (carousel_)
                 carousel_->SetBoardsPlayed(0);
         } else {
-            frame.SystemMessage(srvtext::Text("MSG_SCORE_RESET_BY_HOST"));
+            routes.notices.SystemMessage(srvtext::Text("MSG_SCORE_RESET_BY_HOST"));
         }
     });
 }
@@ -284,23 +284,23 @@ void ServerRequest::FollowPlayer()
         const int started = in.Int("started");
         const int reason = in.Int("reason");
         const std::string name = in.Text();
-        TableControllerServices* controller = frame.GetTableController();
+        TableControllerServices* controller = routes.controllers.GetTableController();
         if (started != 0) {
-            frame.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STARTED", {name}));
+            routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STARTED", {name}));
             if (controller)
                 controller->FollowPlayer(name);
         } else {
             if (reason == 0)
-                frame.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STOPPED", {name}));
+                routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STOPPED", {name}));
             else if (reason == 1)
-                frame.SystemMessage(srvtext::Format(name == settings.GetFollowPlayer()
+                routes.notices.SystemMessage(srvtext::Format(name == settings.GetFollowPlayer()
                                                         ? "MSG_FOLLOW_PLAYER_STOPPED_NO_PLAYER"
                                                         : "MSG_FOLLOW_PLAYER_NOT_POSSIBLE",
                                                     {name}));
             if (controller)
                 controller->FollowPlayer(std::string());
         }
-        frame.UpdateControls(false);
+        routes.window.UpdateControls(false);
     });
 }
 
@@ -312,7 +312,7 @@ void ServerRequest::VideoBridge()
         // it and opens it only when it is a web page. The token is a secret:
         // it is never written to a log or an error report.
         const std::string token = in.Text();
-        if (TableControllerServices* controller = frame.GetTableController())
+        if (TableControllerServices* controller = routes.controllers.GetTableController())
             controller->OpenVideoBridge(token);
     });
 }
@@ -323,7 +323,7 @@ void ServerRequest::VideoBridgeWarning()
         MessageReader in(data);
         const int mode = in.Int("video mode");
         const bool flag = in.Bool("flag");
-        frame.OnVideoBridgeWarning(mode, flag);
+        routes.table.OnVideoBridgeWarning(mode, flag);
     });
 }
 
@@ -336,7 +336,7 @@ void ServerRequest::UserLeaveOpinion()
         const int chair = in.Int("chair");
         const int second = in.Int("second value");
         const int third = in.Int("third value");
-        if (UserLeaveOpinionServices* handler = frame.GetUserLeaveOpinionHandler())
+        if (UserLeaveOpinionServices* handler = routes.controllers.GetUserLeaveOpinionHandler())
             handler->RequestOpinion(request, player, chair, second, third);
     });
 }

@@ -3,7 +3,7 @@
 // invitation controller, votes to the vote controller.
 #include <string>
 
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/invitecontrollerservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
@@ -33,7 +33,7 @@ void ServerRequest::InvitePlay()
         invitation.team2 = in.Text();
         invitation.partner = in.Text();
         invitation.boards = in.Int("boards");
-        InviteControllerServices* controller = frame.GetInviteController();
+        InviteControllerServices* controller = routes.controllers.GetInviteController();
         if (!controller)
             return;
         if (cancelled)
@@ -60,7 +60,7 @@ void ServerRequest::Vote()
         } else {
             vote.data = in.Text();
         }
-        if (VoteControllerServices* controller = frame.GetVoteController())
+        if (VoteControllerServices* controller = routes.controllers.GetVoteController())
             controller->OnVote(vote);
     });
 }
@@ -71,7 +71,7 @@ void ServerRequest::VoteCancel()
         MessageReader in(data);
         in.Int("number");  // not used
         const int id = in.Int("vote id");
-        if (VoteControllerServices* controller = frame.GetVoteController())
+        if (VoteControllerServices* controller = routes.controllers.GetVoteController())
             controller->OnVoteCancel(id);
     });
 }
@@ -84,7 +84,7 @@ void ServerRequest::VoteVerdict()
         verdict.type = in.Int("vote type");
         verdict.id = in.Int("vote id");
         verdict.value = in.Int("verdict");
-        if (VoteControllerServices* controller = frame.GetVoteController())
+        if (VoteControllerServices* controller = routes.controllers.GetVoteController())
             controller->OnVoteVerdict(verdict);
     });
 }
@@ -98,7 +98,7 @@ void ServerRequest::VoteResponse()
         answer.id = in.Int("vote id");
         answer.value = in.Int("answer");
         const std::string name = in.Text();
-        if (VoteControllerServices* controller = frame.GetVoteController())
+        if (VoteControllerServices* controller = routes.controllers.GetVoteController())
             controller->OnVoteResponse(name, answer);
     });
 }

@@ -10,7 +10,7 @@
 #include "model/activityprocess.h"
 #include "model/carousel.h"
 #include "model/clientuser.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
@@ -37,10 +37,10 @@ void ServerRequest::Login()
                 user->userFlags = flags;
                 user->userText = text;
             }
-            frame.LoginSucces(result);
+            routes.session.LoginSucces(result);
         } else {
             const std::string reason = in.Text();
-            frame.LoginFailed(result, reason);
+            routes.session.LoginFailed(result, reason);
         }
     });
 }
@@ -78,7 +78,7 @@ void ServerRequest::Config()
         configured.id = id;
         configured.type = type;
         configured.name = name;
-        frame.Config(configured);
+        routes.session.Config(configured);
     });
 }
 
@@ -86,13 +86,13 @@ void ServerRequest::Error()
 {
     Guarded("ServerRequest::Error()", [&] {
         MessageReader in(data);
-        frame.DisplayMessage(in.Text(), 5);
+        routes.notices.DisplayMessage(in.Text(), 5);
     });
 }
 
 void ServerRequest::Logout()
 {
-    Guarded("ServerRequest::Logout()", [&] { frame.OnLogout(); });
+    Guarded("ServerRequest::Logout()", [&] { routes.session.OnLogout(); });
 }
 
 void ServerRequest::LevelUpdate()
@@ -104,7 +104,7 @@ void ServerRequest::LevelUpdate()
         const int second = in.Int("second value");
         const int third = in.Int("third value");
         const bool quiet = in.Bool("quiet");
-        frame.LevelUpdate(level, kind, second, third, quiet);
+        routes.activities.LevelUpdate(level, kind, second, third, quiet);
     });
 }
 
@@ -118,7 +118,7 @@ void ServerRequest::OpenUrl()
             core.Raise("ServerRequest::OpenUrl()", "Refused to open an address that is no web page: " + address);
             return;
         }
-        frame.ShowBrowser(address);
+        routes.notices.ShowBrowser(address);
     });
 }
 
@@ -136,7 +136,7 @@ void ServerRequest::UserParameters()
         if (ClientUser* user = core.GetUser())
             for (const auto& [type, value] : parameters)
                 user->SetUserParameter(type, value);
-        frame.UserParameters();
+        routes.activities.UserParameters();
     });
 }
 
@@ -168,14 +168,14 @@ void ServerRequest::UserTableParameters()
                 user->tableRight = value;
         }
         if (state != 0)
-            frame.ChangeState(state);
-        frame.UserParameters();
+            routes.link.ChangeState(state);
+        routes.activities.UserParameters();
     });
 }
 
 void ServerRequest::ActivityReconnectFinished()
 {
-    Guarded("ServerRequest::ActivityReconnectFinished()", [&] { frame.ActivityReconnectFinished(); });
+    Guarded("ServerRequest::ActivityReconnectFinished()", [&] { routes.session.ActivityReconnectFinished(); });
 }
 
 void ServerRequest::Username()
@@ -200,7 +200,7 @@ void ServerRequest::ServerVersion()
         if (serverCommand)
             serverCommand->SetServerVersion(version, text, keepFirst);
         SetServerVersion(version, text, keepFirst);
-        frame.ServerVersion();
+        routes.session.ServerVersion();
     });
 }
 
@@ -244,6 +244,6 @@ void ServerRequest::UpdateClient()
         MessageReader in(data);
         const bool required = in.Bool("required");
         const std::string notice = in.Text();
-        frame.InstallUpdate(notice, required);
+        routes.session.InstallUpdate(notice, required);
     });
 }

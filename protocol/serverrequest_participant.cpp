@@ -12,7 +12,7 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
@@ -53,7 +53,7 @@ void ServerRequest::TournamentParticipantListOld()
         std::vector<std::string> names;
         while (in.FieldsRemain())
             names.push_back(in.Text());
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->setParticipantNames(tournamentId, names);
     });
 }
@@ -78,7 +78,7 @@ void ServerRequest::ParticipantList()
             participant->size = static_cast<int>(participant->members.size());
             participants[participant->id] = participant;
         }
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->setParticipants(tournamentId, participants);
     });
 }
@@ -110,7 +110,7 @@ void ServerRequest::ParticipantInfo()
             core.RaiseMessage("registeredPlayerNames too many");
             participant->registeredPlayerNames.clear();
         }
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->updateParticipant(participant);
         // The participant goes only to a participant request waiting under
         // that number: any other callback would take it for its own kind of
@@ -146,7 +146,7 @@ void ServerRequest::TeamsMatchSetup()
                 player = in.Text();
             team->carryOver = in.Int("carry-over");
         }
-        if (TeamsControllerServices* controller = frame.GetTeamsController())
+        if (TeamsControllerServices* controller = routes.controllers.GetTeamsController())
             controller->SetTeams(teams);
     });
 }
@@ -159,7 +159,7 @@ void ServerRequest::TeamNames()
         in.Text();  // not used
         const std::string first = in.Text();
         const std::string second = in.Text();
-        frame.TeamNames(first, second);
+        routes.results.TeamNames(first, second);
     });
 }
 
@@ -180,7 +180,7 @@ void ServerRequest::DirectorCall()
         call.received = std::chrono::duration_cast<std::chrono::seconds>(
                             std::chrono::system_clock::now().time_since_epoch())
                             .count();
-        frame.OnDirectorCall(call);
+        routes.table.OnDirectorCall(call);
     });
 }
 
@@ -191,6 +191,6 @@ void ServerRequest::DirectorMoved()
         const std::string director = in.Text();
         in.Int("unused number");
         const std::string table = in.Text();
-        frame.OnDirectorMoved(director, table);
+        routes.table.OnDirectorMoved(director, table);
     });
 }

@@ -20,7 +20,7 @@
 #include "model/history.h"
 #include "model/matchresult.h"
 #include "model/serverlog.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
@@ -141,7 +141,7 @@ void ServerRequest::BoardResult()
             if (withRoom)
                 record->room = r.room;
         }
-        frame.UpdateBoardResult(*board);
+        routes.results.UpdateBoardResult(*board);
     });
 }
 
@@ -200,7 +200,7 @@ void ServerRequest::HistoryResult()
         if (user && !user->userName.empty() && board->GetCurrentHistory() == board->GetLiveHistory() &&
             std::find(std::begin(names), std::end(names), user->userName) != std::end(names))
             board->SetCurrentHistory(recordId);
-        frame.UpdateHistoryResult(*record, flag);
+        routes.results.UpdateHistoryResult(*record, flag);
     });
 }
 
@@ -211,7 +211,7 @@ void ServerRequest::HistoryByPlayername()
         const int boardId = in.Int("board id");
         const std::string player = in.Text();
         const int result = in.Int("result");
-        frame.OnHistoryByPlayer(boardId, player, result);
+        routes.results.OnHistoryByPlayer(boardId, player, result);
     });
 }
 
@@ -243,7 +243,7 @@ void ServerRequest::GamesPlayedResult()
             result->ownMatchTotal = ownTotal;
             result->otherMatchTotal = otherTotal;
         }
-        frame.ShowGamesPlayed(result);
+        routes.results.ShowGamesPlayed(result);
     });
 }
 
@@ -256,7 +256,7 @@ void ServerRequest::BoardErase()
         if (!store)
             return;
         if (std::shared_ptr<CBoard> board = store->FindBoard(boardId))
-            frame.EraseBoard(*board);
+            routes.results.EraseBoard(*board);
     });
 }
 
@@ -273,7 +273,7 @@ void ServerRequest::HistoryErase()
         if (!board)
             return;
         if (CHistory* record = board->FindHistory(recordId))
-            frame.EraseHistory(*record);
+            routes.results.EraseHistory(*record);
     });
 }
 
@@ -300,7 +300,7 @@ void ServerRequest::Log()
                            " is waiting, log dropped");
             return;
         }
-        if (ServerLogControllerServices* controller = frame.GetServerLogController())
+        if (ServerLogControllerServices* controller = routes.controllers.GetServerLogController())
             controller->OnLogReceived(log);
     });
 }

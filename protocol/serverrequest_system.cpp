@@ -13,5 +13,5 @@ void ServerRequest::ServerMessage()
 void ServerRequest::CreateServerMessageHandler()
 {
     systemMessages_ =
-        std::make_shared<ServerMessageHandler>(std::make_unique<ServicesSystemMessageHost>(core, frame, settings));
+        std::make_shared<ServerMessageHandler>(std::make_unique<ServicesSystemMessageHost>(core, routes, settings));
 }

@@ -12,7 +12,7 @@
 #include "model/carousel.h"
 #include "model/collection.h"
 #include "model/table.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
@@ -181,10 +181,10 @@ std::string TournamentSortText(const std::string& host)
 // Applies parameters to the user's own table and tells what changed: the
 // first parameters after joining (chat targets, reserved seating), a new host
 // in a competition, a new label.
-void ApplyOwnTableParameters(ClientFrameServices& frame, SettingsServices& settings, const Carousel* carousel,
+void ApplyOwnTableParameters(const MessageRoutes& routes, SettingsServices& settings, const Carousel* carousel,
                              const std::vector<TableChange>& changes)
 {
-    TableControllerServices* controller = frame.GetTableController();
+    TableControllerServices* controller = routes.controllers.GetTableController();
     if (!controller)
         return;
     Table& table = controller->GetTable();
@@ -195,20 +195,20 @@ void ApplyOwnTableParameters(ClientFrameServices& frame, SettingsServices& setti
         table.boardsPerRound = Carousel::GetBoardsPerRound();
 
     if (oldHost.empty()) {
-        frame.UpdateChatTargets();
+        routes.window.UpdateChatTargets();
         if (table.reserved) {
             if (!table.carousel)
-                frame.SystemMessage(srvtext::Text("MSG_TABLE_IS_RESERVED"));
+                routes.notices.SystemMessage(srvtext::Text("MSG_TABLE_IS_RESERVED"));
             else if (!carousel || carousel->GetRegistrationState() == 0)
-                frame.SystemMessage(srvtext::Text("MSG_TABLE_IS_RESERVED_CAROUSEL"));
+                routes.notices.SystemMessage(srvtext::Text("MSG_TABLE_IS_RESERVED_CAROUSEL"));
         }
     } else {
         if (settings.GetCurrentActivityType() == ACTIVITY_COMPETITION && !table.carousel && table.host != oldHost)
-            frame.DisplayMessage(srvtext::Format("MSG_NEW_HOST", {table.GetLabel()}), 5);
+            routes.notices.DisplayMessage(srvtext::Format("MSG_NEW_HOST", {table.GetLabel()}), 5);
         if (table.label != oldLabel)
-            frame.DisplayMessage(srvtext::Format("MSG_NEW_TABLE_LABEL", {table.label}), 5);
+            routes.notices.DisplayMessage(srvtext::Format("MSG_NEW_TABLE_LABEL", {table.label}), 5);
     }
-    frame.TableParameters();
+    routes.table.TableParameters();
 }
 
 } // namespace
@@ -285,7 +285,7 @@ void ServerRequest::TableParameters()
     Guarded("ServerRequest::TableParameters()", [&] {
         MessageReader in(data);
         const std::vector<TableChange> changes = ReadPositional(in, 1);
-        ApplyOwnTableParameters(frame, settings, carousel_.get(), changes);
+        ApplyOwnTableParameters(routes, settings, carousel_.get(), changes);
     });
 }
 
@@ -294,7 +294,7 @@ void ServerRequest::TableParametersV2()
     Guarded("ServerRequest::TableParametersV2()", [&] {
         MessageReader in(data);
         const std::vector<TableChange> changes = ReadKeyValues(in);
-        ApplyOwnTableParameters(frame, settings, carousel_.get(), changes);
+        ApplyOwnTableParameters(routes, settings, carousel_.get(), changes);
     });
 }
 
@@ -349,14 +349,14 @@ void ServerRequest::ViewTableUsers()
                 seats.push_back({chair, name, flag});
             }
             in.ExpectNoRecord("the users of the table");
-            frame.RemoveAllUsers();
-            frame.AddOwnUser();
+            routes.table.RemoveAllUsers();
+            routes.table.AddOwnUser();
             for (const Seat& s : seats)
-                frame.SitUser(s.name, s.chair, s.flag ? 1 : 0);
-            frame.UpdateUserList();
-            frame.UpdateControls(false);
+                routes.table.SitUser(s.name, s.chair, s.flag ? 1 : 0);
+            routes.table.UpdateUserList();
+            routes.window.UpdateControls(false);
         } else if (kind == 7) {
-            frame.UpdateTableUsers(number, data);
+            routes.table.UpdateTableUsers(number, data);
         }
     });
 }

@@ -9,7 +9,7 @@
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/tournament.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/organisedplayservices.h"
@@ -174,7 +174,7 @@ void ServerRequest::TournamentParameters()
                    &Tournament::secondsPerRound, &Tournament::startTime, &Tournament::minLevel,
                    &Tournament::maxLevel, &Tournament::serverValueA, &Tournament::nextRoundCriterion,
                    &Tournament::twoHalves, &Tournament::secondHalf);
-        frame.UpdateTournamentControls();
+        routes.activities.UpdateTournamentControls();
     });
 }
 
@@ -189,7 +189,7 @@ void ServerRequest::TournamentStatus()
         const int detail = in.IntOr(0, "status detail");
         t->status = status;
         t->nextRoundCriterion = detail;
-        frame.UpdateTournamentControls();
+        routes.activities.UpdateTournamentControls();
     });
 }
 
@@ -205,7 +205,7 @@ void ServerRequest::TournamentParticipate()
         std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
         if (!t)
             return;
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->onParticipate(t, mode);
     });
 }
@@ -242,7 +242,7 @@ void ServerRequest::TournamentRegistrationState()
         if (!t)
             return;
         t->SetRegistration(registration);
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->updateRegistration(t);
     });
 }
@@ -280,7 +280,7 @@ void ServerRequest::TournamentPartnershipRequest()
         t->startTime = start;
         t->feeMembers = feeMembers;
         t->feeGuests = feeGuests;
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->onPartnershipRequest(t, invitation);
     });
 }
@@ -309,7 +309,7 @@ void ServerRequest::TournamentPartnershipResponse()
         t->feeMembers = feeMembers;
         if (hasGuestFee)
             t->feeGuests = feeGuests;
-        if (TournamentControllerServices* controller = frame.GetTournamentController())
+        if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->onPartnershipResponse(t, partner, answer);
     });
 }

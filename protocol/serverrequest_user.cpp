@@ -14,7 +14,7 @@
 #include "model/identity.h"
 #include "model/modelhost.h"
 #include "model/table.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/contactservices.h"
 #include "protocol/coreservices.h"
@@ -68,7 +68,7 @@ void ServerRequest::UserMovement()
         const bool self = user && name == user->userName;
         auto show = [&](const std::string& line) {
             if (!quiet && !line.empty())
-                frame.DisplayMessage(line, 5);
+                routes.notices.DisplayMessage(line, 5);
         };
 
         switch (movement) {
@@ -76,7 +76,7 @@ void ServerRequest::UserMovement()
         case MOVE_JOINED:
             if (self) {
                 game->ClearBoard();
-                frame.JoinedTable();
+                routes.table.JoinedTable();
                 if (movement == MOVE_STARTED)
                     show(cause == 6 ? srvtext::Format("MSG_TEAMS_TABLE_DELEGATED", {srvtext::Lower(srvtext::Text("STR_YOU"))})
                                     : srvtext::Text("MSG_SERVED_OK"));
@@ -90,51 +90,51 @@ void ServerRequest::UserMovement()
                 show(srvtext::CollapseSpaces(
                     srvtext::Format("MSG_USER_STARTED_TABLE", {table, srvtext::TableInfo(started.get())})));
             } else {
-                TableControllerServices* controller = frame.GetTableController();
+                TableControllerServices* controller = routes.controllers.GetTableController();
                 if (controller && table == controller->GetTable().host) {
-                    frame.SitUser(name, Chair::VISITOR, true);
+                    routes.table.SitUser(name, Chair::VISITOR, true);
                     show(srvtext::Format("MSG_JOIN_IN_FORM", {name}));
                 } else {
                     show(srvtext::Format("MSG_USER_JOINED_TABLE", {name, table}));
                 }
             }
-            frame.UpdateUserList();
-            frame.UserMoved();
+            routes.table.UpdateUserList();
+            routes.table.UserMoved();
             break;
 
         case MOVE_LEFT:
             if (self) {
                 game->ClearBoard();
-                frame.ChangeState(STATE_LOBBY);
-                frame.UpdateChatTargets();
+                routes.link.ChangeState(STATE_LOBBY);
+                routes.window.UpdateChatTargets();
             } else {
-                frame.RemoveUser(name);
+                routes.table.RemoveUser(name);
             }
-            frame.UpdateUserList();
+            routes.table.UpdateUserList();
             if (cause > 7)
                 core.RaiseCode(ERR_UNKNOWN_CASE, "ServerRequest::UserMovement()", "");
             else
                 show(LeaveLine(cause, self, user && user->state == STATE_LOBBY, name, previousTable));
-            frame.UserMoved();
+            routes.table.UserMoved();
             break;
 
         case MOVE_SAT:
-            frame.SitUser(name, chair, true);
+            routes.table.SitUser(name, chair, true);
             if (self) {
                 game->ClearBoard();
                 user->chair = Chair(chair);
-                frame.UpdateChatTargets();
+                routes.window.UpdateChatTargets();
                 const std::string seat = srvtext::Lower(srvtext::ChairName(chair));
                 show(srvtext::Format(cause == 7 ? "MSG_MOVEMENT_CAUSE_SEAT_ASSIGNMENT" : "MSG_SIT_OK", {seat}));
             } else {
                 show(srvtext::Format("MSG_USER_IS_NOW", {name, srvtext::Lower(srvtext::ChairName(chair))}));
             }
-            frame.UpdateUserList();
-            frame.UserMoved();
+            routes.table.UpdateUserList();
+            routes.table.UserMoved();
             break;
 
         default:
-            frame.UserMoved();
+            routes.table.UserMoved();
             break;
         }
     });
@@ -150,7 +150,7 @@ void ServerRequest::Chat()
         const std::string text = in.Text();
         const int channel = in.Int("channel");
         const int role = in.Int("role");
-        if (ChatHandlerServices* chat = frame.GetChatHandler())
+        if (ChatHandlerServices* chat = routes.controllers.GetChatHandler())
             chat->OnChat(text, sender, receiver, table, channel, role);
     });
 }
@@ -215,7 +215,7 @@ void ServerRequest::Identity()
             // open.
             throw MalformedMessage("identity reply of unknown kind " + std::to_string(kind));
         }
-        if (IdentityControllerServices* controller = frame.GetIdentityController())
+        if (IdentityControllerServices* controller = routes.controllers.GetIdentityController())
             controller->OnIdentity(identity);
     });
 }
@@ -239,7 +239,7 @@ void ServerRequest::Contacts()
             contact.note = in.Text();
             contacts.push_back(contact);
         }
-        ContactServices* window = frame.GetContacts();
+        ContactServices* window = routes.controllers.GetContacts();
         if (!window)
             return;
         if (full)

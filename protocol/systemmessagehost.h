@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "protocol/noticeservices.h"
 #include "protocol/soundservice.h"
-#include "protocol/usermessages.h"
 
 // What the system messages read of the current tournament.
 struct SystemMessageTournament {
@@ -41,20 +41,10 @@ struct SystemMessageBoard {
     std::optional<SystemMessageRoom> closedRoom;
 };
 
-class SystemMessageHost : public virtual UserMessages {
+// The status lines, message boxes and pages are the protocol's one set of
+// messages to the user (NoticeServices).
+class SystemMessageHost : public NoticeServices {
 public:
-    virtual ~SystemMessageHost() = default;
-
-    // --- main window: texts (status lines: UserMessages) ---
-    // Modal box, OK only, empty caption, over the main window.
-    virtual void SystemMessageBox(const std::string& text) = 0;
-    // Modal box over the main window with the given button and default-button
-    // flags and an empty caption; returns the pressed button (Yes 2, OK 4,
-    // No 8, Cancel 16).
-    virtual int ShowMessageBox(const std::string& text, int buttons, int defaultButtons) = 0;
-    // Modal box, OK only, over the open information window of that tournament
-    // (no parent when none is open).
-    virtual void ShowTournamentMessageBox(int tournamentId, const std::string& text) = 0;
 
     // --- main window: actions ---
     virtual void SetAutoReconnect(bool on) = 0;

@@ -7,7 +7,7 @@
 #include "model/history.h"
 #include "model/table.h"
 #include "model/tournament.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
@@ -18,41 +18,43 @@
 
 std::function<std::string(const CHistory& play, int seat)> boardResultLine;
 
-ServicesSystemMessageHost::ServicesSystemMessageHost(CoreServices& core_, ClientFrameServices& frame_,
+ServicesSystemMessageHost::ServicesSystemMessageHost(CoreServices& core_, const MessageRoutes& routes_,
                                                      SettingsServices& settings_)
-    : core(core_), frame(frame_), settings(settings_) {}
+    : core(core_), routes(routes_), settings(settings_) {}
 
-void ServicesSystemMessageHost::SystemMessage(const std::string& text) { frame.SystemMessage(text); }
-void ServicesSystemMessageHost::SystemMessageBox(const std::string& text) { frame.SystemMessageBox(text); }
-void ServicesSystemMessageHost::DisplayMessage(const std::string& text, int style) { frame.DisplayMessage(text, style); }
+void ServicesSystemMessageHost::SystemMessage(const std::string& text) { routes.notices.SystemMessage(text); }
+void ServicesSystemMessageHost::SystemMessageBox(const std::string& text) { routes.notices.SystemMessageBox(text); }
+void ServicesSystemMessageHost::DisplayMessage(const std::string& text, int style) { routes.notices.DisplayMessage(text, style); }
 
 int ServicesSystemMessageHost::ShowMessageBox(const std::string& text, int buttons, int defaultButtons) {
-    return frame.ShowMessageBox(text, buttons, defaultButtons);
+    return routes.notices.ShowMessageBox(text, buttons, defaultButtons);
 }
 
 void ServicesSystemMessageHost::ShowTournamentMessageBox(int tournamentId, const std::string& text) {
-    frame.ShowTournamentMessageBox(tournamentId, text);
+    routes.notices.ShowTournamentMessageBox(tournamentId, text);
 }
 
-void ServicesSystemMessageHost::SetAutoReconnect(bool on) { frame.SetAutoReconnect(on); }
-void ServicesSystemMessageHost::SitUser(const std::string& name, int chair, int flag) { frame.SitUser(name, chair, flag); }
-void ServicesSystemMessageHost::RefreshWindow() { frame.RefreshWindow(); }
-void ServicesSystemMessageHost::RaiseWindow() { frame.RaiseWindow(); }
-void ServicesSystemMessageHost::Attention(bool withSound) { frame.Attention(withSound); }
-bool ServicesSystemMessageHost::JoinActivity(int activityId, int tableId) { return frame.JoinActivity(activityId, tableId); }
+void ServicesSystemMessageHost::FollowHyperlink(const std::string& address) { routes.notices.FollowHyperlink(address); }
+void ServicesSystemMessageHost::ShowBrowser(const std::string& address) { routes.notices.ShowBrowser(address); }
+void ServicesSystemMessageHost::SetAutoReconnect(bool on) { routes.link.SetAutoReconnect(on); }
+void ServicesSystemMessageHost::SitUser(const std::string& name, int chair, int flag) { routes.table.SitUser(name, chair, flag); }
+void ServicesSystemMessageHost::RefreshWindow() { routes.window.RefreshWindow(); }
+void ServicesSystemMessageHost::RaiseWindow() { routes.window.RaiseWindow(); }
+void ServicesSystemMessageHost::Attention(bool withSound) { routes.window.Attention(withSound); }
+bool ServicesSystemMessageHost::JoinActivity(int activityId, int tableId) { return routes.activities.JoinActivity(activityId, tableId); }
 
 void ServicesSystemMessageHost::ChatNotDelivered(int reason, const std::string& receiver) {
-    if (ChatHandlerServices* chat = frame.GetChatHandler()) chat->NotDelivered(reason, receiver);
+    if (ChatHandlerServices* chat = routes.controllers.GetChatHandler()) chat->NotDelivered(reason, receiver);
 }
 
 void ServicesSystemMessageHost::InsufficientParticipationPoints(int points) {
-    if (TournamentControllerServices* tournaments = frame.GetTournamentController())
+    if (TournamentControllerServices* tournaments = routes.controllers.GetTournamentController())
         tournaments->onInsufficientPPoints(points);
 }
 
 SystemMessageTableInfo ServicesSystemMessageHost::GetTable() const {
     SystemMessageTableInfo info;
-    if (TableControllerServices* controller = frame.GetTableController()) {
+    if (TableControllerServices* controller = routes.controllers.GetTableController()) {
         const Table& table = controller->GetTable();
         info.scoring = table.scoring;
         info.lowestLevel = table.lowestLevel;
@@ -63,7 +65,7 @@ SystemMessageTableInfo ServicesSystemMessageHost::GetTable() const {
 }
 
 void ServicesSystemMessageHost::SetTableLevels(int lowest, int highest) {
-    if (TableControllerServices* controller = frame.GetTableController()) {
+    if (TableControllerServices* controller = routes.controllers.GetTableController()) {
         Table& table = controller->GetTable();
         table.lowestLevel = lowest;
         table.highestLevel = highest;
@@ -71,12 +73,12 @@ void ServicesSystemMessageHost::SetTableLevels(int lowest, int highest) {
 }
 
 int ServicesSystemMessageHost::GetTopChair() const {
-    const TableControllerServices* controller = frame.GetTableController();
+    const TableControllerServices* controller = routes.controllers.GetTableController();
     return controller ? controller->GetTopChair() : 0;
 }
 
 void ServicesSystemMessageHost::UpdateSeats() {
-    if (TableControllerServices* controller = frame.GetTableController()) controller->UpdateSeats();
+    if (TableControllerServices* controller = routes.controllers.GetTableController()) controller->UpdateSeats();
 }
 
 void ServicesSystemMessageHost::SendSystemMessage(const std::string& text) {
@@ -130,5 +132,5 @@ int ServicesSystemMessageHost::GetMaxLevel(int kind) const { return settings.Get
 bool ServicesSystemMessageHost::GetBeep(int index) const { return settings.GetBeep(index); }
 
 void ServicesSystemMessageHost::PlaySound(SoundRole role) {
-    if (SoundService* sounds = frame.GetSoundPlayer()) sounds->Play(role);
+    if (SoundService* sounds = routes.controllers.GetSoundPlayer()) sounds->Play(role);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program's link between the system messages and the rest of the client:
 // SystemMessageHost carried out with the services of the application object,
-// the main window (and its controllers and sound player), the settings and
-// the one command sender. The message receiver makes one for its system-
+// the message routes (notices, window, table, activities, the controllers and
+// the sound player), the settings and the one command sender. The message receiver makes one for its system-
 // message handler.
 //
 // A played board's result line is the translation service's formatter; the
@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
+#include "protocol/messageroutes.h"
 #include "protocol/systemmessagehost.h"
 
 class CHistory;
-class ClientFrameServices;
 class CoreServices;
 class SettingsServices;
 
@@ -23,13 +23,15 @@ extern std::function<std::string(const CHistory& play, int seat)> boardResultLin
 
 class ServicesSystemMessageHost : public SystemMessageHost {
 public:
-    ServicesSystemMessageHost(CoreServices& core, ClientFrameServices& frame, SettingsServices& settings);
+    ServicesSystemMessageHost(CoreServices& core, const MessageRoutes& routes, SettingsServices& settings);
 
     void SystemMessage(const std::string& text) override;
     void SystemMessageBox(const std::string& text) override;
     void DisplayMessage(const std::string& text, int style) override;
     int ShowMessageBox(const std::string& text, int buttons, int defaultButtons) override;
     void ShowTournamentMessageBox(int tournamentId, const std::string& text) override;
+    void FollowHyperlink(const std::string& address) override;
+    void ShowBrowser(const std::string& address) override;
     void SetAutoReconnect(bool on) override;
     void SitUser(const std::string& name, int chair, int flag) override;
     void RefreshWindow() override;
@@ -56,6 +58,6 @@ public:
 
 private:
     CoreServices& core;
-    ClientFrameServices& frame;
+    MessageRoutes routes;
     SettingsServices& settings;
 };

@@ -105,9 +105,9 @@ TEST_F(Chat, TypedLinesSendTheExactFrameForEachTarget)
     // Seated North with East and West beside.
     core.user.state = STATE_TABLE_PLAYING;
     core.user.chair = Chair(0);
-    frame->SitUser("alice", 0, true);
-    frame->SitUser("bob", 1, true);
-    frame->SitUser("carl", 3, true);
+    frame->GetRoutes()->table.SitUser("alice", 0, true);
+    frame->GetRoutes()->table.SitUser("bob", 1, true);
+    frame->GetRoutes()->table.SitUser("carl", 3, true);
     panel->SetConnected(true);
     EXPECT_EQ("Table", panel->GetTargetBox()->GetValue());
 
@@ -143,7 +143,7 @@ TEST_F(Chat, TypedLinesSendTheExactFrameForEachTarget)
     TypeAndEnter("ALICE", "to myself");
     EXPECT_EQ("to myself", panel->GetInput()->GetValue());
     EXPECT_NE(wxNOT_FOUND, Output().Find("You cannot send a private message to yourself."));
-    frame->SitUser("bob", 4, true);  // East leaves the seat
+    frame->GetRoutes()->table.SitUser("bob", 4, true);  // East leaves the seat
     TypeAndEnter("Left opponent", "still there?");
     EXPECT_NE(wxNOT_FOUND, Output().Find("You don't have a left opponent."));
     TypeAndEnter("Table", "   ");

@@ -133,7 +133,7 @@ TEST_F(ClientFrameTest, TableControllerObservesTheGameBeforeTheWindow)
     const auto& observers = core.game.GetObservers()->GetObservers();
     ASSERT_EQ(2u, observers.size());
     EXPECT_EQ(static_cast<GameObserver*>(frame->GetTableController()), observers.front());
-    EXPECT_EQ(static_cast<GameObserver*>(frame), observers.back());
+    EXPECT_EQ(static_cast<GameObserver*>(&frame->GetRoutes()->game), observers.back());
 }
 
 TEST_F(ClientFrameTest, EnteringAndLeavingATableTwice)
@@ -165,7 +165,7 @@ TEST_F(ClientFrameTest, EnteringAndLeavingATableTwice)
 
 TEST_F(ClientFrameTest, TeardownLeavesNoGlobalsOrObservers)
 {
-    frame->SitUser("bob", 2, true);
+    frame->GetRoutes()->table.SitUser("bob", 2, true);
     frame->Destroy();
     PumpEvents();
     EXPECT_EQ(nullptr, clientFrame);
@@ -382,7 +382,7 @@ protected:
         core.game.Setup(7, 1, 7, Chair(0), 1, deal);
         ASSERT_NE(nullptr, core.game.GetHistory());
         core.game.GetHistory()->cardsPlayed = 52;
-        frame->OnCardPlayed(Card(), Chair(3));
+        frame->GetRoutes()->game.OnCardPlayed(Card(), Chair(3));
     }
 };
 

@@ -139,10 +139,10 @@ protected:
             core.game.Reset();
             return;
         }
-        frame->SitUser("east", Chair::EAST, true);
-        frame->SitUser("south", Chair::SOUTH, true);
-        frame->SitUser("west", Chair::WEST, true);
-        frame->SitUser("alice", Chair::NORTH, true);
+        frame->GetRoutes()->table.SitUser("east", Chair::EAST, true);
+        frame->GetRoutes()->table.SitUser("south", Chair::SOUTH, true);
+        frame->GetRoutes()->table.SitUser("west", Chair::WEST, true);
+        frame->GetRoutes()->table.SitUser("alice", Chair::NORTH, true);
         std::string deal;
         for (int i = 1; i <= 52; ++i)
             deal += static_cast<char>('A' + i);
@@ -443,8 +443,8 @@ TEST_F(Commands, GuestsAreExplainedTheirMissingRightsAndSendNothing)
 TEST_F(Commands, FollowingSendsTheSeatedPlayersNameAndNeverAFreeSeat)
 {
     AtTable(4, 4);
-    frame->SitUser("ann", Chair::NORTH, true);
-    frame->SitUser("C&D", Chair::SOUTH, true);
+    frame->GetRoutes()->table.SitUser("ann", Chair::NORTH, true);
+    frame->GetRoutes()->table.SitUser("C&D", Chair::SOUTH, true);
     frame->UpdateControls(true);
     Menu* menu = frame->GetMenu();
     EXPECT_EQ("ann", menu->FindItem(MENU_FOLLOW_NORTH)->GetItemLabelText());
@@ -607,12 +607,12 @@ TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
     sender->Clear();
 
     // The change ends in another activity: the join stays pending.
-    frame->ActivityChangeEnd();
+    frame->GetRoutes()->activities.ActivityChangeEnd(ActivityProcess());
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(17, frame->GetPendingTable());
 
     TheSession().activityId = 8;
-    frame->ActivityChangeEnd();
+    frame->GetRoutes()->activities.ActivityChangeEnd(ActivityProcess());
     EXPECT_EQ((Frames{"66|17|0"}), Sent());
     EXPECT_EQ(-1, frame->GetPendingTable());
     EXPECT_EQ(-1, frame->GetPendingActivity());
@@ -621,7 +621,7 @@ TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
     sender->Clear();
     EXPECT_TRUE(frame->JoinActivity(9, 1));
     TheSession().activityId = 9;
-    frame->ActivityChangeEnd();
+    frame->GetRoutes()->activities.ActivityChangeEnd(ActivityProcess());
     EXPECT_EQ((Frames{"2004|9"}), Sent());
 }
 
@@ -711,7 +711,7 @@ TEST_F(Commands, ADirectorEditsAPlayerFromTheTableAndOpensIdentitiesFromAPlayedB
     sender->sender.SetServerVersion(60600, "6.06.00", false);
     AtTable(4, Chair::SOUTH);
     core.user.directorRight = true;
-    frame->SitUser("bob", Chair::NORTH, true);
+    frame->GetRoutes()->table.SitUser("bob", Chair::NORTH, true);
     HandPanel* north = table->GetTablePanel()->GetHand(Chair(Chair::NORTH));
     ASSERT_EQ("bob", north->GetPlayerName());
     const std::vector<int> items = north->PlayerMenuItems();

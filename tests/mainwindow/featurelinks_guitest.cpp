@@ -130,14 +130,14 @@ TEST_F(FeatureLinks, ListsOfTheTablesUsersInARowLeaveNoPlayerBehind)
 TEST_F(FeatureLinks, ASeatTakenOverPushesTheEarlierPlayerToTheVisitors)
 {
     Receive("17|8|12|2|0|bob|1|2|alice|1");
-    frame->SitUser("dave", Chair::NORTH, true);
+    frame->GetRoutes()->table.SitUser("dave", Chair::NORTH, true);
     EXPECT_EQ("dave", North());
     EXPECT_EQ(Chair(Chair::VISITOR), frame->GetUserMap().at("bob")->chair);
     // A broken connection shows in the caption's colour, from the copy the
     // hand panel keeps.
     HandPanel* north = frame->GetTableController()->GetTablePanel()->GetHand(Chair(Chair::NORTH));
     const wxColour connected = north->GetCaptionTextColour();
-    frame->SitUser("dave", Chair::NORTH, false);
+    frame->GetRoutes()->table.SitUser("dave", Chair::NORTH, false);
     EXPECT_NE(connected, north->GetCaptionTextColour());
 }
 
@@ -240,7 +240,7 @@ TEST_F(FeatureLinks, TheConsolesClosedTableBoxFollowsTheOperatorsTable)
         TheSession().activityType = c.activityType;
         closed->SetValue(c.closedBefore);
         frame->GetTableController()->GetTable().open = c.open;
-        frame->TableParameters();
+        frame->GetRoutes()->table.TableParameters();
         EXPECT_EQ(c.closedAfter, closed->GetValue());
     }
 }

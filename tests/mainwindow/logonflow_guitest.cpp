@@ -64,10 +64,11 @@ namespace {
 // of a board: leaving now is leaving a game in progress.
 void SitInARunningBoard(ClientFrame& frame, Game& game)
 {
-    frame.SitUser("north", Chair::NORTH, true);
-    frame.SitUser("east", Chair::EAST, true);
-    frame.SitUser("west", Chair::WEST, true);
-    frame.SitUser(wxString::FromUTF8(frame.GetUser()->userName), Chair::SOUTH, true);
+    TableServices& table = frame.GetRoutes()->table;
+    table.SitUser("north", Chair::NORTH, true);
+    table.SitUser("east", Chair::EAST, true);
+    table.SitUser("west", Chair::WEST, true);
+    table.SitUser(frame.GetUser()->userName, Chair::SOUTH, true);
     std::string deal;
     for (int i = 1; i <= 52; ++i)
         deal += static_cast<char>('A' + i);

@@ -111,7 +111,7 @@ TEST_F(Reactions, NewBoardShowsTheAuctionToPlayersAndSpectatorsOnly)
         core.user.chair = Chair(c.chair);
         panel->ShowBidding(!c.shown);
         Bar()->Check(MENU_SHOW_BIDDING, !c.shown);
-        frame->OnNewBoard();
+        frame->GetRoutes()->game.OnNewBoard();
         EXPECT_EQ(c.shown, panel->IsBiddingShown());
         EXPECT_EQ(c.shown, Bar()->IsChecked(MENU_SHOW_BIDDING));
     }
@@ -120,7 +120,7 @@ TEST_F(Reactions, NewBoardShowsTheAuctionToPlayersAndSpectatorsOnly)
     core.game.Setup(1, 1, 1, Chair(0), 1, Deal());  // the auction runs: hiding it is refused
     panel->ShowBidding(true);
     Bar()->Check(MENU_SHOW_BIDDING, true);
-    frame->OnNewBoard();
+    frame->GetRoutes()->game.OnNewBoard();
     EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Reactions, GameResetHidesTheAuctionAndClearsTheTrickItems)
     Bar()->Enable(MENU_SHOW_BIDDING, true);
     Bar()->Check(MENU_SHOW_BIDDING, true);
     Bar()->Check(MENU_LAST_TRICK, true);
-    frame->OnGameReset();
+    frame->GetRoutes()->game.OnGameReset();
     EXPECT_FALSE(panel->IsBiddingShown());
     EXPECT_FALSE(Bar()->IsChecked(MENU_SHOW_BIDDING));
     EXPECT_FALSE(Bar()->IsEnabled(MENU_SHOW_BIDDING));
@@ -141,7 +141,7 @@ TEST_F(Reactions, UndoOfEveryTrickShowsTheAuctionAgain)
 {
     panel->ShowBidding(false);
     panel->ShowTricks(true);
-    frame->OnUndo();  // no board: no trick is complete
+    frame->GetRoutes()->game.OnUndo();  // no board: no trick is complete
     EXPECT_TRUE(panel->IsBiddingShown());
     EXPECT_FALSE(panel->AreTricksShown());
     EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_BIDDING));
@@ -151,7 +151,7 @@ TEST_F(Reactions, BoardEndingRemembersTheBoardForItsResultLine)
 {
     core.game.Setup(41, 1, 7, Chair(0), 1, Deal());
     ASSERT_NE(nullptr, core.game.GetBoard());
-    frame->OnBoardEnding();
+    frame->GetRoutes()->game.OnBoardEnding();
     EXPECT_EQ(41, frame->GetEndingBoard());
 }
 
@@ -205,7 +205,7 @@ TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
     frame->GetTablesFrame()->GetRefreshTimer()->Stop();
     frame->GetTeamsController()->Show(nullptr);
     ASSERT_TRUE(frame->GetTeamsController()->GetFrame(0)->IsShown());
-    frame->JoinedTable();
+    frame->GetRoutes()->table.JoinedTable();
     EXPECT_EQ(Chair::VISITOR, core.user.chair.GetValue());
     EXPECT_FALSE(Bar()->IsChecked(MENU_PLAYED_CARDS));
     EXPECT_FALSE(table->showPlayedCards);
@@ -218,12 +218,12 @@ TEST_F(Reactions, UserParametersShowTheConsolesByRight)
 {
     core.user.directorRight = true;
     core.user.actForOthersRight = true;
-    frame->UserParameters();
+    frame->GetRoutes()->activities.UserParameters();
     EXPECT_TRUE(frame->GetTournamentDirectorFrame()->IsShown());
     EXPECT_TRUE(frame->GetVugraphOperatorFrame()->IsShown());
     core.user.directorRight = false;
     core.user.actForOthersRight = false;
-    frame->UserParameters();
+    frame->GetRoutes()->activities.UserParameters();
     EXPECT_FALSE(frame->GetTournamentDirectorFrame()->IsShown());
     EXPECT_FALSE(frame->GetVugraphOperatorFrame()->IsShown());
 }
@@ -238,8 +238,8 @@ TEST_F(Reactions, TeamsMatchesOfAnEarlierActivityOrSessionAreForgotten)
         bool kept;
     };
     const Case cases[] = {
-        {"the same activity again", [](ClientFrame& f) { ActivityProcess a; a.id = 2; f.SetActivity(a); }, true},
-        {"another activity", [](ClientFrame& f) { ActivityProcess a; a.id = 9; f.SetActivity(a); }, false},
+        {"the same activity again", [](ClientFrame& f) { ActivityProcess a; a.id = 2; f.GetRoutes()->activities.SetActivity(a); }, true},
+        {"another activity", [](ClientFrame& f) { ActivityProcess a; a.id = 9; f.GetRoutes()->activities.SetActivity(a); }, false},
         {"the server's log-out", [](ClientFrame& f) { f.OnLogout(); }, false},
         {"the user's log-out", [](ClientFrame& f) { f.LeaveClub(); }, false},
     };
@@ -267,7 +267,7 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     activity.name = "Teams evening";
     frame->GetLobbyPanel()->SetCountdown(30, "x");
     frame->GetTournamentController()->showParticipantAdd(nullptr);
-    frame->SetActivity(activity);
+    frame->GetRoutes()->activities.SetActivity(activity);
     EXPECT_EQ(9, TheSession().activityId);
     EXPECT_EQ(ACTIVITY_TEAMS, TheSession().activityType);
     EXPECT_EQ("Teams evening", TheSession().activityName);
@@ -283,7 +283,7 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     EXPECT_EQ("Create Match...", Bar()->FindItem(MENU_SERVE)->GetItemLabelText());
     // The same activity again resets nothing.
     frame->GetVugraphOperatorFrame()->SetClosedRoom(false);
-    frame->SetActivity(activity);
+    frame->GetRoutes()->activities.SetActivity(activity);
     EXPECT_FALSE(wxDynamicCast(wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE,
                                                         frame->GetVugraphOperatorFrame()), wxCheckBox)->GetValue());
 }
@@ -296,22 +296,22 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     board->scoring = 1;
     CHistory& game = *board->GetOrCreateHistory(1);
     game.scoreStatus = SCORE_CANCELLED;
-    frame->OnBoardEnding();  // no board in the game: nothing remembered
+    frame->GetRoutes()->game.OnBoardEnding();  // no board in the game: nothing remembered
     EXPECT_EQ(-1, frame->GetEndingBoard());
 
     // The result line of a dropped board, once.
     core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
-    frame->OnBoardEnding();
+    frame->GetRoutes()->game.OnBoardEnding();
     NewLines();
-    frame->UpdateHistoryResult(game, false);
-    frame->UpdateHistoryResult(game, false);
+    frame->GetRoutes()->results.UpdateHistoryResult(game, false);
+    frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
     EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
     EXPECT_EQ(&game, frame->GetBoardResultFrame()->GetCurrentGame());
 
     // An update-only record changes the window's rows and nothing else.
     frame->GetBoardResultFrame()->Hide();
-    frame->UpdateHistoryResult(game, true);
+    frame->GetRoutes()->results.UpdateHistoryResult(game, true);
     EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
     frame->GetBoardResultFrame()->Clear();  // the record goes with this test
 }
@@ -421,13 +421,13 @@ TEST_F(Reactions, RoundCountdownLabels)
     tournament.currentRound = 3;
     tournament.rounds = 7;
     core.tournament = &tournament;
-    frame->SetActivityTimer(2, 600);
+    frame->GetRoutes()->activities.SetActivityTimer(2, 600);
     EXPECT_EQ("Remaining time of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     tournament.twoHalves = true;
-    frame->SetActivityTimer(2, 600);
+    frame->GetRoutes()->activities.SetActivityTimer(2, 600);
     EXPECT_EQ("1st half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     tournament.secondHalf = true;
-    frame->SetActivityTimer(2, 300);
+    frame->GetRoutes()->activities.SetActivityTimer(2, 300);
     EXPECT_EQ("2nd half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     EXPECT_EQ(300, panel->GetScoreInfoPanel()->GetRoundTimer());
     core.tournament = nullptr;
@@ -501,7 +501,7 @@ TEST_F(Reactions, LevelUpdates)
         SCOPED_TRACE(c.what);
         core.user.SetLevel(c.kind, c.before);
         NewLines();
-        frame->LevelUpdate(c.after, c.kind, c.boards, c.average, c.silent);
+        frame->GetRoutes()->activities.LevelUpdate(c.after, c.kind, c.boards, c.average, c.silent);
         EXPECT_EQ(c.after, core.user.GetLevel(c.kind));
         const wxString added = NewLines();
         if (c.line.empty())
@@ -513,7 +513,7 @@ TEST_F(Reactions, LevelUpdates)
 
 TEST_F(Reactions, AbsurdLevelsShowABoundedNumberOfStars)
 {
-    frame->LevelUpdate(2000000000, 2, 1, 0, false);
+    frame->GetRoutes()->activities.LevelUpdate(2000000000, 2, 1, 0, false);
     const wxString line = NewLines();
     EXPECT_LT(line.length(), 300u) << line.length();
     EXPECT_NE(wxNOT_FOUND, line.Find("12*")) << line;
@@ -553,9 +553,9 @@ TEST_F(Reactions, BoardResultLines)
         game.resultNS = c.scoring == 1 ? 5512 : 5;
         game.resultEW = -99;
         core.game.Setup(41, 1, 3, Chair(0), 1, Deal());
-        frame->OnBoardEnding();
+        frame->GetRoutes()->game.OnBoardEnding();
         NewLines();
-        frame->ShowBoardResult(game);
+        frame->GetRoutes()->results.ShowBoardResult(game);
         const wxString line = NewLines();
         EXPECT_EQ(-1, frame->GetEndingBoard());
         if (c.part.empty()) {
@@ -565,7 +565,7 @@ TEST_F(Reactions, BoardResultLines)
             EXPECT_EQ(c.compScore || c.status == 2, line.Find('[') != wxNOT_FOUND || c.status == 2) << line;
         }
         // A record of another board writes nothing.
-        frame->ShowBoardResult(game);
+        frame->GetRoutes()->results.ShowBoardResult(game);
         EXPECT_TRUE(NewLines().empty());
     }
 }
@@ -581,7 +581,7 @@ TEST_F(Reactions, DirectorCalls)
     // A director hears it, reads it with links and finds it on the call sheet.
     core.user.directorRight = true;
     NewLines();
-    frame->OnDirectorCall(call);
+    frame->GetRoutes()->table.OnDirectorCall(call);
     const wxString directorLine = NewLines();
     EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
     CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
@@ -595,7 +595,7 @@ TEST_F(Reactions, DirectorCalls)
     core.user.directorRight = false;
     core.user.chair = Chair(1);
     TableMessageDialog* message = table->GetTableMessageDialog();
-    frame->OnDirectorCall(call);
+    frame->GetRoutes()->table.OnDirectorCall(call);
     ASSERT_EQ(1, message->shown);
     EXPECT_EQ("Tournament director requested", message->lastCaption);
     EXPECT_TRUE(message->lastText.StartsWith("The tournament director has been informed")) << message->lastText;
@@ -607,18 +607,18 @@ TEST_F(Reactions, DirectorCalls)
     call.type = DirectorCall::DIRECTOR_REQUESTED;
     call.caller = "alice";
     NewLines();
-    frame->OnDirectorCall(call);
+    frame->GetRoutes()->table.OnDirectorCall(call);
     EXPECT_EQ(1, message->shown);
     EXPECT_EQ("alice has called the tournament director.\n", NewLines());
     call.caller = "bob";
     core.user.chair = Chair(4);
-    frame->OnDirectorCall(call);
+    frame->GetRoutes()->table.OnDirectorCall(call);
     EXPECT_EQ(1, message->shown);
     EXPECT_EQ("bob has called the tournament director.\n", NewLines());
 
     // A call of an unknown kind shows no text and asks nothing.
     call.type = 9;
-    frame->OnDirectorCall(call);
+    frame->GetRoutes()->table.OnDirectorCall(call);
     EXPECT_EQ(wxNOT_FOUND, NewLines().Find("bob"));
     EXPECT_EQ(1, message->shown);
 }
@@ -661,9 +661,9 @@ TEST_F(Reactions, DirectorMoves)
     DirectorCall call;
     call.caller = "amy";
     call.table = "T12";
-    frame->OnDirectorCall(call);
+    frame->GetRoutes()->table.OnDirectorCall(call);
     NewLines();
-    frame->OnDirectorMoved("td", "T12");
+    frame->GetRoutes()->table.OnDirectorMoved("td", "T12");
     EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
     CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
@@ -679,14 +679,14 @@ TEST_F(Reactions, ActivityCountdowns)
     for (const Case c : {Case{0, ""}, Case{1, "Time before start"}, Case{2, ""}, Case{3, "Break"},
                          Case{4, "Time before start"}, Case{7, ""}}) {
         SCOPED_TRACE(c.kind);
-        frame->SetActivityTimer(c.kind, 90);
+        frame->GetRoutes()->activities.SetActivityTimer(c.kind, 90);
         ActivityFrontPanel* front = frame->GetLobbyPanel()->GetActivityPanel();
         EXPECT_EQ(90, front->GetSecondsLeft());
         EXPECT_EQ(c.label, front->GetCaptionLabel()->GetLabel());
     }
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
     TheSession().activityType = ACTIVITY_TOURNAMENT;
-    frame->SetActivityTimer(3, 45);
+    frame->GetRoutes()->activities.SetActivityTimer(3, 45);
     EXPECT_EQ(45, frame->GetTournamentDirectorFrame()->GetRoundSeconds());
 }
 
@@ -718,7 +718,7 @@ TEST_F(Reactions, VideoTableQuestion)
         SCOPED_TRACE(c.what);
         core.user.chair = Chair(c.chair);
         sender->Clear();
-        frame->OnVideoBridgeWarning(c.mode, c.answerWanted);
+        frame->GetRoutes()->table.OnVideoBridgeWarning(c.mode, c.answerWanted);
         const auto& windows = frame->GetUIController()->GetWindows();
         ASSERT_FALSE(windows.empty());
         auto* window = dynamic_cast<MessageDialog*>(windows.back());
@@ -790,7 +790,7 @@ TEST_F(Reactions, RefusedRequests)
     NewLines();
     core.user.chair = Chair(1);
     ASSERT_FALSE(panel->GetQuickMenu()->IsShown());
-    frame->Abort();
+    frame->GetRoutes()->table.Abort();
     EXPECT_EQ("Your request could not be executed.\n", NewLines());
     // The table took the abort: its side panels follow the seat again.
     EXPECT_TRUE(panel->GetQuickMenu()->IsShown());

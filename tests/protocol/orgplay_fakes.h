@@ -27,7 +27,7 @@
 #include "model/teams.h"
 #include "model/tournament.h"
 #include "model/tournamentdirectorcall.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/ccplaycontrollerservices.h"
 #include "protocol/coreservices.h"
@@ -129,7 +129,14 @@ struct ServerLogController : ServerLogControllerServices {
     void OnLogReceived(std::shared_ptr<ServerLog> log) override { logs.push_back(log); }
 };
 
-struct Frame_ : ClientFrameServices {
+struct Frame_ : LinkServices,
+                WindowServices,
+                SessionServices,
+                NoticeServices,
+                ActivityServices,
+                TableServices,
+                ResultServices,
+                ControllerDirectory {
     std::vector<std::string> events;
     std::vector<std::string> systemMessages;
     std::vector<DirectorCall> directorCalls;

@@ -130,6 +130,8 @@ public:
     void ShowTournamentMessageBox(int tournamentId, const std::string& text) override {
         events.push_back("tournament box " + std::to_string(tournamentId) + ": " + text);
     }
+    void FollowHyperlink(const std::string& address) override { events.push_back("link " + address); }
+    void ShowBrowser(const std::string& address) override { events.push_back("browser " + address); }
     void SetAutoReconnect(bool on) override { events.push_back(std::string("auto reconnect ") + (on ? "on" : "off")); }
     void SitUser(const std::string& name, int chair, int flag) override {
         events.push_back("sit " + name + " " + std::to_string(chair) + " " + std::to_string(flag));

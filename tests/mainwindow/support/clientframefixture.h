@@ -13,6 +13,8 @@
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
+#include "model/activityprocess.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/communicationpanel.h"
 

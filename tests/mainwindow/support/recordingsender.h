@@ -2,13 +2,13 @@
 // A command sender for main-window tests that records its frames instead of
 // writing them to a socket: the real ServerCommand (framing, sequence
 // numbers, the awaited command and the busy state) over the main window's own
-// protocol view, whose only change is that Send keeps the frame. While it
+// routes, whose only change is that Send keeps the frame. While it
 // exists it is the program's `serverCommand`.
 //
 // Frames() gives each frame readably as "code|field|field" (sequence number
 // and end mark left out).
 #include "mainwindow/clientframe.h"
-#include "mainwindow/clientframeprotocol.h"
+#include "mainwindow/clientframeroutes.h"
 #include "app/config.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
@@ -30,7 +30,7 @@ public:
 class RecordingSender {
 public:
     RecordingSender(ClientFrame& frame, CoreServices& core, CConfig& settings, Clock& clock)
-        : protocol(frame), sender(core, protocol, settings, clock), previous(serverCommand)
+        : protocol(frame), sender(core, RoutesOf(frame), settings, clock), previous(serverCommand)
     {
         serverCommand = &sender;
     }
@@ -63,5 +63,12 @@ public:
     ServerCommand sender;
 
 private:
+    // The frame's routes with this sender's recording link.
+    MessageRoutes RoutesOf(ClientFrame& frame)
+    {
+        ClientFrameRoutes& own = *frame.GetRoutes();
+        return {protocol, protocol, protocol, protocol, own.activities, own.table, own.results, own.controllers};
+    }
+
     ServerCommand* previous;
 };

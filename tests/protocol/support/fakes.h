@@ -18,7 +18,7 @@
 #include "model/table.h"
 #include "support/fakeloggedonuser.h"
 #include "support/manualclock.h"
-#include "protocol/clientframeservices.h"
+#include "protocol/messageroutes.h"
 #include "protocol/clock.h"
 #include "protocol/contactservices.h"
 #include "protocol/ccplaycontrollerservices.h"
@@ -199,7 +199,14 @@ public:
 
 // The main window. Frames written are kept in `sent`; every other call is
 // recorded as one line in `calls` ("Name arg,arg").
-class FakeFrame : public ClientFrameServices {
+class FakeFrame : public LinkServices,
+                  public WindowServices,
+                  public SessionServices,
+                  public NoticeServices,
+                  public ActivityServices,
+                  public TableServices,
+                  public ResultServices,
+                  public ControllerDirectory {
 public:
     bool connected = true;
     bool busy = false;

@@ -1,0 +1,231 @@
+// The lobby side's reactions to the user's activities: the change from one
+// activity to another, the countdowns, levels and rights, and the controls
+// of a running tournament.
+#include "mainwindow/activityreactions.h"
+
+#include "app/config.h"
+#include "app/err.h"
+#include "app/language.h"
+#include "app/texts.h"
+#include "lobby/lobbypanel.h"
+#include "lobby/tablesframe.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/menubar.h"
+#include "mainwindow/windowtracker.h"
+#include "model/activityprocess.h"
+#include "model/activitytype.h"
+#include "model/clientuser.h"
+#include "model/table.h"
+#include "model/tournament.h"
+#include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
+#include "table/tablecontroller.h"
+#include "tournaments/boardresultframe.h"
+#include "tournaments/teamscontroller.h"
+#include "tournaments/tournamentcontroller.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
+#include "user/contactsframe.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int PERMISSION_JOIN_TABLE = 5;
+constexpr int LOBBY_TABLE = 1;
+
+}  // namespace
+
+// ---- entering and leaving an activity ---------------------------------------------
+
+void ActivityReactions::ActivityChangeStart(const ActivityProcess&)
+{
+    frame.ActivityChangeStart();
+}
+
+void ActivityReactions::SetActivity(const ActivityProcess& activity)
+{
+    if (frame.lobbyPanel)
+        frame.lobbyPanel->SetCountdown(-1, wxEmptyString);
+    if (frame.tableController)
+        frame.tableController->SetRoundTimer(-1);
+    if (activity.id != TheSession().activityId) {
+        TheSession().activityId = activity.id;
+        TheSession().activityValue = activity.activityValue;
+        TheSession().activityType = activity.type;
+        TheSession().activityName = activity.name;
+        TheSession().activityOrder = activity.order;
+        TheSession().activityListed = activity.listed;
+        for (int i = 0; i < 3; ++i)
+            TheSession().activityStatistics[i] = activity.statistics[i];
+        ActivityProcess* record = core.GetActivityProcess();
+        // Table numbers are reused across activities.
+        if (frame.teamsController)
+            frame.teamsController->ClearRecords();
+        if (frame.tournamentController)
+            frame.tournamentController->closeParticipantFrames();
+        frame.ShowFrame(frame.tournamentDirectorFrame, false, false);
+        if (frame.vugraphOperatorFrame)
+            frame.vugraphOperatorFrame->Reset();
+        if (frame.boardResultFrame)
+            frame.boardResultFrame->FollowCurrentActivity();
+        if (record)
+            if (Collection<Table>* tables = record->GetTables())
+                tables->reset();
+        if (frame.uiController)
+            frame.uiController->CloseDialogs();
+    }
+    if (frame.lobbyPanel)
+        frame.lobbyPanel->ShowActivity(activity.id, activity.type, wxString::FromUTF8(activity.name));
+    frame.ChangeState(STATE_LOBBY);
+    if (frame.tablesFrame)
+        frame.tablesFrame->OnActivityChanged();
+    if (frame.menu)
+        frame.menu->UpdateControls();
+    frame.UpdateChatTargets();
+}
+
+void ActivityReactions::ActivityChangeEnd(const ActivityProcess&)
+{
+    if (frame.contactsFrame && frame.contactsFrame->IsShown())
+        frame.contactsFrame->RefreshSelectedContact();
+    int& pendingTable = frame.pendingTable;
+    int& pendingActivity = frame.pendingActivity;
+    if (pendingTable != -1 && pendingTable != LOBBY_TABLE && pendingActivity == TheSession().activityId) {
+        const ClientUser* user = core.GetUser();
+        const UserPermission permission = user ? user->GetPermission(PERMISSION_JOIN_TABLE) : UserPermission();
+        if (permission.allowed) {
+            if (serverCommand)
+                serverCommand->JoinTableById(pendingTable, false);
+        } else {
+            frame.HandlePermissionDenied(permission, nullptr);
+        }
+        pendingTable = -1;
+        pendingActivity = -1;
+    }
+    frame.SetBusy(false);
+    frame.UpdateControls(false);
+}
+
+void ActivityReactions::OnActivityList()
+{
+    if (frame.tablesFrame)
+        frame.tablesFrame->UpdateActivities();
+}
+
+bool ActivityReactions::JoinActivity(int activityId, int tableId)
+{
+    return frame.JoinActivity(activityId, tableId);
+}
+
+// ---- countdowns ----------------------------------------------------------------------
+
+wxString ActivityReactions::ActivityTimerLabel(int kind) const
+{
+    switch (kind) {
+    case 1:
+        return Tr("TIMER_LABEL_TOURNAMENT_START");
+    case 2: {
+        const Tournament* tournament = core.GetCurrentTournament();
+        if (!tournament)
+            return wxString();
+        const std::string round = std::to_string(tournament->currentRound) + "/" + std::to_string(tournament->rounds);
+        if (tournament->twoHalves)
+            return Tr("TIMER_LABEL_TWOHALVES_ROUND",
+                      Tr(tournament->secondHalf ? "STR_SECOND_HALF" : "STR_FIRST_HALF").utf8_string(), round);
+        return Tr("TIMER_LABEL_ROUND_END", round);
+    }
+    case 3:
+        return Tr("TIMER_LABEL_BREAK");
+    case 4:
+        return Tr("TIMER_LABEL_VUGRAPH_START");
+    default:
+        return wxString();
+    }
+}
+
+void ActivityReactions::SetActivityTimer(int kind, int seconds)
+{
+    if (kind == 2 && frame.tableController)
+        frame.tableController->SetRoundTimer(seconds);
+    if (frame.lobbyPanel)
+        frame.lobbyPanel->SetCountdown(seconds, ActivityTimerLabel(kind));
+    if (TheSession().activityType == ACTIVITY_TOURNAMENT && frame.tournamentDirectorFrame)
+        frame.tournamentDirectorFrame->SetRoundTimer(seconds);
+}
+
+// ---- the user's levels and rights -----------------------------------------------
+
+void ActivityReactions::LevelUpdate(int level, int kind, int boards, int average, bool silent)
+{
+    ClientUser* user = core.GetUser();
+    if (!user)
+        return;
+    const int previous = user->GetLevel(kind);
+    user->SetLevel(kind, level);
+    if (silent)
+        return;
+    const wxString change = level > previous   ? Tr("MSG_LEVEL_PROMOTED")
+                            : level < previous ? Tr("MSG_LEVEL_REDUCED")
+                                               : Tr("MSG_LEVEL_MAINTAINED");
+    const std::pair<int, int> pair = user->GetLevelPair(kind);
+    const std::string levelText =
+        std::to_string(pair.first) + std::string(static_cast<std::size_t>(std::clamp(pair.second, 0, User::MAX_LEVEL_STARS)), '*');
+    const std::string scoring = language ? W(language->GetScoringName(kind)).Lower().utf8_string() : std::string();
+    const std::string averageText = language ? language->FormatImps(kind, average, true) : std::to_string(average);
+    frame.DisplayMessage(5, Tr("MSG_LEVEL_UPDATE", std::to_string(boards), scoring, averageText, change.utf8_string(),
+                               levelText));
+}
+
+void ActivityReactions::UserParameters()
+{
+    const ClientUser* user = core.GetUser();
+    if (!user)
+        return;
+    frame.ShowVugraphOperatorFrame(user->actForOthersRight);
+    frame.ShowFrame(frame.tournamentDirectorFrame, user->directorRight, user->directorRight);
+    if (frame.menu)
+        frame.menu->UpdateControls();
+}
+
+void ActivityReactions::HandlePermissionDenied(const UserPermission& permission)
+{
+    frame.HandlePermissionDenied(permission, nullptr);
+}
+
+// ---- the current tournament --------------------------------------------------------
+
+void ActivityReactions::UpdateTournamentControls()
+{
+    Err::Guard("ClientFrame::UpdateTournamentControls()", [&] {
+        Tournament* tournament = core.GetCurrentTournament();
+        if (!tournament)
+            return;
+        TablesFrame* tablesFrame = frame.tablesFrame;
+        if (tablesFrame)
+            tablesFrame->EnableServe(false);
+        frame.EnableMenuItem(MENU_SERVE, false);
+        frame.EnableMenuItem(MENU_TOURNAMENT_INFO, true);
+        bool& freeSeating = frame.freeSeating;
+        const ClientUser* user = core.GetUser();
+        if (user && user->chair.isPlayer()) {
+            if (tournament->status >= 1 && tournament->status <= 3)
+                freeSeating = false;
+            else if (tournament->status == Tournament::kFinished)
+                freeSeating = true;
+        } else {
+            freeSeating = true;
+        }
+        if (tablesFrame)
+            tablesFrame->EnableJoin(freeSeating);
+        const bool away = freeSeating && user && user->state != STATE_LOBBY;
+        for (int id : {MENU_VISITOR, MENU_SIT, MENU_SPECTATOR, MENU_LEAVE_TABLE})
+            frame.EnableMenuItem(id, away);
+        if (frame.tableController)
+            frame.tableController->SetRoundInfo(*tournament);
+        if (tournament->status == Tournament::kFinished && frame.lobbyPanel)
+            frame.lobbyPanel->ShowFinished();
+        if (frame.tournamentDirectorFrame)
+            frame.tournamentDirectorFrame->UpdateTournament();
+    });
+}

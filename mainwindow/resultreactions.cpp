@@ -1,0 +1,117 @@
+// The results side's reactions to board results: the board-results window,
+// the vugraph console and the result line of the user's own board.
+#include "mainwindow/resultreactions.h"
+
+#include "app/config.h"
+#include "app/language.h"
+#include "app/texts.h"
+#include "mainwindow/clientframe.h"
+#include "mainwindow/tablereactions.h"
+#include "model/activityprocess.h"
+#include "model/activitytype.h"
+#include "model/board.h"
+#include "model/boardstore.h"
+#include "model/clientuser.h"
+#include "model/history.h"
+#include "protocol/coreservices.h"
+#include "table/gamedetailrules.h"
+#include "tournaments/boardresultframe.h"
+#include "tournaments/vugraphoperatorframe.h"
+
+void ResultReactions::UpdateBoardResult(const CBoard& board)
+{
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->UpdateBoard(board);
+    if (TheSession().activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(core.GetUser()) &&
+        frame.vugraphOperatorFrame)
+        frame.vugraphOperatorFrame->OnBoardResult(board);
+}
+
+void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
+{
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->UpdateGame(game, updateOnly);
+    const bool vugraph = TheSession().activityType == ACTIVITY_VUGRAPH;
+    if (!updateOnly) {
+        const ClientUser* user = core.GetUser();
+        const int number = game.board ? game.board->number : 0;
+        bool raise = !user || !user->directorRight;
+        if (number == frame.requestedPlayedBoard && frame.requestedPlayedBoard != 0) {
+            raise = true;
+            frame.requestedPlayedBoard = 0;
+        }
+        frame.ShowFrame(frame.boardResultFrame, true, raise);
+        if (!vugraph)
+            ShowBoardResult(game);
+    }
+    if (vugraph && MayOperateVugraph(core.GetUser()) && frame.vugraphOperatorFrame)
+        frame.vugraphOperatorFrame->OnGameResult(&game);
+}
+
+void ResultReactions::EraseBoard(const CBoard& board)
+{
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->RemoveBoard(board);
+    if (ActivityProcess* activity = core.GetActivityProcess())
+        if (BoardStore* boards = activity->GetBoards())
+            boards->RemoveBoard(board.id);
+    if (frame.vugraphOperatorFrame)
+        frame.vugraphOperatorFrame->LoadResult();
+}
+
+void ResultReactions::EraseHistory(const CHistory& game)
+{
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->RemoveGame(game);
+    if (game.board)
+        game.board->RemoveHistory(game.id);
+    if (frame.vugraphOperatorFrame)
+        frame.vugraphOperatorFrame->LoadResult();
+}
+
+void ResultReactions::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
+{
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->SetMatchResult(std::move(result));
+    frame.ShowFrame(frame.boardResultFrame, true, true);
+}
+
+void ResultReactions::OnHistoryByPlayer(int boardId, const std::string& player, int result)
+{
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->OnSearchResult(boardId, player, result);
+}
+
+void ResultReactions::TeamNames(const std::string& first, const std::string& second)
+{
+    if (frame.vugraphOperatorFrame)
+        frame.vugraphOperatorFrame->SetTeamNames(W(first), W(second));
+}
+
+void ResultReactions::ShowBoardResult(const CHistory& game)
+{
+    const CBoard* board = game.board;
+    if (!board || board->id != frame.endingBoard)
+        return;
+    frame.endingBoard = -1;
+    if (game.scoreStatus == SCORE_UNFINISHED)
+        return;
+    const std::string number = std::to_string(board->number);
+    if (game.scoreStatus == SCORE_CANCELLED) {
+        frame.SystemMessage(Tr("MSG_BOARD_CANCELLED", number));
+        return;
+    }
+    const ClientUser* user = core.GetUser();
+    const Chair viewChair = board->GetPlayerChair(user ? user->userName : std::string());
+    // The same texts as the detail page of the played board.
+    const std::string contract = language ? gamedetail::ResultText(*language, game, viewChair) : std::string("?");
+    if (!board->resultsVisible) {
+        frame.SystemMessage(Tr("MSG_BOARD_RESULT_NO_COMPSCORE", number, contract));
+        return;
+    }
+    const std::string scoreText = language ? gamedetail::ScoreText(*language, game, viewChair)
+                                           : std::to_string(viewChair.GetValue() == Chair::EAST || viewChair.GetValue() == Chair::WEST
+                                                                 ? game.resultEW
+                                                                 : game.resultNS);
+    frame.SystemMessage(Tr("MSG_BOARD_RESULT", number, contract, scoreText));
+}

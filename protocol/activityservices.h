@@ -1,0 +1,27 @@
+#pragma once
+// The reactions to the user's activities: entering and leaving one, the
+// list of activities, their countdowns, the user's levels and rights, a
+// denied permission and the tournament's state. The lobby side of the
+// program implements it (mainwindow/activityreactions.h); tests use a
+// recording fake.
+class ActivityProcess;
+struct UserPermission;
+
+class ActivityServices {
+public:
+    virtual ~ActivityServices() = default;
+
+    virtual void ActivityChangeStart(const ActivityProcess& activity) = 0;
+    virtual void ActivityChangeEnd(const ActivityProcess& activity) = 0;
+    virtual void OnActivityList() = 0;
+    // A countdown of that kind (1 start, 2 round end, 3 break, 4 vugraph
+    // start) with the seconds left; -1 ends it.
+    virtual void SetActivityTimer(int kind, int value) = 0;
+    // Asks first when the user must leave a table; false when he declines.
+    virtual bool JoinActivity(int activityId, int tableId) = 0;
+    virtual void SetActivity(const ActivityProcess& activity) = 0;
+    virtual void LevelUpdate(int level, int kind, int second, int third, bool quiet) = 0;
+    virtual void UserParameters() = 0;
+    virtual void HandlePermissionDenied(const UserPermission& permission) = 0;
+    virtual void UpdateTournamentControls() = 0;
+};
