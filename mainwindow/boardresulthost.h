@@ -3,10 +3,11 @@
 #include "tournaments/boardresultframe.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameBoardResultHost : public BoardResultHost {
 public:
-    explicit ClientFrameBoardResultHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameBoardResultHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
     const ClientUser* GetUser() const override;
     ServerCommand* GetServerCommand() override;
     void ShowGameDetail(const CHistory& game) override;
@@ -18,4 +19,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -1,8 +1,8 @@
 // The main window's reactions to the game and the table: the deferred
 // control update, the game observer slots (the second observer, after the
-// table controller), the table view's review, trick and docking commands, the
-// user's moves from table to table and from activity to activity, the
-// tournament controls, and the forwarders that pass results, contacts and
+// table controller; the table view's own commands are the table host's,
+// clientframetable.h), the user's moves from table to table and from
+// activity to activity, the tournament controls, and the forwarders that pass results, contacts and
 // team names on to the satellite windows. Most reactions only mark the
 // controls dirty; CheckAndUpdateControls brings the menu, the communication
 // panel and the table view up to date once per batch of server messages or
@@ -17,6 +17,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
+#include "mainwindow/clientframetable.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
 #include "tournaments/teamscontroller.h"
@@ -70,19 +71,6 @@ void ClientFrame::CheckMenuItem(int id, bool check)
 
 // ---- deferred update ------------------------------------------------------------
 
-namespace {
-
-// The trick list opens by itself only for a spectator who asked for it, once
-// the opening lead is on the table.
-bool TrickListWanted(const Game* game, const ClientUser* user)
-{
-    const CHistory* history = game ? game->GetHistory() : nullptr;
-    return history && config && config->showTricksAfterLead && user &&
-           user->chair.GetValue() == Chair::SPECTATOR && history->cardsPlayed > 0;
-}
-
-}  // namespace
-
 void ClientFrame::CheckAndUpdateControls()
 {
     if (!tableController)
@@ -104,7 +92,7 @@ void ClientFrame::CheckAndUpdateControls()
         if (communicationPanel)
             communicationPanel->SetInputLimit();
         if (TablePanel* panel = tableController->GetTablePanel())
-            panel->ShowTricks(TrickListWanted(GetGame(), GetUser()));
+            panel->ShowTricks(tableHost->TrickListWanted());
         tableController->UpdateSeats();
         if (config && config->activityType == ACTIVITY_TOURNAMENT)
             UpdateTournamentControls();
@@ -178,7 +166,7 @@ void ClientFrame::OnCardPlayed(const Card&, const Chair&)
     // With the opening lead the trick list follows its rule at once (a
     // spectator who asked for it), in both view styles alike.
     if (history && history->cardsPlayed == 1)
-        ShowTricks(true);
+        tableHost->ShowTricks(true);
     controlsDirty = true;
 }
 
@@ -226,71 +214,6 @@ void ClientFrame::OnGameResumed()
 
 // ---- view commands of the table ----------------------------------------------------
 
-void ClientFrame::SetReviewBidding(bool show)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (panel && panel->ShowBidding(show))
-        CheckMenuItem(MENU_SHOW_BIDDING, show);
-}
-
-void ClientFrame::DockBidding(bool docked)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (!panel)
-        return;
-    panel->SetBiddingDocked(docked);
-    if (config)
-        config->dockBidding = docked;
-    CheckMenuItem(MENU_DOCK_BIDDING, docked);
-}
-
-void ClientFrame::DockTricks(bool docked)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (!panel)
-        return;
-    panel->SetTricksDocked(docked);
-    if (config)
-        config->dockTricks = docked;
-    CheckMenuItem(MENU_DOCK_TRICKS, docked);
-}
-
-void ClientFrame::EnableReviewTricks(bool on)
-{
-    if (!tableController || (menu && menu->IsChecked(MENU_SHOW_TRICKS) == on))
-        return;
-    CheckMenuItem(MENU_SHOW_TRICKS, on);
-    if (config)
-        config->showTricksAfterLead = on;
-    if (TablePanel* panel = tableController->GetTablePanel())
-        panel->ShowTricks(TrickListWanted(GetGame(), GetUser()));
-}
-
-void ClientFrame::ShowTricks(bool allow)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (panel)
-        panel->ShowTricks(allow && TrickListWanted(GetGame(), GetUser()));
-}
-
-void ClientFrame::ShowPreviousTrick(bool show)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (panel)
-        CheckMenuItem(MENU_LAST_TRICK, panel->ShowPreviousTrick(show));
-}
-
-void ClientFrame::ShowPlayedCards(bool show)
-{
-    Err::Guard("ClientFrame::ShowPlayedCards( bool )", [&] {
-        if (!tableController || tableController->showPlayedCards == show)
-            return;
-        CheckMenuItem(MENU_PLAYED_CARDS, show);
-        tableController->showPlayedCards = show;
-        tableController->RedrawAll();
-    });
-}
-
 // ---- table and activity ---------------------------------------------------------
 
 void ClientFrame::JoinedTable()
@@ -323,7 +246,7 @@ void ClientFrame::UserMoved()
     controlsDirty = true;
     const ClientUser* user = GetUser();
     if (user && user->chair.isPlayer())
-        ShowPlayedCards(false);
+        tableHost->ShowPlayedCards(false);
 }
 
 void ClientFrame::UpdateTurn()

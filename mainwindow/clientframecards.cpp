@@ -7,17 +7,17 @@
 
 ConventionCardDefaults* ClientFrameCards::GetConventionCards()
 {
-    return frame.GetServices().GetConventionCards();
+    return parts.services.GetConventionCards();
 }
 
 ServerCommand* ClientFrameCards::GetServerCommand()
 {
-    return frame.GetServerCommand();
+    return parts.GetServerCommand();
 }
 
 std::string ClientFrameCards::GetUserName() const
 {
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = parts.GetUser();
     return user ? user->userName : std::string();
 }
 
@@ -28,11 +28,11 @@ void ClientFrameCards::SystemMessage(const std::string& text)
 
 void ClientFrameCards::UpdateIdentityCards()
 {
-    if (IdentityController* identities = frame.GetIdentityController())
+    if (IdentityController* identities = parts.identityController)
         identities->UpdateConventionCards();
 }
 
 void ClientFrameCards::Print(const std::string& line)
 {
-    frame.GetServices().Print(line);
+    parts.services.Print(line);
 }

@@ -5,10 +5,11 @@
 #include "conventioncards/conventioncardservices.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameCards : public ConventionCardServices {
 public:
-    explicit ClientFrameCards(ClientFrame& frame) : frame(frame) {}
+    ClientFrameCards(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
     ConventionCardDefaults* GetConventionCards() override;
     ServerCommand* GetServerCommand() override;
@@ -19,4 +20,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -13,9 +13,9 @@
 
 namespace {
 
-ActivityFrontPanel* FrontPanel(const ClientFrame& frame)
+ActivityFrontPanel* FrontPanel(const MainWindowParts& parts)
 {
-    LobbyPanel* lobby = frame.GetLobbyPanel();
+    LobbyPanel* lobby = parts.lobbyPanel;
     return lobby ? lobby->GetActivityPanel() : nullptr;
 }
 
@@ -28,12 +28,12 @@ wxWindow* ClientFrameClaims::GetMainWindow()
 
 Game* ClientFrameClaims::GetGame()
 {
-    return frame.GetGame();
+    return parts.GetGame();
 }
 
 const ClientUser* ClientFrameClaims::GetUser()
 {
-    return frame.GetUser();
+    return parts.GetUser();
 }
 
 int ClientFrameClaims::GetActivityType()
@@ -43,13 +43,13 @@ int ClientFrameClaims::GetActivityType()
 
 bool ClientFrameClaims::RoundCountdownRuns()
 {
-    const ActivityFrontPanel* panel = FrontPanel(frame);
+    const ActivityFrontPanel* panel = FrontPanel(parts);
     return panel && panel->HasCountdown();
 }
 
 int ClientFrameClaims::GetSecondsLeft()
 {
-    const ActivityFrontPanel* panel = FrontPanel(frame);
+    const ActivityFrontPanel* panel = FrontPanel(parts);
     return panel ? panel->GetSecondsLeft() : 0;
 }
 
@@ -73,7 +73,7 @@ void ClientFrameClaims::DisplayMessage(const wxString& text)
 void ClientFrameClaims::ClaimAlert()
 {
     if (config && config->beep[1])
-        if (SoundPlayer* sounds = frame.GetSoundPlayer())
+        if (SoundPlayer* sounds = parts.soundPlayer)
             sounds->Play(SoundRole::Attention);  // "ding.wav"
     if (!wxTheApp || !wxTheApp->IsActive())
         frame.RequestUserAttention(wxUSER_ATTENTION_INFO);
@@ -81,7 +81,7 @@ void ClientFrameClaims::ClaimAlert()
 
 wxRect ClientFrameClaims::GetHandOnScreen(const Chair& chair)
 {
-    TableController* table = frame.GetTableController();
+    TableController* table = parts.tableController;
     TablePanel* panel = table ? table->GetTablePanel() : nullptr;
     HandPanel* hand = panel ? panel->GetHand(chair) : nullptr;
     return hand && hand->IsShownOnScreen() ? hand->GetScreenRect() : wxRect();

@@ -5,10 +5,11 @@
 #include "table/claimhost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameClaims : public ClaimHost {
 public:
-    explicit ClientFrameClaims(ClientFrame& frame) : frame(frame) {}
+    ClientFrameClaims(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
     wxWindow* GetMainWindow() override;
     Game* GetGame() override;
@@ -26,4 +27,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -5,10 +5,11 @@
 #include "user/contactshost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameContacts : public ContactsHost {
 public:
-    explicit ClientFrameContacts(ClientFrame& frame) : frame(frame) {}
+    ClientFrameContacts(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
     void DisplayMessage(int style, const wxString& text) override;
     void FloatOnParent(wxWindow* window, bool on) override;
@@ -24,4 +25,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -6,10 +6,11 @@
 #include "lobby/lobbyservices.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameLobby : public LobbyServices {
 public:
-    explicit ClientFrameLobby(ClientFrame& frame) : frame(frame) {}
+    ClientFrameLobby(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
     ClientUser* GetUser() override;
     Collection<ActivityProcess>* GetActivities() override;
@@ -38,4 +39,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

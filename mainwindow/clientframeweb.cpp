@@ -11,11 +11,11 @@ namespace {
 
 class ClientFrameWebHost : public WebFrameHost {
 public:
-    explicit ClientFrameWebHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameWebHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
     bool IsGuestOrLoggedOff() const override
     {
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = parts.GetUser();
         return !user || user->state == STATE_OFFLINE || user->roleLevel == ROLE_GUEST;
     }
     std::vector<std::string> ClubWebHosts() const override
@@ -39,11 +39,12 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };
 
 }  // namespace
 
-std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame)
+std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame, const MainWindowParts& parts)
 {
-    return std::make_unique<ClientFrameWebHost>(frame);
+    return std::make_unique<ClientFrameWebHost>(frame, parts);
 }

@@ -3,10 +3,11 @@
 #include "tournaments/competitionresulthost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameCompetitionResultHost : public CompetitionResultHost {
 public:
-    explicit ClientFrameCompetitionResultHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameCompetitionResultHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
     std::shared_ptr<Competition> GetCompetition(int kind) override;
     ServerCommand* GetServerCommand() override;
     void FloatOnParent(wxWindow* window, bool on) override;
@@ -14,4 +15,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -3,10 +3,11 @@
 #include "user/identityhost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameIdentityHost : public IdentityHost {
 public:
-    explicit ClientFrameIdentityHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameIdentityHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
     const ClientUser* GetUser() const override;
     ServerCommand* GetServerCommand() override;
@@ -23,4 +24,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -10,7 +10,7 @@ wxWindow* ClientFrameServerLogHost::GetMainWindow()
 
 ServerCommand* ClientFrameServerLogHost::GetServerCommand()
 {
-    return frame.GetServerCommand();
+    return parts.GetServerCommand();
 }
 
 void ClientFrameServerLogHost::ShowFrame(wxFrame* window, bool show, bool activate)

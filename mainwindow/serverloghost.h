@@ -3,10 +3,11 @@
 #include "table/serverloghost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameServerLogHost : public ServerLogHost {
 public:
-    explicit ClientFrameServerLogHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameServerLogHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
     wxWindow* GetMainWindow() override;
     ServerCommand* GetServerCommand() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
@@ -18,4 +19,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -5,7 +5,7 @@
 
 const ClientUser* ClientFrameTeamsHost::GetUser() const
 {
-    return frame.GetUser();
+    return parts.GetUser();
 }
 
 void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permission)

@@ -3,10 +3,11 @@
 #include "tournaments/teamscontroller.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameTeamsHost : public TeamsHost {
 public:
-    explicit ClientFrameTeamsHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameTeamsHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
     const ClientUser* GetUser() const override;
     void HandlePermissionDenied(const UserPermission& permission) override;
     wxWindow* GetActiveFrame() override;
@@ -17,4 +18,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -22,13 +22,13 @@ namespace {
 
 class ClientFrameTournamentHost : public TournamentHost {
 public:
-    explicit ClientFrameTournamentHost(ClientFrame& frame) : frame(frame) {}
+    ClientFrameTournamentHost(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
-    const ClientUser* GetUser() const override { return frame.GetUser(); }
+    const ClientUser* GetUser() const override { return parts.GetUser(); }
     // The program's one sender (tests put a recording one in its place).
-    ServerCommand* GetServerCommand() override { return serverCommand ? serverCommand : frame.GetServerCommand(); }
-    Collection<Tournament>* GetTournaments() override { return frame.GetServices().GetTournaments(); }
-    Collection<ActivityProcess>* GetActivities() override { return frame.GetServices().GetActivities(); }
+    ServerCommand* GetServerCommand() override { return serverCommand ? serverCommand : parts.GetServerCommand(); }
+    Collection<Tournament>* GetTournaments() override { return parts.services.GetTournaments(); }
+    Collection<ActivityProcess>* GetActivities() override { return parts.services.GetActivities(); }
     std::shared_ptr<Tournament> GetCurrentTournament() override
     {
         Collection<Tournament>* tournaments = GetTournaments();
@@ -41,7 +41,7 @@ public:
     void RaiseMainWindow() override { frame.Raise(); }
     void PlaySound(SoundRole role) override
     {
-        if (SoundPlayer* player = frame.GetSoundPlayer())
+        if (SoundPlayer* player = parts.soundPlayer)
             player->Play(role);
     }
 
@@ -49,7 +49,7 @@ public:
     void DisplayMessage(int style, const wxString& text) override { frame.DisplayMessage(style, text); }
     void OpenPrivateChat(const std::string& name) override
     {
-        if (ChatHandler* chat = frame.GetChatHandler())
+        if (ChatHandler* chat = parts.chatHandler)
             chat->OpenPrivate(name, ChatHandler::MODE_SHOW);
     }
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
@@ -60,7 +60,7 @@ public:
     void ShowMessage(const wxString& text, const wxString& caption, wxWindow* parent, std::function<void(int)> callback,
                      int buttons, int defaultButtons) override
     {
-        UIController* tracker = frame.GetUIController();
+        UIController* tracker = parts.uiController;
         if (!tracker)
             return;
         if (parent)
@@ -94,7 +94,7 @@ public:
     }
     std::string GetVideoTestUrl() const override
     {
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = parts.GetUser();
         if (!config || !config->urls)
             return std::string();
         return config->urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
@@ -109,32 +109,33 @@ public:
     bool IsMainWindowIconized() override { return frame.IsIconized(); }
     void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
 
-    bool HasTable() override { return frame.GetTableController() != nullptr; }
+    bool HasTable() override { return parts.tableController != nullptr; }
     int GetTableNumber() override
     {
-        TableController* table = frame.GetTableController();
+        TableController* table = parts.tableController;
         return table ? table->GetTable().number : 0;
     }
     std::string GetTableLabel() override
     {
-        TableController* table = frame.GetTableController();
+        TableController* table = parts.tableController;
         return table ? table->GetTable().GetLabel() : std::string();
     }
     void ShowViewPlayedGame() override { frame.ShowViewPlayedGame(); }
     void ShowServerLog() override
     {
         // The console asks for the log the server chooses (ids 0 and 0).
-        if (ServerLogController* viewer = frame.GetServerLogController())
+        if (ServerLogController* viewer = parts.serverLogController)
             viewer->Show(nullptr);
     }
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };
 
 }  // namespace
 
-std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame)
+std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame, const MainWindowParts& parts)
 {
-    return std::make_unique<ClientFrameTournamentHost>(frame);
+    return std::make_unique<ClientFrameTournamentHost>(frame, parts);
 }

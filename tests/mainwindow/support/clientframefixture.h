@@ -10,9 +10,11 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "lobby/lobbypanel.h"
+#include "lobby/lobbyservices.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframetable.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/communicationpanel.h"
 
@@ -147,7 +149,7 @@ protected:
     }
 
     // What the communication area shows.
-    wxString Output() const { return frame->GetCommunicationPanel()->GetOutputText(); }
+    wxString Output() const { return frame->Parts().communicationPanel->GetOutputText(); }
     void Tick()
     {
         wxTimer timer;
