@@ -110,6 +110,27 @@ ConfigEnvironment ConfigEnvironment::InDirectory(const wxString& directory)
     return environment;
 }
 
+ConfigEnvironment ConfigEnvironment::Detached()
+{
+    ConfigEnvironment environment;
+    environment.displaySize = wxSize(1024, 768);
+    environment.systemLanguage = 1;
+    return environment;
+}
+
+CConfig& DefaultConfig()
+{
+    // Made once and kept to the end: window code may still ask while the
+    // program takes itself down.
+    static CConfig* const defaults = new CConfig(ConfigEnvironment::Detached());
+    return *defaults;
+}
+
+CConfig& TheConfig()
+{
+    return config ? *config : DefaultConfig();
+}
+
 // ---- construction --------------------------------------------------------------
 
 CConfig::CConfig() : CConfig(ConfigEnvironment::Default()) {}
@@ -240,9 +261,6 @@ void CConfig::Construct()
     }
 
     // 20.
-    ClearActivity();
-    maxLevel[0] = maxLevel[1] = 12;
-    lastPlayedBoard = 1;
     Flush();
 }
 
@@ -298,28 +316,6 @@ bool CConfig::Flush()
 wxColour CConfig::GetTableBackgroundColour() const
 {
     return viewMode != 0 ? dgBackgroundColour : ccBackgroundColour;
-}
-
-void CConfig::SetMaxLevel(int kind, int value)
-{
-    // A level maximum below 0 means nothing; levels are split at 0 instead.
-    value = std::max(value, 0);
-    if (kind == 1)
-        maxLevel[0] = value;
-    else if (kind == 2)
-        maxLevel[1] = value;
-}
-
-int CConfig::GetMaxLevel(int kind) const
-{
-    return kind == 1 ? maxLevel[0] : maxLevel[1];
-}
-
-void CConfig::ClearActivity()
-{
-    activityId = 0;
-    activityType = 0;
-    activityName.clear();
 }
 
 void CConfig::ApplyClubFormats()

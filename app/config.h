@@ -1,8 +1,8 @@
 #pragma once
 // CConfig: the one settings store of the client (global `config`). It keeps
 // every user preference, the server clubs and their hosts, the saved log-on
-// accounts, window geometry, and a few values that the server or other parts
-// put into it while the program runs.
+// accounts and window geometry. What the server or the user set while the
+// program runs and is never saved lives in the session (app/session.h).
 //
 // The persistent part lives in a settings file (ConfigFile, a wxFileConfig)
 // under $XDG_CONFIG_HOME/tolvenmark/ (default ~/.config/tolvenmark/), in the
@@ -18,6 +18,7 @@
 // declared here and defined with the window-geometry code.
 #include "app/club.h"
 #include "app/displaysettings.h"
+#include "app/session.h"
 #include "model/account.h"
 #include "protocol/settingsservices.h"
 
@@ -55,6 +56,9 @@ struct ConfigEnvironment {
     static ConfigEnvironment Default();
     // Files in the given directory, everything else from the toolkit.
     static ConfigEnvironment InDirectory(const wxString& directory);
+    // No files at all (nothing is read or written), a small display and
+    // English: the store of defaults that stands in while none is installed.
+    static ConfigEnvironment Detached();
 };
 
 class CConfig : public DisplaySettings, public SettingsServices {
@@ -104,8 +108,6 @@ public:
     // Quick choices offered by the options dialog for either background.
     wxColour presetColours[3] = {wxColour(0, 128, 0), wxColour(192, 220, 192), wxColour(185, 215, 236)};
     bool autoLogin = false;
-    int lastPlayedBoard = 1;  // not persisted
-    int playedGameScoring = 1;  // the played-board look-up's scoring choice; not persisted
     bool autoShowTables = true;
     bool autoShowChat = false;
     bool openChatFromContacts = false;
@@ -138,36 +140,17 @@ public:
     std::map<std::string, std::unique_ptr<Account>> accounts;  // saved, by key
 
     // ---- values the server and the program set while running ----------------
-    int contactLimit = 5;
     wxString timeFormat = "%H:%M";
     wxString dateFormat = "%a %d-%m-%Y";
-    // The current activity: the leading fields of an ActivityProcess.
-    int activityId = -1;
-    int activityValue = -1;
-    int activityType = 0;
-    std::string activityName;
-    int activityOrder = 0;
-    bool activityListed = true;
-    int activityStatistics[3] = {0, 0, 0};
-    int biddingDelay = 0;
-    wxString followPlayer;
-    bool videoFlag = false;
     bool multipleInstances = false;
     int instanceCounter = 0;
     static constexpr int MAX_INSTANCE_COUNT = 1000000;
     bool hiDPI = true;
-    float scaleFactor = 1.0f;
-    bool selfScaling = true;
-    int portOverride = 0;  // "--port"; non-zero replaces every host's port
     std::unique_ptr<Urls> urls;  // the web links of the current club
     bool commandLineAccount = false;
-    int maxLevel[2] = {12, 12};
 
     // ---- general --------------------------------------------------------------
     wxColour GetTableBackgroundColour() const;
-    void SetMaxLevel(int kind, int value) override;
-    int GetMaxLevel(int kind) const;
-    void ClearActivity() override;
     void ApplyClubFormats();
 
     // ---- construction, load, save, migration (config.cpp) ---------------------
@@ -257,14 +240,18 @@ public:
     const ConfigEnvironment& GetEnvironment() const { return environment_; }
 
     // ---- SettingsServices (what the protocol reads and the server sets) -------
-    int GetCurrentActivityId() const override { return activityId; }
-    int GetCurrentActivityType() const override { return activityType; }
-    void SetMaxBlockedContacts(int value) override { contactLimit = value; }
-    void SetBiddingDelay(int seconds) override { biddingDelay = seconds; }
-    void SetVideo(bool on) override { videoFlag = on; }
+    // The session's values pass through to TheSession().
+    int GetCurrentActivityId() const override { return TheSession().activityId; }
+    int GetCurrentActivityType() const override { return TheSession().activityType; }
+    void ClearActivity() override { TheSession().ClearActivity(); }
+    void SetMaxLevel(int kind, int value) override { TheSession().SetMaxLevel(kind, value); }
+    int GetMaxLevel(int kind) const override { return TheSession().GetMaxLevel(kind); }
+    void SetMaxBlockedContacts(int value) override { TheSession().contactLimit = value; }
+    void SetBiddingDelay(int seconds) override { TheSession().biddingDelay = seconds; }
+    void SetVideo(bool on) override { TheSession().videoFlag = on; }
     void SetUrl(int slot, const std::string& address) override;
     bool GetBeep(int index) const override { return index >= 0 && index < 4 && beep[index]; }
-    std::string GetFollowPlayer() const override { return followPlayer.utf8_string(); }
+    std::string GetFollowPlayer() const override { return TheSession().followPlayer.utf8_string(); }
 
     // ---- DisplaySettings ------------------------------------------------------
     int GetSizeIndex() const override { return sizeIndex; }
@@ -299,4 +286,13 @@ private:
     std::string savedLoginAccount_;
 };
 
+// The store the application installs (tests install their own).
 extern CConfig* config;
+
+// The way window code reaches the settings: the installed store, or while
+// none is installed (before the application makes it, after it is gone, in
+// tests that make none) a store of the defaults that reads and writes no
+// file (ConfigEnvironment::Detached).
+CConfig& TheConfig();
+// That store of defaults.
+CConfig& DefaultConfig();

@@ -85,7 +85,7 @@ SizeTables CConfig::GetSizeTables() const
     settings.cardFace = cardFace;
     settings.viewMode = viewMode;
     settings.cardSpacing = cardSpacing;
-    settings.activityType = activityType;
+    settings.activityType = TheSession().activityType;
     settings.cardSize = bitmaps ? bitmaps->GetCardSize(sizeIndex) : Bitmaps::CardPixelSize(cardFace, sizeIndex);
     return SizeTables(settings);
 }

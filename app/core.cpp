@@ -131,8 +131,8 @@ public:
     {
         wxLogDebug("(%s) %s", wxString::FromUTF8(where), wxString::FromUTF8(text));
     }
-    int GetMaxLevel(int kind) const override { return config ? config->GetMaxLevel(kind) : 12; }
-    int GetActivityType() const override { return config ? config->activityType : 0; }
+    int GetMaxLevel(int kind) const override { return TheSession().GetMaxLevel(kind); }
+    int GetActivityType() const override { return TheSession().activityType; }
     BoardStore* GetCurrentBoardStore() const override
     {
         return core_.activities ? core_.GetActivityProcess()->GetBoards() : nullptr;
@@ -140,7 +140,7 @@ public:
     const ClientUser* GetClientUser() const override { return core_.clientUser; }
     std::string Translate(const std::string& key) const override
     {
-        return language ? language->Get(key) : key;
+        return TheLanguage().Get(key);
     }
 
 private:
@@ -248,10 +248,10 @@ bool Core::OnInit()
 
     // 6. Display scaling.
     const DisplayScaling scaling =
-        DecideDisplayScaling(loadDPIAwareness() ? GetDpiAwareness() : nullptr, config->hiDPI, config->selfScaling);
+        DecideDisplayScaling(loadDPIAwareness() ? GetDpiAwareness() : nullptr, config->hiDPI, TheSession().selfScaling);
     config->hiDPI = scaling.hiDPI;
-    config->scaleFactor = scaling.scaleFactor;
-    config->selfScaling = scaling.selfScaling;
+    TheSession().scaleFactor = scaling.scaleFactor;
+    TheSession().selfScaling = scaling.selfScaling;
     if (scaling.systemDpi > 0)
         fonts->SetDPI(scaling.systemDpi);
 
@@ -261,7 +261,7 @@ bool Core::OnInit()
         language->Init();
     }
     if (commandLine.hasPort)
-        config->portOverride = commandLine.port;
+        TheSession().portOverride = commandLine.port;
     debug = commandLine.debug;
     log = commandLine.log;
     CCDocument::SetStyledOutput(debug);
@@ -457,15 +457,15 @@ void Core::ShowDebugWindow(bool show)
 
 std::shared_ptr<ActivityProcess> Core::GetActivityProcess()
 {
-    const int id = config ? config->activityId : 0;
+    const int id = TheSession().activityId;
     if (!activities)
         activities = new Collection<ActivityProcess>();
     if (auto existing = activities->find(id))
         return existing;
     auto created = activities->create(id);
     if (config) {
-        created->type = config->activityType;
-        created->name = config->activityName;
+        created->type = TheSession().activityType;
+        created->name = TheSession().activityName;
     }
     return created;
 }
@@ -474,14 +474,14 @@ Tournament* Core::GetCurrentTournament()
 {
     if (!tournaments || !config)
         return nullptr;
-    return tournaments->find(config->activityId).get();
+    return tournaments->find(TheSession().activityId).get();
 }
 
 void Core::PurgeActivityProcesses()
 {
     if (!activities)
         return;
-    const int current = config ? config->activityId : 0;
+    const int current = TheSession().activityId;
     std::vector<int> drop;
     for (const auto& [id, record] : activities->records())
         if (record && !record->listed && id != current)

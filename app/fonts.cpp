@@ -1,5 +1,6 @@
 #include "app/fonts.h"
 
+#include "app/config.h"
 #include "app/displaysettings.h"
 
 #include <wx/dcscreen.h>
@@ -10,6 +11,15 @@
 #include <algorithm>
 
 Fonts* fonts = nullptr;
+
+Fonts& TheFonts()
+{
+    if (fonts)
+        return *fonts;
+    // Made once and kept to the end, like the store it reads.
+    static Fonts* const defaults = new Fonts(DefaultConfig());
+    return *defaults;
+}
 
 namespace {
 const int kBaseSizes[Fonts::SIZE_COUNT] = {8, 9, 11, 13, 16, 18, 19};

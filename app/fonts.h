@@ -78,4 +78,9 @@ private:
     wxFont baseFont;
 };
 
+// The service the application installs (tests install their own).
 extern Fonts* fonts;
+
+// The way window code reaches the fonts: the installed service, or while
+// none is installed one over the store of defaults (DefaultConfig).
+Fonts& TheFonts();

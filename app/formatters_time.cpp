@@ -3,6 +3,7 @@
 #include "app/language.h"
 
 #include "app/languageutil.h"
+#include "model/activitytype.h"
 #include "model/carousel.h"
 
 #include <limits>
@@ -106,12 +107,12 @@ std::string Language::JoinList(const std::vector<std::string>& texts) const
 std::string Language::GetActivityTypeName(int activityType, bool shortForm) const
 {
     switch (activityType) {
-    case 0: return Get("STR_ACTIVITY_TYPE_NONE");
-    case 1: return Get("STR_ACTIVITY_TYPE_COMPETITION");
-    case 2: return Get("STR_ACTIVITY_TYPE_TEAMS");
-    case 3: return Get(shortForm ? "STR_ACTIVITY_TYPE_TOURNAMENT_SHORT" : "STR_ACTIVITY_TYPE_TOURNAMENT");
-    case 4: return Get(shortForm ? "STR_ACTIVITY_TYPE_VUGRAPH_SHORT" : "STR_ACTIVITY_TYPE_VUGRAPH");
-    case 5: return Get("STR_ACTIVITY_TYPE_COURSE");
+    case ACTIVITY_NONE: return Get("STR_ACTIVITY_TYPE_NONE");
+    case ACTIVITY_COMPETITION: return Get("STR_ACTIVITY_TYPE_COMPETITION");
+    case ACTIVITY_TEAMS: return Get("STR_ACTIVITY_TYPE_TEAMS");
+    case ACTIVITY_TOURNAMENT: return Get(shortForm ? "STR_ACTIVITY_TYPE_TOURNAMENT_SHORT" : "STR_ACTIVITY_TYPE_TOURNAMENT");
+    case ACTIVITY_VUGRAPH: return Get(shortForm ? "STR_ACTIVITY_TYPE_VUGRAPH_SHORT" : "STR_ACTIVITY_TYPE_VUGRAPH");
+    case ACTIVITY_COURSE: return Get("STR_ACTIVITY_TYPE_COURSE");
     default: return "??";
     }
 }

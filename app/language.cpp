@@ -13,6 +13,16 @@
 
 Language* language = nullptr;
 
+Language& TheLanguage()
+{
+    if (language)
+        return *language;
+    // Made once and kept to the end: window code may still ask while the
+    // program takes itself down.
+    static Language* const untranslated = new Language(Language::Untranslated{});
+    return *untranslated;
+}
+
 // ---------------------------------------------------------------------------
 // UTF-8 helpers
 

@@ -58,6 +58,9 @@ public:
     Language();
     // Loads the table of the given interface language; for tests and tools.
     Language(int interfaceLanguage, int cardLanguage);
+    // No table at all: every key comes back as itself (see TheLanguage).
+    struct Untranslated {};
+    explicit Language(Untranslated) {}
     ~Language() override;
 
     Language(const Language&) = delete;
@@ -237,7 +240,12 @@ private:
     bool installed_ = false;
 };
 
+// The service the application installs (tests install their own).
 extern Language* language;
+
+// The way window code reaches the texts: the installed service, or while
+// none is installed one without a table, so every key comes back as itself.
+Language& TheLanguage();
 
 // The two built-in tables ("KEY=text" entries, UTF-8), same keys in the same order.
 extern const char* const englishTable[];

@@ -7,9 +7,5 @@
 // next start) and the card language. Without a settings store both are English.
 void Language::Init()
 {
-    if (config == nullptr) {
-        Init(ENGLISH, ENGLISH);
-        return;
-    }
-    Init(config->languageInEffect, config->cardLanguage);
+    Init(TheConfig().languageInEffect, TheConfig().cardLanguage);
 }

@@ -30,9 +30,6 @@ const Dim kDefaultTable[6] = {{800, 425}, {960, 520}, {800, 510}, {1280, 620}, {
 const Dim kMinimumTable[6] = {{800, 388}, {960, 520}, {800, 448}, {1280, 550}, {800, 425}, {890, 540}};
 
 const Dim kDiagramHandPanel[2] = {{176, 110}, {240, 150}};
-
-const int kActivityTournament = 3;
-const int kActivityLobby = 0;
 }  // namespace
 
 int SizeTables::SizeRow(const char* place) const {
@@ -73,8 +70,8 @@ wxSize SizeTables::GetLobbySLPanelSize() const {
 
 wxSize SizeTables::GetLobbyPanelSize() const {
     const int row = SizeRow("CConfig::GetLobbyPanelSize");
-    if (s.activityType == kActivityTournament) return ToSize(kLobbyTournament[row]);
-    if (s.activityType == kActivityLobby) return ToSize(kLobbyLobby[row]);
+    if (s.activityType == ACTIVITY_TOURNAMENT) return ToSize(kLobbyTournament[row]);
+    if (s.activityType == ACTIVITY_NONE) return ToSize(kLobbyLobby[row]);
     return ToSize(kLobbyOther[row]);
 }
 

@@ -8,6 +8,7 @@
 // outside 0-1, a card face outside 0-1 or a chat size index that leaves the
 // convention-card row range picks the nearest row instead of reading past a
 // table.
+#include "model/activitytype.h"
 #include <wx/gdicmn.h>
 
 struct SizeTableSettings {
@@ -16,7 +17,7 @@ struct SizeTableSettings {
     int cardFace = 1;       // 0 classic, 1 modern
     int viewMode = 0;       // 0 cards view, any other value diagram view
     int cardSpacing = 15;
-    int activityType = 0;   // of the current activity
+    int activityType = ACTIVITY_NONE;   // of the current activity
     wxSize cardSize;        // the card bitmap size at 1x for sizeIndex (Bitmaps::GetCardSize)
 };
 

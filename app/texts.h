@@ -10,7 +10,7 @@
 template <typename... Args>
 wxString Tr(const std::string& key, const Args&... args)
 {
-    return language ? language->Tr(key, args...) : Language::Wx(key);
+    return TheLanguage().Tr(key, args...);
 }
 
 inline wxString W(const std::string& utf8)

@@ -2,6 +2,7 @@
 
 #include "app/club.h"
 #include "app/languageutil.h"
+#include "model/activitytype.h"
 #include "model/board.h"
 #include "model/hand.h"
 #include "model/history.h"
@@ -135,8 +136,9 @@ private:
 
 std::string ReplayActivityWord(int activityType)
 {
+    // One word for each ActivityType, ACTIVITY_NONE to ACTIVITY_COURSE.
     static const char* const words[] = {"login", "competition", "teams", "tournament", "vugraph", "course"};
-    return activityType >= 0 && activityType < 6 ? words[activityType] : "none";
+    return activityType >= ACTIVITY_NONE && activityType <= ACTIVITY_COURSE ? words[activityType] : "none";
 }
 
 std::string Urls::QuorvelReplayer(const CHistory& record, const std::string& userName, const std::string& langCode,

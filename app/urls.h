@@ -8,7 +8,7 @@
 // replay service (Quorvel) and double-dummy analysis page (BridgeWebs) are
 // built here.
 //
-// It lives in the settings object (`config->urls`), which calls SetClub when
+// It lives in the settings object (`TheConfig().urls`), which calls SetClub when
 // the current account's club changes. Nothing here is saved.
 //
 // Every value put into a link (player names, hands, tokens, table names) is

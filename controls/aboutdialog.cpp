@@ -1,5 +1,6 @@
 #include "controls/aboutdialog.h"
 
+#include "app/dip.h"
 #include "controls/controlservices.h"
 
 #include <wx/app.h>
@@ -36,7 +37,7 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     main->Add(first, 0, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 5);
-    icon = new wxStaticBitmap(this, wxID_STATIC, wxNullBitmap, wxDefaultPosition, wxSize(48, 48), 0,
+    icon = new wxStaticBitmap(this, wxID_STATIC, wxNullBitmap, wxDefaultPosition, DipSize(48, 48), 0,
                               "staticBitmap");
     first->Add(icon, 0, wxALIGN_BOTTOM | wxALL, 5);
     auto* column = new wxBoxSizer(wxVERTICAL);

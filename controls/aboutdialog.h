@@ -7,6 +7,8 @@
 // The main window makes it with itself as parent, id 10030, title "About",
 // size 320 x 250 and a caption, system menu and close box, shows it modally
 // and destroys it.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 class wxStaticBitmap;
@@ -18,10 +20,10 @@ public:
 
     AboutDialog();
     AboutDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "About",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(320, 250),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(320, 250),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "About",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(320, 250),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(320, 250),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     bool Show(bool show = true) override;

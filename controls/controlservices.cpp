@@ -31,24 +31,17 @@ wxString Text(const char* key, const wxString& arg)
 
 wxFont DefaultFont(int weight)
 {
-    if (fonts) return fonts->GetDefaultFont(weight);
-    wxFont font = *wxNORMAL_FONT;
-    if (weight != 400) font.SetNumericWeight(weight);
-    return font;
+    return TheFonts().GetDefaultFont(weight);
 }
 
 wxFont FontOfIndex(int index, int weight)
 {
-    if (fonts) return fonts->GetFont(index, weight);
-    static const int sizes[] = {8, 9, 11, 13, 16, 18, 19};
-    wxFont font = DefaultFont(weight);
-    font.SetPointSize(index >= 0 && index < 7 ? sizes[index] : 50);
-    return font;
+    return TheFonts().GetFont(index, weight);
 }
 
 bool HiDpi() { return config && config->hiDPI; }
-double DisplayScale() { return config && config->scaleFactor > 0 ? config->scaleFactor : 1.0; }
-bool SelfScaling() { return !config || config->selfScaling; }
+double DisplayScale() { return TheSession().scaleFactor > 0 ? TheSession().scaleFactor : 1.0; }
+bool SelfScaling() { return TheSession().selfScaling; }
 
 wxColour SuitSymbolColour(wxUniChar symbol)
 {

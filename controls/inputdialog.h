@@ -4,6 +4,7 @@
 // OK and Cancel; OK is enabled only while the entry holds text (blanks count).
 // The caller makes it with new, runs it modally (4 for OK, 16 for Cancel or
 // Escape), reads GetValue (trimmed at both ends) and destroys it.
+#include "app/dip.h"
 #include "controls/inputparts.h"
 
 #include <wx/dialog.h>
@@ -20,7 +21,7 @@ public:
     InputDialog(wxWindow* parent, const wxString& caption, const wxString& prompt,
                 const wxString& value = wxEmptyString, int maxLength = 0);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Input",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(450, 200),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(450, 200),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP);
 
     // Title, prompt, value (with a change event, so OK follows it) and the

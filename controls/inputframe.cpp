@@ -1,5 +1,6 @@
 #include "controls/inputframe.h"
 
+#include "app/dip.h"
 #include "controls/chattextctrl.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
@@ -29,13 +30,13 @@ bool InputFrame::Create(wxWindow* parent, const wxString& caption, const wxStrin
                         const wxString& value, int maxLength)
 {
     SetFont(controlsvc::DefaultFont(400));
-    if (!wxFrame::Create(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(450, 100),
+    if (!wxFrame::Create(parent, wxID_ANY, caption, wxDefaultPosition, DipSize(450, 100),
                          wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP, "frame"))
         return false;
 
     panel = new wxPanel(this, wxID_ANY);
     auto* main = new wxBoxSizer(wxVERTICAL);
-    CreateEntryParts(panel, main, ID_ENTRY, wxSize(400, 70));
+    CreateEntryParts(panel, main, ID_ENTRY, DipSize(400, 70));
     secondRow = CreateEntryRow(panel, ID_ENTRY2, prompt2, entry2);
     main->Add(secondRow, 0, wxEXPAND);
     CreateButtonRow(panel, main, 5);

@@ -1,5 +1,6 @@
 #include "controls/inputparts.h"
 
+#include "app/dip.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
@@ -18,7 +19,7 @@ wxSizer* InputParts::CreateEntryRow(wxWindow* parent, wxWindowID entryId, wxStat
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     rowPrompt = new wxStaticText(parent, wxID_STATIC, wxEmptyString);
     row->Add(rowPrompt, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    rowEntry = new ChatTextCtrl(parent, entryId, wxEmptyString, wxDefaultPosition, wxSize(200, -1));
+    rowEntry = new ChatTextCtrl(parent, entryId, wxEmptyString, wxDefaultPosition, DipSize(200, -1));
     row->Add(rowEntry, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     return row;
 }

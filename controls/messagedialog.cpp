@@ -1,5 +1,6 @@
 #include "controls/messagedialog.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
@@ -148,7 +149,7 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
     SetFont(controlsvc::DefaultFont(400));
     // A caption without close box or system menu. No "simple border": on
     // GTK that style takes every decoration away, the title bar included.
-    wxDialog::Create(parent, ID_DIALOG, "Message", wxDefaultPosition, wxSize(640, 150), wxCAPTION, "dialog");
+    wxDialog::Create(parent, ID_DIALOG, "Message", wxDefaultPosition, DipSize(640, 150), wxCAPTION, "dialog");
 
     auto* main = new wxBoxSizer(wxVERTICAL);
     label = new LabelCtrl(this, ID_LABEL, wxEmptyString, wxDefaultPosition, wxDefaultSize,

@@ -1,5 +1,6 @@
 #include "controls/messageframe.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
@@ -25,7 +26,7 @@ MessageFrame::MessageFrame(wxWindow* parent, const wxString& text, const wxStrin
                            int defaultButtons)
 {
     SetFont(controlsvc::DefaultFont(400));
-    wxFrame::Create(parent, ID_FRAME, "MessageFrame", wxDefaultPosition, wxSize(400, 300),
+    wxFrame::Create(parent, ID_FRAME, "MessageFrame", wxDefaultPosition, DipSize(400, 300),
                     wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW,
                     "frame");
 

@@ -7,19 +7,18 @@
 
 wxString CardText(const std::string& key)
 {
-    return language ? language->Tr(key) : wxString::FromUTF8(key);
+    return TheLanguage().Tr(key);
 }
 
 wxString CardText(const std::string& key, const std::string& arg)
 {
-    return language ? language->Tr(key, arg) : wxString::FromUTF8(key);
+    return TheLanguage().Tr(key, arg);
 }
 
 void CreateCardDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos,
                       const wxSize& size, long style)
 {
-    if (fonts)
-        dialog->SetFont(fonts->GetDefaultFont(400));
+    dialog->SetFont(TheFonts().GetDefaultFont(400));
     dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     dialog->wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
 }

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/buttonpanel.h"
@@ -25,7 +26,7 @@ wxEND_EVENT_TABLE()
 wxSize AcceptButtonSize(int sizeIndex, int chatSizeIndex)
 {
     const int sum = std::clamp(sizeIndex + chatSizeIndex, 1, 3);
-    static const wxSize sizes[] = {wxSize(110, 30), wxSize(130, 36), wxSize(140, 40)};
+    static const wxSize sizes[] = {DipSize(110, 30), DipSize(130, 36), DipSize(140, 40)};
     return sizes[sum - 1];
 }
 
@@ -58,7 +59,7 @@ void CCPlayChoicePanel::CreateControls()
     top->Add(5, 5, 1, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttonSizer, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxTOP, 10);
-    acceptButton = new ButtonPanel(this, ID_ACCEPT, wxDefaultPosition, wxSize(40, 40), wxBORDER_NONE | wxTAB_TRAVERSAL);
+    acceptButton = new ButtonPanel(this, ID_ACCEPT, wxDefaultPosition, DipSize(40, 40), wxBORDER_NONE | wxTAB_TRAVERSAL);
     buttonSizer->Add(acceptButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 5);
     top->Add(5, 5, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, 5);
     acceptButton->Bind(wxEVT_BUTTON, &CCPlayChoicePanel::OnAccept, this);
@@ -78,7 +79,7 @@ void CCPlayChoicePanel::UpdateLayout()
 {
     const wxColour text = GetTableTextColour();
     const wxColour background = GetTableHighlightColour();
-    const wxFont font = fonts ? fonts->GetSizedFont(1, 400) : GetFont();
+    const wxFont font = TheFonts().GetSizedFont(1, 400);
     title->SetFont(font.Bold());
     title->SetForegroundColour(text);
     title->SetBackgroundColour(background);
@@ -88,7 +89,7 @@ void CCPlayChoicePanel::UpdateLayout()
     acceptButton->SetFont(font);
     SetBackgroundColour(background);
     acceptButton->SetBackgroundColour(background);
-    const wxSize size = AcceptButtonSize(config ? config->sizeIndex : 0, config ? config->chatSizeIndex : 0);
+    const wxSize size = AcceptButtonSize(TheConfig().sizeIndex, config ? config->chatSizeIndex : 0);
     acceptButton->SetSize(size);
     acceptButton->SetMinSize(size);
     Relayout();

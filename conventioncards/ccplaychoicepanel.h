@@ -4,6 +4,8 @@
 // explanation and an Accept button, on a rounded panel in the table's
 // highlight colour. The table panel makes it hidden and hands it the
 // table's card controller; the table controller shows and hides it.
+#include "app/dip.h"
+
 #include <wx/panel.h>
 
 class ButtonPanel;
@@ -20,7 +22,7 @@ public:
 
     CCPlayChoicePanel() = default;
     CCPlayChoicePanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxSize(400, 300), long style = wxTAB_TRAVERSAL);
+                      const wxSize& size = DipSize(400, 300), long style = wxTAB_TRAVERSAL);
 
     void SetController(CCPlayController* value) { controller = value; }
     CCPlayController* GetController() const { return controller; }

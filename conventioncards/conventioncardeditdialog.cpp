@@ -1,5 +1,6 @@
 #include "conventioncards/conventioncardeditdialog.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
@@ -36,7 +37,7 @@ ConventionCardEditDialog::ConventionCardEditDialog(ConventionCardDefaults* store
     CreateCardDialog(this, parent, id, caption, pos, size, style);
     CreateControls();
     Centre(wxBOTH);
-    SetSize(FromDIP(wxSize(720, 500)));
+    SetSize(DipSize(720, 500));
     UpdateTexts();
 }
 
@@ -52,7 +53,7 @@ void ConventionCardEditDialog::CreateControls()
              wxEXPAND);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND);
-    hint = new LabelCtrl(this, ID_HINT, wxEmptyString, wxDefaultPosition, wxSize(20, 10), wxBORDER_NONE, "label");
+    hint = new LabelCtrl(this, ID_HINT, wxEmptyString, wxDefaultPosition, DipSize(20, 10), wxBORDER_NONE, "label");
     row->Add(hint, 1, wxEXPAND | wxLEFT | wxTOP | wxBOTTOM, 8);
     okButton = new wxButton(this, wxID_OK, "OK", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     row->Add(okButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);

@@ -7,6 +7,7 @@
 // the dialog itself sends nothing. A renamed own card leaves the store
 // under its old name when the dialog ends with OK, so that the caller's
 // store of the edited card does not leave a second entry behind.
+#include "app/dip.h"
 #include "conventioncards/conventioncardeditpanel.h"
 #include "model/conventioncard.h"
 
@@ -28,7 +29,7 @@ public:
     // renamed card's old entry goes.
     ConventionCardEditDialog(ConventionCardDefaults* store, wxWindow* parent, wxWindowID id = 10000,
                              const wxString& caption = "ConventionCardEditDialog",
-                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(450, 300),
+                             const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(450, 300),
                              long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER |
                                           wxTAB_TRAVERSAL);
 

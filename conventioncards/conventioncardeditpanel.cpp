@@ -1,6 +1,7 @@
 #include "conventioncards/conventioncardeditpanel.h"
 
 #include "app/colours.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
@@ -57,12 +58,12 @@ void OpeningRowPanel::CreateControls()
     SetSizer(sizer);
     auto* listBox = new wxBoxSizer(wxVERTICAL);
     sizer->Add(listBox, 0);
-    openingList = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(100, -1), 0, nullptr, 0,
+    openingList = new wxChoice(this, wxID_ANY, wxDefaultPosition, DipSize(100, -1), 0, nullptr, 0,
                                wxDefaultValidator, "choice");
     listBox->Add(openingList, 0, wxALIGN_CENTER_HORIZONTAL);
-    openingText = new TextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(200, 22), wxTE_MULTILINE);
+    openingText = new TextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, DipSize(200, 22), wxTE_MULTILINE);
     sizer->Add(openingText, 0, wxEXPAND | wxLEFT, 5);
-    answersText = new TextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(-1, 22), wxTE_MULTILINE);
+    answersText = new TextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, DipSize(-1, 22), wxTE_MULTILINE);
     sizer->Add(answersText, 1, wxEXPAND | wxLEFT, 5);
     openingList->SetMinSize(wxSize(FromDIP(100), -1));
     openingList->SetSize(wxSize(FromDIP(100), -1));
@@ -201,8 +202,7 @@ bool ConventionCardEditPanel::Create(wxWindow* parent, wxWindowID id, const wxPo
         return false;
     CreateControls();
     Centre(wxBOTH);
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
+    SetFont(TheFonts().GetDefaultFont(400));
     nameError->SetForegroundColour(GetTextColour(24));
     return true;
 }
@@ -261,7 +261,7 @@ void ConventionCardEditPanel::CreateControls()
                                            wxTE_MULTILINE);
         box->Add(sectionTexts[i], 1, wxEXPAND);
     }
-    cardPage->SetMinSize(wxSize(100, 100));
+    cardPage->SetMinSize(DipSize(100, 100));
 
     legacyPage = new wxPanel(this, ID_LEGACY_PAGE, wxDefaultPosition, wxDefaultSize,
                              wxBORDER_SUNKEN | wxTAB_TRAVERSAL, "panel");

@@ -49,7 +49,7 @@ bool ConventionCardListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoi
 {
     if (!wxListCtrl::Create(parent, id, pos, size, style | wxLC_REPORT | wxLC_SINGLE_SEL, validator, name))
         return false;
-    InsertColumn(0, language ? language->Tr("STR_CC") : wxString("STR_CC"));
+    InsertColumn(0, TheLanguage().Tr("STR_CC"));
     sortOrder = 1;
     return true;
 }

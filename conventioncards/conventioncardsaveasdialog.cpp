@@ -1,5 +1,6 @@
 #include "conventioncards/conventioncardsaveasdialog.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
@@ -31,7 +32,7 @@ ConventionCardSaveAsDialog::ConventionCardSaveAsDialog(const ConventionCardDefau
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     UpdateTexts();
-    SetSize(FromDIP(wxSize(400, 220)));
+    SetSize(DipSize(400, 220));
 }
 
 void ConventionCardSaveAsDialog::CreateControls()

@@ -6,6 +6,7 @@
 // then. It ends with 4 on Save and the toolkit's cancel id on Cancel or
 // Escape; the caller then reads the copy with the typed name. It sends
 // nothing and stores nothing.
+#include "app/dip.h"
 #include "model/conventioncard.h"
 
 #include <wx/dialog.h>
@@ -29,7 +30,7 @@ public:
     // store: the library the name is checked against.
     ConventionCardSaveAsDialog(const ConventionCardDefaults& store, wxWindow* parent, wxWindowID id = 10000,
                                const wxString& caption = "Save As", const wxPoint& pos = wxDefaultPosition,
-                               const wxSize& size = wxSize(400, 300), long style = wxCAPTION | wxTAB_TRAVERSAL);
+                               const wxSize& size = DipSize(400, 300), long style = wxCAPTION | wxTAB_TRAVERSAL);
 
     void SetConventionCard(const ConventionCard& card);
     const ConventionCard& GetConventionCard() const { return card; }

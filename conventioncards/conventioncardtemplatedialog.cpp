@@ -1,5 +1,6 @@
 #include "conventioncards/conventioncardtemplatedialog.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
@@ -45,9 +46,9 @@ ConventionCardTemplateDialog::ConventionCardTemplateDialog(ConventionCardService
             command->ConventionCardList(services.GetUserName());
         }
     }
-    SetSize(FromDIP(wxSize(680, 500)));
-    SetMinSize(FromDIP(wxSize(640, 480)));
-    list->SetSize(FromDIP(wxSize(400, 100)));
+    SetSize(DipSize(680, 500));
+    SetMinSize(DipSize(640, 480));
+    list->SetSize(DipSize(400, 100));
     SetReturnCode(wxCANCEL);
 }
 
@@ -61,7 +62,7 @@ void ConventionCardTemplateDialog::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     list = new ConventionCardListCtrl();
-    list->Create(this, ID_LIST, wxDefaultPosition, wxSize(400, 140),
+    list->Create(this, ID_LIST, wxDefaultPosition, DipSize(400, 140),
                  wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL | wxBORDER_SIMPLE, wxDefaultValidator, "listCtrl");
     row->Add(list, 1, wxEXPAND | wxALL, 5);
     auto* side = new wxBoxSizer(wxVERTICAL);
@@ -161,7 +162,7 @@ void ConventionCardTemplateDialog::OnCopy(wxCommandEvent&)
                             CardText("DLG_TOO_MANY_CC_TITLE"), this, wxOK, wxOK | wxYES);
         return;
     }
-    ConventionCardSaveAsDialog dialog(*store, this, 10000, "Save As", wxDefaultPosition, wxSize(400, 300),
+    ConventionCardSaveAsDialog dialog(*store, this, 10000, "Save As", wxDefaultPosition, DipSize(400, 300),
                                       wxCAPTION | wxTAB_TRAVERSAL);
     dialog.SetConventionCard(*copy);
     if (dialog.ShowModal() != wxOK)

@@ -8,6 +8,7 @@
 // card store while it is open.
 //
 // A card whose content cannot be read is neither chosen nor copied.
+#include "app/dip.h"
 #include "model/conventioncard.h"
 #include "model/conventioncarddefaults.h"
 
@@ -37,7 +38,7 @@ public:
 
     ConventionCardTemplateDialog(ConventionCardServices& services, wxWindow* parent, wxWindowID id = 10000,
                                  const wxString& caption = "ConventionCardTemplateDialog",
-                                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(640, 480),
+                                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(640, 480),
                                  long style = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX |
                                               wxTAB_TRAVERSAL);
 

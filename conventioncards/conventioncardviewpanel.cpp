@@ -1,8 +1,10 @@
 #include "conventioncards/conventioncardviewpanel.h"
 
 #include "app/colours.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/texts.h"
 #include "conventioncards/cardtexts.h"
 #include "controls/labelctrl.h"
 #include "model/conventioncarddocument.h"
@@ -24,23 +26,13 @@ const char* const kSectionTitles[ConventionCardViewPanel::SECTION_COUNT] = {
     "STR_OTHERCONVENTIONS", "STR_LEADS", "STR_SIGNALS",
 };
 
-std::string Translate(const std::string& key)
-{
-    return CardText(key).utf8_string();
-}
-
-wxString Wx(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
-
 }  // namespace
 
 std::string ViewTitleLine(const ConventionCard& card)
 {
     if (!card.standard)
         return std::string();
-    return Translate("STR_CC_TEMPLATE") + " - " + card.name;
+    return TheLanguage().Get("STR_CC_TEMPLATE") + " - " + card.name;
 }
 
 std::string SectionText(const std::string& title, const std::string& text)
@@ -56,9 +48,8 @@ bool ConventionCardViewPanel::Create(wxWindow* parent, wxWindowID id, const wxPo
     if (!wxPanel::Create(parent, id, pos, size, style, "panel"))
         return false;
     CreateControls();
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
-    helpText->SetLabel(Wx(Translate("FCC_HELP")));
+    SetFont(TheFonts().GetDefaultFont(400));
+    helpText->SetLabel(W(TheLanguage().Get("FCC_HELP")));
     return true;
 }
 
@@ -106,7 +97,7 @@ void ConventionCardViewPanel::CreateControls()
                                 wxALIGN_CENTRE_HORIZONTAL, "staticText");
     helpText->Hide();
     pageSizer->Add(helpText, 1, wxEXPAND | wxALL, 5);
-    cardPage->SetMinSize(wxSize(500, 100));
+    cardPage->SetMinSize(DipSize(500, 100));
 
     legacyPage = new wxScrolledWindow(this, ID_LEGACY_PAGE, wxDefaultPosition, wxDefaultSize,
                                       wxHSCROLL | wxVSCROLL | wxBORDER_NONE, "panel");
@@ -117,7 +108,7 @@ void ConventionCardViewPanel::CreateControls()
     legacyLabel = new LabelCtrl(legacyPage, ID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 LabelCtrl::WRAP, "label");
     legacySizer->Add(legacyLabel, 0, wxEXPAND | wxALL, 5);
-    legacyPage->SetMinSize(wxSize(100, 100));
+    legacyPage->SetMinSize(DipSize(100, 100));
 
     const int pageWidth = 2 * FromDIP(SECTION_WIDTH);
     cardPage->SetSize(wxSize(pageWidth, -1));
@@ -148,7 +139,7 @@ void ConventionCardViewPanel::SetConventionCard(const ConventionCard& value)
 {
     card = value;
     const std::string line = ViewTitleLine(card);
-    title->SetLabel(Wx(line));
+    title->SetLabel(W(line));
     title->Show(!line.empty());
     ShowContent(card.content);
 }
@@ -169,7 +160,7 @@ void ConventionCardViewPanel::ShowHelp()
 {
     Clear();
     readable = true;
-    helpText->SetLabel(Wx(Translate("FCC_HELP")));
+    helpText->SetLabel(W(TheLanguage().Get("FCC_HELP")));
     cardPage->Show();
     legacyPage->Hide();
     helpText->Show();
@@ -180,7 +171,7 @@ void ConventionCardViewPanel::ShowHelp()
 
 LabelCtrl* ConventionCardViewPanel::MakeGridLabel(const std::string& text, int width)
 {
-    auto* label = new LabelCtrl(cardPage, ID_STATIC, Wx(text), wxDefaultPosition, wxSize(width, -1),
+    auto* label = new LabelCtrl(cardPage, ID_STATIC, W(text), wxDefaultPosition, wxSize(width, -1),
                                 LabelCtrl::WRAP, "label");
     label->SetMaxSize(wxSize(width, -1));
     label->SetBackgroundColour(GetBackgroundColour());
@@ -198,7 +189,7 @@ void ConventionCardViewPanel::ShowContent(const std::string& content)
         readable = false;
         cardPage->Show();
         legacyPage->Hide();
-        helpText->SetLabel(Wx(Translate("FCC_UNREADABLE")));
+        helpText->SetLabel(W(TheLanguage().Get("FCC_UNREADABLE")));
         helpText->Show();
         Layout();
         return;
@@ -211,7 +202,7 @@ void ConventionCardViewPanel::ShowContent(const std::string& content)
     if (document.IsOldFormat()) {
         cardPage->Hide();
         legacyPage->Show();
-        legacyLabel->SetLabel(Wx(document.GetLegacyText()));
+        legacyLabel->SetLabel(W(document.GetLegacyText()));
         Layout();
         return;
     }
@@ -220,14 +211,14 @@ void ConventionCardViewPanel::ShowContent(const std::string& content)
     legacyPage->Hide();
     const CCRoot& root = *document.GetRoot();
     if (!root.description.empty()) {
-        description->SetLabel(Wx(root.description));
+        description->SetLabel(W(root.description));
         description->Show();
     }
 
     if (!root.openings.empty()) {
-        openingGrid->Add(MakeGridLabel(std::string(1, BOLD) + Translate("STR_OPENING"), bidWidth + openingWidth),
+        openingGrid->Add(MakeGridLabel(std::string(1, BOLD) + TheLanguage().Get("STR_OPENING"), bidWidth + openingWidth),
                          wxGBPosition(0, 0), wxGBSpan(1, 2), wxEXPAND);
-        openingGrid->Add(MakeGridLabel(std::string(1, BOLD) + Translate("STR_ANSWER"), answerWidth),
+        openingGrid->Add(MakeGridLabel(std::string(1, BOLD) + TheLanguage().Get("STR_ANSWER"), answerWidth),
                          wxGBPosition(0, 2), wxGBSpan(1, 1), wxEXPAND);
         int row = 1;
         for (const CCOpeningRow& opening : root.openings) {
@@ -249,7 +240,7 @@ void ConventionCardViewPanel::ShowContent(const std::string& content)
     const std::string* texts[SECTION_COUNT] = {&root.overcalls, &root.afterInterference, &root.slamConventions,
                                                &root.otherConventions, &root.leads, &root.signals};
     for (int i = 0; i < SECTION_COUNT; ++i)
-        sections[i]->SetLabel(Wx(SectionText(Translate(kSectionTitles[i]), *texts[i])));
+        sections[i]->SetLabel(W(SectionText(TheLanguage().Get(kSectionTitles[i]), *texts[i])));
     cardPage->Layout();
     cardPage->FitInside();
     Layout();

@@ -16,7 +16,7 @@ namespace {
 
 int CurrentActivityId()
 {
-    return config ? config->activityId : -1;
+    return TheSession().activityId;
 }
 
 int wxCALLBACK CompareRows(wxIntPtr a, wxIntPtr b, wxIntPtr k)

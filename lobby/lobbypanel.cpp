@@ -1,4 +1,5 @@
 #include "lobby/lobbypanel.h"
+#include "app/dip.h"
 #include "tournaments/carouselfrontpanel.h"
 
 #include "app/colours.h"
@@ -33,11 +34,7 @@ wxString TimeLeft(int seconds)
 
 wxFont RelativeFont(const wxWindow* window, int offset, int weight)
 {
-    if (fonts)
-        return fonts->GetRelativeFont(window, offset, weight);
-    wxFont font = window->GetFont();
-    font.SetWeight(weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-    return font;
+    return TheFonts().GetRelativeFont(window, offset, weight);
 }
 
 // Sets a label's text only when it differs; true when it changed.
@@ -98,11 +95,11 @@ void ActivityFrontPanel::CreateControls()
     sizer->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttonSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
-    infoButton = new ButtonPanel(this, ID_INFO, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
-    tablesButton = new ButtonPanel(this, ID_TABLES, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
-    teamsButton = new ButtonPanel(this, ID_TEAMS, wxDefaultPosition, wxSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    infoButton = new ButtonPanel(this, ID_INFO, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    tablesButton = new ButtonPanel(this, ID_TABLES, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    teamsButton = new ButtonPanel(this, ID_TEAMS, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton}) {
-        button->SetMinSize(wxSize(140, 50));
+        button->SetMinSize(DipSize(140, 50));
         buttonSizer->Add(button, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
         button->Bind(wxEVT_BUTTON, &ActivityFrontPanel::OnButton, this);
     }
@@ -124,7 +121,7 @@ void ActivityFrontPanel::FitButtons()
 {
     // The size of the size setting, grown where a label (in this language
     // and font) would not show whole.
-    const int width = config && config->sizeIndex >= 1 ? 160 : 140;
+    const int width = TheConfig().sizeIndex >= 1 ? 160 : 140;
     FitButtonLabels({infoButton, tablesButton, teamsButton}, FromDIP(wxSize(width, 50)));
 }
 
@@ -226,7 +223,7 @@ void ActivityFrontPanel::OnButton(wxCommandEvent& event)
     if (!services)
         return;
     if (event.GetEventObject() == infoButton)
-        services->ShowTournamentInfo(config ? config->activityId : -1);
+        services->ShowTournamentInfo(TheSession().activityId);
     else if (event.GetEventObject() == teamsButton)
         services->ShowNewTeamsMatch();
     else if (event.GetEventObject() == tablesButton)
@@ -282,12 +279,9 @@ void LobbyPanel::UpdateAppearance()
     activityPanel->SetBackgroundColour(front);
     carouselPanel->SetBackgroundColour(front);
     SetBackgroundColour(GetTableColour());
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
-    if (config) {
-        activityPanel->SetMinSize(FromDIP(config->GetLobbyPanelSize()));
-        carouselPanel->SetMinSize(FromDIP(config->GetLobbySLPanelSize()));
-    }
+    SetFont(TheFonts().GetSizedFont(1, 400));
+    activityPanel->SetMinSize(FromDIP(TheConfig().GetLobbyPanelSize()));
+    carouselPanel->SetMinSize(FromDIP(TheConfig().GetLobbySLPanelSize()));
     activityPanel->UpdateAppearance();
     carouselPanel->UpdateFonts();
     Layout();

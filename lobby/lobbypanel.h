@@ -4,6 +4,7 @@
 // front panel of the current activity (its kind, name, buttons and the
 // countdown of its current phase) and, while the quick-play carousel can be
 // joined, the carousel's front panel.
+#include "app/dip.h"
 #include "model/carousel.h"
 
 #include <wx/panel.h>
@@ -93,9 +94,9 @@ class LobbyPanel : public wxPanel, public Carousel::Observer {
 public:
     LobbyPanel() = default;
     LobbyPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-               const wxSize& size = wxSize(640, 480), long style = 0);
+               const wxSize& size = DipSize(640, 480), long style = 0);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(640, 480), long style = 0);
+                const wxSize& size = DipSize(640, 480), long style = 0);
 
     void ObserveCarousel(Carousel& carousel);
     void ObserveCarousel(Carousel* carousel)

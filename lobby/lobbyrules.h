@@ -8,6 +8,7 @@
 // it returns <0, 0 or >0, is antisymmetric, and rows that differ in any key
 // the list shows never compare equal. Where the keys of a column tie, rows
 // are ordered by name, then by number (or id).
+#include "model/activitytype.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -114,7 +115,7 @@ int UserRowKind(const User& user);
 struct PopupFacts {
     bool self = false;            // the row is the logged-in user
     bool seated = false;          // the row's user sits North to West
-    int activityType = 0;         // of the row's user
+    int activityType = ACTIVITY_NONE;         // of the row's user
     bool hasTable = false;        // the list shows the own table
     bool followed = false;        // the row's user is the followed player
     bool reservedSeats = false;   // that table has reserved seats

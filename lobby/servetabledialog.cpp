@@ -36,7 +36,7 @@ namespace {
 
 int CurrentActivityType()
 {
-    return config ? config->activityType : ACTIVITY_NONE;
+    return TheSession().activityType;
 }
 
 }  // namespace
@@ -62,8 +62,7 @@ void ServeTableDialog::Init()
 bool ServeTableDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                               const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
+    SetFont(TheFonts().GetDefaultFont(400));
     if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
         return false;
     CreateControls();
@@ -188,7 +187,7 @@ void ServeTableDialog::ShowControls()
         for (wxWindow* window : std::initializer_list<wxWindow*>{boardsLabel, boards, twoHalves})
             window->Show(!competitionRows);
     }
-    video->Show(config && config->videoFlag);
+    video->Show(TheSession().videoFlag);
     Layout();
     GetSizer()->Fit(this);
 }
@@ -199,7 +198,7 @@ void ServeTableDialog::UpdateLevels()
     LobbyServices* services = GetLobbyServices();
     const ClientUser* user = services ? services->GetUser() : nullptr;
     const int u = user ? user->GetLevelPair(kind).first : 0;
-    const int c = config ? config->GetMaxLevel(kind) : 12;
+    const int c = TheSession().GetMaxLevel(kind);
     const bool narrow = CurrentActivityType() == ACTIVITY_COMPETITION && competition->GetValue();
     const lobby::LevelRanges r = lobby::ServeLevels(u, c, narrow);
     settingLevels = true;

@@ -4,6 +4,7 @@
 // options. OK (4) writes the table record the caller sends; Cancel gives 16.
 // The level ranges always admit the user's own level; until the user
 // touches a level, the scoring and mode choices reset the default range.
+#include "app/dip.h"
 #include "model/table.h"
 
 #include <wx/dialog.h>
@@ -37,10 +38,10 @@ public:
 
     ServeTableDialog() { Init(); }
     ServeTableDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Serve table",
-                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                     const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                      long style = wxDEFAULT_DIALOG_STYLE);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Serve table",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxDEFAULT_DIALOG_STYLE);
 
     // The record written by OK.

@@ -20,11 +20,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(TableListCtrl, wxListCtrl);
 
 namespace {
 
-std::string Text(const char* key)
-{
-    return language ? language->Get(key) : std::string(key);
-}
-
 std::string Lower(const std::string& text)
 {
     return wxString::FromUTF8(text).Lower().utf8_string();
@@ -33,14 +28,14 @@ std::string Lower(const std::string& text)
 lobby::TableWords CurrentWords()
 {
     lobby::TableWords w;
-    w.board = Text("STR_BOARD");
-    w.trick = Lower(Text("STR_TRICK"));
-    w.auction = Lower(Text("STR_AUCTION"));
-    w.carousel = Text("STR_CAROUSEL_TABLE");
-    w.open = Text("STR_OPEN");
-    w.closed = Text("STR_CLOSED");
-    w.table = Text("STR_TABLE");
-    w.vugraphShort = Text("STR_VUGRAPH_SHORT");
+    w.board = TheLanguage().Get("STR_BOARD");
+    w.trick = Lower(TheLanguage().Get("STR_TRICK"));
+    w.auction = Lower(TheLanguage().Get("STR_AUCTION"));
+    w.carousel = TheLanguage().Get("STR_CAROUSEL_TABLE");
+    w.open = TheLanguage().Get("STR_OPEN");
+    w.closed = TheLanguage().Get("STR_CLOSED");
+    w.table = TheLanguage().Get("STR_TABLE");
+    w.vugraphShort = TheLanguage().Get("STR_VUGRAPH_SHORT");
     w.modeName = [](int mode) { return language ? language->GetPlayingModeInitial(mode) : std::to_string(mode); };
     w.scoringName = [](int scoring) { return language ? language->GetScoringName(scoring) : std::to_string(scoring); };
     return w;
@@ -122,7 +117,7 @@ int TableListCtrl::ActivityType() const
 
 bool TableListCtrl::IsOwnTable(const Table& table) const
 {
-    if (!activity || !config || activity->id != config->activityId)
+    if (!activity || activity->id != TheSession().activityId)
         return false;
     LobbyServices* services = GetLobbyServices();
     return services && table.number == services->GetOwnTableNumber();

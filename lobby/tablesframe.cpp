@@ -1,6 +1,7 @@
 #include "lobby/tablesframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -52,12 +53,12 @@ namespace {
 
 int CurrentActivityId()
 {
-    return config ? config->activityId : -1;
+    return TheSession().activityId;
 }
 
 int CurrentActivityType()
 {
-    return config ? config->activityType : ACTIVITY_NONE;
+    return TheSession().activityType;
 }
 
 ClientUser* LoggedInUser()
@@ -121,7 +122,7 @@ bool TablesFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("TablesFrame");
-    if (!config || !config->LoadSizeAndPosition(this, GetName())) {
+    if (!TheConfig().LoadSizeAndPosition(this, GetName())) {
         SetSize(900, 500);
         CentreOnScreen();
     }
@@ -153,7 +154,7 @@ void TablesFrame::CreateControls()
     inner->SetSashGravity(1.0);
     tableList = new TableListCtrl(inner, ID_TABLES, wxDefaultPosition, wxDefaultSize,
                                   wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER, wxDefaultValidator, "TablesList");
-    usersList = new UserListCtrl(inner, ID_USERS, wxDefaultPosition, wxSize(-1, 300),
+    usersList = new UserListCtrl(inner, ID_USERS, wxDefaultPosition, DipSize(-1, 300),
                                  wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER, wxDefaultValidator,
                                  "TableUsersList");
     inner->SplitVertically(tableList, usersList, 300);
@@ -197,9 +198,7 @@ void TablesFrame::UpdateTexts()
 void TablesFrame::UpdateGUI()
 {
     Err::Guard("TablesFrame::UpdateGUI()", [&] {
-        if (!fonts)
-            return;
-        const wxFont font = fonts->GetDefaultFont(400);
+        const wxFont font = TheFonts().GetDefaultFont(400);
         for (wxWindow* window : std::initializer_list<wxWindow*>{activityList, tableList, usersList, refreshButton,
                                                                  joinButton, serveButton, searchButton, infoButton,
                                                                  topCheck, this})
@@ -449,7 +448,7 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
 {
     Err::Guard("FTables.cmdSearch_Click", [&] {
         auto* dialog = new InputDialog();
-        dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, wxSize(450, 200),
+        dialog->Create(this, ID_SEARCH_DIALOG, "Input", wxDefaultPosition, DipSize(450, 200),
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP);
         dialog->Setup(Tr("FDIALOGINPUT_SEARCH_USER_TITLE"), Tr("FDIALOGINPUT_SEARCH_USER_PROMPT"), wxEmptyString,
                       10);
@@ -505,8 +504,8 @@ void TablesFrame::OnDestroy(wxWindowDestroyEvent& event)
 void TablesFrame::OnMove(wxMoveEvent& event)
 {
     Err::Guard("TablesFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -514,8 +513,8 @@ void TablesFrame::OnMove(wxMoveEvent& event)
 void TablesFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("TablesFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }

@@ -6,6 +6,8 @@
 // them Refresh, Join, Serve, Search and Info. Each refresh runs down the
 // chain: activity list rebuilt and re-selected, its tables asked for and
 // shown, the selected table's users asked for and shown.
+#include "app/dip.h"
+
 #include <wx/frame.h>
 #include <wx/listbase.h>
 #include <wx/timer.h>
@@ -45,10 +47,10 @@ public:
 
     TablesFrame() { Init(); }
     TablesFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(740, 400), long style = wxDEFAULT_FRAME_STYLE);
+                const wxSize& size = DipSize(740, 400), long style = wxDEFAULT_FRAME_STYLE);
     ~TablesFrame() override;
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(740, 400), long style = wxDEFAULT_FRAME_STYLE);
+                const wxSize& size = DipSize(740, 400), long style = wxDEFAULT_FRAME_STYLE);
 
     // Calls of the main window.
     void OnStateChanged(int state);

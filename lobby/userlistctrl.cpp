@@ -198,7 +198,7 @@ std::unique_ptr<wxMenu> UserListCtrl::MakePopupMenu(long row) const
     facts.seated = u->chair.isPlayer();
     facts.activityType = u->activityType;
     facts.hasTable = table != nullptr;
-    facts.followed = config && !config->followPlayer.empty() && config->followPlayer.utf8_string() == u->userName;
+    facts.followed = !TheSession().followPlayer.empty() && TheSession().followPlayer.utf8_string() == u->userName;
     facts.reservedSeats = table && table->reserved;
     facts.hostOrDirector = me && (me->state == STATE_TABLE || me->roleLevel >= ROLE_DIRECTOR);
     if (services && me) {

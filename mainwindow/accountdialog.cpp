@@ -30,7 +30,7 @@ void OpenPasswordRetrievalPage()
 {
     if (!config || !config->urls)
         return;
-    OpenInDefaultBrowser(wxString::FromUTF8(config->urls->passwordRetrievalUrl));
+    OpenInDefaultBrowser(wxString::FromUTF8(TheConfig().urls->passwordRetrievalUrl));
 }
 
 AccountDialog::AccountDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
@@ -125,11 +125,9 @@ void AccountDialog::UpdateTexts()
     cancelButton->SetLabel(controlsvc::Text("BUTTON_CANCEL"));
 
     clubChoice->Clear();
-    if (config) {
-        for (Club* club : config->enabledClubs) {
-            const std::string name = language ? language->GetClubName(club->type) : std::string();
-            clubChoice->Append(wxString::FromUTF8(name), static_cast<void*>(club));
-        }
+    for (Club* club : TheConfig().enabledClubs) {
+        const std::string name = language ? language->GetClubName(club->type) : std::string();
+        clubChoice->Append(wxString::FromUTF8(name), static_cast<void*>(club));
     }
     SelectClub(LoginDialog::GetDefaultClub());
     Layout();

@@ -9,6 +9,7 @@
 // the account keeps the default club. The forgotten-password link opens the
 // club's password-retrieval page in the default browser. The keyboard starts
 // in the name field; Return is OK and Escape is Cancel.
+#include "app/dip.h"
 #include "model/account.h"
 
 #include <wx/dialog.h>
@@ -42,7 +43,7 @@ public:
     static constexpr int FIELD_WIDTH = 230;
 
     AccountDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Dialog",
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                   long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     void CreateControls();

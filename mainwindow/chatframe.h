@@ -4,6 +4,8 @@
 // and the "&Top" box above the conversation. The chat handler creates,
 // places, fills, hides and closes these windows; a line typed here goes to
 // the partner as a private chat line and shows when the server echoes it.
+#include "app/dip.h"
+
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -51,7 +53,7 @@ private:
 class ChatFrame : public wxFrame {
 public:
     ChatFrame(wxWindow* parent, wxWindowID id, const wxString& partner, const wxPoint& pos = wxDefaultPosition,
-              const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_FRAME_STYLE);
+              const wxSize& size = DipSize(400, 300), long style = wxDEFAULT_FRAME_STYLE);
     bool Create(wxWindow* parent, wxWindowID id, const wxString& partner, const wxPoint& pos, const wxSize& size,
                 long style);
 

@@ -1,6 +1,7 @@
 #include "mainwindow/chathandler.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/language.h"
 #include "app/soundplayer.h"
 #include "controls/controlservices.h"
@@ -108,9 +109,9 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
     ChatFrame* window = FindPrivate(name);
     if (!window) {
         long style = wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX;
-        if (config && config->chatOnTop)
+        if (TheConfig().chatOnTop)
             style |= wxFRAME_FLOAT_ON_PARENT;
-        window = new ChatFrame(frame, wxID_ANY, Utf8(name), wxDefaultPosition, wxSize(400, 300), style);
+        window = new ChatFrame(frame, wxID_ANY, Utf8(name), wxDefaultPosition, DipSize(400, 300), style);
         window->Bind(wxEVT_CLOSE_WINDOW, &ChatHandler::OnCloseChat, this);
         windows[name] = window;
         if (serverCommand)
@@ -122,7 +123,7 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
         const std::vector<int> taken(occupied.begin(), occupied.end());
         const int cell = chatrules::FirstFreeCell(taken);
         window->cell = cell;
-        if (!config || !config->LoadSizeAndPosition(window, CellName(cell))) {
+        if (!TheConfig().LoadSizeAndPosition(window, CellName(cell))) {
             const wxPoint point = CalcPositionOf(cell);
             if (point != wxPoint(-1, -1))
                 window->Move(point);
@@ -147,7 +148,7 @@ bool ChatHandler::ShowPrivate(const std::string& text, const std::string& sender
     ClientUser* user = parts.GetUser();
     const ChatLine line{text, sender, receiver, std::string(), channel, role};
     const PrivateRoute route = chatrules::RoutePrivate(line, user ? user->userName : std::string());
-    OpenPrivate(route.partner, config && config->autoShowChat ? MODE_SHOW_INACTIVE : MODE_KEEP);
+    OpenPrivate(route.partner, TheConfig().autoShowChat ? MODE_SHOW_INACTIVE : MODE_KEEP);
     ChatFrame* window = FindPrivate(route.partner);
     if (!window)
         return false;
@@ -246,8 +247,7 @@ void ChatHandler::OnCloseChat(wxCloseEvent& event)
         return;
     }
     if (window->IsShown()) {
-        if (config)
-            config->SaveSizeAndPosition(window, CellName(window->cell));
+        TheConfig().SaveSizeAndPosition(window, CellName(window->cell));
         occupied.erase(window->cell);
     }
     if (event.CanVeto()) {

@@ -350,6 +350,7 @@ void ClientFrame::ShowTable(bool atTable)
             mainSplitter->ReplaceWindow(lobbyPanel, tablePanel);
             lobbyPanel->Hide();
         }
+        KeepTableWhole();
         if (!communicationSplitter->IsSplit()) {
             userList->Show();
             communicationSplitter->SplitVertically(communicationPanel, userList, GetSize().GetWidth() - 220);
@@ -365,6 +366,23 @@ void ClientFrame::ShowTable(bool atTable)
             communicationSplitter->Unsplit(userList);
     }
     userList->Show(atTable);
+}
+
+void ClientFrame::KeepTableWhole()
+{
+    // The table takes the sash the lobby had; its hands may need more height
+    // than the lobby did (a small screen, larger cards). The communication
+    // area keeps its minimum.
+    if (!mainSplitter || !mainSplitter->IsSplit() || !tableController)
+        return;
+    TablePanel* table = tableController->GetTablePanel();
+    if (!table || mainSplitter->GetWindow1() != table)
+        return;
+    const int room =
+        mainSplitter->GetClientSize().GetHeight() - mainSplitter->GetSashSize() - mainSplitter->GetMinimumPaneSize();
+    const int wanted = std::min(table->GetMinSize().GetHeight(), room);
+    if (mainSplitter->GetSashPosition() < wanted)
+        mainSplitter->SetSashPosition(wanted);
 }
 
 void ClientFrame::UpdateSize(int sizeIndex)
@@ -407,6 +425,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
         if (mainSplitter)
             mainSplitter->SetSashPosition(
                 std::max(mainSplitter->GetSashPosition(), config->GetMinimumTableSize().GetHeight()));
+        KeepTableWhole();
 
         if (tableController)
             tableController->UpdateSizes(true);

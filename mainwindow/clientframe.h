@@ -154,6 +154,9 @@ public:
     void CreateSecondaryWindows();
     void ShowTable(bool atTable);
     void UpdateSize(int sizeIndex);
+    // Moves the sash down where the table's hands need more height than the
+    // table has, as far as the communication area's minimum allows.
+    void KeepTableWhole();
     // Where a window of that rectangle goes to stay on a display of that size.
     static wxPoint KeepOnDisplay(const wxRect& window, const wxSize& display);
     // The table sash to apply for a stored "splitTable" position: a position

@@ -119,12 +119,12 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         break;
     case MENU_TOURNAMENT_INFO:
         if (tournamentController && config)
-            tournamentController->showInfo(config->activityId);
+            tournamentController->showInfo(TheSession().activityId);
         break;
     case MENU_SERVE:
-        if (config && config->activityType == ACTIVITY_COMPETITION) {
+        if (TheSession().activityType == ACTIVITY_COMPETITION) {
             lobbyHost->ShowServeTable();
-        } else if (config && config->activityType == ACTIVITY_TEAMS && teamsController) {
+        } else if (TheSession().activityType == ACTIVITY_TEAMS && teamsController) {
             const bool seated = user && user->chair.GetValue() != Chair::NONE;
             teamsController->Show(seated ? teamsController->FindTeams(tableNumber) : nullptr);
         }
@@ -387,16 +387,16 @@ void ClientFrame::ShowViewPlayedGame()
     ViewPlayedGameDialog dialog(this, 10049, "View played game", wxDefaultPosition, wxSize(400, 300),
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     if (config)
-        dialog.SetScoringType(config->playedGameScoring);
+        dialog.SetScoringType(TheSession().playedGameScoring);
     // Only a number from 1 up is ever asked for.
     if (dialog.ShowModal() != wxID_OK || !dialog.HasValidNumber())
         return;
     requestedPlayedBoard = dialog.GetNumber();
     if (!serverCommand)
         return;
-    if (config && config->activityType == ACTIVITY_COMPETITION) {
+    if (TheSession().activityType == ACTIVITY_COMPETITION) {
         serverCommand->BoardResultGetByNr(dialog.GetScoringType(), requestedPlayedBoard, false);
-        config->playedGameScoring = dialog.GetScoringType();
+        TheSession().playedGameScoring = dialog.GetScoringType();
     } else {
         serverCommand->BoardResultGetByNr(-1, requestedPlayedBoard, false);
     }

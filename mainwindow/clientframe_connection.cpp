@@ -98,7 +98,7 @@ bool ClientFrame::Connect()
     }
     const ClubHost host = club->GetCurrentHost();
     const unsigned short port =
-        config->portOverride != 0 ? static_cast<unsigned short>(config->portOverride) : host.port;
+        TheSession().portOverride != 0 ? static_cast<unsigned short>(TheSession().portOverride) : host.port;
     // The port really used: the command line's when it replaced the club's.
     services.Print(wxString::Format("Connecting to %s server: %s : %d", club->code, host.name, port)
                        .utf8_string());
@@ -334,7 +334,7 @@ void ClientFrame::ContinueInputAfterLimit()
     if (!serverRequest || !serverRequest->StoppedAtLimit())
         return;
     CallAfter([this]() {
-        try {
+        Err::Guard("ClientFrame::ContinueInputAfterLimit()", [&] {
             if (!serverRequest || holdMessages || closing)
                 return;
             // The buffered messages, then what waits in the socket (a read
@@ -342,9 +342,7 @@ void ClientFrame::ContinueInputAfterLimit()
             ProcessHeldInput();
             controlsDirty = true;
             CheckAndUpdateControls();
-        } catch (const std::exception& e) {
-            Err::RaiseException("ClientFrame::ContinueInputAfterLimit()", e);
-        }
+        });
     });
 }
 
@@ -381,7 +379,7 @@ void ClientFrame::ChangeState(int newState)
     case STATE_OFFLINE:
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
-        if (config && config->activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
+        if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
             tournamentDirectorFrame->SetRoundTimer(-1);
         if (tableController)
             tableController->SetRoundTimer(-1);
@@ -390,10 +388,10 @@ void ClientFrame::ChangeState(int newState)
         if (serverRequest)
             serverRequest->Reset();
         if (config)
-            config->ClearActivity();
+            TheSession().ClearActivity();
         if (lobbyPanel && config)
-            lobbyPanel->ShowActivity(config->activityId, config->activityType,
-                                     wxString::FromUTF8(config->activityName));
+            lobbyPanel->ShowActivity(TheSession().activityId, TheSession().activityType,
+                                     wxString::FromUTF8(TheSession().activityName));
         if (holdMessages) {
             holdMessages = false;
             StopTimer(resumeTimer);
@@ -468,7 +466,7 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
     if (communicationPanel)
         communicationPanel->SetConnected(loggedIn);
     if (lobbyPanel && config)
-        lobbyPanel->ShowActivity(config->activityId, config->activityType, wxString::FromUTF8(config->activityName));
+        lobbyPanel->ShowActivity(TheSession().activityId, TheSession().activityType, wxString::FromUTF8(TheSession().activityName));
 }
 
 void ClientFrame::ActivityChangeStart()

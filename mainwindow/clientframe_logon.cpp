@@ -344,7 +344,7 @@ void ClientFrame::LoginSucces(int result)
     autoReconnect = true;
     StopTimer(retryTimer);
     reconnectAttemptsLeft = -1;
-    config->followPlayer.clear();
+    TheSession().followPlayer.clear();
 
     // 2. The report lines.
     LogonReportFacts facts;
@@ -365,7 +365,7 @@ void ClientFrame::LoginSucces(int result)
     facts.fontBold = config->fontBold;
     facts.chatSizeIndex = config->chatSizeIndex;
     facts.hiDPI = config->hiDPI;
-    facts.scaleFactor = config->scaleFactor;
+    facts.scaleFactor = TheSession().scaleFactor;
     if (wxDisplay::GetCount() > 0) {
         const wxDisplay display(0u);
         facts.displayWidth = display.GetGeometry().GetWidth();
@@ -402,7 +402,7 @@ void ClientFrame::LoginSucces(int result)
     if (communicationPanel)
         communicationPanel->SetConnected(true);
     if (lobbyPanel)
-        lobbyPanel->ShowActivity(config->activityId, config->activityType, wxString::FromUTF8(config->activityName));
+        lobbyPanel->ShowActivity(TheSession().activityId, TheSession().activityType, wxString::FromUTF8(TheSession().activityName));
     loggedOut = false;
 
     // 5. The previous log-on's results go unless the same account resumed.
@@ -424,7 +424,7 @@ void ClientFrame::LoginSucces(int result)
     if (result == LOGIN_RESUMED) {
         SystemMessage(controlsvc::Text("MSG_LOGIN_RECOVERY_SUCCESS"));
     } else {
-        SystemMessage(controlsvc::Text(config->activityType == ACTIVITY_TOURNAMENT ? "MSG_TOURNAMENT_LOGIN"
+        SystemMessage(controlsvc::Text(TheSession().activityType == ACTIVITY_TOURNAMENT ? "MSG_TOURNAMENT_LOGIN"
                                                                                    : "MSG_NORMAL_LOGIN"));
         if (config->autoShowTables && tablesFrame) {
             if (!tablesFrame->IsShown())
@@ -514,18 +514,18 @@ void ClientFrame::Config(const ActivityProcess& activity)
 {
     const int type = activity.type;
     // 1. Another activity.
-    if (activity.id != config->activityId) {
+    if (activity.id != TheSession().activityId) {
         SetActivity(activity);
-        if (config->activityId != activity.id) {
-            config->activityId = activity.id;
-            config->activityType = type;
-            config->activityName = activity.name;
+        if (TheSession().activityId != activity.id) {
+            TheSession().activityId = activity.id;
+            TheSession().activityType = type;
+            TheSession().activityName = activity.name;
         }
     }
     // 2. The tournament record carries the activity's name.
-    if (config->activityType == ACTIVITY_TOURNAMENT)
+    if (TheSession().activityType == ACTIVITY_TOURNAMENT)
         if (Collection<Tournament>* tournaments = services.GetTournaments())
-            if (auto tournament = tournaments->getOrCreate(config->activityId))
+            if (auto tournament = tournaments->getOrCreate(TheSession().activityId))
                 tournament->name = activity.name;
 
     // 3. The window follows the kind of activity.
@@ -547,7 +547,7 @@ void ClientFrame::Config(const ActivityProcess& activity)
     if (type != ACTIVITY_TOURNAMENT && type != ACTIVITY_VUGRAPH) {
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
-        if (config->activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
+        if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
             tournamentDirectorFrame->SetRoundTimer(-1);
     }
     if (type == ACTIVITY_TOURNAMENT)

@@ -212,7 +212,7 @@ void ClientFrame::SetActivityTimer(int kind, int seconds)
         tableController->SetRoundTimer(seconds);
     if (lobbyPanel)
         lobbyPanel->SetCountdown(seconds, ActivityTimerLabel(kind));
-    if (config && config->activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
+    if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
         tournamentDirectorFrame->SetRoundTimer(seconds);
 }
 

@@ -94,7 +94,7 @@ void ClientFrame::CheckAndUpdateControls()
         if (TablePanel* panel = tableController->GetTablePanel())
             panel->ShowTricks(tableHost->TrickListWanted());
         tableController->UpdateSeats();
-        if (config && config->activityType == ACTIVITY_TOURNAMENT)
+        if (TheSession().activityType == ACTIVITY_TOURNAMENT)
             UpdateTournamentControls();
     }
     if (chatTargetsDirty) {
@@ -271,7 +271,7 @@ void ClientFrame::TableParameters()
     if (userList && userList->IsShown())
         userList->Update(userMap);
     controlsDirty = true;
-    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame) {
+    if (TheSession().activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame) {
         // The console enters results for the room of the operator's table.
         if (tableController)
             vugraphOperatorFrame->SetClosedRoom(!tableController->GetTable().open);
@@ -296,15 +296,15 @@ void ClientFrame::SetActivity(const ActivityProcess& activity)
         lobbyPanel->SetCountdown(-1, wxEmptyString);
     if (tableController)
         tableController->SetRoundTimer(-1);
-    if (config && activity.id != config->activityId) {
-        config->activityId = activity.id;
-        config->activityValue = activity.activityValue;
-        config->activityType = activity.type;
-        config->activityName = activity.name;
-        config->activityOrder = activity.order;
-        config->activityListed = activity.listed;
+    if (activity.id != TheSession().activityId) {
+        TheSession().activityId = activity.id;
+        TheSession().activityValue = activity.activityValue;
+        TheSession().activityType = activity.type;
+        TheSession().activityName = activity.name;
+        TheSession().activityOrder = activity.order;
+        TheSession().activityListed = activity.listed;
         for (int i = 0; i < 3; ++i)
-            config->activityStatistics[i] = activity.statistics[i];
+            TheSession().activityStatistics[i] = activity.statistics[i];
         ActivityProcess* record = services.GetActivityProcess();
         // Table numbers are reused across activities.
         if (teamsController)
@@ -336,7 +336,7 @@ void ClientFrame::ActivityChangeEnd()
 {
     if (contactsFrame && contactsFrame->IsShown())
         contactsFrame->RefreshSelectedContact();
-    if (pendingTable != -1 && pendingTable != LOBBY_TABLE && config && pendingActivity == config->activityId) {
+    if (pendingTable != -1 && pendingTable != LOBBY_TABLE && pendingActivity == TheSession().activityId) {
         const ClientUser* user = GetUser();
         const UserPermission permission = user ? user->GetPermission(PERMISSION_JOIN_TABLE) : UserPermission();
         if (permission.allowed) {
@@ -438,7 +438,7 @@ void ClientFrame::UpdateBoardResult(const CBoard& board)
 {
     if (boardResultFrame)
         boardResultFrame->UpdateBoard(board);
-    if (config && config->activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
+    if (TheSession().activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(GetUser()) && vugraphOperatorFrame)
         vugraphOperatorFrame->OnBoardResult(board);
 }
 
@@ -446,7 +446,7 @@ void ClientFrame::UpdateHistoryResult(const CHistory& game, bool updateOnly)
 {
     if (boardResultFrame)
         boardResultFrame->UpdateGame(game, updateOnly);
-    const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;
+    const bool vugraph = TheSession().activityType == ACTIVITY_VUGRAPH;
     if (!updateOnly) {
         const ClientUser* user = GetUser();
         const int number = game.board ? game.board->number : 0;
@@ -488,7 +488,7 @@ void ClientFrame::SitUser(const wxString& name, int chair, bool connected)
         userMap[name] = user;
     }
     user->connected = connected;
-    user->activityType = config ? config->activityType : 0;
+    user->activityType = TheSession().activityType;
     SitUserAccount(user, chair);
 }
 

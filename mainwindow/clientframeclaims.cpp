@@ -38,7 +38,7 @@ const ClientUser* ClientFrameClaims::GetUser()
 
 int ClientFrameClaims::GetActivityType()
 {
-    return config ? config->activityType : 0;
+    return TheSession().activityType;
 }
 
 bool ClientFrameClaims::RoundCountdownRuns()

@@ -3,6 +3,7 @@
 #include "app/chatlink.h"
 #include "app/config.h"
 #include "app/core.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/soundplayer.h"
 #include "controls/chattextctrl.h"
@@ -109,10 +110,8 @@ public:
     }
     bool TogglePlayByKeyboard() override
     {
-        if (!config)
-            return false;
         config->playByKeyboard = !config->playByKeyboard;
-        return config->playByKeyboard;
+        return TheConfig().playByKeyboard;
     }
     void ShowTournamentDirector() override
     {
@@ -123,8 +122,7 @@ public:
     {
         if (table)
             table->SetVideoMode(mode);
-        if (config)
-            config->SetVideo(mode != 0);
+        TheConfig().SetVideo(mode != 0);
     }
     void SetVideoLink(bool on) override
     {
@@ -177,7 +175,7 @@ CommunicationPanel::CommunicationPanel(wxWindow* parent, wxWindowID id, const wx
     input = new ChatTextCtrl(this, ID_INPUT, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     input->SetMaxLength(INPUT_LIMIT);
     toLabel = new wxStaticText(this, wxID_ANY, controlsvc::Text("FMAIN_TO"));
-    targetBox = new wxComboBox(this, ID_TARGET, wxEmptyString, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
+    targetBox = new wxComboBox(this, ID_TARGET, wxEmptyString, wxDefaultPosition, DipSize(200, -1), 0, nullptr,
                                wxCB_DROPDOWN | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB);
     output = new RichTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                               wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL | wxWANTS_CHARS);
@@ -354,7 +352,7 @@ void CommunicationPanel::Send()
         ClientFrameChatCommands host(*this, tableChat);
         consumed = ExecuteChatCommand(text, host);
     }
-    if (!consumed && config && config->playByKeyboard && tableChat &&
+    if (!consumed && TheConfig().playByKeyboard && tableChat &&
         (text.length() == 1 || text.length() == 2 || text.Left(3).Find('*') != wxNOT_FOUND))
         consumed = tableChat->ExecuteKeyboardCommand(text.utf8_string());
 
@@ -451,7 +449,7 @@ bool CommunicationPanel::HandleKey(wxKeyEvent& event)
         const bool fromInput = source == input;
         if (fromOutput && IsNavigationKey(key))
             return false;
-        if (!fromTarget && none && config && config->playByKeyboard && config->autoEnterPBK && tableChat &&
+        if (!fromTarget && none && TheConfig().playByKeyboard && TheConfig().autoEnterPBK && tableChat &&
             key > 0 && key < WXK_START) {
             const wxString typed = input->GetValue() + wxUniChar(static_cast<unsigned>(key));
             if ((typed.length() == 1 || typed.length() == 2) && typed[0] != '*' &&
@@ -586,7 +584,7 @@ void CommunicationPanel::OnTextUrl(wxTextUrlEvent& event)
     const wxString name = wxString::FromUTF8(link.name);
     ChatHandler* chat = ChatRouter();
     if (chat && link.kind == ChatLink::USER) {
-        if ((config && config->autoShowChat) || chat->IsPrivateShown(link.name)) {
+        if (TheConfig().autoShowChat || chat->IsPrivateShown(link.name)) {
             chat->OpenPrivate(link.name, ChatHandler::MODE_SHOW);
         } else {
             SetTargetText(name, false);

@@ -1,5 +1,6 @@
 #include "mainwindow/invitecontroller.h"
 
+#include "app/dip.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "mainwindow/clientframe.h"
@@ -33,7 +34,7 @@ void InviteController::ShowNext()
         return;
     const PlayInvitation invitation = queue.front();
     queue.pop_front();
-    voteFrame = new VoteFrame(&frame, 10000, "VoteFrame", wxDefaultPosition, wxSize(400, -1), VoteFrame::STYLE);
+    voteFrame = new VoteFrame(&frame, 10000, "VoteFrame", wxDefaultPosition, DipSize(400, -1), VoteFrame::STYLE);
     voteFrame->SetTitle(controlsvc::Text("INVITE_PLAY_TITLE"));
     const wxString question =
         language ? language->Tr("INVITE_PLAY_TEAMS", invitation.organiser, invitation.boards, invitation.team1,

@@ -1,6 +1,7 @@
 #include "mainwindow/logindialog.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
@@ -105,7 +106,7 @@ void LoginDialog::CreateControls()
     accountLabel = new wxStaticText(group->GetStaticBox(), ID_ACCOUNT_LABEL, "Account:");
     grid->Add(accountLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     accountChoice = new wxComboBox(group->GetStaticBox(), ID_ACCOUNTS, wxEmptyString, wxDefaultPosition,
-                                   wxSize(230, -1), 0, nullptr, wxCB_READONLY);
+                                   DipSize(230, -1), 0, nullptr, wxCB_READONLY);
     grid->Add(accountChoice, 1, wxEXPAND | wxALL, 2);
 
     grid->AddSpacer(0);
@@ -146,7 +147,7 @@ Club* LoginDialog::GetDefaultClub()
 {
     if (!config || config->enabledClubs.empty())
         return nullptr;
-    return config->enabledClubs.front();
+    return TheConfig().enabledClubs.front();
 }
 
 wxString LoginDialog::GetAccountLabel(const Account& account)
@@ -162,12 +163,10 @@ wxString LoginDialog::GetAccountLabel(const Account& account)
 void LoginDialog::FillAccounts()
 {
     accountChoice->Clear();
-    if (!config)
-        return;
-    for (const auto& [key, saved] : config->accounts)
+    for (const auto& [key, saved] : TheConfig().accounts)
         accountChoice->Append(GetAccountLabel(*saved), static_cast<void*>(saved.get()));
 
-    const wxString current = GetAccountLabel(config->GetAccount());
+    const wxString current = GetAccountLabel(TheConfig().GetAccount());
     int selection = wxNOT_FOUND;
     for (unsigned int i = 0; i < accountChoice->GetCount(); ++i) {
         if (accountChoice->GetString(i).CmpNoCase(current) == 0) {
@@ -179,7 +178,7 @@ void LoginDialog::FillAccounts()
         selection = 0;
     if (selection != wxNOT_FOUND)
         accountChoice->SetSelection(selection);
-    autoLoginBox->SetValue(config->autoLogin);
+    autoLoginBox->SetValue(TheConfig().autoLogin);
 }
 
 Account* LoginDialog::GetSelectedAccount() const
@@ -201,9 +200,8 @@ int LoginDialog::FindItem(const Account* account) const
 void LoginDialog::DropStaleItems()
 {
     std::set<const void*> saved;
-    if (config)
-        for (const auto& [key, account] : config->accounts)
-            saved.insert(account.get());
+    for (const auto& [key, account] : TheConfig().accounts)
+        saved.insert(account.get());
     for (unsigned int i = accountChoice->GetCount(); i-- > 0;)
         if (!saved.count(accountChoice->GetClientData(i)))
             accountChoice->Delete(i);
@@ -212,9 +210,7 @@ void LoginDialog::DropStaleItems()
 void LoginDialog::OnAdd(wxCommandEvent&)
 {
     Err::Guard("LoginDialog::OnAdd(wxCommandEvent&)", [&] {
-        if (!config)
-            return;
-        AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
+        AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, DipSize(400, 300));
         dialog.SelectClub(GetDefaultClub());
         if (dialog.ShowModal() != wxOK)
             return;
@@ -224,8 +220,8 @@ void LoginDialog::OnAdd(wxCommandEvent&)
         if (!edited.HasClub())
             if (Club* club = GetDefaultClub())
                 edited.SetClub(club, club->type);
-        Account* stored = config->AddAccount(edited);
-        config->SaveAccounts();
+        Account* stored = TheConfig().AddAccount(edited);
+        TheConfig().SaveAccounts();
         // A saved account of the same key has just been replaced.
         DropStaleItems();
         const int item = accountChoice->Append(GetAccountLabel(*stored), static_cast<void*>(stored));
@@ -236,16 +232,17 @@ void LoginDialog::OnAdd(wxCommandEvent&)
 
 void LoginDialog::OnEdit(wxCommandEvent&)
 {
-    AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, wxSize(400, 300));
-    try {
+    AccountDialog dialog(this, AccountDialog::ID_DIALOG, "Dialog", wxDefaultPosition, DipSize(400, 300));
+    // What was stored or saved before a failure stays.
+    Err::Guard("LoginDialog::OnEdit(wxCommandEvent&)", [&] {
         Account* selected = GetSelectedAccount();
-        if (!selected || !config)
+        if (!selected)
             return;
         dialog.SetAccount(*selected);
         if (dialog.ShowModal() != wxOK)
             return;
-        Account* stored = config->UpdateAccount(*selected, dialog.GetAccount());
-        config->SaveAccounts();
+        Account* stored = TheConfig().UpdateAccount(*selected, dialog.GetAccount());
+        TheConfig().SaveAccounts();
         // The edit may have taken the key of another saved account.
         DropStaleItems();
         if (!stored)
@@ -256,10 +253,7 @@ void LoginDialog::OnEdit(wxCommandEvent&)
         accountChoice->SetString(static_cast<unsigned int>(item), GetAccountLabel(*stored));
         accountChoice->SetSelection(item);
         FocusNextStep();
-    } catch (const std::exception& e) {
-        // What was stored or saved before the failure stays.
-        Err::RaiseException("LoginDialog::OnEdit(wxCommandEvent&)", e);
-    }
+    });
 }
 
 void LoginDialog::OnDelete(wxCommandEvent&)
@@ -267,7 +261,7 @@ void LoginDialog::OnDelete(wxCommandEvent&)
     Err::Guard("LoginDialog::OnDelete(wxCommandEvent&)", [&] {
         const int selection = accountChoice->GetSelection();
         Account* selected = GetSelectedAccount();
-        if (!selected || !config)
+        if (!selected)
             return;
         const int answer = MessageDialog::Show(controlsvc::Text("MSG_CONFIRM_ACCOUNT_DELETE"),
                                                wxString::FromUTF8(selected->userName), this, wxYES | wxNO,
@@ -275,8 +269,8 @@ void LoginDialog::OnDelete(wxCommandEvent&)
         // Only Yes deletes; No and closing the question keep the account.
         if (answer != wxYES)
             return;
-        config->RemoveAccount(*selected);
-        config->SaveAccounts();
+        TheConfig().RemoveAccount(*selected);
+        TheConfig().SaveAccounts();
         accountChoice->Delete(static_cast<unsigned int>(selection));
         DropStaleItems();
         const int count = static_cast<int>(accountChoice->GetCount());
@@ -294,11 +288,11 @@ void LoginDialog::OnLogin(wxCommandEvent&)
 {
     Err::Guard("LoginDialog::OnLogin(wxCommandEvent&)", [&] {
         Account* selected = GetSelectedAccount();
-        if (!selected || !config)
+        if (!selected)
             return;
-        config->SetAccount(*selected);
-        config->autoLogin = autoLoginBox->GetValue();
-        config->Save();
+        TheConfig().SetAccount(*selected);
+        TheConfig().autoLogin = autoLoginBox->GetValue();
+        TheConfig().Save();
         if (IsModal())
             EndModal(wxOK);
     });

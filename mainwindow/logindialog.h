@@ -11,6 +11,8 @@
 // Each item of the account choice carries a pointer to the saved Account it
 // shows; the list is kept free of items whose account the store no longer
 // holds (an add or edit may replace another saved account of the same key).
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 class Account;
@@ -35,10 +37,10 @@ public:
 
     LoginDialog() = default;
     LoginDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Login",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Login",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     void CreateControls();

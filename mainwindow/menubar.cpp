@@ -148,11 +148,9 @@ Menu::Menu(ClientFrame* owner, const MainWindowParts& parts) : frame(owner), par
         Append(debugMenu, Label("FMAIN_MENU_DEBUG"));
     Append(helpMenu, Label("FMAIN_MENU_HELP"));
 
-    if (config) {
-        Check(MENU_DOCK_BIDDING, config->dockBidding);
-        Check(MENU_SHOW_TRICKS, config->showTricksAfterLead);
-        Check(MENU_DOCK_TRICKS, config->dockTricks);
-    }
+    Check(MENU_DOCK_BIDDING, TheConfig().dockBidding);
+    Check(MENU_SHOW_TRICKS, TheConfig().showTricksAfterLead);
+    Check(MENU_DOCK_TRICKS, TheConfig().dockTricks);
 
     if (frame) {
         frame->SetMenuBar(this);
@@ -186,10 +184,8 @@ MenuFacts Menu::GatherFacts() const
         f.actForOthers = user->actForOthersRight;
         f.tournamentDirector = user->directorRight;
     }
-    if (config) {
-        f.activityType = config->activityType;
-        f.followed = config->followPlayer.utf8_string();
-    }
+    f.activityType = TheSession().activityType;
+    f.followed = TheSession().followPlayer.utf8_string();
     if (const ActivityProcess* activity = parts.services.GetActivityProcess())
         f.currentActivityType = activity->type;
     if (const Game* game = parts.GetGame()) {

@@ -1,11 +1,9 @@
 #include "mainwindow/menustate.h"
 
+#include "model/activitytype.h"
+
 namespace {
 
-constexpr int ACTIVITY_COMPETITION = 1;
-constexpr int ACTIVITY_TEAMS = 2;
-constexpr int ACTIVITY_TOURNAMENT = 3;
-constexpr int ACTIVITY_VUGRAPH = 4;
 constexpr int SCORING_COURSE = 4;
 constexpr int CHAIR_SPECTATOR = 4;
 constexpr int CHAIR_VISITOR = 5;

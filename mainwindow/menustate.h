@@ -8,6 +8,7 @@
 //
 // The result lists only the items the rules touch: an item not mentioned
 // keeps whatever state it has (Options, Exit, About, the docking items...).
+#include "model/activitytype.h"
 #include <array>
 #include <map>
 #include <string>
@@ -83,7 +84,7 @@ struct MenuFacts {
     // The settings' current activity type (0 none, 1 competition, 2 teams,
     // 3 tournament, 4 vugraph, 5 course) and the type of the current
     // activity record.
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     int currentActivityType = 0;
     // The game and the table controller.
     bool canClaim = false;

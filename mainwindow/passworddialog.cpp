@@ -1,5 +1,6 @@
 #include "mainwindow/passworddialog.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
 #include "mainwindow/accountdialog.h"
@@ -47,7 +48,7 @@ void PasswordDialog::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     prompt = new wxStaticText(this, wxID_STATIC, "Password:");
     row->Add(prompt, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    passwordField = new wxTextCtrl(this, ID_PASSWORD, wxEmptyString, wxDefaultPosition, wxSize(200, -1),
+    passwordField = new wxTextCtrl(this, ID_PASSWORD, wxEmptyString, wxDefaultPosition, DipSize(200, -1),
                                    wxTE_PASSWORD);
     passwordField->SetMaxLength(AccountDialog::MAX_TEXT_LENGTH);
     row->Add(passwordField, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);

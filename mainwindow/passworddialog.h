@@ -3,6 +3,8 @@
 // just before the log-on. OK ends it with 4 (wxOK), Cancel with 16
 // (wxCANCEL). The password is returned exactly as typed; the caller puts it
 // into the current account of this run only, never into the saved accounts.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 class wxButton;
@@ -24,10 +26,10 @@ public:
 
     PasswordDialog() = default;
     PasswordDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Password",
-                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 400),
+                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(500, 400),
                    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Password",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(500, 400),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(500, 400),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     void CreateControls();

@@ -32,9 +32,9 @@ public:
     std::shared_ptr<Tournament> GetCurrentTournament() override
     {
         Collection<Tournament>* tournaments = GetTournaments();
-        return tournaments && config ? tournaments->find(config->activityId) : nullptr;
+        return tournaments ? tournaments->find(TheSession().activityId) : nullptr;
     }
-    int GetCurrentActivityId() const override { return config ? config->activityId : -1; }
+    int GetCurrentActivityId() const override { return TheSession().activityId; }
 
     wxWindow* GetMainWindow() override { return &frame; }
     bool IsMainWindowActive() override { return ClientFrame::GetActiveFrame() == &frame; }
@@ -97,7 +97,7 @@ public:
         const ClientUser* user = parts.GetUser();
         if (!config || !config->urls)
             return std::string();
-        return config->urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
+        return TheConfig().urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
                                          user ? user->userName : std::string());
     }
 

@@ -46,7 +46,7 @@ public:
     void OpenManagerPage() override
     {
         if (config && config->urls)
-            frame_.FollowHyperlink(wxString::FromUTF8(config->urls->vugraphUrl));
+            frame_.FollowHyperlink(wxString::FromUTF8(TheConfig().urls->vugraphUrl));
     }
     bool AskYesNo(const wxString& text, const wxString& caption) override
     {

@@ -1,4 +1,5 @@
 #include "model/user.h"
+#include "model/activitytype.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ void User::Reset()
     Account::Reset();
     chair = Chair::NONE;
     connected = true;
-    activityType = 0;
+    activityType = ACTIVITY_NONE;
     levels_[0] = {0, 0};
     levels_[1] = {0, 0};
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/account.h"
+#include "model/activitytype.h"
 #include "model/chair.h"
 
 class User : public Account {
@@ -16,8 +17,8 @@ public:
     Chair chair;
     // False while the server reports the user's connection as broken.
     bool connected = true;
-    // Type of the activity in which the user was seen (4: vugraph).
-    int activityType = 0;
+    // Type of the activity in which the user was seen.
+    int activityType = ACTIVITY_NONE;
 
     User() = default;
 

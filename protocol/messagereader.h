@@ -41,6 +41,12 @@ public:
     // Moves to the next record that holds a field (empty records are
     // skipped); false when there is none.
     bool NextRecord();
+    // Moves past the next record separator, leaving what is unread of the
+    // current record; false when none follows. Unlike NextRecord the record
+    // reached may be empty: for layouts in which an empty record still
+    // counts (an optional record present without fields, or the end of a
+    // list).
+    bool EnterNextRecord() { return data_.NextRecord(); }
     // For a flat list read while fields remain: a record separator where
     // the list should end means a damaged message.
     void ExpectNoRecord(const char* what);

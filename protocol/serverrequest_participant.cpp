@@ -1,6 +1,8 @@
 // Handlers of participant lists, team matches and calls for the tournament
 // director. They build model records and hand them to the tournament
 // controller, the teams controller or the main window; none keeps state.
+// Each reads its whole message before it hands anything on, so a damaged
+// message is reported under the handler's place and changes nothing.
 #include "protocol/serverrequest.h"
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "protocol/clientframeservices.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
 
@@ -21,23 +24,16 @@ namespace {
 // Servers from this version on send the participant list in record form.
 constexpr int kVersionWithParticipantRecords = 60500;
 
-// Whether a field other than the message's closing mark remains in the
-// current record (a list may end with a record separator before the mark).
-bool FieldsRemain(const CommandData& data)
-{
-    return data.HasMoreInRecord() && !data.AtMessageEnd();
-}
-
 // One member each while fields remain in the record: name, flag, and the
 // number only from format version 2 on.
-void ReadMembers(CommandData& data, int formatVersion, std::vector<ParticipantMember>& members)
+void ReadMembers(MessageReader& in, int formatVersion, std::vector<ParticipantMember>& members)
 {
-    while (FieldsRemain(data)) {
+    while (in.FieldsRemain()) {
         ParticipantMember member;
-        member.name = data.GetString();
-        member.flag = data.GetBool();
+        member.name = in.Text();
+        member.flag = in.Bool("member flag");
         if (formatVersion > 1)
-            member.number = data.GetInt();
+            member.number = in.Int("member number");
         members.push_back(std::move(member));
     }
 }
@@ -46,132 +42,155 @@ void ReadMembers(CommandData& data, int formatVersion, std::vector<ParticipantMe
 
 void ServerRequest::TournamentParticipantListOld()
 {
-    // Servers that know the record form send it; a names-only list from them
-    // is ignored.
-    if (CurrentServerVersion() >= kVersionWithParticipantRecords)
-        return;
-    const int tournamentId = data.GetInt();
-    std::vector<std::string> names;
-    while (FieldsRemain(data))
-        names.push_back(data.GetString());
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->setParticipantNames(tournamentId, names);
+    Guarded("ServerRequest::TournamentParticipantListOld()", [&] {
+        // Servers that know the record form send it; a names-only list from
+        // them is ignored.
+        if (CurrentServerVersion() >= kVersionWithParticipantRecords)
+            return;
+        MessageReader in(data);
+        const int tournamentId = in.Int("tournament id");
+        // The list is flat: a record separator ends it.
+        std::vector<std::string> names;
+        while (in.FieldsRemain())
+            names.push_back(in.Text());
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->setParticipantNames(tournamentId, names);
+    });
 }
 
 void ServerRequest::ParticipantList()
 {
-    const int tournamentId = data.GetInt();
-    std::map<int, std::shared_ptr<Participant>> participants;
-    while (data.NextRecord() && FieldsRemain(data)) {
-        auto participant = std::make_shared<Participant>();
-        participant->id = data.GetInt();
-        participant->state = data.GetInt();
-        participant->section = data.GetInt();
-        participant->text = data.GetString();
-        if (data.NextRecord()) {
-            const int formatVersion = data.GetIntOr(1);
-            ReadMembers(data, formatVersion, participant->members);
+    Guarded("ServerRequest::ParticipantList()", [&] {
+        MessageReader in(data);
+        const int tournamentId = in.Int("tournament id");
+        std::map<int, std::shared_ptr<Participant>> participants;
+        while (in.EnterNextRecord() && in.FieldsRemain()) {
+            auto participant = std::make_shared<Participant>();
+            participant->id = in.Int("participant id");
+            participant->state = in.Int("participant state");
+            participant->section = in.Int("group");
+            participant->text = in.Text();
+            if (in.EnterNextRecord()) {
+                const int formatVersion = in.IntOr(1, "format version");
+                ReadMembers(in, formatVersion, participant->members);
+            }
+            participant->section = std::clamp(participant->section, 0, 26);
+            participant->size = static_cast<int>(participant->members.size());
+            participants[participant->id] = participant;
         }
-        participant->section = std::clamp(participant->section, 0, 26);
-        participant->size = static_cast<int>(participant->members.size());
-        participants[participant->id] = participant;
-    }
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->setParticipants(tournamentId, participants);
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->setParticipants(tournamentId, participants);
+    });
 }
 
 void ServerRequest::ParticipantInfo()
 {
-    auto participant = std::make_shared<Participant>();
-    if (const Tournament* current = core.GetCurrentTournament())
-        participant->size = current->participantType;
+    Guarded("ServerRequest::ParticipantInfo()", [&] {
+        MessageReader in(data);
+        auto participant = std::make_shared<Participant>();
+        if (const Tournament* current = core.GetCurrentTournament())
+            participant->size = current->participantType;
 
-    const int sequence = data.GetInt();
-    participant->id = data.GetInt();
-    participant->state = data.GetInt();
-    participant->name = data.GetString();
-    participant->chair = Chair(data.GetInt());
-    const int formatVersion = data.GetIntOr(1);
-    if (data.NextRecord()) {
-        participant->section = data.GetInt();
-        participant->text = data.GetString();
-        ReadMembers(data, formatVersion, participant->members);
-        if (data.NextRecord()) {
-            while (FieldsRemain(data))
-                participant->registeredPlayerNames.push_back(data.GetString());
+        const int sequence = in.Int("sequence number");
+        participant->id = in.Int("participant id");
+        participant->state = in.Int("participant state");
+        participant->name = in.Text();
+        participant->chair = Chair(in.Int("chair"));
+        const int formatVersion = in.IntOr(1, "format version");
+        if (in.EnterNextRecord()) {
+            participant->section = in.Int("group");
+            participant->text = in.Text();
+            ReadMembers(in, formatVersion, participant->members);
+            if (in.EnterNextRecord()) {
+                while (in.FieldsRemain())
+                    participant->registeredPlayerNames.push_back(in.Text());
+            }
         }
-    }
-    if (participant->size < static_cast<int>(participant->registeredPlayerNames.size())) {
-        core.RaiseMessage("registeredPlayerNames too many");
-        participant->registeredPlayerNames.clear();
-    }
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->updateParticipant(participant);
-    // The participant goes only to a participant request waiting under that
-    // number: any other callback would take it for its own kind of payload.
-    if (sequence != 0 && serverCommand) {
-        if (serverCommand->IsAwaitingReply(sequence, CLI_PARTICIPANT_INFO_GET))
-            serverCommand->DoCallback(sequence, Async(true, participant), true);
-        else
-            core.Print("ServerRequest::ParticipantInfo(): no participant request " + std::to_string(sequence) +
-                       " is waiting");
-    }
+        if (participant->size < static_cast<int>(participant->registeredPlayerNames.size())) {
+            core.RaiseMessage("registeredPlayerNames too many");
+            participant->registeredPlayerNames.clear();
+        }
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->updateParticipant(participant);
+        // The participant goes only to a participant request waiting under
+        // that number: any other callback would take it for its own kind of
+        // payload.
+        if (sequence != 0 && serverCommand) {
+            if (serverCommand->IsAwaitingReply(sequence, CLI_PARTICIPANT_INFO_GET))
+                serverCommand->DoCallback(sequence, Async(true, participant), true);
+            else
+                core.Print("ServerRequest::ParticipantInfo(): no participant request " + std::to_string(sequence) +
+                           " is waiting");
+        }
+    });
 }
 
 void ServerRequest::TeamsMatchSetup()
 {
-    auto teams = std::make_shared<Teams>();
-    teams->id = data.GetInt();
-    teams->host = data.GetString();
-    teams->serverFlag = data.GetBool();
-    teams->boardsPerHalf = data.GetInt();
-    teams->spectatorsAtClosedTable = data.GetBool();
-    teams->resultMode = data.GetInt();
-    teams->secondHalf = data.GetBool();
-    teams->videoMode = data.GetIntOr(0);
-    for (TeamsSide* team : {&teams->home, &teams->away}) {
-        if (!data.NextRecord() || !FieldsRemain(data))
-            break;
-        team->tableNumber = data.GetInt();
-        for (std::string& player : team->players)
-            player = data.GetString();
-        team->carryOver = data.GetInt();
-    }
-    if (TeamsControllerServices* controller = frame.GetTeamsController())
-        controller->SetTeams(teams);
+    Guarded("ServerRequest::TeamsMatchSetup()", [&] {
+        MessageReader in(data);
+        auto teams = std::make_shared<Teams>();
+        teams->id = in.Int("match number");
+        teams->host = in.Text();
+        teams->serverFlag = in.Bool("first flag");
+        teams->boardsPerHalf = in.Int("boards");
+        teams->spectatorsAtClosedTable = in.Bool("spectators");
+        teams->resultMode = in.Int("result mode");
+        teams->secondHalf = in.Bool("second flag");
+        teams->videoMode = in.IntOr(0, "video mode");
+        for (TeamsSide* team : {&teams->home, &teams->away}) {
+            if (!in.EnterNextRecord() || !in.FieldsRemain())
+                break;
+            team->tableNumber = in.Int("table id");
+            for (std::string& player : team->players)
+                player = in.Text();
+            team->carryOver = in.Int("carry-over");
+        }
+        if (TeamsControllerServices* controller = frame.GetTeamsController())
+            controller->SetTeams(teams);
+    });
 }
 
 void ServerRequest::TeamNames()
 {
-    data.GetString();  // not used
-    data.GetString();  // not used
-    const std::string first = data.GetString();
-    const std::string second = data.GetString();
-    frame.TeamNames(first, second);
+    Guarded("ServerRequest::TeamNames()", [&] {
+        MessageReader in(data);
+        in.Text();  // not used
+        in.Text();  // not used
+        const std::string first = in.Text();
+        const std::string second = in.Text();
+        frame.TeamNames(first, second);
+    });
 }
 
 void ServerRequest::DirectorCall()
 {
-    // Wire order: type, table number, caller, text, state, optional number.
-    // The table is named by its number.
-    ::DirectorCall call;
-    call.type = data.GetInt();
-    call.number = data.GetInt();
-    call.table = call.number >= 0 ? std::to_string(call.number) : std::string();
-    call.caller = data.GetString();
-    call.remark = data.GetString();
-    call.closed = data.GetInt() == 0;
-    call.extra = FieldsRemain(data) ? data.GetInt() : 0;
-    call.received = std::chrono::duration_cast<std::chrono::seconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    frame.OnDirectorCall(call);
+    Guarded("ServerRequest::DirectorCall()", [&] {
+        // Wire order: type, table number, caller, text, state, optional
+        // number. The table is named by its number.
+        MessageReader in(data);
+        ::DirectorCall call;
+        call.type = in.Int("type");
+        call.number = in.Int("table number");
+        call.table = call.number >= 0 ? std::to_string(call.number) : std::string();
+        call.caller = in.Text();
+        call.remark = in.Text();
+        call.closed = in.Int("state") == 0;
+        call.extra = in.IntOr(0, "number");
+        call.received = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+        frame.OnDirectorCall(call);
+    });
 }
 
 void ServerRequest::DirectorMoved()
 {
-    const std::string director = data.GetString();
-    data.GetInt();  // not used
-    const std::string table = data.GetString();
-    frame.OnDirectorMoved(director, table);
+    Guarded("ServerRequest::DirectorMoved()", [&] {
+        MessageReader in(data);
+        const std::string director = in.Text();
+        in.Int("unused number");
+        const std::string table = in.Text();
+        frame.OnDirectorMoved(director, table);
+    });
 }

@@ -2,8 +2,8 @@
 // registration. A message that names a tournament takes its record from the
 // application's tournament collection or makes it; the messages about the
 // current tournament change nothing while there is none. Every message is
-// read completely before the record changes, so a message cut short changes
-// only what it carries.
+// read completely before the record changes, so a damaged message is
+// reported under the handler's place and changes nothing.
 #include "protocol/serverrequest.h"
 
 #include "model/clientuser.h"
@@ -11,6 +11,7 @@
 #include "model/tournament.h"
 #include "protocol/clientframeservices.h"
 #include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
 
@@ -43,9 +44,9 @@ std::shared_ptr<Tournament> GetOrCreateTournament(CoreServices& core, const char
 
 // Whether the message carries any field after its code; a message without
 // one names no tournament and is ignored with a log line.
-bool HasFields(CoreServices& core, CommandData& data, const char* place)
+bool HasFields(CoreServices& core, const MessageReader& in, const char* place)
 {
-    if (data.HasMoreInRecord() && !data.AtMessageEnd())
+    if (in.FieldsRemain())
         return true;
     core.Print(std::string(place) + ": message without fields ignored");
     return false;
@@ -55,19 +56,19 @@ bool HasFields(CoreServices& core, CommandData& data, const char* place)
 // The participant type is also the number of players per participant, which
 // the participant windows build columns and fields from: one outside 0..4 is
 // clamped, with a log line.
-void ReadPlayingScheme(CoreServices& core, const char* place, CommandData& data, Tournament& in)
+void ReadPlayingScheme(CoreServices& core, const char* place, MessageReader& in, Tournament& sent)
 {
-    const int type = data.GetInt();
-    in.participantType = std::clamp(type, 0, Tournament::kMaxParticipantType);
-    if (in.participantType != type)
+    const int type = in.Int("participant type");
+    sent.participantType = std::clamp(type, 0, Tournament::kMaxParticipantType);
+    if (sent.participantType != type)
         core.Print(std::string(place) + ": participant type " + std::to_string(type) + " out of range, read as " +
-                   std::to_string(in.participantType));
-    in.scoring = data.GetInt();
-    in.currentRound = data.GetInt();
-    in.boardsPerRound = data.GetInt();
-    in.rounds = data.GetInt();
-    in.secondsPerRound = data.GetInt();
-    in.startTime = ServerDateTime::Parse(data.GetString());
+                   std::to_string(sent.participantType));
+    sent.scoring = in.Int("scoring");
+    sent.currentRound = in.Int("round number");
+    sent.boardsPerRound = in.Int("boards per round");
+    sent.rounds = in.Int("rounds");
+    sent.secondsPerRound = in.Int("time per round");
+    sent.startTime = ServerDateTime::Parse(in.Text());
 }
 
 // Hands the fields a message carried from the record they were read into
@@ -84,85 +85,91 @@ void CopyFields(Tournament& to, const Tournament& from, Fields... fields)
 void ServerRequest::TournamentInfo()
 {
     const char* place = "ServerRequest::TournamentInfo()";
-    if (!HasFields(core, data, place))
-        return;
-    const int id = data.GetInt();
+    Guarded(place, [&] {
+        MessageReader in(data);
+        if (!HasFields(core, in, place))
+            return;
+        const int id = in.Int("tournament id");
 
-    // Read into a scratch record first; the real one takes the values at the end.
-    Tournament in;
-    in.resultsNumber = data.GetInt();
-    in.name = data.GetString();
-    in.feeMembers = data.GetInt();
-    ReadPlayingScheme(core, place, data, in);
-    in.timeToStart = data.GetInt();
-    in.registrationOpen = data.GetBool();
-    in.minLevel = data.GetInt();
-    in.maxLevel = data.GetInt();
-    in.directors = data.GetString();
-    in.notice = data.GetString();
-    in.numberOfParticipants = data.GetInt();
+        // Read into a scratch record first; the real one takes the values at
+        // the end.
+        Tournament sent;
+        sent.resultsNumber = in.Int("activity value");
+        sent.name = in.Text();
+        sent.feeMembers = in.Int("fee for members");
+        ReadPlayingScheme(core, place, in, sent);
+        sent.timeToStart = in.Int("admission value");
+        sent.registrationOpen = in.Bool("second flag");
+        sent.minLevel = in.Int("lowest level");
+        sent.maxLevel = in.Int("highest level");
+        sent.directors = in.Text();
+        sent.notice = in.Text();
+        sent.numberOfParticipants = in.Int("count value");
 
-    bool hasOldRegistration = false;
-    RegistrationRequest registration;
-    if (CurrentServerVersion() < kVersionWithoutRegistrationInInfo) {
-        hasOldRegistration = true;
-        registration.members[0] = UserName(core);
-        registration.state = 1;
-        registration.members[1] = data.GetString();
-        registration.state = data.GetInt();
-        registration.partnerPayment = data.GetInt();
-        registration.paymentMode = registration.partnerPayment;
-        data.GetBool();    // not used
-        data.GetString();  // not used
-    }
+        bool hasOldRegistration = false;
+        RegistrationRequest registration;
+        if (CurrentServerVersion() < kVersionWithoutRegistrationInInfo) {
+            hasOldRegistration = true;
+            registration.members[0] = UserName(core);
+            registration.state = 1;
+            registration.members[1] = in.Text();
+            registration.state = in.Int("registration state");
+            registration.partnerPayment = in.Int("partner payment");
+            registration.paymentMode = registration.partnerPayment;
+            in.Bool("unused flag");
+            in.Text();  // not used
+        }
 
-    in.serverValueA = data.GetInt();
-    in.automaticMatching = data.GetBool();
-    in.serverValueB = data.GetInt();
-    in.feeGuests = data.GetInt();
-    in.status = data.GetInt();
-    in.numberOfSections = data.GetInt();
-    in.directorRemark = data.GetStringOr("");
-    in.refusalBits = data.GetIntOr(0);
-    in.video = data.GetIntOr(0);
-    in.twoHalves = data.GetBoolOr(false);
-    in.secondHalf = data.GetBoolOr(false);
+        sent.serverValueA = in.Int("kind number");
+        sent.automaticMatching = in.Bool("matching flag");
+        sent.serverValueB = in.Int("description value");
+        sent.feeGuests = in.Int("fee for guests");
+        sent.status = in.Int("status");
+        sent.numberOfSections = in.Int("further value");
+        sent.directorRemark = in.TextOr("");
+        sent.refusalBits = in.IntOr(0, "refusal reasons");
+        sent.video = in.IntOr(0, "registration allowed");
+        sent.twoHalves = in.BoolOr(false, "two halves");
+        sent.secondHalf = in.BoolOr(false, "second half");
 
-    std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
-    if (!t)
-        return;
-    CopyFields(*t, in, &Tournament::resultsNumber, &Tournament::name, &Tournament::feeMembers,
-               &Tournament::participantType, &Tournament::scoring, &Tournament::currentRound,
-               &Tournament::boardsPerRound, &Tournament::rounds, &Tournament::secondsPerRound,
-               &Tournament::startTime, &Tournament::timeToStart, &Tournament::registrationOpen,
-               &Tournament::minLevel, &Tournament::maxLevel, &Tournament::directors, &Tournament::notice,
-               &Tournament::numberOfParticipants, &Tournament::serverValueA, &Tournament::automaticMatching,
-               &Tournament::serverValueB, &Tournament::feeGuests, &Tournament::status,
-               &Tournament::numberOfSections, &Tournament::directorRemark, &Tournament::refusalBits,
-               &Tournament::video, &Tournament::twoHalves, &Tournament::secondHalf);
-    if (hasOldRegistration)
-        t->SetRegistration(registration);
-    // No window is told: the controller asked for the description with a
-    // reply callback and shows it when the acknowledgement follows.
+        std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
+        if (!t)
+            return;
+        CopyFields(*t, sent, &Tournament::resultsNumber, &Tournament::name, &Tournament::feeMembers,
+                   &Tournament::participantType, &Tournament::scoring, &Tournament::currentRound,
+                   &Tournament::boardsPerRound, &Tournament::rounds, &Tournament::secondsPerRound,
+                   &Tournament::startTime, &Tournament::timeToStart, &Tournament::registrationOpen,
+                   &Tournament::minLevel, &Tournament::maxLevel, &Tournament::directors, &Tournament::notice,
+                   &Tournament::numberOfParticipants, &Tournament::serverValueA, &Tournament::automaticMatching,
+                   &Tournament::serverValueB, &Tournament::feeGuests, &Tournament::status,
+                   &Tournament::numberOfSections, &Tournament::directorRemark, &Tournament::refusalBits,
+                   &Tournament::video, &Tournament::twoHalves, &Tournament::secondHalf);
+        if (hasOldRegistration)
+            t->SetRegistration(registration);
+        // No window is told: the controller asked for the description with
+        // a reply callback and shows it when the acknowledgement follows.
+    });
 }
 
 void ServerRequest::TournamentParameters()
 {
-    Guarded("ServerRequest::TournamentParameters()", [&] {
+    const char* place = "ServerRequest::TournamentParameters()";
+    Guarded(place, [&] {
         Tournament* t = core.GetCurrentTournament();
         if (!t)
             return;
-        Tournament in;
-        in.resultsNumber = data.GetInt();
-        ReadPlayingScheme(core, "ServerRequest::TournamentParameters()", data, in);
-        in.minLevel = data.GetInt();
-        in.maxLevel = data.GetInt();
-        in.serverValueA = data.GetIntOr(0);
-        in.nextRoundCriterion = data.GetIntOr(0);
-        in.twoHalves = data.GetBoolOr(false);
-        in.secondHalf = data.GetBoolOr(false);
+        MessageReader in(data);
+        Tournament sent;
+        sent.resultsNumber = in.Int("activity value");
+        ReadPlayingScheme(core, place, in, sent);
+        sent.minLevel = in.Int("lowest level");
+        sent.maxLevel = in.Int("highest level");
+        sent.serverValueA = in.IntOr(0, "kind number");
+        sent.nextRoundCriterion = in.IntOr(0, "status detail");
+        sent.twoHalves = in.BoolOr(false, "two halves");
+        sent.secondHalf = in.BoolOr(false, "second half");
 
-        CopyFields(*t, in, &Tournament::resultsNumber, &Tournament::participantType, &Tournament::scoring,
+        CopyFields(*t, sent, &Tournament::resultsNumber, &Tournament::participantType, &Tournament::scoring,
                    &Tournament::currentRound, &Tournament::boardsPerRound, &Tournament::rounds,
                    &Tournament::secondsPerRound, &Tournament::startTime, &Tournament::minLevel,
                    &Tournament::maxLevel, &Tournament::serverValueA, &Tournament::nextRoundCriterion,
@@ -177,8 +184,9 @@ void ServerRequest::TournamentStatus()
         Tournament* t = core.GetCurrentTournament();
         if (!t)
             return;
-        const int status = data.GetInt();
-        const int detail = data.GetIntOr(0);
+        MessageReader in(data);
+        const int status = in.Int("status");
+        const int detail = in.IntOr(0, "status detail");
         t->status = status;
         t->nextRoundCriterion = detail;
         frame.UpdateTournamentControls();
@@ -188,107 +196,120 @@ void ServerRequest::TournamentStatus()
 void ServerRequest::TournamentParticipate()
 {
     const char* place = "ServerRequest::TournamentParticipate()";
-    if (!HasFields(core, data, place))
-        return;
-    const int id = data.GetInt();
-    const int mode = data.GetInt();
-    std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
-    if (!t)
-        return;
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->onParticipate(t, mode);
+    Guarded(place, [&] {
+        MessageReader in(data);
+        if (!HasFields(core, in, place))
+            return;
+        const int id = in.Int("tournament id");
+        const int mode = in.Int("mode");
+        std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
+        if (!t)
+            return;
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->onParticipate(t, mode);
+    });
 }
 
 void ServerRequest::TournamentRegistrationState()
 {
     const char* place = "ServerRequest::TournamentRegistrationState()";
-    if (!HasFields(core, data, place))
-        return;
-    const int id = data.GetInt();
-    RegistrationRequest registration;
-    registration.state = data.GetInt();
-    registration.inviting = data.GetStringOr("");
-    registration.partnerPayment = data.GetIntOr(0);
-    if (data.NextRecord()) {
-        for (int i = 0; i < 4; ++i) {
-            registration.members[i] = data.GetStringOr("");
-            registration.accepted[i] = data.GetBoolOr(false);
+    Guarded(place, [&] {
+        MessageReader in(data);
+        if (!HasFields(core, in, place))
+            return;
+        const int id = in.Int("tournament id");
+        RegistrationRequest registration;
+        registration.state = in.Int("state");
+        registration.inviting = in.TextOr("");
+        registration.partnerPayment = in.IntOr(0, "partner payment");
+        if (in.EnterNextRecord()) {
+            for (int i = 0; i < 4; ++i) {
+                registration.members[i] = in.TextOr("");
+                registration.accepted[i] = in.BoolOr(false, "accepted");
+            }
+        } else if (registration.state == 2) {
+            // Without a member list: the user registered with the named
+            // partner.
+            registration.members[0] = UserName(core);
+            registration.members[1] = registration.inviting;
+        } else {
+            registration.members[0] = registration.inviting;
+            registration.members[1] = UserName(core);
         }
-    } else if (registration.state == 2) {
-        // Without a member list: the user registered with the named partner.
-        registration.members[0] = UserName(core);
-        registration.members[1] = registration.inviting;
-    } else {
-        registration.members[0] = registration.inviting;
-        registration.members[1] = UserName(core);
-    }
-    registration.SetPartnerPayment(registration.partnerPayment != 0);
+        registration.SetPartnerPayment(registration.partnerPayment != 0);
 
-    std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
-    if (!t)
-        return;
-    t->SetRegistration(registration);
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->updateRegistration(t);
+        std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
+        if (!t)
+            return;
+        t->SetRegistration(registration);
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->updateRegistration(t);
+    });
 }
 
 void ServerRequest::TournamentPartnershipRequest()
 {
     const char* place = "ServerRequest::TournamentPartnershipRequest()";
-    if (!HasFields(core, data, place))
-        return;
-    const int id = data.GetInt();
-    const std::string name = data.GetString();
-    const ServerDateTime start = ServerDateTime::Parse(data.GetString());
-    RegistrationRequest invitation;
-    invitation.state = 2;
-    invitation.inviting = data.GetString();
-    invitation.partnerPayment = data.GetInt();
-    const int feeMembers = data.GetInt();
-    const int feeGuests = data.GetInt();
-    if (data.NextRecord()) {
-        for (std::string& member : invitation.members)
-            member = data.GetStringOr("");
-    } else {
-        invitation.members[0] = invitation.inviting;
-        invitation.members[1] = UserName(core);
-    }
-    // Who pays is known with or without the member record.
-    invitation.SetPartnerPayment(invitation.partnerPayment != 0);
+    Guarded(place, [&] {
+        MessageReader in(data);
+        if (!HasFields(core, in, place))
+            return;
+        const int id = in.Int("tournament id");
+        const std::string name = in.Text();
+        const ServerDateTime start = ServerDateTime::Parse(in.Text());
+        RegistrationRequest invitation;
+        invitation.state = 2;
+        invitation.inviting = in.Text();
+        invitation.partnerPayment = in.Int("partner payment");
+        const int feeMembers = in.Int("fee for members");
+        const int feeGuests = in.Int("fee for guests");
+        if (in.EnterNextRecord()) {
+            for (std::string& member : invitation.members)
+                member = in.TextOr("");
+        } else {
+            invitation.members[0] = invitation.inviting;
+            invitation.members[1] = UserName(core);
+        }
+        // Who pays is known with or without the member record.
+        invitation.SetPartnerPayment(invitation.partnerPayment != 0);
 
-    std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
-    if (!t)
-        return;
-    t->name = name;
-    t->startTime = start;
-    t->feeMembers = feeMembers;
-    t->feeGuests = feeGuests;
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->onPartnershipRequest(t, invitation);
+        std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
+        if (!t)
+            return;
+        t->name = name;
+        t->startTime = start;
+        t->feeMembers = feeMembers;
+        t->feeGuests = feeGuests;
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->onPartnershipRequest(t, invitation);
+    });
 }
 
 void ServerRequest::TournamentPartnershipResponse()
 {
     const char* place = "ServerRequest::TournamentPartnershipResponse()";
-    if (!HasFields(core, data, place))
-        return;
-    const int id = data.GetInt();
-    const std::string name = data.GetString();
-    const ServerDateTime start = ServerDateTime::Parse(data.GetString());
-    const std::string partner = data.GetString();
-    const int answer = data.GetInt();
-    const int feeMembers = data.GetInt();
-    const bool hasGuestFee = data.HasMoreInRecord() && !data.AtMessageEnd();
-    const int feeGuests = hasGuestFee ? data.GetInt() : 0;
+    Guarded(place, [&] {
+        MessageReader in(data);
+        if (!HasFields(core, in, place))
+            return;
+        const int id = in.Int("tournament id");
+        const std::string name = in.Text();
+        const ServerDateTime start = ServerDateTime::Parse(in.Text());
+        const std::string partner = in.Text();
+        const int answer = in.Int("answer");
+        const int feeMembers = in.Int("fee for members");
+        const bool hasGuestFee = in.FieldsRemain();
+        const int feeGuests = hasGuestFee ? in.Int("fee for guests") : 0;
 
-    std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
-    if (!t)
-        return;
-    t->name = name;
-    t->startTime = start;
-    t->feeMembers = feeMembers;
-    if (hasGuestFee)
-        t->feeGuests = feeGuests;
-    if (TournamentControllerServices* controller = frame.GetTournamentController())
-        controller->onPartnershipResponse(t, partner, answer);
+        std::shared_ptr<Tournament> t = GetOrCreateTournament(core, place, id);
+        if (!t)
+            return;
+        t->name = name;
+        t->startTime = start;
+        t->feeMembers = feeMembers;
+        if (hasGuestFee)
+            t->feeGuests = feeGuests;
+        if (TournamentControllerServices* controller = frame.GetTournamentController())
+            controller->onPartnershipResponse(t, partner, answer);
+    });
 }

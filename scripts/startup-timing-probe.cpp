@@ -43,7 +43,7 @@ public:
         if (loadDPIAwareness()) {
             const DisplayScaling scaling = DecideDisplayScaling(GetDpiAwareness(), settings.hiDPI, true);
             settings.hiDPI = scaling.hiDPI;
-            if (scaling.systemDpi > 0) fonts->SetDPI(scaling.systemDpi);
+            if (scaling.systemDpi > 0) TheFonts().SetDPI(scaling.systemDpi);
         }
         const double afterFonts = MsSinceStart();
         bitmaps = new Bitmaps(*fonts, settings);

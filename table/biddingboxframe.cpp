@@ -21,8 +21,7 @@ wxIMPLEMENT_CLASS(BiddingBoxFrame, wxFrame);
 BiddingBoxFrame::BiddingBoxFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                  const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
+    SetFont(TheFonts().GetDefaultFont(400));
     Create(parent, id, title, pos, size, style, "frame");
     CreateControls();
     GetSizer()->SetSizeHints(this);
@@ -30,7 +29,7 @@ BiddingBoxFrame::BiddingBoxFrame(wxWindow* parent, wxWindowID id, const wxString
         SetIcons(top->GetIcons());
     SetName("BiddingBoxFrameX");
     UpdateTexts();
-    if (!config || !config->LoadSizeAndPosition(this)) {
+    if (!TheConfig().LoadSizeAndPosition(this)) {
         ApplyConfiguredSize();
         placeAtFirstShow = true;
     }
@@ -109,10 +108,8 @@ wxPoint BiddingBoxFrame::DefaultPosition(const wxRect& main, const wxSize& box)
 
 void BiddingBoxFrame::ApplyConfiguredSize()
 {
-    if (config)
-        SetSize(FromDIP(config->GetBiddingBoxSize()));
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
+    SetSize(FromDIP(TheConfig().GetBiddingBoxSize()));
+    SetFont(TheFonts().GetSizedFont(1, 400));
     buttonRow->Layout();
     Layout();
     grid->DoLayout();
@@ -144,7 +141,7 @@ void BiddingBoxFrame::Prepare(const ::Bid& defaultCall, const ::Bid& contract, b
     defaultCode = defaultCall.GetCode();
     grid->Prepare(defaultCall, contract, canDouble, canRedouble);
     grid->Refresh(false);
-    const int delay = config ? config->biddingDelay : 0;
+    const int delay = TheSession().biddingDelay;
     if (afterJump && delay > 0) {
         if (!timer) {
             timer = std::make_unique<wxTimer>(this);
@@ -243,15 +240,15 @@ void BiddingBoxFrame::OnAlert(wxCommandEvent&)
 
 void BiddingBoxFrame::OnMove(wxMoveEvent& event)
 {
-    if (ready && config)
-        config->SaveWindowSizeAndPosition(this);
+    if (ready)
+        TheConfig().SaveWindowSizeAndPosition(this);
     event.Skip();
 }
 
 void BiddingBoxFrame::OnSize(wxSizeEvent& event)
 {
-    if (ready && config)
-        config->SaveWindowSizeAndPosition(this);
+    if (ready)
+        TheConfig().SaveWindowSizeAndPosition(this);
     event.Skip();
 }
 

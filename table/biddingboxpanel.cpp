@@ -1,5 +1,6 @@
 #include "table/biddingboxpanel.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "table/bidpanel.h"
 
@@ -11,7 +12,7 @@ bool BiddingBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
 {
     if (!wxPanel::Create(parent, id, pos, size, style | wxWANTS_CHARS | wxTAB_TRAVERSAL, "panel"))
         return false;
-    SetMinSize(wxSize(150, 120));
+    SetMinSize(DipSize(150, 120));
     auto add = [this](int code) {
         auto* cell = new BidPanel(this, Bid(code), wxDefaultPosition, wxDefaultSize, 0, "BidPanel");
         cell->SetBackgroundColour(BidPanel::NORMAL_COLOUR);
@@ -136,8 +137,8 @@ void BiddingBoxPanel::DoLayout()
 {
     const wxSize size = GetClientSize();
     const BiddingGridLayout layout = ComputeBiddingGrid(size.x, size.y);
-    if (fonts && layout.pointSize > 0) {
-        const wxFont font = fonts->GetFontForSize(layout.pointSize, 400);
+    if (layout.pointSize > 0) {
+        const wxFont font = TheFonts().GetFontForSize(layout.pointSize, 400);
         SetFont(font);
         for (auto& [code, cell] : cells)
             cell->SetFont(font);

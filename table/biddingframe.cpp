@@ -33,8 +33,7 @@ BiddingFrame::BiddingFrame(wxWindow* parent, wxWindowID id, const wxString& titl
 
 void BiddingFrame::UpdateAppearance()
 {
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
+    SetFont(TheFonts().GetSizedFont(1, 400));
     list->ApplyAppearance();
 }
 
@@ -56,7 +55,7 @@ void BiddingFrame::ShowAuction(bool show)
         return;
     if (firstShow) {
         firstShow = false;
-        if (!config || !config->LoadSizeAndPosition(this)) {
+        if (!TheConfig().LoadSizeAndPosition(this)) {
             wxWindow* table = GetParent();
             if (table)
                 Move(FirstPosition(wxRect(table->GetScreenPosition(), table->GetSize())));
@@ -71,8 +70,8 @@ void BiddingFrame::ShowAuction(bool show)
 
 void BiddingFrame::OnMove(wxMoveEvent& event)
 {
-    if (IsShown() && config)
-        config->SaveWindowSizeAndPosition(this);
+    if (IsShown())
+        TheConfig().SaveWindowSizeAndPosition(this);
     event.Skip();
 }
 

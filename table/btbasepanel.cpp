@@ -284,10 +284,9 @@ void BTBasePanel::ApplyAppearance()
             child->SetForegroundColour(text);
         }
     }
-    if (fonts && GetParent())
-        SetFont(fonts->GetRelativeFont(GetParent(), 0, 400));
-    if (config)
-        SetSize(FromDIP(config->GetReviewPanelSize().x), GetSize().y);
+    if (GetParent())
+        SetFont(TheFonts().GetRelativeFont(GetParent(), 0, 400));
+    SetSize(FromDIP(TheConfig().GetReviewPanelSize().x), GetSize().y);
     Relayout();
     Refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/buttonpanel.h"
@@ -55,8 +56,7 @@ CarouselStatusPanel::CarouselStatusPanel(wxWindow* parent, wxWindowID id, const 
 
 void CarouselStatusPanel::UpdateFonts()
 {
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
+    SetFont(TheFonts().GetSizedFont(1, 400));
     SetBackgroundColour(GetTableHighlightColour());
     SetForegroundColour(GetTableTextColour());
     Refresh();
@@ -140,11 +140,11 @@ void CarouselEndRoundPanel::CreateControls()
     inner->Add(status, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
     sizer->Add(5, 5, 1);
     buttonRow = new wxBoxSizer(wxHORIZONTAL);
-    newRound = new ButtonPanel(this, ID_NEW_ROUND, wxDefaultPosition, wxSize(40, 40));
+    newRound = new ButtonPanel(this, ID_NEW_ROUND, wxDefaultPosition, DipSize(40, 40));
     buttonRow->Add(newRound, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, 5);
     sizer->Add(buttonRow, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxLEFT | wxRIGHT, 10);
     auto* quitRow = new wxBoxSizer(wxHORIZONTAL);
-    quit = new ButtonPanel(this, ID_QUIT, wxDefaultPosition, wxSize(40, 40));
+    quit = new ButtonPanel(this, ID_QUIT, wxDefaultPosition, DipSize(40, 40));
     quitRow->Add(quit, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, 5);
     sizer->Add(quitRow, 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxLEFT | wxRIGHT, 10);
     sizer->Add(5, 5, 0, wxALL, 5);
@@ -165,11 +165,11 @@ void CarouselEndRoundPanel::SetCarousel(Carousel* model)
 
 void CarouselEndRoundPanel::UpdateFonts()
 {
-    const wxFont font = fonts ? fonts->GetSizedFont(1, 400) : GetFont();
+    const wxFont font = TheFonts().GetSizedFont(1, 400);
     const wxColour highlight = GetTableHighlightColour();
     SetBackgroundColour(highlight);
-    const bool large = config && config->sizeIndex == 1;
-    const wxSize size = large ? wxSize(200, 36) : wxSize(170, 30);
+    const bool large = TheConfig().sizeIndex == 1;
+    const wxSize size = large ? DipSize(200, 36) : DipSize(170, 30);
     for (LabelCtrl* label : {message, status}) {
         label->SetFont(font);
         label->SetForegroundColour(GetTableTextColour());

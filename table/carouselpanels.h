@@ -6,6 +6,7 @@
 // the carousel; the end-of-round buttons go to the server through the table
 // controller, and the panel changes only when the server's answer updates
 // the carousel.
+#include "app/dip.h"
 #include "model/carousel.h"
 
 #include <wx/panel.h>
@@ -22,7 +23,7 @@ class CarouselStatusPanel : public wxPanel, public Carousel::Observer {
 public:
     CarouselStatusPanel() = default;
     CarouselStatusPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxSize(400, 400), long style = wxCLIP_CHILDREN);
+                        const wxSize& size = DipSize(400, 400), long style = wxCLIP_CHILDREN);
     void UpdateFonts();
     // Follows the carousel (none: stops); the subscription ends with the panel.
     void ObserveCarousel(Carousel* model) { carouselSubscription = model ? model->Subscribe(this) : Subscription(); }
@@ -50,7 +51,7 @@ public:
 
     CarouselEndRoundPanel() = default;
     CarouselEndRoundPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
-                          const wxSize& size = wxSize(400, 300), long style = wxCLIP_CHILDREN);
+                          const wxSize& size = DipSize(400, 300), long style = wxCLIP_CHILDREN);
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);
 
     void SetController(TableController* controller) { this->controller = controller; }

@@ -62,7 +62,7 @@ wxSize CCCardPanel::DoGetBestClientSize() const
     const int height = picture.IsOk() ? static_cast<int>(picture.GetHeight() / scale) : 0;
     int width = picture.IsOk() ? static_cast<int>(picture.GetWidth() / scale) : 0;
     if (overlapped && config)
-        width = config->GetCardSpacing();
+        width = TheConfig().GetCardSpacing();
     return wxSize(width, height);
 }
 

@@ -61,7 +61,7 @@ void CCHandPanel::ArrangeSuits(bool rebuild)
     if (Record())
         lead = handrules::LeadingSuit(Record()->auctionClosed, Record()->contract.bid, config ? config->moveTrumps : 0,
                                       chair, Record()->declarer);
-    order = handrules::SuitOrder(config ? config->cardOrder : 1, lead);
+    order = handrules::SuitOrder(TheConfig().cardOrder, lead);
     if (rebuild && mainSizer) {
         while (mainSizer->GetItemCount() > 0)
             mainSizer->Detach(0);
@@ -133,8 +133,7 @@ void CCHandPanel::UpdateAppearance()
 {
     background = GetParent()->GetBackgroundColour();
     SetBackgroundColour(background);
-    if (fonts)
-        SetFont(fonts->GetRelativeFont(GetParent(), 0, 700));
+    SetFont(TheFonts().GetRelativeFont(GetParent(), 0, 700));
     Layout();
     if (title) {
         title->SetFont(GetFont());

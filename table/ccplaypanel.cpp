@@ -55,7 +55,7 @@ void CCPlayPanel::Paint(wxDC& dc)
     wxMemoryDC& mdc = buffer.dc;
     const wxSize card = tabledraw::CardSize();
     const int top = TopChair().GetValue();
-    const int cardFace = config ? config->cardFace : 1;
+    const int cardFace = TheConfig().cardFace;
     Chair chair = leader.isPlayer() ? leader : Chair(Chair::NORTH);
     for (int i = 0; i < 4; ++i, chair = chair.Next()) {
         const Card& shown = cards[chair.GetValue()];

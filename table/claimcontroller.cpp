@@ -1,5 +1,6 @@
 #include "table/claimcontroller.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "controls/messagedialog.h"
@@ -9,15 +10,6 @@
 #include "table/claimdialog.h"
 #include "table/claimhost.h"
 #include "table/claimresponseframe.h"
-
-namespace {
-
-std::string Text(const std::string& key)
-{
-    return language ? language->Get(key) : key;
-}
-
-}  // namespace
 
 ClaimController::ClaimController(ClaimHost& host) : host(host) {}
 
@@ -30,11 +22,11 @@ void ClaimController::ShowClaim()
     if (!game || !game->CanClaim())
         return;
     if (ClaimRefusedAtEndOfRound(host.GetActivityType(), host.RoundCountdownRuns(), host.GetSecondsLeft())) {
-        MessageDialog::Show(Language::Wx(Text("MSG_TOURNAMENT_CLAIM_NOT_ALLOWED_AT_END_OF_ROUND")), wxEmptyString,
+        MessageDialog::Show(Language::Wx(TheLanguage().Get("MSG_TOURNAMENT_CLAIM_NOT_ALLOWED_AT_END_OF_ROUND")), wxEmptyString,
                             host.GetMainWindow(), wxOK);
         return;
     }
-    ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, wxSize(400, 300),
+    ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, DipSize(400, 300),
                        wxDEFAULT_DIALOG_STYLE);
     dialog.SetHistory(game->GetHistory());
     dialog.Centre();
@@ -103,7 +95,7 @@ void ClaimController::ClaimResponse(int claim, int answer, int)
         if (answer == ClaimAnswers::DECLINE && responseWindow && responseWindow->GetClaim() == claim)
             responseWindow->Close(false);
         if (!key.empty())
-            host.DisplayMessage(Language::Wx(Text(key)));
+            host.DisplayMessage(Language::Wx(TheLanguage().Get(key)));
     });
 }
 

@@ -38,8 +38,7 @@ bool ClaimDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 {
     if (!wxDialog::Create(parent, id, title, pos, size, style))
         return false;
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(400));
+    SetFont(TheFonts().GetDefaultFont(400));
     CreateControls();
     Bind(wxEVT_INIT_DIALOG, &ClaimDialog::OnInitDialog, this);
     Bind(wxEVT_RADIOBOX, &ClaimDialog::OnClaimTricksSelected, this, ID_TRICKS);

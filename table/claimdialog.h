@@ -5,6 +5,8 @@
 // chosen; a label says what the chosen count means; an explanation field for
 // servers that take one. OK ends the modal loop with wxOK, Cancel with
 // wxCANCEL; the caller sends the claim.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 class CHistory;
@@ -31,10 +33,10 @@ public:
 
     ClaimDialog();
     ClaimDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Claim",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxDEFAULT_DIALOG_STYLE);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& title = "Claim",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxDEFAULT_DIALOG_STYLE);
 
     // The board the claim is for (the game's live history); read when the

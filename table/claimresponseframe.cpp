@@ -1,5 +1,6 @@
 #include "table/claimresponseframe.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/labelctrl.h"
@@ -29,7 +30,7 @@ ClaimResponseFrame::ClaimResponseFrame(wxWindow* parent, wxWindowID id, const wx
     panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(sizer);
-    claimLabel = new LabelCtrl(panel, ID_LABEL, wxEmptyString, wxDefaultPosition, wxSize(-1, 25));
+    claimLabel = new LabelCtrl(panel, ID_LABEL, wxEmptyString, wxDefaultPosition, DipSize(-1, 25));
     sizer->Add(claimLabel, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     explanationLabel = new LabelCtrl(panel, ID_LABEL, wxEmptyString);
     sizer->Add(explanationLabel, 1, wxEXPAND | wxALL, 10);
@@ -54,12 +55,10 @@ ClaimResponseFrame::ClaimResponseFrame(wxWindow* parent, wxWindowID id, const wx
     declineButton->SetLabel(Text("BUTTON_DECLINE", "&Decline"));
     SetClientSize(WIDTH, HEIGHT);
     SetMinClientSize(wxSize(WIDTH, HEIGHT));
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        for (wxWindow* window : std::initializer_list<wxWindow*>{claimLabel, explanationLabel, acceptButton,
-                                                                 declineButton, this})
-            window->SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{claimLabel, explanationLabel, acceptButton,
+                                                             declineButton, this})
+        window->SetFont(font);
     Refresh();
     Layout();
     Fit();

@@ -4,6 +4,8 @@
 // (Decline has the keyboard). It stays on top and has no close box: the user
 // closes it by answering. An answer is handed to the owner's callback, then
 // the frame asks to close; whoever made it destroys it on that close.
+#include "app/dip.h"
+
 #include <wx/frame.h>
 
 #include <functional>
@@ -28,7 +30,7 @@ public:
     using Respond = std::function<void(int claim, int answer)>;
 
     ClaimResponseFrame(wxWindow* parent, wxWindowID id = ID_FRAME, const wxString& title = "ClaimResponseFrame",
-                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 120),
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 120),
                        long style = STYLE);
 
     void SetRespond(Respond callback) { respond = std::move(callback); }

@@ -13,7 +13,7 @@ namespace {
 // The font of the hand's cells.
 wxFont CellFont(const wxWindow* hand)
 {
-    return fonts ? fonts->GetRelativeFont(hand, 0, 400) : hand->GetFont();
+    return TheFonts().GetRelativeFont(hand, 0, 400);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/bitmaps.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "table/dgcardpanel.h"
@@ -42,7 +43,7 @@ void DGHandPanel::CreateControls()
 {
     grid = new wxFlexGridSizer(5, 2, 1, 0);
     grid->AddGrowableCol(1);
-    title = new DGTitlePanel(this, wxDefaultPosition, wxSize(10, 10));
+    title = new DGTitlePanel(this, wxDefaultPosition, DipSize(10, 10));
     title->Hide();
     for (int k = 0; k < 4; ++k) {
         symbols[k] = new SymbolPanel(this, wxID_ANY, k + 1, wxDefaultPosition, wxDefaultSize, 0, "staticText");
@@ -85,8 +86,7 @@ void DGHandPanel::UpdateAppearance()
     SetBackgroundColour(*wxWHITE);
     const wxSize size = GetSize();
     rowHeight = std::max(0, (size.y - 5) / 5);
-    if (fonts)
-        SetFont(fonts->GetRelativeFont(GetParent(), 0, 400));
+    SetFont(TheFonts().GetRelativeFont(GetParent(), 0, 400));
     if (captionSpacer) {
         captionSpacer->AssignSpacer(wxSize(rowHeight, rowHeight));
         if (title)

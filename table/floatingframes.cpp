@@ -39,7 +39,7 @@ void FloatingListFrame::ShowFloating(bool show)
     // Hidden rather than parked off screen: a window manager may pull a
     // parked frame back into view.
     if (show) {
-        if (place == wxDefaultPosition && config && config->LoadSizeAndPosition(this))
+        if (place == wxDefaultPosition && TheConfig().LoadSizeAndPosition(this))
             place = GetPosition();
         if (place == wxDefaultPosition && GetParent())
             place = FirstPosition(GetParent()->GetScreenRect(), GetSize());
@@ -59,8 +59,7 @@ wxPoint FloatingListFrame::FirstPosition(const wxRect& table, const wxSize& size
 
 void FloatingListFrame::UpdateAppearance()
 {
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
+    SetFont(TheFonts().GetSizedFont(1, 400));
     if (BTBasePanel* list = GetList())
         list->ApplyAppearance();
 }
@@ -87,8 +86,8 @@ TricksFrame::TricksFrame(wxWindow* parent, wxWindowID id, const wxSize& size, lo
 
 void TricksFrame::OnMove(wxMoveEvent& event)
 {
-    if (GetPosition() != PARKED && config)
-        config->SaveWindowSizeAndPosition(this);
+    if (GetPosition() != PARKED)
+        TheConfig().SaveWindowSizeAndPosition(this);
     event.Skip();
 }
 

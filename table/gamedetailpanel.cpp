@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -85,7 +86,7 @@ void GameDetailPanel::CreateControls()
     SetSizer(panelSizer);
     scrolled = new wxScrolledWindow(this, ID_SCROLLED, wxDefaultPosition, wxDefaultSize,
                                     wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
-    scrolled->SetMinSize(wxSize(300, 400));
+    scrolled->SetMinSize(DipSize(300, 400));
     scrolled->SetScrollRate(50, 50);
     // The page is taller than the window: its scroll bar shows that the
     // directors' buttons and the tricks lie further down.
@@ -96,7 +97,7 @@ void GameDetailPanel::CreateControls()
     scrolled->SetSizer(column);
     auto makeHand = [this](wxWindowID id) {
         auto* hand = new DGHandPanel();
-        hand->Create(scrolled, id, wxDefaultPosition, wxSize(50, 50), wxBORDER_NONE);
+        hand->Create(scrolled, id, wxDefaultPosition, DipSize(50, 50), wxBORDER_NONE);
         // A double click on a name opens that player's identity.
         hand->SetIdentityOpener([this](const std::string& name) {
             if (owner)
@@ -111,7 +112,7 @@ void GameDetailPanel::CreateControls()
     // Row 1: the board box, the top hand, a filler.
     auto* row1 = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row1, 0, wxEXPAND | wxALL, 5);
-    auto* boardBox = new wxPanel(scrolled, ID_BOARD_BOX, wxDefaultPosition, wxSize(100, -1), wxBORDER_NONE);
+    auto* boardBox = new wxPanel(scrolled, ID_BOARD_BOX, wxDefaultPosition, DipSize(100, -1), wxBORDER_NONE);
     auto* boardSizer = new wxBoxSizer(wxVERTICAL);
     boardBox->SetSizer(boardSizer);
     boardLabel = new wxStaticText(boardBox, wxID_STATIC, wxEmptyString);
@@ -123,14 +124,14 @@ void GameDetailPanel::CreateControls()
     row1->Add(boardBox, 1, wxALL, 5);
     topHand = makeHand(ID_HAND_TOP);
     row1->Add(topHand, 0, wxALIGN_BOTTOM | wxALL, 5);
-    row1->Add(filler(ID_FILLER_TOP, wxSize(40, -1)), 1, wxALL, 5);
+    row1->Add(filler(ID_FILLER_TOP, DipSize(40, -1)), 1, wxALL, 5);
 
     // Row 2: left hand, centre, right hand.
     auto* row2 = new wxBoxSizer(wxHORIZONTAL);
     column->Add(row2, 0, wxEXPAND | wxALL, 5);
     leftHand = makeHand(ID_HAND_LEFT);
     row2->Add(leftHand, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row2->Add(filler(ID_CENTRE, wxSize(30, 30)), 1, wxALL, 5);
+    row2->Add(filler(ID_CENTRE, DipSize(30, 30)), 1, wxALL, 5);
     rightHand = makeHand(ID_HAND_RIGHT);
     row2->Add(rightHand, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -207,35 +208,31 @@ void GameDetailPanel::UpdateTexts()
 
 void GameDetailPanel::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-        for (wxWindow* window : std::initializer_list<wxWindow*>{
-                 editScoreButton, showLogButton, boardLabel, hiddenLabel, dealerLabel, resultCaption, resultValue,
-                 scoreCaption, scoreValue, scrolled})
-            if (window)
-                window->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    for (wxWindow* window : std::initializer_list<wxWindow*>{
+             editScoreButton, showLogButton, boardLabel, hiddenLabel, dealerLabel, resultCaption, resultValue,
+             scoreCaption, scoreValue, scrolled})
+        if (window)
+            window->SetFont(font);
+    SetFont(font);
     if (auction)
         auction->ApplyAppearance();
     if (tricks)
         tricks->ApplyAppearance();
-    const gamedetail::HandSize size = gamedetail::HandPanelSize(config ? config->chatSizeIndex : 1);
+    const gamedetail::HandSize size = gamedetail::HandPanelSize(TheConfig().chatSizeIndex);
     for (HandPanel* hand : hands) {
         if (!hand)
             continue;
         hand->SetMinSize(wxSize(size.width, size.height));
         hand->SetSize(wxSize(size.width, size.height));
-        if (fonts)
-            hand->SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+        hand->SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
         hand->Layout();
     }
     const wxColour linkColour = GetTextColour(LINK_COLOUR_ROLE);
     for (wxHyperlinkCtrl* link : {replayLink, doubleDummyLink}) {
         if (!link)
             continue;
-        if (fonts)
-            link->SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+        link->SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
         // A visited link looks like one not yet visited.
         link->SetForegroundColour(linkColour);
         link->SetNormalColour(linkColour);
@@ -271,9 +268,9 @@ void GameDetailPanel::SetHyperlinks()
     std::string replay;
     std::string doubleDummy;
     if (config && config->urls) {
-        replay = config->urls->QuorvelReplayer(*game, user ? user->userName : std::string(),
+        replay = TheConfig().urls->QuorvelReplayer(*game, user ? user->userName : std::string(),
                                                Tr("LANG_CODE").utf8_string(), place.server, place.activityType);
-        doubleDummy = config->urls->DoubleDummySolver(*game, place.clubCode);
+        doubleDummy = TheConfig().urls->DoubleDummySolver(*game, place.clubCode);
     }
     replayLink->SetURL(W(replay));
     doubleDummyLink->SetURL(W(doubleDummy));

@@ -10,6 +10,7 @@
 // The board-results window creates it on its notebook, sets itself as the
 // owner and decides which game is shown. The shown game is borrowed from
 // the activity's board store; the owner calls Clear before it goes.
+#include "app/dip.h"
 #include "table/gamedetailrules.h"
 
 #include <wx/panel.h>
@@ -50,9 +51,9 @@ public:
 
     GameDetailPanel();
     GameDetailPanel(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
-                    const wxSize& size = wxSize(100, 100), long style = wxBORDER_NONE);
+                    const wxSize& size = DipSize(100, 100), long style = wxBORDER_NONE);
     bool Create(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(100, 100), long style = wxBORDER_NONE);
+                const wxSize& size = DipSize(100, 100), long style = wxBORDER_NONE);
 
     void SetOwner(GameDetailOwner* owner) { this->owner = owner; }
 

@@ -1,6 +1,7 @@
 #include "table/gamefieldpanel.h"
 
 #include "app/colours.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -60,7 +61,7 @@ void GameFieldPanel::CreateControls()
     searchRow->Add(5, 5, 1, wxALL, 5);
     playerLabel = new wxStaticText(this, wxID_STATIC, "Speler:");
     searchRow->Add(playerLabel, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxRIGHT, 5);
-    playerField = new wxTextCtrl(this, ID_PLAYER, wxEmptyString, wxDefaultPosition, wxSize(100, -1),
+    playerField = new wxTextCtrl(this, ID_PLAYER, wxEmptyString, wxDefaultPosition, DipSize(100, -1),
                                  wxTE_PROCESS_ENTER, wxDefaultValidator, "text");
     searchRow->Add(playerField, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxLEFT | wxRIGHT, 5);
     searchButton = new wxButton(this, ID_SEARCH, "Zoek >>", wxDefaultPosition, wxDefaultSize, 0,
@@ -210,11 +211,9 @@ void GameFieldPanel::OnSearchResult(int boardId, const std::string& player, int 
 
 void GameFieldPanel::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-        list->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    list->SetFont(font);
+    SetFont(font);
     Refresh();
     Layout();
 }

@@ -279,11 +279,9 @@ const CBoard* GamePlayedPanel::GetSelectedBoard() const
 
 void GamePlayedPanel::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-        list->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    list->SetFont(font);
+    SetFont(font);
     Refresh();
     Layout();
 }

@@ -55,8 +55,7 @@ void HandPanel::Clear()
 bool HandPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    if (fonts)
-        SetFont(fonts->GetRelativeFont(parent, 0, 400));
+    SetFont(TheFonts().GetRelativeFont(parent, 0, 400));
     wxPanel::Create(parent, id, pos, size, style, "panel");
     CreateControls();
     record = nullptr;
@@ -302,7 +301,7 @@ void HandPanel::UpdateCards(const CHand* hand)
                 panel->Show();
                 ++suitCounts[card.suit - 1];
             }
-        } else if (Record() && (!config || config->showBackOfCard)) {
+        } else if (Record() && TheConfig().showBackOfCard) {
             const int held = handrules::BacksHeld(Record()->cardsPlayed, Record()->GetCurrentTrickLeader(), chair);
             for (int i = 0; i < held && i < CARDS; ++i) {
                 if (!cards[i])
@@ -332,7 +331,7 @@ bool HandPanel::RemoveCard(const Card& card)
             panel->Hide();
         return true;
     }
-    if (!config || config->showBackOfCard) {
+    if (TheConfig().showBackOfCard) {
         const int left = --suitCounts[0];
         if (left >= 0 && left < CARDS && cards[left])
             cards[left]->Hide();
@@ -551,7 +550,7 @@ void HandPanel::OnTitleMouse(wxMouseEvent& event)
                                                          : "MENU_POPUP_SHOW_IDENTITY";
             if (id == ID_EDIT_PARTICIPANT)
                 menu.AppendSeparator();
-            menu.Append(id, language ? wxString::FromUTF8(language->Get(key)) : wxString(key));
+            menu.Append(id, wxString::FromUTF8(TheLanguage().Get(key)));
         }
         PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
     }
@@ -563,16 +562,16 @@ std::vector<int> HandPanel::PlayerMenuItems() const
     if (!HasPlayer() || (user && user->userName == playerName))
         return {};
     std::vector<int> items;
-    const bool vugraph = config && config->activityType == ACTIVITY_VUGRAPH;
+    const bool vugraph = TheSession().activityType == ACTIVITY_VUGRAPH;
     if (!vugraph) {
         items.push_back(ID_PRIVATE_CHAT);
         items.push_back(ID_ADD_CONTACT);
-        const bool followed = config && !name.empty() && config->followPlayer == name;
+        const bool followed = !name.empty() && TheSession().followPlayer == name;
         items.push_back(followed ? ID_UNFOLLOW : ID_FOLLOW);
     }
     items.push_back(ID_SHOW_IDENTITY);
     // Directors edit the player as a tournament participant.
-    const bool tournament = config && config->activityType == ACTIVITY_TOURNAMENT;
+    const bool tournament = TheSession().activityType == ACTIVITY_TOURNAMENT;
     if (user && (user->directorRight || (user->roleLevel >= ROLE_DIRECTOR && tournament)))
         items.push_back(ID_EDIT_PARTICIPANT);
     return items;

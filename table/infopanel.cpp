@@ -67,7 +67,7 @@ void InfoPanel::CreateControls()
 
 void InfoPanel::UpdateAppearance()
 {
-    const wxFont font = fonts ? fonts->GetRelativeFont(GetParent(), 0, 400) : GetFont();
+    const wxFont font = TheFonts().GetRelativeFont(GetParent(), 0, 400);
     const wxColour text = GetTableTextColour();
     const wxColour background = GetTableHighlightColour();
     SetFont(font);

@@ -4,6 +4,7 @@
 // display: the game information (title, dealer and vulnerability, contract,
 // tricks), the score panel's board, round and score lines, and the round
 // countdown.
+#include "model/activitytype.h"
 #include <cstdint>
 #include <string>
 
@@ -36,7 +37,7 @@ struct TableScore {
 // What the score lines depend on besides the score.
 struct ScoreView {
     int scoring = 0;        // 1: percentages
-    int activityType = 0;   // 1 competition, 2 teams
+    int activityType = ACTIVITY_NONE;   // of the current activity
     int viewChair = -1;     // the chair the user sees the table from
     std::string tableLabel;
     bool quickPlay = false; // a Tarvelo table

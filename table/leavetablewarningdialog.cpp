@@ -1,5 +1,6 @@
 #include "table/leavetablewarningdialog.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
@@ -19,7 +20,7 @@ LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id
     GetSizer()->SetSizeHints(this);
     CentreOnScreen(wxBOTH);
     SetCaptions();
-    const wxFont font = fonts ? fonts->GetDefaultFont(400) : GetFont();
+    const wxFont font = TheFonts().GetDefaultFont(400);
     for (wxWindow* window : {static_cast<wxWindow*>(gameInProgress), static_cast<wxWindow*>(exitQuestion),
                              static_cast<wxWindow*>(returnOption), static_cast<wxWindow*>(no),
                              static_cast<wxWindow*>(yes), static_cast<wxWindow*>(this)})
@@ -35,7 +36,7 @@ void LeaveTableWarningDialog::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(5, 5, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
-    gameInProgress = new LabelCtrl(this, wxID_STATIC, "Static text", wxDefaultPosition, wxSize(460, -1), 0, "label");
+    gameInProgress = new LabelCtrl(this, wxID_STATIC, "Static text", wxDefaultPosition, DipSize(460, -1), 0, "label");
     gameInProgress->wrap = true;
     gameInProgress->Refresh();
     sizer->Add(gameInProgress, 0, wxEXPAND | wxALL, 10);

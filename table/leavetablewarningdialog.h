@@ -4,6 +4,8 @@
 // sanctioned; he can stay, leave, or leave and promise to return within two
 // minutes. The modal result is Stay (0), Leave (1) or LeaveAndReturn (2); the
 // close box and Escape stay.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 class LabelCtrl;
@@ -17,7 +19,7 @@ public:
 
     LeaveTableWarningDialog() = default;
     LeaveTableWarningDialog(wxWindow* parent, wxWindowID id, const wxString& caption,
-                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                             long style = wxCAPTION | wxTAB_TRAVERSAL | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER);
 
     void OnYes(wxCommandEvent& event);

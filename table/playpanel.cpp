@@ -34,8 +34,8 @@ void PlayPanel::ResetTrick()
 void PlayPanel::UpdateAppearance()
 {
     SetBackgroundColour(GetTableColour());
-    if (fonts && GetParent())
-        SetFont(fonts->GetRelativeFont(GetParent(), 0, 400));
+    if (GetParent())
+        SetFont(TheFonts().GetRelativeFont(GetParent(), 0, 400));
     Refresh(false);
 }
 

@@ -1,4 +1,5 @@
 #include "table/quickmenupanel.h"
+#include "app/dip.h"
 #include "model/activitytype.h"
 
 #include "app/colours.h"
@@ -47,7 +48,7 @@ void QuickMenuPanel::CreateControls()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
     auto make = [&](int id) {
-        auto* button = new ButtonPanel(this, id, wxDefaultPosition, wxSize(200, 20), 0);
+        auto* button = new ButtonPanel(this, id, wxDefaultPosition, DipSize(200, 20), 0);
         sizer->Add(button, 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
         return button;
     };
@@ -88,9 +89,9 @@ ButtonPanel* QuickMenuPanel::GetButton(int id) const
 void QuickMenuPanel::UpdateFonts()
 {
     SetBackgroundColour(GetTableColour());
-    const wxFont font = fonts ? fonts->GetSizedFont2(0, 400) : GetFont();
-    const bool large = config && config->sizeIndex == 1;
-    const wxSize size = large ? wxSize(200, 30) : wxSize(180, 22);
+    const wxFont font = TheFonts().GetSizedFont2(0, 400);
+    const bool large = TheConfig().sizeIndex == 1;
+    const wxSize size = large ? DipSize(200, 30) : DipSize(180, 22);
     const int border = large ? 5 : 3;
     for (ButtonPanel* button : {keepTable, keepPartner, undo, claim, callDirector, setupTeams}) {
         button->SetBackgroundColour(GetTableColour());
@@ -120,7 +121,7 @@ void QuickMenuPanel::UpdateButtons()
     const bool canClaim = game && game->CanClaim();
     const bool canCallDirector = controller && controller->CanCallDirector();
     const bool canUndo = controller && controller->CanUndo();
-    const bool teams = config && config->activityType == ACTIVITY_TEAMS;
+    const bool teams = TheSession().activityType == ACTIVITY_TEAMS;
     claim->Show(canClaim);
     undo->Show(canUndo);
     callDirector->Show(canCallDirector);

@@ -78,7 +78,7 @@ ScoreView ScoreInfoPanel::View() const
 {
     ScoreView view;
     view.scoring = controller->scoring;
-    view.activityType = config ? config->activityType : 0;
+    view.activityType = TheSession().activityType;
     const ClientUser* user = controller->GetUser();
     const Chair chair = user ? user->chair : Chair();
     view.viewChair = (chair == Chair(Chair::SPECTATOR) ? controller->GetViewedChair() : chair).GetValue();

@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -102,7 +103,7 @@ bool ServerLogFrame::Create(wxWindow* parent)
 {
     const long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT |
                        wxFRAME_TOOL_WINDOW;
-    if (!wxFrame::Create(parent, ID_FRAME, "Server Log", wxDefaultPosition, wxSize(400, 300), style, "frame"))
+    if (!wxFrame::Create(parent, ID_FRAME, "Server Log", wxDefaultPosition, DipSize(400, 300), style, "frame"))
         return false;
     CreateControls();
     Centre(wxBOTH);
@@ -113,7 +114,7 @@ bool ServerLogFrame::Create(wxWindow* parent)
     SetFonts();
     if (host)
         host->FloatOnParent(this, false);
-    if (!config || !config->LoadSizeAndPosition(this)) {
+    if (!TheConfig().LoadSizeAndPosition(this)) {
         SetSize(800, 640);
         Centre(wxBOTH);  // centred at its final size, not at the fitted one
     }
@@ -152,7 +153,7 @@ void ServerLogFrame::CreateControls()
     row->Add(boardCaption, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     wxArrayString first;
     first.Add("1");
-    boardChoice = new wxChoice(panel, ID_BOARD, wxDefaultPosition, wxSize(50, -1), first, 0, wxDefaultValidator,
+    boardChoice = new wxChoice(panel, ID_BOARD, wxDefaultPosition, DipSize(50, -1), first, 0, wxDefaultValidator,
                                "choice");
     boardChoice->SetSelection(0);
     row->Add(boardChoice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -163,7 +164,7 @@ void ServerLogFrame::CreateControls()
                             "text");
     grid->Add(filter, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    logView = new RichTextCtrl(panel, ID_LOG, wxEmptyString, wxDefaultPosition, wxSize(100, 100),
+    logView = new RichTextCtrl(panel, ID_LOG, wxEmptyString, wxDefaultPosition, DipSize(100, 100),
                                wxRE_MULTILINE | wxRE_READONLY | wxWANTS_CHARS, wxDefaultValidator, "text");
     panelSizer->Add(logView, 1, wxEXPAND | wxALL, 5);
 }
@@ -180,15 +181,13 @@ void ServerLogFrame::UpdateTexts()
 
 void ServerLogFrame::SetFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT);
-        SetFont(font);
-        seatCaption->SetFont(font);
-        boardCaption->SetFont(font);
-        for (wxStaticText* label : names)
-            label->SetFont(font);
-    }
-    const wxFont fixed = Fonts::FixedPitch(fonts ? fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT) : GetFont(), 11);
+    const wxFont font = TheFonts().GetDefaultFont(Fonts::DEFAULT_WEIGHT);
+    SetFont(font);
+    seatCaption->SetFont(font);
+    boardCaption->SetFont(font);
+    for (wxStaticText* label : names)
+        label->SetFont(font);
+    const wxFont fixed = Fonts::FixedPitch(TheFonts().GetDefaultFont(Fonts::DEFAULT_WEIGHT), 11);
     logView->SetFont(fixed);
     wxRichTextAttr style = logView->GetDefaultStyleEx();
     style.SetFont(fixed);
@@ -237,8 +236,7 @@ void ServerLogFrame::OnFilterKeyDown(wxKeyEvent& event)
 
 void ServerLogFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowSizeAndPosition(this);
+    TheConfig().SaveWindowSizeAndPosition(this);
     if (event.CanVeto()) {
         if (!host || !host->IsMainWindowMinimised())
             Hide();

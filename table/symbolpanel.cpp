@@ -48,7 +48,7 @@ void SymbolPanel::Draw(wxDC& dc)
     const wxColour background = GetBackgroundColour();
     tabledraw::PaintBuffer buffer(dc, size, s, background);
     wxMemoryDC& mdc = buffer.dc;
-    const wxFont font = fonts && GetParent() ? fonts->GetRelativeFont(GetParent(), 0, 400) : GetFont();
+    const wxFont font = GetParent() ? TheFonts().GetRelativeFont(GetParent(), 0, 400) : GetFont();
     mdc.SetFont(font);
     bool drawn = false;
     if (tabledraw::SymbolPictures()) {

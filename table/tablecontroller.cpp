@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/urls.h"
 #include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
@@ -25,14 +26,14 @@
 
 namespace {
 
-bool Setting(bool CConfig::*member, bool fallback)
+bool Setting(bool CConfig::*member)
 {
-    return config ? config->*member : fallback;
+    return TheConfig().*member;
 }
 
 bool Beep(int index)
 {
-    return config ? config->GetBeep(index) : true;
+    return TheConfig().GetBeep(index);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void TableController::CreateTablePanel(wxWindow* parent)
 {
     if (tablePanel)
         return;
-    const bool diagram = config && config->viewMode == 1;
+    const bool diagram = TheConfig().viewMode == 1;
     TablePanel* panel = diagram ? static_cast<TablePanel*>(new DGTablePanel()) : new CCTablePanel();
     panel->SetController(this);
     // Made hidden: a panel made later under a window already on the screen
@@ -108,7 +109,7 @@ void TableController::CreateBiddingBox()
     if (biddingBox)
         return;
     biddingBox = new BiddingBoxFrame(tableHost.GetMainWindow(), 10228, "BiddingBoxFrame", wxDefaultPosition,
-                                     wxSize(400, 300),
+                                     DipSize(400, 300),
                                      wxCAPTION | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
     if (TableTraceWanted()) {
@@ -180,7 +181,7 @@ void TableController::OnCardPlayed(const Card& card, const Chair& chair)
     if (tablePanel)
         tablePanel->PlayCard(card, chair);
     const CHistory* record = GetHistory();
-    if (record && record->cardsPlayed == 1 && Setting(&CConfig::hideBidding, true))
+    if (record && record->cardsPlayed == 1 && Setting(&CConfig::hideBidding))
         tableHost.SetReviewBidding(false);
     UpdateTurn();
     UpdateHandVisibility();
@@ -265,7 +266,7 @@ void TableController::UpdateTurn()
                 HideBiddingBox();
             } else {
                 const BiddingBoxSetup setup = ReadyBiddingBox(*record, acting, game->CalcDeclarer(),
-                                                              Setting(&CConfig::defaultPass, false), actForOthers);
+                                                              Setting(&CConfig::defaultPass), actForOthers);
                 biddingBox->Prepare(setup.defaultCall, setup.contract, setup.doubleAllowed, setup.redoubleAllowed,
                                     true, setup.jumpPause);
                 biddingBox->Show();
@@ -393,7 +394,7 @@ bool TableController::CanUndo() const
 bool TableController::CanCallDirector() const
 {
     const ClientUser* user = GetUser();
-    const int type = config ? config->activityType : 0;
+    const int type = TheSession().activityType;
     return type == 3 && user && !user->directorRight && user->chair.isPlayer();
 }
 
@@ -404,7 +405,7 @@ bool TableController::CanTransferHost() const
         return false;
     if (user->roleLevel > 39)
         return true;
-    const int type = config ? config->activityType : 0;
+    const int type = TheSession().activityType;
     return type == 2 && user->chair != Chair() && !user->userName.empty() &&
            tableHost.GetMatchHost(number) == user->userName;
 }
@@ -522,10 +523,10 @@ void TableController::OpenVideoBridge(const std::string& token)
         const wxColour colour = GetTableColour();
         const unsigned long rgb = (static_cast<unsigned long>(colour.Red()) << 16) |
                                   (static_cast<unsigned long>(colour.Green()) << 8) | colour.Blue();
-        link = config->urls->GetVideoTableUrl(token, api, name, rgb, TranslateTableLabel(label));
+        link = TheConfig().urls->GetVideoTableUrl(token, api, name, rgb, TranslateTableLabel(label));
         tableVideoLink = false;
     } else {
-        link = config->urls->GetVideoUrl(token, api, name);
+        link = TheConfig().urls->GetVideoUrl(token, api, name);
     }
     // The link carries the token: it is opened, never logged.
     if (link.empty() || !tableHost.OpenWebPage(link))

@@ -34,7 +34,7 @@ std::string TrimLeft(const std::string& text)
 
 bool DutchCardLetters()
 {
-    return config && config->cardLanguage == 2;
+    return TheConfig().cardLanguage == 2;
 }
 
 // Position of the rank letter in "*akqjt98765432" (Dutch "*ahvbt98765432"):

@@ -68,7 +68,7 @@ void TableController::ViewFromChair(const Chair& chair)
 {
     viewedChair = chair;
     declarerView = false;
-    hideCardsWhileKibitzing = chair.isPlayer() && config && config->hideCardsDuringKibitz;
+    hideCardsWhileKibitzing = chair.isPlayer() && TheConfig().hideCardsDuringKibitz;
     if (tablePanel)
         tablePanel->RefreshPanels();
 }
@@ -79,7 +79,7 @@ void TableController::SetDeclarerView(bool on)
         return;
     if (on) {
         viewedChair = Chair();
-        hideCardsWhileKibitzing = config && config->hideCardsDuringKibitz;
+        hideCardsWhileKibitzing = TheConfig().hideCardsDuringKibitz;
     } else {
         hideCardsWhileKibitzing = false;
     }
@@ -93,16 +93,15 @@ void TableController::SetHideCardsDuringKibitz(bool hide)
     if (hide == hideCardsWhileKibitzing)
         return;
     hideCardsWhileKibitzing = hide;
-    if ((viewedChair.isPlayer() || declarerView) && config) {
-        config->hideCardsDuringKibitz = hide;
-        config->Save();
+    if ((viewedChair.isPlayer() || declarerView)) {
+        TheConfig().hideCardsDuringKibitz = hide;
+        TheConfig().Save();
     }
 }
 
 void TableController::FollowPlayer(const std::string& name)
 {
-    if (config)
-        config->followPlayer = wxString::FromUTF8(name);
+    TheSession().followPlayer = wxString::FromUTF8(name);
     ViewFromChair(name.empty() ? Chair() : FindChairOfPlayer(name));
 }
 
@@ -125,7 +124,7 @@ User* TableController::OnUserMoved(User* user, const Chair& chair)
                     pushed->chair = Chair(Chair::VISITOR);
             tablePanel->SetPlayer(user, chair);
         }
-        if (config && !config->followPlayer.empty() && wxString::FromUTF8(user->userName) == config->followPlayer)
+        if (!TheSession().followPlayer.empty() && wxString::FromUTF8(user->userName) == TheSession().followPlayer)
             ViewFromChair(chair);
     }
     if (user == GetUser()) {

@@ -11,32 +11,32 @@ namespace tabledraw {
 
 double Scale(const wxDC& dc)
 {
-    const double s = config && config->hiDPI ? config->scaleFactor : dc.GetContentScaleFactor();
+    const double s = config && config->hiDPI ? TheSession().scaleFactor : dc.GetContentScaleFactor();
     return s >= 1.0 ? s : 1.0;
 }
 
 double DisplayScale()
 {
-    return config && config->scaleFactor > 0 ? config->scaleFactor : 1.0;
+    return TheSession().scaleFactor > 0 ? TheSession().scaleFactor : 1.0;
 }
 
 bool SymbolPictures()
 {
-    return !config || config->selfScaling;
+    return TheSession().selfScaling;
 }
 
 wxSize CardSize()
 {
-    const int sizeIndex = config ? config->sizeIndex : 0;
+    const int sizeIndex = TheConfig().sizeIndex;
     if (bitmaps)
         return bitmaps->GetCardSize(sizeIndex);
-    return Bitmaps::CardPixelSize(config ? config->cardFace : 1, sizeIndex);
+    return Bitmaps::CardPixelSize(TheConfig().cardFace, sizeIndex);
 }
 
 wxBitmap CardPicture(const Card& card, double scale)
 {
     if (bitmaps) {
-        const wxBitmap& picture = bitmaps->GetCard(card, config ? config->sizeIndex : 0, scale);
+        const wxBitmap& picture = bitmaps->GetCard(card, TheConfig().sizeIndex, scale);
         if (picture.IsOk())
             return picture;
     }

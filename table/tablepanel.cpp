@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/ccplaychoicepanel.h"
@@ -78,12 +79,11 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
                                    long style, const wxString& name)
 {
     SetBackgroundColour(GetTableColour());
-    if (fonts)
-        SetFont(fonts->GetRelativeFont(parent, 1, 700));
+    SetFont(TheFonts().GetRelativeFont(parent, 1, 700));
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
     CheckMember(delegate, "delegate");
-    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL, wxDefaultPosition, wxSize(400, 300),
+    endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL, wxDefaultPosition, DipSize(400, 300),
                                          wxCLIP_CHILDREN);
     endRound->SetController(delegate);
     endRound->Hide();
@@ -118,27 +118,27 @@ void TablePanel::CreateControls()
     gameInfo->UpdateInfo();
     scoreInfo->SetCaptions();
     scoreInfo->UpdateBoard();
-    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, wxSize(400, 300), 0);
+    trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, DipSize(400, 300), 0);
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
-    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, "BiddingFrame", wxDefaultPosition, wxSize(400, 300),
+    biddingFrame = new BiddingFrame(this, ID_FLOATING_LIST, "BiddingFrame", wxDefaultPosition, DipSize(400, 300),
                                     floating);
     frameBiddingPanel = biddingFrame->GetPanel();
     biddingPanel = new BiddingPanel();
     biddingPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE,
                          "BiddingPanel");
-    biddingDocked = !config || config->dockBidding;
+    biddingDocked = TheConfig().dockBidding;
     biddingPanel->Show(biddingDocked);
-    tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, wxSize(400, 300), floating | wxMINIMIZE_BOX);
+    tricksFrame = new TricksFrame(this, ID_FLOATING_LIST, DipSize(400, 300), floating | wxMINIMIZE_BOX);
     frameTricksPanel = tricksFrame->GetPanel();
     tricksPanel = new TricksPanel();
     tricksPanel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN, "TricksPanel");
-    tricksDocked = !config || config->dockTricks;
+    tricksDocked = TheConfig().dockTricks;
     tricksPanel->Show(tricksDocked);
     for (BTBasePanel* list : Lists())
         list->SetController(delegate);
-    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS, wxDefaultPosition, wxSize(400, 400),
+    carouselStatus = new CarouselStatusPanel(this, ID_CAROUSEL_STATUS, wxDefaultPosition, DipSize(400, 400),
                                              wxCLIP_CHILDREN);
     carouselStatus->SetController(delegate);
     carouselStatus->Hide();
@@ -196,8 +196,7 @@ void TablePanel::UpdateAppearance()
         font.SetWeight(wxFONTWEIGHT_NORMAL);
         SetFont(font);
     }
-    if (config)
-        SetMinSize(Display(config->GetMinimumTableSize()));
+    SetMinSize(Display(TheConfig().GetMinimumTableSize()));
     if (gameInfo)
         gameInfo->UpdateAppearance();
     if (scoreInfo)
@@ -225,21 +224,21 @@ void TablePanel::UpdateAppearance()
 
 void TablePanel::DoLayout(int gap)
 {
-    if (!playArea || !config)
+    if (!playArea)
         return;
     ++layoutCount;
     TableLayoutInput in;
     in.client = GetClientSize();
-    in.playArea = Display(config->GetPlayPanelSize());
-    in.hand = Display(config->GetHandPanelSize());
-    in.info = Display(config->GetInfoPanelSize());
+    in.playArea = Display(TheConfig().GetPlayPanelSize());
+    in.hand = Display(TheConfig().GetHandPanelSize());
+    in.info = Display(TheConfig().GetInfoPanelSize());
     in.scorePanelHeight = scoreInfo ? scoreInfo->GetSize().y : 0;
     if (in.info.y < 0 && scoreInfo)
         in.scorePanelHeight = scoreInfo->GetBestSize().y;
-    in.review = Display(config->GetReviewPanelSize());
-    in.endRound = Display(config->GetEndRoundPanelSize());
-    in.cardChoice = Display(config->GetCCChoicePanelSize());
-    in.maxOffset = config->maxPanelOffsetToHand;
+    in.review = Display(TheConfig().GetReviewPanelSize());
+    in.endRound = Display(TheConfig().GetEndRoundPanelSize());
+    in.cardChoice = Display(TheConfig().GetCCChoicePanelSize());
+    in.maxOffset = TheConfig().maxPanelOffsetToHand;
     in.gap = gap;
     in.diagram = diagram;
     // The counter's height follows its width (a hand, or three quarters of
@@ -250,7 +249,7 @@ void TablePanel::DoLayout(int gap)
     lastLayout = out;
     // The table is never made smaller than its hands, play area and trick
     // counter need.
-    const wxSize configured = Display(config->GetMinimumTableSize());
+    const wxSize configured = Display(TheConfig().GetMinimumTableSize());
     const wxSize parts = TableLayoutMinimumSize(in);
     const wxSize least(std::max(configured.x, parts.x), std::max(configured.y, parts.y));
     if (GetMinSize() != least)

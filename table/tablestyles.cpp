@@ -15,12 +15,10 @@ void NameChildren(HandPanel* (&hands)[4], PlayPanel* playArea)
     for (int c = 0; c < 4; ++c) {
         hands[c]->SetName(wxString::Format("hand[%d]", c));
         hands[c]->SetChair(Chair(c));
-        if (config)
-            hands[c]->SetMinSize(hands[c]->FromDIP(config->GetHandPanelSize()));
+        hands[c]->SetMinSize(hands[c]->FromDIP(TheConfig().GetHandPanelSize()));
     }
     playArea->SetName("playArea");
-    if (config)
-        playArea->SetMinSize(playArea->FromDIP(config->GetPlayPanelSize()));
+    playArea->SetMinSize(playArea->FromDIP(TheConfig().GetPlayPanelSize()));
 }
 
 }  // namespace
@@ -29,15 +27,15 @@ void NameChildren(HandPanel* (&hands)[4], PlayPanel* playArea)
 // appearance; both styles share it.
 void TablePanel::UpdateStyleAppearance()
 {
-    if (!hands[0] || !playArea || !config)
+    if (!hands[0] || !playArea)
         return;
-    const wxSize hand = FromDIP(config->GetHandPanelSize());
+    const wxSize hand = FromDIP(TheConfig().GetHandPanelSize());
     for (HandPanel* h : hands) {
         h->SetMinSize(hand);
         h->SetSize(hand);
         h->UpdateAppearance();
     }
-    const wxSize play = FromDIP(config->GetPlayPanelSize());
+    const wxSize play = FromDIP(TheConfig().GetPlayPanelSize());
     playArea->SetMinSize(play);
     playArea->SetSize(play);
     playArea->UpdateAppearance();

@@ -14,7 +14,7 @@ namespace {
 wxFont CellFont(const wxWindow& window)
 {
     const wxWindow* parent = window.GetParent() ? window.GetParent() : &window;
-    return fonts ? fonts->GetRelativeFont(parent, 0, 400) : parent->GetFont();
+    return TheFonts().GetRelativeFont(parent, 0, 400);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ void TrickCounterPanel::Paint(wxDC& dc)
     tabledraw::PaintBuffer buffer(dc, size, s, GetTableColour());
     const int H = GetBestClientHeight(size.x);
     SetMinSize(wxSize(-1, H));
-    if (!history || (config && !config->showTrickCounter))
+    if (!history || !TheConfig().showTrickCounter)
         return;
     wxMemoryDC& mdc = buffer.dc;
     const int E = static_cast<int>(H * 0.73);

@@ -1,5 +1,6 @@
 #include "table/trickspanel.h"
 
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "controls/labelctrl.h"
@@ -19,7 +20,7 @@ void TricksPanel::CreateControls()
         const int trick = row + 1;
         labels[row] = new LabelCtrl(GetScrolledArea(), wxID_ANY, wxString::Format("%s%d ", trick <= 9 ? " " : "", trick),
                                     wxDefaultPosition, wxDefaultSize, LabelCtrl::RIGHT, "label");
-        labels[row]->SetMinSize(wxSize(30, -1));
+        labels[row]->SetMinSize(DipSize(30, -1));
         labels[row]->Hide();
         GetGrid()->Add(labels[row], 0, wxALIGN_CENTRE_VERTICAL | wxTOP | wxRIGHT, 1);
         for (auto& cell : cells[row]) {
@@ -63,43 +64,45 @@ void TricksPanel::Rebuild()
 
 bool TricksPanel::Play(bool refresh)
 {
-    try {
-        CHistory* record = Record();
-        if (!record || !labels[0] || trickIndex < 0 || trickIndex >= 13)
-            return false;
-        const CTrick& trick = record->tricks[trickIndex];
-        if (!trick.cards[0].IsCard() || !trick.leader.isPlayer())
-            return false;
-        if (next == leader) {
-            leader = trick.leader;
-            next = leader;
-            labels[trickIndex]->Show();
-        }
-        const int position = (next.GetValue() - leader.GetValue() + 4) % 4;
-        // A copy: the record's card keeps its played flag.
-        Card card = trick.cards[position];
-        if (!card.IsCard())
-            return false;
-        card.played = false;
-        TrickCardPanel* cell = cells[trickIndex][ColumnOf(next)];
-        cell->SetCard(card);
-        cell->SetLeadMarker(next == leader);
-        cell->Refresh(false);
-        cell->SetFramed(false);
-        cell->Show();
-        next = next.Next();
-        if (next == leader) {
-            if (trick.winner.isPlayer())
-                cells[trickIndex][ColumnOf(trick.winner)]->SetFramed(true);
-            ++trickIndex;
-        }
-        if (refresh)
-            UpdateLayout();
-        return true;
-    } catch (const std::exception& e) {
-        Err::RaiseException("bool TricksPanel::Play(bool )", e);
+    bool played = false;
+    Err::Guard("bool TricksPanel::Play(bool )", [&] { played = PlayNext(refresh); });
+    return played;
+}
+
+bool TricksPanel::PlayNext(bool refresh)
+{
+    CHistory* record = Record();
+    if (!record || !labels[0] || trickIndex < 0 || trickIndex >= 13)
         return false;
+    const CTrick& trick = record->tricks[trickIndex];
+    if (!trick.cards[0].IsCard() || !trick.leader.isPlayer())
+        return false;
+    if (next == leader) {
+        leader = trick.leader;
+        next = leader;
+        labels[trickIndex]->Show();
     }
+    const int position = (next.GetValue() - leader.GetValue() + 4) % 4;
+    // A copy: the record's card keeps its played flag.
+    Card card = trick.cards[position];
+    if (!card.IsCard())
+        return false;
+    card.played = false;
+    TrickCardPanel* cell = cells[trickIndex][ColumnOf(next)];
+    cell->SetCard(card);
+    cell->SetLeadMarker(next == leader);
+    cell->Refresh(false);
+    cell->SetFramed(false);
+    cell->Show();
+    next = next.Next();
+    if (next == leader) {
+        if (trick.winner.isPlayer())
+            cells[trickIndex][ColumnOf(trick.winner)]->SetFramed(true);
+        ++trickIndex;
+    }
+    if (refresh)
+        UpdateLayout();
+    return true;
 }
 
 bool TricksPanel::SetFont(const wxFont& font)

@@ -34,6 +34,9 @@ public:
     int GetTrickIndex() const { return trickIndex; }
 
 private:
+    // Play without the guard.
+    bool PlayNext(bool refresh);
+
     LabelCtrl* labels[13] = {};
     TrickCardPanel* cells[13][4] = {};
     int trickIndex = 0;

@@ -1,5 +1,6 @@
 #include "table/userleaveopinionhandler.h"
 
+#include "app/dip.h"
 #include "app/language.h"
 #include "table/tablehost.h"
 #include "table/userleavetableopiniondialog.h"
@@ -35,7 +36,7 @@ void UserLeaveOpinionHandler::ShowNext()
     current = waiting.front();
     waiting.pop_front();
     current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000, "UserLeaveTableOpinionDialog",
-                                                         wxDefaultPosition, wxSize(400, 300),
+                                                         wxDefaultPosition, DipSize(400, 300),
                                                          wxCAPTION | wxCLOSE_BOX),
                          [](UserLeaveTableOpinionDialog* window) { window->Destroy(); });
     current.dialog->Setup(wxString::FromUTF8(current.name), 10);

@@ -1,5 +1,6 @@
 #include "table/userleavetableopiniondialog.h"
 
+#include "app/dip.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 
@@ -42,7 +43,7 @@ void UserLeaveTableOpinionDialog::CreateControls()
     column->Add(explanation, 1, wxEXPAND | wxALL, 10);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    reportButton = new wxButton(this, ID_REPORT, "&Yes", wxDefaultPosition, wxSize(130, -1), 0, wxDefaultValidator,
+    reportButton = new wxButton(this, ID_REPORT, "&Yes", wxDefaultPosition, DipSize(130, -1), 0, wxDefaultValidator,
                                 "button");
     row->Add(reportButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     dontReportButton =

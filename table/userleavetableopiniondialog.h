@@ -4,6 +4,8 @@
 // default button; the report button becomes usable only after a countdown
 // (its caption shows the seconds left). Ends with 1 (report) or 0 (no
 // report); closed by its close box it ends with the cancel code.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 #include <memory>
@@ -20,7 +22,7 @@ public:
     enum Answer { DONT_REPORT = 0, REPORT = 1 };
 
     UserLeaveTableOpinionDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                                 long style = wxCAPTION | wxCLOSE_BOX);
     ~UserLeaveTableOpinionDialog() override;
 

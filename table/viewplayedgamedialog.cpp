@@ -1,5 +1,6 @@
 #include "table/viewplayedgamedialog.h"
 
+#include "app/dip.h"
 #include "controls/placement.h"
 
 #include "app/config.h"
@@ -34,8 +35,7 @@ ViewPlayedGameDialog::ViewPlayedGameDialog(wxWindow* parent, wxWindowID id, cons
 bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                   const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+    SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
     if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
         return false;
     CreateControls();
@@ -49,7 +49,7 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     keys[0].Set(wxACCEL_NORMAL, WXK_F11, ID_CANCEL);
     SetAcceleratorTable(wxAcceleratorTable(1, keys));
 
-    if (!config || config->activityType != ACTIVITY_COMPETITION) {
+    if (TheSession().activityType != ACTIVITY_COMPETITION) {
         typeLabel->Hide();
         pairsButton->Hide();
         butlerButton->Hide();
@@ -80,7 +80,7 @@ void ViewPlayedGameDialog::CreateControls()
     grid->Add(choices, 0, wxEXPAND | wxALL, 5);
     numberLabel = new wxStaticText(group, wxID_STATIC, "Number:");
     grid->Add(numberLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    numberField = new wxTextCtrl(group, ID_NUMBER, wxEmptyString, wxDefaultPosition, wxSize(100, -1), 0,
+    numberField = new wxTextCtrl(group, ID_NUMBER, wxEmptyString, wxDefaultPosition, DipSize(100, -1), 0,
                                  wxDefaultValidator, "text");
     grid->Add(numberField, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

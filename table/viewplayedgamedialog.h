@@ -4,6 +4,8 @@
 // can ask the server for that game's board result. F11 cancels it (the main
 // window opens it with the same key). OK is enabled only while the number
 // is a whole number from 1 up that fits an int: nothing else is ever sent.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 class wxRadioButton;
@@ -27,10 +29,10 @@ public:
 
     ViewPlayedGameDialog();
     ViewPlayedGameDialog(wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                          long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxSize(400, 300), long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+                const wxSize& size = DipSize(400, 300), long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     // 2 selects Butler, any other value Pairs.
     void SetScoringType(int type);

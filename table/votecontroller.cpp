@@ -1,5 +1,6 @@
 #include "table/votecontroller.h"
 
+#include "app/dip.h"
 #include "app/language.h"
 #include "model/chair.h"
 #include "model/clientuser.h"
@@ -140,7 +141,7 @@ void VoteController::ShowNextVote()
         return;
     const Vote vote = queue.front();
     queue.pop_front();
-    voteFrame = new VoteFrame(parent, 10000, "VoteFrame", wxDefaultPosition, wxSize(400, -1), VoteFrame::STYLE);
+    voteFrame = new VoteFrame(parent, 10000, "VoteFrame", wxDefaultPosition, DipSize(400, -1), VoteFrame::STYLE);
     const int userChair = UserChair();
     switch (vote.type) {
     case VOTE_PARTNERSHIP:

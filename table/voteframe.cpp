@@ -1,5 +1,6 @@
 #include "table/voteframe.h"
 
+#include "app/dip.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
@@ -35,12 +36,12 @@ void VoteFrame::CreateControls()
     panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     frameSizer->Add(panel, 0, wxALIGN_CENTER_VERTICAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    message = new LabelCtrl(panel, ID_MESSAGE, "Message", wxDefaultPosition, wxSize(450, -1), 0, "label");
+    message = new LabelCtrl(panel, ID_MESSAGE, "Message", wxDefaultPosition, DipSize(450, -1), 0, "label");
     column->Add(message, 1, wxEXPAND | wxALL, 5);
     choices = new wxBoxSizer(wxVERTICAL);
     column->Add(choices, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     column->Add(5, 5);
-    status = new LabelCtrl(panel, ID_STATUS, "Status", wxDefaultPosition, wxSize(450, -1), 0, "label");
+    status = new LabelCtrl(panel, ID_STATUS, "Status", wxDefaultPosition, DipSize(450, -1), 0, "label");
     column->Add(status, 0, wxEXPAND | wxALL, 5);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);

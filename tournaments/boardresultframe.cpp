@@ -2,6 +2,7 @@
 
 #include "app/club.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -52,16 +53,14 @@ BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxStri
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("BoardResultFrame");
-    if (config)
-        config->LoadSizeAndPosition(this);
+    TheConfig().LoadSizeAndPosition(this);
 
     wxAcceleratorEntry keys[1];
     keys[0].Set(wxACCEL_NORMAL, WXK_F7, ID_CLOSE);
     SetAcceleratorTable(wxAcceleratorTable(1, keys));
 
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         event.Skip();
     });
     Bind(wxEVT_SIZE, &BoardResultFrame::OnSize, this);
@@ -93,7 +92,7 @@ void BoardResultFrame::SetHost(std::unique_ptr<BoardResultHost> services)
 
 void BoardResultFrame::CreateControls()
 {
-    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxSize(300, 200), wxTAB_TRAVERSAL | wxBORDER_NONE,
+    auto* panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, DipSize(300, 200), wxTAB_TRAVERSAL | wxBORDER_NONE,
                               "panel");
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
@@ -104,11 +103,11 @@ void BoardResultFrame::CreateControls()
     notebook = new wxNotebook(panel, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN | wxBORDER_NONE,
                               "notebook");
     sizer->Add(notebook, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
-    playedPage = new GamePlayedPanel(notebook, ID_PLAYED, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    playedPage = new GamePlayedPanel(notebook, ID_PLAYED, wxDefaultPosition, DipSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(playedPage, "&Boards");
-    fieldPage = new GameFieldPanel(notebook, ID_FIELD, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    fieldPage = new GameFieldPanel(notebook, ID_FIELD, wxDefaultPosition, DipSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(fieldPage, "&Fields");
-    detailPage = new GameDetailPanel(notebook, ID_DETAIL, wxDefaultPosition, wxSize(100, 100), wxBORDER_NONE);
+    detailPage = new GameDetailPanel(notebook, ID_DETAIL, wxDefaultPosition, DipSize(100, 100), wxBORDER_NONE);
     notebook->AddPage(detailPage, "Detail");
     // The pages are white, the tabs keep the desktop's look: GTK draws no
     // mark on the open page's tab of a coloured notebook without a border.
@@ -121,9 +120,9 @@ void BoardResultFrame::CreateControls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    previousButton = new wxButton(panel, ID_PREVIOUS, "<", wxDefaultPosition, wxSize(50, -1), 0, wxDefaultValidator,
+    previousButton = new wxButton(panel, ID_PREVIOUS, "<", wxDefaultPosition, DipSize(50, -1), 0, wxDefaultValidator,
                                   "button");
-    nextButton = new wxButton(panel, ID_NEXT, ">", wxDefaultPosition, wxSize(50, -1), 0, wxDefaultValidator, "button");
+    nextButton = new wxButton(panel, ID_NEXT, ">", wxDefaultPosition, DipSize(50, -1), 0, wxDefaultValidator, "button");
     auto* close = new wxButton(panel, ID_CLOSE, "&Close");
     close->Hide();
     buttons->Add(previousButton, 0, wxALL, 5);
@@ -148,14 +147,12 @@ void BoardResultFrame::UpdateTexts()
 void BoardResultFrame::UpdateGUI()
 {
     Err::Guard("BoardResultFrame::UpdateGUI()", [&] {
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-            notebook->SetFont(font);
-            topCheck->SetFont(font);
-            SetFont(font);
-            previousButton->SetFont(font);
-            nextButton->SetFont(font);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        notebook->SetFont(font);
+        topCheck->SetFont(font);
+        SetFont(font);
+        previousButton->SetFont(font);
+        nextButton->SetFont(font);
         playedPage->UpdateFonts();
         fieldPage->UpdateFonts();
         detailPage->UpdateFonts();
@@ -197,8 +194,8 @@ GameLinkPlace BoardResultFrame::GetLinkPlace() const
 {
     GameLinkPlace place;
     if (config && config->currentClub) {
-        place.server = config->currentClub->GetCurrentHost().name.utf8_string();
-        place.clubCode = config->currentClub->code.utf8_string();
+        place.server = TheConfig().currentClub->GetCurrentHost().name.utf8_string();
+        place.clubCode = TheConfig().currentClub->code.utf8_string();
     }
     place.activityType = activity ? activity->type : -1;
     return place;
@@ -399,8 +396,7 @@ void BoardResultFrame::OnNext(wxCommandEvent&)
 void BoardResultFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("BoardResultFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         PlaceTopCheckBox();
     });
     event.Skip();

@@ -15,6 +15,7 @@
 // another (the current activity was made anew). The current game is kept by
 // board and record id and looked up. Match results handed to it are kept
 // here as long as their rows.
+#include "app/dip.h"
 #include "table/gamedetailowner.h"
 #include "table/playedboardsowner.h"
 #include "tournaments/satelliteframe.h"
@@ -68,7 +69,7 @@ public:
     enum Page { PAGE_BOARDS = 0, PAGE_FIELD = 1, PAGE_DETAIL = 2 };
 
     BoardResultFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                     const wxSize& size = wxSize(450, 550), long style = 0);
+                     const wxSize& size = DipSize(450, 550), long style = 0);
     ~BoardResultFrame() override;
 
     void SetHost(std::unique_ptr<BoardResultHost> host);

@@ -1,6 +1,7 @@
 #include "tournaments/callsheetpanel.h"
 
 #include "app/chatlink.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -56,13 +57,11 @@ bool CallSheetPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
         return false;
     CreateControls();
     Centre();
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(Fonts::DEFAULT_WEIGHT);
-        list->SetFont(font);
-        chatButton->SetFont(font);
-        goToTableButton->SetFont(font);
-        SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(Fonts::DEFAULT_WEIGHT);
+    list->SetFont(font);
+    chatButton->SetFont(font);
+    goToTableButton->SetFont(font);
+    SetFont(font);
     Refresh();
     Layout();
     chatButton->SetLabel(Tr("CALLSHEET_OPENCHAT"));
@@ -77,7 +76,7 @@ void CallSheetPanel::CreateControls()
     SetSizer(sizer);
     list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_SINGLE | wxLB_NEEDED_SB | wxBORDER_NONE, wxDefaultValidator, "listBox");
-    list->SetMinSize(wxSize(-1, 100));  // a few rows even in a crowded console
+    list->SetMinSize(DipSize(-1, 100));  // a few rows even in a crowded console
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);
     detail = new LabelCtrl(this, ID_DETAIL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "label");
     detail->wrap = true;

@@ -1,6 +1,7 @@
 #include "tournaments/carouselfrontpanel.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -20,8 +21,8 @@ namespace {
 
 wxFont Relative(const wxWindow* window, int offset, int weight)
 {
-    if (fonts && window)
-        return fonts->GetRelativeFont(window, offset, weight);
+    if (window)
+        return TheFonts().GetRelativeFont(window, offset, weight);
     wxFont font = window ? window->GetFont() : *wxNORMAL_FONT;
     font.SetWeight(weight >= 700 ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
     return font;
@@ -55,9 +56,9 @@ void CarouselFrontPanel::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
-    title = new wxStaticText(this, wxID_STATIC, "Tarvelo", wxDefaultPosition, wxSize(480, -1), wxALIGN_CENTRE_HORIZONTAL);
+    title = new wxStaticText(this, wxID_STATIC, "Tarvelo", wxDefaultPosition, DipSize(480, -1), wxALIGN_CENTRE_HORIZONTAL);
     sizer->Add(title, 0, wxEXPAND | wxALL, 10);
-    description = new LabelCtrl(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxSize(480, 100), 0);
+    description = new LabelCtrl(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, DipSize(480, 100), 0);
     description->wrap = true;
     sizer->Add(description, 1, wxEXPAND | wxALL, 10);
     link = new wxHyperlinkCtrl(this, ID_LINK, "For more information, click here.", wxEmptyString, wxDefaultPosition,
@@ -65,8 +66,8 @@ void CarouselFrontPanel::CreateControls()
     sizer->Add(link, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
-    withPartner = new ButtonPanel(this, ID_WITH_PARTNER, wxDefaultPosition, wxSize(140, 50));
-    withoutPartner = new ButtonPanel(this, ID_WITHOUT_PARTNER, wxDefaultPosition, wxSize(140, 50));
+    withPartner = new ButtonPanel(this, ID_WITH_PARTNER, wxDefaultPosition, DipSize(140, 50));
+    withoutPartner = new ButtonPanel(this, ID_WITHOUT_PARTNER, wxDefaultPosition, DipSize(140, 50));
     row->Add(withPartner, 0, wxALIGN_CENTER_VERTICAL | wxALL | wxFIXED_MINSIZE, 5);
     row->Add(withoutPartner, 0, wxALIGN_CENTER_VERTICAL | wxALL | wxFIXED_MINSIZE, 5);
     withPartner->Bind(wxEVT_BUTTON, &CarouselFrontPanel::OnRegister, this);
@@ -108,7 +109,7 @@ void CarouselFrontPanel::UpdateFonts()
 void CarouselFrontPanel::FitButtons()
 {
     // The size of the size setting, grown where a label would not show whole.
-    const wxSize buttonSize = FromDIP(config && config->sizeIndex == 1 ? wxSize(160, 50) : wxSize(140, 50));
+    const wxSize buttonSize = FromDIP(TheConfig().sizeIndex == 1 ? DipSize(160, 50) : DipSize(140, 50));
     FitButtonLabels({withPartner, withoutPartner}, buttonSize);
 }
 

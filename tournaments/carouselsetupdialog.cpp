@@ -1,5 +1,6 @@
 #include "tournaments/carouselsetupdialog.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -56,7 +57,7 @@ void CarouselSetupPanel::CreateControls()
     matchPoints = new wxRadioButton(box, ID_MATCH_POINTS, "&Match Points", wxDefaultPosition, wxDefaultSize,
                                     wxRB_GROUP);
     noPreference = new wxRadioButton(box, ID_NO_PREFERENCE, "&No preference");
-    butler = new wxRadioButton(box, ID_BUTLER, "&Butler", wxDefaultPosition, wxSize(90, -1));
+    butler = new wxRadioButton(box, ID_BUTLER, "&Butler", wxDefaultPosition, DipSize(90, -1));
     noPreference->MoveBeforeInTabOrder(matchPoints);
     grid->Add(noPreference, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     grid->Add(matchPoints, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -64,7 +65,7 @@ void CarouselSetupPanel::CreateControls()
     noPreference->SetValue(true);
     partnerLabel = new wxStaticText(box, wxID_STATIC, "Partner:");
     grid->Add(partnerLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    partnerField = new wxTextCtrl(box, ID_PARTNER, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    partnerField = new wxTextCtrl(box, ID_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     partnerField->SetMaxLength(MAX_PARTNER_LENGTH);
     grid->Add(partnerField, 0, wxEXPAND);
 
@@ -149,8 +150,7 @@ CarouselSetupDialog::CarouselSetupDialog() = default;
 CarouselSetupDialog::CarouselSetupDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                                          const wxSize& size, long style)
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+    SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
@@ -169,7 +169,7 @@ void CarouselSetupDialog::CreateControls()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     SetSizer(top);
-    panel = new CarouselSetupPanel(this, CarouselSetupPanel::ID_PANEL, wxDefaultPosition, wxSize(200, 100));
+    panel = new CarouselSetupPanel(this, CarouselSetupPanel::ID_PANEL, wxDefaultPosition, DipSize(200, 100));
     top->Add(panel, 1, wxEXPAND | wxALL, 5);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxEXPAND | wxALL, 4);

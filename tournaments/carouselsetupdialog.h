@@ -7,6 +7,7 @@
 // it with Cancel, and it refuses to open at all in that state.
 //
 // Scoring methods: 1 Match Points, 2 Butler, -1 no preference.
+#include "app/dip.h"
 #include "model/carousel.h"
 
 #include <wx/dialog.h>
@@ -62,7 +63,7 @@ public:
 
     CarouselSetupDialog();
     CarouselSetupDialog(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxSize(400, 300), long style = wxCAPTION | wxTAB_TRAVERSAL);
+                        const wxSize& size = DipSize(400, 300), long style = wxCAPTION | wxTAB_TRAVERSAL);
     ~CarouselSetupDialog() override;
 
     // Remembers the carousel; refuses (ends with Cancel as soon as it is

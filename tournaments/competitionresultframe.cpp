@@ -1,6 +1,7 @@
 #include "tournaments/competitionresultframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -32,9 +33,8 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("CompetitionResultFrame");
-    if (config)
-        config->LoadSizeAndPosition(this);
-    SetMinSize(wxSize(380, 200));
+    TheConfig().LoadSizeAndPosition(this);
+    SetMinSize(DipSize(380, 200));
     if (GetSize().GetWidth() < 380)
         SetSize(wxSize(380, GetSize().GetHeight()));
 
@@ -89,7 +89,7 @@ void CompetitionResultFrame::CreateControls()
     pairsPage = new CompetitionResultPanel(notebook, ID_PAIRS, wxDefaultPosition, wxDefaultSize,
                                            wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
     notebook->AddPage(pairsPage, "&Pairs", false);
-    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, wxSize(100, 100),
+    butlerPage = new CompetitionResultPanel(notebook, ID_BUTLER, wxDefaultPosition, DipSize(100, 100),
                                             wxTAB_TRAVERSAL | wxBORDER_SIMPLE);
     notebook->AddPage(butlerPage, "&Butler", false);
 
@@ -119,12 +119,10 @@ void CompetitionResultFrame::UpdateGUI()
     Err::Guard("CompetitionResultFrame::UpdateGUI()", [&] {
         pairsPage->UpdateFonts();
         butlerPage->UpdateFonts();
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-            notebook->SetFont(font);
-            topCheck->SetFont(font);
-            SetFont(font);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+        notebook->SetFont(font);
+        topCheck->SetFont(font);
+        SetFont(font);
         PlaceTopCheckBox();
         Refresh();
         Layout();
@@ -139,8 +137,7 @@ void CompetitionResultFrame::PlaceTopCheckBox()
 void CompetitionResultFrame::OnMove(wxMoveEvent& event)
 {
     Err::Guard("CompetitionResultFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -148,8 +145,7 @@ void CompetitionResultFrame::OnMove(wxMoveEvent& event)
 void CompetitionResultFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("CompetitionResultFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         PlaceTopCheckBox();
     });
     event.Skip();
@@ -157,8 +153,7 @@ void CompetitionResultFrame::OnSize(wxSizeEvent& event)
 
 void CompetitionResultFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowSizeAndPosition(this);
+    TheConfig().SaveWindowSizeAndPosition(this);
     satellite::Close(*this, event, host.get());
 }
 

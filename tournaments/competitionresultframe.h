@@ -9,6 +9,8 @@
 // menu (F8). F8, the hidden Close button and a refusable close only hide it
 // (not while the main window is minimised); it saves its size and position
 // on every move and resize, and "&Top" keeps it above the main window.
+#include "app/dip.h"
+
 #include <wx/frame.h>
 
 #include <memory>
@@ -32,7 +34,7 @@ public:
     enum Page { PAGE_PAIRS = 0, PAGE_BUTLER = 1 };
 
     CompetitionResultFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(340, 500),
+                           const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(340, 500),
                            long style = 0);
     ~CompetitionResultFrame() override;
 

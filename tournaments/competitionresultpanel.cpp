@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -36,7 +37,7 @@ wxString DateText(const ServerDateTime& date)
                           static_cast<wxDateTime::wxDateTime_t>(date.second));
     if (!when.IsValid())
         return wxString();
-    const std::string text = when.Format(config ? config->dateFormat : wxString("%a %d-%m-%Y")).utf8_string();
+    const std::string text = when.Format(TheConfig().dateFormat).utf8_string();
     return Language::Wx(language ? language->TranslateWeekdays(text) : text);
 }
 
@@ -94,10 +95,10 @@ void CompetitionResultPanel::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL);
-    previousButton = new wxButton(this, ID_PREVIOUS, "&<", wxDefaultPosition, wxSize(40, -1), 0, wxDefaultValidator,
+    previousButton = new wxButton(this, ID_PREVIOUS, "&<", wxDefaultPosition, DipSize(40, -1), 0, wxDefaultValidator,
                                   "button");
     buttons->Add(previousButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
-    nextButton = new wxButton(this, ID_NEXT, "&>", wxDefaultPosition, wxSize(40, -1), 0, wxDefaultValidator,
+    nextButton = new wxButton(this, ID_NEXT, "&>", wxDefaultPosition, DipSize(40, -1), 0, wxDefaultValidator,
                               "button");
     buttons->Add(nextButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -126,10 +127,8 @@ void CompetitionResultPanel::CreateControls()
 
 void CompetitionResultPanel::ApplyFonts()
 {
-    if (!fonts)
-        return;
     // The date line and the buttons keep the toolkit's font.
-    const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
     for (wxWindow* window : std::initializer_list<wxWindow*>{header, realLabel, realValue, compensatedLabel,
                                                               compensatedValue, list, verdictLine, this})
         window->SetFont(font);

@@ -1,5 +1,6 @@
 #include "tournaments/participantaddframe.h"
 
+#include "app/dip.h"
 #include "controls/placement.h"
 
 #include "app/fonts.h"
@@ -30,7 +31,7 @@ wxEND_EVENT_TABLE()
 
 ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tournament> shownTournament,
                                          TournamentHost* host)
-    : wxFrame(parent, ID_FRAME, "ParticipantAddFrame", wxDefaultPosition, wxSize(300, 230),
+    : wxFrame(parent, ID_FRAME, "ParticipantAddFrame", wxDefaultPosition, DipSize(300, 230),
               wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX, "frame"),
       tournament(std::move(shownTournament))
 {
@@ -40,17 +41,15 @@ ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tourn
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
     UpdateCaptions();
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        SetFont(font);
-        for (Entry& entry : entries) {
-            entry.label->SetFont(font);
-            entry.field->SetFont(font);
-        }
-        sectionLabel->SetFont(font);
-        okButton->SetFont(font);
-        cancelButton->SetFont(font);
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    SetFont(font);
+    for (Entry& entry : entries) {
+        entry.label->SetFont(font);
+        entry.field->SetFont(font);
     }
+    sectionLabel->SetFont(font);
+    okButton->SetFont(font);
+    cancelButton->SetFont(font);
     Layout();
     Fit();
     UpdateCaptions();
@@ -79,7 +78,7 @@ void ParticipantAddFrame::CreateControls()
 
     const int ids[4] = {ID_NAME_A, ID_NAME_B, ID_NAME_C, ID_NAME_D};
     for (int i = 0; i < 4; ++i) {
-        entries[i].field = new wxTextCtrl(panel, ids[i], wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+        entries[i].field = new wxTextCtrl(panel, ids[i], wxEmptyString, wxDefaultPosition, DipSize(100, -1));
         entries[i].field->SetMaxLength(NAME_LENGTH);
     }
     entries[0].label = new wxStaticText(panel, wxID_STATIC, "Open");

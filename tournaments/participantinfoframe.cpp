@@ -1,5 +1,6 @@
 #include "tournaments/participantinfoframe.h"
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr const char* LOBBY = "#LOBBY#";
 constexpr int NAME_LENGTH = 10;
-
-std::string Text(const std::string& key)
-{
-    return language ? language->Get(key) : key;
-}
 
 bool IsActiveState(int state)
 {
@@ -63,7 +59,7 @@ wxEND_EVENT_TABLE()
 
 ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tournament> shownTournament,
                                            TournamentHost* owner)
-    : wxFrame(parent, ID_FRAME, "ParticipantInfo", wxDefaultPosition, wxSize(550, 300),
+    : wxFrame(parent, ID_FRAME, "ParticipantInfo", wxDefaultPosition, DipSize(550, 300),
               wxCAPTION | wxCLOSE_BOX | wxSTAY_ON_TOP, "frame"),
       tournament(std::move(shownTournament)), host(owner)
 {
@@ -71,12 +67,10 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
     GetSizer()->SetSizeHints(this);
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CLOSE);
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        SetFont(font);
-        for (wxWindow* child : GetChildren())
-            child->SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    SetFont(font);
+    for (wxWindow* child : GetChildren())
+        child->SetFont(font);
     if (tournament && host) {
         if (Collection<ActivityProcess>* activities = host->GetActivities())
             activity = activities->find(tournament->id);
@@ -85,7 +79,7 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
         tablesSubscription = activity->GetTables()->Subscribe(this);
     UpdateCaptions();
     UpdateFields();
-    SetMinSize(wxSize(280, -1));
+    SetMinSize(DipSize(280, -1));
 }
 
 void ParticipantInfoFrame::CreateControls()
@@ -119,10 +113,8 @@ void ParticipantInfoFrame::CreateControls()
             grid->Add(registeredLabel[line], 0, wxALIGN_CENTER_VERTICAL);
             grid->Add(registeredValue[line], 1, wxEXPAND);
             grid->AddSpacer(0);
-            if (fonts) {
-                registeredLabel[line]->SetFont(fonts->GetSizedFont(0, 400));
-                registeredValue[line]->SetFont(fonts->GetSizedFont(0, 400));
-            }
+            registeredLabel[line]->SetFont(TheFonts().GetSizedFont(0, 400));
+            registeredValue[line]->SetFont(TheFonts().GetSizedFont(0, 400));
         }
     }
     moveLabel = new wxStaticText(currentGroup, wxID_STATIC, "Move to:");
@@ -320,7 +312,7 @@ void ParticipantInfoFrame::UpdateTableChoice()
             if (participant->members.size() > 1)
                 seat += "/" + FirstCharacter(language->GetChairName(participant->chair.Partner()));
         }
-        append(Text("STR_TABLE") + " " + TranslateTableLabel(label) + " " + seat, label);
+        append(TheLanguage().Get("STR_TABLE") + " " + TranslateTableLabel(label) + " " + seat, label);
         append("------", "");
         append(TranslateTableLabel(LOBBY), LOBBY);
     } else {
@@ -338,7 +330,7 @@ void ParticipantInfoFrame::UpdateTableChoice()
                 continue;
             if (table->players >= 4)
                 continue;
-            append(Text("STR_TABLE") + " " + table->GetLabel(), table->host);
+            append(TheLanguage().Get("STR_TABLE") + " " + table->GetLabel(), table->host);
         }
     }
     if (tournament->numberOfSections > 0) {
@@ -347,7 +339,7 @@ void ParticipantInfoFrame::UpdateTableChoice()
             append(language ? language->Get("FPARTICIPANT_NEW_TABLE_SECTION", letter) : letter, letter);
         }
     } else {
-        append(Text("FPARTICIPANT_NEW_TABLE"), "");
+        append(TheLanguage().Get("FPARTICIPANT_NEW_TABLE"), "");
     }
     tableChoice->SetSelection(0);
 }

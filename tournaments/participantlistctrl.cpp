@@ -216,7 +216,7 @@ bool ParticipantListCtrl::HasSections() const
 
 bool ParticipantListCtrl::LargeText() const
 {
-    return config && config->chatSizeIndex == 2;
+    return TheConfig().chatSizeIndex == 2;
 }
 
 bool ParticipantListCtrl::IsDirectorView() const
@@ -243,7 +243,7 @@ void ParticipantListCtrl::SetTournament(std::shared_ptr<Tournament> newTournamen
     DeleteAllColumns();
     if (HasSections())
         AppendColumn(wxEmptyString, wxLIST_FORMAT_LEFT);
-    const wxString player = language ? language->Tr("FTABLES_PLAYER") : wxString("FTABLES_PLAYER");
+    const wxString player = TheLanguage().Tr("FTABLES_PLAYER");
     if (tournament->participantType == 1) {
         AppendColumn(player, wxLIST_FORMAT_LEFT);
     } else {
@@ -474,7 +474,7 @@ void ParticipantListCtrl::OnRightClick(wxListEvent& event)
         return;
     wxMenu menu;
     menu.Append(ID_EDIT_PARTICIPANT,
-                language ? language->Tr("MENU_POPUP_EDIT_PARTICIPANT") : wxString("MENU_POPUP_EDIT_PARTICIPANT"));
+                TheLanguage().Tr("MENU_POPUP_EDIT_PARTICIPANT"));
     PopupMenu(&menu, ScreenToClient(wxGetMousePosition()));
 }
 

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/messagedialog.h"
@@ -69,15 +70,13 @@ bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& 
     GetSizer()->SetSizeHints(this);
     Centre();
     EnableChoices();
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
-            window->SetFont(font);
-            for (wxWindow* child : window->GetChildren())
-                apply(child);
-        };
-        apply(this);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+        window->SetFont(font);
+        for (wxWindow* child : window->GetChildren())
+            apply(child);
+    };
+    apply(this);
     Refresh();
     Layout();
     Fit();
@@ -108,12 +107,12 @@ void ScoreEditorDialog::CreateControls()
     auto* artificial = new wxPanel(book_, ID_PAGE_ARTIFICIAL);
     auto* as = new wxBoxSizer(wxHORIZONTAL);
     nsLabel_ = new wxStaticText(artificial, wxID_ANY, "Score NS:");
-    valueNS_ = new wxTextCtrl(artificial, ID_VALUE_NS, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    valueNS_ = new wxTextCtrl(artificial, ID_VALUE_NS, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     valueNS_->SetMaxLength(6);
     unitNS_ = new wxStaticText(artificial, wxID_ANY, "%");
-    ewLabel_ = new wxStaticText(artificial, wxID_ANY, "Score EW:", wxDefaultPosition, wxSize(60, -1),
+    ewLabel_ = new wxStaticText(artificial, wxID_ANY, "Score EW:", wxDefaultPosition, DipSize(60, -1),
                                 wxALIGN_RIGHT);
-    valueEW_ = new wxTextCtrl(artificial, ID_VALUE_EW, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    valueEW_ = new wxTextCtrl(artificial, ID_VALUE_EW, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     valueEW_->SetMaxLength(6);
     unitEW_ = new wxStaticText(artificial, wxID_ANY, "%");
     for (wxWindow* w : std::initializer_list<wxWindow*>{nsLabel_, valueNS_, unitNS_, ewLabel_, valueEW_, unitEW_})

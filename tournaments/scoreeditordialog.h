@@ -7,6 +7,8 @@
 // The dialog writes into the record it is given only when Update succeeds.
 // CorrectScore gives it a copy: the game held by the board changes only when
 // the server has accepted the correction (see CorrectScore below).
+#include "app/dip.h"
+
 #include <wx/bookctrl.h>
 #include <wx/dialog.h>
 
@@ -41,10 +43,10 @@ public:
 
     ScoreEditorDialog();
     ScoreEditorDialog(wxWindow* parent, wxWindowID id = 10000, const wxString& title = "ScoreEditorDialog",
-                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(450, 300),
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(450, 300),
                       long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     bool Create(wxWindow* parent, wxWindowID id = 10000, const wxString& title = "ScoreEditorDialog",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(450, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(450, 300),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
 
     void SetGame(CHistory* game);

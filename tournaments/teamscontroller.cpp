@@ -1,5 +1,6 @@
 #include "tournaments/teamscontroller.h"
 
+#include "app/dip.h"
 #include "tournaments/teamssetupframe.h"
 
 #include "model/clientuser.h"
@@ -38,7 +39,7 @@ void TeamsController::Show(std::shared_ptr<Teams> teams)
     const int key = teams->id;
     TeamsSetupFrame*& frame = frames[key];
     if (!frame) {
-        frame = new TeamsSetupFrame(host->GetActiveFrame(), 10000, "Teams", wxDefaultPosition, wxSize(500, 300),
+        frame = new TeamsSetupFrame(host->GetActiveFrame(), 10000, "Teams", wxDefaultPosition, DipSize(500, 300),
                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL |
                                         wxFRAME_TOOL_WINDOW | wxFRAME_FLOAT_ON_PARENT);
         frame->Bind(wxEVT_DESTROY, &TeamsController::OnSetupFrameDestroyed, this);

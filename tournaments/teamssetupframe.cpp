@@ -76,8 +76,7 @@ void TeamsSetupFrame::Create(wxWindow* parent, wxWindowID id, const wxString& ti
         SetIcons(main->GetIcons());
     SetName("Teams");
     UpdateTexts();
-    if (config)
-        config->LoadWindowPosition(this);
+    TheConfig().LoadWindowPosition(this);
     for (wxTextCtrl* field : players)
         field->SetMaxLength(PLAYER_NAME_LENGTH);
     boards->SetRange(4, 32);
@@ -198,7 +197,7 @@ void TeamsSetupFrame::UpdateTexts()
     rowLabels[1]->SetLabel(RowLabel(1, false, false));
     rowLabels[2]->SetLabel(RowLabel(2, false, true));
     rowLabels[3]->SetLabel(RowLabel(2, true, false));
-    const bool videoAvailable = config && config->videoFlag;
+    const bool videoAvailable = TheSession().videoFlag;
     videoLabel->Show(videoAvailable);
     video->Show(videoAvailable);
     Layout();
@@ -313,8 +312,7 @@ void TeamsSetupFrame::OnCancel(wxCommandEvent&)
 
 void TeamsSetupFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowPosition(this);
+    TheConfig().SaveWindowPosition(this);
     if (!event.CanVeto()) {
         Destroy();
         return;

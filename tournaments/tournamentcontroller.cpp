@@ -30,11 +30,6 @@ using namespace tournamenttexts;
 constexpr int REQUEST_UNREGISTER = 1;
 constexpr int REQUEST_REGISTER = 2;
 
-wxString Wx(const std::string& text)
-{
-    return wxString::FromUTF8(text);
-}
-
 // The start as the user reads it: the local time of day ("%X").
 std::string StartTimeText(const Tournament& t)
 {
@@ -117,16 +112,16 @@ void TournamentController::onParticipate(std::shared_ptr<Tournament> tournament,
 
     QuestionOpen open(participateQuestionOpen);
     if (mode == AS_PAIR) {
-        host->ShowMessageBox(Wx(question), wxString(), host->GetMainWindow(), wxOK, wxOK);
+        host->ShowMessageBox(W(question), wxString(), host->GetMainWindow(), wxOK, wxOK);
         return;
     }
-    const int answer = host->ShowMessageBox(Wx(question), wxString(), host->GetMainWindow(), wxYES | wxNO, wxYES);
+    const int answer = host->ShowMessageBox(W(question), wxString(), host->GetMainWindow(), wxYES | wxNO, wxYES);
     if (answer == wxYES) {
         if (ServerCommand* command = Command())
             command->TournamentParticipate(tournament->id, mode);
         return;
     }
-    host->SystemMessage(Wx(ParticipationDeclined(*language, mode, question)));
+    host->SystemMessage(W(ParticipationDeclined(*language, mode, question)));
     if (DeclineIsFinal(mode))
         tournament->declined = true;
 }
@@ -140,7 +135,7 @@ void TournamentController::onPartnershipRequest(std::shared_ptr<Tournament> tour
     std::weak_ptr<TournamentController*> token = alive;
     RegistrationRequest copy = request;
     host->ShowMessage(
-        Wx(text), Wx(tournament->name), nullptr,
+        W(text), W(tournament->name), nullptr,
         [token, tournament, copy](int answer) {
             if (auto self = token.lock())
                 (*self)->AnswerInvitation(tournament, copy, answer);
@@ -177,7 +172,7 @@ void TournamentController::onPartnershipResponse(std::shared_ptr<Tournament> tou
     std::string line;
     int style = 0;
     if (PartnerAnswerLine(*language, *tournament, partner, response, IsGuest(), line, style))
-        host->DisplayMessage(style, Wx(line));
+        host->DisplayMessage(style, W(line));
 }
 
 void TournamentController::updateRegistration(std::shared_ptr<Tournament> tournament)
@@ -512,8 +507,8 @@ void TournamentController::MoveParticipant(const Participant& participant, const
     if (participant.members.size() >= 2)
         names += " - " + participant.members[1].name;
     const int id = participant.id;
-    const wxString text = language ? Wx(language->Get("FMOVETOTABLE_DESCRIPTION", names, label))
-                                   : Wx("FMOVETOTABLE_DESCRIPTION");
+    const wxString text = language ? W(language->Get("FMOVETOTABLE_DESCRIPTION", names, label))
+                                   : W("FMOVETOTABLE_DESCRIPTION");
     const int answer =
         host->ShowMessageBox(text, Tr("FMOVETOTABLE_TITLE"), findParticipantFrame(id), wxYES | wxNO, wxYES);
     ServerCommand* command = Command();
@@ -536,7 +531,7 @@ void TournamentController::ShowAbort(const Async& reply)
     // The server's reason for refusing a director's command is shown, not
     // dropped.
     if (!reply.Text().empty())
-        host->SystemMessage(Wx(reply.Text()));
+        host->SystemMessage(W(reply.Text()));
 }
 
 void TournamentController::ResetTableChoice(int participantId)
@@ -580,8 +575,8 @@ void TournamentController::showParticipantInfoWithMember(const std::string& memb
 
 void TournamentController::ShowParticipantNotFound(const std::string& memberName, wxWindow* parent)
 {
-    const wxString text = language ? Wx(language->Get("MSG_PARTICIPANT_NOT_FOUND", memberName))
-                                   : Wx("MSG_PARTICIPANT_NOT_FOUND");
+    const wxString text = language ? W(language->Get("MSG_PARTICIPANT_NOT_FOUND", memberName))
+                                   : W("MSG_PARTICIPANT_NOT_FOUND");
     host->ShowMessageBox(text, Tr("FPARTICIPANT_TITLE_EDIT"), parent ? parent : host->GetMainWindow(), wxOK, wxOK);
 }
 

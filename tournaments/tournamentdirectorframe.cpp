@@ -1,6 +1,7 @@
 #include "tournaments/tournamentdirectorframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -111,7 +112,7 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
     }
     UpdateTexts();
     CreateDialogs();
-    if (!config || !config->LoadSizeAndPosition(this, GetName()))
+    if (!TheConfig().LoadSizeAndPosition(this, GetName()))
         // At least tall enough for the call sheet's rows below the buttons.
         SetSize(wxSize(300, std::max(640, GetBestSize().y)));
     Bind(wxEVT_MOVE, [this](wxMoveEvent& event) { OnGeometry(event); });
@@ -174,7 +175,7 @@ void TournamentDirectorFrame::CreateControls()
     const std::pair<int, const char*> steps[] = {
         {ID_PLUS_30S, "+30s"}, {ID_PLUS_1M, "+1m"}, {ID_PLUS_2M, "+2m"}, {ID_PLUS_5M, "+5m"}};
     for (const auto& step : steps)
-        plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, wxSize(50, -1)), 1,
+        plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, DipSize(50, -1)), 1,
                   wxALL, 1);
     timerBox->Add(plus, 0, wxEXPAND);
     setTimerButton = new wxButton(timerGroup, ID_SET_TIMER, "Set Timer");
@@ -278,19 +279,17 @@ void TournamentDirectorFrame::UpdateTexts()
 
 void TournamentDirectorFrame::UpdateGUI()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        SetFont(font);
-        for (wxWindow* child : GetChildren()) {
-            if (child == callSheetGroup)
-                continue;
-            child->SetFont(font);
-            for (wxWindow* inner : child->GetChildren())
-                if (inner != callSheet)
-                    inner->SetFont(font);
-        }
-        timerLabel->SetFont(fonts->GetSizedFont(2, 400));
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    SetFont(font);
+    for (wxWindow* child : GetChildren()) {
+        if (child == callSheetGroup)
+            continue;
+        child->SetFont(font);
+        for (wxWindow* inner : child->GetChildren())
+            if (inner != callSheet)
+                inner->SetFont(font);
     }
+    timerLabel->SetFont(TheFonts().GetSizedFont(2, 400));
     Refresh();
     Layout();
 }
@@ -437,7 +436,7 @@ void TournamentDirectorFrame::SkipBoard()
     TournamentHost& host = controller->GetHost();
     if (!host.HasTable())
         return;
-    const wxString text = language ? language->Tr("DLG_NEW_BOARD", host.GetTableLabel()) : wxString("DLG_NEW_BOARD");
+    const wxString text = TheLanguage().Tr("DLG_NEW_BOARD", host.GetTableLabel());
     if (host.ShowMessageBox(text, Tr("DLG_NEW_BOARD_TITLE"), this, wxYES | wxNO, wxYES) != wxYES)
         return;
     if (ServerCommand* command = host.GetServerCommand())
@@ -491,8 +490,7 @@ void TournamentDirectorFrame::SetBreak(const wxString& text)
 
 void TournamentDirectorFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveSizeAndPosition(this, GetName());
+    TheConfig().SaveSizeAndPosition(this, GetName());
     if (!event.CanVeto()) {
         if (controller)
             controller->GetHost().FloatOnParent(this, false);
@@ -506,7 +504,7 @@ void TournamentDirectorFrame::OnClose(wxCloseEvent& event)
 
 void TournamentDirectorFrame::OnGeometry(wxEvent& event)
 {
-    if (config && IsShown())
-        config->SaveSizeAndPosition(this, GetName());
+    if (IsShown())
+        TheConfig().SaveSizeAndPosition(this, GetName());
     event.Skip();
 }

@@ -13,6 +13,8 @@
 // reads the rest from the current tournament when asked. Closing it saves
 // its geometry and hides it; only a close that cannot be refused destroys
 // it.
+#include "app/dip.h"
+
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -74,7 +76,7 @@ public:
     static constexpr int PAUSE_VERSION = 60558;
 
     TournamentDirectorFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(-1, 640),
+                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(-1, 640),
                             long style = wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX |
                                          wxRESIZE_BORDER);
     ~TournamentDirectorFrame() override;

@@ -3,6 +3,7 @@
 #include "app/bitmaps.h"
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -61,12 +62,12 @@ std::string StartText(const Tournament& t)
                           static_cast<wxDateTime::wxDateTime_t>(s.second));
     if (!when.IsValid())
         return std::string();
-    const wxString dateFormat = config ? config->dateFormat : wxString("%a %d-%m-%Y");
-    const wxString timeFormat = config ? config->timeFormat : wxString("%H:%M");
+    const wxString dateFormat = TheConfig().dateFormat;
+    const wxString timeFormat = TheConfig().timeFormat;
     std::string date = when.Format(dateFormat).utf8_string();
     if (language)
         date = language->TranslateWeekdays(date);
-    return date + " " + (language ? language->Get("STR_AT_TIME") : std::string("STR_AT_TIME")) + " " +
+    return date + " " + TheLanguage().Get("STR_AT_TIME") + " " +
            when.Format(timeFormat).utf8_string();
 }
 
@@ -102,8 +103,8 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     }
     UpdateFonts();
     UpdateCaptions();
-    SetSize(wxSize(600, 575));
-    SetMinSize(wxSize(600, 575));
+    SetSize(DipSize(600, 575));
+    SetMinSize(DipSize(600, 575));
     SetAcceleratorTable(wxAcceleratorTable());
 }
 
@@ -173,7 +174,7 @@ void TournamentInfoFrame::CreateControls()
     auto* participantsSizer = new wxStaticBoxSizer(participantsGroup, wxVERTICAL);
     top->Add(participantsSizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
     participantList = new ParticipantListCtrl();
-    participantList->Create(participantsGroup, ID_PARTICIPANT_LIST, wxDefaultPosition, wxSize(100, 100),
+    participantList->Create(participantsGroup, ID_PARTICIPANT_LIST, wxDefaultPosition, DipSize(100, 100),
                             wxLC_REPORT, wxDefaultValidator, "listCtrl");
     participantsSizer->Add(participantList, 1, wxEXPAND | wxALL, 5);
     refresh = new wxButton(participantsGroup, ID_REFRESH, "Refresh");
@@ -207,8 +208,8 @@ void TournamentInfoFrame::CreateControls()
     registrationSizer->Add(new wxStaticLine(registrationGroup), 0, wxEXPAND | wxALL, 5);
     auto* partnerGrid = new wxFlexGridSizer(3, 4, 8);
     registrationSizer->Add(partnerGrid, 0, wxLEFT | wxRIGHT, 5);
-    partnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Partner", wxDefaultPosition, wxSize(180, -1));
-    partner = new wxTextCtrl(registrationGroup, ID_PARTNER, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    partnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Partner", wxDefaultPosition, DipSize(180, -1));
+    partner = new wxTextCtrl(registrationGroup, ID_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     partner->SetMaxLength(NAME_LENGTH);
     payForAll = new wxCheckBox(registrationGroup, ID_PAY_FOR_ALL, "Pay");
     partnerGrid->Add(partnerLabel, 0, wxALIGN_CENTER_VERTICAL);
@@ -216,11 +217,11 @@ void TournamentInfoFrame::CreateControls()
     partnerGrid->Add(payForAll, 0, wxALIGN_CENTER_VERTICAL);
     auto* teamGrid = new wxFlexGridSizer(2, 4, 8);
     registrationSizer->Add(teamGrid, 0, wxALL, 5);
-    closedPlayerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 3", wxDefaultPosition, wxSize(180, -1));
-    closedPlayer = new wxTextCtrl(registrationGroup, ID_CLOSED_PLAYER, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    closedPlayerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 3", wxDefaultPosition, DipSize(180, -1));
+    closedPlayer = new wxTextCtrl(registrationGroup, ID_CLOSED_PLAYER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     closedPlayer->SetMaxLength(NAME_LENGTH);
-    closedPartnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 4", wxDefaultPosition, wxSize(180, -1));
-    closedPartner = new wxTextCtrl(registrationGroup, ID_CLOSED_PARTNER, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    closedPartnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 4", wxDefaultPosition, DipSize(180, -1));
+    closedPartner = new wxTextCtrl(registrationGroup, ID_CLOSED_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     closedPartner->SetMaxLength(NAME_LENGTH);
     // A name field shows a whole name of the longest kind in the font in use.
     for (wxTextCtrl* field : {partner, closedPlayer, closedPartner}) {
@@ -300,10 +301,8 @@ void TournamentInfoFrame::SetTournament(std::shared_ptr<Tournament> shown)
 
 void TournamentInfoFrame::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(400);
-        SetFontEverywhere(this, font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    SetFontEverywhere(this, font);
     Layout();
     UpdateView();
 }
@@ -362,7 +361,7 @@ void TournamentInfoFrame::UpdateView()
 
     tournamentGroup->SetLabel(W(GroupCaption(*language, t)));
     levelValue->SetLabel(W(LevelText(t)));
-    const int maxLevel = config ? config->GetMaxLevel(t.scoring) : 0;
+    const int maxLevel = TheSession().GetMaxLevel(t.scoring);
     setupValue->SetLabel(W(SetupText(*language, t, maxLevel)));
     directorValue->SetLabel(W(t.directors));
     boardsValue->SetLabel(W(BoardsText(*language, t)));

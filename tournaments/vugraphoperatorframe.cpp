@@ -17,6 +17,7 @@
 
 #include "app/config.h"
 #include "app/core.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -87,8 +88,7 @@ VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, cons
         if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
             SetIcons(top->GetIcons());
     SetName("VugraphOperatorFrame");
-    if (config)
-        config->LoadSizeAndPosition(this, GetName());
+    TheConfig().LoadSizeAndPosition(this, GetName());
     SetTeamNames(wxString(), wxString());
     teamText_.clear();
     SetTitle("Vugraph ");
@@ -192,7 +192,7 @@ void VugraphOperatorFrame::CreateControls()
 
     auto* row3 = new wxBoxSizer(wxHORIZONTAL);
     row3->Add(new wxStaticText(room, wxID_ANY, "Score (N/S):"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    score_ = new wxTextCtrl(room, ID_SCORE, wxEmptyString, wxDefaultPosition, wxSize(100, -1));
+    score_ = new wxTextCtrl(room, ID_SCORE, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
     row3->Add(score_, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     auto* calculate = new wxButton(room, ID_CALCULATE, "&Calculate");
     row3->Add(calculate, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -218,7 +218,7 @@ void VugraphOperatorFrame::CreateControls()
     auto* namesBox = new wxStaticBoxSizer(wxVERTICAL, pane, "Player names");
     wxWindow* nb = namesBox->GetStaticBox();
     for (int chair = 0; chair < 4; ++chair) {
-        names_[chair] = new wxComboBox(nb, NAME_IDS[chair], wxEmptyString, wxDefaultPosition, wxSize(110, -1), 0,
+        names_[chair] = new wxComboBox(nb, NAME_IDS[chair], wxEmptyString, wxDefaultPosition, DipSize(110, -1), 0,
                                        nullptr, wxCB_DROPDOWN);
         names_[chair]->Bind(wxEVT_CHAR, &VugraphOperatorFrame::OnNameChar, this);
         SelectAllOnFocus(names_[chair], names_[chair]);
@@ -240,7 +240,7 @@ void VugraphOperatorFrame::CreateControls()
     auto* matchBox = new wxStaticBoxSizer(wxHORIZONTAL, pane, "Match control");
     wxWindow* mb = matchBox->GetStaticBox();
     matchBox->Add(new wxStaticText(mb, wxID_ANY, "Start time:"), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    startTime_ = new wxTextCtrl(mb, ID_START_TIME, "00:00", wxDefaultPosition, wxSize(50, -1));
+    startTime_ = new wxTextCtrl(mb, ID_START_TIME, "00:00", wxDefaultPosition, DipSize(50, -1));
     // GTK entries carry wide inner padding: keep "00:00" readable.
     startTime_->SetMinSize(wxSize(std::max(50, startTime_->GetTextExtent("00:00").GetWidth() + 24), -1));
     startTime_->SetMaxLength(5);
@@ -404,16 +404,14 @@ void VugraphOperatorFrame::LoadResult()
 void VugraphOperatorFrame::UpdateGUI()
 {
     Err::Guard("VugraphOperatorFrame::UpdateGUI()", [&] {
-        if (fonts) {
-            const wxFont font = fonts->GetDefaultFont(400);
-            SetFont(font);
-            std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
-                window->SetFont(font);
-                for (wxWindow* child : window->GetChildren())
-                    apply(child);
-            };
-            apply(this);
-        }
+        const wxFont font = TheFonts().GetDefaultFont(400);
+        SetFont(font);
+        std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+            window->SetFont(font);
+            for (wxWindow* child : window->GetChildren())
+                apply(child);
+        };
+        apply(this);
         Refresh();
         Layout();
         Fit();
@@ -604,7 +602,7 @@ void VugraphOperatorFrame::OnClose(wxCloseEvent& event)
 
 void VugraphOperatorFrame::OnMove(wxMoveEvent& event)
 {
-    if (config && IsShown())
-        config->SaveSizeAndPosition(this, GetName());
+    if (IsShown())
+        TheConfig().SaveSizeAndPosition(this, GetName());
     event.Skip();
 }

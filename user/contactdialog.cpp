@@ -184,7 +184,7 @@ int ContactDialog::SelectedCode(int fallback) const
 
 int ContactDialog::CodeLimit()
 {
-    return config ? config->contactLimit : 5;
+    return TheSession().contactLimit;
 }
 
 void ContactDialog::OnCodeSelected(wxCommandEvent& event)

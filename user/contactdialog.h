@@ -8,6 +8,7 @@
 // code (101) than the server allows (the choice goes back to the contact's
 // code with a message), and each sound notice is tied to the message notice
 // of the same event (a sound without its message is impossible).
+#include "app/dip.h"
 #include "model/contact.h"
 
 #include <wx/dialog.h>
@@ -36,10 +37,10 @@ public:
 
     ContactDialog();
     ContactDialog(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = "ContactDialog",
-                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                   long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     bool Create(wxWindow* parent, wxWindowID id = ID_DIALOG, const wxString& caption = "ContactDialog",
-                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxSize(400, 300),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
 
     void UpdateTexts();

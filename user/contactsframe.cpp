@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -86,9 +87,9 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
         SetIcons(owner->GetIcons());
     SetName("ContactsFrame");
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
-    if (!config || !config->LoadSizeAndPosition(this))
+    if (!TheConfig().LoadSizeAndPosition(this))
         SetSize(FirstSize());
-    const bool onTop = config && config->contactsOnTop;
+    const bool onTop = TheConfig().contactsOnTop;
     if (host)
         host->FloatOnParent(this, onTop);
     topBox->SetValue(onTop);
@@ -129,10 +130,10 @@ void ContactsFrame::CreateControls()
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     // GTK pads buttons more than their width leaves room for: only the
     // exact-fit style shows a caption on a 30-pixel button.
-    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
-    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
-    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, wxSize(30, -1), wxBU_EXACTFIT);
-    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, wxSize(35, -1), wxBU_EXACTFIT);
+    addButton = new wxButton(panel, ID_ADD, "+", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
+    editButton = new wxButton(panel, ID_EDIT, "...", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
+    removeButton = new wxButton(panel, ID_REMOVE, "-", wxDefaultPosition, DipSize(30, -1), wxBU_EXACTFIT);
+    closeButton = new wxButton(panel, ID_CLOSE, "&Close", wxDefaultPosition, DipSize(35, -1), wxBU_EXACTFIT);
     closeButton->Hide();
     topBox = new wxCheckBox(panel, ID_TOP, "Top");
     buttonRow->Add(addButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
@@ -143,7 +144,7 @@ void ContactsFrame::CreateControls()
     buttonRow->Add(topBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     main->Add(buttonRow, 0, wxEXPAND);
 
-    list = new ContactListCtrl(panel, ID_LIST, wxDefaultPosition, wxSize(-1, 60), wxLC_REPORT, "listCtrl");
+    list = new ContactListCtrl(panel, ID_LIST, wxDefaultPosition, DipSize(-1, 60), wxLC_REPORT, "listCtrl");
     main->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, LIST_BORDER);
 
     main->Add(new wxStaticLine(panel, ID_LINE), 0, wxEXPAND | wxTOP | wxBOTTOM, 3);
@@ -345,7 +346,7 @@ void ContactsFrame::SetLocation(const Contact& contact)
             ShowLocation(Tr("STR_LOBBY"), ROLE_LOCATION);
             break;
         default:
-            if (config && config->activityType == ACTIVITY_TOURNAMENT)
+            if (TheSession().activityType == ACTIVITY_TOURNAMENT)
                 ShowLocation(Tr("STR_TABLE") + " " + controlsvc::TableLabel(W(contact.location.label)), ROLE_LOCATION);
             else
                 ShowLocation(W(contact.location.label), ROLE_LOCATION);
@@ -395,7 +396,7 @@ void ContactsFrame::AddContactByName(const wxString& name, bool userKnown, wxWin
 
 void ContactsFrame::EditContact(const Contact& contact, wxWindow* parent)
 {
-    ContactDialog dialog(parent, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition, wxSize(400, 300),
+    ContactDialog dialog(parent, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition, DipSize(400, 300),
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     dialog.SetContact(contact, list);
     if (dialog.ShowModal() != wxOK)
@@ -478,8 +479,8 @@ void ContactsFrame::SendPrivateLine()
 void ContactsFrame::OnMove(wxMoveEvent& event)
 {
     Err::Guard("ContactsFrame::OnMove( wxMoveEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -487,8 +488,8 @@ void ContactsFrame::OnMove(wxMoveEvent& event)
 void ContactsFrame::OnSize(wxSizeEvent& event)
 {
     Err::Guard("ContactsFrame::OnSize( wxSizeEvent& event )", [&] {
-        if (config && IsShown())
-            config->SaveWindowSizeAndPosition(this);
+        if (IsShown())
+            TheConfig().SaveWindowSizeAndPosition(this);
     });
     event.Skip();
 }
@@ -496,8 +497,7 @@ void ContactsFrame::OnSize(wxSizeEvent& event)
 void ContactsFrame::OnCloseWindow(wxCloseEvent& event)
 {
     Err::Guard("ContactsFrame::OnCloseWindow( wxCloseEvent& )", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
+        TheConfig().SaveWindowSizeAndPosition(this);
         if (event.CanVeto()) {
             // The window lives on with its list; while the main window is
             // minimised it stays in view.
@@ -528,8 +528,7 @@ void ContactsFrame::OnCloseCommand(wxCommandEvent&)
 void ContactsFrame::OnTopClick(wxCommandEvent& event)
 {
     const bool on = event.IsChecked();
-    if (config)
-        config->contactsOnTop = on;
+    TheConfig().contactsOnTop = on;
     if (host)
         host->FloatOnParent(this, on);
 }
@@ -544,7 +543,7 @@ void ContactsFrame::OnContactActivated(wxListEvent&)
     const Contact* selected = list->GetSelectedContact();
     if (!selected || !host)
         return;
-    if (config && config->openChatFromContacts)
+    if (TheConfig().openChatFromContacts)
         host->OpenPrivateChat(W(selected->name));
     else
         host->ShowIdentity(W(selected->name));

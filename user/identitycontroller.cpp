@@ -1,5 +1,6 @@
 #include "user/identitycontroller.h"
 
+#include "app/dip.h"
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/messagedialog.h"
@@ -39,7 +40,7 @@ IdentityFrame* IdentityController::ShowIdentity(const std::string& userName)
     IdentityFrame* frame = GetFrame(userName);
     if (!frame) {
         frame = new IdentityFrame(host->GetMainWindow(), userName, *host, this, ID_FRAME, "IdentityFrame",
-                                  wxDefaultPosition, wxSize(640, 470),
+                                  wxDefaultPosition, DipSize(640, 470),
                                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
                                       wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
         frame->Bind(wxEVT_DESTROY, &IdentityController::OnDestroyIdentityFrame, this);

@@ -2,6 +2,7 @@
 
 #include "app/config.h"
 #include "app/colours.h"
+#include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -62,14 +63,13 @@ IdentityFrame::IdentityFrame(wxWindow* parent, const std::string& name, Identity
     identityTimer.SetOwner(this, ID_IDENTITY_TIMER);
     cardTimer.SetOwner(this, ID_CARD_TIMER);
     SetCaptions();
-    SetMinSize(FromDIP(wxSize(425, 400)));
-    SetSize(FromDIP(wxSize(780, 500)));
+    SetMinSize(DipSize(425, 400));
+    SetSize(DipSize(780, 500));
     UpdateFonts();
     Init();
     // Geometry is kept per player.
     SetName(FrameName(userName));
-    if (config)
-        config->LoadSizeAndPosition(this);
+    TheConfig().LoadSizeAndPosition(this);
     Layout();
     // The pages have their size only once the toolkit places the notebook:
     // until then their scrolled children would be placed at a size below
@@ -96,8 +96,7 @@ void IdentityFrame::Detach()
 
 void IdentityFrame::CreateControls()
 {
-    if (fonts)
-        SetFont(fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL));
+    SetFont(TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL));
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(frameSizer);
     mainPanel = new wxPanel(this, ID_MAIN_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
@@ -332,20 +331,18 @@ void IdentityFrame::UpdateCharacterCount()
 
 void IdentityFrame::UpdateFonts()
 {
-    if (fonts) {
-        const wxFont font = fonts->GetDefaultFont(wxFONTWEIGHT_NORMAL);
-        SetFont(font);
-        for (wxWindow* window : {static_cast<wxWindow*>(mainPanel), static_cast<wxWindow*>(notebook),
-                                 static_cast<wxWindow*>(cardPage), static_cast<wxWindow*>(notInPlayLabel),
-                                 static_cast<wxWindow*>(cardView), static_cast<wxWindow*>(identityPage),
-                                 static_cast<wxWindow*>(fullNameLabel), static_cast<wxWindow*>(fullNameBox),
-                                 static_cast<wxWindow*>(nameHiddenBox), static_cast<wxWindow*>(informationLabel),
-                                 static_cast<wxWindow*>(legendLabel), static_cast<wxWindow*>(informationBox),
-                                 static_cast<wxWindow*>(counterLabel), static_cast<wxWindow*>(useAsOwnButton),
-                                 static_cast<wxWindow*>(addContactButton), static_cast<wxWindow*>(showCardsButton),
-                                 static_cast<wxWindow*>(editButton), static_cast<wxWindow*>(okButton)})
-            window->SetFont(font);
-    }
+    const wxFont font = TheFonts().GetDefaultFont(wxFONTWEIGHT_NORMAL);
+    SetFont(font);
+    for (wxWindow* window : {static_cast<wxWindow*>(mainPanel), static_cast<wxWindow*>(notebook),
+                             static_cast<wxWindow*>(cardPage), static_cast<wxWindow*>(notInPlayLabel),
+                             static_cast<wxWindow*>(cardView), static_cast<wxWindow*>(identityPage),
+                             static_cast<wxWindow*>(fullNameLabel), static_cast<wxWindow*>(fullNameBox),
+                             static_cast<wxWindow*>(nameHiddenBox), static_cast<wxWindow*>(informationLabel),
+                             static_cast<wxWindow*>(legendLabel), static_cast<wxWindow*>(informationBox),
+                             static_cast<wxWindow*>(counterLabel), static_cast<wxWindow*>(useAsOwnButton),
+                             static_cast<wxWindow*>(addContactButton), static_cast<wxWindow*>(showCardsButton),
+                             static_cast<wxWindow*>(editButton), static_cast<wxWindow*>(okButton)})
+        window->SetFont(font);
     informationBox->ResetStyle();
     Refresh();
     Layout();
@@ -437,8 +434,7 @@ void IdentityFrame::OnConventionCardsChanged(ConventionCardDefaults* cards)
 
 void IdentityFrame::OnClose(wxCloseEvent& event)
 {
-    if (config)
-        config->SaveWindowSizeAndPosition(this);
+    TheConfig().SaveWindowSizeAndPosition(this);
     if (!event.CanVeto()) {
         Destroy();
         return;

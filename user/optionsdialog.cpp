@@ -1,6 +1,7 @@
 #include "user/optionsdialog.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
@@ -120,7 +121,7 @@ void OptionsDialog::CreateControls()
         row->Add(picker, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);
         for (int i = 0; i < 3; ++i) {
             buttons[i] = new wxButton(parent, ids[i], wxString::Format("%d", i + 1), wxDefaultPosition,
-                                      wxSize(28, -1), wxBU_EXACTFIT);
+                                      DipSize(28, -1), wxBU_EXACTFIT);
             row->Add(buttons[i], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 3);
         }
         return row;
@@ -169,7 +170,7 @@ void OptionsDialog::CreateControls()
         trumps->Add(trumpsNoneButton, 0);
         grid->Add(trumps);
         grid->Add(label(cardsPage, "Card spacing:", "FDIALOGOPTIONS_CARD_SPACING"), 0, wxALIGN_CENTER_VERTICAL);
-        cardSpacingSlider = new wxSlider(cardsPage, ID_CARD_SPACING, 15, 13, 30, wxDefaultPosition, wxSize(150, -1),
+        cardSpacingSlider = new wxSlider(cardsPage, ID_CARD_SPACING, 15, 13, 30, wxDefaultPosition, DipSize(150, -1),
                                          wxSL_HORIZONTAL);
         grid->Add(cardSpacingSlider, 0, wxEXPAND);
         grid->Add(label(cardsPage, "Show:", "FDIALOGOPTIONS_SHOW"), 0, wxALIGN_CENTER_VERTICAL);
@@ -378,9 +379,7 @@ void OptionsDialog::LoadCaptions()
 
 void OptionsDialog::LoadValues()
 {
-    if (!config)
-        return;
-    const CConfig& c = *config;
+    const CConfig& c = TheConfig();
     SelectByValue(languageChoice, c.languageToSave);
     SelectByValue(cardLanguageChoice, c.cardLanguage);
 
@@ -423,9 +422,7 @@ void OptionsDialog::LoadValues()
 
 void OptionsDialog::SaveValues()
 {
-    if (!config)
-        return;
-    CConfig& c = *config;
+    CConfig& c = TheConfig();
 
     // 1. What is in use now.
     const int languageInUse = c.languageInEffect;
@@ -504,15 +501,13 @@ void OptionsDialog::OnViewModeChanging(wxBookCtrlEvent& event)
 
 void OptionsDialog::OnPresetColour(wxCommandEvent& event)
 {
-    if (!config)
-        return;
     switch (event.GetId()) {
-    case ID_CARDS_PRESET_1: cardsColourPicker->SetColour(config->presetColours[0]); break;
-    case ID_CARDS_PRESET_2: cardsColourPicker->SetColour(config->presetColours[1]); break;
-    case ID_CARDS_PRESET_3: cardsColourPicker->SetColour(config->presetColours[2]); break;
-    case ID_DIAGRAM_PRESET_1: diagramColourPicker->SetColour(config->presetColours[0]); break;
-    case ID_DIAGRAM_PRESET_2: diagramColourPicker->SetColour(config->presetColours[1]); break;
-    case ID_DIAGRAM_PRESET_3: diagramColourPicker->SetColour(config->presetColours[2]); break;
+    case ID_CARDS_PRESET_1: cardsColourPicker->SetColour(TheConfig().presetColours[0]); break;
+    case ID_CARDS_PRESET_2: cardsColourPicker->SetColour(TheConfig().presetColours[1]); break;
+    case ID_CARDS_PRESET_3: cardsColourPicker->SetColour(TheConfig().presetColours[2]); break;
+    case ID_DIAGRAM_PRESET_1: diagramColourPicker->SetColour(TheConfig().presetColours[0]); break;
+    case ID_DIAGRAM_PRESET_2: diagramColourPicker->SetColour(TheConfig().presetColours[1]); break;
+    case ID_DIAGRAM_PRESET_3: diagramColourPicker->SetColour(TheConfig().presetColours[2]); break;
     default: break;
     }
 }
@@ -529,8 +524,7 @@ void OptionsDialog::OnRestoreWindows(wxCommandEvent&)
         if (MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_CLEAR_FRAME_SETTINGS_WARNING"), "Tolvenmark", this,
                                 wxOK | wxCANCEL, wxOK) != wxOK)
             return;
-        if (config)
-            config->ClearScreenSettings();
+        TheConfig().ClearScreenSettings();
         MessageDialog::Show(controlsvc::Text("FDIALOGOPTIONS_RESTART"), "Tolvenmark", this, wxOK);
     });
 }

@@ -14,6 +14,8 @@
 // The pure rules (what the controls show for a settings value, and what a
 // settings value becomes) stay with the controls; the ids below let tests
 // reach each control.
+#include "app/dip.h"
+
 #include <wx/dialog.h>
 
 #include <string>
@@ -83,7 +85,7 @@ public:
     // For the class registry only.
     OptionsDialog();
     OptionsDialog(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& pos = wxDefaultPosition,
-                  const wxSize& size = wxSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE);
+                  const wxSize& size = DipSize(400, 300), long style = wxDEFAULT_DIALOG_STYLE);
     ~OptionsDialog() override;
 
     void CreateControls();

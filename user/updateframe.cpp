@@ -1,6 +1,7 @@
 #include "user/updateframe.h"
 
 #include "app/config.h"
+#include "app/dip.h"
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -139,16 +140,16 @@ void UpdateFrame::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     // The parent's icon replaces it when there is one (see Create).
     icon = new wxStaticBitmap(panel, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX,
-                                                                         wxSize(32, 32)));
-    icon->SetMinSize(wxSize(32, 32));
+                                                                         DipSize(32, 32)));
+    icon->SetMinSize(DipSize(32, 32));
     row->Add(icon, 0, wxALL | wxALIGN_TOP, 10);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     message = new LabelCtrl(panel, ID_MESSAGE, "A new update will be installed...", wxDefaultPosition,
-                            wxSize(380, -1), LabelCtrl::WRAP);
+                            DipSize(380, -1), LabelCtrl::WRAP);
     column->Add(message, 0, wxEXPAND | wxTOP | wxRIGHT, 10);
     column->AddSpacer(10);
-    gauge = new wxGauge(panel, ID_GAUGE, 100, wxDefaultPosition, wxSize(-1, 10), wxGA_HORIZONTAL | wxGA_SMOOTH);
+    gauge = new wxGauge(panel, ID_GAUGE, 100, wxDefaultPosition, DipSize(-1, 10), wxGA_HORIZONTAL | wxGA_SMOOTH);
     gauge->SetValue(0);
     column->Add(gauge, 0, wxEXPAND | wxRIGHT, 10);
     status = new wxStaticText(panel, ID_STATUS, wxEmptyString);
@@ -396,10 +397,8 @@ void UpdateFrame::RunInstaller()
         Destroy();
         return;
     }
-    if (config) {
-        config->Save();
-        config->SaveInstallInfo();
-    }
+    TheConfig().Save();
+    TheConfig().SaveInstallInfo();
     ::chmod(targetPath.c_str(), 0700);
     const std::vector<std::string> arguments = {"--silent", "--no-icons", "--dir=" + currentFolder.utf8_string(),
                                                 "--log"};

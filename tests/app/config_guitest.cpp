@@ -76,7 +76,7 @@ TEST(Settings, FirstStart)
     EXPECT_DOUBLE_EQ(store->maxPanelOffsetToHand, 0.5);
     EXPECT_EQ(store->ccBackgroundColour, wxColour(0, 128, 0));
     EXPECT_EQ(store->dgBackgroundColour, wxColour(185, 215, 236));
-    EXPECT_EQ(store->activityId, 0);
+    EXPECT_EQ(store->GetCurrentActivityId(), 0);
     EXPECT_EQ(store->GetMaxLevel(1), 12);
     // Without any club choice the public clubs are enabled, the test server not.
     ASSERT_EQ(store->enabledClubs.size(), 3u);
@@ -171,6 +171,7 @@ TEST(Settings, ExtremeNumbersAreBoundedWhenRead)
     store->SetMaxLevel(2, -3);
     EXPECT_EQ(store->GetMaxLevel(1), 0);
     EXPECT_EQ(store->GetMaxLevel(2), 0);
+    TheSession() = Session();
 }
 
 TEST(Settings, SurviveTwoStarts)

@@ -6,6 +6,7 @@
 #include "app/err.h"
 #include "app/language.h"
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
 #include "model/collection.h"
 #include "settingstesthome.h"
 
@@ -172,9 +173,9 @@ TEST_F(CoreTest, ActivityRecords)
     auto store = home.Open();
     config = store.get();
     app->activities = new Collection<ActivityProcess>();
-    config->activityId = 7;
-    config->activityType = 3;
-    config->activityName = "Evening pairs";
+    TheSession().activityId = 7;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
+    TheSession().activityName = "Evening pairs";
 
     auto current = app->GetActivityProcess();
     ASSERT_TRUE(current);

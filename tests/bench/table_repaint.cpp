@@ -216,8 +216,8 @@ void BM_Baseline_PlainPanel(benchmark::State& state)
 // The settings' scale factor for one benchmark.
 class ScaleFactor {
 public:
-    explicit ScaleFactor(float factor) : saved(config->scaleFactor) { config->scaleFactor = factor; }
-    ~ScaleFactor() { config->scaleFactor = saved; }
+    explicit ScaleFactor(float factor) : saved(TheSession().scaleFactor) { TheSession().scaleFactor = factor; }
+    ~ScaleFactor() { TheSession().scaleFactor = saved; }
 
 private:
     float saved;

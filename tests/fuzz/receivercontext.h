@@ -9,6 +9,7 @@
 
 #include "fuzzcheck.h"
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
 #include "model/boardstore.h"
 #include "model/collection.h"
 #include "model/conventioncarddefaults.h"
@@ -50,7 +51,7 @@ class FuzzModelHost : public ModelHost {
 public:
     explicit FuzzModelHost(FuzzCore& c) : core(c) {}
     FuzzCore& core;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     int GetActivityType() const override { return activityType; }
     const ClientUser* GetClientUser() const override { return &core.user; }
     BoardStore* GetCurrentBoardStore() const override { return core.GetActivityProcess()->GetBoards(); }
@@ -96,7 +97,7 @@ struct ReceiverContext {
         frame = FakeFrame();
         frame.tableController.table.host = "anna";
         settings = FakeSettings();
-        host.activityType = 0;
+        host.activityType = ACTIVITY_NONE;
     }
     ~ReceiverContext()
     {

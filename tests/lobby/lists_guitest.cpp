@@ -216,7 +216,7 @@ TEST_F(TableListTest, OwnTableInBracketsAndSelectedWhenNothingElseIs)
 {
     auto activity = AddActivity(20, ACTIVITY_COMPETITION, "Evening");
     FillSample(*activity->GetTables());
-    settings->activityId = 20;
+    TheSession().activityId = 20;
     lobby.ownTable = 5;
     list->SetActivity(activity);
     EXPECT_EQ(5, list->GetSelectedId());
@@ -294,7 +294,7 @@ protected:
 
 TEST_F(ActivityListTest, RowsGroupedByTypeCurrentInBracketsAndSelected)
 {
-    settings->activityId = 2;
+    TheSession().activityId = 2;
     int selections = 0;
     list->Bind(wxEVT_LIST_ITEM_SELECTED, [&](wxListEvent&) { ++selections; });
     list->Update();
@@ -309,7 +309,7 @@ TEST_F(ActivityListTest, RowsGroupedByTypeCurrentInBracketsAndSelected)
 
 TEST_F(ActivityListTest, RememberedSelectionSurvivesTheRebuild)
 {
-    settings->activityId = 2;
+    TheSession().activityId = 2;
     list->Update();
     list->SetItemState(2, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     list->RememberSelection();
@@ -320,7 +320,7 @@ TEST_F(ActivityListTest, RememberedSelectionSurvivesTheRebuild)
 
     // Nothing remembered and no current activity: nothing selected.
     list->ForgetSelection();
-    settings->activityId = 99;
+    TheSession().activityId = 99;
     list->Update();
     EXPECT_EQ(-1, list->GetSelectedId());
     EXPECT_EQ(nullptr, list->GetSelectedData());
@@ -473,7 +473,7 @@ TEST_F(UserListTest, PopupMenuEntriesForOwnTable)
     Add("me", Chair::SOUTH);
     Add("north", Chair::NORTH);
     Add("watcher", Chair::SPECTATOR);
-    settings->followPlayer = "north";
+    TheSession().followPlayer = "north";
     list->Update(map);
     auto ids = [&](long row) {
         std::vector<int> found;

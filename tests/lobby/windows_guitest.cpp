@@ -69,8 +69,8 @@ protected:
             t->total = 1;
         }
         AddActivity(30, ACTIVITY_TOURNAMENT, "Cup", 1);
-        settings->activityId = 20;
-        settings->activityType = ACTIVITY_COMPETITION;
+        TheSession().activityId = 20;
+        TheSession().activityType = ACTIVITY_COMPETITION;
         tables = new TablesFrame(frame, TablesFrame::ID_FRAME, "Tables");
         tables->Show();
         tables->UpdateActivities();
@@ -218,7 +218,7 @@ TEST_F(TablesFrameTest, ButtonsFollowStateAndActivityType)
     };
     for (const Case& c : cases) {
         lobby.user.state = c.state;
-        settings->activityType = c.type;
+        TheSession().activityType = c.type;
         tables->OnStateChanged(c.state);
         EXPECT_EQ(c.join, Button(TablesFrame::ID_JOIN)->IsEnabled()) << c.state << " " << c.type;
         EXPECT_EQ(c.serve, Button(TablesFrame::ID_SERVE)->IsEnabled()) << c.state << " " << c.type;
@@ -228,11 +228,11 @@ TEST_F(TablesFrameTest, ButtonsFollowStateAndActivityType)
     EXPECT_EQ(0, tables->GetActivityList()->GetItemCount());
     EXPECT_EQ(0, tables->GetTableList()->GetItemCount());
 
-    settings->activityType = ACTIVITY_TEAMS;
+    TheSession().activityType = ACTIVITY_TEAMS;
     lobby.calls.clear();
     Click(TablesFrame::ID_SERVE);
     EXPECT_EQ((std::vector<std::string>{"ShowNewTeamsMatch"}), lobby.calls);
-    settings->activityType = ACTIVITY_COMPETITION;
+    TheSession().activityType = ACTIVITY_COMPETITION;
     lobby.calls.clear();
     lobby.served = true;
     Click(TablesFrame::ID_SERVE);
@@ -288,7 +288,7 @@ TEST(TablesSearch, ReplyTextsByWhereThePlayerIs)
         Contact contact;
         contact.name = "ann";
         contact.present = c.present;
-        contact.activityType = 1;
+        contact.activityType = ACTIVITY_COMPETITION;
         contact.activityName = "Evening";
         contact.location.number = c.table;
         EXPECT_EQ(c.expected, TablesFrame::SearchReplyText(c.success, &contact).utf8_string()) << c.table;
@@ -326,7 +326,7 @@ protected:
 
 TEST_F(ServeDialogTest, DefaultLevelRangeAroundTheUsersLevel)
 {
-    settings->activityType = ACTIVITY_COMPETITION;
+    TheSession().activityType = ACTIVITY_COMPETITION;
     struct Case {
         int level;
         int lowest, highest;
@@ -346,7 +346,7 @@ TEST_F(ServeDialogTest, DefaultLevelRangeAroundTheUsersLevel)
 
 TEST_F(ServeDialogTest, RecreationalWidensTheRangeUntilTheUserTouchesALevel)
 {
-    settings->activityType = ACTIVITY_COMPETITION;
+    TheSession().activityType = ACTIVITY_COMPETITION;
     lobby.user.SetLevel(1, 5);
     lobby.user.SetLevel(2, 3);
     Open();
@@ -375,8 +375,8 @@ TEST_F(ServeDialogTest, RecreationalWidensTheRangeUntilTheUserTouchesALevel)
 
 TEST_F(ServeDialogTest, OkWritesTheRecordWithHiddenDefaults)
 {
-    settings->activityType = ACTIVITY_COMPETITION;
-    settings->videoFlag = false;
+    TheSession().activityType = ACTIVITY_COMPETITION;
+    TheSession().videoFlag = false;
     lobby.user.SetLevel(1, 5);
     Open();
     EXPECT_FALSE(Control<wxSpinCtrl>(ServeTableDialog::ID_BOARDS)->IsShown());
@@ -414,8 +414,8 @@ TEST_F(ServeDialogTest, OkWritesTheRecordWithHiddenDefaults)
 
 TEST_F(ServeDialogTest, TeamsShowBoardsAndVideoFollowsTheServer)
 {
-    settings->activityType = ACTIVITY_TEAMS;
-    settings->videoFlag = true;
+    TheSession().activityType = ACTIVITY_TEAMS;
+    TheSession().videoFlag = true;
     Open();
     EXPECT_TRUE(Control<wxSpinCtrl>(ServeTableDialog::ID_BOARDS)->IsShown());
     EXPECT_TRUE(Control<wxCheckBox>(ServeTableDialog::ID_TWO_HALVES)->IsShown());
@@ -460,7 +460,7 @@ TEST_F(LobbyPanelTest, FrontPanelByActivityType)
         EXPECT_EQ(c.teams, front->GetTeamsButton()->IsShown()) << c.type;
     }
     lobby.calls.clear();
-    settings->activityId = 7;
+    TheSession().activityId = 7;
     for (ButtonPanel* button : {front->GetInfoButton(), front->GetTablesButton(), front->GetTeamsButton()}) {
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);

@@ -811,3 +811,48 @@ TEST_F(ClientFrameTest, PanesAtTheirPlacesWithAWholeInputLine)
 }
 
 }  // namespace
+
+namespace {
+
+// The table replaces the lobby at the sash the lobby had (the default table
+// height on a first start): where the table's hands need more, the sash moves
+// down so that the user's own cards are not hidden under the chat, as far as
+// the communication area's minimum allows.
+TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby)
+{
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return ClientFrame::IsShownOnDesktop(frame); }, 5s));
+    PumpEvents();
+    frame->SettleOnDesktop();
+    PumpEvents(20);
+
+    // The start is over: from here the sash is the user's.
+    Tick();
+    Tick();
+    // The sash as low as the lobby lets it go (the lobby's minimum height is
+    // that of the smallest table, below what the hands of this one need).
+    wxSplitterWindow* main = frame->Parts().mainSplitter;
+    main->SetSashPosition(frame->Parts().lobbyPanel->GetMinSize().GetHeight());
+    PumpEvents(5);
+    const int lobbySash = main->GetSashPosition();
+    frame->ShowTable(true);
+    PumpEvents(20);
+
+    TablePanel* table = frame->Parts().tableController->GetTablePanel();
+    ASSERT_EQ(table, main->GetWindow1());
+    const int room = main->GetClientSize().GetHeight() - main->GetSashSize() - main->GetMinimumPaneSize();
+    const int needed = std::min(table->GetMinSize().GetHeight(), room);
+    ASSERT_GT(table->GetMinSize().GetHeight(), lobbySash) << "the case needs a table taller than the lobby's sash";
+    EXPECT_GE(table->GetSize().GetHeight(), needed);
+    EXPECT_GE(main->GetSashPosition(), needed);
+    // The communication area keeps at least its minimum.
+    EXPECT_GE(main->GetClientSize().GetHeight() - main->GetSashPosition() - main->GetSashSize(),
+              main->GetMinimumPaneSize());
+
+    // Back in the lobby the sash stays where the user's table put it.
+    frame->ShowTable(false);
+    PumpEvents(5);
+    EXPECT_EQ(frame->Parts().lobbyPanel, main->GetWindow1());
+}
+
+}  // namespace

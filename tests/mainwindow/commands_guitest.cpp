@@ -372,7 +372,7 @@ TEST_F(Commands, ServeByActivity)
 {
     AtTable(2, -1);
     // A competition serves a table through the serve dialog.
-    config->activityType = ACTIVITY_COMPETITION;
+    TheSession().activityType = ACTIVITY_COMPETITION;
     {
         ModalScript script;
         core.user.SetLevel(2, 9);
@@ -401,7 +401,7 @@ TEST_F(Commands, ServeByActivity)
     match->id = 21;
     match->away.tableNumber = 12;
     teams->SetTeams(match);
-    config->activityType = ACTIVITY_TEAMS;
+    TheSession().activityType = ACTIVITY_TEAMS;
     Click(MENU_SERVE);
     ASSERT_NE(nullptr, teams->GetFrame(0));
     EXPECT_TRUE(teams->GetFrame(0)->IsShown());
@@ -411,7 +411,7 @@ TEST_F(Commands, ServeByActivity)
     ASSERT_NE(nullptr, teams->GetFrame(21));
     EXPECT_EQ(12, teams->GetFrame(21)->GetTeams().away.tableNumber);
     teams->GetFrame(21)->Hide();
-    config->activityType = ACTIVITY_TOURNAMENT;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     Click(MENU_SERVE);
     EXPECT_FALSE(teams->GetFrame(21)->IsShown());
     EXPECT_TRUE(Sent().empty());
@@ -421,7 +421,7 @@ TEST_F(Commands, GuestsAreExplainedTheirMissingRightsAndSendNothing)
 {
     AtTable(2, -1);
     Guest();
-    config->activityType = ACTIVITY_COMPETITION;
+    TheSession().activityType = ACTIVITY_COMPETITION;
     std::vector<std::string> captions(3);
     {
         ModalScript script;
@@ -601,7 +601,7 @@ TEST_F(Commands, JoinATableByNumberOrThroughItsLink)
 TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
 {
     AtTable(2, -1);
-    config->activityId = 3;
+    TheSession().activityId = 3;
     EXPECT_TRUE(frame->JoinActivity(8, 17));
     EXPECT_EQ((Frames{"2004|8"}), Sent());
     sender->Clear();
@@ -611,7 +611,7 @@ TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(17, frame->GetPendingTable());
 
-    config->activityId = 8;
+    TheSession().activityId = 8;
     frame->ActivityChangeEnd();
     EXPECT_EQ((Frames{"66|17|0"}), Sent());
     EXPECT_EQ(-1, frame->GetPendingTable());
@@ -620,7 +620,7 @@ TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
     // A pending lobby is never replayed.
     sender->Clear();
     EXPECT_TRUE(frame->JoinActivity(9, 1));
-    config->activityId = 9;
+    TheSession().activityId = 9;
     frame->ActivityChangeEnd();
     EXPECT_EQ((Frames{"2004|9"}), Sent());
 }
@@ -630,7 +630,7 @@ TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
 TEST_F(Commands, PlayedBoardLookUp)
 {
     AtTable(2, -1);
-    config->activityType = ACTIVITY_COMPETITION;
+    TheSession().activityType = ACTIVITY_COMPETITION;
     {
         ModalScript script;
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
@@ -642,8 +642,8 @@ TEST_F(Commands, PlayedBoardLookUp)
         Click(MENU_PLAYED_BOARD);
     }
     EXPECT_EQ(23, frame->GetRequestedPlayedBoard());
-    EXPECT_EQ(2, config->playedGameScoring);
-    config->activityType = ACTIVITY_TOURNAMENT;
+    EXPECT_EQ(2, TheSession().playedGameScoring);
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     {
         ModalScript script;
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
@@ -688,7 +688,7 @@ TEST_F(Commands, QuickPlayRegistration)
 TEST_F(Commands, IdentityAndTournamentInformation)
 {
     AtTable(2, -1);
-    config->activityId = 77;
+    TheSession().activityId = 77;
     Click(MENU_IDENTITY);
     Click(MENU_TOURNAMENT_INFO);
     IdentityFrame* identity = frame->Parts().identityController->GetFrame("alice");

@@ -198,7 +198,7 @@ TEST_F(FeatureLinks, TypingInTheUserListGoesToTheChat)
 
 TEST_F(FeatureLinks, CreateMatchOpensANewTeamsSetup)
 {
-    settings->activityType = ACTIVITY_TEAMS;
+    TheSession().activityType = ACTIVITY_TEAMS;
     TeamsController* teams = frame->Parts().teamsController;
     // The activity front panel of a teams activity.
     ActivityFrontPanel* front = frame->Parts().lobbyPanel->GetActivityPanel();
@@ -237,7 +237,7 @@ TEST_F(FeatureLinks, TheConsolesClosedTableBoxFollowsTheOperatorsTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.activityType << " " << c.open);
-        settings->activityType = c.activityType;
+        TheSession().activityType = c.activityType;
         closed->SetValue(c.closedBefore);
         frame->Parts().tableController->GetTable().open = c.open;
         frame->TableParameters();

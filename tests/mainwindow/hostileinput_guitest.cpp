@@ -23,7 +23,7 @@ protected:
         ClientFrameTest::SetUp();
         core.user.userName = "alice";
         core.user.state = STATE_LOBBY;  // messages pass once logged on
-        settings->activityId = 20;
+        TheSession().activityId = 20;
     }
     void Receive(const std::string& notation)
     {

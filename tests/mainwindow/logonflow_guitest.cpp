@@ -12,6 +12,7 @@
 #include "mainwindow/browserlink.h"
 #include "mainwindow/logindialog.h"
 #include "mainwindow/passworddialog.h"
+#include "model/activitytype.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
@@ -232,7 +233,7 @@ TEST_F(LogonFlow, AcceptedLogOnReportsThenAsksForTheCardLists)
         .Expect(CLI_CONVENTIONCARD_LIST, [&](const Frame& f) { cardLists.push_back(f); })
         .Do([&](ScriptedServer&) { done = true; })
         .Silent(3s);
-    config->followPlayer = "bert";
+    TheSession().followPlayer = "bert";
     LogOnTo(server);
     ASSERT_TRUE(PumpUntil([&] { return done.load(); }, 10s)) << testing::PrintToString(server.Failures());
 
@@ -253,7 +254,7 @@ TEST_F(LogonFlow, AcceptedLogOnReportsThenAsksForTheCardLists)
     EXPECT_FALSE(frame->IsLoggedOut());
     EXPECT_FALSE(frame->IsRecoveryMuted());
     EXPECT_EQ(Chair(Chair::NONE), core.user.chair);
-    EXPECT_TRUE(config->followPlayer.empty());
+    EXPECT_TRUE(TheSession().followPlayer.empty());
     ASSERT_EQ(1u, frame->Parts().userMap.count("Alice"));
     EXPECT_TRUE(frame->Parts().menu->IsConnected());
     EXPECT_TRUE(frame->Parts().communicationPanel->IsConnected());
@@ -470,7 +471,7 @@ TEST_F(LogonFlow, ResumedLogOnKeepsResultsOnlyForTheSameAccount)
 TEST_F(LogonFlow, TournamentLobbyHasItsOwnGreeting)
 {
     UseAccount({"127.0.0.1"}, RefusingPort());
-    settings->activityType = 3;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     frame->LoginSucces(0);
     EXPECT_NE(wxNOT_FOUND, Output().Find("You entered the tournament lobby.")) << Output();
 }
@@ -598,8 +599,8 @@ TEST_F(LogonFlow, ConfigurationFollowsTheActivityKind)
         activity.type = c.type;
         activity.name = "Spring";
         frame->Config(activity);
-        EXPECT_EQ(id, settings->activityId);
-        EXPECT_EQ(c.type, settings->activityType);
+        EXPECT_EQ(id, TheSession().activityId);
+        EXPECT_EQ(c.type, TheSession().activityType);
         EXPECT_EQ(id, frame->Parts().lobbyPanel->GetActivity().id);
         EXPECT_EQ(c.tournamentItem, frame->Parts().menu->IsEnabled(Menu::ID_TOURNAMENT));
         EXPECT_EQ(c.resultsItem, frame->Parts().menu->IsEnabled(Menu::ID_COMPETITION_RESULTS));

@@ -116,8 +116,8 @@ TEST_F(MenuBarTest, ItemsFollowStateRightsAndRoleLevel)
         core.user.roleLevel = c.roleLevel;
         core.user.actForOthersRight = c.actForOthers;
         core.user.directorRight = c.directorRight;
-        config->activityType = c.activity;
-        config->followPlayer.clear();
+        TheSession().activityType = c.activity;
+        TheSession().followPlayer.clear();
         TableController& table = *frame->Parts().tableController;
         static_cast<Table&>(table).Reset();
         c.table(table);
@@ -136,7 +136,7 @@ TEST_F(MenuBarTest, ItemsFollowStateRightsAndRoleLevel)
 TEST_F(MenuBarTest, CompetitionResultsFollowTheCurrentActivityRecord)
 {
     core.user.state = STATE_LOBBY;
-    config->activityId = 5;
+    TheSession().activityId = 5;
     core.activities.getOrCreate(5)->type = ACTIVITY_COMPETITION;
     frame->UpdateControls(true);
     EXPECT_TRUE(Item(MENU_COMPETITION_RESULTS)->IsEnabled());
@@ -273,7 +273,7 @@ TEST_F(DutchMenuBar, EveryLabelIsTranslatedInDutch)
     // The relabelled items and the free seats stay translated after updates.
     core.user.state = STATE_TABLE_PLAYING;
     core.user.chair = Chair(Chair::SPECTATOR);
-    config->activityType = ACTIVITY_TEAMS;
+    TheSession().activityType = ACTIVITY_TEAMS;
     frame->UpdateControls(true);
     ExpectTranslatedLabels(Bar());
     EXPECT_EQ(wxString::FromUTF8(language->Get("FMAIN_MENU_LOCATION_EMPTY")),

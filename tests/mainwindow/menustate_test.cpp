@@ -2,6 +2,7 @@
 // the table in, the items' enabled and checked states and labels out. Each
 // case lists only the items it is about.
 #include "mainwindow/menustate.h"
+#include "model/activitytype.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(MenuRules, ByPlaceRightsAndGame)
         {"teams lobby without a chair: create a match",
          [](MenuFacts& f) {
              f.state = 2;
-             f.activityType = 2;
+             f.activityType = ACTIVITY_TEAMS;
          },
          {{MENU_SERVE, true}},
          {},
@@ -69,7 +70,7 @@ TEST(MenuRules, ByPlaceRightsAndGame)
         {"teams host seated: the match set-up",
          [](MenuFacts& f) {
              f = AtTable(3, 0);
-             f.activityType = 2;
+             f.activityType = ACTIVITY_TEAMS;
          },
          {{MENU_SERVE, true}, {MENU_LEAVE_TABLE, true}},
          {},
@@ -239,34 +240,34 @@ TEST(MenuRules, ByPlaceRightsAndGame)
         {"tournament: tourney submenu; TD tools only for directors",
          [](MenuFacts& f) {
              f.state = 2;
-             f.activityType = 3;
+             f.activityType = ACTIVITY_TOURNAMENT;
          },
          {{MENU_TOURNEY, true}, {MENU_TD_TOOLS, false}, {MENU_VUGRAPH_TOOLS, false}}},
         {"tournament director right",
          [](MenuFacts& f) {
              f.state = 2;
-             f.activityType = 3;
+             f.activityType = ACTIVITY_TOURNAMENT;
              f.tournamentDirector = true;
          },
          {{MENU_TD_TOOLS, true}}},
         {"vugraph operator",
          [](MenuFacts& f) {
              f.state = 2;
-             f.activityType = 4;
+             f.activityType = ACTIVITY_VUGRAPH;
              f.actForOthers = true;
          },
          {{MENU_VUGRAPH_TOOLS, true}, {MENU_TD_TOOLS, false}, {MENU_TOURNEY, false}}},
         {"level-40 user at a vugraph",
          [](MenuFacts& f) {
              f.state = 2;
-             f.activityType = 4;
+             f.activityType = ACTIVITY_VUGRAPH;
              f.roleLevel = 40;
          },
          {{MENU_VUGRAPH_TOOLS, true}}},
         {"competition results only in a competition record",
          [](MenuFacts& f) {
              f.state = 2;
-             f.activityType = 1;
+             f.activityType = ACTIVITY_COMPETITION;
              f.currentActivityType = 1;
          },
          {{MENU_COMPETITION_RESULTS, true}}},

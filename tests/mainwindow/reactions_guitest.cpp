@@ -244,7 +244,7 @@ TEST_F(Reactions, TeamsMatchesOfAnEarlierActivityOrSessionAreForgotten)
         {"the user's log-out", [](ClientFrame& f) { f.LeaveClub(); }, false},
     };
     for (const Case& c : cases) {
-        config->activityId = 2;
+        TheSession().activityId = 2;
         TeamsController* teams = frame->Parts().teamsController;
         auto match = std::make_shared<Teams>();
         match->id = 4;
@@ -260,7 +260,7 @@ TEST_F(Reactions, TeamsMatchesOfAnEarlierActivityOrSessionAreForgotten)
 TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
 {
     core.user.state = STATE_LOBBY;
-    config->activityId = 2;
+    TheSession().activityId = 2;
     ActivityProcess activity;
     activity.id = 9;
     activity.type = ACTIVITY_TEAMS;
@@ -268,9 +268,9 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     frame->Parts().lobbyPanel->SetCountdown(30, "x");
     frame->Parts().tournamentController->showParticipantAdd(nullptr);
     frame->SetActivity(activity);
-    EXPECT_EQ(9, config->activityId);
-    EXPECT_EQ(ACTIVITY_TEAMS, config->activityType);
-    EXPECT_EQ("Teams evening", config->activityName);
+    EXPECT_EQ(9, TheSession().activityId);
+    EXPECT_EQ(ACTIVITY_TEAMS, TheSession().activityType);
+    EXPECT_EQ("Teams evening", TheSession().activityName);
     EXPECT_FALSE(frame->Parts().lobbyPanel->GetActivityPanel()->GetCountdownLabel()->IsShown());
     // The vugraph console was reset: loaded board 1 (0 before) and the closed
     // room checked.
@@ -370,7 +370,7 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
     Tournament tournament;
     tournament.id = 31;
     core.tournament = &tournament;
-    config->activityType = ACTIVITY_TOURNAMENT;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     struct Case {
         const char* what;
         int state;
@@ -685,7 +685,7 @@ TEST_F(Reactions, ActivityCountdowns)
         EXPECT_EQ(c.label, front->GetCaptionLabel()->GetLabel());
     }
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
-    config->activityType = ACTIVITY_TOURNAMENT;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     frame->SetActivityTimer(3, 45);
     EXPECT_EQ(45, frame->Parts().tournamentDirectorFrame->GetRoundSeconds());
 }

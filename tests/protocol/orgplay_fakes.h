@@ -6,14 +6,21 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
+#include "model/board.h"
+#include "model/boardstore.h"
+#include "model/carousel.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
+#include "model/competition.h"
 #include "model/conventioncarddefaults.h"
 #include "model/game.h"
+#include "model/matchresult.h"
 #include "model/modelhost.h"
 #include "model/participant.h"
 #include "model/table.h"
@@ -24,6 +31,7 @@
 #include "protocol/commandcodes.h"
 #include "protocol/conventioncardservices.h"
 #include "protocol/coreservices.h"
+#include "protocol/messagereader.h"
 #include "protocol/organisedplayservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
@@ -218,7 +226,8 @@ struct Core : CoreServices {
     std::vector<std::string> printed;
     std::vector<std::string> errors;
     std::vector<std::string> exceptions;
-    int activityType = 0;
+    std::vector<std::string> malformed;  // the exceptions that were reports of a damaged message
+    int activityType = ACTIVITY_NONE;
 
     bool IsDebug() const override { return false; }
     bool IsLog() const override { return false; }
@@ -237,6 +246,8 @@ struct Core : CoreServices {
     {
         errors.push_back("[" + place + "] " + e.what());
         exceptions.push_back(errors.back());
+        if (dynamic_cast<const MalformedMessage*>(&e))
+            malformed.push_back(errors.back());
     }
     void RaiseMessage(const std::string& text) override { errors.push_back(text); }
     void RaiseCode(int code, const std::string& place, const std::string&) override
@@ -257,7 +268,7 @@ struct Host : ModelHost {
 
 struct Settings : SettingsServices {
     int activityId = 0;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     int GetCurrentActivityId() const override { return activityId; }
     int GetCurrentActivityType() const override { return activityType; }
     void ClearActivity() override {}
@@ -295,5 +306,42 @@ struct Fixture {
     }
     void Receive(const std::string& frameText) { receiver.HandleData(frameText); }
 };
+
+// Counts the carousel's notifications.
+struct CarouselCounter : Carousel::Observer {
+    int notifications = 0;
+    void OnCarouselChanged(const Carousel&) override { ++notifications; }
+};
+
+// Everything these handlers can change, as one text to compare.
+inline std::string Observed(Fixture& f, const CarouselCounter& carousel)
+{
+    std::ostringstream out;
+    const Frame_& w = f.frame;
+    out << "frame " << w.events.size() << ' ' << w.systemMessages.size() << ' ' << w.directorCalls.size() << ' '
+        << w.boardResults.size() << ' ' << w.historyResults.size() << ' ' << w.gamesPlayed.size() << ' '
+        << w.tournaments.calls.size() << ' ' << w.tournaments.requests.size() << ' ' << w.teams.teams.size() << ' '
+        << w.cards.calls.size() << ' ' << w.serverLog.logs.size() << '\n';
+    out << "tournaments " << f.core.tournaments.size();
+    if (auto t = f.core.tournaments.find(7))
+        out << " 7: " << t->name << ' ' << t->resultsNumber << ' ' << t->participantType << ' ' << t->status << ' '
+            << t->nextRoundCriterion << ' ' << t->feeMembers << ' ' << t->GetRegistration().state;
+    out << '\n';
+    BoardStore& store = *f.core.activity.GetBoards();
+    out << "boards " << store.GetBoards().size() << " results " << store.GetMatchResults()->Size();
+    if (auto board = store.FindBoard(30))
+        out << " 30: " << board->number << ' ' << (board->FindHistory(4) != nullptr) << ' '
+            << (board->FindHistory(5) != nullptr);
+    out << '\n';
+    out << "cards " << f.core.cards.GetCards().size() << ' ' << f.core.cards.GetSelectedId() << '\n';
+    out << "carousel " << carousel.notifications << '\n';
+    for (Competition* c : {f.receiver.GetPairsCompetition(), f.receiver.GetButlerCompetition()}) {
+        out << "competition " << c->GetEvaluations().size();
+        for (const auto& [id, evaluation] : c->GetEvaluations())
+            out << ' ' << id << ':' << evaluation->GetResults().size() << ':' << evaluation->level;
+        out << '\n';
+    }
+    return out.str();
+}
 
 }  // namespace orgfake

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "model/conventioncarddefaults.h"
+#include "model/activitytype.h"
 #include "model/tournament.h"
 #include "protocol/commandcodes.h"
 #include "protocol/messagereader.h"
@@ -387,7 +388,7 @@ protected:
         core.user.chair = Chair::SOUTH;
         frame.tableController.table.host = "anna";
         core.tournaments.getOrCreate(7)->participantType = 2;
-        settings.activityType = 2;
+        settings.activityType = ACTIVITY_TEAMS;
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "model/account.h"
+#include "model/activitytype.h"
 #include "model/bid.h"
 #include "model/board.h"
 #include "model/card.h"
@@ -224,7 +225,7 @@ TEST_P(PayloadTest, FrameOnTheWire)
 {
     Sender s;
     s.settings.activityId = 3;
-    s.settings.activityType = 2;
+    s.settings.activityType = ACTIVITY_TEAMS;
     s.frame.tableController.table.number = 12;
     const PayloadCase& c = GetParam();
     const bool sent = c.send(s);

@@ -1,7 +1,10 @@
 // Every organised-play and card message cut short at any field, or with a
-// stray record separator, is read without a crash, an exception or a hang
-// (the documented reports of odd contents may still be made).
+// stray record separator, is read without a crash or a hang; the only
+// exception reported is the handler's own report of a damaged message, under
+// its place, and a message so reported has changed nothing (the documented
+// reports of odd contents may still be made).
 #include "orgplay_fakes.h"
+#include "model/activitytype.h"
 
 #include "model/carousel.h"
 
@@ -69,9 +72,17 @@ TEST(OrganisedPlayMessages, TruncatedOrInterruptedMessagesAreReadSafely)
             Fixture f;
             f.core.currentTournamentId = 7;
             f.core.tournaments.getOrCreate(7)->participantType = 2;
-            f.settings.activityType = 2;
+            f.settings.activityType = ACTIVITY_TEAMS;
+            CarouselCounter carousel;
+            Subscription told = f.receiver.GetCarousel()->Subscribe(&carousel);
+            const std::string before = Observed(f, carousel);
             f.Receive(variant);
-            EXPECT_TRUE(f.core.exceptions.empty()) << variant << ": " << f.core.exceptions[0];
+            if (!f.core.malformed.empty())
+                EXPECT_EQ(Observed(f, carousel), before) << variant;
+            EXPECT_EQ(f.core.exceptions, f.core.malformed) << variant;
+            for (const std::string& report : f.core.malformed)
+                EXPECT_EQ(report.rfind("[ServerRequest::", 0), 0u) << variant << ": " << report;
+            EXPECT_LE(f.core.malformed.size(), 1u) << variant;
             EXPECT_EQ(f.receiver.GetBufferLength(), 0u) << variant;
         }
     }

@@ -2,6 +2,7 @@
 // play records, match results of team matches, erasing, and look-ups by
 // player.
 #include "orgplay_fakes.h"
+#include "model/activitytype.h"
 
 #include "model/board.h"
 #include "model/boardstore.h"
@@ -119,7 +120,7 @@ TEST(ResultMessages, LiveRecordIdZeroKeepsTheCurrentRecord)
 TEST(ResultMessages, PlayRecordInFull)
 {
     Fixture f;
-    f.settings.activityType = 2;
+    f.settings.activityType = ACTIVITY_TEAMS;
     f.Receive(Frame(CMD_HISTORY_RESULT, {"1", "30", "4", "n", "e", "s", "w", "1", "44", "1", "10", "-620", "0", "100",
                                          "451811811811", "", "0", "1"}));
     auto board = f.core.activity.GetBoards()->FindBoard(30);

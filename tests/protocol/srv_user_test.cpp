@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/contact.h"
+#include "model/activitytype.h"
 #include "model/identity.h"
 #include "protocol/support/srvfixture.h"
 
@@ -185,7 +186,7 @@ TEST_F(Users, SearchAnswersItsRequest)
     EXPECT_EQ(found->name, "anna");
     EXPECT_TRUE(found->present);
     EXPECT_EQ(found->activityId, 12);
-    EXPECT_EQ(found->activityType, 3);
+    EXPECT_EQ(found->activityType, ACTIVITY_TOURNAMENT);
     EXPECT_EQ(found->activityName, "Friday pairs");
     EXPECT_EQ(found->location.number, 4);
     EXPECT_EQ(found->location.label, "Table 4");

@@ -1,13 +1,14 @@
 #pragma once
 // The globals every window reads, made for one test and taken down after it:
-// settings in a private folder (a 1600x900 display, English), the English
-// texts, the fonts and, when a test draws cards, the card pictures. A GUI
+// settings in a private folder (a 1600x900 display, English), a fresh
+// session, the English texts, the fonts and, when a test draws cards, the card pictures. A GUI
 // fixture derives from it and calls InstallGlobals in SetUp and
 // RemoveGlobals in TearDown (the destructor removes what is left).
 #include "app/bitmaps.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/session.h"
 
 #include <wx/string.h>
 
@@ -42,6 +43,7 @@ public:
         environment.systemLanguage = 1;
         if (options.beforeSettings)
             options.beforeSettings(environment);
+        TheSession() = Session();
         settings = std::make_unique<CConfig>(environment);
         config = settings.get();
         if (options.afterSettings)
@@ -68,6 +70,7 @@ public:
         }
         translations.reset();
         if (settings) {
+            TheSession() = Session();
             config = nullptr;
             settings.reset();
         }

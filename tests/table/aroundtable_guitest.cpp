@@ -4,6 +4,7 @@
 // carousel's end-of-round panel, the leave-table warning and the table
 // message that pauses the game.
 #include "support/tablefixture.h"
+#include "model/activitytype.h"
 
 #include "controls/buttonpanel.h"
 #include "controls/support/modaltesting.h"
@@ -134,7 +135,7 @@ TEST_F(AroundTableTest, QuickMenuButtonsShowWhenTheirRequestMakesSense)
 {
     QuickMenuPanel* menu = panel->GetQuickMenu();
     auto shown = [&](int id) { return menu->GetButton(id)->IsShown(); };
-    config->activityType = 0;
+    TheSession().activityType = ACTIVITY_NONE;
     NewBoard(Chair::SOUTH);
     panel->UpdateSidePanels();
     EXPECT_FALSE(shown(QuickMenuPanel::ID_CLAIM));
@@ -151,10 +152,10 @@ TEST_F(AroundTableTest, QuickMenuButtonsShowWhenTheirRequestMakesSense)
     panel->UpdateSidePanels();
     EXPECT_FALSE(shown(QuickMenuPanel::ID_CLAIM));
     game.SetPaused(false);
-    config->activityType = 3;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     panel->UpdateSidePanels();
     EXPECT_TRUE(shown(QuickMenuPanel::ID_CALL_DIRECTOR));
-    config->activityType = 2;
+    TheSession().activityType = ACTIVITY_TEAMS;
     panel->UpdateSidePanels();
     EXPECT_TRUE(shown(QuickMenuPanel::ID_SETUP_TEAMS));
     EXPECT_FALSE(shown(QuickMenuPanel::ID_CALL_DIRECTOR));

@@ -145,7 +145,7 @@ TEST_F(BiddingBoxTest, DoubleAndRedoubleShowOnlyWhenAllowedInOnePlace)
 TEST_F(BiddingBoxTest, AJumpBidHoldsTheButtonsWhileTheCountdownRuns)
 {
     config->defaultPass = true;
-    config->biddingDelay = 5;
+    TheSession().biddingDelay = 5;
     SouthToCall({"1C", "3S"});  // North 1C, East jumps to 3S
     EXPECT_EQ(5, box->GetCountdown());
     EXPECT_TRUE(box->IsCountdownRunning());
@@ -176,13 +176,13 @@ TEST_F(BiddingBoxTest, AJumpBidHoldsTheButtonsWhileTheCountdownRuns)
 TEST_F(BiddingBoxTest, NoCountdownWithoutADelayOrAfterAnOrdinaryBid)
 {
     config->defaultPass = true;
-    config->biddingDelay = 0;
+    TheSession().biddingDelay = 0;
     SouthToCall({"1C", "3S"});
     EXPECT_EQ(0, box->GetCountdown());
     EXPECT_TRUE(box->GetOkButton()->IsEnabled());
     controller->Reset();
 
-    config->biddingDelay = 5;
+    TheSession().biddingDelay = 5;
     SouthToCall({"1C", "1S"});
     EXPECT_EQ(0, box->GetCountdown());
     EXPECT_EQ("&OK", box->GetOkButton()->GetLabel());

@@ -4,6 +4,7 @@
 // its exact request, and the dialog's number check.
 #include "controls/labellistbox.h"
 #include "controls/support/modaltesting.h"
+#include "model/activitytype.h"
 #include "support/eventpump.h"
 #include "model/matchresult.h"
 #include "protocol/support/fakes.cpp"
@@ -337,7 +338,7 @@ TEST_F(Field, SearchFindsLocallyOrAsksTheServerOnce)
 
 TEST_F(PlayedBoards, PlayedGameDialogSendsOnlyANumberFromOne)
 {
-    config->activityType = 1;  // a competition: the scoring choice shows
+    TheSession().activityType = ACTIVITY_COMPETITION;  // a competition: the scoring choice shows
     ViewPlayedGameDialog dialog(window, ViewPlayedGameDialog::ID_DIALOG, "View played game");
     EXPECT_EQ(dialog.GetTitle(), "Show played board");
     EXPECT_TRUE(dialog.GetPairsButton()->IsShown());
@@ -362,7 +363,7 @@ TEST_F(PlayedBoards, PlayedGameDialogSendsOnlyANumberFromOne)
         EXPECT_EQ(dialog.GetNumber(), c.number) << c.text;
     }
 
-    config->activityType = 3;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     ViewPlayedGameDialog other(window, ViewPlayedGameDialog::ID_DIALOG, "View played game");
     EXPECT_FALSE(other.GetPairsButton()->IsShown());
     EXPECT_FALSE(other.GetTypeLabel()->IsShown());

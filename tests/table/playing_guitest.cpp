@@ -347,9 +347,9 @@ TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
     EXPECT_TRUE(Hand(W)->PlayerMenuItems().empty());  // a free seat
     EXPECT_EQ((std::vector<int>{H::ID_PRIVATE_CHAT, H::ID_ADD_CONTACT, H::ID_FOLLOW, H::ID_SHOW_IDENTITY}),
               Hand(N)->PlayerMenuItems());
-    settings->followPlayer = "anna";
+    TheSession().followPlayer = "anna";
     EXPECT_EQ(H::ID_UNFOLLOW, Hand(N)->PlayerMenuItems()[2]);
-    settings->activityType = ACTIVITY_VUGRAPH;
+    TheSession().activityType = ACTIVITY_VUGRAPH;
     EXPECT_EQ((std::vector<int>{H::ID_SHOW_IDENTITY}), Hand(N)->PlayerMenuItems());
 
     for (int id : {H::ID_PRIVATE_CHAT, H::ID_ADD_CONTACT, H::ID_FOLLOW, H::ID_UNFOLLOW, H::ID_SHOW_IDENTITY}) {
@@ -377,7 +377,7 @@ TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
         SCOPED_TRACE(std::to_string(r.roleLevel) + (r.directorRight ? " right " : " ") + std::to_string(r.activity));
         user.directorRight = r.directorRight;
         user.roleLevel = r.roleLevel;
-        settings->activityType = r.activity;
+        TheSession().activityType = r.activity;
         const std::vector<int> items = Hand(N)->PlayerMenuItems();
         ASSERT_FALSE(items.empty());
         EXPECT_EQ(r.edits, items.back() == H::ID_EDIT_PARTICIPANT);
@@ -392,7 +392,7 @@ TEST_F(PlayingTest, TheCaptionsPlayerMenuAndDoubleClick)
     EXPECT_EQ(0u, host.calls[0].rfind("EditParticipant anna parent ", 0)) << host.calls[0];
     user.directorRight = false;
     user.roleLevel = 0;
-    settings->activityType = ACTIVITY_VUGRAPH;
+    TheSession().activityType = ACTIVITY_VUGRAPH;
 
     // Double clicks on captions: the identity, or a seat request unless the
     // seats are reserved (a table host may still ask).

@@ -3,6 +3,7 @@
 // user's card from the click to the echo or the abort, the carousel sound,
 // the video link and the reset.
 #include "support/tablefixture.h"
+#include "model/activitytype.h"
 
 #include "model/carousel.h"
 #include "table/carouselpanels.h"
@@ -344,14 +345,14 @@ TEST_F(TableControllerTest, HostTransferForTheMatchHostOrAHighRole)
 {
     controller->number = 5;
     host.matchHost = "south";
-    config->activityType = 2;
+    TheSession().activityType = ACTIVITY_TEAMS;
     EXPECT_TRUE(controller->CanTransferHost());
     user.chair = Chair();
     EXPECT_FALSE(controller->CanTransferHost());  // not at the table
     user.chair = Chair(Chair::SPECTATOR);
     host.matchHost = "anna";
     EXPECT_FALSE(controller->CanTransferHost());
-    config->activityType = 3;
+    TheSession().activityType = ACTIVITY_TOURNAMENT;
     host.matchHost = "south";
     EXPECT_FALSE(controller->CanTransferHost());  // no team match
     user.roleLevel = 40;

@@ -152,7 +152,7 @@ TEST_F(TablePanelTest, FollowingAPlayerViewsFromHisChair)
     controller->OnUserMoved(&anna, Chair(Chair::EAST));
     controller->FollowPlayer("anna");
     EXPECT_EQ(Chair(Chair::EAST), controller->GetViewedChair());
-    EXPECT_EQ("anna", config->followPlayer.utf8_string());
+    EXPECT_EQ("anna", TheSession().followPlayer.utf8_string());
     // He moves: the view follows him.
     controller->OnUserMoved(&anna, Chair(Chair::WEST));
     EXPECT_EQ(Chair(Chair::WEST), controller->GetViewedChair());
@@ -160,7 +160,7 @@ TEST_F(TablePanelTest, FollowingAPlayerViewsFromHisChair)
     controller->FollowPlayer("nobody");
     EXPECT_EQ(Chair(), controller->GetViewedChair());
     controller->FollowPlayer("");
-    EXPECT_EQ("", config->followPlayer.utf8_string());
+    EXPECT_EQ("", TheSession().followPlayer.utf8_string());
 }
 
 TEST_F(TablePanelTest, OwnArrivalShowsOrHidesTheAuctionReview)

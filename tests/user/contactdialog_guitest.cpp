@@ -137,7 +137,7 @@ TEST_F(ContactDialogTest, DontSeatLimit)
     for (const Case& c : cases) {
         list->DeleteAllItems();
         ListBlocked(c.listed);
-        config->contactLimit = c.limit;
+        TheSession().contactLimit = c.limit;
         ContactDialog dialog(owner);
         Contact contact("carl");
         contact.code = c.ownCode;

@@ -269,7 +269,7 @@ TEST_F(ContactsFrameTest, LocationOfTheSelectedContact)
          ContactsFrame::ROLE_ACTIVITY},
     };
     for (const Case& c : cases) {
-        config->activityType = c.userActivityType;
+        TheSession().activityType = c.userActivityType;
         home.ClearSent();
         const std::string seq = Seq();
         Select("dora");

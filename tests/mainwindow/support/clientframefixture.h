@@ -52,7 +52,7 @@ public:
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
     ClientUser* GetUser() override { return &user; }
-    ActivityProcess* GetActivityProcess() override { return activities.getOrCreate(config ? config->activityId : 0).get(); }
+    ActivityProcess* GetActivityProcess() override { return activities.getOrCreate(TheSession().activityId).get(); }
     ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
     void PurgeActivityProcesses() override {}
     Tournament* GetCurrentTournament() override { return tournament; }
@@ -145,7 +145,7 @@ protected:
         account.password = "s3cret";
         account.SetClub(club, club->type);
         settings->account = account;
-        settings->portOverride = port;
+        TheSession().portOverride = port;
     }
 
     // What the communication area shows.

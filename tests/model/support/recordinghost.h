@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/activitytype.h"
 #include "model/modelhost.h"
 
 struct RecordingHost : ModelHost {
@@ -17,7 +18,7 @@ struct RecordingHost : ModelHost {
     std::vector<Report> reports;
     std::vector<std::string> debugLines;
     int maxLevel[2] = {12, 12};
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     BoardStore* boardStore = nullptr;
     const ClientUser* user = nullptr;
     std::map<std::string, std::string> translations;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/activityprocess.h"
+#include "model/activitytype.h"
 #include "model/clientuser.h"
 #include "model/contact.h"
 #include "model/game.h"
@@ -75,7 +76,7 @@ public:
 class FakeSettings : public SettingsServices {
 public:
     int activityId = 0;
-    int activityType = 0;
+    int activityType = ACTIVITY_NONE;
     std::string preferences = "{}";
     std::map<int, int> maxLevels;
     int maxBlocked = 0;
