@@ -13,19 +13,19 @@ void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
 
 void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)
 {
-    if (ServerLogController* controller = frame.GetServerLogController())
+    if (ServerLogController* controller = parts.serverLogController)
         controller->Show(&game);
 }
 
 void ClientFrameBoardResultHost::ShowIdentity(const std::string& name)
 {
-    if (IdentityController* identities = frame.GetIdentityController())
+    if (IdentityController* identities = parts.identityController)
         identities->ShowIdentity(name);
 }
 
 std::shared_ptr<ActivityProcess> ClientFrameBoardResultHost::GetCurrentActivity()
 {
-    CoreServices& services = frame.GetServices();
+    CoreServices& services = parts.services;
     const ActivityProcess* current = services.GetActivityProcess();
     Collection<ActivityProcess>* activities = services.GetActivities();
     if (!current || !activities)

@@ -4,10 +4,11 @@
 #include "tournaments/boardresultframe.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameBoardResultHost : public BoardResultHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameBoardResultHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameBoardResultHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     void ShowGameDetail(const CHistory& game) override;
     void ShowServerLog(const CHistory& game) override;
     void ShowIdentity(const std::string& name) override;
@@ -15,4 +16,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -123,8 +123,8 @@ void ChatPanel::OnKeyDown(wxKeyEvent& event)
     const bool ctrl = event.ControlDown();
     const bool alt = event.AltDown();
     if (ctrl && key == WXK_TAB) {
-        if (clientFrame && clientFrame->GetChatHandler())
-            clientFrame->GetChatHandler()->ShowNext(partnerName);
+        if (clientFrame && clientFrame->Parts().chatHandler)
+            clientFrame->Parts().chatHandler->ShowNext(partnerName);
         return;
     }
     if (ctrl && (key == 'Q' || key == 'q')) {
@@ -169,12 +169,12 @@ void ChatPanel::OnChar(wxKeyEvent& event)
 void ChatPanel::OnTextUrl(wxTextUrlEvent& event)
 {
     const ChatLink link = ParseLink(event.GetString().utf8_string());
-    ChatHandler* chat = clientFrame ? clientFrame->GetChatHandler() : nullptr;
+    ChatHandler* chat = clientFrame ? clientFrame->Parts().chatHandler : nullptr;
     if (chat && link.kind == ChatLink::USER) {
         if (config && (config->autoShowChat || chat->IsPrivateShown(link.name)))
             chat->OpenPrivate(link.name, ChatHandler::MODE_SHOW);
     } else if (chat && link.kind == ChatLink::JOIN) {
-        clientFrame->ShowJoinTable(wxString::FromUTF8(link.name));
+        chat->AskJoinTable(wxString::FromUTF8(link.name));
     }
     event.Skip();
 }

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/soundplayer.h"
 #include "controls/controlservices.h"
+#include "controls/messageframe.h"
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chatrouting.h"
 #include "mainwindow/clientframe.h"
@@ -33,7 +34,7 @@ wxString CellName(int cell)
 
 }  // namespace
 
-ChatHandler::ChatHandler(ClientFrame* frame) : frame(frame) {}
+ChatHandler::ChatHandler(ClientFrame* frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
 ChatHandler::~ChatHandler()
 {
@@ -51,7 +52,7 @@ wxString ChatHandler::GetRoleName(const std::string& name, int role) const
 void ChatHandler::OnChat(const std::string& text, const std::string& sender, const std::string& receiver,
                          const std::string& table, int channel, int role)
 {
-    ClientUser* user = frame ? frame->GetUser() : nullptr;
+    ClientUser* user = parts.GetUser();
     ChatFacts facts;
     if (user) {
         facts.userName = user->userName;
@@ -60,7 +61,7 @@ void ChatHandler::OnChat(const std::string& text, const std::string& sender, con
     }
     facts.privateSound = config && config->GetBeep(2);
     facts.tableInfo = [this](const std::string& name) {
-        ActivityProcess* activity = frame ? frame->GetServices().GetActivityProcess() : nullptr;
+        ActivityProcess* activity = parts.services.GetActivityProcess();
         Collection<Table>* tables = activity ? activity->GetTables() : nullptr;
         std::shared_ptr<Table> found = tables ? tables->findByName(name) : nullptr;
         return found && language ? language->FormatTableInfo(found.get()) : std::string();
@@ -70,8 +71,8 @@ void ChatHandler::OnChat(const std::string& text, const std::string& sender, con
     const ChatRoute route = chatrules::RouteIncoming(line, facts);
     if (route.rememberSender)
         lastPrivateSender = sender;
-    if (route.playSound && frame && frame->GetSoundPlayer())
-        frame->GetSoundPlayer()->Play(SoundRole::PrivateMessage);
+    if (route.playSound && parts.soundPlayer)
+        parts.soundPlayer->Play(SoundRole::PrivateMessage);
     if (route.showPrivate)
         ShowPrivate(text, sender, receiver, channel, role);
     if (frame)
@@ -80,7 +81,7 @@ void ChatHandler::OnChat(const std::string& text, const std::string& sender, con
 
 void ChatHandler::ShowExplanation(const Bid& call, const std::string& player)
 {
-    ClientUser* user = frame ? frame->GetUser() : nullptr;
+    ClientUser* user = parts.GetUser();
     const std::string bidText = language ? language->GetBidText(call, false) : std::string();
     const ChatLine line =
         chatrules::ExplanationLine(bidText, call.explanation, player, user ? user->userName : std::string());
@@ -144,7 +145,7 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
 bool ChatHandler::ShowPrivate(const std::string& text, const std::string& sender, const std::string& receiver,
                               int channel, int role)
 {
-    ClientUser* user = frame ? frame->GetUser() : nullptr;
+    ClientUser* user = parts.GetUser();
     const ChatLine line{text, sender, receiver, std::string(), channel, role};
     const PrivateRoute route = chatrules::RoutePrivate(line, user ? user->userName : std::string());
     OpenPrivate(route.partner, TheConfig().autoShowChat ? MODE_SHOW_INACTIVE : MODE_KEEP);
@@ -256,6 +257,48 @@ void ChatHandler::OnCloseChat(wxCloseEvent& event)
     }
     windows.erase(window->GetPartnerName().utf8_string());
     window->Destroy();
+}
+
+void ChatHandler::AskJoinTable(const wxString& tableName)
+{
+    // The permission to join a table by its link.
+    constexpr int PERMISSION_JOIN_TABLE = 5;
+    ClientUser* user = parts.GetUser();
+    if (!frame || !user || user->state == STATE_OFFLINE)
+        return;
+    const UserPermission permission = user->GetPermission(PERMISSION_JOIN_TABLE);
+    if (!permission.allowed) {
+        frame->HandlePermissionDenied(permission, nullptr);
+        return;
+    }
+    if (!joinTableWindow) {
+        joinTableWindow = new MessageFrame(frame, wxEmptyString, wxEmptyString, wxYES | wxNO, wxYES);
+        joinTableWindow->keepOnClose = true;
+    }
+    joinTableWindow->SetMessage(controlsvc::Text("FDIALOGINPUT_JOIN_TABLE_MSG", tableName),
+                                controlsvc::Text("FDIALOGINPUT_JOIN_TABLE_TITLE"), wxYES | wxNO, wxYES);
+    const std::string name = tableName.utf8_string();
+    joinTableWindow->SetCallback([this, name](int answer) {
+        if (answer != wxYES)
+            return;
+        ClientUser* own = parts.GetUser();
+        if (!own)
+            return;
+        const UserPermission again = own->GetPermission(PERMISSION_JOIN_TABLE);
+        if (!again.allowed) {
+            frame->HandlePermissionDenied(again, nullptr);
+            return;
+        }
+        if (frame->CheckAndConfirmLeave(true) && serverCommand)
+            serverCommand->JoinTableByName(name, 0);
+    });
+    frame->ShowFrame(joinTableWindow, true, true);
+}
+
+void ChatHandler::CloseJoinTable()
+{
+    if (joinTableWindow)
+        joinTableWindow->Close(true);
 }
 
 void ChatHandler::CloseAll()

@@ -8,6 +8,9 @@
 // 400 x 300 grid on the screen; closing one by the user only hides it, and
 // CloseAll (log-out, exit, update) closes them for good.
 //
+// A table link in a chat line asks, in one kept window, whether to join
+// that table (AskJoinTable).
+//
 // The rules themselves are in chatrouting.h; this class applies them to
 // the windows. The main window owns the one instance.
 #include "protocol/usercontrollerservices.h"
@@ -24,6 +27,8 @@
 class Bid;
 class ChatFrame;
 class ClientFrame;
+class MessageFrame;
+struct MainWindowParts;
 class wxCloseEvent;
 
 class ChatHandler : public ChatHandlerServices {
@@ -31,7 +36,7 @@ public:
     // OpenPrivate modes.
     enum { MODE_KEEP = 0, MODE_SHOW = 1, MODE_SHOW_INACTIVE = 2 };
 
-    explicit ChatHandler(ClientFrame* frame);
+    ChatHandler(ClientFrame* frame, const MainWindowParts& parts);
     ~ChatHandler() override;
     ChatHandler(const ChatHandler&) = delete;
     ChatHandler& operator=(const ChatHandler&) = delete;
@@ -64,6 +69,13 @@ public:
     // Closes every private window for good.
     void CloseAll();
     wxString GetRoleName(const std::string& name, int role) const;
+    // The question whether to join the table named in a chat link (not
+    // asked offline or without the permission to join; the permission is
+    // checked again on the answer).
+    void AskJoinTable(const wxString& tableName);
+    // Closes the join question for good (the program's end).
+    void CloseJoinTable();
+    MessageFrame* GetJoinTableWindow() const { return joinTableWindow.get(); }
 
     // State others read.
     ChatFrame* FindPrivate(const std::string& name) const;
@@ -76,11 +88,15 @@ private:
     void MakeRecent(const std::string& name);
 
     ClientFrame* frame;
+    const MainWindowParts& parts;
     // By partner name (case-sensitive); the toolkit owns the windows.
     std::map<std::string, wxWeakRef<ChatFrame>> windows;
     std::set<int> occupied;
     std::vector<std::string> recent;  // most recent first
     size_t cursor = 0;
     std::string lastPrivateSender;
+    // The join question, made on the first link and kept (a child of the
+    // main window).
+    wxWeakRef<MessageFrame> joinTableWindow;
     wxPoint origin{-1, -1};
 };

@@ -123,10 +123,10 @@ wxString SoundFolder()
 ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
     : wxFrame(nullptr, ID_FRAME, "wxTolvenmark", wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE,
               "ClientFrame"),
-      services(coreServices)
+      MainWindowParts(coreServices)
 {
     clientFrame = this;
-    lobbyHost = std::make_unique<ClientFrameLobby>(*this);
+    lobbyHost = std::make_unique<ClientFrameLobby>(*this, Parts());
     SetLobbyServices(lobbyHost.get());
     if (protocolClock) {
         clock = protocolClock;
@@ -141,16 +141,6 @@ ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
         SetFont(fonts->GetSizedFont(1, 400));
 }
 
-ClientUser* ClientFrame::GetUser() const
-{
-    return services.GetUser();
-}
-
-Game* ClientFrame::GetGame() const
-{
-    return services.GetGame();
-}
-
 void ClientFrame::Init()
 {
     // 1. Sound player.
@@ -162,11 +152,11 @@ void ClientFrame::Init()
     serverRequest = new ServerRequest(services, routes->Routes(), *settings, *clock);
     serverCommandOwned = new ServerCommand(services, routes->Routes(), *settings, *clock);
     serverCommand = serverCommandOwned;
-    chatHandler = new ChatHandler(this);
-    identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this));
-    teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this));
-    tournamentController = new TournamentController(MakeTournamentHost(*this));
-    inviteController = new InviteController(*this);
+    chatHandler = new ChatHandler(this, Parts());
+    identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this, Parts()));
+    teamsController = new TeamsController(std::make_unique<ClientFrameTeamsHost>(*this, Parts()));
+    tournamentController = new TournamentController(MakeTournamentHost(*this, Parts()));
+    inviteController = new InviteController(*this, Parts());
     uiController = new UIController(this);
 
     // 3. Stored geometry.
@@ -177,7 +167,7 @@ void ClientFrame::Init()
         CreateFrames();
 
     // 5. Menu bar.
-    menu = new Menu(this);
+    menu = new Menu(this, Parts());
     // Under a window manager the toolkit shows a new frame only once it
     // knows the size of the manager's frame, and lays the window out at one
     // pixel first: a menu bar there is a child below its minimum height (GTK
@@ -203,13 +193,14 @@ void ClientFrame::Init()
 
     // 8. Table controller and its view.
     Game* game = GetGame();
-    tableHost = std::make_unique<ClientFrameTable>(*this);
+    tableHost = std::make_unique<ClientFrameTable>(*this, Parts());
     tableController = new TableController(game, *tableHost);
     tableController->SetCarousel(serverRequest->GetCarousel());
     if (!deferSecondary)
         tableController->CreateTablePanel(mainSplitter);
-    claimHost = std::make_unique<ClientFrameClaims>(*this);
+    claimHost = std::make_unique<ClientFrameClaims>(*this, Parts());
     claimController = std::make_unique<ClaimController>(*claimHost);
+    claims = claimController.get();
 
     // 9. Lobby panel.
     lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, wxSize(640, 480));
@@ -299,25 +290,25 @@ void ClientFrame::CreateFrames()
     // with a "simple border", so none is asked for.
     const long toolStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
                            wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
-    serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this));
+    serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this, Parts()));
     tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
                                   wxDEFAULT_FRAME_STYLE);
     boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
                                             wxSize(450, 550), toolStyle);
-    boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this));
+    boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this, Parts()));
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                                         wxDefaultPosition, wxSize(340, 500), toolStyle);
-    competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(*this));
+    competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(*this, Parts()));
     vugraphOperatorFrame = new VugraphOperatorFrame(
         this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT);
-    vugraphOperatorFrame->SetServices(MakeVugraphOperatorServices(*this));
+    vugraphOperatorFrame->SetServices(MakeVugraphOperatorServices(*this, Parts()));
     tournamentDirectorFrame = new TournamentDirectorFrame(
         this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
         wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
     tournamentDirectorFrame->SetController(tournamentController);
     if (!contactsHost)
-        contactsHost = std::make_unique<ClientFrameContacts>(*this);
+        contactsHost = std::make_unique<ClientFrameContacts>(*this, Parts());
     contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),
                                       wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER |
                                           wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR,

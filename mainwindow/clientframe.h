@@ -35,6 +35,7 @@
 #include "app/mainwindowhost.h"
 #include "model/account.h"
 #include "model/gameobserver.h"
+#include "mainwindow/mainwindowparts.h"
 #include "mainwindow/webframe.h"
 
 #include <wx/frame.h>
@@ -65,42 +66,27 @@ class ClientFrameLobby;
 class ClientFrameRoutes;
 class ContactsHost;
 class ClientFrameTable;
-class ClientUser;
 class CommandData;
 class Clock;
-class CommunicationPanel;
 class CoreServices;
-class Game;
 class IdentityController;
 class InviteController;
-class LobbyPanel;
 class Menu;
-class MessageFrame;
-class ServerCommand;
 class ServerLogController;
-class ServerRequest;
 class ServerSocket;
 class SoundPlayer;
 class TableController;
 class TeamsController;
 class TournamentController;
-class UIController;
 class User;
-class UserListCtrl;
 class WebFrame;
 class WebFrameHost;
 class wxBoxSizer;
-class wxSplitterWindow;
 
-// The satellite frames.
-class TablesFrame;
-class BoardResultFrame;
-class CompetitionResultFrame;
-class VugraphOperatorFrame;
-class TournamentDirectorFrame;
-class ContactsFrame;
-
-class ClientFrame : public wxFrame, public MainWindowHost {
+// The parts that the adapters and the windows beside it use are its base
+// MainWindowParts (see mainwindowparts.h): the frame fills them as it builds
+// and gives them to each adapter; Parts() shows them to tests.
+class ClientFrame : public wxFrame, public MainWindowHost, protected MainWindowParts {
 public:
     enum {
         ID_FRAME = 1004,
@@ -261,29 +247,16 @@ public:
     bool CheckAndConfirmLeave(bool ask);
     bool JoinActivity(int activityId, int tableId);
     bool JoinTable(int tableId);
-    // The question whether to join a table named in a link.
-    void ShowJoinTable(const wxString& tableName);
-    bool ShowServeTable();
-    void ShowTransferTable();
-    void ShowRemoveUser();
-    void ShowCourseSelect();
     void ShowViewPlayedGame();
-    void ShowSetCommentator(bool set);
-    void ShowCarouselSetup(bool withPartner);
-    void ShowOptions();
-    void ShowClaim();
-    void ShowTables();
     // Moves a window that is about to open out of the way of the chat input
     // (inside the screen, shortened when the room needs it).
     void KeepClearOfChatInput(wxTopLevelWindow* window);
-    void ShowTournamentDirector(bool show);
     void ShowVugraphOperatorFrame(bool show);
     void ShowGameDetail(const CHistory& game);
     void AddContact(const wxString& name, bool known, wxWindow* parent);
     // Carries out one menu command (what OnMenu does for the id, without the
     // update that follows every command).
     void DoMenuCommand(int id, bool checked);
-    MessageFrame* GetJoinTableWindow() const { return joinTableWindow; }
     int GetRequestedPlayedBoard() const { return requestedPlayedBoard; }
     int GetPendingActivity() const { return pendingActivity; }
     int GetPendingTable() const { return pendingTable; }
@@ -294,14 +267,6 @@ public:
     void UpdateChatTargets();
     void Attention(bool withSound);
     void RequestAttention();
-    // View commands of the table.
-    void SetReviewBidding(bool show);
-    void DockBidding(bool docked);
-    void DockTricks(bool docked);
-    void EnableReviewTricks(bool on);
-    void ShowTricks(bool allow);
-    void ShowPreviousTrick(bool show);
-    void ShowPlayedCards(bool show);
     // The table view emptied (off-line or back in the lobby).
     void ResetTable();
     void DisplayChat(int kind, const wxString& header, const wxString& text);
@@ -311,16 +276,12 @@ public:
     void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent = nullptr);
 
     // ---- members others read ------------------------------------------------
-    ServerRequest* GetServerRequest() const { return serverRequest; }
-    ServerCommand* GetServerCommand() const { return serverCommandOwned; }
+    // The main window's parts, as its adapters get them.
+    const MainWindowParts& Parts() const { return *this; }
     // Where the server's messages go (the receiver's and the sender's routes).
     ClientFrameRoutes* GetRoutes() const { return routes.get(); }
-    CoreServices& GetServices() const { return services; }
-    ClientUser* GetUser() const;
-    Game* GetGame() const;
     ClaimController* GetClaimController() const { return claimController.get(); }
     ChatHandler* GetChatHandler() const { return chatHandler; }
-    Menu* GetMenu() const { return menu; }
     IdentityController* GetIdentityController() const { return identityController; }
     InviteController* GetInviteController() const { return inviteController; }
     TeamsController* GetTeamsController() const { return teamsController; }
@@ -328,23 +289,11 @@ public:
     ClientFrameTable* GetTableHost() const { return tableHost.get(); }
     TournamentController* GetTournamentController() const { return tournamentController; }
     ServerLogController* GetServerLogController() const { return serverLogController; }
-    UIController* GetUIController() const { return uiController; }
-    LobbyPanel* GetLobbyPanel() const { return lobbyPanel; }
-    CommunicationPanel* GetCommunicationPanel() const { return communicationPanel; }
-    UserListCtrl* GetUserList() const { return userList; }
-    wxSplitterWindow* GetMainSplitter() const { return mainSplitter; }
-    wxSplitterWindow* GetCommunicationSplitter() const { return communicationSplitter; }
     SoundPlayer* GetSoundPlayer() const { return soundPlayer; }
+    ContactsFrame* GetContactsFrame() const { return contactsFrame; }
     ServerSocket* GetSocket() const { return socket; }
     wxTimer* GetTimer(int id) const;
-    TablesFrame* GetTablesFrame() const { return tablesFrame; }
-    BoardResultFrame* GetBoardResultFrame() const { return boardResultFrame; }
-    CompetitionResultFrame* GetCompetitionResultFrame() const { return competitionResultFrame; }
-    VugraphOperatorFrame* GetVugraphOperatorFrame() const { return vugraphOperatorFrame; }
-    TournamentDirectorFrame* GetTournamentDirectorFrame() const { return tournamentDirectorFrame; }
-    ContactsFrame* GetContactsFrame() const { return contactsFrame; }
     WebFrame* GetWebFrame() const { return webFrame; }
-    const std::map<wxString, User*>& GetUserMap() const { return userMap; }
     int GetReconnectAttemptsLeft() const { return reconnectAttemptsLeft; }
     bool GetAutoReconnect() const { return autoReconnect; }
     void SetAutoReconnect(bool on) { autoReconnect = on; }
@@ -390,31 +339,17 @@ protected:
     void EnableMenuItem(int id, bool enable);
     void CheckMenuItem(int id, bool check);
 
-    CoreServices& services;
     std::unique_ptr<Clock> ownedClock;
     Clock* clock = nullptr;
     std::unique_ptr<ClientFrameRoutes> routes;
     std::unique_ptr<ClientFrameTable> tableHost;  // what the table needs of the window
 
     // Members in the order of the main window's description.
-    ServerRequest* serverRequest = nullptr;
-    ChatHandler* chatHandler = nullptr;
     wxIconBundle icons;
-    Menu* menu = nullptr;
-    IdentityController* identityController = nullptr;
-    InviteController* inviteController = nullptr;
-    TeamsController* teamsController = nullptr;
-    TableController* tableController = nullptr;
-    TournamentController* tournamentController = nullptr;
-    ServerLogController* serverLogController = nullptr;
-    LobbyPanel* lobbyPanel = nullptr;
     wxWeakRef<wxWindow> savedFocus;
     bool busy = false;
     bool autoReconnect = false;
     int reconnectAttemptsLeft = -1;
-    UIController* uiController = nullptr;
-    wxSplitterWindow* mainSplitter = nullptr;
-    wxSplitterWindow* communicationSplitter = nullptr;
     bool closing = false;
     bool deferSecondary = false;
     bool socketClosing = false;
@@ -428,7 +363,6 @@ protected:
     wxWeakRef<WebFrame> webFrame;
     std::unique_ptr<WebFrameHost> webHost;  // the web window's view of this window
     Account lastAccount;
-    std::map<wxString, User*> userMap;
     bool holdMessages = false;
     bool controlsDirty = false;
     bool chatTargetsDirty = false;
@@ -445,27 +379,16 @@ protected:
     wxTimer* connectingTimer = nullptr;  // 105
     wxTimer* resumeTimer = nullptr;      // 106
     int endingBoard = -1;
-    CommunicationPanel* communicationPanel = nullptr;
-    UserListCtrl* userList = nullptr;
-    TablesFrame* tablesFrame = nullptr;
-    BoardResultFrame* boardResultFrame = nullptr;
-    CompetitionResultFrame* competitionResultFrame = nullptr;
-    VugraphOperatorFrame* vugraphOperatorFrame = nullptr;
-    TournamentDirectorFrame* tournamentDirectorFrame = nullptr;
-    ContactsFrame* contactsFrame = nullptr;
     // What the contacts window asks of this window.
     std::unique_ptr<ContactsHost> contactsHost;
-    MessageFrame* joinTableWindow = nullptr;
     // The table's claims and what they need of this window.
     std::unique_ptr<ClientFrameClaims> claimHost;
     std::unique_ptr<ClaimController> claimController;
     bool restoreSash = false;
-    SoundPlayer* soundPlayer = nullptr;
 
     // Not in the description, but needed by the code around it.
     std::unique_ptr<ClientFrameLobby> lobbyHost;  // what the lobby's windows call
     Subscription gameSubscription;                // the routes' game reactions, second after the table controller
-    ServerCommand* serverCommandOwned = nullptr;
     wxBoxSizer* mainSizer = nullptr;
     bool storedGeometry = false;
     bool freeSeating = true;

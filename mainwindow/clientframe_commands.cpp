@@ -1,8 +1,11 @@
 // The main window's menu commands and the table and activity actions behind
 // them, which other windows call as well: taking a seat, leaving a place,
-// joining a table or an activity, serving, transferring and moderating a
-// table, the short inputs, the played-board look-up, the quick-play
-// registration, the options and the satellite windows.
+// joining a table or an activity, the played-board look-up and the satellite
+// windows. A command of a feature goes to that feature: serving, the tables
+// window and the quick-play registration to the lobby's host
+// (clientframelobby.h), the table's view commands and claims to the table's
+// host (clientframetable.h), the moderator's short inputs to
+// table/moderationinputs.h, the options to optionscommand.h.
 //
 // Commands reach the server through the one command sender (`serverCommand`).
 // A place is left only after CheckAndConfirmLeave; permissions are checked
@@ -17,34 +20,32 @@
 #include "app/urls.h"
 #include "controls/aboutdialog.h"
 #include "controls/controlservices.h"
-#include "controls/inputdialog.h"
 #include "controls/messagedialog.h"
-#include "controls/messageframe.h"
 #include "controls/chattextctrl.h"
 #include "controls/placement.h"
+#include "mainwindow/clientframelobby.h"
+#include "mainwindow/clientframetable.h"
 #include "mainwindow/menubar.h"
+#include "mainwindow/optionscommand.h"
 #include "user/identitycontroller.h"
 #include "tournaments/teamscontroller.h"
 #include "tournaments/tournamentcontroller.h"
-#include "lobby/servetabledialog.h"
 #include "lobby/tablesframe.h"
-#include "user/optionsdialog.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
 #include "table/viewplayedgamedialog.h"
-#include "tournaments/carouselsetupdialog.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/userlistctrl.h"
 #include "table/serverlogcontroller.h"
 #include "table/tablecontroller.h"
+#include "table/moderationinputs.h"
 #include "table/tablepanel.h"
 #include "mainwindow/windowtracker.h"
 #include "model/activitytype.h"
-#include "model/carousel.h"
 #include "model/clientuser.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
@@ -53,28 +54,13 @@
 
 namespace {
 
-constexpr int PERMISSION_CAROUSEL_PARTNER = 0;
-constexpr int PERMISSION_CAROUSEL_ALONE = 1;
 constexpr int PERMISSION_SIT = 4;
 constexpr int PERMISSION_JOIN_TABLE = 5;
 constexpr int LOBBY_TABLE = 1;
-constexpr int SHORT_INPUT_LENGTH = 8;
 
 std::string U(const wxString& text)
 {
     return text.utf8_string();
-}
-
-// The value of a short modal input (at most 8 characters), trimmed; empty
-// when cancelled or blank.
-wxString AskShortInput(wxWindow* parent, const char* captionKey, const char* promptKey)
-{
-    InputDialog dialog(parent, controlsvc::Text(captionKey), controlsvc::Text(promptKey), wxEmptyString,
-                       SHORT_INPUT_LENGTH);
-    // The input window ends with the pressed button's flag.
-    if (dialog.ShowModal() != wxOK)
-        return wxString();
-    return dialog.GetValue();
 }
 
 }  // namespace
@@ -110,7 +96,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
     const int tableNumber = tableController ? tableController->number : 0;
     switch (id) {
     case MENU_OPTIONS:
-        ShowOptions();
+        ShowOptions(*this, Parts());
         break;
     case MENU_EXIT:
         Close();
@@ -137,17 +123,18 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         break;
     case MENU_SERVE:
         if (TheSession().activityType == ACTIVITY_COMPETITION) {
-            ShowServeTable();
+            lobbyHost->ShowServeTable();
         } else if (TheSession().activityType == ACTIVITY_TEAMS && teamsController) {
             const bool seated = user && user->chair.GetValue() != Chair::NONE;
             teamsController->Show(seated ? teamsController->FindTeams(tableNumber) : nullptr);
         }
         break;
     case MENU_TRANSFER:
-        ShowTransferTable();
+        if (tableController)
+            moderationinputs::TransferTable(this, serverCommand, tableController->label);
         break;
     case MENU_REMOVE_USER:
-        ShowRemoveUser();
+        moderationinputs::RemoveUser(this, serverCommand);
         break;
     case MENU_RESET_SCORE:
         if (serverCommand)
@@ -166,13 +153,13 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
             serverCommand->SetVugraph(checked);
         break;
     case MENU_SET_COMMENTATOR:
-        ShowSetCommentator(true);
+        moderationinputs::SetCommentator(this, serverCommand, true);
         break;
     case MENU_REMOVE_COMMENTATOR:
-        ShowSetCommentator(false);
+        moderationinputs::SetCommentator(this, serverCommand, false);
         break;
     case MENU_COURSE_SELECT:
-        ShowCourseSelect();
+        moderationinputs::CourseSelect(this, serverCommand);
         break;
     case MENU_TD_TOOLS:
         ShowFrame(tournamentDirectorFrame, true, true);
@@ -235,18 +222,19 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         }
         break;
     case MENU_CLAIM:
-        ShowClaim();
+        if (claimController)
+            claimController->ShowClaim();
         break;
     case MENU_SHOW_BIDDING:
-        SetReviewBidding(checked);
+        tableHost->SetReviewBidding(checked);
         break;
     case MENU_DOCK_BIDDING:
         if (tablePanel)
-            DockBidding(checked);
+            tableHost->DockBidding(checked);
         break;
     case MENU_LAST_TRICK:
         if (tablePanel)
-            ShowPreviousTrick(checked);
+            tableHost->ShowPreviousTrick(checked);
         break;
     case MENU_UNDO:
         if (serverCommand && serverCommand->SetWaitForReply())
@@ -259,18 +247,17 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
     case MENU_SHOW_TRICKS:
         if (config)
             config->showTricksAfterLead = checked;
-        ShowTricks(true);
+        tableHost->ShowTricks(true);
         break;
     case MENU_DOCK_TRICKS:
         if (tablePanel)
-            DockTricks(checked);
+            tableHost->DockTricks(checked);
         break;
     case MENU_PLAYED_CARDS:
-        ShowPlayedCards(checked);
+        tableHost->ShowPlayedCards(checked);
         break;
     case MENU_TABLES:
-        if (tablesFrame)
-            ShowTables();
+        lobbyHost->ShowTables();
         break;
     case MENU_BOARD_RESULTS:
         ShowFrame(boardResultFrame, true, true);
@@ -395,89 +382,6 @@ bool ClientFrame::JoinActivity(int activityId, int tableId)
     return true;
 }
 
-void ClientFrame::ShowJoinTable(const wxString& tableName)
-{
-    ClientUser* user = GetUser();
-    if (!user || user->state == STATE_OFFLINE)
-        return;
-    const UserPermission permission = user->GetPermission(PERMISSION_JOIN_TABLE);
-    if (!permission.allowed) {
-        HandlePermissionDenied(permission, nullptr);
-        return;
-    }
-    if (!joinTableWindow) {
-        joinTableWindow = new MessageFrame(this, wxEmptyString, wxEmptyString, wxYES | wxNO, wxYES);
-        joinTableWindow->keepOnClose = true;
-    }
-    joinTableWindow->SetMessage(controlsvc::Text("FDIALOGINPUT_JOIN_TABLE_MSG", tableName),
-                                controlsvc::Text("FDIALOGINPUT_JOIN_TABLE_TITLE"), wxYES | wxNO, wxYES);
-    const std::string name = U(tableName);
-    joinTableWindow->SetCallback([this, name](int answer) {
-        if (answer != wxYES)
-            return;
-        ClientUser* own = GetUser();
-        if (!own)
-            return;
-        const UserPermission again = own->GetPermission(PERMISSION_JOIN_TABLE);
-        if (!again.allowed) {
-            HandlePermissionDenied(again, nullptr);
-            return;
-        }
-        if (CheckAndConfirmLeave(true) && serverCommand)
-            serverCommand->JoinTableByName(name, 0);
-    });
-    ShowFrame(joinTableWindow, true, true);
-}
-
-bool ClientFrame::ShowServeTable()
-{
-    ClientUser* user = GetUser();
-    if (user) {
-        const UserPermission permission = user->GetPermission(PERMISSION_SIT);
-        if (!permission.allowed) {
-            HandlePermissionDenied(permission, nullptr);
-            return false;
-        }
-    }
-    ServeTableDialog dialog(GetActiveFrame(), 10141, "Serve table", wxDefaultPosition, wxSize(400, 300),
-                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-    if (dialog.ShowModal() != 4)
-        return false;
-    const Table table = dialog.GetTable();
-    if (serverCommand)
-        serverCommand->ServeTable(table);
-    return true;
-}
-
-void ClientFrame::ShowTransferTable()
-{
-    const wxString name = AskShortInput(this, "FDIALOGINPUT_TRANSFER_TABLE_TITLE", "FDIALOGINPUT_TRANSFER_TABLE_PROMPT");
-    if (!name.empty() && serverCommand && tableController)
-        serverCommand->NewHost(tableController->label, U(name));
-}
-
-void ClientFrame::ShowRemoveUser()
-{
-    const wxString name = AskShortInput(this, "FDIALOGINPUT_REMOVE_USER_TITLE", "FDIALOGINPUT_REMOVE_USER_PROMPT");
-    if (!name.empty() && serverCommand)
-        serverCommand->RemoveUser(U(name));
-}
-
-void ClientFrame::ShowSetCommentator(bool set)
-{
-    const wxString name =
-        AskShortInput(this, "FDIALOGINPUT_SET_COMMENTATOR_TITLE", "FDIALOGINPUT_SET_COMMENTATOR_PROMPT");
-    if (!name.empty() && serverCommand)
-        serverCommand->SetCommentator(set, U(name));
-}
-
-void ClientFrame::ShowCourseSelect()
-{
-    const wxString course = AskShortInput(this, "FDIALOGINPUT_SELECT_COURSE_TITLE", "FDIALOGINPUT_SELECT_COURSE_PROMPT");
-    if (!course.empty() && serverCommand)
-        serverCommand->CourseSelect(U(course));
-}
-
 void ClientFrame::ShowViewPlayedGame()
 {
     ViewPlayedGameDialog dialog(this, 10049, "View played game", wxDefaultPosition, wxSize(400, 300),
@@ -498,92 +402,6 @@ void ClientFrame::ShowViewPlayedGame()
     }
 }
 
-void ClientFrame::ShowCarouselSetup(bool withPartner)
-{
-    ClientUser* user = GetUser();
-    if (user) {
-        const UserPermission permission =
-            user->GetPermission(withPartner ? PERMISSION_CAROUSEL_PARTNER : PERMISSION_CAROUSEL_ALONE);
-        if (!permission.allowed) {
-            HandlePermissionDenied(permission, nullptr);
-            return;
-        }
-    }
-    Carousel* carousel = serverRequest ? serverRequest->GetCarousel() : nullptr;
-    CarouselSetupDialog dialog(this, 10242, "CarouselSetupDialog", wxDefaultPosition, wxSize(400, 300),
-                               wxCAPTION | wxTAB_TRAVERSAL);
-    dialog.SetSize(400, -1);
-    dialog.SetCarousel(carousel, withPartner, -1, config ? config->tarveloPartner : wxString(),
-                       config && config->tarveloKeepTable);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString partner = dialog.GetPartnerName();
-    const int scoring = dialog.GetScoringMethod();
-    const bool keepTable = dialog.GetKeepTable();
-    if (config) {
-        if (!partner.empty())
-            config->tarveloPartner = partner;
-        config->tarveloScoringMethod = scoring;
-        config->tarveloKeepTable = keepTable;
-    }
-    if (carousel)
-        carousel->keepPartner = !partner.empty();
-    if (serverCommand)
-        serverCommand->CarouselParticipate(scoring, U(partner), keepTable ? 1 : 0);
-}
-
-void ClientFrame::ShowOptions()
-{
-    Err::Guard("ClientFrame::ShowOptions()", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(this);
-        OptionsDialog dialog(this, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, wxSize(400, 300),
-                             wxDEFAULT_DIALOG_STYLE);
-        if (dialog.ShowModal() != wxOK)
-            return;
-        if (config)
-            config->Save();
-        if (dialog.appearanceChanged) {
-            if (contactsFrame)
-                contactsFrame->UpdateGUI();
-            if (boardResultFrame)
-                boardResultFrame->UpdateGUI();
-            if (tablesFrame)
-                tablesFrame->UpdateGUI();
-            if (competitionResultFrame)
-                competitionResultFrame->UpdateGUI();
-            if (vugraphOperatorFrame)
-                vugraphOperatorFrame->UpdateGUI();
-            if (tournamentDirectorFrame)
-                tournamentDirectorFrame->UpdateGUI();
-            if (tournamentController)
-                tournamentController->updateAllInfo();
-            if (identityController)
-                identityController->UpdateFonts();
-            UpdateSize(1);
-            if (tableController)
-                tableController->RedrawAll();
-        }
-        Refresh();
-    });
-}
-
-void ClientFrame::ShowClaim()
-{
-    if (claimController)
-        claimController->ShowClaim();
-}
-
-void ClientFrame::ShowTables()
-{
-    if (!tablesFrame)
-        return;
-    if (!tablesFrame->IsShown())
-        KeepClearOfChatInput(tablesFrame);
-    ShowFrame(tablesFrame, true, true);
-    tablesFrame->RequestRefresh();
-}
-
 void ClientFrame::KeepClearOfChatInput(wxTopLevelWindow* window)
 {
     if (!window || window->IsMaximized())
@@ -596,11 +414,6 @@ void ClientFrame::KeepClearOfChatInput(wxTopLevelWindow* window)
         placed = ClearOf(placed, communicationPanel->GetInput()->GetScreenRect(), area);
     if (placed != rect)
         window->SetSize(placed);
-}
-
-void ClientFrame::ShowTournamentDirector(bool show)
-{
-    ShowFrame(tournamentDirectorFrame, show, show);
 }
 
 void ClientFrame::ShowVugraphOperatorFrame(bool show)

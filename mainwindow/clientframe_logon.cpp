@@ -32,6 +32,7 @@
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
+#include "mainwindow/clientframetable.h"
 #include "mainwindow/menubar.h"
 #include "user/contactsframe.h"
 #include "lobby/userlistctrl.h"
@@ -328,8 +329,8 @@ void ClientFrame::EndApplication()
     closeFrame(contactsFrame);
     if (webFrame)
         webFrame->Close(true);
-    if (joinTableWindow)
-        joinTableWindow->Close(true);
+    if (chatHandler)
+        chatHandler->CloseJoinTable();
     if (wxTheApp)
         wxTheApp->ProcessPendingEvents();
     delete socket;
@@ -545,7 +546,7 @@ void ClientFrame::Config(const ActivityProcess& activity)
         menu->UpdateControls();
     EnableMenuItem(Menu::ID_TOURNAMENT, type == ACTIVITY_TOURNAMENT);
     EnableMenuItem(Menu::ID_COMPETITION_RESULTS, type == ACTIVITY_COMPETITION || type == ACTIVITY_TOURNAMENT);
-    ShowPlayedCards(type == ACTIVITY_VUGRAPH);
+    tableHost->ShowPlayedCards(type == ACTIVITY_VUGRAPH);
     if (type != ACTIVITY_TOURNAMENT && type != ACTIVITY_VUGRAPH) {
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
@@ -636,7 +637,7 @@ void ClientFrame::ShowBrowser(const wxString& address, wxWindow* parent, const w
     }
     if (!webFrame) {
         if (!webHost)
-            webHost = MakeClientFrameWebHost(*this);
+            webHost = MakeClientFrameWebHost(*this, Parts());
         webFrame = new WebFrame(parent ? parent : this, size, *webHost);
     }
     webFrame->ShowNormal();

@@ -1,9 +1,9 @@
-// The main window's reactions to the game: the deferred control update, the
-// game observer slots (the second observer, after the table controller) and
-// the table view's review, trick and docking commands. Most reactions only
-// mark the controls dirty; CheckAndUpdateControls brings the menu, the
-// communication panel and the table view up to date once per batch of server
-// messages or menu command.
+// The main window's reactions to the game: the deferred control update and
+// the game observer slots (the second observer, after the table controller);
+// the table view's own review, trick and docking commands are the table
+// host's (clientframetable.h). Most reactions only mark the controls dirty;
+// CheckAndUpdateControls brings the menu, the communication panel and the
+// table view up to date once per batch of server messages or menu command.
 #include "mainwindow/clientframe.h"
 #include "mainwindow/clientframeroutes.h"
 
@@ -15,6 +15,7 @@
 #include "app/soundplayer.h"
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
+#include "mainwindow/clientframetable.h"
 #include "mainwindow/communicationpanel.h"
 #include "mainwindow/menubar.h"
 #include "tournaments/teamscontroller.h"
@@ -60,19 +61,6 @@ void ClientFrame::CheckMenuItem(int id, bool check)
 
 // ---- deferred update ------------------------------------------------------------
 
-namespace {
-
-// The trick list opens by itself only for a spectator who asked for it, once
-// the opening lead is on the table.
-bool TrickListWanted(const Game* game, const ClientUser* user)
-{
-    const CHistory* history = game ? game->GetHistory() : nullptr;
-    return history && config && config->showTricksAfterLead && user &&
-           user->chair.GetValue() == Chair::SPECTATOR && history->cardsPlayed > 0;
-}
-
-}  // namespace
-
 void ClientFrame::CheckAndUpdateControls()
 {
     if (!tableController)
@@ -94,7 +82,7 @@ void ClientFrame::CheckAndUpdateControls()
         if (communicationPanel)
             communicationPanel->SetInputLimit();
         if (TablePanel* panel = tableController->GetTablePanel())
-            panel->ShowTricks(TrickListWanted(GetGame(), GetUser()));
+            panel->ShowTricks(tableHost->TrickListWanted());
         tableController->UpdateSeats();
         if (TheSession().activityType == ACTIVITY_TOURNAMENT && routes)
             routes->activities.UpdateTournamentControls();
@@ -131,71 +119,6 @@ void ClientFrame::RequestAttention()
 }
 
 // ---- view commands of the table ----------------------------------------------------
-
-void ClientFrame::SetReviewBidding(bool show)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (panel && panel->ShowBidding(show))
-        CheckMenuItem(MENU_SHOW_BIDDING, show);
-}
-
-void ClientFrame::DockBidding(bool docked)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (!panel)
-        return;
-    panel->SetBiddingDocked(docked);
-    if (config)
-        config->dockBidding = docked;
-    CheckMenuItem(MENU_DOCK_BIDDING, docked);
-}
-
-void ClientFrame::DockTricks(bool docked)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (!panel)
-        return;
-    panel->SetTricksDocked(docked);
-    if (config)
-        config->dockTricks = docked;
-    CheckMenuItem(MENU_DOCK_TRICKS, docked);
-}
-
-void ClientFrame::EnableReviewTricks(bool on)
-{
-    if (!tableController || (menu && menu->IsChecked(MENU_SHOW_TRICKS) == on))
-        return;
-    CheckMenuItem(MENU_SHOW_TRICKS, on);
-    if (config)
-        config->showTricksAfterLead = on;
-    if (TablePanel* panel = tableController->GetTablePanel())
-        panel->ShowTricks(TrickListWanted(GetGame(), GetUser()));
-}
-
-void ClientFrame::ShowTricks(bool allow)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (panel)
-        panel->ShowTricks(allow && TrickListWanted(GetGame(), GetUser()));
-}
-
-void ClientFrame::ShowPreviousTrick(bool show)
-{
-    TablePanel* panel = tableController ? tableController->GetTablePanel() : nullptr;
-    if (panel)
-        CheckMenuItem(MENU_LAST_TRICK, panel->ShowPreviousTrick(show));
-}
-
-void ClientFrame::ShowPlayedCards(bool show)
-{
-    Err::Guard("ClientFrame::ShowPlayedCards( bool )", [&] {
-        if (!tableController || tableController->showPlayedCards == show)
-            return;
-        CheckMenuItem(MENU_PLAYED_CARDS, show);
-        tableController->showPlayedCards = show;
-        tableController->RedrawAll();
-    });
-}
 
 // ---- table and activity ---------------------------------------------------------
 

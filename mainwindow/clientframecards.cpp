@@ -7,22 +7,22 @@
 
 ConventionCardDefaults* ClientFrameCards::GetConventionCards()
 {
-    return frame.GetServices().GetConventionCards();
+    return parts.services.GetConventionCards();
 }
 
 std::string ClientFrameCards::GetUserName() const
 {
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = parts.GetUser();
     return user ? user->userName : std::string();
 }
 
 void ClientFrameCards::UpdateIdentityCards()
 {
-    if (IdentityController* identities = frame.GetIdentityController())
+    if (IdentityController* identities = parts.identityController)
         identities->UpdateConventionCards();
 }
 
 void ClientFrameCards::Print(const std::string& line)
 {
-    frame.GetServices().Print(line);
+    parts.services.Print(line);
 }

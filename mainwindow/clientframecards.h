@@ -6,10 +6,11 @@
 #include "mainwindow/clientframeroles.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameCards : public ConventionCardServices, public ClientFrameRoles {
 public:
-    explicit ClientFrameCards(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameCards(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
     ConventionCardDefaults* GetConventionCards() override;
     std::string GetUserName() const override;
@@ -18,4 +19,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

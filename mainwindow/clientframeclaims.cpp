@@ -13,9 +13,9 @@
 
 namespace {
 
-ActivityFrontPanel* FrontPanel(const ClientFrame& frame)
+ActivityFrontPanel* FrontPanel(const MainWindowParts& parts)
 {
-    LobbyPanel* lobby = frame.GetLobbyPanel();
+    LobbyPanel* lobby = parts.lobbyPanel;
     return lobby ? lobby->GetActivityPanel() : nullptr;
 }
 
@@ -28,7 +28,7 @@ wxWindow* ClientFrameClaims::GetMainWindow()
 
 Game* ClientFrameClaims::GetGame()
 {
-    return frame.GetGame();
+    return parts.GetGame();
 }
 
 int ClientFrameClaims::GetActivityType()
@@ -38,13 +38,13 @@ int ClientFrameClaims::GetActivityType()
 
 bool ClientFrameClaims::RoundCountdownRuns()
 {
-    const ActivityFrontPanel* panel = FrontPanel(frame);
+    const ActivityFrontPanel* panel = FrontPanel(parts);
     return panel && panel->HasCountdown();
 }
 
 int ClientFrameClaims::GetSecondsLeft()
 {
-    const ActivityFrontPanel* panel = FrontPanel(frame);
+    const ActivityFrontPanel* panel = FrontPanel(parts);
     return panel ? panel->GetSecondsLeft() : 0;
 }
 
@@ -63,7 +63,7 @@ bool ClientFrameClaims::SendClaimResponse(int claim, int answer)
 void ClientFrameClaims::ClaimAlert()
 {
     if (config && config->beep[1])
-        if (SoundPlayer* sounds = frame.GetSoundPlayer())
+        if (SoundPlayer* sounds = parts.soundPlayer)
             sounds->Play(SoundRole::Attention);  // "ding.wav"
     if (!wxTheApp || !wxTheApp->IsActive())
         frame.RequestUserAttention(wxUSER_ATTENTION_INFO);
@@ -71,7 +71,7 @@ void ClientFrameClaims::ClaimAlert()
 
 wxRect ClientFrameClaims::GetHandOnScreen(const Chair& chair)
 {
-    TableController* table = frame.GetTableController();
+    TableController* table = parts.tableController;
     TablePanel* panel = table ? table->GetTablePanel() : nullptr;
     HandPanel* hand = panel ? panel->GetHand(chair) : nullptr;
     return hand && hand->IsShownOnScreen() ? hand->GetScreenRect() : wxRect();

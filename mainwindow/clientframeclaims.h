@@ -6,10 +6,11 @@
 #include "table/claimhost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameClaims : public ClaimHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameClaims(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameClaims(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
     wxWindow* GetMainWindow() override;
     Game* GetGame() override;
@@ -25,4 +26,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

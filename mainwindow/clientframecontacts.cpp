@@ -24,23 +24,23 @@ void ClientFrameContacts::JoinActivity(int activityId, int table)
 
 void ClientFrameContacts::OpenPrivateChat(const wxString& userName)
 {
-    if (ChatHandler* chat = frame.GetChatHandler())
+    if (ChatHandler* chat = parts.chatHandler)
         chat->OpenPrivate(userName.utf8_string(), 1);
 }
 
 void ClientFrameContacts::ShowIdentity(const wxString& userName)
 {
-    if (IdentityController* identities = frame.GetIdentityController())
+    if (IdentityController* identities = parts.identityController)
         identities->ShowIdentity(userName.utf8_string());
 }
 
 wxString ClientFrameContacts::GetUserName() const
 {
-    const ClientUser* user = frame.GetUser();
+    const ClientUser* user = parts.GetUser();
     return user ? wxString::FromUTF8(user->userName) : wxString();
 }
 
 SoundService* ClientFrameContacts::GetSoundService()
 {
-    return frame.GetSoundPlayer();
+    return parts.soundPlayer;
 }

@@ -6,10 +6,11 @@
 #include "user/contactshost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameContacts : public ContactsHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameContacts(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameContacts(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     void RaiseMainWindow() override;
     void JoinTable(int table) override;
     void JoinActivity(int activityId, int table) override;
@@ -20,4 +21,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

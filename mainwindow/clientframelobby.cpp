@@ -8,24 +8,38 @@
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
 #include "tournaments/tournamentcontroller.h"
+#include "app/config.h"
+#include "lobby/servetabledialog.h"
+#include "lobby/tablesframe.h"
+#include "tournaments/carouselsetupdialog.h"
+#include "model/carousel.h"
 #include "model/clientuser.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+
+namespace {
+
+constexpr int PERMISSION_CAROUSEL_PARTNER = 0;
+constexpr int PERMISSION_CAROUSEL_ALONE = 1;
+constexpr int PERMISSION_SIT = 4;
+
+}  // namespace
 
 Collection<ActivityProcess>* ClientFrameLobby::GetActivities()
 {
-    return frame.GetServices().GetActivities();
+    return parts.services.GetActivities();
 }
 
 int ClientFrameLobby::GetOwnTableNumber() const
 {
-    TableController* table = frame.GetTableController();
+    TableController* table = parts.tableController;
     return table ? table->GetTable().number : 0;
 }
 
 Tournament* ClientFrameLobby::GetCurrentTournament()
 {
-    return frame.GetServices().GetCurrentTournament();
+    return parts.services.GetCurrentTournament();
 }
 
 bool ClientFrameLobby::JoinActivity(int activityId, int tableId)
@@ -40,12 +54,32 @@ bool ClientFrameLobby::JoinTable(int tableId)
 
 bool ClientFrameLobby::ShowServeTable()
 {
-    return frame.ShowServeTable();
+    if (ClientUser* user = parts.GetUser()) {
+        const UserPermission permission = user->GetPermission(PERMISSION_SIT);
+        if (!permission.allowed) {
+            frame.HandlePermissionDenied(permission, nullptr);
+            return false;
+        }
+    }
+    ServeTableDialog dialog(ClientFrame::GetActiveFrame(), 10141, "Serve table", wxDefaultPosition, wxSize(400, 300),
+                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    if (dialog.ShowModal() != 4)
+        return false;
+    const Table table = dialog.GetTable();
+    if (serverCommand)
+        serverCommand->ServeTable(table);
+    return true;
 }
 
 void ClientFrameLobby::ShowTables()
 {
-    frame.ShowTables();
+    TablesFrame* tables = parts.tablesFrame;
+    if (!tables)
+        return;
+    if (!tables->IsShown())
+        frame.KeepClearOfChatInput(tables);
+    frame.ShowFrame(tables, true, true);
+    tables->RequestRefresh();
 }
 
 void ClientFrameLobby::HandlePermissionDenied(const UserPermission& permission, wxWindow* parent)
@@ -65,36 +99,64 @@ bool ClientFrameLobby::IsBusy() const
 
 void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
 {
-    frame.ShowCarouselSetup(withPartner);
+    if (ClientUser* user = parts.GetUser()) {
+        const UserPermission permission =
+            user->GetPermission(withPartner ? PERMISSION_CAROUSEL_PARTNER : PERMISSION_CAROUSEL_ALONE);
+        if (!permission.allowed) {
+            frame.HandlePermissionDenied(permission, nullptr);
+            return;
+        }
+    }
+    Carousel* carousel = parts.serverRequest ? parts.serverRequest->GetCarousel() : nullptr;
+    CarouselSetupDialog dialog(&frame, 10242, "CarouselSetupDialog", wxDefaultPosition, wxSize(400, 300),
+                               wxCAPTION | wxTAB_TRAVERSAL);
+    dialog.SetSize(400, -1);
+    dialog.SetCarousel(carousel, withPartner, -1, config ? config->tarveloPartner : wxString(),
+                       config && config->tarveloKeepTable);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString partner = dialog.GetPartnerName();
+    const int scoring = dialog.GetScoringMethod();
+    const bool keepTable = dialog.GetKeepTable();
+    if (config) {
+        if (!partner.empty())
+            config->tarveloPartner = partner;
+        config->tarveloScoringMethod = scoring;
+        config->tarveloKeepTable = keepTable;
+    }
+    if (carousel)
+        carousel->keepPartner = !partner.empty();
+    if (serverCommand)
+        serverCommand->CarouselParticipate(scoring, partner.utf8_string(), keepTable ? 1 : 0);
 }
 
 void ClientFrameLobby::ShowIdentity(const wxString& name)
 {
-    if (IdentityController* identity = frame.GetIdentityController())
+    if (IdentityController* identity = parts.identityController)
         identity->ShowIdentity(name.utf8_string());
 }
 
 void ClientFrameLobby::ShowTournamentInfo(int tournamentId)
 {
-    if (TournamentController* tournaments = frame.GetTournamentController())
+    if (TournamentController* tournaments = parts.tournamentController)
         tournaments->showInfo(tournamentId);
 }
 
 void ClientFrameLobby::EditParticipant(const wxString& memberName, wxWindow* parent)
 {
-    if (TournamentController* tournaments = frame.GetTournamentController())
+    if (TournamentController* tournaments = parts.tournamentController)
         tournaments->showParticipantInfoWithMember(memberName.utf8_string(), parent);
 }
 
 void ClientFrameLobby::ShowNewTeamsMatch()
 {
-    if (TeamsController* teams = frame.GetTeamsController())
+    if (TeamsController* teams = parts.teamsController)
         teams->Show(nullptr);
 }
 
 void ClientFrameLobby::OpenPrivateChat(const wxString& name)
 {
-    if (ChatHandler* chat = frame.GetChatHandler())
+    if (ChatHandler* chat = parts.chatHandler)
         chat->OpenPrivate(name.utf8_string(), 1);
 }
 

@@ -7,10 +7,11 @@
 #include "lobby/lobbyservices.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameLobby : public LobbyServices, public ClientFrameRoles {
 public:
-    explicit ClientFrameLobby(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameLobby(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     Collection<ActivityProcess>* GetActivities() override;
     int GetOwnTableNumber() const override;
     Tournament* GetCurrentTournament() override;
@@ -33,4 +34,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

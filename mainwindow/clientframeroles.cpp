@@ -5,12 +5,12 @@
 
 ServerCommand* ClientFrameRoles::GetServerCommand()
 {
-    return serverCommand ? serverCommand : frame.GetServerCommand();
+    return serverCommand ? serverCommand : frame.Parts().GetServerCommand();
 }
 
 ClientUser* ClientFrameRoles::GetUser() const
 {
-    return frame.GetUser();
+    return frame.Parts().GetUser();
 }
 
 void ClientFrameRoles::DisplayMessage(const std::string& text, int style)

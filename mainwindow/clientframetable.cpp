@@ -1,16 +1,23 @@
 #include "mainwindow/clientframetable.h"
 
+#include "app/config.h"
+#include "app/err.h"
 #include "app/soundplayer.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "tournaments/tournamentcontroller.h"
+#include "mainwindow/menubar.h"
 #include "mainwindow/windowtracker.h"
 #include "tournaments/teamscontroller.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "model/history.h"
 #include "model/teams.h"
 #include "model/table.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
+#include "table/claimcontroller.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
 #include "user/identitycontroller.h"
@@ -22,7 +29,7 @@ wxWindow* ClientFrameTable::GetMainWindow()
 
 User* ClientFrameTable::FindUser(const std::string& name)
 {
-    const auto& users = frame.GetUserMap();
+    const auto& users = parts.userMap;
     const auto found = users.find(wxString::FromUTF8(name));
     return found == users.end() ? nullptr : found->second;
 }
@@ -36,7 +43,7 @@ bool ClientFrameTable::SetWaitForReply()
 bool ClientFrameTable::SendCard(int chair, const Card& card)
 {
     ServerCommand* command = serverCommand;
-    TableController* table = frame.GetTableController();
+    TableController* table = parts.tableController;
     return command && command->PlayCard(table ? table->number : 0, chair, card);
 }
 
@@ -84,13 +91,13 @@ void ClientFrameTable::SendCallDirector(int table)
 
 void ClientFrameTable::ShowTeamsSetup(int table)
 {
-    if (TeamsController* teams = frame.GetTeamsController())
+    if (TeamsController* teams = parts.teamsController)
         teams->Show(teams->FindTeams(table));
 }
 
 std::string ClientFrameTable::GetMatchHost(int table)
 {
-    TeamsController* teams = frame.GetTeamsController();
+    TeamsController* teams = parts.teamsController;
     const std::shared_ptr<Teams> match = teams ? teams->FindTeams(table) : nullptr;
     return match ? match->host : std::string();
 }
@@ -114,12 +121,12 @@ void ClientFrameTable::RequestAttention()
 
 bool ClientFrameTable::IsDebug() const
 {
-    return frame.GetServices().IsDebug();
+    return parts.services.IsDebug();
 }
 
 Tournament* ClientFrameTable::GetCurrentTournament()
 {
-    return frame.GetServices().GetCurrentTournament();
+    return parts.services.GetCurrentTournament();
 }
 
 void ClientFrameTable::Attention(bool beep)
@@ -137,29 +144,90 @@ void ClientFrameTable::RaiseMainWindow()
     frame.Raise();
 }
 
+TablePanel* ClientFrameTable::Panel() const
+{
+    return parts.tableController ? parts.tableController->GetTablePanel() : nullptr;
+}
+
+void ClientFrameTable::CheckMenuItem(int id, bool check)
+{
+    if (parts.menu)
+        parts.menu->Check(id, check);
+}
+
 void ClientFrameTable::SetReviewBidding(bool show)
 {
-    frame.SetReviewBidding(show);
+    TablePanel* panel = Panel();
+    if (panel && panel->ShowBidding(show))
+        CheckMenuItem(MENU_SHOW_BIDDING, show);
 }
 
 void ClientFrameTable::DockBidding(bool docked)
 {
-    frame.DockBidding(docked);
+    TablePanel* panel = Panel();
+    if (!panel)
+        return;
+    panel->SetBiddingDocked(docked);
+    if (config)
+        config->dockBidding = docked;
+    CheckMenuItem(MENU_DOCK_BIDDING, docked);
 }
 
 void ClientFrameTable::DockTricks(bool docked)
 {
-    frame.DockTricks(docked);
+    TablePanel* panel = Panel();
+    if (!panel)
+        return;
+    panel->SetTricksDocked(docked);
+    if (config)
+        config->dockTricks = docked;
+    CheckMenuItem(MENU_DOCK_TRICKS, docked);
+}
+
+bool ClientFrameTable::TrickListWanted() const
+{
+    const Game* game = parts.GetGame();
+    const ClientUser* user = parts.GetUser();
+    const CHistory* history = game ? game->GetHistory() : nullptr;
+    return history && config && config->showTricksAfterLead && user &&
+           user->chair.GetValue() == Chair::SPECTATOR && history->cardsPlayed > 0;
 }
 
 void ClientFrameTable::EnableReviewTricks(bool on)
 {
-    frame.EnableReviewTricks(on);
+    if (!parts.tableController || (parts.menu && parts.menu->IsChecked(MENU_SHOW_TRICKS) == on))
+        return;
+    CheckMenuItem(MENU_SHOW_TRICKS, on);
+    if (config)
+        config->showTricksAfterLead = on;
+    if (TablePanel* panel = parts.tableController->GetTablePanel())
+        panel->ShowTricks(TrickListWanted());
+}
+
+void ClientFrameTable::ShowTricks(bool allow)
+{
+    TablePanel* panel = Panel();
+    if (panel)
+        panel->ShowTricks(allow && TrickListWanted());
 }
 
 void ClientFrameTable::ShowPreviousTrick(bool show)
 {
-    frame.ShowPreviousTrick(show);
+    TablePanel* panel = Panel();
+    if (panel)
+        CheckMenuItem(MENU_LAST_TRICK, panel->ShowPreviousTrick(show));
+}
+
+void ClientFrameTable::ShowPlayedCards(bool show)
+{
+    Err::Guard("ClientFrame::ShowPlayedCards( bool )", [&] {
+        TableController* table = parts.tableController;
+        if (!table || table->showPlayedCards == show)
+            return;
+        CheckMenuItem(MENU_PLAYED_CARDS, show);
+        table->showPlayedCards = show;
+        table->RedrawAll();
+    });
 }
 
 void ClientFrameTable::RequestSit(int chair)
@@ -169,12 +237,13 @@ void ClientFrameTable::RequestSit(int chair)
 
 void ClientFrameTable::ShowClaim()
 {
-    frame.ShowClaim();
+    if (parts.claims)
+        parts.claims->ShowClaim();
 }
 
 void ClientFrameTable::ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed)
 {
-    UIController* tracker = frame.GetUIController();
+    UIController* tracker = parts.uiController;
     if (!tracker) {
         closed();
         return;
@@ -189,7 +258,7 @@ void ClientFrameTable::UpdateControls()
 
 void ClientFrameTable::PlaySound(SoundRole role)
 {
-    if (SoundPlayer* player = frame.GetSoundPlayer())
+    if (SoundPlayer* player = parts.soundPlayer)
         player->Play(role);
 }
 
@@ -200,19 +269,19 @@ bool ClientFrameTable::OpenWebPage(const std::string& address)
 
 void ClientFrameTable::SendSystemMessage(const std::string& text)
 {
-    if (ServerCommand* command = frame.GetServerCommand())
+    if (ServerCommand* command = parts.GetServerCommand())
         command->SystemMessage(text);
 }
 
 void ClientFrameTable::ShowIdentity(const std::string& name)
 {
-    if (IdentityController* identity = frame.GetIdentityController())
+    if (IdentityController* identity = parts.identityController)
         identity->ShowIdentity(name);
 }
 
 void ClientFrameTable::EditParticipant(const std::string& name, wxWindow* parent)
 {
-    if (TournamentController* tournaments = frame.GetTournamentController())
+    if (TournamentController* tournaments = parts.tournamentController)
         tournaments->showParticipantInfoWithMember(name, parent);
 }
 
@@ -223,12 +292,12 @@ void ClientFrameTable::AddContact(const std::string& name)
 
 void ClientFrameTable::OpenPrivateChat(const std::string& name)
 {
-    if (ChatHandler* chat = frame.GetChatHandler())
+    if (ChatHandler* chat = parts.chatHandler)
         chat->OpenPrivate(name, 1);
 }
 
 void ClientFrameTable::FollowPlayer(const std::string& name, bool follow)
 {
-    if (ServerCommand* command = frame.GetServerCommand())
+    if (ServerCommand* command = parts.GetServerCommand())
         command->FollowPlayer(name, follow);
 }

@@ -1,16 +1,21 @@
 #pragma once
 // The main window as the table sees it (TableHost): commands go to the one
 // command sender, reactions to the main window, web pages to the default
-// browser.
+// browser. The table view's own commands (the bidding review, docking, the
+// trick list, the last trick, the played cards) are carried out here for the
+// table and the menu alike, keeping the menu's check marks and the settings
+// in step with the view.
 #include "mainwindow/clientframecards.h"
 #include "mainwindow/clientframeroles.h"
 #include "table/tablehost.h"
 
 class ClientFrame;
+class TablePanel;
+struct MainWindowParts;
 
 class ClientFrameTable : public TableHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameTable(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame), cards(frame) {}
+    ClientFrameTable(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts), cards(frame, parts) {}
 
     wxWindow* GetMainWindow() override;
     User* FindUser(const std::string& name) override;
@@ -52,7 +57,19 @@ public:
     void EditParticipant(const std::string& name, wxWindow* parent) override;
     ConventionCardServices* GetCardServices() override { return &cards; }
 
+    // The trick list where its rule allows it (allow false: hidden).
+    void ShowTricks(bool allow);
+    // The trick list opens by itself only for a spectator who asked for it,
+    // once the opening lead is on the table.
+    bool TrickListWanted() const;
+    void ShowPlayedCards(bool show);
+
 private:
+    void CheckMenuItem(int id, bool check);
+    // The table view, once built.
+    TablePanel* Panel() const;
+
     ClientFrame& frame;
+    const MainWindowParts& parts;
     ClientFrameCards cards;
 };

@@ -12,11 +12,11 @@ namespace {
 
 class ClientFrameWebHost : public WebFrameHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameWebHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameWebHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
     bool IsGuestOrLoggedOff() const override
     {
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = parts.GetUser();
         return !user || user->state == STATE_OFFLINE || user->roleLevel == ROLE_GUEST;
     }
     std::vector<std::string> ClubWebHosts() const override
@@ -38,11 +38,12 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };
 
 }  // namespace
 
-std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame)
+std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame, const MainWindowParts& parts)
 {
-    return std::make_unique<ClientFrameWebHost>(frame);
+    return std::make_unique<ClientFrameWebHost>(frame, parts);
 }

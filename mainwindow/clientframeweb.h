@@ -7,5 +7,6 @@
 #include <memory>
 
 class ClientFrame;
+struct MainWindowParts;
 
-std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame);
+std::unique_ptr<WebFrameHost> MakeClientFrameWebHost(ClientFrame& frame, const MainWindowParts& parts);

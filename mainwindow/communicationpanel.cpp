@@ -40,12 +40,12 @@ constexpr int TOURNAMENT_ACTIVITY = 3;
 
 ClientUser* CurrentUser()
 {
-    return clientFrame ? clientFrame->GetUser() : nullptr;
+    return clientFrame ? clientFrame->Parts().GetUser() : nullptr;
 }
 
 ChatHandler* ChatRouter()
 {
-    return clientFrame ? clientFrame->GetChatHandler() : nullptr;
+    return clientFrame ? clientFrame->Parts().chatHandler : nullptr;
 }
 
 // The chat commands acting on the main window and the program.
@@ -55,7 +55,7 @@ public:
 
     int RoleLevel() const override { return CurrentUser() ? CurrentUser()->roleLevel : 0; }
     bool ActForOthers() const override { return CurrentUser() && CurrentUser()->actForOthersRight; }
-    bool DebugMode() const override { return clientFrame && clientFrame->GetServices().IsDebug(); }
+    bool DebugMode() const override { return clientFrame && clientFrame->Parts().services.IsDebug(); }
 
     void StatusLine(const wxString& text) override
     {
@@ -83,8 +83,8 @@ public:
     }
     void InjectServerData(const std::string& bytes) override
     {
-        if (clientFrame && clientFrame->GetServerRequest()) {
-            clientFrame->GetServerRequest()->HandleData(bytes);
+        if (clientFrame && clientFrame->Parts().serverRequest) {
+            clientFrame->Parts().serverRequest->HandleData(bytes);
             clientFrame->ContinueInputAfterLimit();
         }
     }
@@ -95,13 +95,13 @@ public:
     }
     void PlayAllSounds() override
     {
-        if (clientFrame && clientFrame->GetSoundPlayer())
-            clientFrame->GetSoundPlayer()->PlayAll();
+        if (clientFrame && clientFrame->Parts().soundPlayer)
+            clientFrame->Parts().soundPlayer->PlayAll();
     }
     void ShowIdentity(const wxString& name) override
     {
-        if (clientFrame && clientFrame->GetIdentityController())
-            clientFrame->GetIdentityController()->ShowIdentity(name.utf8_string());
+        if (clientFrame && clientFrame->Parts().identityController)
+            clientFrame->Parts().identityController->ShowIdentity(name.utf8_string());
     }
     void OpenPrivateChat(const wxString& name) override
     {
@@ -116,7 +116,7 @@ public:
     void ShowTournamentDirector() override
     {
         if (clientFrame)
-            clientFrame->ShowFrame(clientFrame->GetTournamentDirectorFrame(), true, true);
+            clientFrame->ShowFrame(clientFrame->Parts().tournamentDirectorFrame, true, true);
     }
     void SetVideoMode(int mode) override
     {
@@ -226,7 +226,7 @@ void CommunicationPanel::SetConnected(bool on)
     UpdateChatTargets();
     input->Enable(on);
     targetBox->Enable(on);
-    if (clientFrame && clientFrame->GetServices().IsDebug())
+    if (clientFrame && clientFrame->Parts().services.IsDebug())
         output->Enable(on);
     if (on) {
         SelectTarget(0);
@@ -252,7 +252,7 @@ void CommunicationPanel::UpdateChatTargets()
         facts.roleLevel = user->roleLevel;
     }
     if (clientFrame)
-        if (ActivityProcess* activity = clientFrame->GetServices().GetActivityProcess())
+        if (ActivityProcess* activity = clientFrame->Parts().services.GetActivityProcess())
             facts.tournament = activity->type == TOURNAMENT_ACTIVITY;
     targets = chatrules::BuildTargets(facts);
 
@@ -590,8 +590,8 @@ void CommunicationPanel::OnTextUrl(wxTextUrlEvent& event)
             SetTargetText(name, false);
             input->SetFocus();
         }
-    } else if (chat && link.kind == ChatLink::JOIN && clientFrame) {
-        clientFrame->ShowJoinTable(name);
+    } else if (chat && link.kind == ChatLink::JOIN) {
+        chat->AskJoinTable(name);
     }
     event.Skip();
 }

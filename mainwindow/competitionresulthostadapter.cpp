@@ -6,7 +6,7 @@
 
 std::shared_ptr<Competition> ClientFrameCompetitionResultHost::GetCompetition(int kind)
 {
-    ServerRequest* receiver = frame.GetServerRequest();
+    ServerRequest* receiver = parts.serverRequest;
     return receiver ? receiver->ShareCompetition(kind) : nullptr;
 }
 

@@ -4,12 +4,14 @@
 #include "tournaments/competitionresulthost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameCompetitionResultHost : public CompetitionResultHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameCompetitionResultHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameCompetitionResultHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     std::shared_ptr<Competition> GetCompetition(int kind) override;
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -2,6 +2,7 @@
 
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframetable.h"
 #include "protocol/coreservices.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/menustate.h"
@@ -58,7 +59,7 @@ void GameReactions::OnCardPlayed(const Card&, const Chair&)
     // With the opening lead the trick list follows its rule at once (a
     // spectator who asked for it), in both view styles alike.
     if (history && history->cardsPlayed == 1)
-        frame.ShowTricks(true);
+        frame.GetTableHost()->ShowTricks(true);
     frame.UpdateControls(false);
 }
 

@@ -12,7 +12,7 @@
 
 ConventionCardDefaults* ClientFrameIdentityHost::GetConventionCards()
 {
-    return frame.GetServices().GetConventionCards();
+    return parts.services.GetConventionCards();
 }
 
 wxWindow* ClientFrameIdentityHost::GetMainWindow()
@@ -37,20 +37,20 @@ void ClientFrameIdentityHost::AddContact(const wxString& name, bool known, wxWin
 
 int ClientFrameIdentityHost::GetTableScoringKind() const
 {
-    const TableController* table = frame.GetTableController();
+    const TableController* table = parts.tableController;
     return table ? table->scoring : -1;
 }
 
 std::string ClientFrameIdentityHost::GetCardOwner(const std::string& userName) const
 {
-    const TableController* table = frame.GetTableController();
+    const TableController* table = parts.tableController;
     const CCPlayController* cards = table ? table->GetCardPlay() : nullptr;
     return cards ? cards->GetCardOwner(userName) : userName;
 }
 
 std::optional<ConventionCard> ClientFrameIdentityHost::EditConventionCard(wxWindow* parent, const ConventionCard& card)
 {
-    ConventionCardDefaults* store = frame.GetServices().GetConventionCards();
+    ConventionCardDefaults* store = parts.services.GetConventionCards();
     // A card without an id is the user's new copy of a standard card: the
     // editor lets it be saved at once.
     ConventionCard stored = card;
@@ -65,7 +65,7 @@ std::optional<ConventionCard> ClientFrameIdentityHost::EditConventionCard(wxWind
 
 std::optional<ConventionCard> ClientFrameIdentityHost::ChooseConventionCard(wxWindow* parent, const ConventionCard& card)
 {
-    ClientFrameCards services(frame);
+    ClientFrameCards services(frame, parts);
     ConventionCardTemplateDialog dialog(services, parent);
     dialog.SetSelectedCard(card);
     if (dialog.ShowModal() != wxOK)

@@ -4,10 +4,11 @@
 #include "user/identityhost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameIdentityHost : public IdentityHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameIdentityHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameIdentityHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     ConventionCardDefaults* GetConventionCards() override;
     wxWindow* GetMainWindow() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
@@ -20,4 +21,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-InviteController::InviteController(ClientFrame& frame) : frame(frame) {}
+InviteController::InviteController(ClientFrame& frame, const MainWindowParts& parts) : frame(frame), parts(parts) {}
 
 InviteController::~InviteController()
 {
@@ -69,7 +69,7 @@ void InviteController::OnVoteAnswered(const Vote& vote, int answer)
 {
     const auto found = invitations.find(vote.id);
     if (found == invitations.end()) {
-        frame.GetServices().Print("invite not found.");
+        parts.services.Print("invite not found.");
         return;
     }
     if (serverCommand)

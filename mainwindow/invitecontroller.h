@@ -16,11 +16,12 @@
 #include <memory>
 
 class ClientFrame;
+struct MainWindowParts;
 class wxWindowDestroyEvent;
 
 class InviteController : public InviteControllerServices, public VoteDelegate {
 public:
-    explicit InviteController(ClientFrame& frame);
+    InviteController(ClientFrame& frame, const MainWindowParts& parts);
     ~InviteController() override;
     InviteController(const InviteController&) = delete;
     InviteController& operator=(const InviteController&) = delete;
@@ -41,6 +42,7 @@ private:
     void OnVoteFrameDestroyed(wxWindowDestroyEvent& event);
 
     ClientFrame& frame;
+    const MainWindowParts& parts;
     std::deque<PlayInvitation> queue;
     std::map<int, PlayInvitation> invitations;
     VoteFrame* voteFrame = nullptr;

@@ -58,7 +58,7 @@ const std::vector<Menu::Accelerator>& Menu::Accelerators()
     return table;
 }
 
-Menu::Menu(ClientFrame* owner) : frame(owner)
+Menu::Menu(ClientFrame* owner, const MainWindowParts& parts) : frame(owner), parts(parts)
 {
     clubMenu = new wxMenu();
     clubMenu->Append(MENU_LOGIN, Label("FMAIN_MENU_CLUB_ENTER"));
@@ -128,7 +128,7 @@ Menu::Menu(ClientFrame* owner) : frame(owner)
     viewMenu->AppendCheckItem(MENU_DOCK_TRICKS, Label("FMAIN_MENU_VIEW_DOCK_TRICKS", "Shift+F4"));
     viewMenu->AppendCheckItem(MENU_PLAYED_CARDS, Label("FMAIN_MENU_VIEW_SHOW_PLAYED_CARDS", "Alt+Shift+F4"));
 
-    if (frame && frame->GetServices().IsDebug()) {
+    if (parts.services.IsDebug()) {
         debugMenu = new wxMenu();
         debugMenu->Append(MENU_DEBUG_LOG, Label("FMAIN_MENU_DEBUG_LOG"));
     }
@@ -176,7 +176,7 @@ MenuFacts Menu::GatherFacts() const
     MenuFacts f;
     if (!frame)
         return f;
-    if (const ClientUser* user = frame->GetUser()) {
+    if (const ClientUser* user = parts.GetUser()) {
         f.state = user->state;
         f.chair = user->chair.GetValue();
         f.roleLevel = user->roleLevel;
@@ -186,9 +186,9 @@ MenuFacts Menu::GatherFacts() const
     }
     f.activityType = TheSession().activityType;
     f.followed = TheSession().followPlayer.utf8_string();
-    if (const ActivityProcess* activity = frame->GetServices().GetActivityProcess())
+    if (const ActivityProcess* activity = parts.services.GetActivityProcess())
         f.currentActivityType = activity->type;
-    if (const Game* game = frame->GetGame()) {
+    if (const Game* game = parts.GetGame()) {
         f.canClaim = game->CanClaim();
         f.hasBoard = game->GetBoard() != nullptr;
         f.paused = game->GetPauseCounter() > 0;
@@ -197,7 +197,7 @@ MenuFacts Menu::GatherFacts() const
             f.tricksComplete = history->GetTricksPlayed();
         }
     }
-    if (const TableController* table = frame->GetTableController()) {
+    if (const TableController* table = parts.tableController) {
         f.canUndo = table->CanUndo();
         f.canTransferHost = table->CanTransferHost();
         f.showingPreviousTrick = table->IsShowingPreviousTrick();

@@ -19,6 +19,7 @@
 #include <vector>
 
 class ClientFrame;
+struct MainWindowParts;
 
 class Menu : public wxMenuBar {
 public:
@@ -46,7 +47,7 @@ public:
 
     // Builds the menus, installs the bar and the accelerators in the frame.
     // The items keep the toolkit's initial state until the first update.
-    explicit Menu(ClientFrame* frame);
+    Menu(ClientFrame* frame, const MainWindowParts& parts);
     ~Menu() override;
 
     // Login usable when not connected; Leave, Identity, Tables, Played Board
@@ -75,6 +76,7 @@ private:
     void Apply(const MenuState& state, bool followOnly);
 
     ClientFrame* frame;
+    const MainWindowParts& parts;
     wxMenu* clubMenu = nullptr;
     wxMenu* tourneyMenu = nullptr;
     wxMenu* hostingMenu = nullptr;

@@ -4,10 +4,11 @@
 #include "table/serverloghost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameServerLogHost : public ServerLogHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameServerLogHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameServerLogHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     wxWindow* GetMainWindow() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
@@ -15,4 +16,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

@@ -10,6 +10,7 @@
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframetable.h"
 #include "protocol/coreservices.h"
 #include "mainwindow/menustate.h"
 #include "mainwindow/windowtracker.h"
@@ -165,7 +166,7 @@ void TableReactions::UserMoved()
     frame.UpdateControls(false);
     const ClientUser* user = core.GetUser();
     if (user && user->chair.isPlayer())
-        frame.ShowPlayedCards(false);
+        frame.GetTableHost()->ShowPlayedCards(false);
 }
 
 void TableReactions::UpdateUserList()

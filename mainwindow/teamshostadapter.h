@@ -4,10 +4,11 @@
 #include "tournaments/teamscontroller.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
 class ClientFrameTeamsHost : public TeamsHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameTeamsHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameTeamsHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     void HandlePermissionDenied(const UserPermission& permission) override;
     wxWindow* GetActiveFrame() override;
     void ShowFrame(wxFrame* window, bool show, bool activate) override;
@@ -17,4 +18,5 @@ public:
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };

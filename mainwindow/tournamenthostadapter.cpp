@@ -23,10 +23,10 @@ namespace {
 
 class ClientFrameTournamentHost : public TournamentHost, public ClientFrameRoles {
 public:
-    explicit ClientFrameTournamentHost(ClientFrame& frame) : ClientFrameRoles(frame), frame(frame) {}
+    ClientFrameTournamentHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
-    Collection<Tournament>* GetTournaments() override { return frame.GetServices().GetTournaments(); }
-    Collection<ActivityProcess>* GetActivities() override { return frame.GetServices().GetActivities(); }
+    Collection<Tournament>* GetTournaments() override { return parts.services.GetTournaments(); }
+    Collection<ActivityProcess>* GetActivities() override { return parts.services.GetActivities(); }
     std::shared_ptr<Tournament> GetCurrentTournament() override
     {
         Collection<Tournament>* tournaments = GetTournaments();
@@ -39,12 +39,12 @@ public:
     void RaiseMainWindow() override { frame.Raise(); }
     void PlaySound(SoundRole role) override
     {
-        if (SoundPlayer* player = frame.GetSoundPlayer())
+        if (SoundPlayer* player = parts.soundPlayer)
             player->Play(role);
     }
     void OpenPrivateChat(const std::string& name) override
     {
-        if (ChatHandler* chat = frame.GetChatHandler())
+        if (ChatHandler* chat = parts.chatHandler)
             chat->OpenPrivate(name, ChatHandler::MODE_SHOW);
     }
     int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
@@ -55,7 +55,7 @@ public:
     void ShowMessage(const wxString& text, const wxString& caption, wxWindow* parent, std::function<void(int)> callback,
                      int buttons, int defaultButtons) override
     {
-        UIController* tracker = frame.GetUIController();
+        UIController* tracker = parts.uiController;
         if (!tracker)
             return;
         if (parent)
@@ -89,7 +89,7 @@ public:
     }
     std::string GetVideoTestUrl() const override
     {
-        const ClientUser* user = frame.GetUser();
+        const ClientUser* user = parts.GetUser();
         if (!config || !config->urls)
             return std::string();
         return TheConfig().urls->GetVideoUrl(std::string(), user ? user->userText : std::string(),
@@ -102,32 +102,33 @@ public:
         frame.HandlePermissionDenied(permission, parent);
     }
 
-    bool HasTable() override { return frame.GetTableController() != nullptr; }
+    bool HasTable() override { return parts.tableController != nullptr; }
     int GetTableNumber() override
     {
-        TableController* table = frame.GetTableController();
+        TableController* table = parts.tableController;
         return table ? table->GetTable().number : 0;
     }
     std::string GetTableLabel() override
     {
-        TableController* table = frame.GetTableController();
+        TableController* table = parts.tableController;
         return table ? table->GetTable().GetLabel() : std::string();
     }
     void ShowViewPlayedGame() override { frame.ShowViewPlayedGame(); }
     void ShowServerLog() override
     {
         // The console asks for the log the server chooses (ids 0 and 0).
-        if (ServerLogController* viewer = frame.GetServerLogController())
+        if (ServerLogController* viewer = parts.serverLogController)
             viewer->Show(nullptr);
     }
 
 private:
     ClientFrame& frame;
+    const MainWindowParts& parts;
 };
 
 }  // namespace
 
-std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame)
+std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame, const MainWindowParts& parts)
 {
-    return std::make_unique<ClientFrameTournamentHost>(frame);
+    return std::make_unique<ClientFrameTournamentHost>(frame, parts);
 }

@@ -5,5 +5,6 @@
 #include "tournaments/tournamenthost.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
-std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame);
+std::unique_ptr<TournamentHost> MakeTournamentHost(ClientFrame& frame, const MainWindowParts& parts);

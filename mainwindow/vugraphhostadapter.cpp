@@ -18,11 +18,11 @@ namespace {
 
 class ClientVugraphServices : public VugraphOperatorServices, public ClientFrameRoles {
 public:
-    explicit ClientVugraphServices(ClientFrame& frame) : ClientFrameRoles(frame), frame_(frame) {}
+    ClientVugraphServices(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame_(frame), parts_(parts) {}
 
     int GetTableNumber() override
     {
-        TableController* table = frame_.GetTableController();
+        TableController* table = parts_.tableController;
         return table ? table->GetTable().number : 0;
     }
     BoardStore* GetBoards() override
@@ -34,12 +34,12 @@ public:
     }
     std::string GetPlayerName(int chair) override
     {
-        TableController* table = frame_.GetTableController();
+        TableController* table = parts_.tableController;
         return table ? table->GetPlayerName(Chair(chair)) : std::string();
     }
     int GetRoleLevel() override
     {
-        const ClientUser* user = frame_.GetUser();
+        const ClientUser* user = parts_.GetUser();
         return user ? user->roleLevel : 0;
     }
     bool IsDebug() override { return core && core->debug; }
@@ -50,11 +50,11 @@ public:
     }
     bool AskYesNo(const wxString& text, const wxString& caption) override
     {
-        return MessageDialog::Show(text, caption, frame_.GetVugraphOperatorFrame(), wxYES | wxNO, wxYES) == wxYES;
+        return MessageDialog::Show(text, caption, parts_.vugraphOperatorFrame, wxYES | wxNO, wxYES) == wxYES;
     }
     void ShowMessage(const wxString& text, const wxString& caption) override
     {
-        MessageDialog::Show(text, caption, frame_.GetVugraphOperatorFrame(), wxOK, wxOK);
+        MessageDialog::Show(text, caption, parts_.vugraphOperatorFrame, wxOK, wxOK);
     }
     int SecondOfDay() override
     {
@@ -66,11 +66,12 @@ public:
 
 private:
     ClientFrame& frame_;
+    const MainWindowParts& parts_;
 };
 
 }  // namespace
 
-std::unique_ptr<VugraphOperatorServices> MakeVugraphOperatorServices(ClientFrame& frame)
+std::unique_ptr<VugraphOperatorServices> MakeVugraphOperatorServices(ClientFrame& frame, const MainWindowParts& parts)
 {
-    return std::make_unique<ClientVugraphServices>(frame);
+    return std::make_unique<ClientVugraphServices>(frame, parts);
 }

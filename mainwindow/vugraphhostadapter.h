@@ -5,5 +5,6 @@
 #include "tournaments/vugraphoperatorframe.h"
 
 class ClientFrame;
+struct MainWindowParts;
 
-std::unique_ptr<VugraphOperatorServices> MakeVugraphOperatorServices(ClientFrame& frame);
+std::unique_ptr<VugraphOperatorServices> MakeVugraphOperatorServices(ClientFrame& frame, const MainWindowParts& parts);

@@ -35,8 +35,8 @@ protected:
         frame->CreateTimers();
         frame->GetTimer(ClientFrame::ID_MAIN_TIMER)->Stop();
         frame->Show();
-        panel = frame->GetCommunicationPanel();
-        chat = frame->GetChatHandler();
+        panel = frame->Parts().communicationPanel;
+        chat = frame->Parts().chatHandler;
     }
 
     // Logs on as alice; the server then stays, recording what comes, until

@@ -63,31 +63,31 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
     EXPECT_EQ("ClientFrame", frame->GetName());
     EXPECT_EQ("Tolvenmark", frame->GetTitle());
     EXPECT_EQ(frame, clientFrame);
-    EXPECT_EQ(frame->GetServerCommand(), serverCommand);
+    EXPECT_EQ(frame->Parts().GetServerCommand(), serverCommand);
     ASSERT_NE(nullptr, frame->GetMenuBar());
 
-    wxSplitterWindow* main = frame->GetMainSplitter();
+    wxSplitterWindow* main = frame->Parts().mainSplitter;
     ASSERT_NE(nullptr, main);
     EXPECT_EQ(1001, main->GetId());
     EXPECT_EQ("splitterWindow", main->GetName());
     EXPECT_EQ(wxSPLIT_HORIZONTAL, main->GetSplitMode());
-    EXPECT_EQ(frame->GetLobbyPanel(), main->GetWindow1());
-    EXPECT_EQ(frame->GetCommunicationSplitter(), main->GetWindow2());
+    EXPECT_EQ(frame->Parts().lobbyPanel, main->GetWindow1());
+    EXPECT_EQ(frame->Parts().communicationSplitter, main->GetWindow2());
     EXPECT_DOUBLE_EQ(1.0, main->GetSashGravity());
     EXPECT_EQ(100, main->GetMinimumPaneSize());
 
-    wxSplitterWindow* communication = frame->GetCommunicationSplitter();
+    wxSplitterWindow* communication = frame->Parts().communicationSplitter;
     EXPECT_EQ(1002, communication->GetId());
     EXPECT_EQ("CommunicationSplit", communication->GetName());
     EXPECT_FALSE(communication->IsSplit());
-    EXPECT_EQ(frame->GetCommunicationPanel(), communication->GetWindow1());
+    EXPECT_EQ(frame->Parts().communicationPanel, communication->GetWindow1());
     EXPECT_EQ(20, communication->GetMinimumPaneSize());
-    EXPECT_EQ(10018, frame->GetCommunicationPanel()->GetId());
-    EXPECT_EQ(10173, frame->GetLobbyPanel()->GetId());
-    EXPECT_EQ(1005, frame->GetUserList()->GetId());
-    EXPECT_EQ("listCtrl", frame->GetUserList()->GetName());
-    EXPECT_FALSE(frame->GetUserList()->IsShown());
-    EXPECT_TRUE(frame->GetUserList()->InReportView());
+    EXPECT_EQ(10018, frame->Parts().communicationPanel->GetId());
+    EXPECT_EQ(10173, frame->Parts().lobbyPanel->GetId());
+    EXPECT_EQ(1005, frame->Parts().userList->GetId());
+    EXPECT_EQ("listCtrl", frame->Parts().userList->GetName());
+    EXPECT_FALSE(frame->Parts().userList->IsShown());
+    EXPECT_TRUE(frame->Parts().userList->InReportView());
 
     // The six satellite frames: made hidden, owned by the main window.
     const struct {
@@ -95,15 +95,15 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         int id;
         const char* title;
     } satellites[] = {
-        {frame->GetTablesFrame(), 10032, "Tables"},
+        {frame->Parts().tablesFrame, 10032, "Tables"},
         // The board results replace their creation title with the translated one.
-        {frame->GetBoardResultFrame(), 10058, "Board Results"},
-        {frame->GetCompetitionResultFrame(), 10158, "Competition Results"},
+        {frame->Parts().boardResultFrame, 10058, "Board Results"},
+        {frame->Parts().competitionResultFrame, 10158, "Competition Results"},
         // The console replaces its creation title with "Vugraph " and the teams.
-        {frame->GetVugraphOperatorFrame(), 10118, "Vugraph "},
+        {frame->Parts().vugraphOperatorFrame, 10118, "Vugraph "},
         // The console replaces its creation title with its caption.
-        {frame->GetTournamentDirectorFrame(), 10017, "TD Tools"},
-        {frame->GetContactsFrame(), 10157, "Contacts"},
+        {frame->Parts().tournamentDirectorFrame, 10017, "TD Tools"},
+        {frame->Parts().contactsFrame, 10157, "Contacts"},
     };
     for (const auto& s : satellites) {
         SCOPED_TRACE(s.title);
@@ -114,12 +114,12 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
         EXPECT_FALSE(s.window->IsShown());
     }
     // Nothing stored yet: the tables window takes its first-start size.
-    EXPECT_EQ(wxSize(900, 500), frame->GetTablesFrame()->GetSize());
+    EXPECT_EQ(wxSize(900, 500), frame->Parts().tablesFrame->GetSize());
 
     // Logged off: state 1, menu and communication area disconnected.
     EXPECT_EQ(STATE_OFFLINE, core.user.state);
-    EXPECT_FALSE(frame->GetMenu()->IsConnected());
-    EXPECT_FALSE(frame->GetCommunicationPanel()->IsConnected());
+    EXPECT_FALSE(frame->Parts().menu->IsConnected());
+    EXPECT_FALSE(frame->Parts().communicationPanel->IsConnected());
 }
 
 TEST_F(ClientFrameTest, FirstStartTakesTheDefaultSize)
@@ -132,34 +132,34 @@ TEST_F(ClientFrameTest, TableControllerObservesTheGameBeforeTheWindow)
 {
     const auto& observers = core.game.GetObservers()->GetObservers();
     ASSERT_EQ(2u, observers.size());
-    EXPECT_EQ(static_cast<GameObserver*>(frame->GetTableController()), observers.front());
+    EXPECT_EQ(static_cast<GameObserver*>(frame->Parts().tableController), observers.front());
     EXPECT_EQ(static_cast<GameObserver*>(&frame->GetRoutes()->game), observers.back());
 }
 
 TEST_F(ClientFrameTest, EnteringAndLeavingATableTwice)
 {
     frame->Show();
-    TablePanel* table = frame->GetTableController()->GetTablePanel();
-    wxSplitterWindow* communication = frame->GetCommunicationSplitter();
+    TablePanel* table = frame->Parts().tableController->GetTablePanel();
+    wxSplitterWindow* communication = frame->Parts().communicationSplitter;
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         frame->ShowTable(true);
-        EXPECT_EQ(table, frame->GetMainSplitter()->GetWindow1());
+        EXPECT_EQ(table, frame->Parts().mainSplitter->GetWindow1());
         EXPECT_TRUE(table->IsShown());
-        EXPECT_FALSE(frame->GetLobbyPanel()->IsShown());
+        EXPECT_FALSE(frame->Parts().lobbyPanel->IsShown());
         EXPECT_TRUE(communication->IsSplit());
         EXPECT_EQ(wxSPLIT_VERTICAL, communication->GetSplitMode());
-        EXPECT_EQ(frame->GetUserList(), communication->GetWindow2());
-        EXPECT_TRUE(frame->GetUserList()->IsShown());
+        EXPECT_EQ(frame->Parts().userList, communication->GetWindow2());
+        EXPECT_TRUE(frame->Parts().userList->IsShown());
     }
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         frame->ShowTable(false);
-        EXPECT_EQ(frame->GetLobbyPanel(), frame->GetMainSplitter()->GetWindow1());
-        EXPECT_TRUE(frame->GetLobbyPanel()->IsShown());
+        EXPECT_EQ(frame->Parts().lobbyPanel, frame->Parts().mainSplitter->GetWindow1());
+        EXPECT_TRUE(frame->Parts().lobbyPanel->IsShown());
         EXPECT_FALSE(table->IsShown());
         EXPECT_FALSE(communication->IsSplit());
-        EXPECT_FALSE(frame->GetUserList()->IsShown());
+        EXPECT_FALSE(frame->Parts().userList->IsShown());
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(ClientFrameTest, TeardownTurnsTheBusyStateIntoANoOp)
     EXPECT_TRUE(frame->IsClosing());
     frame->SetBusy(true);
     EXPECT_FALSE(frame->IsBusy());
-    EXPECT_EQ(nullptr, frame->GetTablesFrame());  // satellites closed and forgotten
+    EXPECT_EQ(nullptr, frame->Parts().tablesFrame);  // satellites closed and forgotten
     PumpEvents();
     EXPECT_EQ(nullptr, clientFrame);
     frame = nullptr;
@@ -218,11 +218,11 @@ protected:
         UseAccount({"127.0.0.1"}, RefusingPort());
         frame->ChangeState(STATE_LOBBY);
     }
-    ServerCommand& Sender() { return *frame->GetServerCommand(); }
+    ServerCommand& Sender() { return *frame->Parts().GetServerCommand(); }
     void DataArrived()
     {
         EmptyTransport nothing;
-        frame->GetServerRequest()->HandleSocketInput(&nothing);
+        frame->Parts().serverRequest->HandleSocketInput(&nothing);
     }
 };
 
@@ -391,7 +391,7 @@ TEST_F(HoldTest, LastCardHoldsLaterMessagesUntilTheTimerEnds)
     PlayLastCard();
     EXPECT_TRUE(frame->IsHoldingMessages());
     EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_RESUME_TIMER)->IsRunning());
-    frame->GetServerRequest()->HandleData(CHAT);
+    frame->Parts().serverRequest->HandleData(CHAT);
     EXPECT_EQ(0, Count(Output(), "held line"));
     // The tick skips its checks while messages are held.
     DataArrived();
@@ -408,20 +408,20 @@ TEST_F(HoldTest, LastCardHoldsLaterMessagesUntilTheTimerEnds)
 TEST_F(HoldTest, SendingAnythingEndsTheHold)
 {
     PlayLastCard();
-    frame->GetServerRequest()->HandleData(CHAT);
-    frame->GetServerCommand()->Chat(6, "hi", "");  // not written (no socket), still a command sent
+    frame->Parts().serverRequest->HandleData(CHAT);
+    frame->Parts().GetServerCommand()->Chat(6, "hi", "");  // not written (no socket), still a command sent
     EXPECT_FALSE(frame->IsHoldingMessages());
     EXPECT_FALSE(frame->GetTimer(ClientFrame::ID_RESUME_TIMER)->IsRunning());
     // What was held goes with the next input.
     EXPECT_EQ(0, Count(Output(), "held line"));
-    frame->GetServerRequest()->HandleData("");
+    frame->Parts().serverRequest->HandleData("");
     EXPECT_EQ(1, Count(Output(), "held line"));
 }
 
 TEST_F(HoldTest, GoingOfflineEndsTheHold)
 {
     PlayLastCard();
-    frame->GetServerRequest()->HandleData(CHAT);
+    frame->Parts().serverRequest->HandleData(CHAT);
     frame->ChangeState(STATE_OFFLINE);
     EXPECT_FALSE(frame->IsHoldingMessages());
 }
@@ -498,23 +498,23 @@ TEST_F(StoredSashTest, StoredSashLeavingTooLittleRoomIsReplaced)
     PumpEvents();
     // The lower area keeps its room (the splitter itself would only clamp
     // the stored position to its own height).
-    EXPECT_LE(frame->GetMainSplitter()->GetSashPosition(), expected);
+    EXPECT_LE(frame->Parts().mainSplitter->GetSashPosition(), expected);
 }
 
 TEST_F(ClientFrameTest, WindowStartedMaximisedTakesItsSashAtTheFirstTick)
 {
     frame->Show();
     PumpEvents();
-    const int before = frame->GetMainSplitter()->GetSashPosition();
+    const int before = frame->Parts().mainSplitter->GetSashPosition();
     const int stored = before - 40;
     settings->WriteFormSetting("splitTable", stored);
     frame->SetMaximizedAtStart(true);
     Tick();
-    EXPECT_EQ(stored, frame->GetMainSplitter()->GetSashPosition());
+    EXPECT_EQ(stored, frame->Parts().mainSplitter->GetSashPosition());
     // Only once: a later change of the setting is not applied by the tick.
     settings->WriteFormSetting("splitTable", stored - 40);
     Tick();
-    EXPECT_EQ(stored, frame->GetMainSplitter()->GetSashPosition());
+    EXPECT_EQ(stored, frame->Parts().mainSplitter->GetSashPosition());
 }
 
 TEST_F(ClientFrameTest, FirstStartIsCentredOnTheDisplay)
@@ -550,18 +550,18 @@ TEST_F(ClientFrameTest, CommunicationAreaKeepsItsWidthBesideTheUserList)
     PumpEvents();
     // (The toolkit keeps a pane at its minimum size; the rule guards the
     // communication area whatever that is.)
-    frame->GetCommunicationPanel()->SetMinSize(wxSize(0, 0));
-    frame->GetCommunicationSplitter()->SetSashPosition(30);
-    ASSERT_EQ(30, frame->GetCommunicationSplitter()->GetSashPosition());
+    frame->Parts().communicationPanel->SetMinSize(wxSize(0, 0));
+    frame->Parts().communicationSplitter->SetSashPosition(30);
+    ASSERT_EQ(30, frame->Parts().communicationSplitter->GetSashPosition());
     wxSizeEvent resize(frame->GetSize(), frame->GetId());
     frame->OnSize(resize);
-    EXPECT_EQ(55, frame->GetCommunicationSplitter()->GetSashPosition());
+    EXPECT_EQ(55, frame->Parts().communicationSplitter->GetSashPosition());
 }
 
 TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
 {
     frame->Show();
-    wxFrame* results = frame->GetBoardResultFrame();
+    wxFrame* results = frame->Parts().boardResultFrame;
     frame->ShowFrame(nullptr, true, true);  // no frame: nothing
     frame->ShowFrame(results, true, false);
     EXPECT_TRUE(results->IsShown());
@@ -574,33 +574,33 @@ TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
     PumpEvents();
     EXPECT_FALSE(results->Close());
     PumpEvents();
-    EXPECT_EQ(results, frame->GetBoardResultFrame());
+    EXPECT_EQ(results, frame->Parts().boardResultFrame);
     EXPECT_FALSE(results->IsShown());
 }
 
 TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
 {
     frame->Show();
-    frame->GetTablesFrame()->Show();
-    frame->GetContactsFrame()->Show();
+    frame->Parts().tablesFrame->Show();
+    frame->Parts().contactsFrame->Show();
     auto* closedLater = new wxFrame(frame, wxID_ANY, "private chat");
     closedLater->Show();
     PumpEvents();
 
     wxIconizeEvent minimise(frame->GetId(), true);
     frame->OnIconize(minimise);
-    EXPECT_FALSE(frame->GetTablesFrame()->IsShown());
-    EXPECT_FALSE(frame->GetContactsFrame()->IsShown());
+    EXPECT_FALSE(frame->Parts().tablesFrame->IsShown());
+    EXPECT_FALSE(frame->Parts().contactsFrame->IsShown());
     EXPECT_FALSE(closedLater->IsShown());
-    EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
+    EXPECT_FALSE(frame->Parts().boardResultFrame->IsShown());
 
     closedLater->Destroy();
     PumpEvents();
     wxIconizeEvent restore(frame->GetId(), false);
     frame->OnIconize(restore);  // the destroyed frame is skipped
-    EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
-    EXPECT_TRUE(frame->GetContactsFrame()->IsShown());
-    EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());  // was hidden before
+    EXPECT_TRUE(frame->Parts().tablesFrame->IsShown());
+    EXPECT_TRUE(frame->Parts().contactsFrame->IsShown());
+    EXPECT_FALSE(frame->Parts().boardResultFrame->IsShown());  // was hidden before
 }
 
 TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)
@@ -609,7 +609,7 @@ TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)
     auto owner = reinterpret_cast<GetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
     ASSERT_NE(nullptr, owner);
     frame->Show();
-    wxFrame* contacts = frame->GetContactsFrame();
+    wxFrame* contacts = frame->Parts().contactsFrame;
     contacts->Show();
     PumpEvents();
     for (int round = 0; round < 2; ++round) {
@@ -628,8 +628,8 @@ TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)
 TEST_F(ClientFrameTest, ActiveFrameOfAFocusInADialogIsTheSatelliteHoldingIt)
 {
     frame->Show();
-    frame->GetTablesFrame()->Show();
-    auto* dialog = new wxDialog(frame->GetTablesFrame(), wxID_ANY, "dialog");
+    frame->Parts().tablesFrame->Show();
+    auto* dialog = new wxDialog(frame->Parts().tablesFrame, wxID_ANY, "dialog");
     auto* text = new wxTextCtrl(dialog, wxID_ANY);
     dialog->Show();
     PumpEvents();
@@ -639,7 +639,7 @@ TEST_F(ClientFrameTest, ActiveFrameOfAFocusInADialogIsTheSatelliteHoldingIt)
         dialog->Destroy();
         GTEST_SKIP() << "the display gives no keyboard focus";
     }
-    EXPECT_EQ(frame->GetTablesFrame(), ClientFrame::GetActiveFrame());
+    EXPECT_EQ(frame->Parts().tablesFrame, ClientFrame::GetActiveFrame());
     dialog->Destroy();
 }
 
@@ -675,7 +675,7 @@ TEST_F(ConnectedTest, LogOnThenKeepAliveCountsWhileAReplyIsAwaited)
     EXPECT_TRUE(frame->GetTimer(ClientFrame::ID_CONNECTION_TIMER)->IsRunning());
 
     wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_CONNECTION_TIMER));
-    ASSERT_TRUE(frame->GetServerCommand()->SetWaitForReply());
+    ASSERT_TRUE(frame->Parts().GetServerCommand()->SetWaitForReply());
     frame->OnConnectionTimer(event);  // busy: counter 1
     frame->OnConnectionTimer(event);  // busy: counter 2
     frame->SetBusy(false);
@@ -705,7 +705,7 @@ TEST_F(ConnectedTest, AWriteFailingInsideTheLogOnAnswerEndsTheSessionAfterIt)
     frame->Send(std::string("1\x02" "4\x02" "0\x02" "0\x06"));  // draws the peer's reset
     std::this_thread::sleep_for(200ms);
 
-    frame->GetServerRequest()->HandleData(ScriptedServer::FromNotation("9|0|alice|20|0|$"));
+    frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation("9|0|alice|20|0|$"));
     auto connects = [&] {
         return std::count_if(core.printed.begin(), core.printed.end(),
                              [](const std::string& s) { return s.rfind("Connecting to", 0) == 0; });
@@ -791,12 +791,12 @@ TEST_F(ClientFrameTest, PanesAtTheirPlacesWithAWholeInputLine)
     frame->SettleOnDesktop();
     PumpEvents(20);
 
-    wxSplitterWindow* main = frame->GetMainSplitter();
-    CommunicationPanel* panel = frame->GetCommunicationPanel();
+    wxSplitterWindow* main = frame->Parts().mainSplitter;
+    CommunicationPanel* panel = frame->Parts().communicationPanel;
     wxWindow* input = panel->GetInput();
     EXPECT_EQ(settings->GetDefaultTableSize().GetHeight(), main->GetSashPosition());
     const int paneHeight = main->GetClientSize().GetHeight() - main->GetSashPosition() - main->GetSashSize();
-    EXPECT_NEAR(paneHeight, frame->GetCommunicationSplitter()->GetSize().GetHeight(), 2);
+    EXPECT_NEAR(paneHeight, frame->Parts().communicationSplitter->GetSize().GetHeight(), 2);
     EXPECT_GE(paneHeight, panel->GetSizer()->GetMinSize().GetHeight());
     EXPECT_GE(main->GetMinimumPaneSize(), 100);
 
@@ -831,14 +831,14 @@ TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby
     Tick();
     // The sash as low as the lobby lets it go (the lobby's minimum height is
     // that of the smallest table, below what the hands of this one need).
-    wxSplitterWindow* main = frame->GetMainSplitter();
-    main->SetSashPosition(frame->GetLobbyPanel()->GetMinSize().GetHeight());
+    wxSplitterWindow* main = frame->Parts().mainSplitter;
+    main->SetSashPosition(frame->Parts().lobbyPanel->GetMinSize().GetHeight());
     PumpEvents(5);
     const int lobbySash = main->GetSashPosition();
     frame->ShowTable(true);
     PumpEvents(20);
 
-    TablePanel* table = frame->GetTableController()->GetTablePanel();
+    TablePanel* table = frame->Parts().tableController->GetTablePanel();
     ASSERT_EQ(table, main->GetWindow1());
     const int room = main->GetClientSize().GetHeight() - main->GetSashSize() - main->GetMinimumPaneSize();
     const int needed = std::min(table->GetMinSize().GetHeight(), room);
@@ -852,7 +852,7 @@ TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby
     // Back in the lobby the sash stays where the user's table put it.
     frame->ShowTable(false);
     PumpEvents(5);
-    EXPECT_EQ(frame->GetLobbyPanel(), main->GetWindow1());
+    EXPECT_EQ(frame->Parts().lobbyPanel, main->GetWindow1());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "controls/support/modaltesting.h"
 #include "lobby/servetabledialog.h"
 #include "mainwindow/browserlink.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/menubar.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
@@ -111,7 +112,7 @@ protected:
             opened.push_back(address.utf8_string());
             return true;
         });
-        table = frame->GetTableController();
+        table = frame->Parts().tableController;
         table->number = 12;
         table->label = "T12";
         table->lowestLevel = 0;
@@ -154,7 +155,7 @@ protected:
     // check items turn over first).
     void Click(int id)
     {
-        frame->GetMenu()->Enable(id, true);
+        frame->Parts().menu->Enable(id, true);
         frame->ProcessCommand(id);
     }
     // A key of the window's accelerator table: the command without the menu.
@@ -164,7 +165,7 @@ protected:
         frame->GetEventHandler()->ProcessEvent(event);
     }
     Frames Sent() const { return sender->Frames(); }
-    Menu* Bar() const { return frame->GetMenu(); }
+    Menu* Bar() const { return frame->Parts().menu; }
 
     std::unique_ptr<RecordingSender> sender;
     TableController* table = nullptr;
@@ -317,9 +318,9 @@ TEST_F(Commands, HostingCommandsSendTheirFrames)
 {
     AtTable(3, 0);
     Click(MENU_RESET_SCORE);
-    frame->GetMenu()->Check(MENU_RESERVED_SEATS, false);
+    frame->Parts().menu->Check(MENU_RESERVED_SEATS, false);
     Click(MENU_RESERVED_SEATS);  // turns the check mark on
-    frame->GetMenu()->Check(MENU_MODERATOR_TABLE, true);
+    frame->Parts().menu->Check(MENU_MODERATOR_TABLE, true);
     Click(MENU_MODERATOR_TABLE);  // turns it off
     EXPECT_EQ((Frames{"31|", "2018|12|4|1", "61|0"}), Sent());
 }
@@ -363,7 +364,7 @@ TEST_F(Commands, ShortInputsTakeEightCharacters)
     long length = 0;
     ModalScript script;
     script.Expect(Type("x", false, nullptr, &length));
-    frame->ShowTransferTable();
+    Click(MENU_TRANSFER);
     EXPECT_EQ(8, length);
 }
 
@@ -395,7 +396,7 @@ TEST_F(Commands, ServeByActivity)
     // A teams activity opens a new match without a chair, the user's own
     // match with one; a tournament does nothing.
     sender->Clear();
-    TeamsController* teams = frame->GetTeamsController();
+    TeamsController* teams = frame->Parts().teamsController;
     auto match = std::make_shared<Teams>();
     match->id = 21;
     match->away.tableNumber = 12;
@@ -429,7 +430,7 @@ TEST_F(Commands, GuestsAreExplainedTheirMissingRightsAndSendNothing)
         script.Expect(Answer(wxNO, nullptr, &captions[2]));
         Click(MENU_SERVE);
         EXPECT_FALSE(frame->JoinTable(7));
-        frame->ShowCarouselSetup(true);
+        GetLobbyServices()->ShowCarouselSetup(true);
     }
     EXPECT_EQ((std::vector<std::string>{"Membership", "Membership", "Membership"}), captions);
     // The lobby can always be joined.
@@ -446,7 +447,7 @@ TEST_F(Commands, FollowingSendsTheSeatedPlayersNameAndNeverAFreeSeat)
     frame->GetRoutes()->table.SitUser("ann", Chair::NORTH, true);
     frame->GetRoutes()->table.SitUser("C&D", Chair::SOUTH, true);
     frame->UpdateControls(true);
-    Menu* menu = frame->GetMenu();
+    Menu* menu = frame->Parts().menu;
     EXPECT_EQ("ann", menu->FindItem(MENU_FOLLOW_NORTH)->GetItemLabelText());
     EXPECT_EQ("<empty>", menu->FindItem(MENU_FOLLOW_NORTH + 1)->GetItemLabelText());
     EXPECT_FALSE(menu->IsEnabled(MENU_FOLLOW_NORTH + 1));
@@ -464,19 +465,19 @@ TEST_F(Commands, KeysOfDisabledItemsDoNothingAndCheckItemsTurnOver)
 {
     AtTable(4, 0);
     frame->UpdateControls(true);
-    ASSERT_FALSE(frame->GetMenu()->IsEnabled(MENU_UNDO));
+    ASSERT_FALSE(frame->Parts().menu->IsEnabled(MENU_UNDO));
     Key(MENU_UNDO);  // F5 without the right to undo
     EXPECT_TRUE(Sent().empty());
 
     // Shift+F3 docks the auction as a click on the item would.
     config->dockBidding = true;
-    frame->GetMenu()->Check(MENU_DOCK_BIDDING, true);
+    frame->Parts().menu->Check(MENU_DOCK_BIDDING, true);
     Key(MENU_DOCK_BIDDING);
-    EXPECT_FALSE(frame->GetMenu()->IsChecked(MENU_DOCK_BIDDING));
+    EXPECT_FALSE(frame->Parts().menu->IsChecked(MENU_DOCK_BIDDING));
     EXPECT_FALSE(config->dockBidding);
     EXPECT_FALSE(table->GetTablePanel()->IsBiddingDocked());
     frame->ProcessCommand(MENU_DOCK_BIDDING);
-    EXPECT_TRUE(frame->GetMenu()->IsChecked(MENU_DOCK_BIDDING));
+    EXPECT_TRUE(frame->Parts().menu->IsChecked(MENU_DOCK_BIDDING));
     EXPECT_TRUE(config->dockBidding);
 }
 
@@ -531,19 +532,19 @@ TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
     Click(MENU_PLAYED_CARDS);
     EXPECT_TRUE(table->showPlayedCards);
 
-    frame->GetTablesFrame()->GetRefreshTimer()->Stop();
+    frame->Parts().tablesFrame->GetRefreshTimer()->Stop();
     Click(MENU_TABLES);
-    EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
+    EXPECT_TRUE(frame->Parts().tablesFrame->IsShown());
     // Shown with fresh lists asked for (the Refresh button rests meanwhile).
-    EXPECT_TRUE(frame->GetTablesFrame()->GetRefreshTimer()->IsRunning());
+    EXPECT_TRUE(frame->Parts().tablesFrame->GetRefreshTimer()->IsRunning());
     Click(MENU_BOARD_RESULTS);
     Click(MENU_CONTACTS);
     Click(MENU_TD_TOOLS);
     Click(MENU_VUGRAPH_TOOLS);
-    EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
-    EXPECT_TRUE(frame->GetContactsFrame()->IsShown());
-    EXPECT_TRUE(frame->GetTournamentDirectorFrame()->IsShown());
-    EXPECT_TRUE(frame->GetVugraphOperatorFrame()->IsShown());
+    EXPECT_TRUE(frame->Parts().boardResultFrame->IsShown());
+    EXPECT_TRUE(frame->Parts().contactsFrame->IsShown());
+    EXPECT_TRUE(frame->Parts().tournamentDirectorFrame->IsShown());
+    EXPECT_TRUE(frame->Parts().vugraphOperatorFrame->IsShown());
     // The tables window's fresh lists are the only request.
     EXPECT_EQ((Frames{"2042|"}), Sent());
 }
@@ -578,23 +579,23 @@ TEST_F(Commands, JoinATableByNumberOrThroughItsLink)
 {
     AtTable(2, -1);
     EXPECT_TRUE(frame->JoinTable(7));
-    frame->ShowJoinTable("T&9");
-    MessageFrame* window = frame->GetJoinTableWindow();
+    frame->Parts().chatHandler->AskJoinTable("T&9");
+    MessageFrame* window = frame->Parts().chatHandler->GetJoinTableWindow();
     ASSERT_NE(nullptr, window);
     EXPECT_TRUE(window->IsShown());
     EXPECT_EQ("Join table", window->GetTitle());
     EXPECT_NE(wxNOT_FOUND, window->GetLabelCtrl()->GetLabel().Find("T&9")) << window->GetLabelCtrl()->GetLabel();
     ClickButton(window, window->GetButton(wxYES)->GetId());
     // The window is kept for the next link.
-    frame->ShowJoinTable("T3");
-    EXPECT_EQ(window, frame->GetJoinTableWindow());
+    frame->Parts().chatHandler->AskJoinTable("T3");
+    EXPECT_EQ(window, frame->Parts().chatHandler->GetJoinTableWindow());
     ClickButton(window, window->GetButton(wxNO)->GetId());
     EXPECT_EQ((Frames{"66|7|0", "6|T&9|0"}), Sent());
 
     // Offline no question comes.
     core.user.state = STATE_OFFLINE;
     window->Hide();
-    frame->ShowJoinTable("T4");
+    frame->Parts().chatHandler->AskJoinTable("T4");
     EXPECT_FALSE(window->IsShown());
 }
 
@@ -670,7 +671,7 @@ TEST_F(Commands, QuickPlayRegistration)
     AtTable(2, -1);
     config->tarveloPartner = "old";
     // Both scorings offered.
-    frame->GetServerRequest()->GetCarousel()->SetAvailability(2, false);
+    frame->Parts().serverRequest->GetCarousel()->SetAvailability(2, false);
     ModalScript script;
     script.Expect(Confirm<CarouselSetupDialog>([](CarouselSetupDialog* d) {
         EXPECT_TRUE(d->GetPanel()->IsWithPartner());
@@ -679,7 +680,7 @@ TEST_F(Commands, QuickPlayRegistration)
         d->GetPanel()->GetPartnerField()->ChangeValue("bea");
         d->GetPanel()->GetRadio(CarouselSetupPanel::ID_BUTLER)->SetValue(true);
     }));
-    frame->ShowCarouselSetup(true);
+    GetLobbyServices()->ShowCarouselSetup(true);
     EXPECT_EQ((Frames{"2023|2|bea|0"}), Sent());
     EXPECT_EQ("bea", config->tarveloPartner);
     EXPECT_EQ(2, config->tarveloScoringMethod);
@@ -692,7 +693,7 @@ TEST_F(Commands, IdentityAndTournamentInformation)
     Click(MENU_IDENTITY);
     frame->SetBusy(false);  // the server has answered the identity's requests
     Click(MENU_TOURNAMENT_INFO);
-    IdentityFrame* identity = frame->GetIdentityController()->GetFrame("alice");
+    IdentityFrame* identity = frame->Parts().identityController->GetFrame("alice");
     ASSERT_NE(nullptr, identity);
     EXPECT_TRUE(identity->IsShown());
     EXPECT_FALSE(identity->IsOther());
@@ -723,8 +724,8 @@ TEST_F(Commands, ADirectorEditsAPlayerFromTheTableAndOpensIdentitiesFromAPlayedB
     north->GetEventHandler()->ProcessEvent(edit);
     EXPECT_EQ((Frames{"2049|bob"}), Sent()) << "the participant is asked for";
 
-    frame->GetBoardResultFrame()->ShowIdentity("carol");
-    IdentityFrame* identity = frame->GetIdentityController()->GetFrame("carol");
+    frame->Parts().boardResultFrame->ShowIdentity("carol");
+    IdentityFrame* identity = frame->Parts().identityController->GetFrame("carol");
     ASSERT_NE(nullptr, identity);
     EXPECT_TRUE(identity->IsShown());
     EXPECT_TRUE(identity->IsOther());

@@ -255,13 +255,13 @@ TEST_F(DesktopMainWindow, TheMainWindowFitsTheTablesAndChatWindowsLeaveTheChatIn
     EXPECT_TRUE(Inside(desktop->FrameRect(main), screen)) << Describe(desktop->FrameRect(main));
     EXPECT_GE(desktop->FrameRect(main).y, 0) << "the title bar is out of reach";
 
-    wxWindow* input = frame->GetCommunicationPanel()->GetInput();
+    wxWindow* input = frame->Parts().communicationPanel->GetInput();
     auto clearOfInput = [&](wxTopLevelWindow* window) {
         return !window->GetScreenRect().Intersects(input->GetScreenRect());
     };
 
-    frame->ShowTables();
-    TablesFrame* tables = frame->GetTablesFrame();
+    GetLobbyServices()->ShowTables();
+    TablesFrame* tables = frame->Parts().tablesFrame;
     ASSERT_NE(nullptr, tables);
     const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
     ASSERT_NE(0u, tablesWindow);
@@ -271,8 +271,8 @@ TEST_F(DesktopMainWindow, TheMainWindowFitsTheTablesAndChatWindowsLeaveTheChatIn
                                       << tables->GetScreenRect().height << ", input at "
                                       << input->GetScreenRect().y;
 
-    frame->GetChatHandler()->OpenPrivate("bob", ChatHandler::MODE_SHOW);
-    ChatFrame* chat = frame->GetChatHandler()->FindPrivate("bob");
+    frame->Parts().chatHandler->OpenPrivate("bob", ChatHandler::MODE_SHOW);
+    ChatFrame* chat = frame->Parts().chatHandler->FindPrivate("bob");
     ASSERT_NE(nullptr, chat);
     const Window chatWindow = Managed("bob");
     ASSERT_NE(0u, chatWindow);

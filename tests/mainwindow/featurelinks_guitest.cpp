@@ -70,13 +70,13 @@ protected:
     // A server message in the scripted server's notation ("17|8|...").
     void Receive(const std::string& message)
     {
-        frame->GetServerRequest()->HandleData(ScriptedServer::FromNotation(message + "|$"));
+        frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(message + "|$"));
         PumpEvents(2);
     }
-    std::string North() const { return frame->GetTableController()->GetPlayerName(Chair(Chair::NORTH)); }
+    std::string North() const { return frame->Parts().tableController->GetPlayerName(Chair(Chair::NORTH)); }
     void SelectUser(const wxString& name)
     {
-        UserListCtrl* list = frame->GetUserList();
+        UserListCtrl* list = frame->Parts().userList;
         long row = -1;
         for (long i = 0; i < list->GetItemCount() && row < 0; ++i)
             if (list->GetItemText(i, 1) == name)
@@ -88,7 +88,7 @@ protected:
     void Menu(int id)
     {
         wxCommandEvent command(wxEVT_MENU, id);
-        frame->GetUserList()->GetEventHandler()->ProcessEvent(command);
+        frame->Parts().userList->GetEventHandler()->ProcessEvent(command);
     }
     static void Press(wxWindow* window)
     {
@@ -114,17 +114,17 @@ TEST_F(FeatureLinks, ListsOfTheTablesUsersInARowLeaveNoPlayerBehind)
     Receive("17|8|12|2|0|carol|1|2|alice|1");
     EXPECT_EQ("carol", North());
     // carol's partner is the record the main window holds now.
-    const auto& users = frame->GetUserMap();
+    const auto& users = frame->Parts().userMap;
     ASSERT_TRUE(users.count("carol"));
-    EXPECT_EQ(users.at("carol"), frame->GetTableController()->GetPartnerUser());
+    EXPECT_EQ(users.at("carol"), frame->Parts().tableController->GetPartnerUser());
     // She moves on: North empties, the old records are gone.
     Receive("17|8|12|2|1|carol|1|2|alice|1");
     EXPECT_EQ("", North());
-    EXPECT_EQ("carol", frame->GetTableController()->GetPlayerName(Chair(Chair::EAST)));
+    EXPECT_EQ("carol", frame->Parts().tableController->GetPlayerName(Chair(Chair::EAST)));
     // A list without anyone seated clears every caption.
     Receive("17|8|12|1|2|alice|1");
     for (int c = 0; c < 4; ++c)
-        EXPECT_EQ(c == Chair::SOUTH ? "alice" : "", frame->GetTableController()->GetPlayerName(Chair(c))) << c;
+        EXPECT_EQ(c == Chair::SOUTH ? "alice" : "", frame->Parts().tableController->GetPlayerName(Chair(c))) << c;
 }
 
 TEST_F(FeatureLinks, ASeatTakenOverPushesTheEarlierPlayerToTheVisitors)
@@ -132,10 +132,10 @@ TEST_F(FeatureLinks, ASeatTakenOverPushesTheEarlierPlayerToTheVisitors)
     Receive("17|8|12|2|0|bob|1|2|alice|1");
     frame->GetRoutes()->table.SitUser("dave", Chair::NORTH, true);
     EXPECT_EQ("dave", North());
-    EXPECT_EQ(Chair(Chair::VISITOR), frame->GetUserMap().at("bob")->chair);
+    EXPECT_EQ(Chair(Chair::VISITOR), frame->Parts().userMap.at("bob")->chair);
     // A broken connection shows in the caption's colour, from the copy the
     // hand panel keeps.
-    HandPanel* north = frame->GetTableController()->GetTablePanel()->GetHand(Chair(Chair::NORTH));
+    HandPanel* north = frame->Parts().tableController->GetTablePanel()->GetHand(Chair(Chair::NORTH));
     const wxColour connected = north->GetCaptionTextColour();
     frame->GetRoutes()->table.SitUser("dave", Chair::NORTH, false);
     EXPECT_NE(connected, north->GetCaptionTextColour());
@@ -149,7 +149,7 @@ TEST_F(FeatureLinks, UserListMenuOpensThePrivateChatAndAddsTheContact)
     Receive("17|8|12|2|0|bob|1|2|alice|1");
     SelectUser("bob");
     Menu(UserListCtrl::ID_OPEN_PRIVATE_CHAT);
-    ChatFrame* chat = frame->GetChatHandler()->FindPrivate("bob");
+    ChatFrame* chat = frame->Parts().chatHandler->FindPrivate("bob");
     ASSERT_NE(nullptr, chat);
     EXPECT_TRUE(chat->IsShown());
 
@@ -171,8 +171,8 @@ TEST_F(FeatureLinks, TypingInTheUserListGoesToTheChat)
 {
     frame->ShowTable(true);
     Receive("17|8|12|2|0|bob|1|2|alice|1");
-    CommunicationPanel* panel = frame->GetCommunicationPanel();
-    UserListCtrl* list = frame->GetUserList();
+    CommunicationPanel* panel = frame->Parts().communicationPanel;
+    UserListCtrl* list = frame->Parts().userList;
     auto press = [&](int code, wxChar character) {
         wxKeyEvent key(wxEVT_KEY_DOWN);
         key.m_keyCode = code;
@@ -199,9 +199,9 @@ TEST_F(FeatureLinks, TypingInTheUserListGoesToTheChat)
 TEST_F(FeatureLinks, CreateMatchOpensANewTeamsSetup)
 {
     TheSession().activityType = ACTIVITY_TEAMS;
-    TeamsController* teams = frame->GetTeamsController();
+    TeamsController* teams = frame->Parts().teamsController;
     // The activity front panel of a teams activity.
-    ActivityFrontPanel* front = frame->GetLobbyPanel()->GetActivityPanel();
+    ActivityFrontPanel* front = frame->Parts().lobbyPanel->GetActivityPanel();
     front->SetActivity(LobbyActivity{7, -1, ACTIVITY_TEAMS, "Teams evening"});
     ASSERT_TRUE(front->GetTeamsButton()->IsShown());
     Press(front->GetTeamsButton());
@@ -209,7 +209,7 @@ TEST_F(FeatureLinks, CreateMatchOpensANewTeamsSetup)
     EXPECT_TRUE(teams->GetFrame(0)->IsShown());
     teams->GetFrame(0)->Hide();
     // The tables window's button of a teams activity.
-    wxWindow* serve = frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE);
+    wxWindow* serve = frame->Parts().tablesFrame->FindWindow(TablesFrame::ID_SERVE);
     ASSERT_NE(nullptr, serve);
     Press(serve);
     EXPECT_TRUE(teams->GetFrame(0)->IsShown());
@@ -221,7 +221,7 @@ TEST_F(FeatureLinks, TheConsolesClosedTableBoxFollowsTheOperatorsTable)
 {
     core.user.actForOthersRight = true;
     auto* closed = wxDynamicCast(
-        wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE, frame->GetVugraphOperatorFrame()), wxCheckBox);
+        wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE, frame->Parts().vugraphOperatorFrame), wxCheckBox);
     ASSERT_NE(nullptr, closed);
     struct Case {
         int activityType;
@@ -239,7 +239,7 @@ TEST_F(FeatureLinks, TheConsolesClosedTableBoxFollowsTheOperatorsTable)
         SCOPED_TRACE(testing::Message() << c.activityType << " " << c.open);
         TheSession().activityType = c.activityType;
         closed->SetValue(c.closedBefore);
-        frame->GetTableController()->GetTable().open = c.open;
+        frame->Parts().tableController->GetTable().open = c.open;
         frame->GetRoutes()->table.TableParameters();
         EXPECT_EQ(c.closedAfter, closed->GetValue());
     }
@@ -262,7 +262,7 @@ TEST_F(FeatureLinks, RenamedCardIsListedOnceAndDeletingItRemovesIt)
     cards.StoreCard(standard, false);
     cards.StoreCard(mine, false);
     cards.NotifyListChanged();
-    IdentityFrame* own = frame->GetIdentityController()->ShowIdentity("alice");
+    IdentityFrame* own = frame->Parts().identityController->ShowIdentity("alice");
     ASSERT_NE(nullptr, own);
     cards.UpdateCard(mine, false);
     ASSERT_EQ(5, own->GetConventionCard().id);

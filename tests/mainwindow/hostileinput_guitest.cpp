@@ -27,7 +27,7 @@ protected:
     }
     void Receive(const std::string& notation)
     {
-        frame->GetServerRequest()->HandleData(ScriptedServer::FromNotation(notation + "$"));
+        frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(notation + "$"));
     }
     // The play record 10 of board 1, all four players known.
     static std::string Record(bool updateOnly, int score)
@@ -55,7 +55,7 @@ TEST_F(HostileInput, BoardResultsSurviveListsWithoutTheCurrentActivity)
         const std::string list = std::string(form) == "record form" ? listWithoutCurrent : "63|7|1|Other|0|0";
         Receive(list);
         Receive(Record(false, 420));
-        BoardResultFrame* window = frame->GetBoardResultFrame();
+        BoardResultFrame* window = frame->Parts().boardResultFrame;
         ASSERT_NE(window, nullptr);
         ASSERT_NE(StoredRecord(), nullptr) << form;
         EXPECT_EQ(window->GetCurrentGame(), StoredRecord()) << form;

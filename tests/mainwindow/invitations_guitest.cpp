@@ -32,11 +32,11 @@ protected:
     void Receive(bool cancel, int reference, int id, const std::string& organiser, int boards = 16,
                  const std::string& partner = "carol")
     {
-        frame->GetServerRequest()->HandleData(ScriptedServer::FromNotation(
+        frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(
             "1054|" + std::string(cancel ? "1" : "0") + "|" + std::to_string(reference) + "|" + std::to_string(id) +
             "|" + organiser + "|x|2|Lions|Tigers|" + partner + "|" + std::to_string(boards) + "|$"));
     }
-    VoteFrame* Shown() const { return frame->GetInviteController()->GetVoteFrame(); }
+    VoteFrame* Shown() const { return frame->Parts().inviteController->GetVoteFrame(); }
     // Presses a button of the vote window on screen and lets it go.
     void Press(int id)
     {
@@ -69,7 +69,7 @@ TEST_F(Invitations, OneAtATimeInArrivalOrderEachAnsweredWithItsReference)
               first->GetQuestion());
     EXPECT_TRUE(first->GetButton(VoteFrame::ID_YES)->IsShown());
     EXPECT_TRUE(first->GetButton(VoteFrame::ID_NO)->IsShown());
-    EXPECT_EQ(1u, frame->GetInviteController()->Queued()) << "the second waits";
+    EXPECT_EQ(1u, frame->Parts().inviteController->Queued()) << "the second waits";
 
     Press(VoteFrame::ID_YES);
     VoteFrame* second = Shown();
@@ -115,7 +115,7 @@ TEST_F(Invitations, WithdrawnWhileQueuedIsNeverShownAndOnlyTheFirstCopyGoes)
     Receive(false, 4, 12, "erin", 32);  // the same id again: both copies queued
     Receive(true, 2, 11, "dave");
     Receive(true, 3, 12, "erin");  // only the first queued copy of 12 goes
-    EXPECT_EQ(1u, frame->GetInviteController()->Queued());
+    EXPECT_EQ(1u, frame->Parts().inviteController->Queued());
     Press(VoteFrame::ID_NO);
     VoteFrame* next = Shown();
     ASSERT_NE(nullptr, next);

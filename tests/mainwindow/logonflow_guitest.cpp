@@ -68,14 +68,14 @@ void SitInARunningBoard(ClientFrame& frame, Game& game)
     table.SitUser("north", Chair::NORTH, true);
     table.SitUser("east", Chair::EAST, true);
     table.SitUser("west", Chair::WEST, true);
-    table.SitUser(frame.GetUser()->userName, Chair::SOUTH, true);
+    table.SitUser(frame.Parts().GetUser()->userName, Chair::SOUTH, true);
     std::string deal;
     for (int i = 1; i <= 52; ++i)
         deal += static_cast<char>('A' + i);
     game.Setup(1, 1, 1, Chair(Chair::SOUTH), 1, deal);
     game.NotifyNewBoard();
     game.MakeBid(Bid(1, 5), Chair(Chair::SOUTH));
-    ASSERT_FALSE(frame.GetTableController()->CanLeaveWithoutWarning());
+    ASSERT_FALSE(frame.Parts().tableController->CanLeaveWithoutWarning());
 }
 
 // Answers a message box with a button flag (0: closes it), keeping its text.
@@ -256,11 +256,11 @@ TEST_F(LogonFlow, AcceptedLogOnReportsThenAsksForTheCardLists)
     EXPECT_FALSE(frame->IsRecoveryMuted());
     EXPECT_EQ(Chair(Chair::NONE), core.user.chair);
     EXPECT_TRUE(TheSession().followPlayer.empty());
-    ASSERT_EQ(1u, frame->GetUserMap().count("Alice"));
-    EXPECT_TRUE(frame->GetMenu()->IsConnected());
-    EXPECT_TRUE(frame->GetCommunicationPanel()->IsConnected());
+    ASSERT_EQ(1u, frame->Parts().userMap.count("Alice"));
+    EXPECT_TRUE(frame->Parts().menu->IsConnected());
+    EXPECT_TRUE(frame->Parts().communicationPanel->IsConnected());
     // The tables window comes up with the setting on (the default).
-    EXPECT_TRUE(frame->GetTablesFrame()->IsShown());
+    EXPECT_TRUE(frame->Parts().tablesFrame->IsShown());
 }
 
 TEST_F(LogonFlow, EnterClubRefusesWhileBusyOrWithoutAName)
@@ -323,22 +323,22 @@ protected:
 
 TEST_F(DeferredStart, TableViewAndToolWindowsComeBeforeTheLogOnDialog)
 {
-    TableController* table = frame->GetTableController();
+    TableController* table = frame->Parts().tableController;
     ASSERT_NE(nullptr, table);
     EXPECT_EQ(nullptr, table->GetTablePanel());
     EXPECT_EQ(nullptr, table->GetBiddingBox());
-    EXPECT_EQ(nullptr, frame->GetTablesFrame());
-    EXPECT_EQ(nullptr, frame->GetServerLogController());
+    EXPECT_EQ(nullptr, frame->Parts().tablesFrame);
+    EXPECT_EQ(nullptr, frame->Parts().serverLogController);
     // What the window shows is all there.
-    EXPECT_EQ(frame->GetLobbyPanel(), frame->GetMainSplitter()->GetWindow1());
-    EXPECT_NE(nullptr, frame->GetCommunicationPanel());
+    EXPECT_EQ(frame->Parts().lobbyPanel, frame->Parts().mainSplitter->GetWindow1());
+    EXPECT_NE(nullptr, frame->Parts().communicationPanel);
 
     UseAccount({"127.0.0.1"}, RefusingPort());
     settings->autoLogin = false;
     ModalScript script;
     bool builtFirst = false;
     script.Expect([&](wxDialog* dialog) {
-        builtFirst = table->GetTablePanel() && frame->GetTablesFrame();
+        builtFirst = table->GetTablePanel() && frame->Parts().tablesFrame;
         dialog->EndModal(wxID_CANCEL);
     });
     frame->Start();
@@ -347,25 +347,25 @@ TEST_F(DeferredStart, TableViewAndToolWindowsComeBeforeTheLogOnDialog)
 
     ASSERT_NE(nullptr, table->GetTablePanel());
     EXPECT_FALSE(table->GetTablePanel()->IsShown());
-    EXPECT_EQ(frame->GetMainSplitter(), table->GetTablePanel()->GetParent());
+    EXPECT_EQ(frame->Parts().mainSplitter, table->GetTablePanel()->GetParent());
     EXPECT_EQ(frame->GetFont().GetPointSize(), table->GetTablePanel()->GetFont().GetPointSize());
     ASSERT_NE(nullptr, table->GetBiddingBox());
     EXPECT_FALSE(table->GetBiddingBox()->IsShown());
-    const std::vector<wxWindow*> tools = {frame->GetTablesFrame(), frame->GetBoardResultFrame(),
-                                          frame->GetCompetitionResultFrame(), frame->GetVugraphOperatorFrame(),
-                                          frame->GetTournamentDirectorFrame(), frame->GetContactsFrame()};
+    const std::vector<wxWindow*> tools = {frame->Parts().tablesFrame, frame->Parts().boardResultFrame,
+                                          frame->Parts().competitionResultFrame, frame->Parts().vugraphOperatorFrame,
+                                          frame->Parts().tournamentDirectorFrame, frame->Parts().contactsFrame};
     for (wxWindow* tool : tools) {
         ASSERT_NE(nullptr, tool);
         EXPECT_FALSE(tool->IsShown()) << tool->GetName();
     }
-    EXPECT_NE(nullptr, frame->GetServerLogController());
+    EXPECT_NE(nullptr, frame->Parts().serverLogController);
 
     // The table view made late takes the table's place like one made with the window.
     frame->ShowTable(true);
-    EXPECT_EQ(table->GetTablePanel(), frame->GetMainSplitter()->GetWindow1());
+    EXPECT_EQ(table->GetTablePanel(), frame->Parts().mainSplitter->GetWindow1());
     EXPECT_TRUE(table->GetTablePanel()->IsShown());
     frame->ShowTable(false);
-    EXPECT_EQ(frame->GetLobbyPanel(), frame->GetMainSplitter()->GetWindow1());
+    EXPECT_EQ(frame->Parts().lobbyPanel, frame->Parts().mainSplitter->GetWindow1());
     EXPECT_TRUE(core.errors.empty());
 }
 
@@ -451,16 +451,16 @@ TEST_F(LogonFlow, ResumedLogOnKeepsResultsOnlyForTheSameAccount)
         frame->LoginSucces(0);
         // A game shown in the results window tells whether it was emptied.
         auto activity = std::make_shared<ActivityProcess>();
-        frame->GetBoardResultFrame()->SetActivityProcess(activity);
+        frame->Parts().boardResultFrame->SetActivityProcess(activity);
         std::shared_ptr<CBoard> board = activity->GetBoards()->GetOrCreateBoard(1);
-        frame->GetBoardResultFrame()->SelectGame(board->GetOrCreateHistory(1));
-        ASSERT_NE(nullptr, frame->GetBoardResultFrame()->GetCurrentGame());
+        frame->Parts().boardResultFrame->SelectGame(board->GetOrCreateHistory(1));
+        ASSERT_NE(nullptr, frame->Parts().boardResultFrame->GetCurrentGame());
         frame->ConnectionStatus(false);
         settings->account.password = c.password;
         settings->account.loginOption = c.loginOption;
         frame->LoginSucces(4);
-        EXPECT_EQ(c.cleared, frame->GetBoardResultFrame()->GetCurrentGame() == nullptr);
-        frame->GetBoardResultFrame()->Clear();
+        EXPECT_EQ(c.cleared, frame->Parts().boardResultFrame->GetCurrentGame() == nullptr);
+        frame->Parts().boardResultFrame->Clear();
         EXPECT_TRUE(frame->IsRecoveryMuted());
         frame->ActivityReconnectFinished();
         EXPECT_FALSE(frame->IsRecoveryMuted());
@@ -602,11 +602,11 @@ TEST_F(LogonFlow, ConfigurationFollowsTheActivityKind)
         frame->Config(activity);
         EXPECT_EQ(id, TheSession().activityId);
         EXPECT_EQ(c.type, TheSession().activityType);
-        EXPECT_EQ(id, frame->GetLobbyPanel()->GetActivity().id);
-        EXPECT_EQ(c.tournamentItem, frame->GetMenu()->IsEnabled(Menu::ID_TOURNAMENT));
-        EXPECT_EQ(c.resultsItem, frame->GetMenu()->IsEnabled(Menu::ID_COMPETITION_RESULTS));
-        EXPECT_EQ(c.playedCards, frame->GetTableController()->showPlayedCards);
-        EXPECT_EQ(c.type == 3, frame->GetTableController()->GetTablePanel()->GetScoreInfoPanel()->GetScoreInfoMode());
+        EXPECT_EQ(id, frame->Parts().lobbyPanel->GetActivity().id);
+        EXPECT_EQ(c.tournamentItem, frame->Parts().menu->IsEnabled(Menu::ID_TOURNAMENT));
+        EXPECT_EQ(c.resultsItem, frame->Parts().menu->IsEnabled(Menu::ID_COMPETITION_RESULTS));
+        EXPECT_EQ(c.playedCards, frame->Parts().tableController->showPlayedCards);
+        EXPECT_EQ(c.type == 3, frame->Parts().tableController->GetTablePanel()->GetScoreInfoPanel()->GetScoreInfoMode());
     }
 }
 
@@ -615,7 +615,7 @@ TEST_F(LogonFlow, ServerVersionOnlyForHighRoleLevels)
     for (int level : {49, 50}) {
         const wxString before = Output();
         core.user.SetRoleLevel(level);
-        frame->GetServerCommand()->SetServerVersion(60510, " beta", false);
+        frame->Parts().GetServerCommand()->SetServerVersion(60510, " beta", false);
         frame->ServerVersion();
         EXPECT_EQ(level >= 50, Output().Mid(before.length()).Contains("Server version: 60510 beta")) << level;
     }
@@ -723,7 +723,7 @@ TEST_F(LogonFlow, LogOutThenTheServersAnswerGoesOffline)
     frame->LeaveClub();
     EXPECT_TRUE(frame->IsLoggedOut());
     EXPECT_FALSE(frame->GetAutoReconnect());
-    EXPECT_FALSE(frame->GetMenu()->IsEnabled(Menu::ID_LEAVE_CLUB));
+    EXPECT_FALSE(frame->Parts().menu->IsEnabled(Menu::ID_LEAVE_CLUB));
     ASSERT_TRUE(PumpUntil([&] { return core.user.state == STATE_OFFLINE; }, 10s)) << Output();
     EXPECT_TRUE(logoutSeen);
     EXPECT_NE(wxNOT_FOUND, Output().Find("You have left Tolvenmark.")) << Output();
@@ -743,7 +743,7 @@ TEST_F(LogonFlow, ContactRecordsFillTheContactsWindowUntilTheLogOut)
         .Send("25|")
         .Silent(500ms);
     LogOnTo(server);
-    ContactListCtrl* list = frame->GetContactsFrame()->GetList();
+    ContactListCtrl* list = frame->Parts().contactsFrame->GetList();
     auto annaLeft = [&] {
         const Contact* anna = list->GetContact(list->FindContact("anna"));
         return list->GetItemCount() == 2 && anna && !anna->present;
@@ -815,8 +815,8 @@ TEST_F(LogonFlow, LogOutThatTheServerLeavesUnansweredEndsAfterAShortWait)
     EXPECT_EQ("Tolvenmark", frame->GetTitle());
     const wxString output = Output();
     EXPECT_EQ(1, Count(output, "You have left Tolvenmark.")) << output;
-    EXPECT_TRUE(frame->GetMenu()->IsEnabled(Menu::ID_ENTER_CLUB));
-    EXPECT_FALSE(frame->GetMenu()->IsEnabled(Menu::ID_LEAVE_CLUB));
+    EXPECT_TRUE(frame->Parts().menu->IsEnabled(Menu::ID_ENTER_CLUB));
+    EXPECT_FALSE(frame->Parts().menu->IsEnabled(Menu::ID_LEAVE_CLUB));
     EXPECT_TRUE(frame->IsLoggedOut());
 
     // Later ticks do not leave the club a second time.

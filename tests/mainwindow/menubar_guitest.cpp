@@ -23,7 +23,7 @@ namespace {
 
 class MenuBarTest : public ClientFrameTest {
 protected:
-    Menu* Bar() const { return frame->GetMenu(); }
+    Menu* Bar() const { return frame->Parts().menu; }
     wxMenuItem* Item(int id) const { return Bar()->FindItem(id); }
 };
 
@@ -118,7 +118,7 @@ TEST_F(MenuBarTest, ItemsFollowStateRightsAndRoleLevel)
         core.user.directorRight = c.directorRight;
         TheSession().activityType = c.activity;
         TheSession().followPlayer.clear();
-        TableController& table = *frame->GetTableController();
+        TableController& table = *frame->Parts().tableController;
         static_cast<Table&>(table).Reset();
         c.table(table);
         frame->UpdateControls(true);

@@ -27,7 +27,7 @@ protected:
             EXPECT_EQ(OptionsDialog::ID_DIALOG, dialog->GetId());
             act(dialog);
         });
-        frame->ShowOptions();
+        frame->DoMenuCommand(MENU_OPTIONS, false);
     }
     std::string SettingsFile() const
     {

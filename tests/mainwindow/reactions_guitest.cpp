@@ -74,7 +74,7 @@ protected:
         ClientFrameTest::SetUp();
         sender = std::make_unique<RecordingSender>(*frame, core, *settings, clock);
         core.user.userName = "alice";
-        table = frame->GetTableController();
+        table = frame->Parts().tableController;
         panel = table->GetTablePanel();
     }
     void TearDown() override
@@ -90,7 +90,7 @@ protected:
         seen = all.length();
         return added;
     }
-    Menu* Bar() const { return frame->GetMenu(); }
+    Menu* Bar() const { return frame->Parts().menu; }
 
     std::unique_ptr<RecordingSender> sender;
     TableController* table = nullptr;
@@ -157,39 +157,39 @@ TEST_F(Reactions, BoardEndingRemembersTheBoardForItsResultLine)
 
 TEST_F(Reactions, ViewCommandsOfTheTable)
 {
-    frame->DockBidding(false);
+    frame->GetTableHost()->DockBidding(false);
     EXPECT_FALSE(config->dockBidding);
     EXPECT_FALSE(panel->IsBiddingDocked());
     EXPECT_FALSE(Bar()->IsChecked(MENU_DOCK_BIDDING));
-    frame->DockTricks(false);
+    frame->GetTableHost()->DockTricks(false);
     EXPECT_FALSE(config->dockTricks);
     EXPECT_FALSE(Bar()->IsChecked(MENU_DOCK_TRICKS));
 
     // The last trick shows once a trick is complete: North declares one no
     // trump (North holds the spades, East the hearts, South the diamonds,
     // West the clubs) and East leads.
-    frame->ShowPreviousTrick(true);
+    frame->GetTableHost()->ShowPreviousTrick(true);
     EXPECT_FALSE(Bar()->IsChecked(MENU_LAST_TRICK));
     core.game.Setup(1, 1, 1, Chair(0), 1, Deal());
     for (int code : {15, 81, 81, 81})
         ASSERT_TRUE(core.game.MakeBid(Bid(code), core.game.GetChairToBid()));
     for (int index : {14, 27, 40, 1})
         ASSERT_TRUE(core.game.MakePlay(Card(index), core.game.GetChairToPlay()));
-    frame->ShowPreviousTrick(true);
+    frame->GetTableHost()->ShowPreviousTrick(true);
     EXPECT_TRUE(Bar()->IsChecked(MENU_LAST_TRICK));
 
     // The played cards: the current value does not redraw the table.
     const int redraws = panel->GetRedrawCount();
-    frame->ShowPlayedCards(false);
+    frame->GetTableHost()->ShowPlayedCards(false);
     EXPECT_EQ(redraws, panel->GetRedrawCount());
-    frame->ShowPlayedCards(true);
+    frame->GetTableHost()->ShowPlayedCards(true);
     EXPECT_EQ(redraws + 1, panel->GetRedrawCount());
     EXPECT_TRUE(Bar()->IsChecked(MENU_PLAYED_CARDS));
 
     // Reopening the floating trick list turns the setting back on once.
     config->showTricksAfterLead = false;
     Bar()->Check(MENU_SHOW_TRICKS, false);
-    frame->EnableReviewTricks(true);
+    frame->GetTableHost()->EnableReviewTricks(true);
     EXPECT_TRUE(config->showTricksAfterLead);
     EXPECT_TRUE(Bar()->IsChecked(MENU_SHOW_TRICKS));
 }
@@ -202,16 +202,16 @@ TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
     table->showPlayedCards = true;
     Bar()->Check(MENU_PLAYED_CARDS, true);
     core.user.directorRight = true;
-    frame->GetTablesFrame()->GetRefreshTimer()->Stop();
+    frame->Parts().tablesFrame->GetRefreshTimer()->Stop();
     frame->GetTeamsController()->Show(nullptr);
     ASSERT_TRUE(frame->GetTeamsController()->GetFrame(0)->IsShown());
     frame->GetRoutes()->table.JoinedTable();
     EXPECT_EQ(Chair::VISITOR, core.user.chair.GetValue());
     EXPECT_FALSE(Bar()->IsChecked(MENU_PLAYED_CARDS));
     EXPECT_FALSE(table->showPlayedCards);
-    EXPECT_FALSE(frame->GetTeamsController()->GetFrame(0)->IsShown());
+    EXPECT_FALSE(frame->Parts().teamsController->GetFrame(0)->IsShown());
     // A director's tables window asks for fresh lists (its Refresh button rests).
-    EXPECT_TRUE(frame->GetTablesFrame()->GetRefreshTimer()->IsRunning());
+    EXPECT_TRUE(frame->Parts().tablesFrame->GetRefreshTimer()->IsRunning());
 }
 
 TEST_F(Reactions, UserParametersShowTheConsolesByRight)
@@ -219,13 +219,13 @@ TEST_F(Reactions, UserParametersShowTheConsolesByRight)
     core.user.directorRight = true;
     core.user.actForOthersRight = true;
     frame->GetRoutes()->activities.UserParameters();
-    EXPECT_TRUE(frame->GetTournamentDirectorFrame()->IsShown());
-    EXPECT_TRUE(frame->GetVugraphOperatorFrame()->IsShown());
+    EXPECT_TRUE(frame->Parts().tournamentDirectorFrame->IsShown());
+    EXPECT_TRUE(frame->Parts().vugraphOperatorFrame->IsShown());
     core.user.directorRight = false;
     core.user.actForOthersRight = false;
     frame->GetRoutes()->activities.UserParameters();
-    EXPECT_FALSE(frame->GetTournamentDirectorFrame()->IsShown());
-    EXPECT_FALSE(frame->GetVugraphOperatorFrame()->IsShown());
+    EXPECT_FALSE(frame->Parts().tournamentDirectorFrame->IsShown());
+    EXPECT_FALSE(frame->Parts().vugraphOperatorFrame->IsShown());
 }
 
 TEST_F(Reactions, TeamsMatchesOfAnEarlierActivityOrSessionAreForgotten)
@@ -245,7 +245,7 @@ TEST_F(Reactions, TeamsMatchesOfAnEarlierActivityOrSessionAreForgotten)
     };
     for (const Case& c : cases) {
         TheSession().activityId = 2;
-        TeamsController* teams = frame->GetTeamsController();
+        TeamsController* teams = frame->Parts().teamsController;
         auto match = std::make_shared<Teams>();
         match->id = 4;
         match->host = "anna";
@@ -265,27 +265,27 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     activity.id = 9;
     activity.type = ACTIVITY_TEAMS;
     activity.name = "Teams evening";
-    frame->GetLobbyPanel()->SetCountdown(30, "x");
+    frame->Parts().lobbyPanel->SetCountdown(30, "x");
     frame->GetTournamentController()->showParticipantAdd(nullptr);
     frame->GetRoutes()->activities.SetActivity(activity);
     EXPECT_EQ(9, TheSession().activityId);
     EXPECT_EQ(ACTIVITY_TEAMS, TheSession().activityType);
     EXPECT_EQ("Teams evening", TheSession().activityName);
-    EXPECT_FALSE(frame->GetLobbyPanel()->GetActivityPanel()->GetCountdownLabel()->IsShown());
+    EXPECT_FALSE(frame->Parts().lobbyPanel->GetActivityPanel()->GetCountdownLabel()->IsShown());
     // The vugraph console was reset: loaded board 1 (0 before) and the closed
     // room checked.
-    EXPECT_EQ(1, frame->GetVugraphOperatorFrame()->GetLoadedBoardNumber());
+    EXPECT_EQ(1, frame->Parts().vugraphOperatorFrame->GetLoadedBoardNumber());
     EXPECT_TRUE(wxDynamicCast(wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE,
-                                                       frame->GetVugraphOperatorFrame()), wxCheckBox)->GetValue());
-    EXPECT_EQ(nullptr, frame->GetTournamentController()->getParticipantAddFrame());
+                                                       frame->Parts().vugraphOperatorFrame), wxCheckBox)->GetValue());
+    EXPECT_EQ(nullptr, frame->Parts().tournamentController->getParticipantAddFrame());
     // The tables window follows the activity: Serve creates a match.
-    EXPECT_EQ("Create &Match...", frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->GetLabel());
+    EXPECT_EQ("Create &Match...", frame->Parts().tablesFrame->FindWindow(TablesFrame::ID_SERVE)->GetLabel());
     EXPECT_EQ("Create Match...", Bar()->FindItem(MENU_SERVE)->GetItemLabelText());
     // The same activity again resets nothing.
-    frame->GetVugraphOperatorFrame()->SetClosedRoom(false);
+    frame->Parts().vugraphOperatorFrame->SetClosedRoom(false);
     frame->GetRoutes()->activities.SetActivity(activity);
     EXPECT_FALSE(wxDynamicCast(wxWindow::FindWindowById(VugraphOperatorFrame::ID_CLOSED_TABLE,
-                                                        frame->GetVugraphOperatorFrame()), wxCheckBox)->GetValue());
+                                                        frame->Parts().vugraphOperatorFrame), wxCheckBox)->GetValue());
 }
 
 TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
@@ -306,14 +306,14 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
-    EXPECT_TRUE(frame->GetBoardResultFrame()->IsShown());
-    EXPECT_EQ(&game, frame->GetBoardResultFrame()->GetCurrentGame());
+    EXPECT_TRUE(frame->Parts().boardResultFrame->IsShown());
+    EXPECT_EQ(&game, frame->Parts().boardResultFrame->GetCurrentGame());
 
     // An update-only record changes the window's rows and nothing else.
-    frame->GetBoardResultFrame()->Hide();
+    frame->Parts().boardResultFrame->Hide();
     frame->GetRoutes()->results.UpdateHistoryResult(game, true);
-    EXPECT_FALSE(frame->GetBoardResultFrame()->IsShown());
-    frame->GetBoardResultFrame()->Clear();  // the record goes with this test
+    EXPECT_FALSE(frame->Parts().boardResultFrame->IsShown());
+    frame->Parts().boardResultFrame->Clear();  // the record goes with this test
 }
 
 // A server may end a board and send its play record before, after or
@@ -345,23 +345,23 @@ TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
     for (const std::vector<std::string>& order : orders) {
         SCOPED_TRACE(order.front() + " then " + order[1].substr(0, 4));
         core.GetActivityProcess()->GetBoards()->Clear();
-        frame->GetBoardResultFrame()->Clear();
+        frame->Parts().boardResultFrame->Clear();
         core.game.Setup(70, SCORING_MATCHPOINTS, 3, Chair(Chair::SOUTH), VUL_NONE, seen);
         NewLines();
         for (const std::string& message : order)
-            frame->GetServerRequest()->HandleData(wire(message));
+            frame->Parts().serverRequest->HandleData(wire(message));
         const wxString line = NewLines();
         EXPECT_NE(wxNOT_FOUND, line.Find("Board 3, ")) << line;
         EXPECT_NE(wxNOT_FOUND, line.Find("[62.50%]")) << line;
         EXPECT_EQ(wxNOT_FOUND, line.Find("IMP")) << line;
-        BoardResultFrame* window = frame->GetBoardResultFrame();
+        BoardResultFrame* window = frame->Parts().boardResultFrame;
         EXPECT_EQ("Board Results - Match Points 3", window->GetTitle());
         ASSERT_EQ(1u, window->GetPlayedPanel()->GetItems().size());
         ASSERT_NE(nullptr, window->GetCurrentGame());
         EXPECT_EQ(3, window->GetCurrentGame()->board->number);
         EXPECT_EQ(1, window->GetCurrentGame()->id);
     }
-    frame->GetBoardResultFrame()->Clear();
+    frame->Parts().boardResultFrame->Clear();
     modelHost = nullptr;
 }
 
@@ -391,7 +391,7 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
         core.user.chair = Chair(c.chair);
         tournament.status = c.status;
         frame->SetFreeSeating(true);
-        frame->GetLobbyPanel()->SetCountdown(0, wxEmptyString);  // no Finished shown
+        frame->Parts().lobbyPanel->SetCountdown(0, wxEmptyString);  // no Finished shown
         const int rounds = table->GetRoundInfoCount();
         frame->UpdateControls(true);
         EXPECT_EQ(c.freeSeating, frame->GetFreeSeating());
@@ -399,10 +399,10 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
             EXPECT_EQ(c.moves, Bar()->IsEnabled(id)) << id;
         EXPECT_FALSE(Bar()->IsEnabled(MENU_SERVE));
         EXPECT_TRUE(Bar()->IsEnabled(MENU_TOURNAMENT_INFO));
-        EXPECT_FALSE(frame->GetTablesFrame()->FindWindow(TablesFrame::ID_SERVE)->IsEnabled());
-        EXPECT_EQ(c.freeSeating, frame->GetTablesFrame()->FindWindow(TablesFrame::ID_JOIN)->IsEnabled());
+        EXPECT_FALSE(frame->Parts().tablesFrame->FindWindow(TablesFrame::ID_SERVE)->IsEnabled());
+        EXPECT_EQ(c.freeSeating, frame->Parts().tablesFrame->FindWindow(TablesFrame::ID_JOIN)->IsEnabled());
         EXPECT_EQ(rounds + 1, table->GetRoundInfoCount());
-        const wxStaticText* countdown = frame->GetLobbyPanel()->GetActivityPanel()->GetCountdownLabel();
+        const wxStaticText* countdown = frame->Parts().lobbyPanel->GetActivityPanel()->GetCountdownLabel();
         EXPECT_EQ(c.status == 4, countdown->IsShown() && countdown->GetLabel() == "Finished");
     }
     // Seated in a running round, a seat request is not sent.
@@ -422,13 +422,13 @@ TEST_F(Reactions, RoundCountdownLabels)
     tournament.rounds = 7;
     core.tournament = &tournament;
     frame->GetRoutes()->activities.SetActivityTimer(2, 600);
-    EXPECT_EQ("Remaining time of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
+    EXPECT_EQ("Remaining time of round 3/7", frame->Parts().lobbyPanel->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     tournament.twoHalves = true;
     frame->GetRoutes()->activities.SetActivityTimer(2, 600);
-    EXPECT_EQ("1st half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
+    EXPECT_EQ("1st half of round 3/7", frame->Parts().lobbyPanel->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     tournament.secondHalf = true;
     frame->GetRoutes()->activities.SetActivityTimer(2, 300);
-    EXPECT_EQ("2nd half of round 3/7", frame->GetLobbyPanel()->GetActivityPanel()->GetCaptionLabel()->GetLabel());
+    EXPECT_EQ("2nd half of round 3/7", frame->Parts().lobbyPanel->GetActivityPanel()->GetCaptionLabel()->GetLabel());
     EXPECT_EQ(300, panel->GetScoreInfoPanel()->GetRoundTimer());
     core.tournament = nullptr;
 }
@@ -584,7 +584,7 @@ TEST_F(Reactions, DirectorCalls)
     frame->GetRoutes()->table.OnDirectorCall(call);
     const wxString directorLine = NewLines();
     EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
-    CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
+    CallSheetPanel* callSheet = frame->Parts().tournamentDirectorFrame->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("bob", callSheet->GetList()->GetString(0));
     const std::string sheet = callSheet->GetCalls().at("bob").text;
@@ -641,11 +641,11 @@ TEST_F(Reactions, DirectorCallsFromTheWireNameTheTableByItsNumber)
         {"1051\x02" "2\x02" "7\x02" "frank\x02\x02" "1\x02" "8\x02\x06", "frank",
          "\x02$frank\x02 at table \x02@7\x02 has declined a claim of 8 tricks."},
     };
-    CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
+    CallSheetPanel* callSheet = frame->Parts().tournamentDirectorFrame->GetCallSheet();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
         NewLines();
-        frame->GetServerRequest()->HandleData(c.wire);
+        frame->Parts().serverRequest->HandleData(c.wire);
         ASSERT_EQ(1u, callSheet->GetCalls().count(c.caller));
         const DirectorCall& call = callSheet->GetCalls().at(c.caller);
         EXPECT_EQ(c.sheet, call.text);
@@ -665,7 +665,7 @@ TEST_F(Reactions, DirectorMoves)
     NewLines();
     frame->GetRoutes()->table.OnDirectorMoved("td", "T12");
     EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
-    CallSheetPanel* callSheet = frame->GetTournamentDirectorFrame()->GetCallSheet();
+    CallSheetPanel* callSheet = frame->Parts().tournamentDirectorFrame->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("amy <- td", callSheet->GetList()->GetString(0));
 }
@@ -680,14 +680,14 @@ TEST_F(Reactions, ActivityCountdowns)
                          Case{4, "Time before start"}, Case{7, ""}}) {
         SCOPED_TRACE(c.kind);
         frame->GetRoutes()->activities.SetActivityTimer(c.kind, 90);
-        ActivityFrontPanel* front = frame->GetLobbyPanel()->GetActivityPanel();
+        ActivityFrontPanel* front = frame->Parts().lobbyPanel->GetActivityPanel();
         EXPECT_EQ(90, front->GetSecondsLeft());
         EXPECT_EQ(c.label, front->GetCaptionLabel()->GetLabel());
     }
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
     TheSession().activityType = ACTIVITY_TOURNAMENT;
     frame->GetRoutes()->activities.SetActivityTimer(3, 45);
-    EXPECT_EQ(45, frame->GetTournamentDirectorFrame()->GetRoundSeconds());
+    EXPECT_EQ(45, frame->Parts().tournamentDirectorFrame->GetRoundSeconds());
 }
 
 TEST_F(Reactions, VideoTableQuestion)
@@ -719,7 +719,7 @@ TEST_F(Reactions, VideoTableQuestion)
         core.user.chair = Chair(c.chair);
         sender->Clear();
         frame->GetRoutes()->table.OnVideoBridgeWarning(c.mode, c.answerWanted);
-        const auto& windows = frame->GetUIController()->GetWindows();
+        const auto& windows = frame->Parts().uiController->GetWindows();
         ASSERT_FALSE(windows.empty());
         auto* window = dynamic_cast<MessageDialog*>(windows.back());
         ASSERT_NE(nullptr, window);
@@ -798,10 +798,10 @@ TEST_F(Reactions, RefusedRequests)
 
 TEST_F(Reactions, CompetitionResultsFollowTheReceiversCompetitions)
 {
-    CompetitionResultFrame* results = frame->GetCompetitionResultFrame();
+    CompetitionResultFrame* results = frame->Parts().competitionResultFrame;
     ASSERT_NE(nullptr, results);
     sender->Clear();
-    frame->GetServerRequest()->GetButlerCompetition()->SetEvaluation(12, 1, 3, ServerDateTime());
+    frame->Parts().serverRequest->GetButlerCompetition()->SetEvaluation(12, 1, 3, ServerDateTime());
     EXPECT_EQ(12, results->GetButlerPage()->GetShownEvaluation()->id);
     EXPECT_EQ("Promoted to level 3", results->GetButlerPage()->GetVerdictLine()->GetLabel());
     EXPECT_EQ(nullptr, results->GetPairsPage()->GetShownEvaluation());

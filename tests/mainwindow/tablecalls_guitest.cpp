@@ -43,7 +43,7 @@ protected:
         for (const Bid& call : calls)
             EXPECT_TRUE(core.game.MakeBid(call, core.game.GetChairToBid()));
         EXPECT_EQ(Chair(Chair::SOUTH), core.game.GetChairToBid());
-        BiddingBoxFrame* box = frame->GetTableController()->GetBiddingBox();
+        BiddingBoxFrame* box = frame->Parts().tableController->GetBiddingBox();
         EXPECT_TRUE(box->IsShown());
         sender->Clear();
         return box;

@@ -30,9 +30,9 @@ protected:
     }
     void Receive(const std::string& notation)
     {
-        frame->GetServerRequest()->HandleData(ScriptedServer::FromNotation(notation));
+        frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(notation));
     }
-    VoteFrame* Shown() const { return frame->GetTableController()->GetVoteController()->GetVoteFrame(); }
+    VoteFrame* Shown() const { return frame->Parts().tableController->GetVoteController()->GetVoteFrame(); }
     std::vector<std::string> Sent(int code) const
     {
         std::vector<std::string> frames;

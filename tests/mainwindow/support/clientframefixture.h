@@ -10,10 +10,12 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "lobby/lobbypanel.h"
+#include "lobby/lobbyservices.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/clientframeroutes.h"
+#include "mainwindow/clientframetable.h"
 #include "model/activityprocess.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/communicationpanel.h"
@@ -148,7 +150,7 @@ protected:
     }
 
     // What the communication area shows.
-    wxString Output() const { return frame->GetCommunicationPanel()->GetOutputText(); }
+    wxString Output() const { return frame->Parts().communicationPanel->GetOutputText(); }
     void Tick()
     {
         wxTimer timer;
