@@ -7,6 +7,8 @@
 #include "app/err.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "controls/controlservices.h"
+#include "controls/messagedialog.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/clientframe.h"
@@ -31,6 +33,7 @@
 
 namespace {
 
+constexpr int PERMISSION_SIT = 4;
 constexpr int PERMISSION_JOIN_TABLE = 5;
 constexpr int LOBBY_TABLE = 1;
 
@@ -89,8 +92,6 @@ void ActivityReactions::ActivityChangeEnd(const ActivityProcess&)
 {
     if (frame.contactsFrame && frame.contactsFrame->IsShown())
         frame.contactsFrame->RefreshSelectedContact();
-    int& pendingTable = frame.pendingTable;
-    int& pendingActivity = frame.pendingActivity;
     if (pendingTable != -1 && pendingTable != LOBBY_TABLE && pendingActivity == TheSession().activityId) {
         const ClientUser* user = core.GetUser();
         const UserPermission permission = user ? user->GetPermission(PERMISSION_JOIN_TABLE) : UserPermission();
@@ -115,7 +116,94 @@ void ActivityReactions::OnActivityList()
 
 bool ActivityReactions::JoinActivity(int activityId, int tableId)
 {
-    return frame.JoinActivity(activityId, tableId);
+    if (!CheckAndConfirmLeave(true))
+        return false;
+    pendingActivity = activityId;
+    pendingTable = tableId;
+    if (serverCommand)
+        serverCommand->ActivityChange(activityId);
+    return true;
+}
+
+// ---- the user's moves: seats, tables ------------------------------------------------
+
+void ActivityReactions::RequestSit(const Chair& chair)
+{
+    ClientUser* user = core.GetUser();
+    if (!frame.tableController || !user)
+        return;
+    if (chair.isPlayer()) {
+        const UserPermission permission = user->GetPermission(PERMISSION_SIT);
+        if (!permission.allowed) {
+            frame.HandlePermissionDenied(permission, nullptr);
+            return;
+        }
+    }
+    if (!CheckAndConfirmLeave(true))
+        return;
+    if (user->chair == chair) {
+        wxString chairName = wxString::FromUTF8(language ? language->GetChairName(chair) : std::string());
+        frame.DisplayMessage(5, controlsvc::Text("MSG_ALREADY_SITTING", chairName.Lower()));
+        return;
+    }
+    if (!frame.GetFreeSeating())
+        return;
+    const Table& table = *frame.tableController;
+    if (chair.isPlayer()) {
+        const int kind = table.scoring == 1 ? 1 : 2;
+        const int level = user->GetLevelPair(kind).first;
+        if (level < table.lowestLevel || level > table.highestLevel) {
+            const std::string text =
+                language ? language->Get("MSG_LEVEL_OUTSIDE_RANGE", std::to_string(table.lowestLevel),
+                                         std::to_string(table.highestLevel), std::to_string(level))
+                         : std::string("MSG_LEVEL_OUTSIDE_RANGE");
+            frame.DisplayMessage(5, wxString::FromUTF8(text));
+            return;
+        }
+        if (table.reserved && user->state != STATE_TABLE)
+            return;
+    }
+    if (serverCommand)
+        serverCommand->Sit(table.label, chair.GetValue());
+}
+
+bool ActivityReactions::CheckAndConfirmLeave(bool ask)
+{
+    // A seated player of a running tournament round is warned like any
+    // other: the rule is the table's alone.
+    if (!frame.tableController || frame.tableController->CanLeaveWithoutWarning())
+        return true;
+    if (ask) {
+        if (serverCommand)
+            serverCommand->SystemMessage("User is given the choice to leave a game in progress...");
+        const int answer =
+            MessageDialog::Show(controlsvc::Text("MSG_GAME_IN_PROGRESS"), "Tolvenmark", &frame, wxYES | wxNO, wxNO);
+        if (answer != wxYES) {
+            if (serverCommand)
+                serverCommand->SystemMessage("User decides not to leave the game in progress.");
+            return false;
+        }
+    }
+    if (serverCommand)
+        serverCommand->SystemMessage("User leaves a game in progress!");
+    return true;
+}
+
+bool ActivityReactions::JoinTable(int tableId)
+{
+    ClientUser* user = core.GetUser();
+    if (tableId != LOBBY_TABLE && user) {
+        const UserPermission permission = user->GetPermission(PERMISSION_JOIN_TABLE);
+        if (!permission.allowed) {
+            frame.HandlePermissionDenied(permission, nullptr);
+            return false;
+        }
+    }
+    if (!CheckAndConfirmLeave(true))
+        return false;
+    if (serverCommand)
+        serverCommand->JoinTableById(tableId, false);
+    return true;
 }
 
 // ---- countdowns ----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <wx/string.h>
 
+class Chair;
 class ClientFrame;
 class CoreServices;
 
@@ -35,7 +36,22 @@ public:
     // The label of a countdown of that kind (empty when it has none).
     wxString ActivityTimerLabel(int kind) const;
 
+    // The user's moves. A seat asked for after the permission, the leave
+    // question and the table's level range; a table after the permission and
+    // the leave question; another activity after the leave question, its table
+    // joined once the change has ended (ActivityChangeEnd).
+    void RequestSit(const Chair& chair);
+    // True when the user may leave his table now: at once where the table
+    // allows it, else after he confirms (ask) or without asking.
+    bool CheckAndConfirmLeave(bool ask);
+    bool JoinTable(int tableId);
+    // The join waiting for the activity change (-1 for none).
+    int PendingActivity() const { return pendingActivity; }
+    int PendingTable() const { return pendingTable; }
+
 private:
     ClientFrame& frame;
     CoreServices& core;  // the logged-in user, the game, the activity
+    int pendingTable = -1;
+    int pendingActivity = -1;
 };

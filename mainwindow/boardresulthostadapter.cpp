@@ -1,6 +1,7 @@
 #include "mainwindow/boardresulthostadapter.h"
 
 #include "mainwindow/clientframe.h"
+#include "tournaments/boardresultframe.h"
 #include "model/activityprocess.h"
 #include "protocol/coreservices.h"
 #include "table/serverlogcontroller.h"
@@ -8,7 +9,11 @@
 
 void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
 {
-    frame.ShowGameDetail(game);
+    BoardResultFrame* window = parts.boardResultFrame;
+    if (!window)
+        return;
+    window->ShowGameDetail(game);
+    frame.ShowFrame(window, true, true);
 }
 
 void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)

@@ -1,4 +1,5 @@
 #include "mainwindow/chatframe.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "app/chatlink.h"
 #include "controls/chattextctrl.h"
@@ -201,7 +202,7 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
         SetIcons(owner->GetIcons());
     panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
     panel->GetTopBox()->Bind(wxEVT_CHECKBOX,
-                             [this](wxCommandEvent& event) { ClientFrame::FloatOnParent(this, event.IsChecked()); });
+                             [this](wxCommandEvent& event) { placement::FloatOnParent(this, event.IsChecked()); });
     return true;
 }
 

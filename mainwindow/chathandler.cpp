@@ -9,6 +9,7 @@
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chatrouting.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 #include "model/activityprocess.h"
 #include "model/bid.h"
 #include "model/clientuser.h"
@@ -289,7 +290,7 @@ void ChatHandler::AskJoinTable(const wxString& tableName)
             frame->HandlePermissionDenied(again, nullptr);
             return;
         }
-        if (frame->CheckAndConfirmLeave(true) && serverCommand)
+        if (frame->GetRoutes()->activities.CheckAndConfirmLeave(true) && serverCommand)
             serverCommand->JoinTableByName(name, 0);
     });
     frame->ShowFrame(joinTableWindow, true, true);

@@ -1,5 +1,6 @@
 // The main window's construction, build order, layout and teardown.
 #include "mainwindow/clientframe.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "app/config.h"
 #include "app/err.h"
@@ -418,7 +419,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
         SetSize(size);
 
         // Keep the window on the primary display.
-        Move(KeepOnDisplay(wxRect(GetPosition(), size), wxDisplay(0u).GetGeometry().GetSize()));
+        Move(placement::KeepOnDisplay(wxRect(GetPosition(), size), wxDisplay(0u).GetGeometry().GetSize()));
         if (!area.IsEmpty() && !IsMaximized())
             SetSize(FittedWithin(GetRect(), area));
 
@@ -453,29 +454,13 @@ void ClientFrame::UpdateSize(int sizeIndex)
     });
 }
 
-wxPoint ClientFrame::KeepOnDisplay(const wxRect& window, const wxSize& display)
-{
-    wxPoint position = window.GetPosition();
-    if (position.y + window.height > display.y) {
-        position.y = display.y - window.height - 40;
-        if (position.y <= 0)
-            position.y = 0;
-    }
-    if (position.x + window.width > display.x) {
-        position.x = display.x - window.width;
-        if (position.x < 1)
-            position.x = 0;
-    }
-    return position;
-}
-
 int ClientFrame::InitialSashPosition(int clientHeight) const
 {
     int sash = storedGeometry ? -1 : config->GetDefaultTableSize().GetHeight();
     if (!config->LoadMaximized(const_cast<ClientFrame*>(this))) {
         const int stored = config->ReadFormSetting("splitTable");
         if (stored != -1)
-            sash = StoredSashPosition(stored, clientHeight, config->GetMinimumCommunicationSize().GetHeight(),
+            sash = placement::StoredSashPosition(stored, clientHeight, config->GetMinimumCommunicationSize().GetHeight(),
                                       config->GetMinimumLowerAreaSize().GetHeight(),
                                       config->GetMinimumTableSize().GetHeight());
     }
@@ -485,7 +470,7 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
 void ClientFrame::ShowMenuBar()
 {
     wxMenuBar* bar = GetMenuBar();
-    if (bar && !bar->IsShown() && IsShown() && IsShownOnDesktop(this)) {
+    if (bar && !bar->IsShown() && IsShown() && placement::IsShown(this)) {
         bar->Show();
         Layout();
     }
@@ -512,19 +497,11 @@ void ClientFrame::SettleOnDesktop()
         SetSize(placed.GetSize());
     // Asked of the desktop even when the toolkit believes the window is
     // there already: it may not have heard yet where the manager put it.
-    MoveOnDesktop(this, placed.GetPosition());
+    placement::Move(this, placed.GetPosition());
     Layout();
     const int sash = InitialSashPosition(GetClientSize().GetHeight());
     if (sash >= 0 && mainSplitter)
         mainSplitter->SetSashPosition(sash);
-}
-
-int ClientFrame::StoredSashPosition(int stored, int clientHeight, int minimumCommunication, int minimumLowerArea,
-                                    int minimumTable)
-{
-    if (clientHeight - stored < minimumCommunication)
-        return std::max(clientHeight - minimumLowerArea, minimumTable);
-    return stored;
 }
 
 void ClientFrame::OnSize(wxSizeEvent& event)

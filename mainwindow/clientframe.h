@@ -159,14 +159,6 @@ public:
     // Moves the sash down where the table's hands need more height than the
     // table has, as far as the communication area's minimum allows.
     void KeepTableWhole();
-    // Where a window of that rectangle goes to stay on a display of that size.
-    static wxPoint KeepOnDisplay(const wxRect& window, const wxSize& display);
-    // The table sash to apply for a stored "splitTable" position: a position
-    // that leaves less than the minimum communication height below it
-    // becomes the client height less the minimum lower area, but never less
-    // than the minimum table height.
-    static int StoredSashPosition(int stored, int clientHeight, int minimumCommunication, int minimumLowerArea,
-                                  int minimumTable);
     // The table sash of the build at the client height: the default table
     // height on a first start, the stored "splitTable" unless the window
     // starts maximised; -1 for none.
@@ -193,8 +185,6 @@ public:
     void ConnectionStatus(bool loggedIn);
     void ChangeState(int state);
     void ActivityChangeStart();
-    // The status line of a failed write for the socket error.
-    static wxString WriteErrorText(int socketError);
     // Creates the five timers (keep-alive, connecting notice, retry, hold,
     // tick) and starts the tick; false when they exist already.
     bool CreateTimers();
@@ -211,14 +201,6 @@ public:
     void ResetFocus();
     void FocusOnChat();
     void ShowFrame(wxFrame* frame, bool show, bool activate);
-    static void FloatOnParent(wxWindow* window, bool on);
-    // Whether the desktop shows the top-level window: under a window
-    // manager the toolkit shows a new window only once the manager has told
-    // the size of its frame.
-    static bool IsShownOnDesktop(wxWindow* window);
-    // Asks the desktop to move the top-level window's frame to the point.
-    static void MoveOnDesktop(wxWindow* window, const wxPoint& position);
-    static wxWindow* GetActiveFrame();
 
     // ---- start, log-on, log-out and exit (clientframe_logon.cpp) ----------
     bool EnterClub(int loginOption);
@@ -240,26 +222,16 @@ public:
     void ShowBrowser(const wxString& address, wxWindow* parent = nullptr, const wxSize& size = wxDefaultSize);
 
     // ---- menu commands and table actions (clientframe_commands.cpp) -------
-    // Takes a seat (0-3) or becomes visitor (5) or spectator (4).
-    void RequestSit(const Chair& chair);
-    // Whether the user may leave his place; a game in progress is asked
-    // about when ask is set, and the choice is told to the server.
-    bool CheckAndConfirmLeave(bool ask);
-    bool JoinActivity(int activityId, int tableId);
-    bool JoinTable(int tableId);
-    void ShowViewPlayedGame();
+    // (The user's moves between seats, tables and activities are the
+    // activities route's: ActivityReactions.)
     // Moves a window that is about to open out of the way of the chat input
     // (inside the screen, shortened when the room needs it).
     void KeepClearOfChatInput(wxTopLevelWindow* window);
     void ShowVugraphOperatorFrame(bool show);
-    void ShowGameDetail(const CHistory& game);
     void AddContact(const wxString& name, bool known, wxWindow* parent);
     // Carries out one menu command (what OnMenu does for the id, without the
     // update that follows every command).
     void DoMenuCommand(int id, bool checked);
-    int GetRequestedPlayedBoard() const { return requestedPlayedBoard; }
-    int GetPendingActivity() const { return pendingActivity; }
-    int GetPendingTable() const { return pendingTable; }
 
     // ---- reactions (clientframe_reactions.cpp) ----------------------------
     void CheckAndUpdateControls();
@@ -280,17 +252,7 @@ public:
     const MainWindowParts& Parts() const { return *this; }
     // Where the server's messages go (the receiver's and the sender's routes).
     ClientFrameRoutes* GetRoutes() const { return routes.get(); }
-    ClaimController* GetClaimController() const { return claimController.get(); }
-    ChatHandler* GetChatHandler() const { return chatHandler; }
-    IdentityController* GetIdentityController() const { return identityController; }
-    InviteController* GetInviteController() const { return inviteController; }
-    TeamsController* GetTeamsController() const { return teamsController; }
-    TableController* GetTableController() const { return tableController; }
     ClientFrameTable* GetTableHost() const { return tableHost.get(); }
-    TournamentController* GetTournamentController() const { return tournamentController; }
-    ServerLogController* GetServerLogController() const { return serverLogController; }
-    SoundPlayer* GetSoundPlayer() const { return soundPlayer; }
-    ContactsFrame* GetContactsFrame() const { return contactsFrame; }
     ServerSocket* GetSocket() const { return socket; }
     wxTimer* GetTimer(int id) const;
     WebFrame* GetWebFrame() const { return webFrame; }
@@ -301,7 +263,6 @@ public:
     bool IsHoldingMessages() const { return holdMessages; }
     bool IsRecoveryMuted() const { return recoveryMute; }
     bool IsClosing() const { return closing; }
-    wxWindow* GetSavedFocus() const { return savedFocus.get(); }
     // The logged-in user's free-seating flag: true except while he sits in
     // a running tournament; set on every state change.
     bool GetFreeSeating() const { return freeSeating; }
@@ -324,9 +285,6 @@ public:
     void OnMouseUp(wxMouseEvent& event);
 
 protected:
-    // Starts a timer by id with its period scaled by the test time scale.
-    void StartTimer(wxTimer* timer, int periodMs, bool oneShot);
-    void StopTimer(wxTimer* timer);
     // A socket event's work (the handler wraps it against exceptions).
     void HandleSocketNotification(wxSocketNotify notification);
     // The lost-socket path of a failed write.
@@ -368,10 +326,7 @@ protected:
     bool chatTargetsDirty = false;
     bool attentionWanted = false;
     bool beepWanted = false;
-    int requestedPlayedBoard = 0;
     int keepAliveCounter = 0;
-    int pendingTable = -1;
-    int pendingActivity = -1;
     ServerSocket* socket = nullptr;
     wxTimer* connectionTimer = nullptr;  // 101
     wxTimer* mainTimer = nullptr;        // 102

@@ -11,6 +11,7 @@
 // A place is left only after CheckAndConfirmLeave; permissions are checked
 // before anything is asked or sent.
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 #include "table/claimcontroller.h"
 
 #include "app/config.h"
@@ -54,8 +55,6 @@
 
 namespace {
 
-constexpr int PERMISSION_SIT = 4;
-constexpr int PERMISSION_JOIN_TABLE = 5;
 constexpr int LOBBY_TABLE = 1;
 
 std::string U(const wxString& text)
@@ -170,20 +169,20 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
     case MENU_LEAVE_TABLE:
         // Asked before the wait starts: a refused leave must not leave the
         // client waiting for an answer to a command never sent.
-        if (serverCommand && !IsBusy() && CheckAndConfirmLeave(true) && serverCommand->SetWaitForReply())
+        if (serverCommand && !IsBusy() && routes->activities.CheckAndConfirmLeave(true) && serverCommand->SetWaitForReply())
             serverCommand->JoinTableById(LOBBY_TABLE, false);
         break;
     case MENU_SIT_NORTH:
     case MENU_SIT_NORTH + 1:
     case MENU_SIT_NORTH + 2:
     case MENU_SIT_WEST:
-        RequestSit(Chair(id - MENU_SIT_NORTH));
+        routes->activities.RequestSit(Chair(id - MENU_SIT_NORTH));
         break;
     case MENU_VISITOR:
-        RequestSit(Chair(Chair::VISITOR));
+        routes->activities.RequestSit(Chair(Chair::VISITOR));
         break;
     case MENU_SPECTATOR:
-        RequestSit(Chair(Chair::SPECTATOR));
+        routes->activities.RequestSit(Chair(Chair::SPECTATOR));
         break;
     case MENU_VIEW_NORTH:
     case MENU_VIEW_NORTH + 1:
@@ -269,7 +268,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         ShowFrame(contactsFrame, true, true);
         break;
     case MENU_PLAYED_BOARD:
-        ShowViewPlayedGame();
+        routes->results.AskPlayedBoard();
         break;
     case MENU_DEBUG_LOG:
         if (core)
@@ -289,116 +288,6 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         break;
     default:
         break;
-    }
-}
-
-void ClientFrame::RequestSit(const Chair& chair)
-{
-    ClientUser* user = GetUser();
-    if (!tableController || !user)
-        return;
-    if (chair.isPlayer()) {
-        const UserPermission permission = user->GetPermission(PERMISSION_SIT);
-        if (!permission.allowed) {
-            HandlePermissionDenied(permission, nullptr);
-            return;
-        }
-    }
-    if (!CheckAndConfirmLeave(true))
-        return;
-    if (user->chair == chair) {
-        wxString chairName = wxString::FromUTF8(language ? language->GetChairName(chair) : std::string());
-        DisplayMessage(5, controlsvc::Text("MSG_ALREADY_SITTING", chairName.Lower()));
-        return;
-    }
-    if (!GetFreeSeating())
-        return;
-    const Table& table = *tableController;
-    if (chair.isPlayer()) {
-        const int kind = table.scoring == 1 ? 1 : 2;
-        const int level = user->GetLevelPair(kind).first;
-        if (level < table.lowestLevel || level > table.highestLevel) {
-            const std::string text =
-                language ? language->Get("MSG_LEVEL_OUTSIDE_RANGE", std::to_string(table.lowestLevel),
-                                         std::to_string(table.highestLevel), std::to_string(level))
-                         : std::string("MSG_LEVEL_OUTSIDE_RANGE");
-            DisplayMessage(5, wxString::FromUTF8(text));
-            return;
-        }
-        if (table.reserved && user->state != STATE_TABLE)
-            return;
-    }
-    if (serverCommand)
-        serverCommand->Sit(table.label, chair.GetValue());
-}
-
-bool ClientFrame::CheckAndConfirmLeave(bool ask)
-{
-    // A seated player of a running tournament round is warned like any
-    // other: the rule is the table's alone.
-    if (!tableController || tableController->CanLeaveWithoutWarning())
-        return true;
-    if (ask) {
-        if (serverCommand)
-            serverCommand->SystemMessage("User is given the choice to leave a game in progress...");
-        const int answer =
-            MessageDialog::Show(controlsvc::Text("MSG_GAME_IN_PROGRESS"), "Tolvenmark", this, wxYES | wxNO, wxNO);
-        if (answer != wxYES) {
-            if (serverCommand)
-                serverCommand->SystemMessage("User decides not to leave the game in progress.");
-            return false;
-        }
-    }
-    if (serverCommand)
-        serverCommand->SystemMessage("User leaves a game in progress!");
-    return true;
-}
-
-bool ClientFrame::JoinTable(int tableId)
-{
-    ClientUser* user = GetUser();
-    if (tableId != LOBBY_TABLE && user) {
-        const UserPermission permission = user->GetPermission(PERMISSION_JOIN_TABLE);
-        if (!permission.allowed) {
-            HandlePermissionDenied(permission, nullptr);
-            return false;
-        }
-    }
-    if (!CheckAndConfirmLeave(true))
-        return false;
-    if (serverCommand)
-        serverCommand->JoinTableById(tableId, false);
-    return true;
-}
-
-bool ClientFrame::JoinActivity(int activityId, int tableId)
-{
-    if (!CheckAndConfirmLeave(true))
-        return false;
-    pendingActivity = activityId;
-    pendingTable = tableId;
-    if (serverCommand)
-        serverCommand->ActivityChange(activityId);
-    return true;
-}
-
-void ClientFrame::ShowViewPlayedGame()
-{
-    ViewPlayedGameDialog dialog(this, 10049, "View played game", wxDefaultPosition, wxSize(400, 300),
-                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-    if (config)
-        dialog.SetScoringType(TheSession().playedGameScoring);
-    // Only a number from 1 up is ever asked for.
-    if (dialog.ShowModal() != wxID_OK || !dialog.HasValidNumber())
-        return;
-    requestedPlayedBoard = dialog.GetNumber();
-    if (!serverCommand)
-        return;
-    if (TheSession().activityType == ACTIVITY_COMPETITION) {
-        serverCommand->BoardResultGetByNr(dialog.GetScoringType(), requestedPlayedBoard, false);
-        TheSession().playedGameScoring = dialog.GetScoringType();
-    } else {
-        serverCommand->BoardResultGetByNr(-1, requestedPlayedBoard, false);
     }
 }
 
@@ -426,14 +315,6 @@ void ClientFrame::ShowVugraphOperatorFrame(bool show)
         else if (!show && vugraphOperatorFrame->IsShown())
             ShowFrame(vugraphOperatorFrame, false, false);
     });
-}
-
-void ClientFrame::ShowGameDetail(const CHistory& game)
-{
-    if (!boardResultFrame)
-        return;
-    boardResultFrame->ShowGameDetail(game);
-    ShowFrame(boardResultFrame, true, true);
 }
 
 void ClientFrame::AddContact(const wxString& name, bool known, wxWindow* parent)

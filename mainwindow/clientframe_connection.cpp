@@ -43,18 +43,6 @@ wxString IntText(int value)
 
 }  // namespace
 
-void ClientFrame::StartTimer(wxTimer* timer, int periodMs, bool oneShot)
-{
-    if (timer)
-        timer->Start(connectiontiming::Scaled(periodMs), oneShot ? wxTIMER_ONE_SHOT : wxTIMER_CONTINUOUS);
-}
-
-void ClientFrame::StopTimer(wxTimer* timer)
-{
-    if (timer)
-        timer->Stop();
-}
-
 bool ClientFrame::CreateTimers()
 {
     if (connectionTimer)
@@ -64,7 +52,7 @@ bool ClientFrame::CreateTimers()
     retryTimer = new wxTimer(this, ID_RETRY_TIMER);
     resumeTimer = new wxTimer(this, ID_RESUME_TIMER);
     mainTimer = new wxTimer(this, ID_MAIN_TIMER);
-    StartTimer(mainTimer, MAIN_TICK_PERIOD, false);
+    connectiontiming::Start(mainTimer, MAIN_TICK_PERIOD, false);
     return true;
 }
 
@@ -118,7 +106,7 @@ bool ClientFrame::Connect()
         user->state = STATE_CONNECTING;
         if (tablesFrame)
             tablesFrame->OnStateChanged(STATE_CONNECTING);
-        StartTimer(connectingTimer, CONNECTING_NOTICE_DELAY, true);
+        connectiontiming::Start(connectingTimer, CONNECTING_NOTICE_DELAY, true);
         freeSeating = true;
         controlsDirty = true;
     }
@@ -135,33 +123,17 @@ bool ClientFrame::Send(const std::string& bytes)
     if (!socket || !socket->IsConnected() || socket->GetGeneration() == failedWriteGeneration)
         return false;
     if (socket->Write(bytes)) {
-        StartTimer(connectionTimer, KEEP_ALIVE_PERIOD, false);
+        connectiontiming::Start(connectionTimer, KEEP_ALIVE_PERIOD, false);
         return true;
     }
     WriteFailed(socket->LastError());
     return false;
 }
 
-wxString ClientFrame::WriteErrorText(int socketError)
-{
-    switch (socketError) {
-    case wxSOCKET_IOERR:
-    case wxSOCKET_TIMEDOUT:
-        return controlsvc::Text("MSG_CONNECTION_LOST");
-    case wxSOCKET_INVADDR:
-    case wxSOCKET_INVSOCK:
-    case wxSOCKET_NOHOST:
-    case wxSOCKET_INVPORT:
-        return controlsvc::Text("MSG_SOCKET_NO_ROUTE");
-    default:
-        return controlsvc::Text("MSG_UNKNOWN_SOCKET_ERROR", IntText(socketError));
-    }
-}
-
 void ClientFrame::WriteFailed(int socketError)
 {
     if (!socket) {
-        ConnectionError(nullptr, WriteErrorText(socketError));
+        ConnectionError(nullptr, SocketWriteErrorText(socketError));
         return;
     }
     // The connection is given up once the code that wrote has finished (a
@@ -173,7 +145,7 @@ void ClientFrame::WriteFailed(int socketError)
         return;
     failedWriteGeneration = socket->GetGeneration();
     const int generation = failedWriteGeneration;
-    const wxString text = WriteErrorText(socketError);
+    const wxString text = SocketWriteErrorText(socketError);
     CallAfter([this, generation, text]() {
         if (socket && socket->GetGeneration() == generation && !closing)
             ConnectionError(socket->GetSocket(), text);
@@ -259,7 +231,7 @@ void ClientFrame::ConnectionError(wxSocketBase* failedSocket, const wxString& te
         autoReconnect = false;
         ConnectionStatus(false);
         Connect();
-        StartTimer(retryTimer, RETRY_PERIOD, false);
+        connectiontiming::Start(retryTimer, RETRY_PERIOD, false);
     } else if (reconnectAttemptsLeft < 0) {
         // 5. No reconnect: explain, go off-line and try the club's next host.
         if (cause == wxSOCKET_INVADDR)
@@ -294,7 +266,7 @@ void ClientFrame::OnRetryTimer(wxTimerEvent&)
         if (reconnectAttemptsLeft < 0 ||
             (serverCommandOwned && serverCommandOwned->GetWaitTime() > RECONNECT_WAIT_LIMIT)) {
             LeaveClub();
-            StopTimer(retryTimer);
+            connectiontiming::Stop(retryTimer);
             return;
         }
         Connect();
@@ -362,7 +334,7 @@ void ClientFrame::ResumeMessages(bool processNow)
     if (!holdMessages)
         return;
     holdMessages = false;
-    StopTimer(resumeTimer);
+    connectiontiming::Stop(resumeTimer);
     if (processNow)
         ProcessHeldInput();
 }
@@ -395,7 +367,7 @@ void ClientFrame::ChangeState(int newState)
                                      wxString::FromUTF8(TheSession().activityName));
         if (holdMessages) {
             holdMessages = false;
-            StopTimer(resumeTimer);
+            connectiontiming::Stop(resumeTimer);
             ProcessHeldInput();
         }
         ResetTable();
@@ -415,13 +387,13 @@ void ClientFrame::ChangeState(int newState)
         ShowTable(true);
         break;
     case STATE_CONNECTING:
-        StartTimer(connectingTimer, CONNECTING_NOTICE_DELAY, true);
+        connectiontiming::Start(connectingTimer, CONNECTING_NOTICE_DELAY, true);
         break;
     default:
         break;
     }
     if (newState != STATE_CONNECTING)
-        StopTimer(connectingTimer);
+        connectiontiming::Stop(connectingTimer);
     freeSeating = true;
     controlsDirty = true;
 }
@@ -474,6 +446,6 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
 void ClientFrame::ActivityChangeStart()
 {
     SetBusy(true);
-    StopTimer(retryTimer);
+    connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
 }

@@ -5,6 +5,8 @@
 // connection is dropped. Addresses that come with a refusal or an update
 // notice open only when they are web pages (see browserlink.h).
 #include "mainwindow/clientframe.h"
+#include "mainwindow/connectiontiming.h"
+#include "mainwindow/desktopplacement.h"
 #include "mainwindow/clientframeroutes.h"
 
 #include "app/bitmaps.h"
@@ -99,7 +101,7 @@ void ClientFrame::Start()
     // only once the desktop shows it; opened sooner, it ends up beneath.
     // Under a window manager that takes a moment, waited for from the event
     // loop (no nested loop runs inside the start).
-    if (!IsShown() || IsShownOnDesktop(this)) {
+    if (!IsShown() || placement::IsShown(this)) {
         SettleOnDesktop();
         ContinueStart();
         return;
@@ -107,7 +109,7 @@ void ClientFrame::Start()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     startTimer = std::make_unique<wxTimer>();
     startTimer->Bind(wxEVT_TIMER, [this, deadline](wxTimerEvent&) {
-        if (!IsShownOnDesktop(this) && std::chrono::steady_clock::now() < deadline)
+        if (!placement::IsShown(this) && std::chrono::steady_clock::now() < deadline)
             return;
         startTimer->Stop();
         // The next events first: the window's real size comes with them.
@@ -156,7 +158,7 @@ bool ClientFrame::EnterClub(int loginOption)
         // For this run only; the saved accounts keep no password.
         config->account.password = dialog.GetPassword().utf8_string();
     }
-    StopTimer(retryTimer);
+    connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
     logoutDeadline = -1;  // a new session: no earlier log-out to complete
     config->account.loginOption = loginOption;
@@ -183,7 +185,7 @@ void ClientFrame::LeaveClub()
     const int state = user ? user->state : STATE_OFFLINE;
     const bool online = state == STATE_LOBBY || state == STATE_TABLE || state == STATE_TABLE_PLAYING;
     const bool seated = user && user->chair != Chair(Chair::NONE);
-    if (online && seated && !CheckAndConfirmLeave(true))
+    if (online && seated && !routes->activities.CheckAndConfirmLeave(true))
         return;
     if (online && serverCommandOwned) {
         if (seated) {
@@ -197,7 +199,7 @@ void ClientFrame::LeaveClub()
         serverCommandOwned->Logout();
         logoutDeadline = clock->NowMs() + LOGOUT_ANSWER_WAIT;
     }
-    StopTimer(retryTimer);
+    connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
     autoReconnect = false;
     loggedOut = true;
@@ -343,7 +345,7 @@ void ClientFrame::EndApplication()
 void ClientFrame::LoginSucces(int result)
 {
     autoReconnect = true;
-    StopTimer(retryTimer);
+    connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
     TheSession().followPlayer.clear();
 
@@ -455,7 +457,7 @@ void ClientFrame::LoginFailed(int code, const wxString& text)
     loggedOut = true;
     ConnectionStatus(false);
     autoReconnect = false;
-    StopTimer(retryTimer);
+    connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
     wxLogMessage("Log-on refused with code %d.", code);
 
@@ -560,7 +562,7 @@ void ClientFrame::Config(const ActivityProcess& activity)
     if (tablesFrame && tablesFrame->IsShown())
         tablesFrame->RequestRefresh();
     // 5.
-    requestedPlayedBoard = 0;
+    routes->results.ForgetRequestedPlayedBoard();
 }
 
 void ClientFrame::ServerVersion()

@@ -2,6 +2,7 @@
 // page, a withdrawn right is explained in a box. The lobby, the tournaments
 // and the commands ask for it here as well as the server's notice.
 #include "mainwindow/clientframe.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "app/config.h"
 #include "app/texts.h"
@@ -16,7 +17,7 @@ void ClientFrame::HandlePermissionDenied(const UserPermission& permission, wxWin
         return;
     if (permission.cause == CAUSE_GUEST) {
         const int answer = MessageDialog::Show(controlsvc::Text("DLG_GUEST_NO_ACCESS"),
-                                               controlsvc::Text("DLG_MEMBERSHIP_TITLE"), GetActiveFrame(),
+                                               controlsvc::Text("DLG_MEMBERSHIP_TITLE"), placement::ActiveFrame(this),
                                                wxYES | wxNO, wxYES);
         if (answer == wxYES && config && config->urls)
             ShowBrowser(W(config->urls->membershipUrl));

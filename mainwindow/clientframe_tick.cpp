@@ -1,6 +1,7 @@
 // The main window's 250 ms tick (title, deferred sash, identity-window sweep,
 // busy cursor and the two time-outs), its status lines and the busy state.
 #include "mainwindow/clientframe.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "app/config.h"
 #include "app/err.h"
@@ -36,7 +37,7 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
 
         // The window has its real size a moment after the desktop shows it:
         // from then on the sash is the user's.
-        if (sashSettling && IsShownOnDesktop(this)) {
+        if (sashSettling && placement::IsShown(this)) {
             ShowMenuBar();
             if (--settlingTicks <= 0)
                 sashSettling = false;

@@ -3,6 +3,7 @@
 
 #include "app/soundplayer.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 #include "user/identitycontroller.h"
 #include "model/clientuser.h"
 #include "protocol/servercommand.h"
@@ -14,12 +15,12 @@ void ClientFrameContacts::RaiseMainWindow()
 
 void ClientFrameContacts::JoinTable(int table)
 {
-    frame.JoinTable(table);
+    frame.GetRoutes()->activities.JoinTable(table);
 }
 
 void ClientFrameContacts::JoinActivity(int activityId, int table)
 {
-    frame.JoinActivity(activityId, table);
+    frame.GetRoutes()->activities.JoinActivity(activityId, table);
 }
 
 void ClientFrameContacts::OpenPrivateChat(const wxString& userName)

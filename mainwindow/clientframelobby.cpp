@@ -1,6 +1,8 @@
 #include "mainwindow/clientframelobby.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 #include "mainwindow/chathandler.h"
 #include "tournaments/teamscontroller.h"
 #include "user/identitycontroller.h"
@@ -44,12 +46,12 @@ Tournament* ClientFrameLobby::GetCurrentTournament()
 
 bool ClientFrameLobby::JoinActivity(int activityId, int tableId)
 {
-    return frame.JoinActivity(activityId, tableId);
+    return frame.GetRoutes()->activities.JoinActivity(activityId, tableId);
 }
 
 bool ClientFrameLobby::JoinTable(int tableId)
 {
-    return frame.JoinTable(tableId);
+    return frame.GetRoutes()->activities.JoinTable(tableId);
 }
 
 bool ClientFrameLobby::ShowServeTable()
@@ -61,7 +63,7 @@ bool ClientFrameLobby::ShowServeTable()
             return false;
         }
     }
-    ServeTableDialog dialog(ClientFrame::GetActiveFrame(), 10141, "Serve table", wxDefaultPosition, wxSize(400, 300),
+    ServeTableDialog dialog(placement::ActiveFrame(&frame), 10141, "Serve table", wxDefaultPosition, wxSize(400, 300),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     if (dialog.ShowModal() != 4)
         return false;

@@ -124,7 +124,7 @@ void ClientFrameProtocol::SystemMessageBox(const std::string& text)
 void ClientFrameProtocol::ShowTournamentMessageBox(int tournamentId, const std::string& text)
 {
     // The box belongs to the tournament's information window when one is open.
-    TournamentController* tournaments = frame.GetTournamentController();
+    TournamentController* tournaments = frame.Parts().tournamentController;
     wxWindow* parent = tournaments ? tournaments->findInfoFrame(tournamentId) : nullptr;
     if (!parent)
         return frame.SystemMessageBox(W(text));

@@ -1,4 +1,5 @@
 #include "mainwindow/clientframeroles.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
@@ -25,7 +26,7 @@ void ClientFrameRoles::SystemMessage(const std::string& text)
 
 void ClientFrameRoles::FloatOnParent(wxWindow* window, bool on)
 {
-    ClientFrame::FloatOnParent(window, on);
+    placement::FloatOnParent(window, on);
 }
 
 bool ClientFrameRoles::IsMainWindowMinimised() const

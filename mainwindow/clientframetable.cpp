@@ -6,6 +6,7 @@
 #include "mainwindow/browserlink.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
 #include "tournaments/tournamentcontroller.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/windowtracker.h"
@@ -232,7 +233,7 @@ void ClientFrameTable::ShowPlayedCards(bool show)
 
 void ClientFrameTable::RequestSit(int chair)
 {
-    frame.RequestSit(Chair(chair));
+    frame.GetRoutes()->activities.RequestSit(Chair(chair));
 }
 
 void ClientFrameTable::ShowClaim()

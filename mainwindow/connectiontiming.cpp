@@ -1,5 +1,7 @@
 #include "mainwindow/connectiontiming.h"
 
+#include <wx/timer.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,18 @@ int Scaled(int periodMs)
 {
     const int scaled = periodMs / Scale();
     return scaled < 1 ? 1 : scaled;
+}
+
+void Start(wxTimer* timer, int periodMs, bool oneShot)
+{
+    if (timer)
+        timer->Start(Scaled(periodMs), oneShot ? wxTIMER_ONE_SHOT : wxTIMER_CONTINUOUS);
+}
+
+void Stop(wxTimer* timer)
+{
+    if (timer)
+        timer->Stop();
 }
 
 }  // namespace connectiontiming

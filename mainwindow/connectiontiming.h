@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class wxTimer;
+
 namespace connectiontiming {
 
 // The scale in effect (read once from the environment).
@@ -16,6 +18,10 @@ int Scale();
 int ParseScale(const char* text);
 // A period divided by the scale, at least 1 ms.
 int Scaled(int periodMs);
+// Starts the timer (if any) for the scaled period, once or repeatedly.
+void Start(wxTimer* timer, int periodMs, bool oneShot);
+// Stops the timer, if any.
+void Stop(wxTimer* timer);
 
 }  // namespace connectiontiming
 

@@ -3,6 +3,7 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/clientframetable.h"
+#include "mainwindow/connectiontiming.h"
 #include "protocol/coreservices.h"
 #include "mainwindow/menubar.h"
 #include "mainwindow/menustate.h"
@@ -54,7 +55,7 @@ void GameReactions::OnCardPlayed(const Card&, const Chair&)
     // messages that follow wait for two seconds, or until the user sends.
     if (history && history->cardsPlayed >= 52) {
         frame.holdMessages = true;
-        frame.StartTimer(frame.resumeTimer, ClientFrame::HOLD_PERIOD, true);
+        connectiontiming::Start(frame.resumeTimer, ClientFrame::HOLD_PERIOD, true);
     }
     // With the opening lead the trick list follows its rule at once (a
     // spectator who asked for it), in both view styles alike.

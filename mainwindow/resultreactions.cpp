@@ -14,7 +14,9 @@
 #include "model/clientuser.h"
 #include "model/history.h"
 #include "protocol/coreservices.h"
+#include "protocol/servercommand.h"
 #include "table/gamedetailrules.h"
+#include "table/viewplayedgamedialog.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 
@@ -36,9 +38,9 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
         const ClientUser* user = core.GetUser();
         const int number = game.board ? game.board->number : 0;
         bool raise = !user || !user->directorRight;
-        if (number == frame.requestedPlayedBoard && frame.requestedPlayedBoard != 0) {
+        if (number == requestedPlayedBoard && requestedPlayedBoard != 0) {
             raise = true;
-            frame.requestedPlayedBoard = 0;
+            requestedPlayedBoard = 0;
         }
         frame.ShowFrame(frame.boardResultFrame, true, raise);
         if (!vugraph)
@@ -114,4 +116,23 @@ void ResultReactions::ShowBoardResult(const CHistory& game)
                                                                  ? game.resultEW
                                                                  : game.resultNS);
     frame.SystemMessage(Tr("MSG_BOARD_RESULT", number, contract, scoreText));
+}
+
+void ResultReactions::AskPlayedBoard()
+{
+    ViewPlayedGameDialog dialog(&frame, 10049, "View played game", wxDefaultPosition, wxSize(400, 300),
+                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    dialog.SetScoringType(TheSession().playedGameScoring);
+    // Only a number from 1 up is ever asked for.
+    if (dialog.ShowModal() != wxID_OK || !dialog.HasValidNumber())
+        return;
+    requestedPlayedBoard = dialog.GetNumber();
+    if (!serverCommand)
+        return;
+    if (TheSession().activityType == ACTIVITY_COMPETITION) {
+        serverCommand->BoardResultGetByNr(dialog.GetScoringType(), requestedPlayedBoard, false);
+        TheSession().playedGameScoring = dialog.GetScoringType();
+    } else {
+        serverCommand->BoardResultGetByNr(-1, requestedPlayedBoard, false);
+    }
 }

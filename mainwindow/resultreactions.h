@@ -28,8 +28,15 @@ public:
     // The status line with the result of the board the user just finished
     // (once, for the board whose end the game announced).
     void ShowBoardResult(const CHistory& game);
+    // Asks the user for a played board's number and asks the server for it;
+    // its result opens in the board results window when it comes.
+    void AskPlayedBoard();
+    // The number asked for (0 for none); forgotten when the activity changes.
+    int RequestedPlayedBoard() const { return requestedPlayedBoard; }
+    void ForgetRequestedPlayedBoard() { requestedPlayedBoard = 0; }
 
 private:
     ClientFrame& frame;
     CoreServices& core;  // the logged-in user, the game, the activity
+    int requestedPlayedBoard = 0;
 };

@@ -1,5 +1,7 @@
 #include "mainwindow/serversocket.h"
 
+#include "controls/controlservices.h"
+
 #include <cstdint>
 
 namespace {
@@ -95,4 +97,20 @@ bool ServerSocket::IsOwnEvent(const wxSocketEvent& event) const
 {
     return event.GetSocket() == socket_ &&
            reinterpret_cast<std::intptr_t>(event.GetClientData()) == static_cast<std::intptr_t>(generation_);
+}
+
+wxString SocketWriteErrorText(int socketError)
+{
+    switch (socketError) {
+    case wxSOCKET_IOERR:
+    case wxSOCKET_TIMEDOUT:
+        return controlsvc::Text("MSG_CONNECTION_LOST");
+    case wxSOCKET_INVADDR:
+    case wxSOCKET_INVSOCK:
+    case wxSOCKET_NOHOST:
+    case wxSOCKET_INVPORT:
+        return controlsvc::Text("MSG_SOCKET_NO_ROUTE");
+    default:
+        return controlsvc::Text("MSG_UNKNOWN_SOCKET_ERROR", wxString(std::to_string(socketError)));
+    }
 }

@@ -57,3 +57,6 @@ private:
     wxSocketError lastError_ = wxSOCKET_NOERROR;
     int generation_ = 0;
 };
+
+// The status line of a failed write for the socket error.
+wxString SocketWriteErrorText(int socketError);

@@ -1,4 +1,5 @@
 #include "mainwindow/teamshostadapter.h"
+#include "mainwindow/desktopplacement.h"
 
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
@@ -10,7 +11,7 @@ void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permissi
 
 wxWindow* ClientFrameTeamsHost::GetActiveFrame()
 {
-    return ClientFrame::GetActiveFrame();
+    return placement::ActiveFrame(&frame);
 }
 
 void ClientFrameTeamsHost::ShowFrame(wxFrame* window, bool show, bool activate)

@@ -7,6 +7,8 @@
 #include "controls/messagedialog.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
+#include "mainwindow/desktopplacement.h"
 #include "mainwindow/clientframeroles.h"
 #include "mainwindow/windowtracker.h"
 #include "table/serverlogcontroller.h"
@@ -35,7 +37,7 @@ public:
     int GetCurrentActivityId() const override { return TheSession().activityId; }
 
     wxWindow* GetMainWindow() override { return &frame; }
-    bool IsMainWindowActive() override { return ClientFrame::GetActiveFrame() == &frame; }
+    bool IsMainWindowActive() override { return placement::ActiveFrame(&frame) == &frame; }
     void RaiseMainWindow() override { frame.Raise(); }
     void PlaySound(SoundRole role) override
     {
@@ -96,7 +98,7 @@ public:
                                          user ? user->userName : std::string());
     }
 
-    bool JoinActivity(int activityId, int tableId) override { return frame.JoinActivity(activityId, tableId); }
+    bool JoinActivity(int activityId, int tableId) override { return frame.GetRoutes()->activities.JoinActivity(activityId, tableId); }
     void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) override
     {
         frame.HandlePermissionDenied(permission, parent);
@@ -113,7 +115,7 @@ public:
         TableController* table = parts.tableController;
         return table ? table->GetTable().GetLabel() : std::string();
     }
-    void ShowViewPlayedGame() override { frame.ShowViewPlayedGame(); }
+    void ShowViewPlayedGame() override { frame.GetRoutes()->results.AskPlayedBoard(); }
     void ShowServerLog() override
     {
         // The console asks for the log the server chooses (ids 0 and 0).

@@ -61,7 +61,6 @@ public:
         const wxDateTime now = wxDateTime::Now();
         return now.GetHour() * 3600 + now.GetMinute() * 60 + now.GetSecond();
     }
-    void FloatOnParent(wxWindow* window, bool on) override { ClientFrame::FloatOnParent(window, on); }
     bool IsMainWindowMinimised() const override { return frame_.IsIconized(); }
 
 private:

@@ -4,6 +4,7 @@
 // connection over a real loopback socket (log-on, keep-alive counter,
 // frames the socket takes only in part).
 #include "tournaments/tournamentdirectorframe.h"
+#include "mainwindow/desktopplacement.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
@@ -540,7 +541,7 @@ TEST_F(ClientFrameTest, FailedWriteExplainedByTheSocketError)
         {wxSOCKET_INVOP, "Unknown socket error (1)."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.text, ClientFrame::WriteErrorText(c.error)) << c.error;
+        EXPECT_EQ(c.text, SocketWriteErrorText(c.error)) << c.error;
 }
 
 TEST_F(ClientFrameTest, CommunicationAreaKeepsItsWidthBesideTheUserList)
@@ -613,14 +614,14 @@ TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)
     contacts->Show();
     PumpEvents();
     for (int round = 0; round < 2; ++round) {
-        ClientFrame::FloatOnParent(contacts, false);
+        placement::FloatOnParent(contacts, false);
         EXPECT_EQ(nullptr, owner(contacts->GetHandle()));
-        ClientFrame::FloatOnParent(contacts, true);
+        placement::FloatOnParent(contacts, true);
         EXPECT_EQ(frame->GetHandle(), owner(contacts->GetHandle()));
     }
     // A window without a parent stays as it is.
     auto* lone = new wxFrame(nullptr, wxID_ANY, "lone");
-    ClientFrame::FloatOnParent(lone, true);
+    placement::FloatOnParent(lone, true);
     EXPECT_EQ(nullptr, owner(lone->GetHandle()));
     lone->Destroy();
 }
@@ -639,7 +640,7 @@ TEST_F(ClientFrameTest, ActiveFrameOfAFocusInADialogIsTheSatelliteHoldingIt)
         dialog->Destroy();
         GTEST_SKIP() << "the display gives no keyboard focus";
     }
-    EXPECT_EQ(frame->Parts().tablesFrame, ClientFrame::GetActiveFrame());
+    EXPECT_EQ(frame->Parts().tablesFrame, placement::ActiveFrame(frame));
     dialog->Destroy();
 }
 
@@ -786,7 +787,7 @@ TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
 TEST_F(ClientFrameTest, PanesAtTheirPlacesWithAWholeInputLine)
 {
     frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return ClientFrame::IsShownOnDesktop(frame); }, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
     PumpEvents();
     frame->SettleOnDesktop();
     PumpEvents(20);
@@ -821,7 +822,7 @@ namespace {
 TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby)
 {
     frame->Show();
-    ASSERT_TRUE(PumpUntil([&] { return ClientFrame::IsShownOnDesktop(frame); }, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
     PumpEvents();
     frame->SettleOnDesktop();
     PumpEvents(20);

@@ -226,7 +226,7 @@ TEST_F(Commands, RequestSitByPermissionPlaceLevelAndReservation)
         ModalScript script;
         for (int i = 0; i < c.boxes; ++i)
             script.Expect(Answer(wxNO));
-        frame->RequestSit(Chair(c.wantedChair));
+        frame->GetRoutes()->activities.RequestSit(Chair(c.wantedChair));
         EXPECT_EQ(c.frames, Sent());
         const wxString added = Output().Mid(before.length());
         if (!c.line.empty())
@@ -429,12 +429,12 @@ TEST_F(Commands, GuestsAreExplainedTheirMissingRightsAndSendNothing)
         script.Expect(Answer(wxNO, nullptr, &captions[1]));
         script.Expect(Answer(wxNO, nullptr, &captions[2]));
         Click(MENU_SERVE);
-        EXPECT_FALSE(frame->JoinTable(7));
+        EXPECT_FALSE(frame->GetRoutes()->activities.JoinTable(7));
         GetLobbyServices()->ShowCarouselSetup(true);
     }
     EXPECT_EQ((std::vector<std::string>{"Membership", "Membership", "Membership"}), captions);
     // The lobby can always be joined.
-    EXPECT_TRUE(frame->JoinTable(1));
+    EXPECT_TRUE(frame->GetRoutes()->activities.JoinTable(1));
     EXPECT_EQ((Frames{"66|1|0"}), Sent());
     EXPECT_TRUE(opened.empty());
 }
@@ -578,7 +578,7 @@ TEST_F(Commands, OptionsRefreshTheTableOnlyWhenTheAppearanceChanged)
 TEST_F(Commands, JoinATableByNumberOrThroughItsLink)
 {
     AtTable(2, -1);
-    EXPECT_TRUE(frame->JoinTable(7));
+    EXPECT_TRUE(frame->GetRoutes()->activities.JoinTable(7));
     frame->Parts().chatHandler->AskJoinTable("T&9");
     MessageFrame* window = frame->Parts().chatHandler->GetJoinTableWindow();
     ASSERT_NE(nullptr, window);
@@ -603,24 +603,24 @@ TEST_F(Commands, AJoinWaitsForTheEndOfTheActivityChange)
 {
     AtTable(2, -1);
     TheSession().activityId = 3;
-    EXPECT_TRUE(frame->JoinActivity(8, 17));
+    EXPECT_TRUE(frame->GetRoutes()->activities.JoinActivity(8, 17));
     EXPECT_EQ((Frames{"2004|8"}), Sent());
     sender->Clear();
 
     // The change ends in another activity: the join stays pending.
     frame->GetRoutes()->activities.ActivityChangeEnd(ActivityProcess());
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(17, frame->GetPendingTable());
+    EXPECT_EQ(17, frame->GetRoutes()->activities.PendingTable());
 
     TheSession().activityId = 8;
     frame->GetRoutes()->activities.ActivityChangeEnd(ActivityProcess());
     EXPECT_EQ((Frames{"66|17|0"}), Sent());
-    EXPECT_EQ(-1, frame->GetPendingTable());
-    EXPECT_EQ(-1, frame->GetPendingActivity());
+    EXPECT_EQ(-1, frame->GetRoutes()->activities.PendingTable());
+    EXPECT_EQ(-1, frame->GetRoutes()->activities.PendingActivity());
 
     // A pending lobby is never replayed.
     sender->Clear();
-    EXPECT_TRUE(frame->JoinActivity(9, 1));
+    EXPECT_TRUE(frame->GetRoutes()->activities.JoinActivity(9, 1));
     TheSession().activityId = 9;
     frame->GetRoutes()->activities.ActivityChangeEnd(ActivityProcess());
     EXPECT_EQ((Frames{"2004|9"}), Sent());
@@ -642,7 +642,7 @@ TEST_F(Commands, PlayedBoardLookUp)
         }));
         Click(MENU_PLAYED_BOARD);
     }
-    EXPECT_EQ(23, frame->GetRequestedPlayedBoard());
+    EXPECT_EQ(23, frame->GetRoutes()->results.RequestedPlayedBoard());
     EXPECT_EQ(2, TheSession().playedGameScoring);
     TheSession().activityType = ACTIVITY_TOURNAMENT;
     {
@@ -652,7 +652,7 @@ TEST_F(Commands, PlayedBoardLookUp)
             EXPECT_FALSE(d->GetPairsButton()->IsShown());
             d->GetNumberField()->ChangeValue("4");
         }));
-        frame->ShowViewPlayedGame();
+        frame->GetRoutes()->results.AskPlayedBoard();
     }
     {
         // A number that is not from 1 up is never asked for.
@@ -660,7 +660,7 @@ TEST_F(Commands, PlayedBoardLookUp)
         script.Expect(Confirm<ViewPlayedGameDialog>([](ViewPlayedGameDialog* d) {
             d->GetNumberField()->ChangeValue("0");
         }));
-        frame->ShowViewPlayedGame();
+        frame->GetRoutes()->results.AskPlayedBoard();
     }
     // The flag comes first on the wire.
     EXPECT_EQ((Frames{"7|0|2|23", "7|0|-1|4"}), Sent());

@@ -7,6 +7,7 @@
 // window and a private chat window open inside the screen, clear of the
 // chat input.
 #include "support/clientframefixture.h"
+#include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
 
 #include "app/windowgeometry.h"
@@ -108,7 +109,7 @@ TEST(DesktopStacking, AModalBoxComesUpAboveEveryWindowOfTheProgramWithTheKeyboar
     Frames frames;
     wxFrame* main = frames.Add(nullptr, "Main window", wxDEFAULT_FRAME_STYLE, wxSize(700, 500));
     wxFrame* log = frames.Add(main, "Table log", wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW);
-    ClientFrame::FloatOnParent(log, true);
+    placement::FloatOnParent(log, true);
     wxFrame* participant = frames.Add(main, "Participant", wxCAPTION | wxCLOSE_BOX | wxSTAY_ON_TOP);
     wxFrame* results = frames.Add(main, "Board results");
     const Window mainWindow = Managed("Main window");
@@ -166,7 +167,7 @@ TEST(DesktopStacking, AWindowKeptAboveTheMainWindowStaysThereWhenTheMainWindowIs
         // Made hidden with the main window and told to float before it is
         // first shown, as the satellite windows are.
         wxFrame* tool = frames.Add(main, title, w.style, wxSize(400, 300), false);
-        ClientFrame::FloatOnParent(tool, true);
+        placement::FloatOnParent(tool, true);
         tool->Show();
         const Window toolWindow = Managed(title);
         const Window mainWindow = Managed("Main window");
@@ -190,7 +191,7 @@ TEST(DesktopStacking, AWindowKeptAboveTheMainWindowStaysThereWhenTheMainWindowIs
         // program's windows whatever it is told).
         if (w.style & wxFRAME_TOOL_WINDOW)
             continue;
-        ClientFrame::FloatOnParent(tool, false);
+        placement::FloatOnParent(tool, false);
         PumpEvents();
         main->Raise();
         PumpUntil([&] { return desktop->StackedAbove(mainWindow, toolWindow); }, 3s);

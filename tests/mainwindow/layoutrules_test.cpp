@@ -1,7 +1,7 @@
 // The main window's two placement rules, without a display: where a window
 // is moved to stay on the primary display, and which table sash a stored
 // position gives.
-#include "mainwindow/clientframe.h"
+#include "mainwindow/desktopplacement.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(LayoutRules, WindowKeptOnTheDisplay)
         {{-50, -50, 800, 600}, {-50, -50}},   // off the top-left corner: left as it is
     };
     for (const auto& c : cases) {
-        const wxPoint moved = ClientFrame::KeepOnDisplay(c.window, display);
+        const wxPoint moved = placement::KeepOnDisplay(c.window, display);
         EXPECT_TRUE(moved == c.expected) << "moved to " << moved.x << "," << moved.y << " from " << c.window.x
                                          << "," << c.window.y << " " << c.window.width << "x" << c.window.height;
     }
@@ -47,7 +47,7 @@ TEST(LayoutRules, StoredSashLeavesRoomForTheCommunicationArea)
         {0, 700, 0},       // a stored 0 leaves room enough
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.expected, ClientFrame::StoredSashPosition(c.stored, c.height, 100, 250, 300))
+        EXPECT_EQ(c.expected, placement::StoredSashPosition(c.stored, c.height, 100, 250, 300))
             << c.stored << " in " << c.height;
 }
 

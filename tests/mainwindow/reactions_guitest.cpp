@@ -203,8 +203,8 @@ TEST_F(Reactions, JoiningATableSeatsTheUserAsVisitor)
     Bar()->Check(MENU_PLAYED_CARDS, true);
     core.user.directorRight = true;
     frame->Parts().tablesFrame->GetRefreshTimer()->Stop();
-    frame->GetTeamsController()->Show(nullptr);
-    ASSERT_TRUE(frame->GetTeamsController()->GetFrame(0)->IsShown());
+    frame->Parts().teamsController->Show(nullptr);
+    ASSERT_TRUE(frame->Parts().teamsController->GetFrame(0)->IsShown());
     frame->GetRoutes()->table.JoinedTable();
     EXPECT_EQ(Chair::VISITOR, core.user.chair.GetValue());
     EXPECT_FALSE(Bar()->IsChecked(MENU_PLAYED_CARDS));
@@ -266,7 +266,7 @@ TEST_F(Reactions, ANewActivityIsStoredAndItsWindowsReset)
     activity.type = ACTIVITY_TEAMS;
     activity.name = "Teams evening";
     frame->Parts().lobbyPanel->SetCountdown(30, "x");
-    frame->GetTournamentController()->showParticipantAdd(nullptr);
+    frame->Parts().tournamentController->showParticipantAdd(nullptr);
     frame->GetRoutes()->activities.SetActivity(activity);
     EXPECT_EQ(9, TheSession().activityId);
     EXPECT_EQ(ACTIVITY_TEAMS, TheSession().activityType);
@@ -410,7 +410,7 @@ TEST_F(Reactions, TournamentControlsFollowTheRoundOfASeatedPlayer)
     core.user.chair = Chair(0);
     tournament.status = 2;
     frame->UpdateControls(true);
-    frame->RequestSit(Chair(Chair::SPECTATOR));
+    frame->GetRoutes()->activities.RequestSit(Chair(Chair::SPECTATOR));
     EXPECT_TRUE(sender->Frames().empty());
     core.tournament = nullptr;
 }

@@ -44,7 +44,7 @@ protected:
     void SetUp() override
     {
         ClientFrameTest::SetUp();
-        contacts = std::make_unique<ClientFrameContacts>(*frame);
+        contacts = std::make_unique<ClientFrameContacts>(*frame, frame->Parts());
     }
     void TearDown() override
     {
@@ -71,7 +71,7 @@ protected:
              [&main, toolStyle] {
                  auto* window = new BoardResultFrame(&main, BoardResultFrame::ID_FRAME, "BoardResultFrame",
                                                      wxDefaultPosition, wxSize(450, 550), toolStyle);
-                 window->SetHost(std::make_unique<ClientFrameBoardResultHost>(main));
+                 window->SetHost(std::make_unique<ClientFrameBoardResultHost>(main, main.Parts()));
                  return window;
              }},
             {"CompetitionResultFrame", CompetitionResultFrame::ID_TOP, true,
@@ -79,19 +79,19 @@ protected:
                  auto* window = new CompetitionResultFrame(&main, CompetitionResultFrame::ID_FRAME,
                                                            "CompetitionResultFrame", wxDefaultPosition,
                                                            wxSize(340, 500), toolStyle);
-                 window->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(main));
+                 window->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(main, main.Parts()));
                  return window;
              }},
             {"VugraphOperatorFrame", -1, false,
              [&main] {
                  auto* window = new VugraphOperatorFrame(&main, 10118, "VugraphOperatorFrame");
-                 window->SetServices(MakeVugraphOperatorServices(main));
+                 window->SetServices(MakeVugraphOperatorServices(main, main.Parts()));
                  return window;
              }},
             {"TournamentDirectorFrameV3", TournamentDirectorFrame::ID_TOP, true,
              [&main] {
                  auto* window = new TournamentDirectorFrame(&main, 10017, "TournamentDirector");
-                 window->SetController(main.GetTournamentController());
+                 window->SetController(main.Parts().tournamentController);
                  return window;
              }},
             {"ContactsFrame", ContactsFrame::ID_TOP, true,
