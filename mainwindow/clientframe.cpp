@@ -220,11 +220,9 @@ void ClientFrame::Init()
                                                  wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE, "CommunicationSplit");
     communicationPanel = new CommunicationPanel(communicationSplitter, ID_COMMUNICATION_PANEL, wxDefaultPosition,
                                                 wxSize(500, 500), wxCLIP_CHILDREN | wxBORDER_NONE);
-    userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
-                                wxLC_REPORT | wxBORDER_NONE);
     communicationPanel->SetTableChat(dynamic_cast<TableChatServices*>(tableController));
-    userList->SetTable(&tableController->GetTable());
-    userList->Hide();
+    if (!deferSecondary)
+        CreateUserList();
 
     // 11. Splits.
     const int minimumCommunication = config->GetMinimumCommunicationSize().GetHeight();
@@ -237,7 +235,6 @@ void ClientFrame::Init()
     mainSizer->Add(mainSplitter, 1, wxEXPAND);
 
     // 12. Run-time bindings.
-    userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
     lobbyPanel->Bind(wxEVT_LEFT_UP, &ClientFrame::OnMouseUp, this);
 
     // 13. Title.
@@ -327,6 +324,24 @@ void ClientFrame::CreateFrames()
         vugraphOperatorFrame->Show();
 }
 
+void ClientFrame::CreateUserList()
+{
+    if (userList || !communicationSplitter)
+        return;
+    userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
+                                wxLC_REPORT | wxBORDER_NONE);
+    userList->Hide();
+    userList->SetTable(&tableController->GetTable());
+    if (fonts)
+        userList->SetFont(ChatFont());
+    userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
+}
+
+wxFont ClientFrame::ChatFont() const
+{
+    return fonts->GetSizedFont2(config->sizeIndex == 0 ? 1 : 0, 400);
+}
+
 void ClientFrame::CreateSecondaryWindows()
 {
     if (closing || !tableController || !mainSplitter)
@@ -346,6 +361,7 @@ void ClientFrame::CreateSecondaryWindows()
             panel->SetFont(fonts->GetSizedFont(1, 400));
         tableController->UpdateSizes(true);
     }
+    CreateUserList();
 }
 
 void ClientFrame::ShowTable(bool atTable)
@@ -406,7 +422,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
                 tableController->GetTablePanel()->SetFont(tableFont);
             wxLogMessage("table fontsize: %d ps", tableFont.GetPointSize());
 
-            const wxFont chatFont = fonts->GetSizedFont2(config->sizeIndex == 0 ? 1 : 0, 400);
+            const wxFont chatFont = ChatFont();
             if (userList)
                 userList->SetFont(chatFont);
             if (communicationPanel)
