@@ -1,6 +1,7 @@
 #include "app/config.h"
 
 #include "app/configfile.h"
+#include "app/languageutil.h"
 #include "app/secretstore.h"
 #include "app/sizetables.h"
 #include "app/version.h"
@@ -11,7 +12,6 @@
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
 #include <wx/filefn.h>
-#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -51,14 +51,11 @@ private:
     wxSize size_;
 };
 
+// The desktop's language, read from the environment as the toolkit would
+// (without building the toolkit's table of every language).
 int SystemLanguage()
 {
-    const int id = wxLocale::GetSystemLanguage();
-    if (id == wxLANGUAGE_UNKNOWN || id == wxLANGUAGE_DEFAULT)
-        return 1;
-    const wxLanguageInfo* info = wxLocale::GetLanguageInfo(id);
-    // Dutch in any regional variant.
-    return info && info->CanonicalName.StartsWith("nl") ? 2 : 1;
+    return langutil::InterfaceLanguageOfLocale(langutil::MessagesLocaleOfEnvironment());
 }
 
 wxString FormatReal(double value)

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
@@ -27,6 +28,22 @@ Language& TheLanguage()
 // UTF-8 helpers
 
 namespace langutil {
+
+int InterfaceLanguageOfLocale(const std::string& locale)
+{
+    // The language is the part before the region, code set and modifier.
+    const std::string language = ToLower(locale.substr(0, locale.find_first_of("_.@-")));
+    return language == "nl" ? 2 : 1;
+}
+
+std::string MessagesLocaleOfEnvironment()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value)
+            return value;
+    return std::string();
+}
+
 
 char32_t NextChar(const std::string& text, std::size_t& pos)
 {

@@ -31,4 +31,12 @@ std::string EncodeQueryValue(const std::string& value);
 // Trailing white space removed.
 std::string TrimRight(const std::string& text);
 
+// The interface language a locale name asks for ("nl_BE.UTF-8", "en_GB",
+// "C"): 2 for Dutch in any region, 1 for every other language and for an
+// empty or unreadable name.
+int InterfaceLanguageOfLocale(const std::string& locale);
+// The locale name the environment gives for messages: the first non-empty of
+// LC_ALL, LC_MESSAGES and LANG ("" when none is set).
+std::string MessagesLocaleOfEnvironment();
+
 }  // namespace langutil

@@ -263,27 +263,46 @@ void LobbyPanel::CreateControls()
     sizer->Add(5, 5, 1, wxEXPAND | wxALL, 5);
     activityPanel = new ActivityFrontPanel(this, ActivityFrontPanel::ID_PANEL, wxDefaultPosition, wxDefaultSize, 0);
     sizer->Add(activityPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    // (The carousel's front panel goes here when it is made.)
+    sizer->Add(5, 5, 1, wxEXPAND | wxALL, 5);
+}
+
+wxColour LobbyPanel::FrontColour()
+{
+    return GetLightTableColour().ChangeLightness(120);
+}
+
+CarouselFrontPanel* LobbyPanel::GetCarouselPanel()
+{
+    if (carouselPanel)
+        return carouselPanel;
     carouselPanel = new CarouselFrontPanel(this, CarouselFrontPanel::ID_PANEL);
+    carouselPanel->Hide();
     carouselPanel->SetRegisterHandler([](bool withPartner) {
         if (LobbyServices* services = GetLobbyServices())
             services->ShowCarouselSetup(withPartner);
     });
-    sizer->Add(carouselPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    sizer->Add(5, 5, 1, wxEXPAND | wxALL, 5);
-    carouselPanel->Hide();
+    sizer->Insert(2, carouselPanel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    StyleCarouselPanel();
+    return carouselPanel;
+}
+
+void LobbyPanel::StyleCarouselPanel()
+{
+    carouselPanel->SetBackgroundColour(FrontColour());
+    carouselPanel->SetMinSize(FromDIP(TheConfig().GetLobbySLPanelSize()));
+    carouselPanel->UpdateFonts();
 }
 
 void LobbyPanel::UpdateAppearance()
 {
-    const wxColour front = GetLightTableColour().ChangeLightness(120);
-    activityPanel->SetBackgroundColour(front);
-    carouselPanel->SetBackgroundColour(front);
+    activityPanel->SetBackgroundColour(FrontColour());
     SetBackgroundColour(GetTableColour());
     SetFont(TheFonts().GetSizedFont(1, 400));
     activityPanel->SetMinSize(FromDIP(TheConfig().GetLobbyPanelSize()));
-    carouselPanel->SetMinSize(FromDIP(TheConfig().GetLobbySLPanelSize()));
     activityPanel->UpdateAppearance();
-    carouselPanel->UpdateFonts();
+    if (carouselPanel)
+        StyleCarouselPanel();
     Layout();
 }
 
@@ -295,7 +314,10 @@ void LobbyPanel::ObserveCarousel(Carousel& carousel)
 
 void LobbyPanel::OnCarouselChanged(const Carousel& carousel)
 {
-    carouselPanel->Show(carousel.IsAvailable());
+    if (carousel.IsAvailable())
+        GetCarouselPanel()->Show();
+    else if (carouselPanel)
+        carouselPanel->Hide();
     Layout();
 }
 

@@ -115,10 +115,15 @@ public:
     void UpdateAppearance();
 
     ActivityFrontPanel* GetActivityPanel() const { return activityPanel; }
-    CarouselFrontPanel* GetCarouselPanel() const { return carouselPanel; }
+    // The carousel's front panel, made the first time it is asked for or the
+    // carousel becomes available (hidden until then).
+    CarouselFrontPanel* GetCarouselPanel();
 
 private:
     void CreateControls();
+    void StyleCarouselPanel();
+    // The colour of both front panels.
+    static wxColour FrontColour();
 
     wxBoxSizer* sizer = nullptr;
     ActivityFrontPanel* activityPanel = nullptr;

@@ -82,6 +82,12 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
+// The chat's font at the size in effect (also the user list's).
+wxFont ChatFont()
+{
+    return fonts->GetSizedFont2(config->sizeIndex == 0 ? 1 : 0, 400);
+}
+
 // The window icon at one size: a green card table with a white card.
 wxIcon MakeIcon(int size)
 {
@@ -212,11 +218,9 @@ void ClientFrame::Init()
                                                  wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE, "CommunicationSplit");
     communicationPanel = new CommunicationPanel(communicationSplitter, ID_COMMUNICATION_PANEL, wxDefaultPosition,
                                                 wxSize(500, 500), wxCLIP_CHILDREN | wxBORDER_NONE);
-    userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
-                                wxLC_REPORT | wxBORDER_NONE);
     communicationPanel->SetTableChat(dynamic_cast<TableChatServices*>(tableController));
-    userList->SetTable(&tableController->GetTable());
-    userList->Hide();
+    if (!deferSecondary)
+        CreateUserList();
 
     // 11. Splits.
     const int minimumCommunication = config->GetMinimumCommunicationSize().GetHeight();
@@ -229,7 +233,6 @@ void ClientFrame::Init()
     mainSizer->Add(mainSplitter, 1, wxEXPAND);
 
     // 12. Run-time bindings.
-    userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
     lobbyPanel->Bind(wxEVT_LEFT_UP, &ClientFrame::OnMouseUp, this);
 
     // 13. Title.
@@ -319,6 +322,19 @@ void ClientFrame::CreateFrames()
         vugraphOperatorFrame->Show();
 }
 
+void ClientFrame::CreateUserList()
+{
+    if (userList || !communicationSplitter)
+        return;
+    userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
+                                wxLC_REPORT | wxBORDER_NONE);
+    userList->Hide();
+    userList->SetTable(&tableController->GetTable());
+    if (fonts)
+        userList->SetFont(ChatFont());
+    userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
+}
+
 void ClientFrame::CreateSecondaryWindows()
 {
     if (closing || !tableController || !mainSplitter)
@@ -338,6 +354,7 @@ void ClientFrame::CreateSecondaryWindows()
             panel->SetFont(fonts->GetSizedFont(1, 400));
         tableController->UpdateSizes(true);
     }
+    CreateUserList();
 }
 
 void ClientFrame::ShowTable(bool atTable)
@@ -398,7 +415,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
                 tableController->GetTablePanel()->SetFont(tableFont);
             wxLogMessage("table fontsize: %d ps", tableFont.GetPointSize());
 
-            const wxFont chatFont = fonts->GetSizedFont2(config->sizeIndex == 0 ? 1 : 0, 400);
+            const wxFont chatFont = ChatFont();
             if (userList)
                 userList->SetFont(chatFont);
             if (communicationPanel)

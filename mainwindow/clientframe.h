@@ -145,15 +145,17 @@ public:
 
     // ---- structure (clientframe.cpp) -------------------------------------
     void CreateFrames();
-    // The program's start shows the window before it builds the table view
-    // and the hidden tool windows (the tables list, board results, the
-    // consoles, contacts): Init leaves them to the rest of the start, which
-    // runs once the desktop shows the window. Without this (tests, embedded
+    // The program's start shows the window before it builds the table view,
+    // the table's user list and the hidden tool windows (the tables list,
+    // board results, the consoles, contacts): Init leaves them to the rest
+    // of the start, which runs once the desktop shows the window. Without this (tests, embedded
     // uses) Init builds everything.
     void DeferSecondaryWindows() { deferSecondary = true; }
     // Builds the table view and the tool windows not built yet, in their
     // state and sizes of the moment.
     void CreateSecondaryWindows();
+    // The user list beside the chat, shown while the user is at a table.
+    void CreateUserList();
     void ShowTable(bool atTable);
     void UpdateSize(int sizeIndex);
     // Moves the sash down where the table's hands need more height than the
@@ -174,7 +176,6 @@ public:
 
     // ---- connection (clientframe_connection.cpp) -------------------------
     bool Connect();
-    bool Send(const wxString& frame);
     bool Send(const std::string& utf8Frame);
     void ResumeMessages(bool processNow);
     // When the receiver stopped at its per-call limit, the messages left in

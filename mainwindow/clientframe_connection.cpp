@@ -113,11 +113,6 @@ bool ClientFrame::Connect()
     return true;
 }
 
-bool ClientFrame::Send(const wxString& frame)
-{
-    return Send(frame.utf8_string());
-}
-
 bool ClientFrame::Send(const std::string& bytes)
 {
     if (!socket || !socket->IsConnected() || socket->GetGeneration() == failedWriteGeneration)

@@ -1,10 +1,13 @@
 // The translation service: loading of tables, lookup, placeholder
 // substitution with its modifiers, and the two built-in tables.
 #include "app/language.h"
+#include "app/languageutil.h"
 
 #include "protocol/systemmessageservices.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <map>
 #include <regex>
@@ -233,6 +236,50 @@ TEST(ChatLinks, Layout)
 {
     EXPECT_EQ(MakeUserLink("a b"), std::string("\x02$a b\x02"));
     EXPECT_EQ(MakeJoinLink("t#open#"), std::string("\x02@t#open#\x02"));
+}
+
+TEST(SystemLanguage, LocaleNames)
+{
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {
+        {"nl_NL.UTF-8", 2}, {"nl_BE", 2}, {"nl", 2}, {"NL_nl.utf8", 2}, {"nl@euro", 2}, {"nl-NL", 2},
+        {"en_GB.UTF-8", 1}, {"de_DE", 1}, {"nds_DE", 1}, {"C", 1}, {"POSIX", 1}, {"C.UTF-8", 1}, {"", 1},
+        {"n", 1},           {"nlx", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(langutil::InterfaceLanguageOfLocale(c.locale), c.language) << c.locale;
+}
+
+TEST(SystemLanguage, EnvironmentOrder)
+{
+    // LC_ALL before LC_MESSAGES before LANG; an empty value does not count.
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::string saved[3];
+    bool had[3];
+    for (int i = 0; i < 3; ++i) {
+        const char* value = std::getenv(names[i]);
+        had[i] = value != nullptr;
+        saved[i] = value ? value : "";
+    }
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "nl_NL.UTF-8", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    EXPECT_EQ(langutil::MessagesLocaleOfEnvironment(), "nl_NL.UTF-8");
+    setenv("LC_ALL", "de_DE", 1);
+    EXPECT_EQ(langutil::MessagesLocaleOfEnvironment(), "de_DE");
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    EXPECT_EQ(langutil::MessagesLocaleOfEnvironment(), "en_US.UTF-8");
+    unsetenv("LANG");
+    EXPECT_EQ(langutil::MessagesLocaleOfEnvironment(), "");
+    for (int i = 0; i < 3; ++i) {
+        if (had[i])
+            setenv(names[i], saved[i].c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
 }
 
 // ---------------------------------------------------------------------------
