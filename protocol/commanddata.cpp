@@ -4,15 +4,67 @@
 #include <cstdint>
 #include <cstring>
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Eight bytes as one word, lowest address in the lowest byte.
+inline std::uint64_t Word(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w;
+}
+
+// Index of the lowest marked byte of a non-zero mask of byte high bits. Only
+// the lowest mark of the tests below is exact (a borrow can mark bytes above
+// it), which is all the scans use.
+inline std::size_t FirstMarked(std::uint64_t mask)
+{
+    return static_cast<std::size_t>(__builtin_ctzll(mask)) / 8;
+}
+
+// Length of the front of `bytes` that is plain ASCII without NUL: such text
+// needs neither the UTF-8 check nor the cut at a NUL.
+std::size_t PlainPrefix(const char* bytes, std::size_t length)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const std::uint64_t w = Word(bytes + i);
+        const std::uint64_t marked = (((w - kOnes) & ~w) | w) & kHighBits;  // a NUL or a byte >= 0x80
+        if (marked)
+            return i + FirstMarked(marked);
+    }
+    for (; i < length; ++i)
+        if (bytes[i] == '\0' || static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return i;
+    return length;
+}
+
+// True for the bytes that end a field: the field, record and message ends.
+inline bool IsSeparator(char c)
+{
+    return c == CommandData::FIELD_END || c == CommandData::RECORD_END || c == CommandData::MESSAGE_END;
+}
+
+} // namespace
+
 CommandData::CommandData()
 {
     // One buffer for the longest message and its end mark, reused for every message.
     text_.reserve(MAX_MESSAGE + 1);
+    ends_.reserve(256);
 }
 
 void CommandData::Reset()
 {
     text_.clear();
+    ends_.clear();
+    nextEnd_ = 0;
     cursor_ = 0;
     field_ = std::string_view();
     code_ = -1;
@@ -69,18 +121,31 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
         return 0;
     }
 
-    const void* nul = std::memchr(bytes, '\0', frameLength);
-    const std::size_t textLength = nul ? static_cast<const char*>(nul) - bytes : frameLength;
-    if (!IsValidUtf8(bytes, textLength)) {
-        text_.clear();
-        cursor_ = 0;
-        field_ = std::string_view();
-        state_ = CD_NOT_UTF8;
-        return frameLength + 1;
+    // Most messages are plain ASCII: only the rest after the first NUL or
+    // non-ASCII byte needs the cut and the check (an ASCII front never holds
+    // part of a UTF-8 sequence).
+    const std::size_t plain = PlainPrefix(bytes, frameLength);
+    std::size_t textLength = frameLength;
+    if (plain < frameLength) {
+        const void* nul = std::memchr(bytes + plain, '\0', frameLength - plain);
+        if (nul)
+            textLength = static_cast<const char*>(nul) - bytes;
+        if (!IsValidUtf8(bytes + plain, textLength - plain)) {
+            text_.clear();
+            cursor_ = 0;
+            field_ = std::string_view();
+            state_ = CD_NOT_UTF8;
+            return frameLength + 1;
+        }
     }
 
-    text_.assign(bytes, textLength);
-    text_.push_back(MESSAGE_END);
+    if (textLength == frameLength) {
+        text_.assign(bytes, frameLength + 1);  // with its 0x06
+    } else {
+        text_.assign(bytes, textLength);
+        text_.push_back(MESSAGE_END);
+    }
+    FindFieldEnds();
     cursor_ = 0;
     NextField();
     code_ = ToInt(field_);
@@ -88,39 +153,28 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
     return frameLength + 1 + countLength;
 }
 
-void CommandData::NextField()
+void CommandData::FindFieldEnds()
 {
+    ends_.clear();
+    nextEnd_ = 0;
+    const char* text = text_.data();
     const std::size_t size = text_.size();
-    if (cursor_ >= size || text_[cursor_] == RECORD_END) {
-        field_ = std::string_view();
-        return;
-    }
-    const char* base = text_.data();
-    for (std::size_t i = cursor_; i < size; ++i) {
-        const char ch = base[i];
-        // Every separator is a control character below 0x07: one test
-        // passes over the text of a field.
-        if (static_cast<unsigned char>(ch) > static_cast<unsigned char>(COUNT_END))
-            continue;
-        if (ch == FIELD_END) {
-            field_ = std::string_view(base + cursor_, i - cursor_);
-            cursor_ = i + 1;
-            return;
-        }
-        if (ch == RECORD_END) {
-            field_ = std::string_view(base + cursor_, i - cursor_);
-            cursor_ = i;  // the separator stays until NextRecord
-            return;
-        }
-        if (ch == MESSAGE_END) {
-            field_ = std::string_view(base + cursor_, i - cursor_);
-            cursor_ = size;
-            return;
+    std::size_t i = 0;
+    // Every separator is a control character below 0x08: eight bytes are
+    // tested at once, and each byte marked is looked at (the test can also
+    // mark a 0x08 right after a marked byte).
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t marked = (Word(text + i) - 8 * kOnes) & ~Word(text + i) & kHighBits;
+        while (marked) {
+            const std::size_t at = i + FirstMarked(marked);
+            if (IsSeparator(text[at]))
+                ends_.push_back(static_cast<std::uint32_t>(at));
+            marked &= marked - 1;
         }
     }
-    // Not reached: the decoded text always ends with 0x06.
-    field_ = std::string_view(base + cursor_, size - cursor_);
-    cursor_ = size;
+    for (; i < size; ++i)
+        if (IsSeparator(text[i]))
+            ends_.push_back(static_cast<std::uint32_t>(i));
 }
 
 bool CommandData::NextRecord()
@@ -132,18 +186,6 @@ bool CommandData::NextRecord()
     }
     cursor_ = pos + 1;
     return true;
-}
-
-std::string CommandData::GetString()
-{
-    NextField();
-    return std::string(field_);
-}
-
-int CommandData::GetInt()
-{
-    NextField();
-    return ToInt(field_);
 }
 
 bool CommandData::GetBool()
@@ -168,6 +210,19 @@ bool CommandData::GetBoolOr(bool fallback)
 
 int CommandData::ToInt(std::string_view field)
 {
+    // Most fields are a few plain digits.
+    if (!field.empty() && field.size() <= 9) {
+        unsigned value = 0;
+        std::size_t k = 0;
+        for (; k < field.size(); ++k) {
+            const unsigned digit = static_cast<unsigned char>(field[k]) - static_cast<unsigned>('0');
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
+        if (k == field.size())
+            return static_cast<int>(value);
+    }
     std::size_t i = 0;
     const std::size_t n = field.size();
     while (i < n && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r')))
