@@ -39,16 +39,16 @@ std::size_t PlainPrefix(const char* bytes, std::size_t length)
         if (marked)
             return i + FirstMarked(marked);
     }
+    if (i < length && length >= 8) {
+        // The rest: the last eight bytes (those looked at again are plain).
+        const std::uint64_t w = Word(bytes + length - 8);
+        const std::uint64_t marked = (((w - kOnes) & ~w) | w) & kHighBits;
+        return marked ? length - 8 + FirstMarked(marked) : length;
+    }
     for (; i < length; ++i)
         if (bytes[i] == '\0' || static_cast<unsigned char>(bytes[i]) >= 0x80)
             return i;
     return length;
-}
-
-// True for the bytes that end a field: the field, record and message ends.
-inline bool IsSeparator(char c)
-{
-    return c == CommandData::FIELD_END || c == CommandData::RECORD_END || c == CommandData::MESSAGE_END;
 }
 
 } // namespace
@@ -56,14 +56,13 @@ inline bool IsSeparator(char c)
 CommandData::CommandData()
 {
     // One buffer for the longest message and its end mark, reused for every message.
-    text_.reserve(MAX_MESSAGE + 1);
-    ends_.reserve(256);
+    buffer_.resize(MAX_MESSAGE + 1);
+    ends_.resize(64);
 }
 
 void CommandData::Reset()
 {
-    text_.clear();
-    ends_.clear();
+    text_ = std::string_view();
     nextEnd_ = 0;
     cursor_ = 0;
     field_ = std::string_view();
@@ -83,7 +82,7 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
     while (digits < length && bytes[digits] >= '0' && bytes[digits] <= '9')
         ++digits;
     if (digits < length && bytes[digits] == COUNT_END) {
-        text_.clear();
+        text_ = std::string_view();
         cursor_ = 0;
         field_ = std::string_view();
         state_ = CD_EMPTY;
@@ -110,7 +109,7 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
     if (frameLength == 0) {
         // A bare 0x06 carries nothing; drop it so that it cannot hold up the
         // messages behind it.
-        text_.clear();
+        text_ = std::string_view();
         cursor_ = 0;
         field_ = std::string_view();
         state_ = CD_EMPTY;
@@ -131,7 +130,7 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
         if (nul)
             textLength = static_cast<const char*>(nul) - bytes;
         if (!IsValidUtf8(bytes + plain, textLength - plain)) {
-            text_.clear();
+            text_ = std::string_view();
             cursor_ = 0;
             field_ = std::string_view();
             state_ = CD_NOT_UTF8;
@@ -139,12 +138,9 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
         }
     }
 
-    if (textLength == frameLength) {
-        text_.assign(bytes, frameLength + 1);  // with its 0x06
-    } else {
-        text_.assign(bytes, textLength);
-        text_.push_back(MESSAGE_END);
-    }
+    std::memcpy(buffer_.data(), bytes, textLength);
+    buffer_[textLength] = MESSAGE_END;
+    SetText(textLength + 1);
     FindFieldEnds();
     cursor_ = 0;
     NextField();
@@ -155,26 +151,48 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
 
 void CommandData::FindFieldEnds()
 {
-    ends_.clear();
     nextEnd_ = 0;
     const char* text = text_.data();
     const std::size_t size = text_.size();
-    std::size_t i = 0;
     // Every separator is a control character below 0x08: eight bytes are
-    // tested at once, and each byte marked is looked at (the test can also
-    // mark a 0x08 right after a marked byte).
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t marked = (Word(text + i) - 8 * kOnes) & ~Word(text + i) & kHighBits;
-        while (marked) {
-            const std::size_t at = i + FirstMarked(marked);
-            if (IsSeparator(text[at]))
-                ends_.push_back(static_cast<std::uint32_t>(at));
-            marked &= marked - 1;
+    // tested at once. The test marks every such byte and possibly a 0x08
+    // right after one, so each marked byte is looked at; a separator's
+    // position is kept by counting it (no branch per byte). ends_ only
+    // grows and keeps room for a word's worth of ends.
+    constexpr unsigned separators = 1u << FIELD_END | 1u << RECORD_END | 1u << MESSAGE_END;
+    std::uint32_t* out = ends_.data();
+    std::size_t count = 0;
+    auto note = [&](std::size_t at, std::uint64_t marked) {
+        if (count + 8 > ends_.size()) {
+            ends_.resize(ends_.size() * 2);
+            out = ends_.data();
         }
+        do {
+            const std::size_t k = at + FirstMarked(marked);
+            out[count] = static_cast<std::uint32_t>(k);
+            count += (separators >> static_cast<unsigned char>(text[k])) & 1u;
+            marked &= marked - 1;
+        } while (marked);
+    };
+    auto controls = [](std::uint64_t w) { return (w - 8 * kOnes) & ~w & kHighBits; };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+        if (const std::uint64_t marked = controls(Word(text + i)))
+            note(i, marked);
+    if (i == size)
+        return;
+    if (size >= 8) {
+        // The rest: the last eight bytes, less those already looked at.
+        const std::size_t from = size - 8;
+        const std::uint64_t unseen = ~std::uint64_t(0) << (8 * (i - from));
+        if (const std::uint64_t marked = controls(Word(text + from)) & unseen)
+            note(from, marked);
+        return;
     }
-    for (; i < size; ++i)
-        if (IsSeparator(text[i]))
-            ends_.push_back(static_cast<std::uint32_t>(i));
+    for (; i < size; ++i) {
+        out[count] = static_cast<std::uint32_t>(i);
+        count += static_cast<unsigned char>(text[i]) < 8 ? (separators >> text[i]) & 1u : 0u;
+    }
 }
 
 bool CommandData::NextRecord()

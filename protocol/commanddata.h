@@ -36,6 +36,9 @@ public:
     static constexpr std::size_t MAX_MESSAGE = 120000;
 
     CommandData();
+    // The text and the current field are views into the object's own buffer.
+    CommandData(const CommandData&) = delete;
+    CommandData& operator=(const CommandData&) = delete;
 
     // Examines the front of `bytes`; returns how many bytes it consumed and
     // sets the code and the state (see CommandDataError).
@@ -45,7 +48,7 @@ public:
     CommandDataError GetState() const { return state_; }
 
     // The decoded text of the last message including its final 0x06.
-    const std::string& GetText() const { return text_; }
+    std::string GetText() const { return std::string(text_); }
     // The unread rest of the decoded text.
     std::string GetRemaining() const { return std::string(Rest()); }
 
@@ -120,16 +123,20 @@ public:
     static bool IsValidUtf8(const char* bytes, std::size_t length);
 
 private:
-    std::string_view Rest() const { return std::string_view(text_).substr(cursor_); }
+    std::string_view Rest() const { return text_.substr(cursor_); }
+    // Makes the first `length` bytes of the buffer the text.
+    void SetText(std::size_t length) { text_ = std::string_view(buffer_.data(), length); }
     bool AtOptionalEnd() const { return !HasMore() || text_[cursor_] == RECORD_END; }
     // Notes where the fields of the new text end (0x02, 0x03 and the final 0x06).
     void FindFieldEnds();
 
     int code_ = -1;
     CommandDataError state_ = CD_COMPLETE;
-    std::string text_;         // decoded message plus its 0x06; capacity kept between messages
+    std::vector<char> buffer_;  // room for the longest message and its 0x06, kept between messages
+    std::string_view text_;    // decoded message plus its 0x06 (a view into buffer_)
     std::size_t cursor_ = 0;   // start of the unread text
     std::string_view field_;   // the field cut last (a view into text_)
-    std::vector<std::uint32_t> ends_;  // positions of the separators in text_, in order
+    std::vector<std::uint32_t> ends_;  // positions of the separators in text_, in order, up to the
+                                       // final 0x06 (entries behind it are left from earlier texts)
     std::size_t nextEnd_ = 0;  // the first of ends_ at or after the cursor
 };

@@ -119,6 +119,11 @@ TEST(CommandData, NulEndsTheTextButTheWholeMessageIsConsumed)
     EXPECT_EQ(Show(data.GetText()), "5|ab$");
     EXPECT_EQ(data.GetString(), "ab");
     EXPECT_FALSE(data.HasMore());
+
+    // ... also behind the first eight bytes
+    const std::string later = Wire(std::string("5|abcdefgh\0x$", 13));
+    EXPECT_EQ(data.Parse(later.data(), later.size()), 13u);
+    EXPECT_EQ(Show(data.GetText()), "5|abcdefgh$");
 }
 
 TEST(CommandData, FieldsAndDefaultsAtTheMessageEnd)
