@@ -4,15 +4,66 @@
 #include <cstdint>
 #include <cstring>
 
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Eight bytes as one word, lowest address in the lowest byte.
+inline std::uint64_t Word(const char* p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    w = __builtin_bswap64(w);
+#endif
+    return w;
+}
+
+// Index of the lowest marked byte of a non-zero mask of byte high bits. Only
+// the lowest mark of the tests below is exact (a borrow can mark bytes above
+// it), which is all the scans use.
+inline std::size_t FirstMarked(std::uint64_t mask)
+{
+    return static_cast<std::size_t>(__builtin_ctzll(mask)) / 8;
+}
+
+// Length of the front of `bytes` that is plain ASCII without NUL: such text
+// needs neither the UTF-8 check nor the cut at a NUL.
+std::size_t PlainPrefix(const char* bytes, std::size_t length)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        const std::uint64_t w = Word(bytes + i);
+        const std::uint64_t marked = (((w - kOnes) & ~w) | w) & kHighBits;  // a NUL or a byte >= 0x80
+        if (marked)
+            return i + FirstMarked(marked);
+    }
+    if (i < length && length >= 8) {
+        // The rest: the last eight bytes (those looked at again are plain).
+        const std::uint64_t w = Word(bytes + length - 8);
+        const std::uint64_t marked = (((w - kOnes) & ~w) | w) & kHighBits;
+        return marked ? length - 8 + FirstMarked(marked) : length;
+    }
+    for (; i < length; ++i)
+        if (bytes[i] == '\0' || static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return i;
+    return length;
+}
+
+} // namespace
+
 CommandData::CommandData()
 {
     // One buffer for the longest message and its end mark, reused for every message.
-    text_.reserve(MAX_MESSAGE + 1);
+    buffer_.resize(MAX_MESSAGE + 1);
+    ends_.resize(64);
 }
 
 void CommandData::Reset()
 {
-    text_.clear();
+    text_ = std::string_view();
+    nextEnd_ = 0;
     cursor_ = 0;
     field_ = std::string_view();
     code_ = -1;
@@ -31,7 +82,7 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
     while (digits < length && bytes[digits] >= '0' && bytes[digits] <= '9')
         ++digits;
     if (digits < length && bytes[digits] == COUNT_END) {
-        text_.clear();
+        text_ = std::string_view();
         cursor_ = 0;
         field_ = std::string_view();
         state_ = CD_EMPTY;
@@ -58,7 +109,7 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
     if (frameLength == 0) {
         // A bare 0x06 carries nothing; drop it so that it cannot hold up the
         // messages behind it.
-        text_.clear();
+        text_ = std::string_view();
         cursor_ = 0;
         field_ = std::string_view();
         state_ = CD_EMPTY;
@@ -69,18 +120,28 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
         return 0;
     }
 
-    const void* nul = std::memchr(bytes, '\0', frameLength);
-    const std::size_t textLength = nul ? static_cast<const char*>(nul) - bytes : frameLength;
-    if (!IsValidUtf8(bytes, textLength)) {
-        text_.clear();
-        cursor_ = 0;
-        field_ = std::string_view();
-        state_ = CD_NOT_UTF8;
-        return frameLength + 1;
+    // Most messages are plain ASCII: only the rest after the first NUL or
+    // non-ASCII byte needs the cut and the check (an ASCII front never holds
+    // part of a UTF-8 sequence).
+    const std::size_t plain = PlainPrefix(bytes, frameLength);
+    std::size_t textLength = frameLength;
+    if (plain < frameLength) {
+        const void* nul = std::memchr(bytes + plain, '\0', frameLength - plain);
+        if (nul)
+            textLength = static_cast<const char*>(nul) - bytes;
+        if (!IsValidUtf8(bytes + plain, textLength - plain)) {
+            text_ = std::string_view();
+            cursor_ = 0;
+            field_ = std::string_view();
+            state_ = CD_NOT_UTF8;
+            return frameLength + 1;
+        }
     }
 
-    text_.assign(bytes, textLength);
-    text_.push_back(MESSAGE_END);
+    std::memcpy(buffer_.data(), bytes, textLength);
+    buffer_[textLength] = MESSAGE_END;
+    SetText(textLength + 1);
+    FindFieldEnds();
     cursor_ = 0;
     NextField();
     code_ = ToInt(field_);
@@ -88,39 +149,50 @@ std::size_t CommandData::Parse(const char* bytes, std::size_t length)
     return frameLength + 1 + countLength;
 }
 
-void CommandData::NextField()
+void CommandData::FindFieldEnds()
 {
+    nextEnd_ = 0;
+    const char* text = text_.data();
     const std::size_t size = text_.size();
-    if (cursor_ >= size || text_[cursor_] == RECORD_END) {
-        field_ = std::string_view();
+    // Every separator is a control character below 0x08: eight bytes are
+    // tested at once. The test marks every such byte and possibly a 0x08
+    // right after one, so each marked byte is looked at; a separator's
+    // position is kept by counting it (no branch per byte). ends_ only
+    // grows and keeps room for a word's worth of ends.
+    constexpr unsigned separators = 1u << FIELD_END | 1u << RECORD_END | 1u << MESSAGE_END;
+    std::uint32_t* out = ends_.data();
+    std::size_t count = 0;
+    auto note = [&](std::size_t at, std::uint64_t marked) {
+        if (count + 8 > ends_.size()) {
+            ends_.resize(ends_.size() * 2);
+            out = ends_.data();
+        }
+        do {
+            const std::size_t k = at + FirstMarked(marked);
+            out[count] = static_cast<std::uint32_t>(k);
+            count += (separators >> static_cast<unsigned char>(text[k])) & 1u;
+            marked &= marked - 1;
+        } while (marked);
+    };
+    auto controls = [](std::uint64_t w) { return (w - 8 * kOnes) & ~w & kHighBits; };
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+        if (const std::uint64_t marked = controls(Word(text + i)))
+            note(i, marked);
+    if (i == size)
+        return;
+    if (size >= 8) {
+        // The rest: the last eight bytes, less those already looked at.
+        const std::size_t from = size - 8;
+        const std::uint64_t unseen = ~std::uint64_t(0) << (8 * (i - from));
+        if (const std::uint64_t marked = controls(Word(text + from)) & unseen)
+            note(from, marked);
         return;
     }
-    const char* base = text_.data();
-    for (std::size_t i = cursor_; i < size; ++i) {
-        const char ch = base[i];
-        // Every separator is a control character below 0x07: one test
-        // passes over the text of a field.
-        if (static_cast<unsigned char>(ch) > static_cast<unsigned char>(COUNT_END))
-            continue;
-        if (ch == FIELD_END) {
-            field_ = std::string_view(base + cursor_, i - cursor_);
-            cursor_ = i + 1;
-            return;
-        }
-        if (ch == RECORD_END) {
-            field_ = std::string_view(base + cursor_, i - cursor_);
-            cursor_ = i;  // the separator stays until NextRecord
-            return;
-        }
-        if (ch == MESSAGE_END) {
-            field_ = std::string_view(base + cursor_, i - cursor_);
-            cursor_ = size;
-            return;
-        }
+    for (; i < size; ++i) {
+        out[count] = static_cast<std::uint32_t>(i);
+        count += static_cast<unsigned char>(text[i]) < 8 ? (separators >> text[i]) & 1u : 0u;
     }
-    // Not reached: the decoded text always ends with 0x06.
-    field_ = std::string_view(base + cursor_, size - cursor_);
-    cursor_ = size;
 }
 
 bool CommandData::NextRecord()
@@ -132,18 +204,6 @@ bool CommandData::NextRecord()
     }
     cursor_ = pos + 1;
     return true;
-}
-
-std::string CommandData::GetString()
-{
-    NextField();
-    return std::string(field_);
-}
-
-int CommandData::GetInt()
-{
-    NextField();
-    return ToInt(field_);
 }
 
 bool CommandData::GetBool()
@@ -168,6 +228,19 @@ bool CommandData::GetBoolOr(bool fallback)
 
 int CommandData::ToInt(std::string_view field)
 {
+    // Most fields are a few plain digits.
+    if (!field.empty() && field.size() <= 9) {
+        unsigned value = 0;
+        std::size_t k = 0;
+        for (; k < field.size(); ++k) {
+            const unsigned digit = static_cast<unsigned char>(field[k]) - static_cast<unsigned>('0');
+            if (digit > 9)
+                break;
+            value = value * 10 + digit;
+        }
+        if (k == field.size())
+            return static_cast<int>(value);
+    }
     std::size_t i = 0;
     const std::size_t n = field.size();
     while (i < n && (field[i] == ' ' || (field[i] >= '\t' && field[i] <= '\r')))

@@ -12,8 +12,10 @@
 // end of a record or of the message never fails: text getters give "",
 // numbers 0, flags false; the ...Or getters give their default.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Result of one Parse().
 enum CommandDataError : int {
@@ -34,6 +36,9 @@ public:
     static constexpr std::size_t MAX_MESSAGE = 120000;
 
     CommandData();
+    // The text and the current field are views into the object's own buffer.
+    CommandData(const CommandData&) = delete;
+    CommandData& operator=(const CommandData&) = delete;
 
     // Examines the front of `bytes`; returns how many bytes it consumed and
     // sets the code and the state (see CommandDataError).
@@ -43,12 +48,20 @@ public:
     CommandDataError GetState() const { return state_; }
 
     // The decoded text of the last message including its final 0x06.
-    const std::string& GetText() const { return text_; }
+    std::string GetText() const { return std::string(text_); }
     // The unread rest of the decoded text.
     std::string GetRemaining() const { return std::string(Rest()); }
 
-    std::string GetString();
-    int GetInt();
+    std::string GetString()
+    {
+        NextField();
+        return std::string(field_);
+    }
+    int GetInt()
+    {
+        NextField();
+        return ToInt(field_);
+    }
     bool GetBool();
     // As above, but at a record end or the message end they return the
     // default and consume nothing (fields that older servers do not send).
@@ -72,7 +85,29 @@ public:
     // current record; false (and nothing left to read) when there is none.
     bool NextRecord();
     // Cuts the next field into the current field (behind every getter).
-    void NextField();
+    void NextField()
+    {
+        const std::size_t size = text_.size();
+        if (cursor_ >= size || text_[cursor_] == RECORD_END) {
+            field_ = std::string_view();
+            return;
+        }
+        // The cursor only moves forward; the text ends with 0x06, so a
+        // separator at or after it is always found.
+        while (ends_[nextEnd_] < cursor_)
+            ++nextEnd_;
+        const std::size_t end = ends_[nextEnd_];
+        field_ = std::string_view(text_.data() + cursor_, end - cursor_);
+        const char separator = text_[end];
+        if (separator == FIELD_END) {
+            cursor_ = end + 1;
+            ++nextEnd_;
+        } else if (separator == RECORD_END) {
+            cursor_ = end;  // the separator stays until NextRecord
+        } else {
+            cursor_ = size;
+        }
+    }
     // The field cut last, without a copy.
     std::string_view CurrentField() const { return field_; }
 
@@ -88,12 +123,20 @@ public:
     static bool IsValidUtf8(const char* bytes, std::size_t length);
 
 private:
-    std::string_view Rest() const { return std::string_view(text_).substr(cursor_); }
+    std::string_view Rest() const { return text_.substr(cursor_); }
+    // Makes the first `length` bytes of the buffer the text.
+    void SetText(std::size_t length) { text_ = std::string_view(buffer_.data(), length); }
     bool AtOptionalEnd() const { return !HasMore() || text_[cursor_] == RECORD_END; }
+    // Notes where the fields of the new text end (0x02, 0x03 and the final 0x06).
+    void FindFieldEnds();
 
     int code_ = -1;
     CommandDataError state_ = CD_COMPLETE;
-    std::string text_;         // decoded message plus its 0x06; capacity kept between messages
+    std::vector<char> buffer_;  // room for the longest message and its 0x06, kept between messages
+    std::string_view text_;    // decoded message plus its 0x06 (a view into buffer_)
     std::size_t cursor_ = 0;   // start of the unread text
     std::string_view field_;   // the field cut last (a view into text_)
+    std::vector<std::uint32_t> ends_;  // positions of the separators in text_, in order, up to the
+                                       // final 0x06 (entries behind it are left from earlier texts)
+    std::size_t nextEnd_ = 0;  // the first of ends_ at or after the cursor
 };

@@ -10,6 +10,8 @@
 // Texts are lenient: a missing text reads as empty, as the protocol allows.
 // Optional fields (those older servers leave out) take their default at a
 // record end or the message end; when present they must still be numbers.
+#include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,14 +28,24 @@ public:
     explicit MessageReader(CommandData& data) : data_(data) {}
 
     // A required number; `what` names it in the report.
-    int Int(const char* what);
+    int Int(const char* what)
+    {
+        if (!FieldsRemain())
+            ThrowMissing(what);
+        // The field is read in place: a number costs no copy.
+        data_.NextField();
+        int value = 0;
+        if (!ParseNumber(data_.CurrentField(), value))
+            ThrowNotANumber(what);
+        return value;
+    }
     bool Bool(const char* what) { return Int(what) != 0; }
     // An optional number: the default at a record end or the message end.
-    int IntOr(int fallback, const char* what);
+    int IntOr(int fallback, const char* what) { return FieldsRemain() ? Int(what) : fallback; }
     bool BoolOr(bool fallback, const char* what) { return IntOr(fallback ? 1 : 0, what) != 0; }
     // A text; empty when the record or the message has ended.
-    std::string Text();
-    std::string TextOr(const std::string& fallback);
+    std::string Text() { return FieldsRemain() ? data_.GetString() : std::string(); }
+    std::string TextOr(const std::string& fallback) { return FieldsRemain() ? data_.GetString() : fallback; }
 
     // True while the current record holds a further field (neither its
     // record separator nor the message end is next).
@@ -58,8 +70,42 @@ public:
     // A field as a protocol number: an optional '-' and decimal digits,
     // nothing else; an empty field is 0. False for anything else or a value
     // outside the 32-bit range.
-    static bool ParseNumber(std::string_view field, int& value);
+    static bool ParseNumber(std::string_view field, int& value)
+    {
+        const char* p = field.data();
+        const char* const last = p + field.size();
+        if (p == last) {
+            value = 0;
+            return true;
+        }
+        // One '+' may lead, then one '-', then at least one digit.
+        if (*p == '+')
+            ++p;
+        const bool negative = p != last && *p == '-';
+        if (negative)
+            ++p;
+        if (p == last)
+            return false;
+        constexpr std::uint64_t limit = static_cast<std::uint64_t>(INT_MAX) + 1;
+        std::uint64_t magnitude = 0;
+        for (; p != last; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+            if (digit > 9)
+                return false;
+            magnitude = magnitude * 10 + digit;
+            if (magnitude > limit)
+                return false;
+        }
+        if (!negative && magnitude == limit)
+            return false;
+        value = negative ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+        return true;
+    }
 
 private:
+    // The reports of a damaged number, out of the readers' way.
+    [[noreturn]] static void ThrowMissing(const char* what);
+    [[noreturn]] void ThrowNotANumber(const char* what) const;
+
     CommandData& data_;
 };

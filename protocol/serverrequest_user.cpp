@@ -113,7 +113,7 @@ void ServerRequest::UserMovement()
             routes.table.UpdateUserList();
             if (cause > 7)
                 core.RaiseCode(ERR_UNKNOWN_CASE, "ServerRequest::UserMovement()", "");
-            else
+            else if (!quiet)
                 show(LeaveLine(cause, self, user && user->state == STATE_LOBBY, name, previousTable));
             routes.table.UserMoved();
             break;

@@ -3,6 +3,11 @@
 // activity updates, timers, some with the count that may follow a message),
 // read in socket-sized chunks, against a plain memchr scan for the message
 // ends of the same bytes.
+//
+// The handlers reach a frame and a chat handler that only count the calls:
+// what the windows do with a message is not the receiver's work, and the
+// recording fakes of the unit tests would mostly measure their own string
+// building.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -14,6 +19,17 @@
 #include "protocol/serverrequest.h"
 
 namespace {
+
+// Field separators written as '|'; the message and count ends are written
+// out, so that a '#' in a field (the lobby's "#LOBBY#") stays text.
+std::string Fields(const char* readable)
+{
+    std::string out(readable);
+    for (char& c : out)
+        if (c == '|')
+            c = CommandData::FIELD_END;
+    return out;
+}
 
 std::string RecordedStream(int& frames)
 {
@@ -33,7 +49,7 @@ std::string RecordedStream(int& frames)
     frames = 0;
     while (stream.size() < 1 << 20) {
         for (const char* f : typical) {
-            stream += Wire(f);
+            stream += Fields(f);
             ++frames;
         }
     }
@@ -48,6 +64,33 @@ const std::string& Stream(int* frameCount = nullptr)
         *frameCount = frames;
     return stream;
 }
+
+// The frame's services a message reaches, counted only.
+class CountingChat : public ChatHandlerServices {
+public:
+    long calls = 0;
+    void OnChat(const std::string&, const std::string&, const std::string&, const std::string&, int, int) override
+    {
+        ++calls;
+    }
+    void NotDelivered(int, const std::string&) override { ++calls; }
+};
+
+class CountingFrame : public FakeFrame {
+public:
+    long counted = 0;
+    CountingChat chat;
+    void SetActivityTimer(int, int) override { ++counted; }
+    void JoinedTable() override { ++counted; }
+    void SitUser(const std::string&, int, int) override { ++counted; }
+    void RemoveUser(const std::string&) override { ++counted; }
+    void UserMoved() override { ++counted; }
+    void UpdateUserList() override { ++counted; }
+    void ChangeState(int) override { ++counted; }
+    void UpdateChatTargets() override { ++counted; }
+    void DisplayMessage(const std::string&, int) override { ++counted; }
+    ChatHandlerServices* GetChatHandler() override { return &chat; }
+};
 
 // Hands out the stream in chunks the size of a socket read.
 class StreamSocket : public Transport {
@@ -73,7 +116,7 @@ void BM_ParseAndDispatch(benchmark::State& state)
     int frames = 0;
     const std::string& stream = Stream(&frames);
     FakeCore core;
-    FakeFrame frame;
+    CountingFrame frame;
     FakeSettings settings;
     ManualClock clock;
     core.SetLoggedOn(true);
@@ -87,9 +130,10 @@ void BM_ParseAndDispatch(benchmark::State& state)
         while (!socket.Done())
             request.HandleSocketInput(&socket);
         request.HandleSocketInput(nullptr);
+        // Calls that reach the recording part of the fake (none for this
+        // stream) and the log lines are dropped, so that they cannot pile up.
         frame.calls.clear();
         frame.messages.clear();
-        frame.chatHandler.calls.clear();
         core.printed.clear();
         errors = core.errors.size();
         if (!core.errors.empty())
@@ -99,6 +143,8 @@ void BM_ParseAndDispatch(benchmark::State& state)
     // The recorded frames are all well-formed: a handler that reports one
     // means the recording no longer matches the protocol.
     state.counters["errors"] = static_cast<double>(errors);
+    state.counters["calls"] = benchmark::Counter(static_cast<double>(frame.counted + frame.chat.calls),
+                                                 benchmark::Counter::kAvgIterations);
     if (!firstError.empty())
         state.SetLabel(firstError.substr(0, 120));
     serverCommand = nullptr;

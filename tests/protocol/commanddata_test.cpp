@@ -4,9 +4,12 @@
 
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "protocol/commandcodes.h"
 #include "protocol/commanddata.h"
+#include "protocol/messagereader.h"
 #include "protocol/support/fakes.h"
 
 namespace {
@@ -116,6 +119,11 @@ TEST(CommandData, NulEndsTheTextButTheWholeMessageIsConsumed)
     EXPECT_EQ(Show(data.GetText()), "5|ab$");
     EXPECT_EQ(data.GetString(), "ab");
     EXPECT_FALSE(data.HasMore());
+
+    // ... also behind the first eight bytes
+    const std::string later = Wire(std::string("5|abcdefgh\0x$", 13));
+    EXPECT_EQ(data.Parse(later.data(), later.size()), 13u);
+    EXPECT_EQ(Show(data.GetText()), "5|abcdefgh$");
 }
 
 TEST(CommandData, FieldsAndDefaultsAtTheMessageEnd)
@@ -194,9 +202,85 @@ TEST(CommandData, NumbersAreReadLikeTheServerWritesThem)
         {"42", 42}, {"-7", -7}, {"+3", 3}, {"  12x", 12}, {"x12", 0}, {"", 0}, {"--1", 0},
         {"2147483647", INT_MAX}, {"2147483648", INT_MAX}, {"-2147483648", INT_MIN},
         {"-99999999999999999999", INT_MIN}, {"99999999999999999999", INT_MAX},
+        {"007", 7}, {"123456789", 123456789}, {"1234567890", 1234567890}, {"12 ", 12}, {"1-2", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CommandData::ToInt(c.field), c.value) << c.field;
+}
+
+// Fields of every length around the eight-byte steps of the scan, with the
+// control characters that are text (0x01, 0x04, 0x05, 0x07, 0x08) at their
+// edges and UTF-8 inside, come out as they went in.
+TEST(CommandData, FieldsOfAnyLengthAndControlCharactersInText)
+{
+    const std::string fillers[] = {"x", "\x01", "\x07", "\x08", "\xC3\xA9", "\x04\x05"};
+    for (const std::string& filler : fillers) {
+        for (std::size_t start = 0; start < 9; ++start) {
+            std::vector<std::string> fields;
+            std::string wire = "5" + std::string(1, CommandData::FIELD_END);
+            for (std::size_t n = start; n < start + 18; ++n) {
+                std::string field;
+                while (field.size() < n)
+                    field += filler;
+                fields.push_back(field);
+                wire += field;
+                wire += n % 5 == 4 ? CommandData::RECORD_END : CommandData::FIELD_END;
+            }
+            wire.back() = CommandData::MESSAGE_END;
+            CommandData data;
+            ASSERT_EQ(data.Parse(wire.data(), wire.size()), wire.size());
+            ASSERT_EQ(data.GetState(), CD_COMPLETE);
+            EXPECT_EQ(data.GetCode(), 5);
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                EXPECT_EQ(data.GetString(), fields[k]) << "filler " << int(filler[0]) << ", field " << k;
+                if (data.AtRecordEnd())
+                    data.NextRecord();
+            }
+            EXPECT_FALSE(data.HasMore());
+        }
+    }
+}
+
+TEST(MessageReader, NumbersAreStrict)
+{
+    struct { const char* field; bool valid; int value; } cases[] = {
+        {"", true, 0}, {"0", true, 0}, {"42", true, 42}, {"-7", true, -7}, {"+3", true, 3}, {"007", true, 7},
+        {"-0", true, 0}, {"+-5", true, -5}, {"2147483647", true, INT_MAX}, {"-2147483648", true, INT_MIN},
+        {"00000000000000000001", true, 1},
+        {"2147483648", false, 0}, {"-2147483649", false, 0}, {"99999999999999999999", false, 0},
+        {"+", false, 0}, {"-", false, 0}, {"--1", false, 0}, {"-+1", false, 0}, {"++1", false, 0},
+        {" 1", false, 0}, {"1 ", false, 0}, {"12x", false, 0}, {"0x10", false, 0}, {"1.5", false, 0},
+    };
+    for (const auto& c : cases) {
+        int value = -12345;
+        EXPECT_EQ(MessageReader::ParseNumber(c.field, value), c.valid) << c.field;
+        if (c.valid) {
+            EXPECT_EQ(value, c.value) << c.field;
+        }
+    }
+}
+
+TEST(MessageReader, AMissingOrDamagedNumberIsReportedWithItsName)
+{
+    CommandData data;
+    ParseText(data, "46|7|x1~$");
+    MessageReader in(data);
+    EXPECT_EQ(in.Int("first"), 7);
+    try {
+        in.Int("second");
+        ADD_FAILURE() << "no report";
+    } catch (const MalformedMessage& e) {
+        EXPECT_STREQ(e.what(), "not a number in field second: 'x1'");
+    }
+    try {
+        in.Int("third");
+        ADD_FAILURE() << "no report";
+    } catch (const MalformedMessage& e) {
+        EXPECT_STREQ(e.what(), "missing field: third");
+    }
+    EXPECT_EQ(in.IntOr(9, "optional"), 9);
+    EXPECT_EQ(in.Text(), "");
+    EXPECT_EQ(in.TextOr("fallback"), "fallback");
 }
 
 TEST(CommandCodes, NamesForTheTrafficLog)
