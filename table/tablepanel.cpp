@@ -82,11 +82,6 @@ bool TablePanel::CreateControls1st(wxWindow* parent, wxWindowID id, const wxPoin
     SetFont(TheFonts().GetRelativeFont(parent, 1, 700));
     if (!wxPanel::Create(parent, id, pos, size, style, name))
         return false;
-    // Every card exposes the panel behind the windows that changed, and the
-    // erase of an exposed window asks the toolkit's theme for each colour
-    // the window has not got of its own (a style lookup per paint). The
-    // children do not inherit it.
-    SetOwnForegroundColour(GetForegroundColour());
     CheckMember(delegate, "delegate");
     endRound = new CarouselEndRoundPanel(this, ID_CENTRE_PANEL, wxDefaultPosition, DipSize(400, 300),
                                          wxCLIP_CHILDREN);
