@@ -204,12 +204,25 @@ void CCTitlePanel::Paint(wxDC& dc)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0 || !owner)
         return;
+    const double s = tabledraw::Scale(dc);
+    // Two cards in every four turn a caption on or off: each look is drawn
+    // once and copied after.
+    const Chair chair = owner->GetChair();
+    wxString key;
+    key << tabledraw::DisplayScale() << '|' << (config && config->hiDPI) << '|'
+        << handrules::SeatBoxColour(owner->IsVulnerable()).GetRGBA() << '|' << owner->GetTurnColour().GetRGBA()
+        << '|' << owner->GetCaptionTextColour().GetRGBA() << '|' << GetFont().GetNativeFontInfoDesc() << '|'
+        << (language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString())) << '|'
+        << (owner->GetController() && bitmaps) << (owner->GetController() && bitmaps && owner->IsPairFixed())
+        << (owner->GetController() && bitmaps && owner->PlaysOwnCard()) << '|' << owner->GetCaptionText();
+    pictures.Paint(dc, size, s, key, [this, s](wxDC& picture) { Draw(picture, s); });
+}
+
+void CCTitlePanel::Draw(wxDC& mdc, double s)
+{
+    const wxSize size = GetClientSize();
     const int w = size.x;
     const int h = size.y;
-    const double s = tabledraw::Scale(dc);
-    if (!buffer || !buffer->IsOk() || buffer->GetLogicalSize() != size || buffer->GetScaleFactor() != s)
-        buffer = std::make_unique<wxBitmap>(tabledraw::MakeBuffer(size, s));
-    wxMemoryDC mdc(*buffer);
     const int penWidth = config && config->hiDPI ? static_cast<int>(tabledraw::DisplayScale()) : 1;
     const int half = penWidth / 2;
     mdc.SetPen(wxPen(*wxBLACK, penWidth));
@@ -255,8 +268,4 @@ void CCTitlePanel::Paint(wxDC& dc)
                            (h - document.GetLogicalHeight() - 1) / 2 + 1, false);
         }
     }
-    mdc.SetPen(wxNullPen);
-    mdc.SetBrush(wxNullBrush);
-    mdc.SelectObject(wxNullBitmap);
-    dc.DrawBitmap(*buffer, 0, 0, false);
 }

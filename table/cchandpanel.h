@@ -5,6 +5,7 @@
 // caption (CCTitlePanel) lies over the lower part of the cards; the cards
 // leave the screen under it alone.
 #include "table/handpanel.h"
+#include "table/tabledrawing.h"
 #include "table/titlepanel.h"
 
 #include <wx/bitmap.h>
@@ -57,5 +58,9 @@ protected:
     wxSize DoGetBestSize() const override;
 
 private:
-    std::unique_ptr<wxBitmap> buffer;
+    // Draws the caption with its origin at the top left.
+    void Draw(wxDC& dc, double scale);
+
+    // The caption on turn and off turn.
+    tabledraw::KeptPictures pictures{2};
 };

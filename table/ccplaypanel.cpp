@@ -45,13 +45,29 @@ wxPoint CCPlayPanel::CardPosition(int place, const wxSize& client, const wxSize&
     }
 }
 
+wxRect CCPlayPanel::CardArea(const Chair& chair) const
+{
+    const Card& shown = cards[chair.GetValue()];
+    if (!shown.IsCard())
+        return wxRect();
+    const wxSize client = GetClientSize();
+    const wxSize card = tabledraw::CardSize();
+    const double s = GetContentScaleFactor() > 0 ? GetContentScaleFactor() : 1.0;
+    const wxPoint at = CardPosition((chair.GetValue() - TopChair().GetValue() + 4) % 4, client, card,
+                                    TheConfig().cardFace);
+    return wxRect(at, card).Union(wxRect(at, tabledraw::CardPicture(shown, s).GetLogicalSize()));
+}
+
 void CCPlayPanel::Paint(wxDC& dc)
 {
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
     const double s = dc.GetContentScaleFactor() > 0 ? dc.GetContentScaleFactor() : 1.0;
-    tabledraw::PaintBuffer buffer(dc, size, s, GetBackgroundColour());
+    const wxRect area = tabledraw::PaintArea(*this);
+    if (area.IsEmpty())
+        return;
+    tabledraw::PaintBuffer buffer(dc, area, s, GetBackgroundColour());
     wxMemoryDC& mdc = buffer.dc;
     const wxSize card = tabledraw::CardSize();
     const int top = TopChair().GetValue();

@@ -15,4 +15,7 @@ public:
     // an area of `client` size, for cards of `card` size and the CardFace
     // setting.
     static wxPoint CardPosition(int place, const wxSize& client, const wxSize& card, int cardFace);
+
+protected:
+    wxRect CardArea(const Chair& chair) const override;
 };

@@ -50,7 +50,7 @@ protected:
 private:
     void DrawCaptionText(wxDC& dc, int c, int r, int w);
     // Draws the box and its caption; PaintTitle copies them from the kept
-    // picture.
+    // pictures (the caption on turn and off turn).
     void DrawTitle(wxDC& dc);
 
     wxFlexGridSizer* grid = nullptr;
@@ -58,7 +58,7 @@ private:
     int rowHeight = 0;
     std::array<SymbolPanel*, 4> symbols{};
     std::array<DGCardPanel*, 4> voids{};
-    tabledraw::KeptPicture titlePicture;
+    tabledraw::KeptPictures titlePicture{2};
 };
 
 // The diagram hand's caption window: hidden, sized to the caption row, draws

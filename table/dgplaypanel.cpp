@@ -59,16 +59,32 @@ wxPoint DGPlayPanel::CellPosition(int place, const wxSize& client, const wxSize&
     }
 }
 
+wxRect DGPlayPanel::CardArea(const Chair& chair) const
+{
+    if (paintedClient != GetClientSize() || paintedCell.x <= 0)
+        return wxRect();
+    // The box's outline may reach a pen width beyond it.
+    const int pen = std::max(1, static_cast<int>(tabledraw::DisplayScale()));
+    return wxRect(CellPosition((chair.GetValue() - TopChair().GetValue() + 4) % 4, paintedClient, paintedCell),
+                  paintedCell)
+        .Inflate(pen);
+}
+
 void DGPlayPanel::Paint(wxDC& dc)
 {
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
     const double s = tabledraw::Scale(dc);
-    tabledraw::PaintBuffer buffer(dc, size, s, GetBackgroundColour());
+    const wxRect area = tabledraw::PaintArea(*this);
+    if (area.IsEmpty())
+        return;
+    tabledraw::PaintBuffer buffer(dc, area, s, GetBackgroundColour());
     wxMemoryDC& mdc = buffer.dc;
     mdc.SetFont(GetFont());
     const wxSize cell = CellSize(size.x, mdc.GetCharHeight());
+    paintedCell = cell;
+    paintedClient = size;
     mdc.SetBrush(*wxWHITE_BRUSH);
     mdc.SetPen(wxPen(*wxBLACK, std::max(1, static_cast<int>(tabledraw::DisplayScale()))));
     const int top = TopChair().GetValue();

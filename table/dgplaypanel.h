@@ -16,4 +16,13 @@ public:
     static wxSize CellSize(int width, int charHeight);
     // Top left of the box at `place` (0 top, 1 right, 2 bottom, 3 left).
     static wxPoint CellPosition(int place, const wxSize& client, const wxSize& cell);
+
+protected:
+    wxRect CardArea(const Chair& chair) const override;
+
+private:
+    // The box size of the last paint and the client size it was for: the
+    // box follows the font's height as the paint measures it.
+    wxSize paintedCell;
+    wxSize paintedClient;
 };

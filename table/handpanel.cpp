@@ -102,7 +102,10 @@ void HandPanel::OnPaint(wxPaintEvent&)
     // The caption and the cards are drawn off-screen and reach the window in
     // one copy: every picture drawn on the window itself is a transfer to
     // the display of its own.
-    tabledraw::PaintBuffer buffer(dc, size, tabledraw::Scale(dc),
+    const wxRect area = tabledraw::PaintArea(*this);
+    if (area.IsEmpty())
+        return;
+    tabledraw::PaintBuffer buffer(dc, area, tabledraw::Scale(dc),
                                   background.IsOk() ? background : GetBackgroundColour());
     PaintTitle(buffer.dc);
     PaintCards(buffer.dc, GetUpdateRegion());

@@ -59,6 +59,22 @@ void PlayPanel::Repaint()
     Refresh(false);
 }
 
+void PlayPanel::RepaintCard(const Chair& chair)
+{
+    const wxRect area = CardArea(chair);
+    if (area.IsEmpty()) {
+        Repaint();
+        return;
+    }
+    ++repaints;
+    RefreshRect(area, false);
+}
+
+wxRect PlayPanel::CardArea(const Chair&) const
+{
+    return wxRect();
+}
+
 void PlayPanel::Clear()
 {
     showingPrevious = false;
@@ -94,15 +110,19 @@ void PlayPanel::AddCard(const Card& card, const Chair& chair)
         ShowCurrentTrick();
         return;
     }
+    bool started = false;
     if (chair.isPlayer()) {
         if (newTrick) {
             Clear();
             leader = chair;
+            started = true;
         }
         next = chair;
     }
+    Chair placed;
     if (next.isPlayer()) {
         newTrick = false;
+        placed = next;
         cards[next.GetValue()] = card;
         cards[next.GetValue()].played = true;
         next = next.Next();
@@ -111,7 +131,12 @@ void PlayPanel::AddCard(const Card& card, const Chair& chair)
             StartTrickTimer();
         }
     }
-    Repaint();
+    // A card that follows in the trick is drawn over the others: only its
+    // place changes.
+    if (placed.isPlayer() && !started)
+        RepaintCard(placed);
+    else
+        Repaint();
 }
 
 void PlayPanel::AddTentativeCard(const Card& card, const Chair& chair)

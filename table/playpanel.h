@@ -64,6 +64,9 @@ public:
 protected:
     // The seat drawn at the top (North without a controller).
     Chair TopChair() const;
+    // Where the card in front of `chair` is drawn, in client coordinates;
+    // empty when the view does not know (then a card repaints the area).
+    virtual wxRect CardArea(const Chair& chair) const;
 
     Chair leader;
     Chair next;
@@ -75,6 +78,9 @@ protected:
 
 private:
     void Repaint();
+    // Repaints where the card of `chair` lies: it is the last card of the
+    // trick and covers the others.
+    void RepaintCard(const Chair& chair);
     void StartTrickTimer();
     void OnPaint(wxPaintEvent& event);
     void OnTimer(wxTimerEvent& event);

@@ -7,6 +7,9 @@
 
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/region.h>
+
+#include <algorithm>
 
 namespace tabledraw {
 
@@ -74,12 +77,28 @@ wxBitmap MakeBuffer(const wxSize& size, double scale)
     return buffer;
 }
 
+wxRect PaintArea(const wxWindow& window)
+{
+    const wxRect client(window.GetClientSize());
+    const wxRegion& damaged = window.GetUpdateRegion();
+    if (damaged.IsEmpty())
+        return client;
+    return damaged.GetBox().Intersect(client);
+}
+
 PaintBuffer::PaintBuffer(wxDC& targetDc, const wxSize& size, double scale, const wxColour& background)
-    : target(targetDc), bitmap(MakeBuffer(size, scale))
+    : PaintBuffer(targetDc, wxRect(size), scale, background)
+{
+}
+
+PaintBuffer::PaintBuffer(wxDC& targetDc, const wxRect& area, double scale, const wxColour& background)
+    : target(targetDc), origin(area.GetPosition()),
+      bitmap(MakeBuffer(wxSize(std::max(1, area.width), std::max(1, area.height)), scale))
 {
     dc.SelectObject(bitmap);
     dc.SetBackground(wxBrush(background));
     dc.Clear();
+    dc.SetLogicalOrigin(origin.x, origin.y);
 }
 
 PaintBuffer::~PaintBuffer()
@@ -87,7 +106,7 @@ PaintBuffer::~PaintBuffer()
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
     dc.SelectObject(wxNullBitmap);
-    target.DrawBitmap(bitmap, 0, 0, false);
+    target.DrawBitmap(bitmap, origin.x, origin.y, false);
 }
 
 void DrawText(wxDC& dc, const wxString& text, int x, int y)
@@ -100,12 +119,17 @@ void DrawText(wxDC& dc, const wxString& text, int x, int y)
     dc.DrawText(text, x, y);
 }
 
+bool KeptPicture::Shows(const wxSize& size, double scale, const wxString& key) const
+{
+    return bitmap.IsOk() && bitmap.GetLogicalSize() == size && bitmap.GetScaleFactor() == scale && drawnKey == key;
+}
+
 void KeptPicture::Paint(wxDC& dc, const wxSize& size, double scale, const wxString& key,
                         const std::function<void(wxDC&)>& draw)
 {
     if (size.x <= 0 || size.y <= 0)
         return;
-    if (!bitmap.IsOk() || bitmap.GetLogicalSize() != size || bitmap.GetScaleFactor() != scale || drawnKey != key) {
+    if (!Shows(size, scale, key)) {
         bitmap.CreateWithDIPSize(size, scale);
         wxMemoryDC picture(bitmap);
         draw(picture);
@@ -115,6 +139,18 @@ void KeptPicture::Paint(wxDC& dc, const wxSize& size, double scale, const wxStri
         drawnKey = key;
     }
     dc.DrawBitmap(bitmap, 0, 0, false);
+}
+
+void KeptPictures::Paint(wxDC& dc, const wxSize& size, double scale, const wxString& key,
+                         const std::function<void(wxDC&)>& draw)
+{
+    auto kept = std::find_if(slots.begin(), slots.end(),
+                             [&](const KeptPicture& slot) { return slot.Shows(size, scale, key); });
+    // Without a picture of this look, the least recently shown one is drawn over.
+    if (kept == slots.end())
+        kept = slots.end() - 1;
+    std::rotate(slots.begin(), kept, kept + 1);
+    slots.front().Paint(dc, size, scale, key, draw);
 }
 
 }  // namespace tabledraw

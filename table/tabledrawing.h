@@ -9,8 +9,11 @@
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/gdicmn.h>
+#include <wx/window.h>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace tabledraw {
 
@@ -33,12 +36,21 @@ wxBitmap SymbolPicture(int pointSize, int type);
 // A buffer bitmap of logical size `size` drawn at `scale`.
 wxBitmap MakeBuffer(const wxSize& size, double scale);
 
-// The off-screen drawing of one paint: a bitmap of the client size at the
-// scale, cleared with the background colour; what was drawn on `dc` is
-// copied to the target in one operation when the buffer goes.
+// The part of a window that its paint must draw: the box around the damaged
+// region inside the client area, the whole client area outside a paint
+// event (a picture taken of the window).
+wxRect PaintArea(const wxWindow& window);
+
+// The off-screen drawing of one paint: a bitmap of `area` (in client
+// coordinates, by default the whole client size) at the scale, cleared with
+// the background colour; `dc` draws in client coordinates, and what it drew
+// inside the area is copied to the target in one operation when the buffer
+// goes. A paint that damaged a card's place clears and copies that place
+// only.
 class PaintBuffer {
 public:
     PaintBuffer(wxDC& target, const wxSize& size, double scale, const wxColour& background);
+    PaintBuffer(wxDC& target, const wxRect& area, double scale, const wxColour& background);
     ~PaintBuffer();
     PaintBuffer(const PaintBuffer&) = delete;
     PaintBuffer& operator=(const PaintBuffer&) = delete;
@@ -47,6 +59,7 @@ public:
 
 private:
     wxDC& target;
+    wxPoint origin;
     wxBitmap bitmap;
 };
 
@@ -63,10 +76,25 @@ class KeptPicture {
 public:
     void Paint(wxDC& dc, const wxSize& size, double scale, const wxString& key,
                const std::function<void(wxDC&)>& draw);
+    // The picture kept is the one Paint would copy for these.
+    bool Shows(const wxSize& size, double scale, const wxString& key) const;
 
 private:
     wxBitmap bitmap;
     wxString drawnKey;
+};
+
+// A few kept pictures of one place, the most recently shown first: a place
+// that goes back and forth between looks (a caption on turn and off turn)
+// copies each look instead of drawing it again.
+class KeptPictures {
+public:
+    explicit KeptPictures(std::size_t count = 2) : slots(count > 0 ? count : 1) {}
+    void Paint(wxDC& dc, const wxSize& size, double scale, const wxString& key,
+               const std::function<void(wxDC&)>& draw);
+
+private:
+    std::vector<KeptPicture> slots;
 };
 
 }  // namespace tabledraw

@@ -38,6 +38,27 @@ void TrickCounterPanel::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
+void TrickCounterPanel::Repaint()
+{
+    wxString look = Look(GetClientSize());
+    if (look == askedLook)
+        return;
+    askedLook = std::move(look);
+    Refresh(false);
+}
+
+wxString TrickCounterPanel::Look(const wxSize& client) const
+{
+    const bool shown = history && TheConfig().showTrickCounter;
+    wxString look = wxString::Format("%d %d %d %u|", client.x, client.y, shown ? 1 : 0,
+                                     static_cast<unsigned>(GetTableColour().GetRGB()));
+    if (shown)
+        for (const Shape& shape : Shapes(client))
+            look << wxString::Format("%d %d %d %d %d|", shape.outer.x, shape.outer.y, shape.outer.width,
+                                     shape.outer.height, shape.upright ? 1 : 0);
+    return look;
+}
+
 void TrickCounterPanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -76,21 +97,25 @@ void TrickCounterPanel::Paint(wxDC& dc)
     if (size.x < 1 || size.y < 1)
         return;
     const double s = dc.GetContentScaleFactor() > 0 ? dc.GetContentScaleFactor() : 1.0;
-    tabledraw::PaintBuffer buffer(dc, size, s, GetTableColour());
     const int H = GetBestClientHeight(size.x);
     SetMinSize(wxSize(-1, H));
-    if (!history || !TheConfig().showTrickCounter)
-        return;
-    wxMemoryDC& mdc = buffer.dc;
-    const int E = static_cast<int>(H * 0.73);
-    const double R = E * 0.13;
-    const int F = std::max(2, static_cast<int>(E * 0.12));
-    mdc.SetPen(*wxBLACK_PEN);
-    const wxBrush inner(wxColour(0, 82, 156));
-    for (const Shape& shape : Shapes(size)) {
-        mdc.SetBrush(*wxWHITE_BRUSH);
-        mdc.DrawRoundedRectangle(shape.outer, R);
-        mdc.SetBrush(inner);
-        mdc.DrawRectangle(wxRect(shape.outer).Deflate(F));
-    }
+    // The rounded cards are the costly part of the drawing: a paint whose
+    // look did not change copies the picture kept from the last one.
+    picture.Paint(dc, size, s, Look(size), [this, size, H](wxDC& mdc) {
+        mdc.SetBackground(wxBrush(GetTableColour()));
+        mdc.Clear();
+        if (!history || !TheConfig().showTrickCounter)
+            return;
+        const int E = static_cast<int>(H * 0.73);
+        const double R = E * 0.13;
+        const int F = std::max(2, static_cast<int>(E * 0.12));
+        mdc.SetPen(*wxBLACK_PEN);
+        const wxBrush inner(wxColour(0, 82, 156));
+        for (const Shape& shape : Shapes(size)) {
+            mdc.SetBrush(*wxWHITE_BRUSH);
+            mdc.DrawRoundedRectangle(shape.outer, R);
+            mdc.SetBrush(inner);
+            mdc.DrawRectangle(wxRect(shape.outer).Deflate(F));
+        }
+    });
 }

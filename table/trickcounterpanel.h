@@ -7,6 +7,7 @@
 // draws at its bottom edge; with the ShowTrickCounter setting off, or before
 // a board, it is an empty area of the table colour.
 #include "model/chair.h"
+#include "table/tabledrawing.h"
 
 #include <wx/panel.h>
 
@@ -27,7 +28,10 @@ public:
     // The side whose tricks stand upright: this chair and its partner.
     void SetChair(const Chair& bottom) { chair = bottom; }
     const Chair& GetChair() const { return chair; }
-    void Repaint() { Refresh(false); }
+    // Asks for a paint when what the counter shows (its tricks, side,
+    // setting and colour) changed since it was last asked: every card calls
+    // it, a trick ends on every fourth.
+    void Repaint();
     virtual void Paint(wxDC& dc);
 
     // The height the counter wants for a width (width / 5.8).
@@ -44,9 +48,13 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
+    // Names everything the drawing at this client size depends on.
+    wxString Look(const wxSize& client) const;
 
     Chair chair;
     CHistory* history = nullptr;
+    wxString askedLook;
+    tabledraw::KeptPicture picture;
 
     wxDECLARE_DYNAMIC_CLASS(TrickCounterPanel);
 };

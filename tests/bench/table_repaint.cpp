@@ -241,6 +241,16 @@ void BM_TableRepaint_CardsView_1280x720(benchmark::State& state)
 }
 void BM_TableRepaint_CardsView_Scale2(benchmark::State& state) { BM_TableRepaint(state, 0, wxSize(1600, 900), 2.0f); }
 
+// One card's work: the move, the reactions it queued and the repaint of what
+// they damaged. A function of its own so that a profiler can single it out
+// (callgrind --toggle-collect=*CardToScreen*).
+[[gnu::noinline]] void CardToScreen(TableScene& scene, wxWindow* frame)
+{
+    scene.PlayNext();
+    wxTheApp->ProcessPendingEvents();
+    frame->Update();
+}
+
 void BM_CardPlayed(benchmark::State& state, int viewMode)
 {
     TableScene scene(viewMode);
@@ -258,9 +268,7 @@ void BM_CardPlayed(benchmark::State& state, int viewMode)
             ++boards;
         }
         const auto start = std::chrono::steady_clock::now();
-        scene.PlayNext();
-        wxTheApp->ProcessPendingEvents();
-        frame->Update();
+        CardToScreen(scene, frame);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count());
     }
