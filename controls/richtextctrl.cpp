@@ -362,7 +362,7 @@ void RichTextCtrl::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichText
         wxRichTextCtrl::DoLayoutBuffer(buffer, dc, context, rect, parentRect, flags);
         return;
     }
-    wxGCDC measuring(graphics);
+    MeasuringDC measuring(graphics, layoutMeasures, GetDPI());
     measuring.SetFont(dc.GetFont());
     double scaleX = 1.0;
     double scaleY = 1.0;

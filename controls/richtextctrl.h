@@ -12,6 +12,8 @@
 // it offers the suit-symbol typing of TextCtrl.
 #include <wx/richtext/richtextctrl.h>
 
+#include "controls/measuringdc.h"
+
 #include <functional>
 #include <vector>
 
@@ -100,7 +102,9 @@ public:
     // Laying out asks the resolution for every paragraph, and the toolkit's
     // window DC asks the display each time (a round trip on X). A layout
     // therefore measures on a graphics context of the window, whose
-    // resolution comes from GetDPI, asked of the display once per layout.
+    // resolution comes from GetDPI, asked of the display once per layout,
+    // and keeps what it measured (text extents per font and text) for the
+    // next layout: a new line measures only its own new texts.
     bool LayoutContent(bool onlyVisibleRect = false) override;
     wxSize GetDPI() const override;
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
@@ -142,6 +146,7 @@ private:
     bool flushPending = false;
     wxTimer* resumeTimer = nullptr;
     wxSize layoutDpi;  // the resolution while a layout runs, else unset
+    TextMeasures layoutMeasures;  // what layouts measured
     int laidOutWidth = -1;  // the client width of the last layout
     wxBitmap picture;       // what the window shows, when valid
     wxBitmap spare;         // the picture's next state while it scrolls

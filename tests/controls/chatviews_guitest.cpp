@@ -1,12 +1,16 @@
 // The chat entry's history and the view's bursts of lines, run for real
 // under Xvfb.
 #include "controls/chattextctrl.h"
+#include "controls/measuringdc.h"
 #include "controls/richtextctrl.h"
 #include "support/eventpump.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/utils.h>
 
 #include <deque>
@@ -215,6 +219,58 @@ TEST_F(ChatViews, AppendedLinesSitWhereAWholeLayoutPutsThem)
         EXPECT_LE(view->GetNumberOfLines(), 25);
     }
     view->Destroy();
+}
+
+// What a measuring DC keeps is what the toolkit measures: per font (the
+// current one or one passed along), per text and per scale.
+TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
+{
+    wxClientDC window(frame);
+    wxGCDC plain(wxGraphicsContext::Create(window));
+    TextMeasures measures;
+    const wxFont normal = frame->GetFont();
+    const wxFont big = normal.Scaled(1.5f).Bold();
+    const std::vector<wxString> texts = {"", "g", "player13", "line 3: anyone for a quick game? 4\u2660 or 3NT",
+                                         "\u2660", "> "};
+    struct Measured {
+        wxCoord width = 0, height = 0, descent = 0, leading = 0;
+        wxArrayInt partial;
+        wxCoord charHeight = 0, charWidth = 0;
+        wxCoord otherFontWidth = 0;
+        bool operator==(const Measured& o) const
+        {
+            return width == o.width && height == o.height && descent == o.descent && leading == o.leading &&
+                   partial == o.partial && charHeight == o.charHeight && charWidth == o.charWidth &&
+                   otherFontWidth == o.otherFontWidth;
+        }
+    };
+    auto measure = [&](wxDC& dc, const wxFont& font, const wxFont& other, const wxString& text) {
+        Measured m;
+        dc.SetFont(font);
+        dc.GetTextExtent(text, &m.width, &m.height, &m.descent, &m.leading);
+        dc.GetPartialTextExtents(text, m.partial);
+        m.charHeight = dc.GetCharHeight();
+        m.charWidth = dc.GetCharWidth();
+        dc.GetTextExtent(text, &m.otherFontWidth, nullptr, nullptr, nullptr, &other);
+        return m;
+    };
+    for (double scale : {1.0, 2.0}) {
+        MeasuringDC kept(wxGraphicsContext::Create(window), measures, wxSize(96, 96));
+        kept.SetUserScale(scale, scale);
+        plain.SetUserScale(scale, scale);
+        for (int round = 0; round < 2; ++round) {
+            const size_t countBefore = measures.TextCount();
+            for (const wxString& text : texts) {
+                SCOPED_TRACE(text + wxString::Format(" at scale %g, round %d", scale, round));
+                EXPECT_EQ(measure(plain, normal, big, text), measure(kept, normal, big, text));
+                EXPECT_EQ(measure(plain, big, normal, text), measure(kept, big, normal, text));
+            }
+            if (round == 1) {
+                EXPECT_EQ(countBefore, measures.TextCount()) << "the second round measures nothing";
+            }
+        }
+    }
+    EXPECT_GT(measure(plain, big, normal, "player13").width, measure(plain, normal, big, "player13").width);
 }
 
 TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
