@@ -288,6 +288,7 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     const size_t kept = buffer.GetChildCount();
     wxRichTextAttr base;
     base.SetFont(GetFont());
+    wxRichTextDrawingContext context(&buffer);
     for (size_t i = skipNew; i < lines.size(); ++i) {
         const Line& line = lines[i];
         auto* paragraph = new wxRichTextParagraph(&buffer);
@@ -297,10 +298,21 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         }
         AddRuns(paragraph, line.text, base, line.colour);
         if (paragraph->GetChildCount() == 0) paragraph->AppendChild(new wxRichTextPlainText("", paragraph, &base));
+        // Runs that look alike become one, as a whole layout would make them.
+        paragraph->Defragment(context);
         buffer.AppendChild(paragraph);
     }
-    buffer.UpdateRanges();
     bool onlyNewLines = laidOut && kept > 0 && kept < buffer.GetChildCount();
+    if (onlyNewLines && dropOld == 0) {
+        // The lines kept keep their places in the text: only the new ones
+        // are counted on from the last of them.
+        long end = buffer.GetChild(kept - 1)->GetRange().GetEnd();
+        for (size_t i = kept; i < buffer.GetChildCount(); ++i)
+            buffer.GetChild(i)->CalculateRange(end + 1, end);
+        buffer.SetOwnRange(wxRichTextRange(0, end));
+    } else {
+        buffer.UpdateRanges();
+    }
     if (onlyNewLines)
         buffer.Invalidate(wxRichTextRange(buffer.GetChild(kept)->GetRange().GetStart(), buffer.GetOwnRange().GetEnd()));
     else
@@ -310,7 +322,9 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     // change in the picture is known here: the lines kept moved with the
     // content and the scroll, the new lines are drawn below.
     followingNewLines = true;
+    layingOutNewLines = onlyNewLines;
     LayoutContent();
+    layingOutNewLines = false;
     if (laidOutWidth != GetClientSize().x) {
         // The scroll bar came or went: every line wraps to the new width.
         buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
@@ -343,9 +357,33 @@ bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
     layoutDpi = wxRichTextCtrl::GetDPI();
     if (GetBuffer().IsDirty() || onlyVisibleRect)
         laidOutWidth = GetClientSize().x;
-    const bool done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
+    bool done = true;
+    if (layingOutNewLines && GetBuffer().IsDirty() && !onlyVisibleRect)
+        LayoutNewLines();
+    else
+        done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
     layoutDpi = wxSize();
     return done;
+}
+
+void RichTextCtrl::LayoutNewLines()
+{
+    // The toolkit's layout, without its passes over every paragraph (the
+    // merging of runs and the counting of positions): AppendLines did both
+    // for the new paragraphs, and the others have not changed.
+    wxRichTextBuffer& buffer = GetBuffer();
+    wxRect available(GetUnscaledSize(GetClientSize()));
+    if (available.width == 0) available.width = 10;
+    if (available.height == 0) available.height = 10;
+    wxClientDC dc(this);
+    PrepareDC(dc);
+    dc.SetFont(GetFont());
+    dc.SetUserScale(GetScale(), GetScale());
+    wxRichTextDrawingContext context(&buffer);
+    DoLayoutBuffer(buffer, dc, context, available, available, wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT);
+    buffer.Invalidate(wxRICHTEXT_NONE);
+    dc.SetUserScale(1.0, 1.0);
+    if (!IsFrozen()) SetupScrollbars();
 }
 
 wxSize RichTextCtrl::GetDPI() const

@@ -133,6 +133,9 @@ private:
     void WriteLink(const wxString& shown, const wxString& target);
 
     void WriteLine(const Line& line);
+    // Lays out the paragraphs that AppendLines added (merged and counted
+    // already) after a layout of the others.
+    void LayoutNewLines();
     // Draws the content into the picture where `area` (client coordinates)
     // says, as it would be drawn on `window`.
     void DrawIntoPicture(const wxRegion& area, wxDC& window);
@@ -154,6 +157,7 @@ private:
     wxRegion stale;         // content areas to draw again (content coordinates)
     bool allStale = true;   // the whole picture is to be drawn again
     bool followingNewLines = false;  // AppendLines lays out and scrolls
+    bool layingOutNewLines = false;  // AppendLines lays out only its new paragraphs
 
     wxDECLARE_EVENT_TABLE();
 };

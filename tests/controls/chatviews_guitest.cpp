@@ -201,20 +201,31 @@ TEST_F(ChatViews, AppendedLinesSitWhereAWholeLayoutPutsThem)
             rects.emplace_back(paragraph->GetPosition(), paragraph->GetCachedSize());
         return rects;
     };
+    auto runs = [view] {
+        std::vector<size_t> counts;
+        for (const wxRichTextObject* paragraph : view->GetBuffer().GetChildren())
+            counts.push_back(static_cast<const wxRichTextParagraph*>(paragraph)->GetChildCount());
+        return counts;
+    };
     int appended = 0;
     for (int checkpoint : {1, 12, 26, 40, 63}) {
         for (; appended < checkpoint; ++appended) {
-            const wxString text = appended % 4 == 0 ? wxString::Format("%d a line long enough to wrap twice in a view this "
-                                                                       "narrow, or even three times over", appended)
-                                                    : wxString::Format("line %d", appended);
+            const wxString text = appended % 4 == 0   ? wxString::Format("%d a line long enough to wrap twice in a view this "
+                                                                         "narrow, or even three times over", appended)
+                                  : appended % 4 == 1 ? wxString::Format(wxString::FromUTF8("line %d: 4\u2660 or 3\u2665"), appended)
+                                                      : wxString::Format("line %d", appended);
             view->AppendLine(text, *wxBLACK, appended % 3 == 0 ? wxString("bob") : wxString());
         }
         SCOPED_TRACE(checkpoint);
         const std::vector<wxRect> appendedPlaces = places();
+        const std::vector<size_t> appendedRuns = runs();
+        const wxRichTextRange appendedRange = view->GetBuffer().GetOwnRange();
         const wxSize scrolled = view->GetVirtualSize();
         view->GetBuffer().InvalidateHierarchy(wxRICHTEXT_ALL);
         view->LayoutContent();
         EXPECT_EQ(places(), appendedPlaces);
+        EXPECT_EQ(runs(), appendedRuns) << "runs that look alike are merged as by a whole layout";
+        EXPECT_EQ(view->GetBuffer().GetOwnRange(), appendedRange);
         EXPECT_EQ(view->GetVirtualSize(), scrolled);
         EXPECT_LE(view->GetNumberOfLines(), 25);
     }
@@ -230,8 +241,9 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
     TextMeasures measures;
     const wxFont normal = frame->GetFont();
     const wxFont big = normal.Scaled(1.5f).Bold();
-    const std::vector<wxString> texts = {"", "g", "player13", "line 3: anyone for a quick game? 4\u2660 or 3NT",
-                                         "\u2660", "> "};
+    const std::vector<wxString> texts = {"", "g", "player13",
+                                         wxString::FromUTF8("line 3: anyone for a quick game? 4\u2660 or 3NT"),
+                                         wxString::FromUTF8("\u2660"), "> "};
     struct Measured {
         wxCoord width = 0, height = 0, descent = 0, leading = 0;
         wxArrayInt partial;
