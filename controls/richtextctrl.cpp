@@ -132,7 +132,25 @@ bool RichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
     // is a style lookup in the toolkit each time.
     SetForegroundColour(GetForegroundColour());
     Bind(wxEVT_CHAR, &RichTextCtrl::OnChar, this);
+    // Before the toolkit's handler, which shows the caret.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        if (caretUnplaced) {
+            caretUnplaced = false;
+            wxRichTextCtrl::PositionCaret();
+        }
+        event.Skip();
+    });
     return true;
+}
+
+void RichTextCtrl::PositionCaret(wxRichTextParagraphLayoutBox* container)
+{
+    if (followingNewLines && !container && GetCaret() && !GetCaret()->IsVisible()) {
+        caretUnplaced = true;
+        return;
+    }
+    caretUnplaced = false;
+    wxRichTextCtrl::PositionCaret(container);
 }
 
 void RichTextCtrl::WriteText(const wxString& text)
@@ -355,6 +373,7 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
 {
     layoutDpi = wxRichTextCtrl::GetDPI();
+    laidOutDpi = layoutDpi;
     if (GetBuffer().IsDirty() || onlyVisibleRect)
         laidOutWidth = GetClientSize().x;
     bool done = true;
@@ -489,11 +508,15 @@ void RichTextCtrl::OnPaint(wxPaintEvent& event)
 
 void RichTextCtrl::DrawIntoPicture(const wxRegion& area, wxDC& window)
 {
-    wxMemoryDC dc(picture);
+    // Drawing a run measures it first: the picture is drawn on a device
+    // context that keeps those measures for the next paint.
+    wxMemoryDC memory(picture);
+    wxGraphicsContext* to = wxGraphicsContext::Create(memory);
+    if (!to) return;
+    MeasuringDC dc(to, drawMeasures, wxSize(laidOutDpi));
     // The text looks as drawn on the window: its hinting and antialiasing.
     wxGraphicsContext* from = window.GetGraphicsContext();
-    wxGraphicsContext* to = dc.GetGraphicsContext();
-    if (from && to && from->GetNativeContext() && to->GetNativeContext()) {
+    if (from && from->GetNativeContext() && to->GetNativeContext()) {
         _cairo_font_options* options = cairo_font_options_create();
         cairo_surface_get_font_options(cairo_get_target(static_cast<_cairo*>(from->GetNativeContext())), options);
         cairo_set_font_options(static_cast<_cairo*>(to->GetNativeContext()), options);

@@ -118,6 +118,11 @@ public:
     // line again). While the caret shows, a paint draws everything.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
+    // Placing the caret measures the text of its line again. While the
+    // caret is hidden (the view has not the focus), new lines leave it to
+    // be placed when the view gets the focus and shows it.
+    void PositionCaret(wxRichTextParagraphLayoutBox* container = nullptr) override;
+
 protected:
     void OnTimer(wxTimerEvent& event);
     void OnScroll(wxScrollWinEvent& event);
@@ -150,6 +155,8 @@ private:
     wxTimer* resumeTimer = nullptr;
     wxSize layoutDpi;  // the resolution while a layout runs, else unset
     TextMeasures layoutMeasures;  // what layouts measured
+    wxSize laidOutDpi;            // the resolution of the last layout
+    TextMeasures drawMeasures;    // what drawing the picture measured
     int laidOutWidth = -1;  // the client width of the last layout
     wxBitmap picture;       // what the window shows, when valid
     wxBitmap spare;         // the picture's next state while it scrolls
@@ -158,6 +165,7 @@ private:
     bool allStale = true;   // the whole picture is to be drawn again
     bool followingNewLines = false;  // AppendLines lays out and scrolls
     bool layingOutNewLines = false;  // AppendLines lays out only its new paragraphs
+    bool caretUnplaced = false;      // the hidden caret waits to be placed
 
     wxDECLARE_EVENT_TABLE();
 };

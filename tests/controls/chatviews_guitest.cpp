@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/caret.h>
 #include <wx/dcclient.h>
 #include <wx/dcgraph.h>
 #include <wx/frame.h>
 #include <wx/graphics.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <deque>
@@ -283,6 +285,30 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
         }
     }
     EXPECT_GT(measure(plain, big, normal, "player13").width, measure(plain, normal, big, "player13").width);
+}
+
+// New lines leave a hidden caret where it was; the focus places it where
+// the toolkit would have put it.
+TEST_F(ChatViews, TheCaretIsPlacedWhenTheViewGetsTheFocus)
+{
+    auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(200, 30));
+    auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxPoint(0, 40), wxSize(300, 100));
+    other->SetFocus();
+    PumpEvents();
+    ASSERT_TRUE(view->GetCaret());
+    for (int i = 0; i < 30; ++i)
+        view->AppendLine(wxString::Format("line %d", i), *wxBLACK, "bob");
+    const wxPoint hiddenAt = view->GetCaret()->GetPosition();
+    view->SetFocus();
+    PumpEvents();
+    const wxPoint shownAt = view->GetCaret()->GetPosition();
+    EXPECT_NE(hiddenAt, shownAt) << "the caret moved to the last line";
+    view->PositionCaret();
+    EXPECT_EQ(view->GetCaret()->GetPosition(), shownAt);
+    view->AppendLine("while focused", *wxBLACK);
+    const wxPoint focusedAt = view->GetCaret()->GetPosition();
+    view->PositionCaret();
+    EXPECT_EQ(view->GetCaret()->GetPosition(), focusedAt);
 }
 
 TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
