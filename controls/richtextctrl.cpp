@@ -132,7 +132,25 @@ bool RichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
     // is a style lookup in the toolkit each time.
     SetForegroundColour(GetForegroundColour());
     Bind(wxEVT_CHAR, &RichTextCtrl::OnChar, this);
+    // Before the toolkit's handler, which shows the caret.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        if (caretUnplaced) {
+            caretUnplaced = false;
+            wxRichTextCtrl::PositionCaret();
+        }
+        event.Skip();
+    });
     return true;
+}
+
+void RichTextCtrl::PositionCaret(wxRichTextParagraphLayoutBox* container)
+{
+    if (followingNewLines && !container && GetCaret() && !GetCaret()->IsVisible()) {
+        caretUnplaced = true;
+        return;
+    }
+    caretUnplaced = false;
+    wxRichTextCtrl::PositionCaret(container);
 }
 
 void RichTextCtrl::WriteText(const wxString& text)
@@ -288,6 +306,7 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     const size_t kept = buffer.GetChildCount();
     wxRichTextAttr base;
     base.SetFont(GetFont());
+    wxRichTextDrawingContext context(&buffer);
     for (size_t i = skipNew; i < lines.size(); ++i) {
         const Line& line = lines[i];
         auto* paragraph = new wxRichTextParagraph(&buffer);
@@ -297,10 +316,21 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         }
         AddRuns(paragraph, line.text, base, line.colour);
         if (paragraph->GetChildCount() == 0) paragraph->AppendChild(new wxRichTextPlainText("", paragraph, &base));
+        // Runs that look alike become one, as a whole layout would make them.
+        paragraph->Defragment(context);
         buffer.AppendChild(paragraph);
     }
-    buffer.UpdateRanges();
     bool onlyNewLines = laidOut && kept > 0 && kept < buffer.GetChildCount();
+    if (onlyNewLines && dropOld == 0) {
+        // The lines kept keep their places in the text: only the new ones
+        // are counted on from the last of them.
+        long end = buffer.GetChild(kept - 1)->GetRange().GetEnd();
+        for (size_t i = kept; i < buffer.GetChildCount(); ++i)
+            buffer.GetChild(i)->CalculateRange(end + 1, end);
+        buffer.SetOwnRange(wxRichTextRange(0, end));
+    } else {
+        buffer.UpdateRanges();
+    }
     if (onlyNewLines)
         buffer.Invalidate(wxRichTextRange(buffer.GetChild(kept)->GetRange().GetStart(), buffer.GetOwnRange().GetEnd()));
     else
@@ -310,7 +340,9 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
     // change in the picture is known here: the lines kept moved with the
     // content and the scroll, the new lines are drawn below.
     followingNewLines = true;
+    layingOutNewLines = onlyNewLines;
     LayoutContent();
+    layingOutNewLines = false;
     if (laidOutWidth != GetClientSize().x) {
         // The scroll bar came or went: every line wraps to the new width.
         buffer.InvalidateHierarchy(wxRICHTEXT_ALL);
@@ -341,11 +373,36 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
 bool RichTextCtrl::LayoutContent(bool onlyVisibleRect)
 {
     layoutDpi = wxRichTextCtrl::GetDPI();
+    laidOutDpi = layoutDpi;
     if (GetBuffer().IsDirty() || onlyVisibleRect)
         laidOutWidth = GetClientSize().x;
-    const bool done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
+    bool done = true;
+    if (layingOutNewLines && GetBuffer().IsDirty() && !onlyVisibleRect)
+        LayoutNewLines();
+    else
+        done = wxRichTextCtrl::LayoutContent(onlyVisibleRect);
     layoutDpi = wxSize();
     return done;
+}
+
+void RichTextCtrl::LayoutNewLines()
+{
+    // The toolkit's layout, without its passes over every paragraph (the
+    // merging of runs and the counting of positions): AppendLines did both
+    // for the new paragraphs, and the others have not changed.
+    wxRichTextBuffer& buffer = GetBuffer();
+    wxRect available(GetUnscaledSize(GetClientSize()));
+    if (available.width == 0) available.width = 10;
+    if (available.height == 0) available.height = 10;
+    wxClientDC dc(this);
+    PrepareDC(dc);
+    dc.SetFont(GetFont());
+    dc.SetUserScale(GetScale(), GetScale());
+    wxRichTextDrawingContext context(&buffer);
+    DoLayoutBuffer(buffer, dc, context, available, available, wxRICHTEXT_FIXED_WIDTH | wxRICHTEXT_VARIABLE_HEIGHT);
+    buffer.Invalidate(wxRICHTEXT_NONE);
+    dc.SetUserScale(1.0, 1.0);
+    if (!IsFrozen()) SetupScrollbars();
 }
 
 wxSize RichTextCtrl::GetDPI() const
@@ -362,7 +419,7 @@ void RichTextCtrl::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichText
         wxRichTextCtrl::DoLayoutBuffer(buffer, dc, context, rect, parentRect, flags);
         return;
     }
-    wxGCDC measuring(graphics);
+    MeasuringDC measuring(graphics, layoutMeasures, GetDPI());
     measuring.SetFont(dc.GetFont());
     double scaleX = 1.0;
     double scaleY = 1.0;
@@ -451,11 +508,15 @@ void RichTextCtrl::OnPaint(wxPaintEvent& event)
 
 void RichTextCtrl::DrawIntoPicture(const wxRegion& area, wxDC& window)
 {
-    wxMemoryDC dc(picture);
+    // Drawing a run measures it first: the picture is drawn on a device
+    // context that keeps those measures for the next paint.
+    wxMemoryDC memory(picture);
+    wxGraphicsContext* to = wxGraphicsContext::Create(memory);
+    if (!to) return;
+    MeasuringDC dc(to, drawMeasures, wxSize(laidOutDpi));
     // The text looks as drawn on the window: its hinting and antialiasing.
     wxGraphicsContext* from = window.GetGraphicsContext();
-    wxGraphicsContext* to = dc.GetGraphicsContext();
-    if (from && to && from->GetNativeContext() && to->GetNativeContext()) {
+    if (from && from->GetNativeContext() && to->GetNativeContext()) {
         _cairo_font_options* options = cairo_font_options_create();
         cairo_surface_get_font_options(cairo_get_target(static_cast<_cairo*>(from->GetNativeContext())), options);
         cairo_set_font_options(static_cast<_cairo*>(to->GetNativeContext()), options);

@@ -12,6 +12,8 @@
 // it offers the suit-symbol typing of TextCtrl.
 #include <wx/richtext/richtextctrl.h>
 
+#include "controls/measuringdc.h"
+
 #include <functional>
 #include <vector>
 
@@ -100,7 +102,9 @@ public:
     // Laying out asks the resolution for every paragraph, and the toolkit's
     // window DC asks the display each time (a round trip on X). A layout
     // therefore measures on a graphics context of the window, whose
-    // resolution comes from GetDPI, asked of the display once per layout.
+    // resolution comes from GetDPI, asked of the display once per layout,
+    // and keeps what it measured (text extents per font and text) for the
+    // next layout: a new line measures only its own new texts.
     bool LayoutContent(bool onlyVisibleRect = false) override;
     wxSize GetDPI() const override;
     void DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichTextDrawingContext& context, const wxRect& rect,
@@ -113,6 +117,11 @@ public:
     // scroll, so a new line at the bottom would otherwise draw every visible
     // line again). While the caret shows, a paint draws everything.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+
+    // Placing the caret measures the text of its line again. While the
+    // caret is hidden (the view has not the focus), new lines leave it to
+    // be placed when the view gets the focus and shows it.
+    void PositionCaret(wxRichTextParagraphLayoutBox* container = nullptr) override;
 
 protected:
     void OnTimer(wxTimerEvent& event);
@@ -129,6 +138,9 @@ private:
     void WriteLink(const wxString& shown, const wxString& target);
 
     void WriteLine(const Line& line);
+    // Lays out the paragraphs that AppendLines added (merged and counted
+    // already) after a layout of the others.
+    void LayoutNewLines();
     // Draws the content into the picture where `area` (client coordinates)
     // says, as it would be drawn on `window`.
     void DrawIntoPicture(const wxRegion& area, wxDC& window);
@@ -142,6 +154,9 @@ private:
     bool flushPending = false;
     wxTimer* resumeTimer = nullptr;
     wxSize layoutDpi;  // the resolution while a layout runs, else unset
+    TextMeasures layoutMeasures;  // what layouts measured
+    wxSize laidOutDpi;            // the resolution of the last layout
+    TextMeasures drawMeasures;    // what drawing the picture measured
     int laidOutWidth = -1;  // the client width of the last layout
     wxBitmap picture;       // what the window shows, when valid
     wxBitmap spare;         // the picture's next state while it scrolls
@@ -149,6 +164,8 @@ private:
     wxRegion stale;         // content areas to draw again (content coordinates)
     bool allStale = true;   // the whole picture is to be drawn again
     bool followingNewLines = false;  // AppendLines lays out and scrolls
+    bool layingOutNewLines = false;  // AppendLines lays out only its new paragraphs
+    bool caretUnplaced = false;      // the hidden caret waits to be placed
 
     wxDECLARE_EVENT_TABLE();
 };

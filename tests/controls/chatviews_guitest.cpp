@@ -1,12 +1,18 @@
 // The chat entry's history and the view's bursts of lines, run for real
 // under Xvfb.
 #include "controls/chattextctrl.h"
+#include "controls/measuringdc.h"
 #include "controls/richtextctrl.h"
 #include "support/eventpump.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/caret.h>
+#include <wx/dcclient.h>
+#include <wx/dcgraph.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <deque>
@@ -197,24 +203,112 @@ TEST_F(ChatViews, AppendedLinesSitWhereAWholeLayoutPutsThem)
             rects.emplace_back(paragraph->GetPosition(), paragraph->GetCachedSize());
         return rects;
     };
+    auto runs = [view] {
+        std::vector<size_t> counts;
+        for (const wxRichTextObject* paragraph : view->GetBuffer().GetChildren())
+            counts.push_back(static_cast<const wxRichTextParagraph*>(paragraph)->GetChildCount());
+        return counts;
+    };
     int appended = 0;
     for (int checkpoint : {1, 12, 26, 40, 63}) {
         for (; appended < checkpoint; ++appended) {
-            const wxString text = appended % 4 == 0 ? wxString::Format("%d a line long enough to wrap twice in a view this "
-                                                                       "narrow, or even three times over", appended)
-                                                    : wxString::Format("line %d", appended);
+            const wxString text = appended % 4 == 0   ? wxString::Format("%d a line long enough to wrap twice in a view this "
+                                                                         "narrow, or even three times over", appended)
+                                  : appended % 4 == 1 ? wxString::Format(wxString::FromUTF8("line %d: 4\u2660 or 3\u2665"), appended)
+                                                      : wxString::Format("line %d", appended);
             view->AppendLine(text, *wxBLACK, appended % 3 == 0 ? wxString("bob") : wxString());
         }
         SCOPED_TRACE(checkpoint);
         const std::vector<wxRect> appendedPlaces = places();
+        const std::vector<size_t> appendedRuns = runs();
+        const wxRichTextRange appendedRange = view->GetBuffer().GetOwnRange();
         const wxSize scrolled = view->GetVirtualSize();
         view->GetBuffer().InvalidateHierarchy(wxRICHTEXT_ALL);
         view->LayoutContent();
         EXPECT_EQ(places(), appendedPlaces);
+        EXPECT_EQ(runs(), appendedRuns) << "runs that look alike are merged as by a whole layout";
+        EXPECT_EQ(view->GetBuffer().GetOwnRange(), appendedRange);
         EXPECT_EQ(view->GetVirtualSize(), scrolled);
         EXPECT_LE(view->GetNumberOfLines(), 25);
     }
     view->Destroy();
+}
+
+// What a measuring DC keeps is what the toolkit measures: per font (the
+// current one or one passed along), per text and per scale.
+TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
+{
+    wxClientDC window(frame);
+    wxGCDC plain(wxGraphicsContext::Create(window));
+    TextMeasures measures;
+    const wxFont normal = frame->GetFont();
+    const wxFont big = normal.Scaled(1.5f).Bold();
+    const std::vector<wxString> texts = {"", "g", "player13",
+                                         wxString::FromUTF8("line 3: anyone for a quick game? 4\u2660 or 3NT"),
+                                         wxString::FromUTF8("\u2660"), "> "};
+    struct Measured {
+        wxCoord width = 0, height = 0, descent = 0, leading = 0;
+        wxArrayInt partial;
+        wxCoord charHeight = 0, charWidth = 0;
+        wxCoord otherFontWidth = 0;
+        bool operator==(const Measured& o) const
+        {
+            return width == o.width && height == o.height && descent == o.descent && leading == o.leading &&
+                   partial == o.partial && charHeight == o.charHeight && charWidth == o.charWidth &&
+                   otherFontWidth == o.otherFontWidth;
+        }
+    };
+    auto measure = [&](wxDC& dc, const wxFont& font, const wxFont& other, const wxString& text) {
+        Measured m;
+        dc.SetFont(font);
+        dc.GetTextExtent(text, &m.width, &m.height, &m.descent, &m.leading);
+        dc.GetPartialTextExtents(text, m.partial);
+        m.charHeight = dc.GetCharHeight();
+        m.charWidth = dc.GetCharWidth();
+        dc.GetTextExtent(text, &m.otherFontWidth, nullptr, nullptr, nullptr, &other);
+        return m;
+    };
+    for (double scale : {1.0, 2.0}) {
+        MeasuringDC kept(wxGraphicsContext::Create(window), measures, wxSize(96, 96));
+        kept.SetUserScale(scale, scale);
+        plain.SetUserScale(scale, scale);
+        for (int round = 0; round < 2; ++round) {
+            const size_t countBefore = measures.TextCount();
+            for (const wxString& text : texts) {
+                SCOPED_TRACE(text + wxString::Format(" at scale %g, round %d", scale, round));
+                EXPECT_EQ(measure(plain, normal, big, text), measure(kept, normal, big, text));
+                EXPECT_EQ(measure(plain, big, normal, text), measure(kept, big, normal, text));
+            }
+            if (round == 1) {
+                EXPECT_EQ(countBefore, measures.TextCount()) << "the second round measures nothing";
+            }
+        }
+    }
+    EXPECT_GT(measure(plain, big, normal, "player13").width, measure(plain, normal, big, "player13").width);
+}
+
+// New lines leave a hidden caret where it was; the focus places it where
+// the toolkit would have put it.
+TEST_F(ChatViews, TheCaretIsPlacedWhenTheViewGetsTheFocus)
+{
+    auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxPoint(0, 0), wxSize(200, 30));
+    auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxPoint(0, 40), wxSize(300, 100));
+    other->SetFocus();
+    PumpEvents();
+    ASSERT_TRUE(view->GetCaret());
+    for (int i = 0; i < 30; ++i)
+        view->AppendLine(wxString::Format("line %d", i), *wxBLACK, "bob");
+    const wxPoint hiddenAt = view->GetCaret()->GetPosition();
+    view->SetFocus();
+    PumpEvents();
+    const wxPoint shownAt = view->GetCaret()->GetPosition();
+    EXPECT_NE(hiddenAt, shownAt) << "the caret moved to the last line";
+    view->PositionCaret();
+    EXPECT_EQ(view->GetCaret()->GetPosition(), shownAt);
+    view->AppendLine("while focused", *wxBLACK);
+    const wxPoint focusedAt = view->GetCaret()->GetPosition();
+    view->PositionCaret();
+    EXPECT_EQ(view->GetCaret()->GetPosition(), focusedAt);
 }
 
 TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
