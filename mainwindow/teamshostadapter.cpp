@@ -3,19 +3,9 @@
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
 
-void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permission)
-{
-    frame.HandlePermissionDenied(permission, nullptr);
-}
-
 wxWindow* ClientFrameTeamsHost::GetActiveFrame()
 {
     return ClientFrame::GetActiveFrame();
-}
-
-void ClientFrameTeamsHost::ShowFrame(wxFrame* window, bool show, bool activate)
-{
-    frame.ShowFrame(window, show, activate);
 }
 
 NameQuery ClientFrameTeamsHost::GetNameQuery()
