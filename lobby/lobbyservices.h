@@ -9,6 +9,11 @@
 
 #include <wx/string.h>
 
+#include "controls/permissionnotices.h"
+#include "controls/useractions.h"
+#include "protocol/activitynavigation.h"
+#include "protocol/activityrecords.h"
+#include "protocol/currenttournament.h"
 #include "controls/windowplacement.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/serverlink.h"
@@ -26,23 +31,23 @@ class Collection;
 class LobbyServices : public virtual LoggedOnUser,
                       public virtual ServerLink,
                       public virtual UserMessages,
-                      public virtual WindowPlacement {
+                      public virtual WindowPlacement,
+                      public virtual UserActions,
+                      public virtual ActivityNavigation,
+                      public virtual PermissionNotices,
+                      public virtual CurrentTournament,
+                      public virtual ActivityRecords {
 public:
 
-    // The activity records (may be null in tests or before start).
-    virtual Collection<ActivityProcess>* GetActivities() = 0;
     // Number of the table the user is at (the table controller's), 0 for none.
     virtual int GetOwnTableNumber() const = 0;
-    virtual Tournament* GetCurrentTournament() = 0;
 
     // Moving and serving.
-    virtual bool JoinActivity(int activityId, int tableId) = 0;
     virtual bool JoinTable(int tableId) = 0;
     // Checks the right to serve, asks with the serve dialog and sends the
     // table; true when a table was served.
     virtual bool ShowServeTable() = 0;
     virtual void ShowTables() = 0;
-    virtual void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) = 0;
 
     // The busy state of the main window.
     virtual void SetBusy(bool on) = 0;
@@ -53,9 +58,6 @@ public:
     virtual void ShowTournamentInfo(int activityId) = 0;
     // Registration for the carousel, with or without a partner.
     virtual void ShowCarouselSetup(bool withPartner) = 0;
-    virtual void ShowIdentity(const wxString& name) = 0;
-    virtual void OpenPrivateChat(const wxString& name) = 0;
-    virtual void AddContact(const wxString& name, wxWindow* parent) = 0;
     virtual void EditParticipant(const wxString& name, wxWindow* parent) = 0;
 };
 

@@ -474,7 +474,7 @@ void TablesFrame::OnLstTableusersItemActivated(wxListEvent&)
 {
     Err::Guard("TablesFrame::OnLstTableusersItemActivated( wxListEvent& event )", [&] {
         if (LobbyServices* services = GetLobbyServices())
-            services->ShowIdentity(usersList->GetSelectedName());
+            services->ShowIdentity(usersList->GetSelectedName().utf8_string());
     });
 }
 

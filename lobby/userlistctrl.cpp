@@ -202,7 +202,7 @@ std::unique_ptr<wxMenu> UserListCtrl::MakePopupMenu(long row) const
     facts.reservedSeats = table && table->reserved;
     facts.hostOrDirector = me && (me->state == STATE_TABLE || me->roleLevel >= ROLE_DIRECTOR);
     if (services && me) {
-        Tournament* tournament = services->GetCurrentTournament();
+        const std::shared_ptr<Tournament> tournament = services->GetCurrentTournament();
         ServerCommand* sender = services->GetServerCommand();
         facts.canEditParticipant = tournament && (me->directorRight || me->roleLevel >= ROLE_DIRECTOR) &&
                                    tournament->IsParticipant(u->userName) && sender &&
@@ -245,8 +245,8 @@ void UserListCtrl::OnMenu(wxCommandEvent& event)
         ServerCommand* sender = services->GetServerCommand();
         const std::string utf8 = name.utf8_string();
         switch (event.GetId()) {
-        case ID_OPEN_PRIVATE_CHAT: services->OpenPrivateChat(name); break;
-        case ID_ADD_TO_CONTACTS: services->AddContact(name, this); break;
+        case ID_OPEN_PRIVATE_CHAT: services->OpenPrivateChat(utf8); break;
+        case ID_ADD_TO_CONTACTS: services->AddContact(utf8, this); break;
         case ID_UNFOLLOW:
             if (sender)
                 sender->FollowPlayer(utf8, false);

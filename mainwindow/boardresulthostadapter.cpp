@@ -22,12 +22,6 @@ void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)
         controller->Show(&game);
 }
 
-void ClientFrameBoardResultHost::ShowIdentity(const std::string& name)
-{
-    if (IdentityController* identities = parts.identityController)
-        identities->ShowIdentity(name);
-}
-
 std::shared_ptr<ActivityProcess> ClientFrameBoardResultHost::GetCurrentActivity()
 {
     CoreServices& services = parts.services;

@@ -11,7 +11,6 @@ public:
     ClientFrameBoardResultHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     void ShowGameDetail(const CHistory& game) override;
     void ShowServerLog(const CHistory& game) override;
-    void ShowIdentity(const std::string& name) override;
     std::shared_ptr<ActivityProcess> GetCurrentActivity() override;
 
 private:

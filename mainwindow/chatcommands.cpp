@@ -87,9 +87,9 @@ bool ExtendedCommand(const ChatCommandLine& command, ChatCommandHost& host)
         host.LogToServer(arguments);
         host.StatusLine(wxString::Format("'%s' logged to the server.", arguments));
     } else if (word == "ident") {
-        host.ShowIdentity(arguments);
+        host.ShowIdentity(arguments.utf8_string());
     } else if (word == "chat") {
-        host.OpenPrivateChat(arguments);
+        host.OpenPrivateChat(arguments.utf8_string());
     } else if (word == "key") {
         const bool on = host.TogglePlayByKeyboard();
         host.StatusLine(wxString::Format("Keyboard bid / play commands are now [%s].", on ? "on" : "off"));

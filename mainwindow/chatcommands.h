@@ -10,11 +10,13 @@
 // sent it, exists only when the program runs with "-debug".
 #include <wx/string.h>
 
+#include "controls/useractions.h"
+
 #include <string>
 
 // What the commands act on. The main window's form is ClientFrameChatCommands;
 // tests record the calls.
-class ChatCommandHost {
+class ChatCommandHost : public virtual UserActions {
 public:
     virtual ~ChatCommandHost() = default;
 
@@ -31,8 +33,6 @@ public:
     virtual void InjectServerData(const std::string& bytes) = 0;
     virtual void ShowDebugWindow(bool show) = 0;
     virtual void PlayAllSounds() = 0;
-    virtual void ShowIdentity(const wxString& name) = 0;
-    virtual void OpenPrivateChat(const wxString& name) = 0;
     // Switches keyboard play; returns the new state.
     virtual bool TogglePlayByKeyboard() = 0;
     virtual void ShowTournamentDirector() = 0;

@@ -21,11 +21,6 @@ ActivityFrontPanel* FrontPanel(const MainWindowParts& parts)
 
 }  // namespace
 
-wxWindow* ClientFrameClaims::GetMainWindow()
-{
-    return &frame;
-}
-
 Game* ClientFrameClaims::GetGame()
 {
     return parts.GetGame();

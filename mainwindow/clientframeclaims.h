@@ -12,7 +12,6 @@ class ClientFrameClaims : public ClaimHost, public ClientFrameRoles {
 public:
     ClientFrameClaims(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
-    wxWindow* GetMainWindow() override;
     Game* GetGame() override;
     int GetActivityType() override;
     bool RoundCountdownRuns() override;

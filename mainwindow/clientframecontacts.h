@@ -11,11 +11,7 @@ struct MainWindowParts;
 class ClientFrameContacts : public ContactsHost, public ClientFrameRoles {
 public:
     ClientFrameContacts(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
-    void RaiseMainWindow() override;
     void JoinTable(int table) override;
-    void JoinActivity(int activityId, int table) override;
-    void OpenPrivateChat(const wxString& userName) override;
-    void ShowIdentity(const wxString& userName) override;
     wxString GetUserName() const override;
     SoundService* GetSoundService() override;
 

@@ -28,25 +28,10 @@ constexpr int PERMISSION_SIT = 4;
 
 }  // namespace
 
-Collection<ActivityProcess>* ClientFrameLobby::GetActivities()
-{
-    return parts.services.GetActivities();
-}
-
 int ClientFrameLobby::GetOwnTableNumber() const
 {
     TableController* table = parts.tableController;
     return table ? table->GetTable().number : 0;
-}
-
-Tournament* ClientFrameLobby::GetCurrentTournament()
-{
-    return parts.services.GetCurrentTournament();
-}
-
-bool ClientFrameLobby::JoinActivity(int activityId, int tableId)
-{
-    return frame.GetRoutes()->activities.JoinActivity(activityId, tableId);
 }
 
 bool ClientFrameLobby::JoinTable(int tableId)
@@ -82,11 +67,6 @@ void ClientFrameLobby::ShowTables()
         frame.KeepClearOfChatInput(tables);
     frame.ShowFrame(tables, true, true);
     tables->RequestRefresh();
-}
-
-void ClientFrameLobby::HandlePermissionDenied(const UserPermission& permission, wxWindow* parent)
-{
-    frame.HandlePermissionDenied(permission, parent);
 }
 
 void ClientFrameLobby::SetBusy(bool on)
@@ -132,12 +112,6 @@ void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
         serverCommand->CarouselParticipate(scoring, partner.utf8_string(), keepTable ? 1 : 0);
 }
 
-void ClientFrameLobby::ShowIdentity(const wxString& name)
-{
-    if (IdentityController* identity = parts.identityController)
-        identity->ShowIdentity(name.utf8_string());
-}
-
 void ClientFrameLobby::ShowTournamentInfo(int tournamentId)
 {
     if (TournamentController* tournaments = parts.tournamentController)
@@ -156,13 +130,3 @@ void ClientFrameLobby::ShowNewTeamsMatch()
         teams->Show(nullptr);
 }
 
-void ClientFrameLobby::OpenPrivateChat(const wxString& name)
-{
-    if (ChatHandler* chat = parts.chatHandler)
-        chat->OpenPrivate(name.utf8_string(), 1);
-}
-
-void ClientFrameLobby::AddContact(const wxString& name, wxWindow* parent)
-{
-    frame.AddContact(name, true, parent);
-}

@@ -12,24 +12,17 @@ struct MainWindowParts;
 class ClientFrameLobby : public LobbyServices, public ClientFrameRoles {
 public:
     ClientFrameLobby(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
-    Collection<ActivityProcess>* GetActivities() override;
     int GetOwnTableNumber() const override;
-    Tournament* GetCurrentTournament() override;
 
-    bool JoinActivity(int activityId, int tableId) override;
     bool JoinTable(int tableId) override;
     bool ShowServeTable() override;
     void ShowTables() override;
-    void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) override;
     void SetBusy(bool on) override;
     bool IsBusy() const override;
 
     void ShowNewTeamsMatch() override;
     void ShowTournamentInfo(int tournamentId) override;
-    void ShowIdentity(const wxString& name) override;
     void ShowCarouselSetup(bool withPartner) override;
-    void OpenPrivateChat(const wxString& name) override;
-    void AddContact(const wxString& name, wxWindow* parent) override;
     void EditParticipant(const wxString& memberName, wxWindow* parent) override;
 
 private:

@@ -1,8 +1,17 @@
 #include "mainwindow/clientframeroles.h"
 #include "mainwindow/desktopplacement.h"
 
+#include "controls/messagedialog.h"
+#include "app/session.h"
+#include "app/soundplayer.h"
+#include "mainwindow/chathandler.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/clientframeroutes.h"
+#include "model/collection.h"
+#include "model/tournament.h"
+#include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
+#include "user/identitycontroller.h"
 
 ServerCommand* ClientFrameRoles::GetServerCommand()
 {
@@ -32,4 +41,69 @@ void ClientFrameRoles::FloatOnParent(wxWindow* window, bool on)
 bool ClientFrameRoles::IsMainWindowMinimised() const
 {
     return frame.IsIconized();
+}
+
+wxWindow* ClientFrameRoles::GetMainWindow()
+{
+    return &frame;
+}
+
+void ClientFrameRoles::RaiseMainWindow()
+{
+    frame.Raise();
+}
+
+void ClientFrameRoles::ShowFrame(wxFrame* window, bool show, bool activate)
+{
+    frame.ShowFrame(window, show, activate);
+}
+
+int ClientFrameRoles::ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
+                                     int defaultButtons)
+{
+    return MessageDialog::Show(text, caption, parent ? parent : &frame, buttons, defaultButtons);
+}
+
+void ClientFrameRoles::ShowIdentity(const std::string& name)
+{
+    if (IdentityController* identities = frame.Parts().identityController)
+        identities->ShowIdentity(name);
+}
+
+void ClientFrameRoles::OpenPrivateChat(const std::string& name)
+{
+    if (ChatHandler* chat = frame.Parts().chatHandler)
+        chat->OpenPrivate(name, ChatHandler::MODE_SHOW);
+}
+
+void ClientFrameRoles::AddContact(const std::string& name, wxWindow* parent)
+{
+    frame.AddContact(wxString::FromUTF8(name), true, parent);
+}
+
+bool ClientFrameRoles::JoinActivity(int activityId, int tableId)
+{
+    return frame.GetRoutes()->activities.JoinActivity(activityId, tableId);
+}
+
+void ClientFrameRoles::HandlePermissionDenied(const UserPermission& permission, wxWindow* parent)
+{
+    frame.HandlePermissionDenied(permission, parent);
+}
+
+std::shared_ptr<Tournament> ClientFrameRoles::GetCurrentTournament()
+{
+    Collection<Tournament>* tournaments = frame.Parts().services.GetTournaments();
+    return tournaments ? tournaments->find(TheSession().activityId) : nullptr;
+}
+
+Collection<ActivityProcess>* ClientFrameRoles::GetActivities()
+{
+    return frame.Parts().services.GetActivities();
+}
+
+void ClientFrameRoles::PlaySound(SoundRole role)
+{
+    if (SoundPlayer* player = frame.Parts().soundPlayer)
+        player->Play(role);
 }

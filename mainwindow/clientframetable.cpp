@@ -23,11 +23,6 @@
 #include "table/tablepanel.h"
 #include "user/identitycontroller.h"
 
-wxWindow* ClientFrameTable::GetMainWindow()
-{
-    return &frame;
-}
-
 User* ClientFrameTable::FindUser(const std::string& name)
 {
     const auto& users = parts.userMap;
@@ -125,11 +120,6 @@ bool ClientFrameTable::IsDebug() const
     return parts.services.IsDebug();
 }
 
-Tournament* ClientFrameTable::GetCurrentTournament()
-{
-    return parts.services.GetCurrentTournament();
-}
-
 void ClientFrameTable::Attention(bool beep)
 {
     frame.Attention(beep);
@@ -138,11 +128,6 @@ void ClientFrameTable::Attention(bool beep)
 void ClientFrameTable::FocusOnChat()
 {
     frame.FocusOnChat();
-}
-
-void ClientFrameTable::RaiseMainWindow()
-{
-    frame.Raise();
 }
 
 TablePanel* ClientFrameTable::Panel() const
@@ -257,12 +242,6 @@ void ClientFrameTable::UpdateControls()
     frame.UpdateControls(true);
 }
 
-void ClientFrameTable::PlaySound(SoundRole role)
-{
-    if (SoundPlayer* player = parts.soundPlayer)
-        player->Play(role);
-}
-
 bool ClientFrameTable::OpenWebPage(const std::string& address)
 {
     return OpenInDefaultBrowser(wxString::FromUTF8(address), true);
@@ -274,27 +253,10 @@ void ClientFrameTable::SendSystemMessage(const std::string& text)
         command->SystemMessage(text);
 }
 
-void ClientFrameTable::ShowIdentity(const std::string& name)
-{
-    if (IdentityController* identity = parts.identityController)
-        identity->ShowIdentity(name);
-}
-
 void ClientFrameTable::EditParticipant(const std::string& name, wxWindow* parent)
 {
     if (TournamentController* tournaments = parts.tournamentController)
         tournaments->showParticipantInfoWithMember(name, parent);
-}
-
-void ClientFrameTable::AddContact(const std::string& name)
-{
-    frame.AddContact(wxString::FromUTF8(name), true, &frame);
-}
-
-void ClientFrameTable::OpenPrivateChat(const std::string& name)
-{
-    if (ChatHandler* chat = parts.chatHandler)
-        chat->OpenPrivate(name, 1);
 }
 
 void ClientFrameTable::FollowPlayer(const std::string& name, bool follow)

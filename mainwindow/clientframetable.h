@@ -17,7 +17,6 @@ class ClientFrameTable : public TableHost, public ClientFrameRoles {
 public:
     ClientFrameTable(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts), cards(frame, parts) {}
 
-    wxWindow* GetMainWindow() override;
     User* FindUser(const std::string& name) override;
     bool SetWaitForReply() override;
     bool SendCard(int chair, const Card& card) override;
@@ -30,14 +29,12 @@ public:
     void SendCallDirector(int table) override;
     void ShowTeamsSetup(int table) override;
     std::string GetMatchHost(int table) override;
-    Tournament* GetCurrentTournament() override;
     void SendVoteResponse(const Vote& vote, int answer) override;
     void SendUserLeaveOpinion(int request, int answer) override;
     void RequestAttention() override;
     bool IsDebug() const override;
     void Attention(bool beep) override;
     void FocusOnChat() override;
-    void RaiseMainWindow() override;
     void SetReviewBidding(bool show) override;
     void DockBidding(bool docked) override;
     void DockTricks(bool docked) override;
@@ -47,12 +44,8 @@ public:
     void ShowClaim() override;
     void ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed) override;
     void UpdateControls() override;
-    void PlaySound(SoundRole role) override;
     bool OpenWebPage(const std::string& address) override;
     void SendSystemMessage(const std::string& text) override;
-    void ShowIdentity(const std::string& name) override;
-    void AddContact(const std::string& name) override;
-    void OpenPrivateChat(const std::string& name) override;
     void FollowPlayer(const std::string& name, bool follow) override;
     void EditParticipant(const std::string& name, wxWindow* parent) override;
     ConventionCardServices* GetCardServices() override { return &cards; }

@@ -98,15 +98,20 @@ public:
         if (clientFrame && clientFrame->Parts().soundPlayer)
             clientFrame->Parts().soundPlayer->PlayAll();
     }
-    void ShowIdentity(const wxString& name) override
+    void ShowIdentity(const std::string& name) override
     {
         if (clientFrame && clientFrame->Parts().identityController)
-            clientFrame->Parts().identityController->ShowIdentity(name.utf8_string());
+            clientFrame->Parts().identityController->ShowIdentity(name);
     }
-    void OpenPrivateChat(const wxString& name) override
+    void OpenPrivateChat(const std::string& name) override
     {
         if (ChatHandler* chat = ChatRouter())
-            chat->OpenPrivate(name.utf8_string(), ChatHandler::MODE_SHOW);
+            chat->OpenPrivate(name, ChatHandler::MODE_SHOW);
+    }
+    void AddContact(const std::string& name, wxWindow* parent) override
+    {
+        if (clientFrame)
+            clientFrame->AddContact(wxString::FromUTF8(name), true, parent);
     }
     bool TogglePlayByKeyboard() override
     {

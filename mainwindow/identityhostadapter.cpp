@@ -15,16 +15,6 @@ ConventionCardDefaults* ClientFrameIdentityHost::GetConventionCards()
     return parts.services.GetConventionCards();
 }
 
-wxWindow* ClientFrameIdentityHost::GetMainWindow()
-{
-    return &frame;
-}
-
-void ClientFrameIdentityHost::ShowFrame(wxFrame* window, bool show, bool activate)
-{
-    frame.ShowFrame(window, show, activate);
-}
-
 bool ClientFrameIdentityHost::IsMainWindowClosing() const
 {
     return frame.IsClosing();

@@ -10,8 +10,6 @@ class ClientFrameIdentityHost : public IdentityHost, public ClientFrameRoles {
 public:
     ClientFrameIdentityHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     ConventionCardDefaults* GetConventionCards() override;
-    wxWindow* GetMainWindow() override;
-    void ShowFrame(wxFrame* window, bool show, bool activate) override;
     bool IsMainWindowClosing() const override;
     void AddContact(const wxString& name, bool known, wxWindow* parent) override;
     int GetTableScoringKind() const override;

@@ -1,5 +1,6 @@
 #pragma once
-// The main window as the server-log controller and its window see it.
+// The main window as the server-log controller and its window see it: the
+// shared roles only.
 #include "mainwindow/clientframeroles.h"
 #include "table/serverloghost.h"
 
@@ -9,10 +10,6 @@ struct MainWindowParts;
 class ClientFrameServerLogHost : public ServerLogHost, public ClientFrameRoles {
 public:
     ClientFrameServerLogHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
-    wxWindow* GetMainWindow() override;
-    void ShowFrame(wxFrame* window, bool show, bool activate) override;
-    int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
-                       int defaultButtons) override;
 
 private:
     ClientFrame& frame;

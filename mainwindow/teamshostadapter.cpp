@@ -4,19 +4,9 @@
 #include "mainwindow/clientframe.h"
 #include "protocol/servercommand.h"
 
-void ClientFrameTeamsHost::HandlePermissionDenied(const UserPermission& permission)
-{
-    frame.HandlePermissionDenied(permission, nullptr);
-}
-
 wxWindow* ClientFrameTeamsHost::GetActiveFrame()
 {
     return placement::ActiveFrame(&frame);
-}
-
-void ClientFrameTeamsHost::ShowFrame(wxFrame* window, bool show, bool activate)
-{
-    frame.ShowFrame(window, show, activate);
 }
 
 NameQuery ClientFrameTeamsHost::GetNameQuery()

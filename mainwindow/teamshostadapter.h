@@ -9,9 +9,7 @@ struct MainWindowParts;
 class ClientFrameTeamsHost : public TeamsHost, public ClientFrameRoles {
 public:
     ClientFrameTeamsHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
-    void HandlePermissionDenied(const UserPermission& permission) override;
     wxWindow* GetActiveFrame() override;
-    void ShowFrame(wxFrame* window, bool show, bool activate) override;
     void SendTeamsMatchSetup(const Teams& teams) override;
     NameQuery GetNameQuery() override;
     Clock& GetClock() override;

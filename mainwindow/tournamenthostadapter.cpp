@@ -28,32 +28,9 @@ public:
     ClientFrameTournamentHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
     Collection<Tournament>* GetTournaments() override { return parts.services.GetTournaments(); }
-    Collection<ActivityProcess>* GetActivities() override { return parts.services.GetActivities(); }
-    std::shared_ptr<Tournament> GetCurrentTournament() override
-    {
-        Collection<Tournament>* tournaments = GetTournaments();
-        return tournaments ? tournaments->find(TheSession().activityId) : nullptr;
-    }
     int GetCurrentActivityId() const override { return TheSession().activityId; }
 
-    wxWindow* GetMainWindow() override { return &frame; }
     bool IsMainWindowActive() override { return placement::ActiveFrame(&frame) == &frame; }
-    void RaiseMainWindow() override { frame.Raise(); }
-    void PlaySound(SoundRole role) override
-    {
-        if (SoundPlayer* player = parts.soundPlayer)
-            player->Play(role);
-    }
-    void OpenPrivateChat(const std::string& name) override
-    {
-        if (ChatHandler* chat = parts.chatHandler)
-            chat->OpenPrivate(name, ChatHandler::MODE_SHOW);
-    }
-    int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
-                       int defaultButtons) override
-    {
-        return MessageDialog::Show(text, caption, parent ? parent : &frame, buttons, defaultButtons);
-    }
     void ShowMessage(const wxString& text, const wxString& caption, wxWindow* parent, std::function<void(int)> callback,
                      int buttons, int defaultButtons) override
     {
@@ -75,7 +52,6 @@ public:
         return true;
     }
 
-    void ShowFrame(wxFrame* window, bool show, bool activate) override { frame.ShowFrame(window, show, activate); }
     void ShowBrowser(const std::string& address, wxWindow* parent) override
     {
         frame.ShowBrowser(wxString::FromUTF8(address), parent);
@@ -98,11 +74,6 @@ public:
                                          user ? user->userName : std::string());
     }
 
-    bool JoinActivity(int activityId, int tableId) override { return frame.GetRoutes()->activities.JoinActivity(activityId, tableId); }
-    void HandlePermissionDenied(const UserPermission& permission, wxWindow* parent) override
-    {
-        frame.HandlePermissionDenied(permission, parent);
-    }
 
     bool HasTable() override { return parts.tableController != nullptr; }
     int GetTableNumber() override

@@ -4,10 +4,12 @@
 // denied permission and the tournament's state. The lobby side of the
 // program implements it (mainwindow/activityreactions.h); tests use a
 // recording fake.
+#include "protocol/activitynavigation.h"
+
 class ActivityProcess;
 struct UserPermission;
 
-class ActivityServices {
+class ActivityServices : public virtual ActivityNavigation {
 public:
     virtual ~ActivityServices() = default;
 
@@ -17,8 +19,6 @@ public:
     // A countdown of that kind (1 start, 2 round end, 3 break, 4 vugraph
     // start) with the seconds left; -1 ends it.
     virtual void SetActivityTimer(int kind, int value) = 0;
-    // Asks first when the user must leave a table; false when he declines.
-    virtual bool JoinActivity(int activityId, int tableId) = 0;
     virtual void SetActivity(const ActivityProcess& activity) = 0;
     virtual void LevelUpdate(int level, int kind, int second, int third, bool quiet) = 0;
     virtual void UserParameters() = 0;

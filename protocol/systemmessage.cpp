@@ -397,7 +397,7 @@ void ServerMessageHandler::RoundInfo(Args& args, const char* twoHalvesKey, const
 }
 
 void ServerMessageHandler::TournamentResult(const Args& args) {
-    const auto tournament = host.GetCurrentTournament();
+    const auto tournament = host.GetCurrentTournamentSummary();
     if (!tournament) return;
     const bool sections = tournament->sections > 1 && args.size() >= 6;
     const bool own = ArgText(args, 0).empty();
@@ -479,7 +479,7 @@ std::string ServerMessageHandler::ScoreText(const SystemMessageTournament& tourn
 }
 
 void ServerMessageHandler::RunningScore(const Args& args) {
-    const auto tournament = host.GetCurrentTournament();
+    const auto tournament = host.GetCurrentTournamentSummary();
     if (!tournament) return;
     std::string text;
     for (std::size_t i = 0; i < args.size(); i += 2) {
@@ -490,7 +490,7 @@ void ServerMessageHandler::RunningScore(const Args& args) {
 }
 
 void ServerMessageHandler::RunningScoreV2(const Args& args) {
-    const auto tournament = host.GetCurrentTournament();
+    const auto tournament = host.GetCurrentTournamentSummary();
     if (!tournament) return;
     std::vector<std::string> sides;
     for (std::size_t i = 0; i < args.size(); i += 4) {

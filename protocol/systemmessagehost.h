@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/activitynavigation.h"
 #include "protocol/noticeservices.h"
 #include "protocol/soundservice.h"
 
@@ -43,7 +44,7 @@ struct SystemMessageBoard {
 
 // The status lines, message boxes and pages are the protocol's one set of
 // messages to the user (NoticeServices).
-class SystemMessageHost : public NoticeServices {
+class SystemMessageHost : public NoticeServices, public virtual ActivityNavigation {
 public:
 
     // --- main window: actions ---
@@ -53,8 +54,6 @@ public:
     virtual void RefreshWindow() = 0;
     virtual void RaiseWindow() = 0;
     virtual void Attention(bool withSound) = 0;
-    // Asks first when the user must leave a table; false when he declines.
-    virtual bool JoinActivity(int activityId, int tableId) = 0;
 
     // --- controllers ---
     virtual void ChatNotDelivered(int reason, const std::string& receiver) = 0;
@@ -76,7 +75,9 @@ public:
     virtual std::string GetUserName() const = 0;
     // The logged-in user's chair: 0-3 playing, 4 spectator, 5 visitor, -1 none.
     virtual int GetUserChair() const = 0;
-    virtual std::optional<SystemMessageTournament> GetCurrentTournament() const = 0;
+    // The kind, scoring and sections of the current tournament (empty outside
+    // one).
+    virtual std::optional<SystemMessageTournament> GetCurrentTournamentSummary() const = 0;
     // The board of that id in the current activity's board store.
     virtual std::optional<SystemMessageBoard> FindBoard(int boardId) const = 0;
     virtual int GetMaxLevel(int kind) const = 0;

@@ -102,7 +102,7 @@ int ServicesSystemMessageHost::GetUserChair() const {
     return user ? user->chair.GetValue() : -1;
 }
 
-std::optional<SystemMessageTournament> ServicesSystemMessageHost::GetCurrentTournament() const {
+std::optional<SystemMessageTournament> ServicesSystemMessageHost::GetCurrentTournamentSummary() const {
     const Tournament* tournament = core.GetCurrentTournament();
     if (!tournament) return std::nullopt;
     return SystemMessageTournament{tournament->participantType, tournament->scoring, tournament->numberOfSections};

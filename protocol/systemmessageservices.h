@@ -50,7 +50,7 @@ public:
     void Raise(const std::string& place, const std::string& text) override;
     std::string GetUserName() const override;
     int GetUserChair() const override;
-    std::optional<SystemMessageTournament> GetCurrentTournament() const override;
+    std::optional<SystemMessageTournament> GetCurrentTournamentSummary() const override;
     std::optional<SystemMessageBoard> FindBoard(int boardId) const override;
     int GetMaxLevel(int kind) const override;
     bool GetBeep(int index) const override;

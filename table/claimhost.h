@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/chair.h"
+#include "controls/mainwindowaccess.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/usermessages.h"
 
@@ -14,11 +15,10 @@
 class Game;
 class wxWindow;
 
-class ClaimHost : public virtual LoggedOnUser, public virtual UserMessages {
+class ClaimHost : public virtual LoggedOnUser, public virtual UserMessages, public virtual MainWindowAccess {
 public:
     virtual ~ClaimHost() = default;
 
-    virtual wxWindow* GetMainWindow() = 0;
     virtual Game* GetGame() = 0;
 
     // The type of the current activity and its round countdown: whether one

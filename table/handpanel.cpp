@@ -588,7 +588,7 @@ void HandPanel::OnMenu(wxCommandEvent& event)
         TableHost& host = controller->GetHost();
         const std::string who = name.utf8_string();
         switch (event.GetId()) {
-        case ID_ADD_CONTACT: host.AddContact(who); break;
+        case ID_ADD_CONTACT: host.AddContact(who, host.GetMainWindow()); break;
         case ID_PRIVATE_CHAT: host.OpenPrivateChat(who); break;
         case ID_FOLLOW: host.FollowPlayer(who, true); break;
         case ID_UNFOLLOW: host.FollowPlayer(who, false); break;

@@ -56,7 +56,7 @@ void ScoreInfoPanel::UpdateBoard()
     if (!controller)
         return;
     std::string text = "-";
-    Tournament* tournament = controller->GetHost().GetCurrentTournament();
+    const std::shared_ptr<Tournament> tournament = controller->GetHost().GetCurrentTournament();
     if (tournament) {
         const Game* game = controller->GetGame();
         const CBoard* board = game ? game->GetBoard() : nullptr;

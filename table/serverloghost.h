@@ -6,6 +6,8 @@
 // main window implements it; tests record the calls.
 #include <wx/string.h>
 
+#include "controls/mainwindowaccess.h"
+#include "controls/messageboxes.h"
 #include "controls/windowplacement.h"
 #include "protocol/serverlink.h"
 #include "protocol/usermessages.h"
@@ -13,13 +15,11 @@
 class wxFrame;
 class wxWindow;
 
-class ServerLogHost : public virtual ServerLink, public virtual UserMessages, public virtual WindowPlacement {
+class ServerLogHost : public virtual ServerLink,
+                      public virtual UserMessages,
+                      public virtual WindowPlacement,
+                      public virtual MainWindowAccess,
+                      public virtual MessageBoxes {
 public:
     virtual ~ServerLogHost() = default;
-
-    virtual wxWindow* GetMainWindow() = 0;
-    virtual void ShowFrame(wxFrame* frame, bool show, bool activate) = 0;
-    // Modal; returns the pressed button's flag (wxOK 4, ...).
-    virtual int ShowMessageBox(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
-                               int defaultButtons) = 0;
 };

@@ -3,8 +3,11 @@
 // sends, the user it shows the table to, and the few reactions of the main
 // window (attention, focus, the auction review, the last trick, seats,
 // sounds, web pages). The main window implements it; tests record the calls.
+#include "controls/mainwindowaccess.h"
+#include "controls/useractions.h"
+#include "protocol/currenttournament.h"
 #include "protocol/loggedonuser.h"
-#include "protocol/soundservice.h"
+#include "protocol/programsounds.h"
 #include "protocol/usermessages.h"
 
 #include <wx/string.h>
@@ -20,12 +23,15 @@ class Tournament;
 struct Vote;
 class wxWindow;
 
-class TableHost : public virtual LoggedOnUser, public virtual UserMessages {
+class TableHost : public virtual LoggedOnUser,
+                  public virtual UserMessages,
+                  public virtual MainWindowAccess,
+                  public virtual UserActions,
+                  public virtual CurrentTournament,
+                  public virtual ProgramSounds {
 public:
     virtual ~TableHost() = default;
 
-    // The top-level window that parents the table's floating windows.
-    virtual wxWindow* GetMainWindow() = 0;
     // The record of a user at the own table, looked up by name each time
     // (null when there is none): a list of the table's users replaces them.
     virtual User* FindUser(const std::string& name) = 0;
@@ -46,8 +52,6 @@ public:
     virtual void SendCallDirector(int table) = 0;
     // Opens the team-match setup of that table (a new one when it has none).
     virtual void ShowTeamsSetup(int table) = 0;
-    // The tournament the user plays in (null outside tournaments).
-    virtual Tournament* GetCurrentTournament() = 0;
     // The host of the team match played at that table ("" without one).
     virtual std::string GetMatchHost(int table) = 0;
     // The user's answer to a vote at the table, and to the question whether
@@ -60,7 +64,6 @@ public:
     // is not active, and with beep the attention sound.
     virtual void Attention(bool beep) = 0;
     virtual void FocusOnChat() = 0;
-    virtual void RaiseMainWindow() = 0;
     // Flashes the taskbar button when the program is not active.
     virtual void RequestAttention() = 0;
     // Whether the program runs with the debug switch.
@@ -83,16 +86,12 @@ public:
     virtual void ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed) = 0;
     // Applies the menus and controls to the table's new state.
     virtual void UpdateControls() = 0;
-    virtual void PlaySound(SoundRole role) = 0;
     // Opens a web page in the default browser (http and https only); false
     // when it was refused or failed.
     virtual bool OpenWebPage(const std::string& address) = 0;
     // A line for the server's log of this client (not shown to anyone).
     virtual void SendSystemMessage(const std::string& text) = 0;
-    // The player menu of a hand's caption.
-    virtual void ShowIdentity(const std::string& name) = 0;
-    virtual void AddContact(const std::string& name) = 0;
-    virtual void OpenPrivateChat(const std::string& name) = 0;
+    // The player menu of a hand's caption (besides the user actions).
     virtual void FollowPlayer(const std::string& name, bool follow) = 0;
     // A director edits the player as a participant of the tournament (the
     // participant window, with `parent` as its parent).

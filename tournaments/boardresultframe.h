@@ -16,6 +16,7 @@
 // board and record id and looked up. Match results handed to it are kept
 // here as long as their rows.
 #include "app/dip.h"
+#include "controls/useractions.h"
 #include "table/gamedetailowner.h"
 #include "table/playedboardsowner.h"
 #include "tournaments/satelliteframe.h"
@@ -35,14 +36,15 @@ class wxButton;
 class wxNotebook;
 
 // What the window needs of the main window.
-class BoardResultHost : public virtual WindowPlacement, public virtual LoggedOnUser, public virtual ServerLink {
+class BoardResultHost : public virtual WindowPlacement,
+                        public virtual LoggedOnUser,
+                        public virtual ServerLink,
+                        public virtual UserActions {
 public:
     // The main window shows the game on the detail page and raises the window.
     virtual void ShowGameDetail(const CHistory& game) = 0;
     // The server's log of the game (the main window's server-log controller).
     virtual void ShowServerLog(const CHistory& game) = 0;
-    // A player's identity window (the main window's identity controller).
-    virtual void ShowIdentity(const std::string& name) = 0;
     // The record of the current activity (null when there is none).
     virtual std::shared_ptr<ActivityProcess> GetCurrentActivity() = 0;
 };

@@ -28,7 +28,7 @@ void TeamsController::Show(std::shared_ptr<Teams> teams)
     const ClientUser* user = host ? host->GetUser() : nullptr;
     const UserPermission permission = user ? user->GetPermission(PERMISSION_TEAMS_SETUP) : UserPermission();
     if (!permission.allowed) {
-        host->HandlePermissionDenied(permission);
+        host->HandlePermissionDenied(permission, nullptr);
         return;
     }
     const bool editable = !teams || (user && teams->host == user->userName) ||

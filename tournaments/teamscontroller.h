@@ -8,6 +8,8 @@
 // The records are dropped at log-out and at an activity change: table numbers
 // are reused by the server, so a match of an earlier session or activity must
 // not be found for a table of the current one.
+#include "controls/mainwindowaccess.h"
+#include "controls/permissionnotices.h"
 #include "protocol/clock.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/organisedplayservices.h"
@@ -26,12 +28,10 @@ class wxWindowDestroyEvent;
 struct UserPermission;
 
 // What the controller needs of the program around it (the main window).
-class TeamsHost : public virtual LoggedOnUser {
+class TeamsHost : public virtual LoggedOnUser, public virtual MainWindowAccess, public virtual PermissionNotices {
 public:
-    virtual void HandlePermissionDenied(const UserPermission& permission) = 0;
     // The parent of a new set-up window.
     virtual wxWindow* GetActiveFrame() = 0;
-    virtual void ShowFrame(wxFrame* frame, bool show, bool activate) = 0;
     // Sends CLI_TEAMSMATCH_SETUP with the record.
     virtual void SendTeamsMatchSetup(const Teams& teams) = 0;
     // Asks the server whether a name belongs to a player (CLI_USERNAME_GET)

@@ -497,9 +497,9 @@ void ContactsFrame::OnContactActivated(wxListEvent&)
     if (!selected || !host)
         return;
     if (TheConfig().openChatFromContacts)
-        host->OpenPrivateChat(W(selected->name));
+        host->OpenPrivateChat(selected->name);
     else
-        host->ShowIdentity(W(selected->name));
+        host->ShowIdentity(selected->name);
 }
 
 void ContactsFrame::OnContactsColLeftClick(wxListEvent& event)
@@ -558,7 +558,7 @@ void ContactsFrame::OnContextMenu(wxCommandEvent& event)
         case ID_MENU_PRIVATE_CHAT:
             if (const Contact* selected = list->GetSelectedContact())
                 if (host)
-                    host->OpenPrivateChat(W(selected->name));
+                    host->OpenPrivateChat(selected->name);
             break;
         case ID_MENU_ADD: AddContact(); break;
         case ID_MENU_EDIT: EditSelectedContact(); break;

@@ -8,26 +8,27 @@
 
 #include <wx/string.h>
 
+#include "controls/mainwindowaccess.h"
+#include "controls/useractions.h"
 #include "controls/windowplacement.h"
+#include "protocol/activitynavigation.h"
 #include "protocol/serverlink.h"
 #include "protocol/usermessages.h"
 
 class ServerCommand;
 class SoundService;
 
-class ContactsHost : public virtual ServerLink, public virtual UserMessages, public virtual WindowPlacement {
+class ContactsHost : public virtual ServerLink,
+                     public virtual UserMessages,
+                     public virtual WindowPlacement,
+                     public virtual MainWindowAccess,
+                     public virtual UserActions,
+                     public virtual ActivityNavigation {
 public:
     virtual ~ContactsHost() = default;
 
-    virtual void RaiseMainWindow() = 0;
     // Joins that table after the usual confirmation (1 is the lobby).
     virtual void JoinTable(int table) = 0;
-    // Changes to the activity (after the usual confirmation) and joins the
-    // table there when the change has ended.
-    virtual void JoinActivity(int activityId, int table) = 0;
-    // Finds or makes the private chat window with the user, shown and active.
-    virtual void OpenPrivateChat(const wxString& userName) = 0;
-    virtual void ShowIdentity(const wxString& userName) = 0;
     // The logged-on user's name; empty when nobody is logged on.
     virtual wxString GetUserName() const = 0;
     virtual SoundService* GetSoundService() = 0;

@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 
+#include "controls/mainwindowaccess.h"
 #include "controls/windowplacement.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/serverlink.h"
@@ -21,15 +22,15 @@ class ServerCommand;
 class wxFrame;
 class wxWindow;
 
-class IdentityHost : public virtual LoggedOnUser, public virtual ServerLink, public virtual WindowPlacement {
+class IdentityHost : public virtual LoggedOnUser,
+                     public virtual ServerLink,
+                     public virtual WindowPlacement,
+                     public virtual MainWindowAccess {
 public:
     virtual ~IdentityHost() = default;
 
     // The client's card store; it outlives every identity window.
     virtual ConventionCardDefaults* GetConventionCards() = 0;
-    // The parent of new identity windows (also the source of their icons).
-    virtual wxWindow* GetMainWindow() = 0;
-    virtual void ShowFrame(wxFrame* frame, bool show, bool activate) = 0;
     // True once the main window has begun to close down for good.
     virtual bool IsMainWindowClosing() const = 0;
     // The contacts window adds the player and asks the server for details.

@@ -28,6 +28,8 @@
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
 #include "support/fakeloggedonuser.h"
+#include "support/fakecurrenttournament.h"
+#include "support/fakemainwindowaccess.h"
 #include "support/fakeusermessages.h"
 #include "table/tablepanel.h"
 
@@ -45,7 +47,8 @@
 
 namespace {
 
-class QuietHost : public TableHost, public FakeLoggedOnUser, public FakeUserMessages {
+class QuietHost : public TableHost, public FakeLoggedOnUser, public FakeUserMessages, public FakeMainWindowAccess,
+                  public FakeCurrentTournament {
 public:
     wxWindow* GetMainWindow() override { return window; }
     User* FindUser(const std::string&) override { return nullptr; }
@@ -60,7 +63,6 @@ public:
     void SendCallDirector(int) override {}
     void ShowTeamsSetup(int) override {}
     std::string GetMatchHost(int) override { return std::string(); }
-    Tournament* GetCurrentTournament() override { return nullptr; }
     void SendVoteResponse(const Vote&, int) override {}
     void SendUserLeaveOpinion(int, int) override {}
     void RequestAttention() override {}
@@ -81,7 +83,7 @@ public:
     bool OpenWebPage(const std::string&) override { return true; }
     void SendSystemMessage(const std::string&) override {}
     void ShowIdentity(const std::string&) override {}
-    void AddContact(const std::string&) override {}
+    void AddContact(const std::string&, wxWindow*) override {}
     void OpenPrivateChat(const std::string&) override {}
     void FollowPlayer(const std::string&, bool) override {}
     void EditParticipant(const std::string&, wxWindow*) override {}

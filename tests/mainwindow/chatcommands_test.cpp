@@ -1,6 +1,7 @@
 // The chat commands: which words each role level may use, what each does
 // (recorded), and which lines are left to be sent as chat.
 #include "mainwindow/chatcommands.h"
+#include "support/fakeuseractions.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-class RecordingHost : public ChatCommandHost {
+class RecordingHost : public ChatCommandHost, public FakeUserActions {
 public:
     int level = 0;
     bool actForOthers = false;
@@ -26,8 +27,8 @@ public:
     void InjectServerData(const std::string& bytes) override { calls.push_back("inject " + bytes); }
     void ShowDebugWindow(bool show) override { Add(show ? "debugwindow on" : "debugwindow off"); }
     void PlayAllSounds() override { Add("playall"); }
-    void ShowIdentity(const wxString& name) override { Add("identity " + name); }
-    void OpenPrivateChat(const wxString& name) override { Add("openchat " + name); }
+    void ShowIdentity(const std::string& name) override { calls.push_back("identity " + name); }
+    void OpenPrivateChat(const std::string& name) override { calls.push_back("openchat " + name); }
     bool TogglePlayByKeyboard() override
     {
         keyboard = !keyboard;

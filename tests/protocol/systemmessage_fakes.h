@@ -165,7 +165,7 @@ public:
     }
     std::string GetUserName() const override { return userName; }
     int GetUserChair() const override { return userChair; }
-    std::optional<SystemMessageTournament> GetCurrentTournament() const override { return tournament; }
+    std::optional<SystemMessageTournament> GetCurrentTournamentSummary() const override { return tournament; }
     std::optional<SystemMessageBoard> FindBoard(int boardId) const override {
         const auto found = boards.find(boardId);
         if (found == boards.end()) return std::nullopt;

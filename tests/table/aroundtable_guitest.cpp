@@ -84,13 +84,14 @@ TEST_F(AroundTableTest, ScorePanelShowsTheTableScoreFromTheUsersSide)
     EXPECT_EQ("Time left", score->GetCaption(2));
     controller->SetTableScore(9, 40, 2, 0, 1);
     EXPECT_EQ(0, score->GetStoredScore().boardsPlayed);
-    Tournament tournament;
+    auto held = std::make_shared<Tournament>();
+    Tournament& tournament = *held;
     tournament.currentRound = 2;
     tournament.rounds = 7;
     tournament.twoHalves = true;
     tournament.secondHalf = true;
     tournament.boardsPerRound = 8;
-    host.tournament = &tournament;
+    host.tournament = held;
     controller->value1 = 5;
     controller->value2 = 1;
     NewBoard(Chair::SOUTH);  // board 7: the third of the round's half of four

@@ -31,7 +31,10 @@
 namespace {
 
 // Status lines go to `lines`.
-class RecordingClaimHost : public ClaimHost, public FakeLoggedOnUser, public FakeUserMessages {
+class RecordingClaimHost : public ClaimHost,
+                           public FakeLoggedOnUser,
+                           public FakeUserMessages,
+                           public FakeMainWindowAccess {
 public:
     wxWindow* GetMainWindow() override { return window; }
     Game* GetGame() override { return game; }

@@ -11,6 +11,7 @@
 #include "support/eventpump.h"
 #include "support/fakeserverlink.h"
 #include "support/fakeusermessages.h"
+#include "support/fakemainwindowaccess.h"
 #include "support/fakewindowplacement.h"
 #include "model/board.h"
 #include "model/history.h"
@@ -40,7 +41,8 @@ namespace {
 class RecordingLogHost : public ServerLogHost,
                          public FakeServerLink,
                          public FakeUserMessages,
-                         public FakeWindowPlacement {
+                         public FakeWindowPlacement,
+                         public FakeMainWindowAccess {
 public:
     RecordingLogHost()
     {

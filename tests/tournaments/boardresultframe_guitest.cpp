@@ -8,6 +8,7 @@
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
+#include "support/fakeuseractions.h"
 #include "model/activityprocess.h"
 #include "model/boardstore.h"
 #include "model/matchresult.h"
@@ -32,9 +33,14 @@ namespace {
 class RecordingResultsHost : public BoardResultHost,
                              public FakeLoggedOnUser,
                              public FakeServerLink,
-                             public FakeWindowPlacement {
+                             public FakeWindowPlacement,
+                             public FakeUserActions {
 public:
-    RecordingResultsHost() { FakeWindowPlacement::log = &calls; }
+    RecordingResultsHost()
+    {
+        FakeWindowPlacement::log = &calls;
+        FakeUserActions::log = &calls;
+    }
     // The user and the sender of that home.
     void SetHome(PlayedBoardsHome& home)
     {
@@ -52,7 +58,6 @@ public:
     {
         calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
     }
-    void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
     std::shared_ptr<ActivityProcess> GetCurrentActivity() override { return current; }
 
     std::shared_ptr<ActivityProcess> current;

@@ -12,6 +12,8 @@
 #include "support/eventpump.h"
 #include "model/clientuser.h"
 #include "support/fakeloggedonuser.h"
+#include "support/fakemainwindowaccess.h"
+#include "support/fakepermissionnotices.h"
 #include "model/teams.h"
 #include "support/manualclock.h"
 
@@ -259,11 +261,12 @@ TEST_F(Names, AnswersAfterTheValidatorOrWhileHiddenChangeNothing)
 
 // The teams set-up window with a server to ask: a submission goes only with
 // the server's spelling of every typed name; unknown names stop it.
-class TeamsHostWithServer : public TeamsHost, public FakeLoggedOnUser {
+class TeamsHostWithServer : public TeamsHost,
+                            public FakeLoggedOnUser,
+                            public FakeMainWindowAccess,
+                            public FakePermissionNotices {
 public:
-    void HandlePermissionDenied(const UserPermission&) override {}
     wxWindow* GetActiveFrame() override { return owner; }
-    void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
     void SendTeamsMatchSetup(const Teams& teams) override { sent.push_back(teams); }
     NameQuery GetNameQuery() override { return server->Function(); }
     Clock& GetClock() override { return *clock; }

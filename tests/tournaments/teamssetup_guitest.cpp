@@ -8,6 +8,7 @@
 #include "support/eventpump.h"
 #include "model/clientuser.h"
 #include "support/fakeloggedonuser.h"
+#include "support/fakemainwindowaccess.h"
 #include "model/teams.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,10 @@ namespace {
 
 constexpr int PERMISSION_TEAMS_SETUP = 4;
 
-class RecordingHost : public TeamsHost, public FakeLoggedOnUser {
+class RecordingHost : public TeamsHost, public FakeLoggedOnUser, public FakeMainWindowAccess {
 public:
-    void HandlePermissionDenied(const UserPermission& permission) override { denied.push_back(permission.id); }
+    void HandlePermissionDenied(const UserPermission& permission, wxWindow*) override { denied.push_back(permission.id); }
     wxWindow* GetActiveFrame() override { return owner; }
-    void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
     void SendTeamsMatchSetup(const Teams& teams) override { sent.push_back(teams); }
 
     wxWindow* owner = nullptr;

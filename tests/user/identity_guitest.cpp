@@ -11,6 +11,7 @@
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
+#include "support/fakemainwindowaccess.h"
 #include "model/identity.h"
 #include "model/support/recordinghost.h"
 #include "protocol/support/fakes.cpp"
@@ -42,7 +43,8 @@ namespace {
 class RecordingIdentityHost : public IdentityHost,
                               public FakeLoggedOnUser,
                               public FakeServerLink,
-                              public FakeWindowPlacement {
+                              public FakeWindowPlacement,
+                              public FakeMainWindowAccess {
 public:
     // The user and the sender of that home.
     void SetHome(ContactsTestHome& home)
@@ -62,7 +64,6 @@ public:
 
     ConventionCardDefaults* GetConventionCards() override { return cards; }
     wxWindow* GetMainWindow() override { return main; }
-    void ShowFrame(wxFrame* frame, bool show, bool) override { frame->Show(show); }
     bool IsMainWindowClosing() const override { return closing; }
     void AddContact(const wxString& name, bool known, wxWindow*) override
     {

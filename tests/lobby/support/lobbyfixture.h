@@ -12,6 +12,10 @@
 #include "support/eventpump.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
+#include "support/fakeactivityrecords.h"
+#include "support/fakecurrenttournament.h"
+#include "support/fakepermissionnotices.h"
+#include "support/fakeuseractions.h"
 #include "support/fakeusermessages.h"
 #include "support/fakewindowplacement.h"
 #include "support/testglobals.h"
@@ -34,13 +38,20 @@ class RecordingLobby : public LobbyServices,
                        public FakeLoggedOnUser,
                        public FakeServerLink,
                        public FakeUserMessages,
-                       public FakeWindowPlacement {
+                       public FakeWindowPlacement,
+                       public FakeUserActions,
+                       public FakePermissionNotices,
+                       public FakeCurrentTournament,
+                       public FakeActivityRecords {
 public:
-    RecordingLobby() { FakeUserMessages::log = &calls; }
+    RecordingLobby()
+    {
+        FakeUserMessages::log = &calls;
+        FakeUserActions::log = &calls;
+        FakePermissionNotices::log = &calls;
+    }
 
-    Collection<ActivityProcess>* GetActivities() override { return &activities; }
     int GetOwnTableNumber() const override { return ownTable; }
-    Tournament* GetCurrentTournament() override { return nullptr; }
     bool JoinActivity(int activityId, int tableId) override
     {
         calls.push_back("JoinActivity " + std::to_string(activityId) + " " + std::to_string(tableId));
@@ -57,27 +68,19 @@ public:
         return served;
     }
     void ShowTables() override { calls.push_back("ShowTables"); }
-    void HandlePermissionDenied(const UserPermission& permission, wxWindow*) override
-    {
-        calls.push_back("HandlePermissionDenied " + std::to_string(permission.id));
-    }
     void SetBusy(bool on) override { busy = on; }
     bool IsBusy() const override { return busy; }
     void ShowNewTeamsMatch() override { calls.push_back("ShowNewTeamsMatch"); }
     void ShowTournamentInfo(int id) override { calls.push_back("ShowTournamentInfo " + std::to_string(id)); }
-    void ShowIdentity(const wxString& name) override { calls.push_back("ShowIdentity " + name.utf8_string()); }
     void ShowCarouselSetup(bool withPartner) override
     {
         calls.push_back(std::string("ShowCarouselSetup ") + (withPartner ? "1" : "0"));
     }
-    void OpenPrivateChat(const wxString& name) override { calls.push_back("OpenPrivateChat " + name.utf8_string()); }
-    void AddContact(const wxString& name, wxWindow*) override { calls.push_back("AddContact " + name.utf8_string()); }
     void EditParticipant(const wxString& name, wxWindow*) override
     {
         calls.push_back("EditParticipant " + name.utf8_string());
     }
 
-    Collection<ActivityProcess> activities;
     int ownTable = 0;
     bool busy = false;
     bool served = false;

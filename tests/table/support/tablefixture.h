@@ -9,6 +9,8 @@
 #include "model/board.h"
 #include "support/eventpump.h"
 #include "support/fakeloggedonuser.h"
+#include "support/fakecurrenttournament.h"
+#include "support/fakemainwindowaccess.h"
 #include "support/fakeusermessages.h"
 #include "support/testglobals.h"
 #include "model/clientuser.h"
@@ -41,7 +43,11 @@
 #include <vector>
 
 // Status lines go to `lines` ("line: text", "line<style>: text").
-class RecordingTableHost : public TableHost, public FakeLoggedOnUser, public FakeUserMessages {
+class RecordingTableHost : public TableHost,
+                           public FakeLoggedOnUser,
+                           public FakeUserMessages,
+                           public FakeMainWindowAccess,
+                           public FakeCurrentTournament {
 public:
     wxWindow* GetMainWindow() override { return window; }
     // The table's other users as the main window's user map holds them.
@@ -77,7 +83,6 @@ public:
     void SendCallDirector(int table) override { calls.push_back("CallDirector " + std::to_string(table)); }
     void ShowTeamsSetup(int table) override { calls.push_back("TeamsSetup " + std::to_string(table)); }
     std::string GetMatchHost(int) override { return matchHost; }
-    Tournament* GetCurrentTournament() override { return tournament; }
     void SendVoteResponse(const Vote& vote, int answer) override
     {
         calls.push_back("VoteResponse " + std::to_string(vote.type) + " " + std::to_string(vote.id) + " " +
@@ -113,7 +118,7 @@ public:
     }
     void SendSystemMessage(const std::string& text) override { calls.push_back("SystemMessage " + text); }
     void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
-    void AddContact(const std::string& name) override
+    void AddContact(const std::string& name, wxWindow*) override
     {
         if (failAddContact)
             throw std::runtime_error("contacts unavailable");
@@ -156,7 +161,6 @@ public:
     bool debug = false;
     bool failAddContact = false;  // AddContact throws
     std::string matchHost;
-    Tournament* tournament = nullptr;
     std::vector<std::string> calls;
     std::vector<std::string> opened;
     // What closing each shown table message runs.

@@ -11,6 +11,8 @@
 #include "support/eventpump.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
+#include "support/fakeactivityrecords.h"
+#include "support/fakeuseractions.h"
 #include "support/fakeusermessages.h"
 #include "support/fakewindowplacement.h"
 #include "support/testglobals.h"
@@ -39,17 +41,19 @@ class RecordingTournamentHost : public TournamentHost,
                                 public FakeLoggedOnUser,
                                 public FakeServerLink,
                                 public FakeUserMessages,
-                                public FakeWindowPlacement {
+                                public FakeWindowPlacement,
+                                public FakeUserActions,
+                                public FakeActivityRecords {
 public:
     explicit RecordingTournamentHost(SentFrames& sender) : sender(sender)
     {
         command = &sender.command;
         FakeUserMessages::log = &calls;
         FakeWindowPlacement::log = &calls;
+        FakeUserActions::log = &calls;
     }
 
     Collection<Tournament>* GetTournaments() override { return &tournaments; }
-    Collection<ActivityProcess>* GetActivities() override { return &activities; }
     std::shared_ptr<Tournament> GetCurrentTournament() override { return tournaments.find(activityId); }
     int GetCurrentActivityId() const override { return activityId; }
 
@@ -132,7 +136,6 @@ public:
 
     SentFrames& sender;
     Collection<Tournament> tournaments;
-    Collection<ActivityProcess> activities;
     int activityId = 0;
     wxWindow* main = nullptr;
     bool mainActive = true;

@@ -11,6 +11,9 @@
 #include "protocol/soundservice.h"
 #include "protocol/support/fakes.h"
 #include "support/fakeserverlink.h"
+#include "support/fakeactivitynavigation.h"
+#include "support/fakemainwindowaccess.h"
+#include "support/fakeuseractions.h"
 #include "support/fakeusermessages.h"
 #include "support/fakewindowplacement.h"
 #include "user/contactshost.h"
@@ -32,9 +35,18 @@ public:
 class RecordingContactsHost : public ContactsHost,
                               public FakeServerLink,
                               public FakeUserMessages,
-                              public FakeWindowPlacement {
+                              public FakeWindowPlacement,
+                              public FakeMainWindowAccess,
+                              public FakeUserActions,
+                              public FakeActivityNavigation {
 public:
-    RecordingContactsHost() { FakeWindowPlacement::log = &calls; }
+    RecordingContactsHost()
+    {
+        FakeWindowPlacement::log = &calls;
+        FakeMainWindowAccess::log = &calls;
+        FakeUserActions::log = &calls;
+        FakeActivityNavigation::log = &calls;
+    }
 
     RecordingSound sound;
     wxString userName = "me";
@@ -42,12 +54,8 @@ public:
 
     void RaiseMainWindow() override { calls.push_back("Raise"); }
     void JoinTable(int table) override { calls.push_back("JoinTable " + std::to_string(table)); }
-    void JoinActivity(int activity, int table) override
-    {
-        calls.push_back("JoinActivity " + std::to_string(activity) + " " + std::to_string(table));
-    }
-    void OpenPrivateChat(const wxString& name) override { calls.push_back("Chat " + name.utf8_string()); }
-    void ShowIdentity(const wxString& name) override { calls.push_back("Identity " + name.utf8_string()); }
+    void OpenPrivateChat(const std::string& name) override { calls.push_back("Chat " + name); }
+    void ShowIdentity(const std::string& name) override { calls.push_back("Identity " + name); }
     wxString GetUserName() const override { return userName; }
     SoundService* GetSoundService() override { return &sound; }
 };
