@@ -119,6 +119,8 @@ void TablePanel::CreateControls()
     scoreInfo->SetCaptions();
     scoreInfo->UpdateBoard();
     trickCounter = new TrickCounterPanel(this, ID_TRICK_COUNTER, wxDefaultPosition, DipSize(400, 300), 0);
+    // The counter reads the record of the controller in place at each use.
+    trickCounter->SetHistorySource([this]() -> const CHistory* { return delegate ? delegate->GetHistory() : nullptr; });
     const long floating =
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW |
         wxFRAME_NO_TASKBAR;
@@ -296,7 +298,7 @@ void TablePanel::NewBoard()
         list->SetHistory(nullptr);
     gameInfo->UpdateInfo();
     scoreInfo->UpdateBoardRow();
-    trickCounter->SetHistory(delegate ? delegate->GetHistory() : nullptr);
+    trickCounter->SetBoardShown(true);
     trickCounter->Repaint();
 }
 
@@ -349,7 +351,7 @@ void TablePanel::RedrawAll()
 void TablePanel::ClearBoard()
 {
     // The board is gone: nothing painted from here on may read it.
-    trickCounter->SetHistory(nullptr);
+    trickCounter->SetBoardShown(false);
     if (tricksDocked) {
         if (tricksPanel->IsShown()) {
             tricksPanel->Hide();
@@ -365,7 +367,7 @@ void TablePanel::ClearBoard()
         list->ClearHistory();
     gameInfo->UpdateInfo();
     scoreInfo->UpdateBoardRow();
-    trickCounter->SetHistory(nullptr);
+    trickCounter->SetBoardShown(false);
     trickCounter->Repaint();
 }
 

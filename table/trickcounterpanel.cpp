@@ -49,7 +49,7 @@ void TrickCounterPanel::Repaint()
 
 wxString TrickCounterPanel::Look(const wxSize& client) const
 {
-    const bool shown = history && TheConfig().showTrickCounter;
+    const bool shown = GetHistory() && TheConfig().showTrickCounter;
     wxString look = wxString::Format("%d %d %d %u|", client.x, client.y, shown ? 1 : 0,
                                      static_cast<unsigned>(GetTableColour().GetRGB()));
     if (shown)
@@ -68,6 +68,7 @@ void TrickCounterPanel::OnPaint(wxPaintEvent&)
 std::vector<TrickCounterPanel::Shape> TrickCounterPanel::Shapes(const wxSize& client) const
 {
     std::vector<Shape> shapes;
+    const CHistory* history = GetHistory();
     if (!history)
         return shapes;
     const int H = GetBestClientHeight(client.x);
@@ -104,7 +105,7 @@ void TrickCounterPanel::Paint(wxDC& dc)
     picture.Paint(dc, size, s, Look(size), [this, size, H](wxDC& mdc) {
         mdc.SetBackground(wxBrush(GetTableColour()));
         mdc.Clear();
-        if (!history || !TheConfig().showTrickCounter)
+        if (!GetHistory() || !TheConfig().showTrickCounter)
             return;
         const int E = static_cast<int>(H * 0.73);
         const double R = E * 0.13;

@@ -11,6 +11,7 @@
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <vector>
 
 class CHistory;
@@ -23,8 +24,12 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
 
-    void SetHistory(CHistory* record) { history = record; }
-    CHistory* GetHistory() const { return history; }
+    // Where the counter finds the board's play record: asked at each use, so
+    // a record the game replaced or deleted is never read (none: no record).
+    void SetHistorySource(std::function<const CHistory*()> source) { historySource = std::move(source); }
+    // Whether a board is on view (the counter stays empty while none is).
+    void SetBoardShown(bool shown) { boardShown = shown; }
+    const CHistory* GetHistory() const { return boardShown && historySource ? historySource() : nullptr; }
     // The side whose tricks stand upright: this chair and its partner.
     void SetChair(const Chair& bottom) { chair = bottom; }
     const Chair& GetChair() const { return chair; }
@@ -52,7 +57,8 @@ private:
     wxString Look(const wxSize& client) const;
 
     Chair chair;
-    CHistory* history = nullptr;
+    std::function<const CHistory*()> historySource;
+    bool boardShown = false;
     wxString askedLook;
     tabledraw::KeptPicture picture;
 
