@@ -278,12 +278,12 @@ void VugraphOperatorFrame::CreateControls()
 bool VugraphOperatorFrame::Show(bool show)
 {
     if (!show)
-        return wxFrame::Show(false);
+        return SatelliteFrame::Show(false);
     restart_->Show(services_ && services_->GetRoleLevel() >= RESTART_ROLE_LEVEL);
     for (int chair = 0; chair < 4; ++chair)
         if (names_[chair]->GetCount() == 0 && services_)
             names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(chair)));
-    const bool result = wxFrame::Show(true);
+    const bool result = SatelliteFrame::Show(true);
     FitToContents();
     return result;
 }

@@ -107,7 +107,7 @@ ContactsFrame::~ContactsFrame() = default;
 
 bool ContactsFrame::Show(bool show)
 {
-    return wxFrame::Show(show);
+    return SatelliteFrame::Show(show);
 }
 
 void ContactsFrame::CreateControls()
