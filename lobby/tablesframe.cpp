@@ -401,8 +401,8 @@ void TablesFrame::JoinSelection()
         services->JoinActivity(activity, table);
     } else {
         const ClientUser* user = services->GetUser();
-        if (user && !user->IsAllowed(5)) {
-            services->HandlePermissionDenied(user->GetPermission(5), nullptr);
+        if (user && !user->IsAllowed(PERMISSION_JOIN_TABLE)) {
+            services->HandlePermissionDenied(user->GetPermission(PERMISSION_JOIN_TABLE), nullptr);
             return;
         }
         services->JoinTable(table);

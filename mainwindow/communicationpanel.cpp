@@ -251,8 +251,8 @@ void CommunicationPanel::UpdateChatTargets()
     chatrules::TargetFacts facts;
     if (ClientUser* user = CurrentUser()) {
         facts.chair = user->chair.GetValue();
-        facts.tableAllowed = user->IsAllowed(6);
-        facts.lobbyAllowed = user->IsAllowed(7);
+        facts.tableAllowed = user->IsAllowed(PERMISSION_TABLE_CHAT);
+        facts.lobbyAllowed = user->IsAllowed(PERMISSION_LOBBY_CHAT);
         facts.directorRight = user->directorRight;
         facts.roleLevel = user->roleLevel;
     }

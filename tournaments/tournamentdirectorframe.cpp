@@ -6,6 +6,7 @@
 #include "app/texts.h"
 #include "controls/inputframe.h"
 #include "model/clientuser.h"
+#include "model/table.h"
 #include "model/tournament.h"
 #include "protocol/servercommand.h"
 #include "tournaments/callsheetpanel.h"
@@ -28,7 +29,6 @@ namespace {
 // Chat channels of a broadcast.
 constexpr int CHANNEL_ALL = 8;
 constexpr int CHANNEL_SPECTATORS = 10;
-constexpr int LOBBY_TABLE = 1;
 
 const std::vector<NextRoundCriterion> kNewerCriteria = {
     {0, 2, "NEXTROUND_TIME_FINISHED"},
@@ -404,7 +404,7 @@ void TournamentDirectorFrame::OnButton(wxCommandEvent& event)
         Awaited([](ServerCommand& c) { c.Timer("0"); });
         break;
     case ID_GAME_RESULT: host.ShowViewPlayedGame(); break;
-    case ID_SHOW_LOG: host.ShowServerLog(); break;
+    case ID_SHOW_LOG: host.ShowCurrentBoardLog(); break;
     case ID_SKIP_BOARD: SkipBoard(); break;
     case ID_UNDO: {
         const int table = host.GetTableNumber();

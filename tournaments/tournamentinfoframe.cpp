@@ -39,8 +39,6 @@ namespace {
 constexpr int NAME_LENGTH = 10;
 constexpr int REGISTRATION_NONE = 1;
 constexpr int REGISTRATION_AUTOMATIC = 4;
-constexpr int PERMISSION_REGISTER = 2;
-constexpr int PERMISSION_MATCHING = 3;
 
 void SetFontEverywhere(wxWindow* window, const wxFont& font)
 {

@@ -282,7 +282,7 @@ bool VugraphOperatorFrame::Show(bool show)
     restart_->Show(services_ && services_->GetRoleLevel() >= RESTART_ROLE_LEVEL);
     for (int chair = 0; chair < 4; ++chair)
         if (names_[chair]->GetCount() == 0 && services_)
-            names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(chair)));
+            names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(Chair(chair))));
     const bool result = SatelliteFrame::Show(true);
     FitToContents();
     return result;

@@ -448,7 +448,7 @@ void ContactsFrame::SendPrivateLine()
     const Contact* selected = list->GetSelectedContact();
     if (!selected || !selected->present)
         return;
-    const wxString own = host ? host->GetUserName() : wxString();
+    const wxString own = host ? wxString::FromUTF8(host->GetUserName()) : wxString();
     if (W(selected->name).IsSameAs(own, false)) {
         if (host)
             host->DisplayMessage(Tr("MSG_MESSAGE_TO_SELF").utf8_string(), 5);
