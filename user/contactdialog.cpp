@@ -23,9 +23,7 @@ const int kCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Contact::CODE_DONT_SEAT};
 
 wxString CodeText(int code)
 {
-    if (language)
-        return Language::Wx(language->GetContactCodeText(code));
-    return code == Contact::CODE_DONT_SEAT ? controlsvc::Text("CONTACT_CODE_101") : wxString::Format("%d", code);
+    return Language::Wx(TheLanguage().GetContactCodeText(code));
 }
 
 }  // namespace
