@@ -191,9 +191,7 @@ void ContactDialog::OnCodeSelected(wxCommandEvent& event)
         const int code = SelectedCode(contact.code);
         if (code == Contact::CODE_DONT_SEAT && contact.code != Contact::CODE_DONT_SEAT && contactList &&
             contactList->CountCode(Contact::CODE_DONT_SEAT) >= CodeLimit()) {
-            const wxString text = language
-                                      ? language->Tr("MSG_MAX_CONTACT_CODE_101", CodeLimit(), CodeText(code))
-                                      : controlsvc::Text("MSG_MAX_CONTACT_CODE_101");
+            const wxString text = TheLanguage().Tr("MSG_MAX_CONTACT_CODE_101", CodeLimit(), CodeText(code));
             MessageDialog::Show(text, wxEmptyString, this, wxOK, wxOK);
             SelectCode(contact.code);
         }
