@@ -115,7 +115,7 @@ public:
     }
     bool TogglePlayByKeyboard() override
     {
-        config->playByKeyboard = !config->playByKeyboard;
+        TheConfig().playByKeyboard = !TheConfig().playByKeyboard;
         return TheConfig().playByKeyboard;
     }
     void ShowTournamentDirector() override
@@ -305,7 +305,7 @@ void CommunicationPanel::UpdateSize()
     input->InvalidateBestSize();
     input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
     output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
-    wxSize minimum = config ? config->GetMinimumLowerAreaSize() : wxSize(-1, -1);
+    wxSize minimum = TheConfig().GetMinimumLowerAreaSize();
     if (GetSizer())
         minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
     SetMinSize(minimum);

@@ -349,7 +349,7 @@ void TournamentDirectorFrame::OnTimer(wxTimerEvent&)
 void TournamentDirectorFrame::UpdateTimerLabel()
 {
     const long left = std::max(0L, roundSeconds - stopwatch.Time() / 1000);
-    timerLabel->SetLabel(language ? wxString::FromUTF8(language->FormatTimeLeft(left)) : wxString("00:00"));
+    timerLabel->SetLabel(wxString::FromUTF8(TheLanguage().FormatTimeLeft(left)));
 }
 
 void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
@@ -466,7 +466,7 @@ void TournamentDirectorFrame::SetBreak(const wxString& text)
     TournamentHost& host = controller->GetHost();
     int minutes = 0;
     if (!ParseBreakMinutes(text.utf8_string(), minutes)) {
-        host.SystemMessage((language ? language->Tr("MSG_INVALID_INPUT_MINUTES", text) : text).utf8_string());
+        host.SystemMessage(TheLanguage().Tr("MSG_INVALID_INPUT_MINUTES", text).utf8_string());
         return;
     }
     std::shared_ptr<Tournament> tournament = host.GetCurrentTournament();

@@ -526,8 +526,7 @@ void VugraphOperatorFrame::OnBtnSettimeClick()
     const std::optional<int> start = resultentry::ParseStartTime(startTime_->GetValue().utf8_string());
     if (!start) {
         CallAfter([this] {
-            const wxString caption = language ? wxString::FromUTF8(language->Get("STR_ACTIVITY_TYPE_VUGRAPH"))
-                                              : wxString("VuGraph");
+            const wxString caption = wxString::FromUTF8(TheLanguage().Get("STR_ACTIVITY_TYPE_VUGRAPH"));
             if (services_)
                 services_->ShowMessage("Please enter time in correct format", caption);
         });

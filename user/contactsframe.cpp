@@ -326,8 +326,7 @@ void ContactsFrame::SetLocation(const Contact& contact)
         joinButton->Enable();
         switch (contact.location.number) {
         case 0:
-            ShowLocation(language ? W(language->FormatActivityTitle(contact.activityType, contact.activityName, false))
-                                  : W(contact.activityName),
+            ShowLocation(W(TheLanguage().FormatActivityTitle(contact.activityType, contact.activityName, false)),
                          ROLE_ACTIVITY);
             break;
         case 1:
