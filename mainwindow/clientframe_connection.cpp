@@ -280,6 +280,11 @@ void ClientFrame::OnConnectionTimer(wxTimerEvent&)
         ClientUser* user = GetUser();
         if (!user || user->state == STATE_OFFLINE)
             return;
+        // While a new connection is being made there is nothing to keep
+        // alive; a keep-alive that could not be written would still use up
+        // the sequence number the log-on must carry as the first frame.
+        if (!socket || !socket->IsConnected())
+            return;
         keepAliveCounter = busy ? keepAliveCounter + 1 : 0;
         if (serverCommandOwned)
             serverCommandOwned->ConnectionTest(busy, keepAliveCounter);
