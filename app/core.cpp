@@ -1,5 +1,6 @@
 #include "app/core.h"
 
+#include "app/dip.h"
 #include "app/bitmaps.h"
 #include "app/commandline.h"
 #include "app/config.h"
@@ -437,7 +438,7 @@ void Core::Print(const wxString& text)
 void Core::MakeDebugFrame()
 {
     wxWindow* parent = mainWindow_ ? mainWindow_->GetFrame() : GetTopWindow();
-    debugFrame = new DebugFrame(parent, DEBUG_FRAME_ID, "Debug", wxDefaultPosition, wxSize(400, 300));
+    debugFrame = new DebugFrame(parent, DEBUG_FRAME_ID, "Debug", wxDefaultPosition, DipSize(400, 300));
 }
 
 void Core::ShowDebugWindow(bool show)

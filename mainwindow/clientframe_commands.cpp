@@ -11,6 +11,7 @@
 // A place is left only after CheckAndConfirmLeave; permissions are checked
 // before anything is asked or sent.
 #include "mainwindow/clientframe.h"
+#include "app/dip.h"
 #include "mainwindow/clientframeroutes.h"
 #include "table/claimcontroller.h"
 
@@ -100,7 +101,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         Close();
         break;
     case MENU_ABOUT: {
-        AboutDialog dialog(this, AboutDialog::ID_DIALOG, "About", wxDefaultPosition, wxSize(320, 250),
+        AboutDialog dialog(this, AboutDialog::ID_DIALOG, "About", wxDefaultPosition, DipSize(320, 250),
                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
         dialog.ShowModal();
         break;

@@ -5,6 +5,7 @@
 // connection is dropped. Addresses that come with a refusal or an update
 // notice open only when they are web pages (see browserlink.h).
 #include "mainwindow/clientframe.h"
+#include "app/dip.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/desktopplacement.h"
 #include "mainwindow/clientframeroutes.h"
@@ -151,7 +152,7 @@ bool ClientFrame::EnterClub(int loginOption)
     if (TheConfig().account.userName.empty())
         return false;
     if (TheConfig().account.password.empty()) {
-        PasswordDialog dialog(this, PasswordDialog::ID_DIALOG, "Password", wxDefaultPosition, wxSize(500, 400));
+        PasswordDialog dialog(this, PasswordDialog::ID_DIALOG, "Password", wxDefaultPosition, DipSize(500, 400));
         // Only OK goes on: Cancel and the close box both abandon the log-on.
         if (dialog.ShowModal() != wxOK)
             return false;
@@ -169,7 +170,7 @@ void ClientFrame::DisplayLoginDialog()
 {
     int result = wxCANCEL;
     {
-        LoginDialog dialog(this, LoginDialog::ID_DIALOG, "Login", wxDefaultPosition, wxSize(400, 300));
+        LoginDialog dialog(this, LoginDialog::ID_DIALOG, "Login", wxDefaultPosition, DipSize(400, 300));
         result = dialog.ShowModal();
     }
     if (result != wxOK)
@@ -267,7 +268,7 @@ void ClientFrame::ConfirmExit(bool canVeto)
                 tell("User is given the choice to leave a game in progress...");
                 int choice = 0;
                 {
-                    LeaveTableWarningDialog dialog(this, 10000, wxEmptyString, wxDefaultPosition, wxSize(400, 300));
+                    LeaveTableWarningDialog dialog(this, 10000, wxEmptyString, wxDefaultPosition, DipSize(400, 300));
                     choice = dialog.ShowModal();
                 }
                 if (choice == 1) {
@@ -599,7 +600,7 @@ void ClientFrame::InstallUpdate(const wxString& text, bool withoutQuestion)
             SystemMessage(controlsvc::Text("MSG_UPDATE_FAILED"));
             return;
         }
-        auto* window = new UpdateFrame(this, 10221, "Tolvenmark Auto Update", wxDefaultPosition, wxSize(500, 400),
+        auto* window = new UpdateFrame(this, 10221, "Tolvenmark Auto Update", wxDefaultPosition, DipSize(500, 400),
                                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW |
                                            wxFRAME_FLOAT_ON_PARENT);
         window->SetEndApplication([this] { EndApplication(); });

@@ -1,4 +1,5 @@
 #include "mainwindow/clientframelobby.h"
+#include "app/dip.h"
 #include "mainwindow/desktopplacement.h"
 
 #include "mainwindow/clientframe.h"
@@ -40,7 +41,7 @@ bool ClientFrameLobby::ShowServeTable()
             return false;
         }
     }
-    ServeTableDialog dialog(placement::ActiveFrame(&frame), 10141, "Serve table", wxDefaultPosition, wxSize(400, 300),
+    ServeTableDialog dialog(placement::ActiveFrame(&frame), 10141, "Serve table", wxDefaultPosition, DipSize(400, 300),
                             wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     if (dialog.ShowModal() != 4)
         return false;
@@ -82,7 +83,7 @@ void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
         }
     }
     Carousel* carousel = parts.serverRequest ? parts.serverRequest->GetCarousel() : nullptr;
-    CarouselSetupDialog dialog(&frame, 10242, "CarouselSetupDialog", wxDefaultPosition, wxSize(400, 300),
+    CarouselSetupDialog dialog(&frame, 10242, "CarouselSetupDialog", wxDefaultPosition, DipSize(400, 300),
                                wxCAPTION | wxTAB_TRAVERSAL);
     dialog.SetSize(400, -1);
     dialog.SetCarousel(carousel, withPartner, -1, config ? config->tarveloPartner : wxString(),

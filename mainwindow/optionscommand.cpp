@@ -1,5 +1,6 @@
 #include "mainwindow/optionscommand.h"
 
+#include "app/dip.h"
 #include "app/config.h"
 #include "app/err.h"
 #include "lobby/tablesframe.h"
@@ -18,7 +19,7 @@ void ShowOptions(ClientFrame& frame, const MainWindowParts& parts)
 {
     Err::Guard("ClientFrame::ShowOptions()", [&] {
         TheConfig().SaveWindowSizeAndPosition(&frame);
-        OptionsDialog dialog(&frame, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, wxSize(400, 300),
+        OptionsDialog dialog(&frame, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, DipSize(400, 300),
                              wxDEFAULT_DIALOG_STYLE);
         if (dialog.ShowModal() != wxOK)
             return;

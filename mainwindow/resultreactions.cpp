@@ -2,6 +2,7 @@
 // the vugraph console and the result line of the user's own board.
 #include "mainwindow/resultreactions.h"
 
+#include "app/dip.h"
 #include "app/config.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -117,7 +118,7 @@ void ResultReactions::ShowBoardResult(const CHistory& game)
 
 void ResultReactions::AskPlayedBoard()
 {
-    ViewPlayedGameDialog dialog(&frame, 10049, "View played game", wxDefaultPosition, wxSize(400, 300),
+    ViewPlayedGameDialog dialog(&frame, 10049, "View played game", wxDefaultPosition, DipSize(400, 300),
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     dialog.SetScoringType(TheSession().playedGameScoring);
     // Only a number from 1 up is ever asked for.
