@@ -94,7 +94,7 @@ struct ReceiverContext {
         core.cardStore.Clear();
         core.printed.clear();
         core.errors.clear();
-        frame = FakeFrame();
+        frame.Renew();
         frame.tableController.table.host = "anna";
         settings = FakeSettings();
         host.activityType = ACTIVITY_NONE;

@@ -12,11 +12,11 @@ class FakeActivityNavigation : public virtual ActivityNavigation {
 public:
     bool JoinActivity(int activityId, int tableId) override
     {
-        log->push_back("JoinActivity " + std::to_string(activityId) + " " + std::to_string(tableId));
+        (log ? *log : joins).push_back("JoinActivity " + std::to_string(activityId) + " " + std::to_string(tableId));
         return accept;
     }
 
     bool accept = true;
     std::vector<std::string> joins;
-    std::vector<std::string>* log = &joins;
+    std::vector<std::string>* log = nullptr;  // null: `joins`
 };

@@ -14,9 +14,9 @@ class FakeGameServerLog : public virtual GameServerLog {
 public:
     void ShowServerLog(const CHistory& game) override
     {
-        log->push_back("ShowServerLog " + std::to_string(game.board ? game.board->number : 0) + "/" + std::to_string(game.id));
+        (log ? *log : requests).push_back("ShowServerLog " + std::to_string(game.board ? game.board->number : 0) + "/" + std::to_string(game.id));
     }
 
     std::vector<std::string> requests;
-    std::vector<std::string>* log = &requests;
+    std::vector<std::string>* log = nullptr;  // null: `requests`
 };

@@ -15,15 +15,15 @@
 class FakeMainWindowAccess : public virtual MainWindowAccess {
 public:
     wxWindow* GetMainWindow() override { return mainWindow; }
-    void RaiseMainWindow() override { log->push_back("raise"); }
+    void RaiseMainWindow() override { (log ? *log : requests).push_back("raise"); }
     void ShowFrame(wxFrame* frame, bool show, bool activate) override
     {
         if (frame)
             frame->Show(show);
-        log->push_back(show ? "show" : "hide");
+        (log ? *log : requests).push_back(show ? "show" : "hide");
     }
 
     wxWindow* mainWindow = nullptr;
     std::vector<std::string> requests;
-    std::vector<std::string>* log = &requests;
+    std::vector<std::string>* log = nullptr;  // null: `requests`
 };

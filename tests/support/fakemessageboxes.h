@@ -13,11 +13,11 @@ class FakeMessageBoxes : public virtual MessageBoxes {
 public:
     int ShowMessageBox(const wxString& text, const wxString&, wxWindow*, int, int) override
     {
-        log->push_back(text.utf8_string());
+        (log ? *log : boxes).push_back(text.utf8_string());
         return answer;
     }
 
     int answer = 4;  // wxOK
     std::vector<std::string> boxes;
-    std::vector<std::string>* log = &boxes;
+    std::vector<std::string>* log = nullptr;  // null: `boxes`
 };

@@ -13,9 +13,9 @@ class FakePermissionNotices : public virtual PermissionNotices {
 public:
     void HandlePermissionDenied(const UserPermission& permission, wxWindow*) override
     {
-        log->push_back("HandlePermissionDenied " + std::to_string(permission.id));
+        (log ? *log : denials).push_back("HandlePermissionDenied " + std::to_string(permission.id));
     }
 
     std::vector<std::string> denials;
-    std::vector<std::string>* log = &denials;
+    std::vector<std::string>* log = nullptr;  // null: `denials`
 };

@@ -11,10 +11,10 @@
 
 class FakeUserActions : public virtual UserActions {
 public:
-    void ShowIdentity(const std::string& name) override { log->push_back("ShowIdentity " + name); }
-    void OpenPrivateChat(const std::string& name) override { log->push_back("OpenPrivateChat " + name); }
-    void AddContact(const std::string& name, wxWindow*) override { log->push_back("AddContact " + name); }
+    void ShowIdentity(const std::string& name) override { (log ? *log : requests).push_back("ShowIdentity " + name); }
+    void OpenPrivateChat(const std::string& name) override { (log ? *log : requests).push_back("OpenPrivateChat " + name); }
+    void AddContact(const std::string& name, wxWindow*) override { (log ? *log : requests).push_back("AddContact " + name); }
 
     std::vector<std::string> requests;
-    std::vector<std::string>* log = &requests;
+    std::vector<std::string>* log = nullptr;  // null: `requests`
 };

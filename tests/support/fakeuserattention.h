@@ -10,8 +10,11 @@
 
 class FakeUserAttention : public virtual UserAttention {
 public:
-    void Attention(bool withSound) override { log->push_back(withSound ? "attention with sound" : "attention"); }
+    void Attention(bool withSound) override
+    {
+        (log ? *log : requests).push_back(withSound ? "attention with sound" : "attention");
+    }
 
     std::vector<std::string> requests;
-    std::vector<std::string>* log = &requests;
+    std::vector<std::string>* log = nullptr;  // null: `requests`
 };

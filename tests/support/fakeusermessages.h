@@ -13,10 +13,10 @@ class FakeUserMessages : public virtual UserMessages {
 public:
     void DisplayMessage(const std::string& text, int style) override
     {
-        log->push_back("line" + std::to_string(style) + ": " + text);
+        (log ? *log : lines).push_back("line" + std::to_string(style) + ": " + text);
     }
-    void SystemMessage(const std::string& text) override { log->push_back("line: " + text); }
+    void SystemMessage(const std::string& text) override { (log ? *log : lines).push_back("line: " + text); }
 
     std::vector<std::string> lines;
-    std::vector<std::string>* log = &lines;
+    std::vector<std::string>* log = nullptr;  // null: `lines`
 };

@@ -15,7 +15,7 @@ public:
     {
         floating = on;
         floated = window;
-        log->push_back(on ? "float on" : "float off");
+        (log ? *log : placements).push_back(on ? "float on" : "float off");
     }
     bool IsMainWindowMinimised() const override { return minimised; }
 
@@ -23,5 +23,5 @@ public:
     bool floating = false;
     wxWindow* floated = nullptr;
     std::vector<std::string> placements;
-    std::vector<std::string>* log = &placements;
+    std::vector<std::string>* log = nullptr;  // null: `placements`
 };

@@ -213,6 +213,14 @@ class FakeFrame : public LinkServices,
 public:
     // Attention requests go to `calls` among the others.
     FakeFrame() { log = &calls; }
+    // A fresh fake in place of this one (the fuzz target starts each input
+    // with one); the attention requests stay bound to this fake's `calls`,
+    // not to the temporary's.
+    void Renew()
+    {
+        *this = FakeFrame();
+        log = &calls;
+    }
 
     bool connected = true;
     bool busy = false;
