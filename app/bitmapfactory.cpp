@@ -246,4 +246,7 @@ void ModernBitmapFactory::GenerateCards(int p, int k, int s) {
             cards[p][k][s][StoreRowOfAtlasRow(r)][c] = std::make_unique<wxBitmap>(card);
         }
     }
+    // Each atlas serves one group only: once its cards are drawn it is let go
+    // (made again should the group be drawn again).
+    atlases[p * 4 + k * 2 + s] = wxImage();
 }
