@@ -316,24 +316,34 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->BoardResults()->Clear();  // the record goes with this test
 }
 
+namespace {
+
+// The model's host that gives the receiver the current activity's boards.
+struct StoreHost : ModelHost {
+    ActivityProcess* activity = nullptr;
+    BoardStore* GetCurrentBoardStore() const override { return activity ? activity->GetBoards() : nullptr; }
+};
+
+// A message as the server frames it, from its fields written with '|'.
+std::string Wire(std::string notation)
+{
+    for (char& c : notation)
+        if (c == '|')
+            c = '\x02';
+    return notation + "\x06";
+}
+
+}  // namespace
+
 // A server may end a board and send its play record before, after or
 // without the board's result: the line and the results window name the
 // board that was played and score it as its table does (match points).
 TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
 {
-    struct StoreHost : ModelHost {
-        ActivityProcess* activity = nullptr;
-        BoardStore* GetCurrentBoardStore() const override { return activity ? activity->GetBoards() : nullptr; }
-    } host;
+    StoreHost host;
     host.activity = core.GetActivityProcess();
     modelHost = &host;
     core.user.state = STATE_TABLE_PLAYING;
-    auto wire = [](std::string notation) {
-        for (char& c : notation)
-            if (c == '|')
-                c = '\x02';
-        return notation + "\x06";
-    };
     // Board 3 as the user saw it: his own hand (South, the diamonds) only.
     std::string seen(52, 'A');
     for (int i = 0; i < 13; ++i)
@@ -349,7 +359,7 @@ TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
         core.game.Setup(70, SCORING_MATCHPOINTS, 3, Chair(Chair::SOUTH), VUL_NONE, seen);
         NewLines();
         for (const std::string& message : order)
-            frame->Parts().serverRequest->HandleData(wire(message));
+            frame->Parts().serverRequest->HandleData(Wire(message));
         const wxString line = NewLines();
         EXPECT_NE(wxNOT_FOUND, line.Find("Board 3, ")) << line;
         EXPECT_NE(wxNOT_FOUND, line.Find("[62.50%]")) << line;
@@ -370,20 +380,14 @@ TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
 // and shown when he opens it.
 TEST_F(Reactions, ABoardResultBeforeTheResultsWindowWasEverMadeIsKept)
 {
-    struct StoreHost : ModelHost {
-        ActivityProcess* activity = nullptr;
-        BoardStore* GetCurrentBoardStore() const override { return activity ? activity->GetBoards() : nullptr; }
-    } host;
+    StoreHost host;
     host.activity = core.GetActivityProcess();
     modelHost = &host;
     core.user.state = STATE_TABLE_PLAYING;
     core.GetActivityProcess()->GetBoards()->Clear();
     ASSERT_EQ(nullptr, frame->Parts().boardResultFrame);
-    std::string result = "1001|70|1|1|3|2|1|" + Deal() + "|1|0|1|alice|44|1|2|12|680|6250|3750|I|1\x06";
-    for (char& c : result)
-        if (c == '|')
-            c = '\x02';
-    frame->Parts().serverRequest->HandleData(result);
+    frame->Parts().serverRequest->HandleData(
+        Wire("1001|70|1|1|3|2|1|" + Deal() + "|1|0|1|alice|44|1|2|12|680|6250|3750|I|1"));
 
     BoardResultFrame* window = frame->Parts().boardResultFrame;
     ASSERT_NE(nullptr, window);
