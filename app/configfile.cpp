@@ -42,7 +42,7 @@ std::unique_ptr<wxInputStream> OpenSource(const wxString& path)
             bytes.append(buffer, static_cast<size_t>(n));
         }
         ::close(fd);
-    } else {
+    } else if (!name.empty()) {
         lastSourceUnreadable = errno != ENOENT && errno != ENOTDIR;
     }
     if (lastSourceUnreadable) {

@@ -7,7 +7,6 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/version.h"
-#include "protocol/translator.h"
 
 #include <wx/settings.h>
 
@@ -15,18 +14,12 @@ namespace controlsvc {
 
 wxString Text(const char* key)
 {
-    if (language) return Language::Wx(language->Get(key));
-    if (translator) return wxString::FromUTF8(translator->Text(key));
-    return wxString::FromUTF8(key);
+    return Language::Wx(TheLanguage().Get(key));
 }
 
 wxString Text(const char* key, const wxString& arg)
 {
-    if (language) return language->Tr(key, arg);
-    if (translator) return wxString::FromUTF8(translator->Format(key, {arg.utf8_string()}));
-    wxString text = wxString::FromUTF8(key);
-    text.Replace("\\1", arg);
-    return text;
+    return TheLanguage().Tr(key, arg);
 }
 
 wxFont DefaultFont(int weight)
@@ -39,7 +32,7 @@ wxFont FontOfIndex(int index, int weight)
     return TheFonts().GetFont(index, weight);
 }
 
-bool HiDpi() { return config && config->hiDPI; }
+bool HiDpi() { return TheConfig().hiDPI; }
 double DisplayScale() { return TheSession().scaleFactor > 0 ? TheSession().scaleFactor : 1.0; }
 bool SelfScaling() { return TheSession().selfScaling; }
 
@@ -68,6 +61,7 @@ wxString VersionString() { return getVersionString(); }
 
 wxString TableLabel(const wxString& label)
 {
+    // Without a translation service the markers ("#LOBBY#") stay as sent.
     if (language) return Language::Wx(language->TranslateTableLabel(label.utf8_string()));
     return label;
 }

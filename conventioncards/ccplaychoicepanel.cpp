@@ -68,11 +68,9 @@ void CCPlayChoicePanel::CreateControls()
 void CCPlayChoicePanel::UpdateTexts()
 {
     const std::string partner = controller ? controller->GetPartnerName() : std::string();
-    if (!language)
-        return;
-    acceptButton->SetLabel(language->Tr("BUTTON_ACCEPT"));
-    title->SetLabel(language->Tr("CC_PLAY_CHOICE", partner));
-    description->SetLabel(language->Tr("CC_PLAY_DESC", partner));
+    acceptButton->SetLabel(TheLanguage().Tr("BUTTON_ACCEPT"));
+    title->SetLabel(TheLanguage().Tr("CC_PLAY_CHOICE", partner));
+    description->SetLabel(TheLanguage().Tr("CC_PLAY_DESC", partner));
 }
 
 void CCPlayChoicePanel::UpdateLayout()
@@ -89,7 +87,7 @@ void CCPlayChoicePanel::UpdateLayout()
     acceptButton->SetFont(font);
     SetBackgroundColour(background);
     acceptButton->SetBackgroundColour(background);
-    const wxSize size = AcceptButtonSize(TheConfig().sizeIndex, config ? config->chatSizeIndex : 0);
+    const wxSize size = AcceptButtonSize(TheConfig().sizeIndex, TheConfig().chatSizeIndex);
     acceptButton->SetSize(size);
     acceptButton->SetMinSize(size);
     Relayout();

@@ -12,9 +12,7 @@ namespace {
 // The status text of an agreement with its three names.
 std::string AgreementText(const std::string& first, const std::string& second, const std::string& owner)
 {
-    if (!language)
-        return first + "-" + second + ": " + owner;
-    return language->Get("CC_PLAY_MSG_AGREEMENT", first, second, owner);
+    return TheLanguage().Get("CC_PLAY_MSG_AGREEMENT", first, second, owner);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/chair.h"
 #include "model/conventioncarddefaults.h"
 #include "protocol/ccplaycontrollerservices.h"
+#include "protocol/seatedplayers.h"
 
 #include <map>
 #include <memory>
@@ -28,12 +29,11 @@ class User;
 struct CCRoot;
 
 // What the card controller needs of the table it belongs to.
-class CCPlayTable {
+class CCPlayTable : public virtual SeatedPlayers {
 public:
     virtual ~CCPlayTable() = default;
     virtual const ClientUser* GetTableUser() const = 0;
-    // The player in that chair; empty when the chair is free.
-    virtual std::string GetPlayerName(const Chair& chair) const = 0;
+    // The players in the chairs: SeatedPlayers.
     // The player opposite the named one; empty when he is not seated.
     virtual std::string GetPartnerName(const std::string& name) const = 0;
     // The user seated opposite the logged-in user, or null.

@@ -33,7 +33,7 @@ namespace {
 wxString ItemText(const OpeningChoice& choice)
 {
     const std::string label = choice.FormatLabel();
-    return wxString::FromUTF8(language ? language->LocalizeNoTrump(label) : label);
+    return wxString::FromUTF8(TheLanguage().LocalizeNoTrump(label));
 }
 
 std::string TrimEnd(const wxString& text)
@@ -490,13 +490,11 @@ void ConventionCardEditPanel::UpdateRemaining()
     remainingLegacy = kLegacyCharacterLimit - static_cast<int>(legacyText->GetValue().length());
     if (remainingLegacy < 0) {
         remainingLabel->SetForegroundColour(wxColour(255, 8, 8));
-        remainingLabel->SetLabel("(" + (language ? language->Tr("STR_TOO_MANY_CHARACTERS", -remainingLegacy)
-                                                 : wxString::Format("%d", -remainingLegacy)) + ")");
+        remainingLabel->SetLabel("(" + TheLanguage().Tr("STR_TOO_MANY_CHARACTERS", -remainingLegacy) + ")");
     } else {
         remainingLabel->SetForegroundColour(wxColour(0, 0, 0));
-        remainingLabel->SetLabel("(" + (language ? language->Tr("STR_REMAINING_CHARACTERS", remainingLegacy,
-                                                                kLegacyCharacterLimit)
-                                                 : wxString::Format("%d", remainingLegacy)) + ")");
+        remainingLabel->SetLabel("(" + TheLanguage().Tr("STR_REMAINING_CHARACTERS", remainingLegacy,
+                                                        kLegacyCharacterLimit) + ")");
     }
 }
 

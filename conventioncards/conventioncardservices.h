@@ -6,19 +6,20 @@
 // tests use a recording one over the real command sender.
 #include <string>
 
+#include "protocol/conventioncardstore.h"
+#include "protocol/loggedonuser.h"
 #include "protocol/serverlink.h"
 #include "protocol/usermessages.h"
 
 class ConventionCardDefaults;
 
-class ConventionCardServices : public virtual ServerLink, public virtual UserMessages {
+class ConventionCardServices : public virtual ServerLink,
+                               public virtual UserMessages,
+                               public virtual LoggedOnUser,
+                               public virtual ConventionCardStore {
 public:
     virtual ~ConventionCardServices() = default;
 
-    // The application's card store; null while there is none.
-    virtual ConventionCardDefaults* GetConventionCards() = 0;
-    // The logged-in user's name; empty when nobody is logged on.
-    virtual std::string GetUserName() const = 0;
     // Every open identity window checks again which card it shows.
     virtual void UpdateIdentityCards() = 0;
     // One line for the debug printer.

@@ -222,7 +222,7 @@ void ConventionCardViewPanel::ShowContent(const std::string& content)
                          wxGBPosition(0, 2), wxGBSpan(1, 1), wxEXPAND);
         int row = 1;
         for (const CCOpeningRow& opening : root.openings) {
-            const std::string bid = language ? language->LocalizeNoTrump(opening.bid) : opening.bid;
+            const std::string bid = TheLanguage().LocalizeNoTrump(opening.bid);
             if (opening.text.empty()) {
                 openingGrid->Add(MakeGridLabel(bid, bidWidth + openingWidth), wxGBPosition(row, 0), wxGBSpan(1, 2),
                                  wxEXPAND);

@@ -123,11 +123,7 @@ void ActivityListCtrl::InsertActivity(long index, const ActivityProcess& activit
     record->order = activity.order;
     std::copy(std::begin(activity.statistics), std::end(activity.statistics), std::begin(record->statistics));
 
-    wxString text;
-    if (language)
-        text = Language::Wx(language->FormatActivityTitle(activity.type, activity.name, true));
-    else
-        text = wxString::FromUTF8(activity.name);
+    wxString text = Language::Wx(TheLanguage().FormatActivityTitle(activity.type, activity.name, true));
     text.Trim(true);
     if (current) {
         text = "[" + text + "]";

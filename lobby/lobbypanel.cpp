@@ -29,7 +29,7 @@ namespace {
 
 wxString TimeLeft(int seconds)
 {
-    return language ? Language::Wx(language->FormatTimeLeft(seconds)) : wxString::Format("%d", seconds);
+    return Language::Wx(TheLanguage().FormatTimeLeft(seconds));
 }
 
 wxFont RelativeFont(const wxWindow* window, int offset, int weight)
@@ -152,8 +152,7 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
     infoButton->Show(buttons.info);
     teamsButton->Show(buttons.teams);
     bool changed = false;
-    const wxString title =
-        language ? Language::Wx(language->GetActivityTypeName(activity.type, false)) : wxString::Format("%d", activity.type);
+    const wxString title = Language::Wx(TheLanguage().GetActivityTypeName(activity.type, false));
     changed |= SetText(titleLabel, title);
     changed |= SetText(nameLabel, activity.name);
     if (nameLabel->IsShown() != !activity.name.empty()) {

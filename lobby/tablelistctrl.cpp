@@ -36,8 +36,8 @@ lobby::TableWords CurrentWords()
     w.closed = TheLanguage().Get("STR_CLOSED");
     w.table = TheLanguage().Get("STR_TABLE");
     w.vugraphShort = TheLanguage().Get("STR_VUGRAPH_SHORT");
-    w.modeName = [](int mode) { return language ? language->GetPlayingModeInitial(mode) : std::to_string(mode); };
-    w.scoringName = [](int scoring) { return language ? language->GetScoringName(scoring) : std::to_string(scoring); };
+    w.modeName = [](int mode) { return TheLanguage().GetPlayingModeInitial(mode); };
+    w.scoringName = [](int scoring) { return TheLanguage().GetScoringName(scoring); };
     return w;
 }
 
@@ -87,7 +87,7 @@ void TableListCtrl::SetColumnTexts()
         item.SetMask(wxLIST_MASK_TEXT);
         GetColumn(column, item);
         const char* key = kColumnKeys[column];
-        item.SetText(key && *key && language ? language->Tr(key) : wxString());
+        item.SetText(key && *key ? TheLanguage().Tr(key) : wxString());
         SetColumn(column, item);
     }
 }

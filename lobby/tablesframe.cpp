@@ -401,8 +401,8 @@ void TablesFrame::JoinSelection()
         services->JoinActivity(activity, table);
     } else {
         const ClientUser* user = services->GetUser();
-        if (user && !user->IsAllowed(5)) {
-            services->HandlePermissionDenied(user->GetPermission(5), nullptr);
+        if (user && !user->IsAllowed(PERMISSION_JOIN_TABLE)) {
+            services->HandlePermissionDenied(user->GetPermission(PERMISSION_JOIN_TABLE), nullptr);
             return;
         }
         services->JoinTable(table);
@@ -427,17 +427,17 @@ void TablesFrame::OnButtonServeClick(wxCommandEvent&)
 
 wxString TablesFrame::SearchReplyText(bool success, const Contact* contact)
 {
-    if (!success || !contact || !language)
+    if (!success || !contact)
         return wxString();
     const wxString name = wxString::FromUTF8(contact->name);
     if (!contact->present)
-        return language->Tr("MSG_USER_LOCATION_UNKNOWN", name);
+        return TheLanguage().Tr("MSG_USER_LOCATION_UNKNOWN", name);
     if (contact->location.number == 0)
-        return language->Tr("MSG_USER_LOCATION_ACTIVITY", name,
-                            language->FormatActivityTitle(contact->activityType, contact->activityName, false));
+        return TheLanguage().Tr("MSG_USER_LOCATION_ACTIVITY", name,
+                            TheLanguage().FormatActivityTitle(contact->activityType, contact->activityName, false));
     if (contact->location.number == 1)
-        return language->Tr("MSG_USER_LOCATION_LOBBY", name);
-    return language->Tr("MSG_USER_LOCATION_TABLE", name, contact->location.GetLabel());
+        return TheLanguage().Tr("MSG_USER_LOCATION_LOBBY", name);
+    return TheLanguage().Tr("MSG_USER_LOCATION_TABLE", name, contact->location.GetLabel());
 }
 
 void TablesFrame::OnButtonSearchClick(wxCommandEvent&)

@@ -38,7 +38,7 @@ namespace {
 
 wxString ChairName(const Chair& chair)
 {
-    return language ? Language::Wx(language->GetChairName(chair)) : wxString(chair.ToString());
+    return Language::Wx(TheLanguage().GetChairName(chair));
 }
 
 int wxCALLBACK CompareRows(wxIntPtr a, wxIntPtr b, wxIntPtr key)

@@ -28,7 +28,7 @@ wxEND_EVENT_TABLE()
 
 void OpenPasswordRetrievalPage()
 {
-    if (!config || !config->urls)
+    if (!TheConfig().urls)
         return;
     OpenInDefaultBrowser(wxString::FromUTF8(TheConfig().urls->passwordRetrievalUrl));
 }
@@ -94,7 +94,7 @@ void AccountDialog::CreateControls()
     clubChoice = new wxComboBox(box, ID_CLUB, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                 wxCB_READONLY);
     grid->Add(clubChoice, 0, wxEXPAND | wxALL, 2);
-    const bool severalClubs = config && config->enabledClubs.size() > 1;
+    const bool severalClubs = TheConfig().enabledClubs.size() > 1;
     clubLabel->Show(severalClubs);
     clubChoice->Show(severalClubs);
 
@@ -126,7 +126,7 @@ void AccountDialog::UpdateTexts()
 
     clubChoice->Clear();
     for (Club* club : TheConfig().enabledClubs) {
-        const std::string name = language ? language->GetClubName(club->type) : std::string();
+        const std::string name = TheLanguage().GetClubName(club->type);
         clubChoice->Append(wxString::FromUTF8(name), static_cast<void*>(club));
     }
     SelectClub(LoginDialog::GetDefaultClub());

@@ -31,13 +31,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int PERMISSION_SIT = 4;
-constexpr int PERMISSION_JOIN_TABLE = 5;
-constexpr int LOBBY_TABLE = 1;
-
-}  // namespace
 
 // ---- entering and leaving an activity ---------------------------------------------
 

@@ -4,7 +4,6 @@
 #include "tournaments/boardresultframe.h"
 #include "model/activityprocess.h"
 #include "protocol/coreservices.h"
-#include "table/serverlogcontroller.h"
 #include "user/identitycontroller.h"
 
 void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
@@ -14,12 +13,6 @@ void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
         return;
     window->ShowGameDetail(game);
     frame.ShowFrame(window, true, true);
-}
-
-void ClientFrameBoardResultHost::ShowServerLog(const CHistory& game)
-{
-    if (ServerLogController* controller = parts.serverLogController)
-        controller->Show(&game);
 }
 
 std::shared_ptr<ActivityProcess> ClientFrameBoardResultHost::GetCurrentActivity()

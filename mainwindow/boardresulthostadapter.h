@@ -10,7 +10,6 @@ class ClientFrameBoardResultHost : public BoardResultHost, public ClientFrameRol
 public:
     ClientFrameBoardResultHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     void ShowGameDetail(const CHistory& game) override;
-    void ShowServerLog(const CHistory& game) override;
     std::shared_ptr<ActivityProcess> GetCurrentActivity() override;
 
 private:

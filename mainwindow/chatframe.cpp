@@ -172,7 +172,7 @@ void ChatPanel::OnTextUrl(wxTextUrlEvent& event)
     const ChatLink link = ParseLink(event.GetString().utf8_string());
     ChatHandler* chat = clientFrame ? clientFrame->Parts().chatHandler : nullptr;
     if (chat && link.kind == ChatLink::USER) {
-        if (config && (config->autoShowChat || chat->IsPrivateShown(link.name)))
+        if (TheConfig().autoShowChat || chat->IsPrivateShown(link.name))
             chat->OpenPrivate(link.name, ChatHandler::MODE_SHOW);
     } else if (chat && link.kind == ChatLink::JOIN) {
         chat->AskJoinTable(wxString::FromUTF8(link.name));

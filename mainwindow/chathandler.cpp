@@ -262,8 +262,6 @@ void ChatHandler::OnCloseChat(wxCloseEvent& event)
 
 void ChatHandler::AskJoinTable(const wxString& tableName)
 {
-    // The permission to join a table by its link.
-    constexpr int PERMISSION_JOIN_TABLE = 5;
     ClientUser* user = parts.GetUser();
     if (!frame || !user || user->state == STATE_OFFLINE)
         return;

@@ -85,7 +85,7 @@ namespace {
 // The chat's font at the size in effect (also the user list's).
 wxFont ChatFont()
 {
-    return fonts->GetSizedFont2(config->sizeIndex == 0 ? 1 : 0, 400);
+    return TheFonts().GetSizedFont2(TheConfig().sizeIndex == 0 ? 1 : 0, 400);
 }
 
 // The window icon at one size: a green card table with a white card.
@@ -117,7 +117,7 @@ wxString SoundFolder()
     const wxString besideProgram = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath() + "/sounds";
     if (wxDirExists(besideProgram))
         return besideProgram;
-    wxString resources = config ? config->GetEnvironment().resourcePath : wxString();
+    wxString resources = TheConfig().GetEnvironment().resourcePath;
     if (resources.empty())
         resources = wxStandardPaths::Get().GetResourcesDir();
     if (wxDirExists(resources + "/sounds"))
@@ -144,8 +144,7 @@ ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
     for (int size : {48, 32, 16})
         icons.AddIcon(MakeIcon(size));
     SetIcons(icons);
-    if (fonts)
-        SetFont(fonts->GetSizedFont(1, 400));
+    SetFont(TheFonts().GetSizedFont(1, 400));
 }
 
 void ClientFrame::Init()
@@ -155,9 +154,9 @@ void ClientFrame::Init()
 
     // 2. Receiver, sender, chat handler and controllers.
     routes = std::make_unique<ClientFrameRoutes>(*this, services);
-    CConfig* settings = config;
-    serverRequest = new ServerRequest(services, routes->Routes(), *settings, *clock);
-    serverCommandOwned = new ServerCommand(services, routes->Routes(), *settings, *clock);
+    CConfig& settings = TheConfig();
+    serverRequest = new ServerRequest(services, routes->Routes(), settings, *clock);
+    serverCommandOwned = new ServerCommand(services, routes->Routes(), settings, *clock);
     serverCommand = serverCommandOwned;
     chatHandler = new ChatHandler(this, Parts());
     identityController = new IdentityController(std::make_unique<ClientFrameIdentityHost>(*this, Parts()));
@@ -167,7 +166,7 @@ void ClientFrame::Init()
     uiController = new UIController(this);
 
     // 3. Stored geometry.
-    storedGeometry = config->LoadSizeAndPosition(this);
+    storedGeometry = TheConfig().LoadSizeAndPosition(this);
 
     // 4. Satellite frames (with the rest of the start when deferred).
     if (!deferSecondary)
@@ -223,7 +222,7 @@ void ClientFrame::Init()
         CreateUserList();
 
     // 11. Splits.
-    const int minimumCommunication = config->GetMinimumCommunicationSize().GetHeight();
+    const int minimumCommunication = TheConfig().GetMinimumCommunicationSize().GetHeight();
     mainSplitter->SplitHorizontally(lobbyPanel, communicationSplitter, 350);
     mainSplitter->SetMinimumPaneSize(minimumCommunication);
     mainSplitter->SetSashGravity(1.0);
@@ -245,7 +244,7 @@ void ClientFrame::Init()
     // 15. First start: centred at the default size.
     if (!storedGeometry) {
         // Sized first, so that the window is centred at its new size.
-        SetSize(config->GetDefaultClientSize());
+        SetSize(TheConfig().GetDefaultClientSize());
         Centre(wxBOTH);
     }
     placedPosition = GetPosition();
@@ -281,7 +280,7 @@ void ClientFrame::Init()
     ConnectionStatus(false);
 
     // 18.
-    config->ApplyClubFormats();
+    TheConfig().ApplyClubFormats();
 
     // 19. Second observer of the game, after the table controller.
     if (game)
@@ -354,8 +353,7 @@ void ClientFrame::CreateUserList()
                                 wxLC_REPORT | wxBORDER_NONE);
     userList->Hide();
     userList->SetTable(&tableController->GetTable());
-    if (fonts)
-        userList->SetFont(ChatFont());
+    userList->SetFont(ChatFont());
     userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
 }
 
@@ -374,8 +372,8 @@ void ClientFrame::CreateSecondaryWindows()
     }
     if (!tableController->GetTablePanel()) {
         tableController->CreateTablePanel(mainSplitter);
-        if (TablePanel* panel = tableController->GetTablePanel(); panel && fonts)
-            panel->SetFont(fonts->GetSizedFont(1, 400));
+        if (TablePanel* panel = tableController->GetTablePanel())
+            panel->SetFont(TheFonts().GetSizedFont(1, 400));
         tableController->UpdateSizes(true);
     }
     CreateUserList();
@@ -430,27 +428,25 @@ void ClientFrame::KeepTableWhole()
 void ClientFrame::UpdateSize(int sizeIndex)
 {
     Err::Guard("ClientFrame::UpdateSize(int sizeIndex)", [&] {
-        if (fonts) {
-            const wxFont tableFont = fonts->GetSizedFont(1, 400);
-            SetFont(tableFont);
-            if (mainSplitter)
-                mainSplitter->SetFont(tableFont);
-            if (tableController && tableController->GetTablePanel())
-                tableController->GetTablePanel()->SetFont(tableFont);
-            wxLogMessage("table fontsize: %d ps", tableFont.GetPointSize());
+        const wxFont tableFont = TheFonts().GetSizedFont(1, 400);
+        SetFont(tableFont);
+        if (mainSplitter)
+            mainSplitter->SetFont(tableFont);
+        if (tableController && tableController->GetTablePanel())
+            tableController->GetTablePanel()->SetFont(tableFont);
+        wxLogMessage("table fontsize: %d ps", tableFont.GetPointSize());
 
-            const wxFont chatFont = ChatFont();
-            if (userList)
-                userList->SetFont(chatFont);
-            if (communicationPanel)
-                communicationPanel->SetFont(chatFont);
-            wxLogMessage("chat fontsize: %d ps", chatFont.GetPointSize());
-        }
+        const wxFont chatFont = ChatFont();
+        if (userList)
+            userList->SetFont(chatFont);
+        if (communicationPanel)
+            communicationPanel->SetFont(chatFont);
+        wxLogMessage("chat fontsize: %d ps", chatFont.GetPointSize());
 
         // The minimum of the size tables, but never more than the screen
         // (a small screen or a scaled desktop): the window must fit.
         const wxRect area = UsableAreaOf(this);
-        wxSize minimum = config->GetMinimumClientSize();
+        wxSize minimum = TheConfig().GetMinimumClientSize();
         if (!area.IsEmpty())
             minimum.DecTo(area.GetSize());
         wxSize size = GetSize();
@@ -466,14 +462,14 @@ void ClientFrame::UpdateSize(int sizeIndex)
 
         if (mainSplitter)
             mainSplitter->SetSashPosition(
-                std::max(mainSplitter->GetSashPosition(), config->GetMinimumTableSize().GetHeight()));
+                std::max(mainSplitter->GetSashPosition(), TheConfig().GetMinimumTableSize().GetHeight()));
         KeepTableWhole();
 
         if (tableController)
             tableController->UpdateSizes(true);
         if (lobbyPanel) {
             lobbyPanel->UpdateAppearance();
-            lobbyPanel->SetMinSize(config->GetMinimumTableSize());
+            lobbyPanel->SetMinSize(TheConfig().GetMinimumTableSize());
         }
         if (communicationPanel) {
             communicationPanel->UpdateSize();
@@ -482,7 +478,7 @@ void ClientFrame::UpdateSize(int sizeIndex)
             // the input line.
             if (mainSplitter)
                 mainSplitter->SetMinimumPaneSize(
-                    std::max(config->GetMinimumCommunicationSize().GetHeight(),
+                    std::max(TheConfig().GetMinimumCommunicationSize().GetHeight(),
                              communicationPanel->GetSizer() ? communicationPanel->GetSizer()->GetMinSize().GetHeight()
                                                             : 0));
         }
@@ -497,13 +493,13 @@ void ClientFrame::UpdateSize(int sizeIndex)
 
 int ClientFrame::InitialSashPosition(int clientHeight) const
 {
-    int sash = storedGeometry ? -1 : config->GetDefaultTableSize().GetHeight();
-    if (!config->LoadMaximized(const_cast<ClientFrame*>(this))) {
-        const int stored = config->ReadFormSetting("splitTable");
+    int sash = storedGeometry ? -1 : TheConfig().GetDefaultTableSize().GetHeight();
+    if (!TheConfig().LoadMaximized(const_cast<ClientFrame*>(this))) {
+        const int stored = TheConfig().ReadFormSetting("splitTable");
         if (stored != -1)
-            sash = placement::StoredSashPosition(stored, clientHeight, config->GetMinimumCommunicationSize().GetHeight(),
-                                      config->GetMinimumLowerAreaSize().GetHeight(),
-                                      config->GetMinimumTableSize().GetHeight());
+            sash = placement::StoredSashPosition(stored, clientHeight, TheConfig().GetMinimumCommunicationSize().GetHeight(),
+                                      TheConfig().GetMinimumLowerAreaSize().GetHeight(),
+                                      TheConfig().GetMinimumTableSize().GetHeight());
     }
     return sash;
 }

@@ -48,14 +48,13 @@
 #include "mainwindow/windowtracker.h"
 #include "model/activitytype.h"
 #include "model/clientuser.h"
+#include "model/table.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
 
 #include <wx/menu.h>
 
 namespace {
-
-constexpr int LOBBY_TABLE = 1;
 
 std::string U(const wxString& text)
 {

@@ -79,7 +79,7 @@ bool ClientFrame::Connect()
     socket = new ServerSocket(this, ID_SOCKET);
 
     // 4. The current host of the account's club.
-    Club* club = config ? config->account.GetClub() : nullptr;
+    Club* club = TheConfig().account.GetClub();
     if (!club || club->hosts.empty()) {
         // 6. No host: no attempt; the busy state stays on.
         SystemMessage(controlsvc::Text("MSG_NO_HOST_DEFINED"));
@@ -177,10 +177,10 @@ void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
         break;
     case wxSOCKET_CONNECTION: {
         SetBusy(false);
-        if (serverCommandOwned && serverCommandOwned->Login(config->account)) {
-            config->SaveHostIndex();
+        if (serverCommandOwned && serverCommandOwned->Login(TheConfig().account)) {
+            TheConfig().SaveHostIndex();
         } else {
-            Club* club = config->account.GetClub();
+            Club* club = TheConfig().account.GetClub();
             const wxString hostName = club ? club->GetCurrentHost().name : wxString("localhost");
             SystemMessage(controlsvc::Text("MSG_FIREWALL", hostName));
             autoReconnect = false;
@@ -235,14 +235,14 @@ void ClientFrame::ConnectionError(wxSocketBase* failedSocket, const wxString& te
             SystemMessage(controlsvc::Text("MSG_SOCKET_NO_ROUTE"));
         ConnectionStatus(false);
         if (!loggedOut) {
-            Club* club = config ? config->account.GetClub() : nullptr;
+            Club* club = TheConfig().account.GetClub();
             if (club && club->NextHost()) {
                 services.Print("Failed to connect, trying next host.");
                 Connect();
             } else {
                 wxString site;
-                if (config && config->urls)
-                    site = wxString::FromUTF8(config->urls->siteUrl);
+                if (TheConfig().urls)
+                    site = wxString::FromUTF8(TheConfig().urls->siteUrl);
                 if (site.empty() && club)
                     site = club->webDomain;
                 SystemMessage(controlsvc::Text("MSG_NO_CONNECTION", site));
@@ -279,6 +279,11 @@ void ClientFrame::OnConnectionTimer(wxTimerEvent&)
     Err::Guard("ClientFrame::OnConnectionTimer(wxTimerEvent &)", [&] {
         ClientUser* user = GetUser();
         if (!user || user->state == STATE_OFFLINE)
+            return;
+        // While a new connection is being made there is nothing to keep
+        // alive; a keep-alive that could not be written would still use up
+        // the sequence number the log-on must carry as the first frame.
+        if (!socket || !socket->IsConnected())
             return;
         keepAliveCounter = busy ? keepAliveCounter + 1 : 0;
         if (serverCommandOwned)
@@ -356,9 +361,8 @@ void ClientFrame::ChangeState(int newState)
             serverCommandOwned->Reset();
         if (serverRequest)
             serverRequest->Reset();
-        if (config)
-            TheSession().ClearActivity();
-        if (lobbyPanel && config)
+        TheSession().ClearActivity();
+        if (lobbyPanel)
             lobbyPanel->ShowActivity(TheSession().activityId, TheSession().activityType,
                                      wxString::FromUTF8(TheSession().activityName));
         if (holdMessages) {
@@ -435,7 +439,7 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
     }
     if (communicationPanel)
         communicationPanel->SetConnected(loggedIn);
-    if (lobbyPanel && config)
+    if (lobbyPanel)
         lobbyPanel->ShowActivity(TheSession().activityId, TheSession().activityType, wxString::FromUTF8(TheSession().activityName));
 }
 

@@ -138,7 +138,7 @@ void ClientFrame::ContinueStart()
     if (bitmaps)
         bitmaps->Prepare();
     CreateSecondaryWindows();
-    if (config->autoLogin || config->commandLineAccount)
+    if (TheConfig().autoLogin || TheConfig().commandLineAccount)
         EnterClub(LOGIN_NORMAL);
     else
         DisplayLoginDialog();
@@ -148,20 +148,20 @@ bool ClientFrame::EnterClub(int loginOption)
 {
     if (busy)
         return false;
-    if (config->account.userName.empty())
+    if (TheConfig().account.userName.empty())
         return false;
-    if (config->account.password.empty()) {
+    if (TheConfig().account.password.empty()) {
         PasswordDialog dialog(this, PasswordDialog::ID_DIALOG, "Password", wxDefaultPosition, wxSize(500, 400));
         // Only OK goes on: Cancel and the close box both abandon the log-on.
         if (dialog.ShowModal() != wxOK)
             return false;
         // For this run only; the saved accounts keep no password.
-        config->account.password = dialog.GetPassword().utf8_string();
+        TheConfig().account.password = dialog.GetPassword().utf8_string();
     }
     connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
     logoutDeadline = -1;  // a new session: no earlier log-out to complete
-    config->account.loginOption = loginOption;
+    TheConfig().account.loginOption = loginOption;
     return Connect();
 }
 
@@ -175,7 +175,7 @@ void ClientFrame::DisplayLoginDialog()
     if (result != wxOK)
         return;
     // The chosen account may belong to another club.
-    config->ApplyClubFormats();
+    TheConfig().ApplyClubFormats();
     EnterClub(LOGIN_NORMAL);
 }
 
@@ -300,9 +300,9 @@ void ClientFrame::ConfirmExit(bool canVeto)
         ConnectionStatus(false);
     }
 
-    config->SaveWindowSizeAndPosition(this);
+    TheConfig().SaveWindowSizeAndPosition(this);
     if (mainSplitter)
-        config->WriteFormSetting("splitTable", mainSplitter->GetSashPosition());
+        TheConfig().WriteFormSetting("splitTable", mainSplitter->GetSashPosition());
     EndApplication();
 }
 
@@ -355,19 +355,19 @@ void ClientFrame::LoginSucces(int result)
     facts.version = getVersionString().utf8_string();
     facts.operatingSystem = wxGetOsDescription().utf8_string();
     facts.darkMode = wxSystemSettings::GetAppearance().IsDark();
-    facts.language = config->languageInEffect;
-    facts.cardLanguage = config->cardLanguage;
-    facts.viewMode = config->viewMode;
-    facts.cardFace = config->cardFace;
-    facts.sizeIndex = config->sizeIndex;
-    facts.moveTrumps = config->moveTrumps;
-    facts.autoShowTables = config->autoShowTables;
-    facts.autoShowChat = config->autoShowChat;
-    facts.chatOnTop = config->chatOnTop;
-    facts.fontName = config->fontFace.utf8_string();
-    facts.fontBold = config->fontBold;
-    facts.chatSizeIndex = config->chatSizeIndex;
-    facts.hiDPI = config->hiDPI;
+    facts.language = TheConfig().languageInEffect;
+    facts.cardLanguage = TheConfig().cardLanguage;
+    facts.viewMode = TheConfig().viewMode;
+    facts.cardFace = TheConfig().cardFace;
+    facts.sizeIndex = TheConfig().sizeIndex;
+    facts.moveTrumps = TheConfig().moveTrumps;
+    facts.autoShowTables = TheConfig().autoShowTables;
+    facts.autoShowChat = TheConfig().autoShowChat;
+    facts.chatOnTop = TheConfig().chatOnTop;
+    facts.fontName = TheConfig().fontFace.utf8_string();
+    facts.fontBold = TheConfig().fontBold;
+    facts.chatSizeIndex = TheConfig().chatSizeIndex;
+    facts.hiDPI = TheConfig().hiDPI;
     facts.scaleFactor = TheSession().scaleFactor;
     if (wxDisplay::GetCount() > 0) {
         const wxDisplay display(0u);
@@ -378,11 +378,9 @@ void ClientFrame::LoginSucces(int result)
     const wxSize client = GetClientSize();
     facts.clientWidth = client.GetWidth();
     facts.clientHeight = client.GetHeight();
-    if (fonts) {
-        facts.defaultFontFace = fonts->GetDefaultFont(400).GetFaceName().utf8_string();
-        facts.fontInstalled = fonts->IsFaceFound();
-        facts.fontDpi = fonts->GetDPI();
-    }
+    facts.defaultFontFace = TheFonts().GetDefaultFont(400).GetFaceName().utf8_string();
+    facts.fontInstalled = TheFonts().IsFaceFound();
+    facts.fontDpi = TheFonts().GetDPI();
     const std::vector<std::string> report = FormatLogonReport(facts);
     wxLogMessage("%s", wxString::FromUTF8(report[1]));
     if (serverCommandOwned)
@@ -393,7 +391,7 @@ void ClientFrame::LoginSucces(int result)
     ClientUser* user = GetUser();
     wxString ownName = user ? wxString::FromUTF8(user->userName) : wxString();
     if (ownName.empty())
-        ownName = wxString::FromUTF8(config->account.userName);
+        ownName = wxString::FromUTF8(TheConfig().account.userName);
     if (routes)
         routes->table.SitUser(ownName.utf8_string(), Chair::VISITOR, 1);
     if (user)
@@ -410,7 +408,7 @@ void ClientFrame::LoginSucces(int result)
     loggedOut = false;
 
     // 5. The previous log-on's results go unless the same account resumed.
-    if (result != LOGIN_RESUMED || !SameAccount(config->account, lastAccount)) {
+    if (result != LOGIN_RESUMED || !SameAccount(TheConfig().account, lastAccount)) {
         if (boardResultFrame)
             boardResultFrame->Clear();
         if (serverRequest) {
@@ -430,7 +428,7 @@ void ClientFrame::LoginSucces(int result)
     } else {
         SystemMessage(controlsvc::Text(TheSession().activityType == ACTIVITY_TOURNAMENT ? "MSG_TOURNAMENT_LOGIN"
                                                                                    : "MSG_NORMAL_LOGIN"));
-        if (config->autoShowTables && tablesFrame) {
+        if (TheConfig().autoShowTables && tablesFrame) {
             if (!tablesFrame->IsShown())
                 KeepClearOfChatInput(tablesFrame);
             ShowFrame(tablesFrame, true, true);
@@ -448,7 +446,7 @@ void ClientFrame::LoginSucces(int result)
     recoveryMute = result == LOGIN_RESUMED;
 
     // 9.
-    lastAccount = config->account;
+    lastAccount = TheConfig().account;
 }
 
 void ClientFrame::LoginFailed(int code, const wxString& text)
@@ -480,7 +478,7 @@ void ClientFrame::LoginFailed(int code, const wxString& text)
         SystemMessage(controlsvc::Text("MSG_LOGIN_NEW_VERSION"));
         break;
     case 7: {
-        const wxString page = config->urls ? wxString::FromUTF8(config->urls->changeEmailUrl) : wxString();
+        const wxString page = TheConfig().urls ? wxString::FromUTF8(TheConfig().urls->changeEmailUrl) : wxString();
         SystemMessage(controlsvc::Text("MSG_LOGIN_EMAIL_WRONG_MSG", page));
         if (MessageDialog::Show(controlsvc::Text("MSG_LOGIN_EMAIL_WRONG", page), PRODUCT_NAME, this,
                                 wxYES | wxNO | wxICON_EXCLAMATION, wxOK | wxYES) == wxYES)

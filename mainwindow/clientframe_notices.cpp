@@ -19,8 +19,8 @@ void ClientFrame::HandlePermissionDenied(const UserPermission& permission, wxWin
         const int answer = MessageDialog::Show(controlsvc::Text("DLG_GUEST_NO_ACCESS"),
                                                controlsvc::Text("DLG_MEMBERSHIP_TITLE"), placement::ActiveFrame(this),
                                                wxYES | wxNO, wxYES);
-        if (answer == wxYES && config && config->urls)
-            ShowBrowser(W(config->urls->membershipUrl));
+        if (answer == wxYES && TheConfig().urls)
+            ShowBrowser(W(TheConfig().urls->membershipUrl));
         return;
     }
     if (permission.cause == CAUSE_WITHDRAWN) {

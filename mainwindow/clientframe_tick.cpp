@@ -46,7 +46,7 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
         // 2. The sash position of a window that started maximised.
         if (restoreSash) {
             restoreSash = false;
-            const int position = config ? config->ReadFormSetting("splitTable") : -1;
+            const int position = TheConfig().ReadFormSetting("splitTable");
             if (position != -1 && mainSplitter) {
                 mainSplitter->SetSashPosition(position);
                 Layout();
@@ -68,7 +68,7 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
         if (state == STATE_OFFLINE || state == STATE_CONNECTING) {
             SetTitle("Tolvenmark");
         } else if (state == STATE_LOBBY || state == STATE_TABLE || state == STATE_TABLE_PLAYING) {
-            const std::string levels = language ? language->FormatUserLevel(*user, -1) : std::string();
+            const std::string levels = TheLanguage().FormatUserLevel(*user, -1);
             SetTitle(wxString::Format("%s - %s - %s", "Tolvenmark", wxString::FromUTF8(user->userName),
                                       wxString::FromUTF8(levels)));
         }

@@ -12,8 +12,6 @@ class ClientFrameCards : public ConventionCardServices, public ClientFrameRoles 
 public:
     ClientFrameCards(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
-    ConventionCardDefaults* GetConventionCards() override;
-    std::string GetUserName() const override;
     void UpdateIdentityCards() override;
     void Print(const std::string& line) override;
 

@@ -57,7 +57,7 @@ bool ClientFrameClaims::SendClaimResponse(int claim, int answer)
 
 void ClientFrameClaims::ClaimAlert()
 {
-    if (config && config->beep[1])
+    if (TheConfig().beep[1])
         if (SoundPlayer* sounds = parts.soundPlayer)
             sounds->Play(SoundRole::Attention);  // "ding.wav"
     if (!wxTheApp || !wxTheApp->IsActive())

@@ -13,12 +13,6 @@ void ClientFrameContacts::JoinTable(int table)
     frame.GetRoutes()->activities.JoinTable(table);
 }
 
-wxString ClientFrameContacts::GetUserName() const
-{
-    const ClientUser* user = parts.GetUser();
-    return user ? wxString::FromUTF8(user->userName) : wxString();
-}
-
 SoundService* ClientFrameContacts::GetSoundService()
 {
     return parts.soundPlayer;

@@ -12,7 +12,6 @@ class ClientFrameContacts : public ContactsHost, public ClientFrameRoles {
 public:
     ClientFrameContacts(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
     void JoinTable(int table) override;
-    wxString GetUserName() const override;
     SoundService* GetSoundService() override;
 
 private:

@@ -20,14 +20,6 @@
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
 
-namespace {
-
-constexpr int PERMISSION_CAROUSEL_PARTNER = 0;
-constexpr int PERMISSION_CAROUSEL_ALONE = 1;
-constexpr int PERMISSION_SIT = 4;
-
-}  // namespace
-
 int ClientFrameLobby::GetOwnTableNumber() const
 {
     TableController* table = parts.tableController;

@@ -11,6 +11,7 @@
 #include "model/tournament.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
+#include "table/serverlogcontroller.h"
 #include "user/identitycontroller.h"
 
 ServerCommand* ClientFrameRoles::GetServerCommand()
@@ -106,4 +107,25 @@ void ClientFrameRoles::PlaySound(SoundRole role)
 {
     if (SoundPlayer* player = frame.Parts().soundPlayer)
         player->Play(role);
+}
+
+bool ClientFrameRoles::IsDebug() const
+{
+    return frame.Parts().services.IsDebug();
+}
+
+ConventionCardDefaults* ClientFrameRoles::GetConventionCards()
+{
+    return frame.Parts().services.GetConventionCards();
+}
+
+void ClientFrameRoles::Attention(bool withSound)
+{
+    frame.Attention(withSound);
+}
+
+void ClientFrameRoles::ShowServerLog(const CHistory& game)
+{
+    if (ServerLogController* controller = frame.Parts().serverLogController)
+        controller->Show(&game);
 }

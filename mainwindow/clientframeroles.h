@@ -3,7 +3,8 @@
 // composes (the server link, the logged-on user, messages to the user,
 // window placement, access to the main window, message boxes and what a
 // user name offers, going to an activity, refused permissions, the
-// current tournament, the activity records, sounds), written once. An adapter of a feature host derives from
+// current tournament, the activity records, sounds, the debug switch, the
+// card store, the user's attention, the server's log of a game), written once. An adapter of a feature host derives from
 // its interface and from this class; the roles are virtual bases of both, so
 // these methods are the adapter's.
 #include "controls/mainwindowaccess.h"
@@ -13,11 +14,15 @@
 #include "controls/windowplacement.h"
 #include "protocol/activitynavigation.h"
 #include "protocol/activityrecords.h"
+#include "protocol/conventioncardstore.h"
 #include "protocol/currenttournament.h"
+#include "protocol/debugswitch.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/programsounds.h"
 #include "protocol/serverlink.h"
+#include "protocol/userattention.h"
 #include "protocol/usermessages.h"
+#include "table/gameserverlog.h"
 
 class ClientFrame;
 
@@ -32,7 +37,11 @@ class ClientFrameRoles : public virtual ServerLink,
                          public virtual PermissionNotices,
                          public virtual CurrentTournament,
                          public virtual ActivityRecords,
-                         public virtual ProgramSounds {
+                         public virtual ProgramSounds,
+                         public virtual DebugSwitch,
+                         public virtual ConventionCardStore,
+                         public virtual UserAttention,
+                         public virtual GameServerLog {
 public:
     explicit ClientFrameRoles(ClientFrame& frame) : frame(frame) {}
 
@@ -56,6 +65,10 @@ public:
     std::shared_ptr<Tournament> GetCurrentTournament() override;
     Collection<ActivityProcess>* GetActivities() override;
     void PlaySound(SoundRole role) override;
+    bool IsDebug() const override;
+    ConventionCardDefaults* GetConventionCards() override;
+    void Attention(bool withSound) override;
+    void ShowServerLog(const CHistory& game) override;
 
 private:
     ClientFrame& frame;

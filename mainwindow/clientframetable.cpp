@@ -115,16 +115,6 @@ void ClientFrameTable::RequestAttention()
     frame.RequestAttention();
 }
 
-bool ClientFrameTable::IsDebug() const
-{
-    return parts.services.IsDebug();
-}
-
-void ClientFrameTable::Attention(bool beep)
-{
-    frame.Attention(beep);
-}
-
 void ClientFrameTable::FocusOnChat()
 {
     frame.FocusOnChat();

@@ -32,8 +32,6 @@ public:
     void SendVoteResponse(const Vote& vote, int answer) override;
     void SendUserLeaveOpinion(int request, int answer) override;
     void RequestAttention() override;
-    bool IsDebug() const override;
-    void Attention(bool beep) override;
     void FocusOnChat() override;
     void SetReviewBidding(bool show) override;
     void DockBidding(bool docked) override;

@@ -22,12 +22,10 @@ public:
     std::vector<std::string> ClubWebHosts() const override
     {
         std::vector<std::string> hosts;
-        if (!config)
-            return hosts;
-        if (const Club* club = config->account.GetClub(); club && !club->webDomain.empty())
+        if (const Club* club = TheConfig().account.GetClub(); club && !club->webDomain.empty())
             hosts.push_back(club->webDomain.utf8_string());
-        if (config->urls)
-            for (const std::string& page : {config->urls->siteUrl, config->urls->membershipUrl})
+        if (TheConfig().urls)
+            for (const std::string& page : {TheConfig().urls->siteUrl, TheConfig().urls->membershipUrl})
                 if (std::string host = WebAddressHost(page); !host.empty())
                     hosts.push_back(host);
         return hosts;

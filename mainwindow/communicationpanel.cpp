@@ -115,7 +115,7 @@ public:
     }
     bool TogglePlayByKeyboard() override
     {
-        config->playByKeyboard = !config->playByKeyboard;
+        TheConfig().playByKeyboard = !TheConfig().playByKeyboard;
         return TheConfig().playByKeyboard;
     }
     void ShowTournamentDirector() override
@@ -251,8 +251,8 @@ void CommunicationPanel::UpdateChatTargets()
     chatrules::TargetFacts facts;
     if (ClientUser* user = CurrentUser()) {
         facts.chair = user->chair.GetValue();
-        facts.tableAllowed = user->IsAllowed(6);
-        facts.lobbyAllowed = user->IsAllowed(7);
+        facts.tableAllowed = user->IsAllowed(PERMISSION_TABLE_CHAT);
+        facts.lobbyAllowed = user->IsAllowed(PERMISSION_LOBBY_CHAT);
         facts.directorRight = user->directorRight;
         facts.roleLevel = user->roleLevel;
     }
@@ -305,7 +305,7 @@ void CommunicationPanel::UpdateSize()
     input->InvalidateBestSize();
     input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
     output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
-    wxSize minimum = config ? config->GetMinimumLowerAreaSize() : wxSize(-1, -1);
+    wxSize minimum = TheConfig().GetMinimumLowerAreaSize();
     if (GetSizer())
         minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
     SetMinSize(minimum);

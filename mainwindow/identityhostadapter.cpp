@@ -10,11 +10,6 @@
 #include "table/tablecontroller.h"
 
 
-ConventionCardDefaults* ClientFrameIdentityHost::GetConventionCards()
-{
-    return parts.services.GetConventionCards();
-}
-
 bool ClientFrameIdentityHost::IsMainWindowClosing() const
 {
     return frame.IsClosing();

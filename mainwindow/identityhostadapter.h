@@ -9,7 +9,6 @@ struct MainWindowParts;
 class ClientFrameIdentityHost : public IdentityHost, public ClientFrameRoles {
 public:
     ClientFrameIdentityHost(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
-    ConventionCardDefaults* GetConventionCards() override;
     bool IsMainWindowClosing() const override;
     void AddContact(const wxString& name, bool known, wxWindow* parent) override;
     int GetTableScoringKind() const override;

@@ -36,10 +36,8 @@ void InviteController::ShowNext()
     queue.pop_front();
     voteFrame = new VoteFrame(&frame, 10000, "VoteFrame", wxDefaultPosition, DipSize(400, -1), VoteFrame::STYLE);
     voteFrame->SetTitle(controlsvc::Text("INVITE_PLAY_TITLE"));
-    const wxString question =
-        language ? language->Tr("INVITE_PLAY_TEAMS", invitation.organiser, invitation.boards, invitation.team1,
-                                invitation.team2, invitation.partner)
-                 : wxString("INVITE_PLAY_TEAMS");
+    const wxString question = TheLanguage().Tr("INVITE_PLAY_TEAMS", invitation.organiser, invitation.boards,
+                                               invitation.team1, invitation.team2, invitation.partner);
     voteFrame->SetQuestion(question);
     voteFrame->delegate = this;
     voteFrame->vote.id = invitation.id;

@@ -145,7 +145,7 @@ void LoginDialog::UpdateTexts()
 
 Club* LoginDialog::GetDefaultClub()
 {
-    if (!config || config->enabledClubs.empty())
+    if (TheConfig().enabledClubs.empty())
         return nullptr;
     return TheConfig().enabledClubs.front();
 }
@@ -153,8 +153,8 @@ Club* LoginDialog::GetDefaultClub()
 wxString LoginDialog::GetAccountLabel(const Account& account)
 {
     wxString label = wxString::FromUTF8(account.userName);
-    if (config && config->enabledClubs.size() > 1) {
-        const std::string club = language ? language->GetClubName(account.GetClubType()) : std::string();
+    if (TheConfig().enabledClubs.size() > 1) {
+        const std::string club = TheLanguage().GetClubName(account.GetClubType());
         label += " - " + wxString::FromUTF8(club);
     }
     return label;

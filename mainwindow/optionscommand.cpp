@@ -17,14 +17,12 @@
 void ShowOptions(ClientFrame& frame, const MainWindowParts& parts)
 {
     Err::Guard("ClientFrame::ShowOptions()", [&] {
-        if (config)
-            config->SaveWindowSizeAndPosition(&frame);
+        TheConfig().SaveWindowSizeAndPosition(&frame);
         OptionsDialog dialog(&frame, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, wxSize(400, 300),
                              wxDEFAULT_DIALOG_STYLE);
         if (dialog.ShowModal() != wxOK)
             return;
-        if (config)
-            config->Save();
+        TheConfig().Save();
         if (dialog.appearanceChanged) {
             if (parts.contactsFrame)
                 parts.contactsFrame->UpdateGUI();

@@ -106,15 +106,12 @@ void ResultReactions::ShowBoardResult(const CHistory& game)
     const ClientUser* user = core.GetUser();
     const Chair viewChair = board->GetPlayerChair(user ? user->userName : std::string());
     // The same texts as the detail page of the played board.
-    const std::string contract = language ? gamedetail::ResultText(*language, game, viewChair) : std::string("?");
+    const std::string contract = gamedetail::ResultText(TheLanguage(), game, viewChair);
     if (!board->resultsVisible) {
         frame.SystemMessage(Tr("MSG_BOARD_RESULT_NO_COMPSCORE", number, contract));
         return;
     }
-    const std::string scoreText = language ? gamedetail::ScoreText(*language, game, viewChair)
-                                           : std::to_string(viewChair.GetValue() == Chair::EAST || viewChair.GetValue() == Chair::WEST
-                                                                 ? game.resultEW
-                                                                 : game.resultNS);
+    const std::string scoreText = gamedetail::ScoreText(TheLanguage(), game, viewChair);
     frame.SystemMessage(Tr("MSG_BOARD_RESULT", number, contract, scoreText));
 }
 

@@ -87,7 +87,7 @@ public:
         return table ? table->GetTable().GetLabel() : std::string();
     }
     void ShowViewPlayedGame() override { frame.GetRoutes()->results.AskPlayedBoard(); }
-    void ShowServerLog() override
+    void ShowCurrentBoardLog() override
     {
         // The console asks for the log the server chooses (ids 0 and 0).
         if (ServerLogController* viewer = parts.serverLogController)

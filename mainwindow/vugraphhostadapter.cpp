@@ -32,17 +32,16 @@ public:
         std::shared_ptr<ActivityProcess> activity = core->GetActivityProcess();
         return activity ? activity->GetBoards() : nullptr;
     }
-    std::string GetPlayerName(int chair) override
+    std::string GetPlayerName(const Chair& chair) const override
     {
         TableController* table = parts_.tableController;
-        return table ? table->GetPlayerName(Chair(chair)) : std::string();
+        return table ? table->GetPlayerName(chair) : std::string();
     }
     int GetRoleLevel() override
     {
         const ClientUser* user = parts_.GetUser();
         return user ? user->roleLevel : 0;
     }
-    bool IsDebug() override { return core && core->debug; }
     void OpenManagerPage() override
     {
         if (config && config->urls)

@@ -41,7 +41,7 @@ void ClientUser::SetRoleLevel(int level)
 {
     roleLevel = level;
     if (level == ROLE_GUEST) {
-        for (int id : {0, 1, 4, 5})
+        for (int id : {PERMISSION_CAROUSEL_PARTNER, PERMISSION_CAROUSEL_ALONE, PERMISSION_SIT, PERMISSION_JOIN_TABLE})
             permissions[id] = UserPermission{id, false, CAUSE_GUEST};
     }
 }

@@ -15,6 +15,19 @@ struct UserPermission {
     int cause = 0;
 };
 
+// The entries of the permission table that the client asks for (entry i has
+// id i); a refused one is explained by the main window's permission notice.
+enum PermissionId : int {
+    PERMISSION_CAROUSEL_PARTNER = 0,  // quick-play registration with a partner
+    PERMISSION_CAROUSEL_ALONE = 1,    // quick-play registration without a partner
+    PERMISSION_REGISTER = 2,          // tournament registration
+    PERMISSION_MATCHING = 3,          // tournament matchmaking
+    PERMISSION_SIT = 4,               // taking a seat, serving a table, setting up a team match
+    PERMISSION_JOIN_TABLE = 5,        // joining a table
+    PERMISSION_TABLE_CHAT = 6,        // chatting to the table
+    PERMISSION_LOBBY_CHAT = 7,        // chatting to the lobby
+};
+
 enum ClientState : int {
     STATE_OFFLINE = 1,
     STATE_LOBBY = 2,

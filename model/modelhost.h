@@ -11,10 +11,12 @@
 // itself).
 #include <string>
 
+#include "model/maxlevels.h"
+
 class BoardStore;
 class ClientUser;
 
-class ModelHost {
+class ModelHost : public virtual MaxLevels {
 public:
     virtual ~ModelHost() = default;
 
@@ -27,7 +29,7 @@ public:
     virtual void Debug(const std::string& where, const std::string& text) {}
 
     // The configured maximum level of a level kind (1, or 2 for any other).
-    virtual int GetMaxLevel(int kind) const { return 12; }
+    int GetMaxLevel(int kind) const override { return 12; }
     // Type of the current activity (0 lobby .. 4 vugraph, 5 course).
     virtual int GetActivityType() const { return 0; }
     // Board store of the current activity; null when there is none.

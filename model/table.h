@@ -7,6 +7,10 @@
 
 #include "model/collection.h"
 
+// The number of an activity's lobby among its tables: joining it is always
+// allowed.
+constexpr int LOBBY_TABLE = 1;
+
 class Table {
 public:
     int number = 0;  // table 1 is the lobby of the activity

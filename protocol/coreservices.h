@@ -7,6 +7,8 @@
 #include <exception>
 #include <string>
 
+#include "protocol/conventioncardstore.h"
+#include "protocol/debugswitch.h"
 #include "protocol/loggedonuser.h"
 
 class ActivityProcess;
@@ -29,12 +31,13 @@ struct SystemFacts {
     int displayDpi = 0;              // vertical dots per inch
 };
 
-class CoreServices : public virtual LoggedOnUser {
+class CoreServices : public virtual LoggedOnUser,
+                     public virtual DebugSwitch,
+                     public virtual ConventionCardStore {
 public:
     virtual ~CoreServices() = default;
 
-    // "-debug" (traffic log) and "-log" switches.
-    virtual bool IsDebug() const = 0;
+    // The "-log" switch (the "-debug" one: DebugSwitch).
     virtual bool IsLog() const = 0;
     // The debug printer (Core::Print).
     virtual void Print(const std::string& line) = 0;
@@ -48,7 +51,6 @@ public:
     virtual void PurgeActivityProcesses() = 0;
     // The tournament record of the current activity; null when there is none.
     virtual Tournament* GetCurrentTournament() = 0;
-    virtual ConventionCardDefaults* GetConventionCards() = 0;
     // The application's tournament records; null while absent.
     virtual Collection<Tournament>* GetTournaments() { return nullptr; }
     // The application's activity records (Collection<ActivityProcess>); null

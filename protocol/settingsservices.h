@@ -5,7 +5,9 @@
 // settings store (CConfig) implements it; tests use a plain fake.
 #include <string>
 
-class SettingsServices {
+#include "model/maxlevels.h"
+
+class SettingsServices : public virtual MaxLevels {
 public:
     virtual ~SettingsServices() = default;
 
@@ -17,7 +19,7 @@ public:
     virtual void SetMaxLevel(int kind, int value) = 0;
     // The maximum level of a kind (1 match points, 2 the others) as the
     // server announced it; without one no level is capped.
-    virtual int GetMaxLevel(int kind) const { return 2147483647; }
+    int GetMaxLevel(int kind) const override { return 2147483647; }
     // The sound settings "Beep0" (turn to call) to "Beep3".
     virtual bool GetBeep(int index) const { return false; }
     // The player the user follows at the table (setting FollowPlayer); empty

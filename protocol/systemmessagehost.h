@@ -10,9 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "model/maxlevels.h"
 #include "protocol/activitynavigation.h"
+#include "protocol/loggedonuser.h"
 #include "protocol/noticeservices.h"
 #include "protocol/soundservice.h"
+#include "protocol/userattention.h"
 
 // What the system messages read of the current tournament.
 struct SystemMessageTournament {
@@ -44,7 +47,11 @@ struct SystemMessageBoard {
 
 // The status lines, message boxes and pages are the protocol's one set of
 // messages to the user (NoticeServices).
-class SystemMessageHost : public NoticeServices, public virtual ActivityNavigation {
+class SystemMessageHost : public NoticeServices,
+                          public virtual ActivityNavigation,
+                          public virtual UserAttention,
+                          public virtual LoggedOnUser,
+                          public virtual MaxLevels {
 public:
 
     // --- main window: actions ---
@@ -53,7 +60,6 @@ public:
     // Refresh without erasing the background.
     virtual void RefreshWindow() = 0;
     virtual void RaiseWindow() = 0;
-    virtual void Attention(bool withSound) = 0;
 
     // --- controllers ---
     virtual void ChatNotDelivered(int reason, const std::string& receiver) = 0;
@@ -72,7 +78,6 @@ public:
     virtual void Print(const std::string& line) = 0;
     // The error service: reported in the log (and to the server).
     virtual void Raise(const std::string& place, const std::string& text) = 0;
-    virtual std::string GetUserName() const = 0;
     // The logged-in user's chair: 0-3 playing, 4 spectator, 5 visitor, -1 none.
     virtual int GetUserChair() const = 0;
     // The kind, scoring and sections of the current tournament (empty outside
@@ -80,7 +85,6 @@ public:
     virtual std::optional<SystemMessageTournament> GetCurrentTournamentSummary() const = 0;
     // The board of that id in the current activity's board store.
     virtual std::optional<SystemMessageBoard> FindBoard(int boardId) const = 0;
-    virtual int GetMaxLevel(int kind) const = 0;
     // The sound settings Beep0 (turn to call) and Beep1 (turn to play).
     virtual bool GetBeep(int index) const = 0;
 

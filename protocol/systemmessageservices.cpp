@@ -92,10 +92,7 @@ void ServicesSystemMessageHost::JoinLobby(bool back) {
 void ServicesSystemMessageHost::Print(const std::string& line) { core.Print(line); }
 void ServicesSystemMessageHost::Raise(const std::string& place, const std::string& text) { core.Raise(place, text); }
 
-std::string ServicesSystemMessageHost::GetUserName() const {
-    const ClientUser* user = core.GetUser();
-    return user ? user->userName : std::string();
-}
+ClientUser* ServicesSystemMessageHost::GetUser() const { return core.GetUser(); }
 
 int ServicesSystemMessageHost::GetUserChair() const {
     const ClientUser* user = core.GetUser();

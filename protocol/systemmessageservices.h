@@ -15,6 +15,7 @@
 #include "protocol/systemmessagehost.h"
 
 class CHistory;
+class ClientUser;
 class CoreServices;
 class SettingsServices;
 
@@ -48,7 +49,7 @@ public:
     void JoinLobby(bool back) override;
     void Print(const std::string& line) override;
     void Raise(const std::string& place, const std::string& text) override;
-    std::string GetUserName() const override;
+    ClientUser* GetUser() const override;
     int GetUserChair() const override;
     std::optional<SystemMessageTournament> GetCurrentTournamentSummary() const override;
     std::optional<SystemMessageBoard> FindBoard(int boardId) const override;

@@ -3,11 +3,11 @@
 // calls and cards, the names in the seats (the opponent targets) and the
 // video switches of the chat commands. The table controller implements it;
 // the main window hands it to the chat, and tests use recording fakes.
-#include "model/chair.h"
+#include "protocol/seatedplayers.h"
 
 #include <string>
 
-class TableChatServices {
+class TableChatServices : public virtual SeatedPlayers {
 public:
     virtual ~TableChatServices() = default;
 
@@ -15,8 +15,7 @@ public:
     // was taken as one (made, or refused with a status line), false when the
     // line is no keyboard command.
     virtual bool ExecuteKeyboardCommand(const std::string& line) = 0;
-    // The player in that chair at the user's table; empty when free.
-    virtual std::string GetPlayerName(const Chair& chair) const = 0;
+    // The players in the chairs at the user's table: SeatedPlayers.
     // The table's video mode (0 off, 1 players, 2 spectators watch and
     // listen, 3 players and spectators) and the watch-a-video-link flag.
     virtual void SetVideoMode(int mode) = 0;

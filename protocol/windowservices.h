@@ -3,7 +3,9 @@
 // the server at log-on), the deferred update of its menu and panes, the
 // chat targets, and the requests for the user's eye. The main window
 // implements it; tests use a recording fake.
-class WindowServices {
+#include "protocol/userattention.h"
+
+class WindowServices : public virtual UserAttention {
 public:
     virtual ~WindowServices() = default;
 
@@ -15,9 +17,8 @@ public:
     virtual void UpdateControls(bool now) = 0;
     // Marks the chat targets for an update after the current batch.
     virtual void UpdateChatTargets() = 0;
-    // Asks for the user's attention after the current batch, with the
-    // attention sound when asked.
-    virtual void Attention(bool withSound) = 0;
+    // The user's attention is asked for after the current batch
+    // (UserAttention).
     // The frame refreshed without erasing its background (nothing without a
     // window).
     virtual void RefreshWindow() {}

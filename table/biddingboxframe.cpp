@@ -162,8 +162,8 @@ void BiddingBoxFrame::UpdateButtons()
     const BiddingButtons state = ComputeBiddingButtons(current, countdown, explanation->IsEmpty());
     okButton->Enable(state.okEnabled);
     alertButton->Enable(state.alertEnabled);
-    const wxString label = state.stopSeconds > 0 && language
-                               ? wxString::FromUTF8(language->Get("BUTTON_OK_STOP", std::to_string(state.stopSeconds)))
+    const wxString label = state.stopSeconds > 0
+                               ? wxString::FromUTF8(TheLanguage().Get("BUTTON_OK_STOP", std::to_string(state.stopSeconds)))
                                : controlsvc::Text("BUTTON_OK");
     if (okButton->GetLabel() != label)
         okButton->SetLabel(label);

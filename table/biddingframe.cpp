@@ -21,7 +21,7 @@ BiddingFrame::BiddingFrame(wxWindow* parent, wxWindowID id, const wxString& titl
     sizer->Add(list, 1, wxEXPAND);
     SetSizer(sizer);
     CentreOnParent();
-    SetTitle(language ? wxString::FromUTF8(language->Get("FBIDDING_TITLE")) : wxString("Bidding"));
+    SetTitle(wxString::FromUTF8(TheLanguage().Get("FBIDDING_TITLE")));
     SetName("BiddingFrame");
     if (parent && wxGetTopLevelParent(parent))
         if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)))

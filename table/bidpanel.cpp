@@ -58,8 +58,7 @@ wxString BidPanel::GetText() const
         return wxString();
     if (!call.IsValid())
         return "-";
-    wxString text = language ? wxString::FromUTF8(language->GetBidText(call, false))
-                             : wxString::FromUTF8(call.ToString());
+    wxString text = wxString::FromUTF8(TheLanguage().GetBidText(call, false));
     text.Trim(true).Trim(false);
     if (call.alerted && !hideAlertMark)
         text += "*";

@@ -22,7 +22,7 @@ constexpr int SCROLL_STEP = 10;
 
 wxString SeatName(int chair)
 {
-    return language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(Chair(chair).ToString());
+    return wxString::FromUTF8(TheLanguage().GetChairName(chair));
 }
 
 }  // namespace

@@ -65,9 +65,8 @@ void CarouselStatusPanel::UpdateFonts()
 void CarouselStatusPanel::OnCarouselChanged(const Carousel& model)
 {
     carousel = &model;
-    status = language ? wxString::FromUTF8(language->GetCarouselRegistrationText(model) + "\n" +
-                                           language->GetCarouselWaitText(model, UserChair(controller)))
-                      : wxString("\n");
+    status = wxString::FromUTF8(TheLanguage().GetCarouselRegistrationText(model) + "\n" +
+                                TheLanguage().GetCarouselWaitText(model, UserChair(controller)));
     Layout();
     Refresh();
 }
@@ -202,7 +201,7 @@ void CarouselEndRoundPanel::UpdateStatus()
     if (carousel->IsRoundFinished() && !userReady && reg != 4)
         message->SetLabel(controlsvc::Text("CAROUSEL_EOR_MESSAGE"));
     else
-        message->SetLabel(language ? wxString::FromUTF8(language->GetCarouselRegistrationText(*carousel)) : wxString());
+        message->SetLabel(wxString::FromUTF8(TheLanguage().GetCarouselRegistrationText(*carousel)));
     newRound->Show(carousel->IsRoundFinished() && reg != 4);
     newRound->highlighted = userReady;
     newRound->Refresh();

@@ -61,7 +61,7 @@ wxSize CCCardPanel::DoGetBestClientSize() const
     const double scale = picture.IsOk() ? picture.GetScaleFactor() : 1.0;
     const int height = picture.IsOk() ? static_cast<int>(picture.GetHeight() / scale) : 0;
     int width = picture.IsOk() ? static_cast<int>(picture.GetWidth() / scale) : 0;
-    if (overlapped && config)
+    if (overlapped)
         width = TheConfig().GetCardSpacing();
     return wxSize(width, height);
 }

@@ -59,7 +59,7 @@ void CCHandPanel::ArrangeSuits(bool rebuild)
 {
     int lead = SUIT_SPADES;
     if (Record())
-        lead = handrules::LeadingSuit(Record()->auctionClosed, Record()->contract.bid, config ? config->moveTrumps : 0,
+        lead = handrules::LeadingSuit(Record()->auctionClosed, Record()->contract.bid, TheConfig().moveTrumps,
                                       chair, Record()->declarer);
     order = handrules::SuitOrder(TheConfig().cardOrder, lead);
     if (rebuild && mainSizer) {
@@ -90,7 +90,7 @@ void CCHandPanel::ArrangeTitle()
         return;
     const wxSize hand = GetSize();
     const wxSize caption = title->GetSize();
-    const int twelfths = config && config->cardFace != 0 ? 9 : 7;
+    const int twelfths = TheConfig().cardFace != 0 ? 9 : 7;
     title->Move(hand.x / 2 - caption.x / 2, (hand.y / 12) * twelfths - caption.y / 2);
     const wxRegion region(title->GetRect());
     for (CardPanel* panel : cards)
@@ -209,10 +209,10 @@ void CCTitlePanel::Paint(wxDC& dc)
     // once and copied after.
     const Chair chair = owner->GetChair();
     wxString key;
-    key << tabledraw::DisplayScale() << '|' << (config && config->hiDPI) << '|'
+    key << tabledraw::DisplayScale() << '|' << TheConfig().hiDPI << '|'
         << handrules::SeatBoxColour(owner->IsVulnerable()).GetRGBA() << '|' << owner->GetTurnColour().GetRGBA()
         << '|' << owner->GetCaptionTextColour().GetRGBA() << '|' << GetFont().GetNativeFontInfoDesc() << '|'
-        << (language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString())) << '|'
+        << wxString::FromUTF8(TheLanguage().GetChairName(chair)) << '|'
         << (owner->GetController() && bitmaps) << (owner->GetController() && bitmaps && owner->IsPairFixed())
         << (owner->GetController() && bitmaps && owner->PlaysOwnCard()) << '|' << owner->GetCaptionText();
     pictures.Paint(dc, size, s, key, [this, s](wxDC& picture) { Draw(picture, s); });
@@ -223,7 +223,7 @@ void CCTitlePanel::Draw(wxDC& mdc, double s)
     const wxSize size = GetClientSize();
     const int w = size.x;
     const int h = size.y;
-    const int penWidth = config && config->hiDPI ? static_cast<int>(tabledraw::DisplayScale()) : 1;
+    const int penWidth = TheConfig().hiDPI ? static_cast<int>(tabledraw::DisplayScale()) : 1;
     const int half = penWidth / 2;
     mdc.SetPen(wxPen(*wxBLACK, penWidth));
     mdc.SetBrush(*wxWHITE_BRUSH);
@@ -235,7 +235,7 @@ void CCTitlePanel::Draw(wxDC& mdc, double s)
     mdc.SetBrush(wxBrush(handrules::SeatBoxColour(owner->IsVulnerable())));
     mdc.DrawRectangle(half, half, h + 2 - half, h - half);
     const Chair chair = owner->GetChair();
-    wxString seat = language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString());
+    wxString seat = wxString::FromUTF8(TheLanguage().GetChairName(chair));
     seat = seat.Left(1);
     const wxSize seatExtent = mdc.GetTextExtent(seat);
     mdc.SetTextForeground(*wxBLACK);

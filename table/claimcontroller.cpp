@@ -40,10 +40,10 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
         const ClientUser* user = host.GetUser();
         Game* game = host.GetGame();
         const CHistory* history = game ? game->GetHistory() : nullptr;
-        if (!user || user->chair == Chair(Chair::VISITOR) || !history || !language)
+        if (!user || user->chair == Chair(Chair::VISITOR) || !history)
             return;
-        const std::string claimText = language->GetClaimText(history, tricks);
-        host.SystemMessage(ClaimStatusLine(claimText, language->Get("STR_EXPLANATION"), explanation));
+        const std::string claimText = TheLanguage().GetClaimText(history, tricks);
+        host.SystemMessage(ClaimStatusLine(claimText, TheLanguage().Get("STR_EXPLANATION"), explanation));
         if (!IsClaimDefender(user->chair, history->declarer))
             return;
         host.ClaimAlert();

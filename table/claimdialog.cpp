@@ -3,6 +3,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "model/history.h"
 #include "protocol/servercommand.h"
@@ -15,15 +16,6 @@
 #include <wx/textctrl.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ClaimDialog, wxDialog);
-
-namespace {
-
-wxString Text(const char* key, const char* fallback)
-{
-    return language ? language->Tr(key) : wxString(fallback);
-}
-
-}  // namespace
 
 ClaimDialog::ClaimDialog() = default;
 
@@ -48,11 +40,11 @@ bool ClaimDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     okButton->SetDefault();
     ApplyServerVersion(CurrentServerVersion());
 
-    SetTitle(Text("FDIALOGCLAIMING", "Claiming"));
-    tricksBox->SetLabel(Text("FDIALOGVIEWPLAYEDGAME_TRICKS", "Tricks"));
-    okButton->SetLabel(Text("BUTTON_OK", "OK"));
-    cancelButton->SetLabel(Text("BUTTON_CANCEL", "Cancel"));
-    caption->SetLabel(Text("STR_EXPLANATION", "Explanation") + ":");
+    SetTitle(controlsvc::Text("FDIALOGCLAIMING"));
+    tricksBox->SetLabel(controlsvc::Text("FDIALOGVIEWPLAYEDGAME_TRICKS"));
+    okButton->SetLabel(controlsvc::Text("BUTTON_OK"));
+    cancelButton->SetLabel(controlsvc::Text("BUTTON_CANCEL"));
+    caption->SetLabel(controlsvc::Text("STR_EXPLANATION") + ":");
     Layout();
     GetSizer()->Fit(this);
     return true;
@@ -139,8 +131,8 @@ void ClaimDialog::OnClaimTricksSelected(wxCommandEvent& event)
 {
     Err::Guard("ClaimDialog::OnClaimTricksSelected", [&] {
         selected = event.GetInt();
-        if (history && language)
-            resultLabel->SetLabel(Language::Wx(ClaimingText(*language, *history, selected, declarerTricks)));
+        if (history)
+            resultLabel->SetLabel(Language::Wx(ClaimingText(TheLanguage(), *history, selected, declarerTricks)));
         Layout();
     });
 }

@@ -3,6 +3,7 @@
 #include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 
 #include <wx/button.h>
@@ -15,11 +16,6 @@ namespace {
 
 constexpr int WIDTH = 480;
 constexpr int HEIGHT = 110;
-
-wxString Text(const char* key, const char* fallback)
-{
-    return language ? language->Tr(key) : wxString(fallback);
-}
 
 }  // namespace
 
@@ -50,9 +46,9 @@ ClaimResponseFrame::ClaimResponseFrame(wxWindow* parent, wxWindowID id, const wx
     Bind(wxEVT_BUTTON, &ClaimResponseFrame::OnDecline, this, ID_DECLINE);
 
     Centre();
-    SetTitle(Text("FDIALOGCLAIMRESPONSE", "Claim"));
-    acceptButton->SetLabel(Text("BUTTON_ACCEPT", "&Accept"));
-    declineButton->SetLabel(Text("BUTTON_DECLINE", "&Decline"));
+    SetTitle(controlsvc::Text("FDIALOGCLAIMRESPONSE"));
+    acceptButton->SetLabel(controlsvc::Text("BUTTON_ACCEPT"));
+    declineButton->SetLabel(controlsvc::Text("BUTTON_DECLINE"));
     SetClientSize(WIDTH, HEIGHT);
     SetMinClientSize(wxSize(WIDTH, HEIGHT));
     const wxFont font = TheFonts().GetDefaultFont(400);
@@ -75,7 +71,7 @@ void ClaimResponseFrame::SetClaim(int claim, const wxString& claimText, const wx
         explanationLabel->Hide();
     } else {
         explanationLabel->Show();
-        explanationLabel->SetLabel(Text("STR_EXPLANATION", "Explanation") + ": " + explanation);
+        explanationLabel->SetLabel(controlsvc::Text("STR_EXPLANATION") + ": " + explanation);
         const int height = HEIGHT + explanationLabel->GetBestSize().GetHeight();
         SetClientSize(WIDTH, height);
         SetMinClientSize(wxSize(WIDTH, height));

@@ -56,7 +56,7 @@ void DGCardPanel::Unhighlight()
 wxString DGCardPanel::GetText() const
 {
     if (card.IsCard())
-        return language ? wxString::FromUTF8(language->GetRankLetter(card)) : wxString(card.ToString().substr(1));
+        return wxString::FromUTF8(TheLanguage().GetRankLetter(card));
     return showDash ? wxString("-") : wxString();
 }
 

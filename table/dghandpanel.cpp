@@ -190,7 +190,7 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     key << rowHeight << '|' << tabledraw::DisplayScale() << '|' << fill.GetRGBA() << '|'
         << handrules::SeatBoxColour(vulnerable).GetRGBA() << '|' << GetTurnColour().GetRGBA() << '|'
         << GetCaptionTextColour().GetRGBA() << '|' << GetFont().GetNativeFontInfoDesc() << '|'
-        << (language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString())) << '|'
+        << wxString::FromUTF8(TheLanguage().GetChairName(chair)) << '|'
         << (controller && bitmaps) << (controller && bitmaps && IsPairFixed()) << (controller && bitmaps && PlaysOwnCard())
         << '|' << GetCaptionText();
     titlePicture.Paint(dc, size, dc.GetContentScaleFactor(), key, [this](wxDC& box) { DrawTitle(box); });
@@ -237,7 +237,7 @@ void DGHandPanel::DrawTitle(wxDC& dc)
 void DGHandPanel::DrawCaptionText(wxDC& dc, int c, int r, int W)
 {
     const double display = tabledraw::DisplayScale();
-    wxString seat = language ? wxString::FromUTF8(language->GetChairName(chair)) : wxString(chair.ToString());
+    wxString seat = wxString::FromUTF8(TheLanguage().GetChairName(chair));
     seat = seat.Left(1);
     const wxSize seatExtent = dc.GetTextExtent(seat);
     dc.SetTextForeground(*wxBLACK);

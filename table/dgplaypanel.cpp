@@ -96,7 +96,7 @@ void DGPlayPanel::Paint(wxDC& dc)
             continue;
         const wxPoint at = CellPosition((chair.GetValue() - top + 4) % 4, size, cell);
         mdc.DrawRoundedRectangle(at.x, at.y, cell.x - 1, cell.y - 1, cell.x / 8);
-        const wxString rank = language ? wxString::FromUTF8(language->GetRankLetter(card)) : wxString(card.ToString().substr(1));
+        const wxString rank = wxString::FromUTF8(TheLanguage().GetRankLetter(card));
         const wxBitmap symbol =
             tabledraw::SymbolPictures() ? tabledraw::SymbolPicture(static_cast<int>(points * s), card.suit) : wxBitmap();
         if (symbol.IsOk()) {
@@ -107,8 +107,7 @@ void DGPlayPanel::Paint(wxDC& dc)
             mdc.SetTextForeground(*wxBLACK);
             tabledraw::DrawText(mdc, rank, at.x + cell.x / 2 + 3, y);
         } else {
-            const wxString suit = language ? wxString::FromUTF8(language->GetSuitText(card.suit, false))
-                                           : wxString("CDHS").Mid(card.suit - 1, 1);
+            const wxString suit = wxString::FromUTF8(TheLanguage().GetSuitText(card.suit, false));
             wxFont light = GetFont();
             light.SetNumericWeight(300);
             mdc.SetFont(light);

@@ -77,7 +77,7 @@ TricksFrame::TricksFrame(wxWindow* parent, wxWindowID id, const wxSize& size, lo
     sizer->Add(panel, 1, wxEXPAND);
     SetSizer(sizer);
     CentreOnParent();
-    SetTitle(language ? language->Tr("FTRICKS_TITLE") : wxString("Tricks"));
+    SetTitle(TheLanguage().Tr("FTRICKS_TITLE"));
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent ? wxGetTopLevelParent(parent) : nullptr))
         SetIcons(top->GetIcons());
     UpdateAppearance();

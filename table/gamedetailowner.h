@@ -7,6 +7,7 @@
 #include <string>
 
 #include "protocol/loggedonuser.h"
+#include "table/gameserverlog.h"
 
 class CHistory;
 class wxWindow;
@@ -18,7 +19,7 @@ struct GameLinkPlace {
     std::string clubCode;   // the current account's server club
 };
 
-class GameDetailOwner : public virtual LoggedOnUser {
+class GameDetailOwner : public virtual LoggedOnUser, public virtual GameServerLog {
 public:
     virtual ~GameDetailOwner() = default;
     virtual GameLinkPlace GetLinkPlace() const = 0;
@@ -26,8 +27,6 @@ public:
     // `parent` as its parent), the correction sent to the server, and the
     // game shown again once the server has accepted it.
     virtual void EditScore(wxWindow* parent, const CHistory& game) = 0;
-    // The server's log of the game, in the server-log window.
-    virtual void ShowServerLog(const CHistory& game) = 0;
     // The identity window of a player of the shown game.
     virtual void ShowIdentity(const std::string& name) = 0;
 };

@@ -267,7 +267,7 @@ void GameDetailPanel::SetHyperlinks()
     const GameLinkPlace place = owner ? owner->GetLinkPlace() : GameLinkPlace();
     std::string replay;
     std::string doubleDummy;
-    if (config && config->urls) {
+    if (TheConfig().urls) {
         replay = TheConfig().urls->QuorvelReplayer(*game, user ? user->userName : std::string(),
                                                Tr("LANG_CODE").utf8_string(), place.server, place.activityType);
         doubleDummy = TheConfig().urls->DoubleDummySolver(*game, place.clubCode);
@@ -323,9 +323,9 @@ void GameDetailPanel::FillGame()
     const std::array<Chair, 4> seats = gamedetail::DiagramSeats(bottom);
     const Chair top = seats[gamedetail::TOP];
 
-    if (board && language) {
-        dealerLabel->SetLabel(W(gamedetail::DealerVulnerabilityLabel(*language, *board)));
-        boardLabel->SetLabel(W(gamedetail::BoardLabel(*language, *board)));
+    if (board) {
+        dealerLabel->SetLabel(W(gamedetail::DealerVulnerabilityLabel(TheLanguage(), *board)));
+        boardLabel->SetLabel(W(gamedetail::BoardLabel(TheLanguage(), *board)));
     } else {
         dealerLabel->SetLabel(wxEmptyString);
         boardLabel->SetLabel(wxEmptyString);
@@ -358,10 +358,10 @@ void GameDetailPanel::FillResult(const Chair& bottom)
 {
     const bool result = gamedetail::ShowsResult(*game);
     resultCaption->Show(result);
-    resultValue->SetLabel(result && language ? W(gamedetail::ResultText(*language, *game, bottom)) : wxString());
+    resultValue->SetLabel(result ? W(gamedetail::ResultText(TheLanguage(), *game, bottom)) : wxString());
 
-    if (gamedetail::ShowsScore(*game) && language) {
-        scoreValue->SetLabel(W(gamedetail::ScoreText(*language, *game, bottom)));
+    if (gamedetail::ShowsScore(*game)) {
+        scoreValue->SetLabel(W(gamedetail::ScoreText(TheLanguage(), *game, bottom)));
         scoreCaption->Show();
     } else {
         scoreCaption->Hide();

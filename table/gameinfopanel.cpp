@@ -26,36 +26,34 @@ bool GameInfoPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 
 void GameInfoPanel::SetCaptions()
 {
-    if (!language)
-        return;
-    SetCaption(0, W(language->Get("STR_DEALER_SHORT") + "/" + language->Get("STR_VULNERABILITY_SHORT")));
-    SetCaption(1, W(language->Get("STR_CONTRACT")));
-    SetCaption(2, W(language->Get("STR_TRICKS")));
+    SetCaption(0, W(TheLanguage().Get("STR_DEALER_SHORT") + "/" + TheLanguage().Get("STR_VULNERABILITY_SHORT")));
+    SetCaption(1, W(TheLanguage().Get("STR_CONTRACT")));
+    SetCaption(2, W(TheLanguage().Get("STR_TRICKS")));
     Layout();
 }
 
 void GameInfoPanel::UpdateInfo()
 {
-    if (!controller || !language)
+    if (!controller)
         return;
     const Game* game = controller->GetGame();
     const CBoard* board = game ? game->GetBoard() : nullptr;
-    SetTitleText(W(GameInfoTitle(*language, controller->scoring, board)));
-    SetValue(0, W(DealerVulnerabilityText(*language, board)));
+    SetTitleText(W(GameInfoTitle(TheLanguage(), controller->scoring, board)));
+    SetValue(0, W(DealerVulnerabilityText(TheLanguage(), board)));
     UpdateContract();
     UpdateTricks();
 }
 
 void GameInfoPanel::UpdateContract()
 {
-    if (!controller || !language)
+    if (!controller)
         return;
-    SetValue(1, W(GameContractText(*language, controller->GetHistory())));
+    SetValue(1, W(GameContractText(TheLanguage(), controller->GetHistory())));
 }
 
 void GameInfoPanel::UpdateTricks()
 {
-    if (!controller || !language)
+    if (!controller)
         return;
-    SetValue(2, W(GameTricksText(*language, controller->GetHistory())));
+    SetValue(2, W(GameTricksText(TheLanguage(), controller->GetHistory())));
 }

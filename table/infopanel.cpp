@@ -150,7 +150,7 @@ void InfoPanel::SetCountdown(int seconds)
 wxString InfoPanel::CountdownText() const
 {
     const std::int64_t left = CountdownLeft(countdownSeconds, stopwatch.Time());
-    return language ? wxString::FromUTF8(language->FormatTimeLeft(left)) : wxString::Format("%lld", (long long)left);
+    return wxString::FromUTF8(TheLanguage().FormatTimeLeft(left));
 }
 
 void InfoPanel::OnTimer(wxTimerEvent&)
@@ -161,7 +161,7 @@ void InfoPanel::OnTimer(wxTimerEvent&)
     if (left <= 0) {
         if (timer)
             timer->Stop();
-        SetValue(2, language ? wxString::FromUTF8(language->FormatTimeLeft(0)) : wxString("0"));
+        SetValue(2, wxString::FromUTF8(TheLanguage().FormatTimeLeft(0)));
         return;
     }
     SetValue(2, CountdownText());

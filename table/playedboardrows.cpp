@@ -28,30 +28,28 @@ bool ShowsResult(const CBoard& board, int kind)
 
 wxString ResultColumn(const CBoard& board, const CHistory& game, int sign)
 {
-    if (!ShowsResult(board, game.scoreStatus) || !language)
+    if (!ShowsResult(board, game.scoreStatus))
         return wxString();
-    return "\t" + W(language->FormatImps(board.scoring, sign > 0 ? game.resultNS : game.resultEW, false));
+    return "\t" + W(TheLanguage().FormatImps(board.scoring, sign > 0 ? game.resultNS : game.resultEW, false));
 }
 
 wxString ChairInitial(const Chair& chair)
 {
-    const wxString name = language ? W(language->GetChairName(chair)) : wxString();
+    const wxString name = W(TheLanguage().GetChairName(chair));
     return name.empty() ? wxString() : name.Left(1);
 }
 
 // "\t<contract>\t<result>\t<seat>" of a finished play.
 wxString ContractFields(const CHistory& game)
 {
-    if (!language)
-        return wxString();
-    return "\t" + W(language->GetContractText(game, false)) + "\t" +
-           W(language->GetContractShortText(game.contract.bid, game.GetDeclarerTricks())) + "\t" +
+    return "\t" + W(TheLanguage().GetContractText(game, false)) + "\t" +
+           W(TheLanguage().GetContractShortText(game.contract.bid, game.GetDeclarerTricks())) + "\t" +
            ChairInitial(game.declarer);
 }
 
 wxString SpecialText(int kind)
 {
-    return language ? W(language->GetSpecialScoreText(kind, false)) : wxString();
+    return W(TheLanguage().GetSpecialScoreText(kind, false));
 }
 
 }  // namespace
@@ -82,8 +80,7 @@ wxString FormatBoardRow(const CBoard& board, const std::string& userName, bool c
     const int sign = UserSign(board, userName);
     wxString row;
     if (competition) {
-        row << "\t" << (language ? W(language->GetScoringInitial(board.scoring)) : wxString()) << " "
-            << board.number;
+        row << "\t" << W(TheLanguage().GetScoringInitial(board.scoring)) << " " << board.number;
     } else {
         row << "\t" << wxString::Format("%3d", board.number);
     }
@@ -97,15 +94,13 @@ wxString FormatBoardRow(const CBoard& board, const std::string& userName, bool c
 
 wxString FormatMatchResultRow(const MatchResult& result)
 {
-    if (!language)
-        return wxString();
-    const wxString teams = language->Tr("FMT_TEAMS_RESULT", language->FormatImp(result.ownResult, false),
-                                        language->FormatImp(result.otherResult, false));
+    const wxString teams = TheLanguage().Tr("FMT_TEAMS_RESULT", TheLanguage().FormatImp(result.ownResult, false),
+                                        TheLanguage().FormatImp(result.otherResult, false));
     if (result.matchTotalsPresent)
-        return language->Tr("L_MATCH_RESULT") + "\n" +
-               language->Tr("FMT_TEAMS_MATCH_RESULT", teams, language->FormatVp(result.ownMatchTotal, true),
-                            language->FormatVp(result.otherMatchTotal, true));
-    return language->Tr("L_RESULT") + "\n" + teams;
+        return TheLanguage().Tr("L_MATCH_RESULT") + "\n" +
+               TheLanguage().Tr("FMT_TEAMS_MATCH_RESULT", teams, TheLanguage().FormatVp(result.ownMatchTotal, true),
+                            TheLanguage().FormatVp(result.otherMatchTotal, true));
+    return TheLanguage().Tr("L_RESULT") + "\n" + teams;
 }
 
 std::vector<const CHistory*> FieldOrder(const CBoard& board, int sign)
@@ -131,14 +126,14 @@ std::vector<const CHistory*> FieldOrder(const CBoard& board, int sign)
 
 wxString FormatFieldRow(const CHistory& game, const CBoard& board, int sign)
 {
-    wxString row = W(game.declarerName) + "\t" + (language ? W(language->GetContractText(game, false)) : wxString());
+    wxString row = W(game.declarerName) + "\t" + W(TheLanguage().GetContractText(game, false));
     if (IsNormalResult(game.scoreStatus)) {
         const Bid& bid = game.contract.bid;
         const bool bidOrNone = (bid.level >= 1 && bid.level <= 7) || (bid.level == 0 && bid.strain == 0);
         const Card lead = game.GetOpeningLead();
         const wxString leadText =
-            bidOrNone && lead.GetIndex() != 0 && language ? W(language->GetCardText(lead, false)) : wxString();
-        row << "\t" << (language ? W(language->GetContractShortText(bid, game.GetDeclarerTricks())) : wxString())
+            bidOrNone && lead.GetIndex() != 0 ? W(TheLanguage().GetCardText(lead, false)) : wxString();
+        row << "\t" << W(TheLanguage().GetContractShortText(bid, game.GetDeclarerTricks()))
             << "\t" << ChairInitial(game.declarer) << "\t" << leadText << "\t" << game.score * sign;
     } else {
         row << "\t\t" << SpecialText(game.scoreStatus) << "\t\t";

@@ -97,10 +97,10 @@ void ScoreInfoPanel::SetTableScore(int boardsPlayed, int ourScore, int theirScor
         return;
     if (boardsPlayed > -1)
         stored = TableScore{boardsPlayed, ourScore, theirScore, average, last};
-    if (!controller || !language)
+    if (!controller)
         return;
     const ScoreView view = View();
-    const ScoreTexts texts = FormatTableScore(*language, stored, view);
+    const ScoreTexts texts = FormatTableScore(TheLanguage(), stored, view);
     // No score yet stays stored as such, so that a redraw shows "-" again
     // rather than a last result of 0.
     SetTitleText(W(texts.title));
@@ -113,11 +113,10 @@ void ScoreInfoPanel::SetRoundInfo(const Tournament& tournament)
 {
     SetCaptions();
     UpdateBoard();
-    if (!language)
-        return;
-    const std::string round =
-        RoundText(*language, tournament.currentRound, tournament.rounds, tournament.twoHalves, tournament.secondHalf);
-    SetTitleText(W(language->Get("STR_TABLE") + " " + (controller ? controller->GetLabel() : std::string())));
+    const std::string round
+ =
+        RoundText(TheLanguage(), tournament.currentRound, tournament.rounds, tournament.twoHalves, tournament.secondHalf);
+    SetTitleText(W(TheLanguage().Get("STR_TABLE") + " " + (controller ? controller->GetLabel() : std::string())));
     SetValue(1, W(round));
     if (!IsCountdownRunning())
         SetValue(2, wxString());

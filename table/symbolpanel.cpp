@@ -63,9 +63,8 @@ void SymbolPanel::Draw(wxDC& dc)
     }
     if (!drawn && symbol >= 1 && symbol <= 5) {
         // Text: every symbol in the same W-wide slot.
-        const wxString text = symbol == 5 ? (language ? wxString::FromUTF8(language->Get("STR_SUIT_NOTRUMPS")) : "NT")
-                                          : (language ? wxString::FromUTF8(language->GetSuitText(symbol, false))
-                                                      : wxString("CDHS").Mid(symbol - 1, 1));
+        const wxString text = wxString::FromUTF8(symbol == 5 ? TheLanguage().Get("STR_SUIT_NOTRUMPS")
+                                                             : TheLanguage().GetSuitText(symbol, false));
         const wxSize w = mdc.GetTextExtent("W");
         wxFont light = font;
         light.SetNumericWeight(300);

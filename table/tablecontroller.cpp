@@ -160,7 +160,7 @@ void TableController::OnBid(const Bid& call, const Chair& chair)
     if (tablePanel) {
         tablePanel->AddBid(call, chair);
         const CHistory* record = GetHistory();
-        if (record && record->auctionClosed && config && config->moveTrumps != 0) {
+        if (record && record->auctionClosed && TheConfig().moveTrumps != 0) {
             const ClientUser* user = GetUser();
             if (user && user->chair.isPlayer()) {
                 if (HandPanel* hand = tablePanel->GetHand(user->chair))
@@ -513,7 +513,7 @@ void TableController::SetCarouselQuit(bool quit)
 
 void TableController::OpenVideoBridge(const std::string& token)
 {
-    if (token.empty() || !config || !config->urls)
+    if (token.empty() || !TheConfig().urls)
         return;
     const ClientUser* user = GetUser();
     const std::string api = user ? user->userText : std::string();

@@ -143,7 +143,7 @@ bool TableController::ExecuteKeyboardCommand(const std::string& typed)
             return false;
         MakeCall(call);
         if (tableHost.IsDebug()) {
-            const std::string text = language ? language->GetBidText(call, false) : call.ToString();
+            const std::string text = TheLanguage().GetBidText(call, false);
             tableHost.DisplayMessage("Bid " + text + " " + call.explanation, 5);
         }
         return true;
@@ -186,11 +186,11 @@ bool TableController::ExecuteKeyboardCommand(const std::string& typed)
     if (CanPlayCard(card, acting)) {
         tableHost.SendCard(acting.GetValue(), card);
         if (tableHost.IsDebug()) {
-            const std::string text = language ? language->GetCardText(card, false) : card.ToString();
+            const std::string text = TheLanguage().GetCardText(card, false);
             tableHost.DisplayMessage("Play: " + text, 5);
         }
     } else {
-        const std::string text = language ? language->Get("MSG_CANT_PLAY_KEY_CMD", command) : command;
+        const std::string text = TheLanguage().Get("MSG_CANT_PLAY_KEY_CMD", command);
         tableHost.SystemMessage(text);
     }
     return true;

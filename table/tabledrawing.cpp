@@ -15,7 +15,7 @@ namespace tabledraw {
 
 double Scale(const wxDC& dc)
 {
-    const double s = config && config->hiDPI ? TheSession().scaleFactor : dc.GetContentScaleFactor();
+    const double s = TheConfig().hiDPI ? TheSession().scaleFactor : dc.GetContentScaleFactor();
     return s >= 1.0 ? s : 1.0;
 }
 
@@ -55,8 +55,7 @@ wxBitmap CardPicture(const Card& card, double scale)
     dc.DrawRoundedRectangle(0, 0, size.x, size.y, 4);
     if (card.IsCard()) {
         dc.SetTextForeground(GetSuitColourOn(card.suit, *wxWHITE));
-        dc.DrawText(language ? wxString::FromUTF8(language->GetCardText(card, false)) : wxString(card.ToString()), 3,
-                    2);
+        dc.DrawText(wxString::FromUTF8(TheLanguage().GetCardText(card, false)), 3, 2);
     }
     dc.SelectObject(wxNullBitmap);
     return drawn;

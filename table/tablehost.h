@@ -6,8 +6,10 @@
 #include "controls/mainwindowaccess.h"
 #include "controls/useractions.h"
 #include "protocol/currenttournament.h"
+#include "protocol/debugswitch.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/programsounds.h"
+#include "protocol/userattention.h"
 #include "protocol/usermessages.h"
 
 #include <wx/string.h>
@@ -28,7 +30,9 @@ class TableHost : public virtual LoggedOnUser,
                   public virtual MainWindowAccess,
                   public virtual UserActions,
                   public virtual CurrentTournament,
-                  public virtual ProgramSounds {
+                  public virtual ProgramSounds,
+                  public virtual UserAttention,
+                  public virtual DebugSwitch {
 public:
     virtual ~TableHost() = default;
 
@@ -60,14 +64,9 @@ public:
     virtual void SendUserLeaveOpinion(int request, int answer) = 0;
 
     // ---- the main window ----
-    // At the next controls update: flash the taskbar button when the program
-    // is not active, and with beep the attention sound.
-    virtual void Attention(bool beep) = 0;
     virtual void FocusOnChat() = 0;
     // Flashes the taskbar button when the program is not active.
     virtual void RequestAttention() = 0;
-    // Whether the program runs with the debug switch.
-    virtual bool IsDebug() const = 0;
     // Shows or hides the auction review and checks its menu item.
     virtual void SetReviewBidding(bool show) = 0;
     // Docks the auction or the trick list in the table view (true) or

@@ -641,10 +641,9 @@ void TablePanel::ShowContextMenu(const wxPoint& at)
     if (!record)
         return;
     wxMenu menu;
-    menu.Append(ID_CONTEXT_CLAIM, language ? wxString::FromUTF8(language->Get("FMAIN_MENU_PLAYING_CLAIM")) : "Claim");
+    menu.Append(ID_CONTEXT_CLAIM, wxString::FromUTF8(TheLanguage().Get("FMAIN_MENU_PLAYING_CLAIM")));
     menu.AppendCheckItem(ID_CONTEXT_PREVIOUS_TRICK,
-                         language ? wxString::FromUTF8(language->Get("FMAIN_MENU_PLAYING_VIEW_PREVIOUS_TRICK"))
-                                  : "Show &Last Trick");
+                         wxString::FromUTF8(TheLanguage().Get("FMAIN_MENU_PLAYING_VIEW_PREVIOUS_TRICK")));
     menu.Enable(ID_CONTEXT_CLAIM, false);
     menu.Enable(ID_CONTEXT_PREVIOUS_TRICK, false);
     if (record->auctionClosed) {

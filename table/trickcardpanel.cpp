@@ -52,7 +52,7 @@ wxString TrickCardPanel::GetText() const
 {
     if (!card.IsCard())
         return wxString();
-    return language ? wxString::FromUTF8(language->GetCardText(card, false)) : wxString(card.ToString());
+    return wxString::FromUTF8(TheLanguage().GetCardText(card, false));
 }
 
 wxSize TrickCardPanel::DoGetBestSize() const
@@ -103,9 +103,7 @@ void TrickCardPanel::Paint(wxDC& dc)
         box = wxRect((size.x - 2 * h) / 2, (size.y + half - h) / 2, 2 * h, h);
         mdc.DrawRoundedRectangle(box, h * 0.25);
         mdc.SetTextForeground(foreground);
-        const wxString rank = card.IsCard() ? (language ? wxString::FromUTF8(language->GetRankLetter(card))
-                                                        : wxString(card.ToString().substr(1)))
-                                            : wxString("-");
+        const wxString rank = card.IsCard() ? wxString::FromUTF8(TheLanguage().GetRankLetter(card)) : wxString("-");
         const wxSize text = mdc.GetTextExtent(rank);
         textHeight = text.y;
         if (card.IsCard() && symbol.IsOk()) {
@@ -130,15 +128,12 @@ void TrickCardPanel::Paint(wxDC& dc)
         const int ty = (size.y - 2 - half - th) / 2;
         int tx = (size.x - tw) / 2;
         if (card.IsCard()) {
-            const wxString suit = language ? wxString::FromUTF8(language->GetSuitText(card.suit, false))
-                                           : wxString("CDHS").Mid(card.suit - 1, 1);
+            const wxString suit = wxString::FromUTF8(TheLanguage().GetSuitText(card.suit, false));
             mdc.SetTextForeground(GetSuitColourOn(card.suit, background));
             tabledraw::DrawText(mdc, suit, tx, ty);
             tx += static_cast<int>(mdc.GetTextExtent(suit).x + s);
             mdc.SetTextForeground(foreground);
-            tabledraw::DrawText(mdc, language ? wxString::FromUTF8(language->GetRankLetter(card))
-                                  : wxString(card.ToString().substr(1)),
-                         tx, ty);
+            tabledraw::DrawText(mdc, wxString::FromUTF8(TheLanguage().GetRankLetter(card)), tx, ty);
         }
     }
     if (leadMarker) {

@@ -55,8 +55,7 @@ void UserLeaveOpinionHandler::OnDialogClosed(wxWindowModalDialogEvent& event)
                            ? UserLeaveTableOpinionDialog::REPORT
                            : UserLeaveTableOpinionDialog::DONT_REPORT;
     if (answer == UserLeaveTableOpinionDialog::DONT_REPORT) {
-        const std::string line = language ? language->Get("MSG_USER_LEAVE_OPINION_DIDNT_REPORT", question.name)
-                                          : "MSG_USER_LEAVE_OPINION_DIDNT_REPORT";
+        const std::string line = TheLanguage().Get("MSG_USER_LEAVE_OPINION_DIDNT_REPORT", question.name);
         host.SystemMessage(line);
     }
     host.SendUserLeaveOpinion(question.id, answer);

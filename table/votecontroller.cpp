@@ -17,9 +17,7 @@ namespace {
 
 std::string Tr(const std::string& key, const std::string& a1 = std::string(), const std::string& a2 = std::string())
 {
-    if (!language)
-        return key;
-    return language->Get(key, std::vector<std::string>{a1, a2}, true);
+    return TheLanguage().Get(key, std::vector<std::string>{a1, a2}, true);
 }
 
 wxString W(const std::string& text)
@@ -130,9 +128,9 @@ void VoteController::OnVote(const Vote& vote)
 std::string VoteController::GetClaimProposalText(const Vote& vote) const
 {
     const CHistory* record = table.GetHistory();
-    if (!record || !language)
+    if (!record)
         return std::string();
-    return language->GetContractResultText(*record, LeadingNumber(vote.data), false);
+    return TheLanguage().GetContractResultText(*record, LeadingNumber(vote.data), false);
 }
 
 void VoteController::ShowNextVote()

@@ -216,8 +216,7 @@ void VoteFrame::CountDown()
 {
     if (secondsLeft > 0) {
         if (secondsLeft < threshold && verdict.empty()) {
-            const wxString left = language ? Language::Wx(language->FormatDuration(secondsLeft))
-                                           : wxString::Format("%d", secondsLeft);
+            const wxString left = Language::Wx(TheLanguage().FormatDuration(secondsLeft));
             status->SetLabel(controlsvc::Text("VOTE_TIMEOUT_WARNING", left));
             Relayout();
         }

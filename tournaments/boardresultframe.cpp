@@ -168,7 +168,7 @@ bool BoardResultFrame::IsCompetition() const
 GameLinkPlace BoardResultFrame::GetLinkPlace() const
 {
     GameLinkPlace place;
-    if (config && config->currentClub) {
+    if (TheConfig().currentClub) {
         place.server = TheConfig().currentClub->GetCurrentHost().name.utf8_string();
         place.clubCode = TheConfig().currentClub->code.utf8_string();
     }
@@ -250,9 +250,9 @@ void BoardResultFrame::SelectGame(const CHistory* game)
     hasCurrentGame = game != nullptr;
     currentBoardId = game ? game->board->id : 0;
     currentGameId = game ? game->id : 0;
-    if (game && game->board && language)
+    if (game && game->board)
         SetTitle(wxString::Format("%s - %s %d", Tr("FBOARDRESULT_TITLE"),
-                                  wxString::FromUTF8(language->GetScoringName(game->board->scoring)),
+                                  wxString::FromUTF8(TheLanguage().GetScoringName(game->board->scoring)),
                                   game->board->number));
     else
         SetTitle(Tr("FBOARDRESULT_TITLE"));

@@ -39,12 +39,11 @@ class wxNotebook;
 class BoardResultHost : public virtual WindowPlacement,
                         public virtual LoggedOnUser,
                         public virtual ServerLink,
-                        public virtual UserActions {
+                        public virtual UserActions,
+                        public virtual GameServerLog {
 public:
     // The main window shows the game on the detail page and raises the window.
     virtual void ShowGameDetail(const CHistory& game) = 0;
-    // The server's log of the game (the main window's server-log controller).
-    virtual void ShowServerLog(const CHistory& game) = 0;
     // The record of the current activity (null when there is none).
     virtual std::shared_ptr<ActivityProcess> GetCurrentActivity() = 0;
 };

@@ -158,22 +158,19 @@ void CompetitionResultListBox::Delete(unsigned index)
 
 wxString CompetitionResultListBox::FormatRow(const CompetitionResult& result)
 {
-    const std::string initial = language ? language->GetScoringInitial(result.kind) : std::string();
-    const std::string contract =
-        language ? language->TranslateContractCode(result.contract, result.tricks, result.declarer) : std::string();
+    const std::string initial = TheLanguage().GetScoringInitial(result.kind);
+    const std::string contract = TheLanguage().TranslateContractCode(result.contract, result.tricks, result.declarer);
     return wxString::Format("%s\t%d\t%s\t%s", Language::Wx(initial), result.boardNumber,
                             result.reviewable ? "+" : "", Language::Wx(contract));
 }
 
 wxString CompetitionResultListBox::FormatScores(const CompetitionResult& result)
 {
-    if (!language)
-        return "\t\t\t\t\t";
     // Pairs scores are kept in hundredths of a percent either way; Butler's
     // real score shows in whole IMPs.
     const int real = result.kind == 1 ? result.realScore : result.realScore / 100;
-    return wxString::Format("\t\t\t\t%s\t%s", Language::Wx(language->FormatImps(result.kind, real, false)),
-                            Language::Wx(language->FormatImps(result.kind, result.compensatedScore, true)));
+    return wxString::Format("\t\t\t\t%s\t%s", Language::Wx(TheLanguage().FormatImps(result.kind, real, false)),
+                            Language::Wx(TheLanguage().FormatImps(result.kind, result.compensatedScore, true)));
 }
 
 // ---- drawing ---------------------------------------------------------------------

@@ -38,7 +38,7 @@ wxString DateText(const ServerDateTime& date)
     if (!when.IsValid())
         return wxString();
     const std::string text = when.Format(TheConfig().dateFormat).utf8_string();
-    return Language::Wx(language ? language->TranslateWeekdays(text) : text);
+    return Language::Wx(TheLanguage().TranslateWeekdays(text));
 }
 
 bool HasVerdict(const CompetitionEvaluation& evaluation)
@@ -202,15 +202,15 @@ void CompetitionResultPanel::UpdateTotals()
     header->SetLabel(Tr("FCOMPETITIONRESULT_RESULT", countedResults));
     realLabel->SetLabel(Tr("FCOMPETITIONRESULT_AVERAGE_REAL"));
     compensatedLabel->SetLabel(Tr("FCOMPETITIONRESULT_AVERAGE_COMPENSATED"));
-    if (countedResults == 0 || !language) {
+    if (countedResults == 0) {
         realValue->SetLabel(wxEmptyString);
         compensatedValue->SetLabel(wxEmptyString);
     } else {
         // Integer division truncates toward zero; averages of scores fit an int.
         const int real = static_cast<int>(realSum / countedResults);
         const int compensated = static_cast<int>(compensatedSum / countedResults);
-        realValue->SetLabel(Language::Wx(language->FormatImps(kind, real, true)));
-        compensatedValue->SetLabel(Language::Wx(language->FormatImps(kind, compensated, true)));
+        realValue->SetLabel(Language::Wx(TheLanguage().FormatImps(kind, real, true)));
+        compensatedValue->SetLabel(Language::Wx(TheLanguage().FormatImps(kind, compensated, true)));
     }
     ShowFigures(true);
     Layout();

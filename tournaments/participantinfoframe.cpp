@@ -306,12 +306,9 @@ void ParticipantInfoFrame::UpdateTableChoice()
     };
     const std::string label = participant ? participant->name : std::string();
     if (participant && !label.empty() && label != LOBBY) {
-        std::string seat;
-        if (language) {
-            seat = FirstCharacter(language->GetChairName(participant->chair));
-            if (participant->members.size() > 1)
-                seat += "/" + FirstCharacter(language->GetChairName(participant->chair.Partner()));
-        }
+        std::string seat = FirstCharacter(TheLanguage().GetChairName(participant->chair));
+        if (participant->members.size() > 1)
+            seat += "/" + FirstCharacter(TheLanguage().GetChairName(participant->chair.Partner()));
         append(TheLanguage().Get("STR_TABLE") + " " + TranslateTableLabel(label) + " " + seat, label);
         append("------", "");
         append(TranslateTableLabel(LOBBY), LOBBY);
@@ -336,7 +333,7 @@ void ParticipantInfoFrame::UpdateTableChoice()
     if (tournament->numberOfSections > 0) {
         for (int i = 0; i < std::min(tournament->numberOfSections, 26); ++i) {
             const std::string letter(1, static_cast<char>('A' + i));
-            append(language ? language->Get("FPARTICIPANT_NEW_TABLE_SECTION", letter) : letter, letter);
+            append(TheLanguage().Get("FPARTICIPANT_NEW_TABLE_SECTION", letter), letter);
         }
     } else {
         append(TheLanguage().Get("FPARTICIPANT_NEW_TABLE"), "");
@@ -424,8 +421,7 @@ void ParticipantInfoFrame::OnReplacePlayerClick(wxCommandEvent& event)
         if (onReplace)
             onReplace(oldName, entered.utf8_string());
     };
-    replaceFrame->SetDescription(language ? language->Tr("FREPLACE_PLAYER_DESCRIPTION", oldName)
-                                          : wxString("FREPLACE_PLAYER_DESCRIPTION"));
+    replaceFrame->SetDescription(TheLanguage().Tr("FREPLACE_PLAYER_DESCRIPTION", oldName));
     replaceFrame->Show();
 }
 

@@ -6,6 +6,30 @@
 #include <wx/accel.h>
 #include <wx/checkbox.h>
 
+SatelliteFrame::SatelliteFrame()
+{
+    Bind(wxEVT_SHOW, &SatelliteFrame::OnSatelliteShown, this);
+}
+
+bool SatelliteFrame::Show(bool show)
+{
+    wantShown = show;
+    return wxFrame::Show(show);
+}
+
+void SatelliteFrame::OnSatelliteShown(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown() || wantShown)
+        return;
+    // The toolkit marks the window shown when a map asked for before the
+    // last Hide arrives; the display has it hidden, so the flag is put right.
+    CallAfter([this] {
+        if (!wantShown && IsShown())
+            wxFrame::Show(false);
+    });
+}
+
 void SatelliteFrame::OnTopChanged(bool) {}
 
 void SatelliteFrame::OnClosingForGood() {}

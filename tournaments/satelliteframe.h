@@ -13,7 +13,10 @@
 // - its "&Top" box keeps it above the main window while ticked; a box in the
 //   top right corner (outside the sizers) follows the frame's width;
 // - a function key, given as the command of a hidden Close button, closes
-//   it as the title bar's close box does.
+//   it as the title bar's close box does;
+// - a window hidden again before the display had mapped it stays hidden:
+//   the toolkit counts the late map as a show, and the window would then
+//   never come back on the next Show.
 // A window with an event table of its own lists the shared handlers
 // (OnSatellite...) in it; any other binds them all with BindSatelliteEvents.
 // Each says through GetSatelliteHost how it reaches the main window. Failures inside the
@@ -39,8 +42,10 @@ public:
 
     wxCheckBox* GetTopCheckBox() const { return topCheck; }
 
+    bool Show(bool show = true) override;
+
 protected:
-    SatelliteFrame() = default;
+    SatelliteFrame();
 
     // How the window reaches the main window; null while it has no host
     // (then nothing floats and the main window counts as not minimised).
@@ -88,7 +93,10 @@ protected:
 private:
     // "<class>::<handler>" for error reports.
     wxString Place(const char* handler) const;
+    // A show the program did not ask for (a late map) is taken back.
+    void OnSatelliteShown(wxShowEvent& event);
 
     wxCheckBox* topCheck = nullptr;
+    bool wantShown = false;
     TopPlace topPlace = TopPlace::IN_SIZER;
 };

@@ -11,6 +11,7 @@
 #include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "model/board.h"
 #include "model/history.h"
@@ -27,11 +28,6 @@ wxBEGIN_EVENT_TABLE(ScoreEditorDialog, wxDialog)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-wxString Text(const char* key, const char* fallback)
-{
-    return language ? wxString::FromUTF8(language->Get(key)) : wxString(fallback);
-}
 
 wxArrayString ToArray(const std::vector<std::string>& texts)
 {
@@ -175,16 +171,16 @@ void ScoreEditorDialog::OnCancel(wxCommandEvent&)
 
 void ScoreEditorDialog::ApplyCaptions()
 {
-    SetTitle(Text("DLG_SCOREEDIT_TITLE", "Edit score"));
-    book_->SetPageText(0, Text("DLG_SCOREEDIT_REP_SCORE", "Replace score"));
-    book_->SetPageText(1, Text("DLG_SCOREEDIT_ART_SCORE", "Artificial score"));
-    contractLabel_->SetLabel(Text("DLG_SCOREEDIT_CONTRACT", "Contract:"));
-    leadLabel_->SetLabel(Text("DLG_SCOREEDIT_LEAD", "Lead:"));
-    nsLabel_->SetLabel(Text("DLG_SCOREEDIT_SCORENS", "Score NS:"));
-    ewLabel_->SetLabel(Text("DLG_SCOREEDIT_SCOREEW", "Score EW:"));
-    reasonLabel_->SetLabel(Text("DLG_SCOREEDIT_REASON", "Reason:"));
-    update_->SetLabel(Text("BUTTON_UPDATE", "Update"));
-    cancel_->SetLabel(Text("BUTTON_CANCEL", "Cancel"));
+    SetTitle(controlsvc::Text("DLG_SCOREEDIT_TITLE"));
+    book_->SetPageText(0, controlsvc::Text("DLG_SCOREEDIT_REP_SCORE"));
+    book_->SetPageText(1, controlsvc::Text("DLG_SCOREEDIT_ART_SCORE"));
+    contractLabel_->SetLabel(controlsvc::Text("DLG_SCOREEDIT_CONTRACT"));
+    leadLabel_->SetLabel(controlsvc::Text("DLG_SCOREEDIT_LEAD"));
+    nsLabel_->SetLabel(controlsvc::Text("DLG_SCOREEDIT_SCORENS"));
+    ewLabel_->SetLabel(controlsvc::Text("DLG_SCOREEDIT_SCOREEW"));
+    reasonLabel_->SetLabel(controlsvc::Text("DLG_SCOREEDIT_REASON"));
+    update_->SetLabel(controlsvc::Text("BUTTON_UPDATE"));
+    cancel_->SetLabel(controlsvc::Text("BUTTON_CANCEL"));
 }
 
 bool ScoreEditorDialog::IsPercentage() const
@@ -194,7 +190,7 @@ bool ScoreEditorDialog::IsPercentage() const
 
 std::string ScoreEditorDialog::DecimalSeparator() const
 {
-    return language ? language->GetDecimalSeparator() : std::string(".");
+    return TheLanguage().GetDecimalSeparator();
 }
 
 void ScoreEditorDialog::EnableChoices()
@@ -226,7 +222,7 @@ void ScoreEditorDialog::SetGame(CHistory* game)
     }
     storedNS_ = game->resultNS;
     storedEW_ = game->resultEW;
-    const wxString unit = IsPercentage() ? wxString("%") : Text("STR_IMPS", "IMPs");
+    const wxString unit = IsPercentage() ? wxString("%") : controlsvc::Text("STR_IMPS");
     unitNS_->SetLabel(unit);
     unitEW_->SetLabel(unit);
     book_->ChangeSelection(game->scoreStatus == resultentry::RESULT_KIND_ARTIFICIAL ? 1 : 0);
@@ -266,8 +262,8 @@ bool ScoreEditorDialog::ApplyUpdate()
     wxString reason = reason_->GetValue();
     reason.Trim(true);
     if (reason.empty()) {
-        const wxString text = Text("DLG_SCOREEDIT_MANDATORY", "Please fill in all mandatory fields.");
-        const wxString caption = Text("DLG_SCOREEDIT_TITLE", "Edit score");
+        const wxString text = controlsvc::Text("DLG_SCOREEDIT_MANDATORY");
+        const wxString caption = controlsvc::Text("DLG_SCOREEDIT_TITLE");
         if (showMessage)
             showMessage(text, caption);
         else
@@ -293,7 +289,7 @@ bool ScoreEditorDialog::ApplyArtificialPage()
     const std::optional<int> ew = resultentry::ParseArtificialValue(valueEW_->GetValue().utf8_string(), IsPercentage());
     if (!ns || !ew) {
         const wxString text = "Please enter both scores as numbers.";
-        const wxString caption = Text("DLG_SCOREEDIT_TITLE", "Edit score");
+        const wxString caption = controlsvc::Text("DLG_SCOREEDIT_TITLE");
         if (showMessage)
             showMessage(text, caption);
         else
@@ -317,7 +313,7 @@ bool ScoreEditorDialog::ApplyReplacementPage()
         return false;
     if (!resultentry::ReplacementTricks(r)) {
         const wxString text = "This result is not possible for the chosen contract.";
-        const wxString caption = Text("DLG_SCOREEDIT_TITLE", "Edit score");
+        const wxString caption = controlsvc::Text("DLG_SCOREEDIT_TITLE");
         if (showMessage)
             showMessage(text, caption);
         else

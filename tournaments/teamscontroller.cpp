@@ -8,11 +8,6 @@
 
 #include <wx/frame.h>
 
-namespace {
-// The entry of the user's permission table for setting up a teams match.
-constexpr int PERMISSION_TEAMS_SETUP = 4;
-}  // namespace
-
 TeamsController::TeamsController(std::unique_ptr<TeamsHost> host) : host(std::move(host)) {}
 
 TeamsController::~TeamsController()
@@ -26,7 +21,7 @@ TeamsController::~TeamsController()
 void TeamsController::Show(std::shared_ptr<Teams> teams)
 {
     const ClientUser* user = host ? host->GetUser() : nullptr;
-    const UserPermission permission = user ? user->GetPermission(PERMISSION_TEAMS_SETUP) : UserPermission();
+    const UserPermission permission = user ? user->GetPermission(PERMISSION_SIT) : UserPermission();
     if (!permission.allowed) {
         host->HandlePermissionDenied(permission, nullptr);
         return;

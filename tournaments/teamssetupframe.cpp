@@ -27,7 +27,7 @@ const char* const RESULT_MODE_KEYS[] = {"FTEAMS_RESULT_MODE_3", "FTEAMS_RESULT_M
 // The first letter of a seat's translated name, upper-cased.
 std::string SeatLetter(int seat)
 {
-    std::string name = language ? language->GetChairName(seat) : std::string();
+    std::string name = TheLanguage().GetChairName(seat);
     if (name.empty())
         return std::string(1, "NESW"[seat & 3]);
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))));
@@ -37,9 +37,8 @@ std::string SeatLetter(int seat)
 wxString RowLabel(int team, bool northSouth, bool open)
 {
     const std::string seats = northSouth ? SeatLetter(0) + SeatLetter(2) : SeatLetter(1) + SeatLetter(3);
-    const std::string room = language ? language->Get(open ? "STR_OPEN" : "STR_CLOSED") : (open ? "Open" : "Closed");
-    const std::string text = language ? language->Get("FTEAMS_TEAM_PAIR", std::to_string(team), seats + " " + room)
-                                      : "Team " + std::to_string(team) + " - " + seats + " " + room + ":";
+    const std::string room = TheLanguage().Get(open ? "STR_OPEN" : "STR_CLOSED");
+    const std::string text = TheLanguage().Get("FTEAMS_TEAM_PAIR", std::to_string(team), seats + " " + room);
     return wxString::FromUTF8(text);
 }
 

@@ -104,9 +104,9 @@ int TournamentController::ServerVersion() const
 
 void TournamentController::onParticipate(std::shared_ptr<Tournament> tournament, int mode)
 {
-    if (!tournament || !language || participateQuestionOpen || tournament->declined)
+    if (!tournament || participateQuestionOpen || tournament->declined)
         return;
-    const std::string question = ParticipationQuestion(*language, *tournament, mode, StartTimeText(*tournament));
+    const std::string question = ParticipationQuestion(TheLanguage(), *tournament, mode, StartTimeText(*tournament));
     host->RaiseMainWindow();
     host->PlaySound(SoundRole::Tournament);
 
@@ -121,7 +121,7 @@ void TournamentController::onParticipate(std::shared_ptr<Tournament> tournament,
             command->TournamentParticipate(tournament->id, mode);
         return;
     }
-    host->SystemMessage(ParticipationDeclined(*language, mode, question));
+    host->SystemMessage(ParticipationDeclined(TheLanguage(), mode, question));
     if (DeclineIsFinal(mode))
         tournament->declined = true;
 }
@@ -129,9 +129,9 @@ void TournamentController::onParticipate(std::shared_ptr<Tournament> tournament,
 void TournamentController::onPartnershipRequest(std::shared_ptr<Tournament> tournament,
                                                 const RegistrationRequest& request)
 {
-    if (!tournament || !language)
+    if (!tournament)
         return;
-    const std::string text = Invitation(*language, *tournament, request, IsGuest());
+    const std::string text = Invitation(TheLanguage(), *tournament, request, IsGuest());
     std::weak_ptr<TournamentController*> token = alive;
     RegistrationRequest copy = request;
     host->ShowMessage(
@@ -167,11 +167,11 @@ void TournamentController::AnswerInvitation(std::shared_ptr<Tournament> tourname
 void TournamentController::onPartnershipResponse(std::shared_ptr<Tournament> tournament, const std::string& partner,
                                                  int response)
 {
-    if (!tournament || !language)
+    if (!tournament)
         return;
     std::string line;
     int style = 0;
-    if (PartnerAnswerLine(*language, *tournament, partner, response, IsGuest(), line, style))
+    if (PartnerAnswerLine(TheLanguage(), *tournament, partner, response, IsGuest(), line, style))
         host->DisplayMessage(line, style);
 }
 
@@ -507,8 +507,7 @@ void TournamentController::MoveParticipant(const Participant& participant, const
     if (participant.members.size() >= 2)
         names += " - " + participant.members[1].name;
     const int id = participant.id;
-    const wxString text = language ? W(language->Get("FMOVETOTABLE_DESCRIPTION", names, label))
-                                   : W("FMOVETOTABLE_DESCRIPTION");
+    const wxString text = W(TheLanguage().Get("FMOVETOTABLE_DESCRIPTION", names, label));
     const int answer =
         host->ShowMessageBox(text, Tr("FMOVETOTABLE_TITLE"), findParticipantFrame(id), wxYES | wxNO, wxYES);
     ServerCommand* command = Command();
@@ -575,8 +574,7 @@ void TournamentController::showParticipantInfoWithMember(const std::string& memb
 
 void TournamentController::ShowParticipantNotFound(const std::string& memberName, wxWindow* parent)
 {
-    const wxString text = language ? W(language->Get("MSG_PARTICIPANT_NOT_FOUND", memberName))
-                                   : W("MSG_PARTICIPANT_NOT_FOUND");
+    const wxString text = W(TheLanguage().Get("MSG_PARTICIPANT_NOT_FOUND", memberName));
     host->ShowMessageBox(text, Tr("FPARTICIPANT_TITLE_EDIT"), parent ? parent : host->GetMainWindow(), wxOK, wxOK);
 }
 

@@ -6,6 +6,7 @@
 #include "app/texts.h"
 #include "controls/inputframe.h"
 #include "model/clientuser.h"
+#include "model/table.h"
 #include "model/tournament.h"
 #include "protocol/servercommand.h"
 #include "tournaments/callsheetpanel.h"
@@ -28,7 +29,6 @@ namespace {
 // Chat channels of a broadcast.
 constexpr int CHANNEL_ALL = 8;
 constexpr int CHANNEL_SPECTATORS = 10;
-constexpr int LOBBY_TABLE = 1;
 
 const std::vector<NextRoundCriterion> kNewerCriteria = {
     {0, 2, "NEXTROUND_TIME_FINISHED"},
@@ -349,7 +349,7 @@ void TournamentDirectorFrame::OnTimer(wxTimerEvent&)
 void TournamentDirectorFrame::UpdateTimerLabel()
 {
     const long left = std::max(0L, roundSeconds - stopwatch.Time() / 1000);
-    timerLabel->SetLabel(language ? wxString::FromUTF8(language->FormatTimeLeft(left)) : wxString("00:00"));
+    timerLabel->SetLabel(wxString::FromUTF8(TheLanguage().FormatTimeLeft(left)));
 }
 
 void TournamentDirectorFrame::UpdateCall(const DirectorCall& call)
@@ -404,7 +404,7 @@ void TournamentDirectorFrame::OnButton(wxCommandEvent& event)
         Awaited([](ServerCommand& c) { c.Timer("0"); });
         break;
     case ID_GAME_RESULT: host.ShowViewPlayedGame(); break;
-    case ID_SHOW_LOG: host.ShowServerLog(); break;
+    case ID_SHOW_LOG: host.ShowCurrentBoardLog(); break;
     case ID_SKIP_BOARD: SkipBoard(); break;
     case ID_UNDO: {
         const int table = host.GetTableNumber();
@@ -466,7 +466,7 @@ void TournamentDirectorFrame::SetBreak(const wxString& text)
     TournamentHost& host = controller->GetHost();
     int minutes = 0;
     if (!ParseBreakMinutes(text.utf8_string(), minutes)) {
-        host.SystemMessage((language ? language->Tr("MSG_INVALID_INPUT_MINUTES", text) : text).utf8_string());
+        host.SystemMessage(TheLanguage().Tr("MSG_INVALID_INPUT_MINUTES", text).utf8_string());
         return;
     }
     std::shared_ptr<Tournament> tournament = host.GetCurrentTournament();

@@ -79,5 +79,5 @@ public:
     virtual std::string GetTableLabel() = 0;
     // The played-board request and the server's log of the current board.
     virtual void ShowViewPlayedGame() = 0;
-    virtual void ShowServerLog() = 0;
+    virtual void ShowCurrentBoardLog() = 0;
 };

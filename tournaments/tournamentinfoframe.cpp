@@ -39,8 +39,6 @@ namespace {
 constexpr int NAME_LENGTH = 10;
 constexpr int REGISTRATION_NONE = 1;
 constexpr int REGISTRATION_AUTOMATIC = 4;
-constexpr int PERMISSION_REGISTER = 2;
-constexpr int PERMISSION_MATCHING = 3;
 
 void SetFontEverywhere(wxWindow* window, const wxFont& font)
 {
@@ -64,11 +62,8 @@ std::string StartText(const Tournament& t)
         return std::string();
     const wxString dateFormat = TheConfig().dateFormat;
     const wxString timeFormat = TheConfig().timeFormat;
-    std::string date = when.Format(dateFormat).utf8_string();
-    if (language)
-        date = language->TranslateWeekdays(date);
-    return date + " " + TheLanguage().Get("STR_AT_TIME") + " " +
-           when.Format(timeFormat).utf8_string();
+    const std::string date = TheLanguage().TranslateWeekdays(when.Format(dateFormat).utf8_string());
+    return date + " " + TheLanguage().Get("STR_AT_TIME") + " " + when.Format(timeFormat).utf8_string();
 }
 
 }  // namespace
@@ -346,7 +341,7 @@ void TournamentInfoFrame::UpdateCaptions()
 
 void TournamentInfoFrame::UpdateView()
 {
-    if (!tournament || !language)
+    if (!tournament)
         return;
     const Tournament& t = *tournament;
     const ClientUser* user = controller ? controller->GetHost().GetUser() : nullptr;
@@ -359,18 +354,18 @@ void TournamentInfoFrame::UpdateView()
     addDirector->Show(mayAppoint);
     dropDirector->Show(mayAppoint);
 
-    tournamentGroup->SetLabel(W(GroupCaption(*language, t)));
+    tournamentGroup->SetLabel(W(GroupCaption(TheLanguage(), t)));
     levelValue->SetLabel(W(LevelText(t)));
     const int maxLevel = TheSession().GetMaxLevel(t.scoring);
-    setupValue->SetLabel(W(SetupText(*language, t, maxLevel)));
+    setupValue->SetLabel(W(SetupText(TheLanguage(), t, maxLevel)));
     directorValue->SetLabel(W(t.directors));
-    boardsValue->SetLabel(W(BoardsText(*language, t)));
+    boardsValue->SetLabel(W(BoardsText(TheLanguage(), t)));
     durationValue->SetLabel(
-        W(language->FormatTimeLeft(static_cast<long long>(t.rounds) * static_cast<long long>(t.secondsPerRound))));
+        W(TheLanguage().FormatTimeLeft(static_cast<long long>(t.rounds) * static_cast<long long>(t.secondsPerRound))));
     startValue->SetLabel(W(StartText(t)));
-    feeValue->SetLabel(W(FeeText(*language, t, guest)));
+    feeValue->SetLabel(W(FeeText(TheLanguage(), t, guest)));
     payForAll->Show(ShowsPayForAll(t));
-    participantsValue->SetLabel(W(ParticipantsText(*language, t)));
+    participantsValue->SetLabel(W(ParticipantsText(TheLanguage(), t)));
     noticeValue->SetLabel(W(NoticeText(t, HasDirectorRights(user))));
     noticeValue->InvalidateBestSize();
 
@@ -438,7 +433,7 @@ void TournamentInfoFrame::UpdateRegistrationPanel()
     payForAll->SetValue(r.paymentMode == RegistrationRequest::kUserPaysForPartner);
 
     const ClientUser* user = controller ? controller->GetHost().GetUser() : nullptr;
-    const RegistrationTexts texts = Registration(*language, t, IsGuest(user));
+    const RegistrationTexts texts = Registration(TheLanguage(), t, IsGuest(user));
     registrationStatus->SetForegroundColour(GetRoleTextColour(texts.role));
     registrationStatus->SetLabel(W(texts.status));
     registrationInfo->SetLabel(W(texts.information));
@@ -452,7 +447,7 @@ void TournamentInfoFrame::UpdateStatusPanel()
     results->SetLabel(Tr(ResultsCaptionKey(t)));
     const ClientUser* user = controller ? controller->GetHost().GetUser() : nullptr;
     const int level = user ? user->GetLevelPair(t.scoring).first : 0;
-    statusText->SetLabel(W(StatusText(*language, t, level)));
+    statusText->SetLabel(W(StatusText(TheLanguage(), t, level)));
     statusPanel->Layout();
 }
 

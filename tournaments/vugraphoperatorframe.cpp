@@ -278,12 +278,12 @@ void VugraphOperatorFrame::CreateControls()
 bool VugraphOperatorFrame::Show(bool show)
 {
     if (!show)
-        return wxFrame::Show(false);
+        return SatelliteFrame::Show(false);
     restart_->Show(services_ && services_->GetRoleLevel() >= RESTART_ROLE_LEVEL);
     for (int chair = 0; chair < 4; ++chair)
         if (names_[chair]->GetCount() == 0 && services_)
-            names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(chair)));
-    const bool result = wxFrame::Show(true);
+            names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(Chair(chair))));
+    const bool result = SatelliteFrame::Show(true);
     FitToContents();
     return result;
 }
@@ -526,8 +526,7 @@ void VugraphOperatorFrame::OnBtnSettimeClick()
     const std::optional<int> start = resultentry::ParseStartTime(startTime_->GetValue().utf8_string());
     if (!start) {
         CallAfter([this] {
-            const wxString caption = language ? wxString::FromUTF8(language->Get("STR_ACTIVITY_TYPE_VUGRAPH"))
-                                              : wxString("VuGraph");
+            const wxString caption = wxString::FromUTF8(TheLanguage().Get("STR_ACTIVITY_TYPE_VUGRAPH"));
             if (services_)
                 services_->ShowMessage("Please enter time in correct format", caption);
         });

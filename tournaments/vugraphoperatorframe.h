@@ -16,6 +16,8 @@
 #include <string>
 
 #include "model/chair.h"
+#include "protocol/debugswitch.h"
+#include "protocol/seatedplayers.h"
 #include "protocol/serverlink.h"
 #include "tournaments/resultentry.h"
 #include "tournaments/satelliteframe.h"
@@ -33,16 +35,17 @@ class wxSpinCtrl;
 class wxSpinEvent;
 class wxTextCtrl;
 
-class VugraphOperatorServices : public virtual ServerLink, public virtual WindowPlacement {
+class VugraphOperatorServices : public virtual ServerLink,
+                                public virtual WindowPlacement,
+                                public virtual SeatedPlayers,
+                                public virtual DebugSwitch {
 public:
     // The number of the operator's own table.
     virtual int GetTableNumber() = 0;
     // The current activity's boards; null without an activity.
     virtual BoardStore* GetBoards() = 0;
-    // The player seated in a chair at the operator's table.
-    virtual std::string GetPlayerName(int chair) = 0;
+    // The players seated at the operator's table: SeatedPlayers.
     virtual int GetRoleLevel() = 0;
-    virtual bool IsDebug() = 0;
     virtual void OpenManagerPage() = 0;
     // Modal question with Yes and No; true for Yes.
     virtual bool AskYesNo(const wxString& text, const wxString& caption) = 0;

@@ -23,9 +23,7 @@ const int kCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, Contact::CODE_DONT_SEAT};
 
 wxString CodeText(int code)
 {
-    if (language)
-        return Language::Wx(language->GetContactCodeText(code));
-    return code == Contact::CODE_DONT_SEAT ? controlsvc::Text("CONTACT_CODE_101") : wxString::Format("%d", code);
+    return Language::Wx(TheLanguage().GetContactCodeText(code));
 }
 
 }  // namespace
@@ -193,9 +191,7 @@ void ContactDialog::OnCodeSelected(wxCommandEvent& event)
         const int code = SelectedCode(contact.code);
         if (code == Contact::CODE_DONT_SEAT && contact.code != Contact::CODE_DONT_SEAT && contactList &&
             contactList->CountCode(Contact::CODE_DONT_SEAT) >= CodeLimit()) {
-            const wxString text = language
-                                      ? language->Tr("MSG_MAX_CONTACT_CODE_101", CodeLimit(), CodeText(code))
-                                      : controlsvc::Text("MSG_MAX_CONTACT_CODE_101");
+            const wxString text = TheLanguage().Tr("MSG_MAX_CONTACT_CODE_101", CodeLimit(), CodeText(code));
             MessageDialog::Show(text, wxEmptyString, this, wxOK, wxOK);
             SelectCode(contact.code);
         }

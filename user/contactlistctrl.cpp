@@ -297,7 +297,7 @@ wxString ContactListCtrl::CodeCell(int code)
     if (code >= 0 && code <= 9)
         text = wxString::Format("%d", code);
     else if (code == Contact::CODE_DONT_SEAT)
-        text = language ? Language::Wx(language->GetContactCodeText(code)) : controlsvc::Text("CONTACT_CODE_101");
+        text = Language::Wx(TheLanguage().GetContactCodeText(code));
     return text.empty() ? wxString() : wxString(text[0]);
 }
 

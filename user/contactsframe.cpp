@@ -107,7 +107,7 @@ ContactsFrame::~ContactsFrame() = default;
 
 bool ContactsFrame::Show(bool show)
 {
-    return wxFrame::Show(show);
+    return SatelliteFrame::Show(show);
 }
 
 void ContactsFrame::CreateControls()
@@ -326,8 +326,7 @@ void ContactsFrame::SetLocation(const Contact& contact)
         joinButton->Enable();
         switch (contact.location.number) {
         case 0:
-            ShowLocation(language ? W(language->FormatActivityTitle(contact.activityType, contact.activityName, false))
-                                  : W(contact.activityName),
+            ShowLocation(W(TheLanguage().FormatActivityTitle(contact.activityType, contact.activityName, false)),
                          ROLE_ACTIVITY);
             break;
         case 1:
@@ -448,7 +447,7 @@ void ContactsFrame::SendPrivateLine()
     const Contact* selected = list->GetSelectedContact();
     if (!selected || !selected->present)
         return;
-    const wxString own = host ? host->GetUserName() : wxString();
+    const wxString own = host ? wxString::FromUTF8(host->GetUserName()) : wxString();
     if (W(selected->name).IsSameAs(own, false)) {
         if (host)
             host->DisplayMessage(Tr("MSG_MESSAGE_TO_SELF").utf8_string(), 5);

@@ -12,6 +12,7 @@
 #include "controls/useractions.h"
 #include "controls/windowplacement.h"
 #include "protocol/activitynavigation.h"
+#include "protocol/loggedonuser.h"
 #include "protocol/serverlink.h"
 #include "protocol/usermessages.h"
 
@@ -23,13 +24,12 @@ class ContactsHost : public virtual ServerLink,
                      public virtual WindowPlacement,
                      public virtual MainWindowAccess,
                      public virtual UserActions,
-                     public virtual ActivityNavigation {
+                     public virtual ActivityNavigation,
+                     public virtual LoggedOnUser {
 public:
     virtual ~ContactsHost() = default;
 
     // Joins that table after the usual confirmation (1 is the lobby).
     virtual void JoinTable(int table) = 0;
-    // The logged-on user's name; empty when nobody is logged on.
-    virtual wxString GetUserName() const = 0;
     virtual SoundService* GetSoundService() = 0;
 };

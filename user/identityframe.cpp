@@ -277,7 +277,7 @@ void IdentityFrame::UpdateTitle()
     const ClientUser* user = host ? host->GetUser() : nullptr;
     if (other && user && user->chair != Chair(Chair::NONE) && host)
         kind = host->GetTableScoringKind();
-    const std::string level = language ? language->FormatUserLevel(*identity, kind) : std::string();
+    const std::string level = TheLanguage().FormatUserLevel(*identity, kind);
     SetTitle(wxString::FromUTF8(identity->userName) + " - " + wxString::FromUTF8(level));
 }
 

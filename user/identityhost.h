@@ -12,6 +12,7 @@
 
 #include "controls/mainwindowaccess.h"
 #include "controls/windowplacement.h"
+#include "protocol/conventioncardstore.h"
 #include "protocol/loggedonuser.h"
 #include "protocol/serverlink.h"
 
@@ -25,12 +26,13 @@ class wxWindow;
 class IdentityHost : public virtual LoggedOnUser,
                      public virtual ServerLink,
                      public virtual WindowPlacement,
-                     public virtual MainWindowAccess {
+                     public virtual MainWindowAccess,
+                     public virtual ConventionCardStore {
 public:
     virtual ~IdentityHost() = default;
 
-    // The client's card store; it outlives every identity window.
-    virtual ConventionCardDefaults* GetConventionCards() = 0;
+    // The client's card store (ConventionCardStore) outlives every identity
+    // window.
     // True once the main window has begun to close down for good.
     virtual bool IsMainWindowClosing() const = 0;
     // The contacts window adds the player and asks the server for details.

@@ -80,13 +80,10 @@ CharacterCount CountCharacters(int length)
 {
     CharacterCount count;
     if (length <= kMaxInformation) {
-        const wxString text = language ? language->Tr("STR_REMAINING_CHARACTERS", kMaxInformation - length,
-                                                      kMaxInformation)
-                                       : wxString::Format("%d/%d", kMaxInformation - length, kMaxInformation);
+        const wxString text = TheLanguage().Tr("STR_REMAINING_CHARACTERS", kMaxInformation - length, kMaxInformation);
         count.text = "(" + text + ")";
     } else {
-        const wxString text = language ? language->Tr("STR_TOO_MANY_CHARACTERS", length - kMaxInformation)
-                                       : wxString::Format("%d", length - kMaxInformation);
+        const wxString text = TheLanguage().Tr("STR_TOO_MANY_CHARACTERS", length - kMaxInformation);
         count.text = "(" + text + ")";
         count.over = true;
     }

@@ -361,7 +361,7 @@ void OptionsDialog::LoadCaptions()
         viewModeBook->SetPageText(1, controlsvc::Text("FDIALOGOPTIONS_VIEW_MODE_DIAGRAM"));
     });
     for (int i = 0; i < 3; ++i) {
-        const wxColour preset = config ? config->presetColours[i] : wxColour();
+        const wxColour preset = TheConfig().presetColours[i];
         cardsPresetButtons[i]->SetBackgroundColour(preset);
         diagramPresetButtons[i]->SetBackgroundColour(preset);
     }

@@ -39,7 +39,7 @@ UpdateLayers& Layers()
 
 wxString Pick(const char* english, const char* dutch)
 {
-    return wxString::FromUTF8(language ? language->Pick(english, dutch) : std::string(english));
+    return wxString::FromUTF8(TheLanguage().Pick(english, dutch));
 }
 
 bool FileExists(const std::string& path)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <wx/log.h>
 
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -434,6 +435,19 @@ TEST(Settings, UnreadableFileIsNotReplaced)
     struct stat info {};
     ASSERT_EQ(stat(home.SettingsPath().c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
+}
+
+TEST(Settings, StoreWithoutFileReportsNoReadError)
+{
+    // The store window code falls back on has no file at all: nothing to
+    // read, so nothing to complain about, whatever the last failed call left
+    // in errno.
+    LogCapture log;
+    errno = EACCES;
+    CConfig store(ConfigEnvironment::Detached());
+    for (const auto& line : log.lines)
+        EXPECT_EQ(line.find("Cannot read the settings file"), std::string::npos) << line;
+    EXPECT_EQ(store.cardSpacing, 15);
 }
 
 TEST(Settings, ValuesAreNotExpanded)

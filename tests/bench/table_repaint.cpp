@@ -29,7 +29,9 @@
 #include "table/tablehost.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakecurrenttournament.h"
+#include "support/fakedebugswitch.h"
 #include "support/fakemainwindowaccess.h"
+#include "support/fakeuserattention.h"
 #include "support/fakeusermessages.h"
 #include "table/tablepanel.h"
 
@@ -48,7 +50,7 @@
 namespace {
 
 class QuietHost : public TableHost, public FakeLoggedOnUser, public FakeUserMessages, public FakeMainWindowAccess,
-                  public FakeCurrentTournament {
+                  public FakeCurrentTournament, public FakeDebugSwitch, public FakeUserAttention {
 public:
     wxWindow* GetMainWindow() override { return window; }
     User* FindUser(const std::string&) override { return nullptr; }
@@ -66,8 +68,6 @@ public:
     void SendVoteResponse(const Vote&, int) override {}
     void SendUserLeaveOpinion(int, int) override {}
     void RequestAttention() override {}
-    bool IsDebug() const override { return false; }
-    void Attention(bool) override {}
     void FocusOnChat() override {}
     void RaiseMainWindow() override {}
     void SetReviewBidding(bool) override {}
@@ -95,7 +95,6 @@ struct UserHost : ModelHost {
     void Raise(const std::string&, const std::string&) override {}
     void RaiseCode(const std::string&, int, const std::string&) override {}
     void Debug(const std::string&, const std::string&) override {}
-    int GetMaxLevel(int) const override { return 12; }
     int GetActivityType() const override { return 0; }
     BoardStore* GetCurrentBoardStore() const override { return nullptr; }
     const ClientUser* GetClientUser() const override { return user; }

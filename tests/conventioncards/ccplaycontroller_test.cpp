@@ -23,7 +23,7 @@ protected:
         home.Store(CardTestHome::Card(9, "pa", "Partner's", false, "{}", 6));
         home.store.SetSelectedId(7);
         home.core.user.chair = Chair(Chair::SOUTH);
-        table.seats = {"pa", "e1", "me", "w1"};
+        table.names = {"pa", "e1", "me", "w1"};
     }
 
     CardTestHome home;
@@ -80,7 +80,7 @@ TEST_F(CardPlay, EachRecordOfTheServer)
         table.choiceShown = false;
         home.core.user.chair = Chair(c.userChair);
         for (int i = 0; i < 4; ++i)
-            table.seats[i] = c.seats[i];
+            table.names[i] = c.seats[i];
         const int refreshes = table.refreshes;
         const int identities = home.services.identityUpdates;
 
@@ -120,7 +120,7 @@ TEST_F(CardPlay, OwnPairNeverPlaysAStandardOrUnselectedOwnCard)
 
 TEST_F(CardPlay, PartnersCardArrivingLaterBecomesThePlayedCard)
 {
-    table.seats[0] = "pb";
+    table.names[0] = "pb";
     controller.OnConventionCardPlay("pb", Chair::NORTH, false);
     EXPECT_EQ(controller.GetPlayedCard(), nullptr);
     home.store.UpdateCard(CardTestHome::Card(12, "pb", "Theirs", false, R"({"metaversion":4,"slem":"RKC"})", 1),
@@ -144,7 +144,7 @@ TEST_F(CardPlay, AcceptingSendsThePartnersNameAndHidesTheOffer)
     // With the partner gone nothing is sent; the offer only goes away.
     home.ClearSent();
     controller.OnConventionCardPlay("", Chair::NORTH, false);
-    table.seats[0].clear();
+    table.names[0].clear();
     controller.AcceptPartnerCard();
     EXPECT_TRUE(home.Sent().empty());
     EXPECT_FALSE(table.choiceShown);
@@ -178,7 +178,7 @@ TEST_F(CardPlay, AnEmptyNameIsNoPlayer)
 {
     // The user's own partner chair is empty: no name is offered, and a user
     // record without a name leaving changes nothing.
-    table.seats[0].clear();
+    table.names[0].clear();
     controller.OnConventionCardPlay("", Chair::NORTH, false);
     EXPECT_FALSE(table.choiceShown);
     EXPECT_EQ(controller.GetOfferedPartner(), "");

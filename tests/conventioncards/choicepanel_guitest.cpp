@@ -33,7 +33,7 @@ TEST(ChoicePanel, NamesThePartnerAndAcceptSendsHisName)
     CardTestHome home;
     home.core.user.chair = Chair(Chair::SOUTH);
     FakeTable table(home.core.user);
-    table.seats = {"north", "east", "me", "west"};
+    table.names = {"north", "east", "me", "west"};
     CCPlayController controller(table, &home.services);
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Table", wxPoint(0, 0), wxSize(600, 400));
     auto* centre = new wxPanel(frame, wxID_ANY);  // as the table view holds it

@@ -691,6 +691,24 @@ TEST_F(ConnectedTest, LogOnThenKeepAliveCountsWhileAReplyIsAwaited)
     EXPECT_EQ((std::vector<std::string>{"0", "0"}), tests[2].fields);
 }
 
+// The keep-alive falls due while a new connection is still being made:
+// there is nothing to keep alive, and the log-on that opens the connection
+// still carries the first sequence number.
+TEST_F(ConnectedTest, AKeepAliveDueWhileConnectingLeavesTheLogOnTheFirstNumber)
+{
+    ScriptedServer server(30s);
+    std::atomic<int> logOnSequence{-1};
+    server.Accept().Expect(9, [&](const ScriptedServer::ClientFrame& f) { logOnSequence = f.seq; });
+    server.Start();
+    UseAccount({"127.0.0.1"}, server.Port());
+    ASSERT_TRUE(frame->Connect());
+    ASSERT_EQ(STATE_CONNECTING, core.user.state);
+    wxTimerEvent event(*frame->GetTimer(ClientFrame::ID_CONNECTION_TIMER));
+    frame->OnConnectionTimer(event);
+    ASSERT_TRUE(PumpUntil([&] { return logOnSequence >= 0; }, 10s)) << Output();
+    EXPECT_EQ(0, logOnSequence.load());
+}
+
 // A server that takes the log-on and goes away: the client's writes fail
 // while it still handles the log-on answer (its report lines). The session
 // the answer belongs to is completed first; the loss is handled after it,

@@ -10,7 +10,15 @@
 #include "lobby/servetabledialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/chathandler.h"
+#include "mainwindow/boardresulthostadapter.h"
+#include "mainwindow/clientframecards.h"
+#include "mainwindow/clientframecontacts.h"
+#include "mainwindow/identityhostadapter.h"
 #include "mainwindow/menubar.h"
+#include "mainwindow/vugraphhostadapter.h"
+#include "model/board.h"
+#include "model/conventioncarddefaults.h"
+#include "model/history.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
 #include "tournaments/tournamentdirectorframe.h"
@@ -729,6 +737,57 @@ TEST_F(Commands, ADirectorEditsAPlayerFromTheTableAndOpensIdentitiesFromAPlayedB
     ASSERT_NE(nullptr, identity);
     EXPECT_TRUE(identity->IsShown());
     EXPECT_TRUE(identity->IsOther());
+}
+
+}  // namespace
+
+namespace {
+
+// The roles the feature hosts share are the main window's, written once:
+// every adapter answers them alike (the debug switch, the card store, the
+// user's name, the seated players, the server's log of a game).
+TEST_F(Commands, TheSharedRolesAnswerAlikeThroughEachAdapter)
+{
+    AtTable(STATE_TABLE, Chair::SOUTH);
+    ConventionCardDefaults cards;
+    core.cards = &cards;
+    ClientFrameTable& tableHost = *frame->GetTableHost();
+    ClientFrameCards cardHost(*frame, frame->Parts());
+    ClientFrameContacts contactsHost(*frame, frame->Parts());
+    ClientFrameIdentityHost identityHost(*frame, frame->Parts());
+    ClientFrameBoardResultHost resultsHost(*frame, frame->Parts());
+    const std::unique_ptr<VugraphOperatorServices> console = MakeVugraphOperatorServices(*frame, frame->Parts());
+
+    for (const bool debug : {true, false}) {
+        core.debug = debug;
+        EXPECT_EQ(debug, tableHost.IsDebug()) << debug;
+        EXPECT_EQ(debug, console->IsDebug()) << debug;
+    }
+
+    EXPECT_EQ(&cards, cardHost.GetConventionCards());
+    EXPECT_EQ(&cards, identityHost.GetConventionCards());
+    EXPECT_EQ(&cards, tableHost.GetCardServices()->GetConventionCards());
+
+    EXPECT_EQ("alice", cardHost.GetUserName());
+    EXPECT_EQ("alice", contactsHost.GetUserName());
+    core.loggedOn = false;
+    EXPECT_EQ("", cardHost.GetUserName());
+    EXPECT_EQ("", contactsHost.GetUserName());
+    core.loggedOn = true;
+
+    frame->GetRoutes()->table.SitUser("bob", Chair::NORTH, true);
+    EXPECT_EQ("bob", console->GetPlayerName(Chair(Chair::NORTH)));
+    EXPECT_EQ("", console->GetPlayerName(Chair(Chair::EAST)));
+
+    ASSERT_NE(nullptr, frame->Parts().serverLogController);
+    CBoard board;
+    board.id = 31;
+    board.number = 3;
+    CHistory game(&board);
+    game.id = 71;
+    sender->Clear();
+    resultsHost.ShowServerLog(game);
+    EXPECT_EQ((Frames{"2048|31|71"}), Sent()) << "the server's log of that game is asked for";
 }
 
 }  // namespace

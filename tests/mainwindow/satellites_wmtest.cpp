@@ -27,6 +27,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 using namespace std::chrono_literals;
 using Window = Desktop::Window;
@@ -209,6 +210,33 @@ TEST_F(Satellites, TopBoxCloseAndGeometryAreTheSameForAllSix)
         PumpUntil([&] { return !window && !next; }, 5s);
         EXPECT_FALSE(window);
         EXPECT_FALSE(next);
+    }
+}
+
+// Shown and hidden again before the desktop had mapped it (a server message
+// on the heels of another): the late map must not leave the window counted
+// as shown, or the next Show would do nothing and it never came back.
+TEST_F(Satellites, AWindowHiddenBeforeTheDesktopMappedItStaysHiddenAndShowsAgain)
+{
+    REQUIRE_DESKTOP();
+    frame->Show();
+    ASSERT_NE(0u, Managed("Tolvenmark"));
+    for (const Kind& kind : Kinds()) {
+        SCOPED_TRACE(kind.name);
+        wxWeakRef<SatelliteFrame> window(kind.make());
+        ASSERT_TRUE(window);
+        window->Show();
+        window->Hide();
+        const auto end = std::chrono::steady_clock::now() + 500ms;
+        while (std::chrono::steady_clock::now() < end) {
+            PumpEvents(1);
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_FALSE(window->IsShown()) << "counted as shown after the late map";
+        EXPECT_NE(0u, Shown(window)) << "shown again";
+        EXPECT_TRUE(window->IsShown());
+        window->Close(true);
+        PumpUntil([&] { return !window; }, 5s);
     }
 }
 

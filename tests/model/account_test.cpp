@@ -65,8 +65,8 @@ TEST(Account, ResetThroughTheBase)
 TEST(User, LevelsSplitAtTheConfiguredMaximum)
 {
     RecordingHost host;
-    host.maxLevel[0] = 5;
-    host.maxLevel[1] = 8;
+    host.maxLevel[1] = 5;
+    host.maxLevel[2] = 8;
     struct Case {
         int kind;
         int value;
@@ -110,7 +110,7 @@ TEST(User, LevelsAtTheExtremesOfTheMaximumAndTheValue)
     };
     for (const auto& c : cases) {
         RecordingHost host;
-        host.maxLevel[0] = c.maximum;
+        host.maxLevel[1] = c.maximum;
         User user;
         user.SetLevel(1, c.value);
         EXPECT_EQ(std::make_pair(c.part, c.excess), user.GetLevelPair(1)) << c.maximum << " " << c.value;

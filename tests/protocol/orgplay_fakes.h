@@ -36,7 +36,10 @@
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
 #include "protocol/settingsservices.h"
+#include "support/fakeconventioncardstore.h"
+#include "support/fakedebugswitch.h"
 #include "support/fakeloggedonuser.h"
+#include "support/fakeuserattention.h"
 #include "protocol/tablecontrollerservices.h"
 
 namespace orgfake {
@@ -136,7 +139,8 @@ struct Frame_ : LinkServices,
                 ActivityServices,
                 TableServices,
                 ResultServices,
-                ControllerDirectory {
+                ControllerDirectory,
+                FakeUserAttention {
     std::vector<std::string> events;
     std::vector<std::string> systemMessages;
     std::vector<DirectorCall> directorCalls;
@@ -208,7 +212,6 @@ struct Frame_ : LinkServices,
     void DisplayMessage(const std::string&, int) override {}
     void SystemMessage(const std::string& text) override { systemMessages.push_back(text); }
     void SystemMessageBox(const std::string&) override {}
-    void Attention(bool) override {}
     void FollowHyperlink(const std::string&) override {}
     void ShowBrowser(const std::string&) override {}
     TableControllerServices* GetTableController() override { return withControllers ? &table : nullptr; }
@@ -223,11 +226,13 @@ struct Frame_ : LinkServices,
     CCPlayControllerServices* GetCCPlayController() override { return withControllers ? &cards : nullptr; }
 };
 
-struct Core : CoreServices, FakeLoggedOnUser {
+struct Core : CoreServices, FakeLoggedOnUser, FakeDebugSwitch, FakeConventionCardStore {
+    Core() { cards = &cardStore; }
+
     Game game;
     ActivityProcess activity;
     Collection<Tournament> tournaments;
-    ConventionCardDefaults cards;
+    ConventionCardDefaults cardStore;
     int currentTournamentId = -1;
     bool withTournaments = true;
     std::vector<std::string> printed;
@@ -236,7 +241,6 @@ struct Core : CoreServices, FakeLoggedOnUser {
     std::vector<std::string> malformed;  // the exceptions that were reports of a damaged message
     int activityType = ACTIVITY_NONE;
 
-    bool IsDebug() const override { return false; }
     bool IsLog() const override { return false; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
@@ -244,7 +248,6 @@ struct Core : CoreServices, FakeLoggedOnUser {
     ActivityProcess* GetActivityProcess(int) override { return &activity; }
     void PurgeActivityProcesses() override {}
     Tournament* GetCurrentTournament() override { return tournaments.find(currentTournamentId).get(); }
-    ConventionCardDefaults* GetConventionCards() override { return &cards; }
     Collection<Tournament>* GetTournaments() override { return withTournaments ? &tournaments : nullptr; }
     SystemFacts GetSystemFacts() const override { return {}; }
     void Raise(const std::string& place, const std::string& text) override { errors.push_back("[" + place + "] " + text); }
@@ -339,7 +342,7 @@ inline std::string Observed(Fixture& f, const CarouselCounter& carousel)
         out << " 30: " << board->number << ' ' << (board->FindHistory(4) != nullptr) << ' '
             << (board->FindHistory(5) != nullptr);
     out << '\n';
-    out << "cards " << f.core.cards.GetCards().size() << ' ' << f.core.cards.GetSelectedId() << '\n';
+    out << "cards " << f.core.cardStore.GetCards().size() << ' ' << f.core.cardStore.GetSelectedId() << '\n';
     out << "carousel " << carousel.notifications << '\n';
     for (Competition* c : {f.receiver.GetPairsCompetition(), f.receiver.GetButlerCompetition()}) {
         out << "competition " << c->GetEvaluations().size();

@@ -320,8 +320,8 @@ public:
     int currentTournamentId = 7;
     std::vector<std::string> unexpected;
 
+    RobustCore() { cards = &cardStore; }
     Tournament* GetCurrentTournament() override { return tournaments.getOrCreate(currentTournamentId).get(); }
-    ConventionCardDefaults* GetConventionCards() override { return &cardStore; }
     void RaiseException(const std::string& place, const std::exception& e) override
     {
         FakeCore::RaiseException(place, e);

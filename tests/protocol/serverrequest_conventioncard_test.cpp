@@ -16,7 +16,7 @@ struct Recorder : ConventionCardDefaults::Observer {
 
 class CardMessages : public ::testing::Test {
 protected:
-    void SetUp() override { subscription = f.core.cards.Subscribe(&recorder); }
+    void SetUp() override { subscription = f.core.cardStore.Subscribe(&recorder); }
     Fixture f;
     Recorder recorder;
     Subscription subscription;
@@ -41,18 +41,18 @@ TEST_F(CardMessages, ListsByOwner)
     for (const Case& c : cases) {
         Fixture g;
         Recorder r;
-        const Subscription told = g.core.cards.Subscribe(&r);
+        const Subscription told = g.core.cardStore.Subscribe(&r);
         g.Receive(Frame(SRV_CONVENTIONCARD_LIST, {c.owner, "8", REC, "8", "Acol", REC, "9", "Precision", REC}));
         for (int id : {8, 9}) {
-            auto card = g.core.cards.GetCard(id);
+            auto card = g.core.cardStore.GetCard(id);
             ASSERT_EQ(card != nullptr, c.stored) << c.what;
             if (card) {
                 EXPECT_EQ(card->owner, c.storedOwner) << c.what;
                 EXPECT_EQ(card->standard, c.standard) << c.what;
-                EXPECT_NE(g.core.cards.GetCardByName(card->name), nullptr) << c.what;
+                EXPECT_NE(g.core.cardStore.GetCardByName(card->name), nullptr) << c.what;
             }
         }
-        EXPECT_EQ(g.core.cards.GetSelectedId(), c.selected) << c.what;
+        EXPECT_EQ(g.core.cardStore.GetSelectedId(), c.selected) << c.what;
         EXPECT_EQ(r.events, std::vector<std::string>{"changed"}) << c.what;
     }
 }
@@ -60,9 +60,9 @@ TEST_F(CardMessages, ListsByOwner)
 TEST_F(CardMessages, AListEntryKeepsTheContentOfAKnownCard)
 {
     f.Receive(Frame(SRV_CONVENTIONCARD, {"me", "8", "3", "Old name", "{\"metaversion\":0,\"oldcc\":\"x\"}", "0"}));
-    auto held = f.core.cards.GetCard(8);
+    auto held = f.core.cardStore.GetCard(8);
     f.Receive(Frame(SRV_CONVENTIONCARD_LIST, {"me", "8", REC, "8", "New name"}));
-    EXPECT_EQ(f.core.cards.GetCard(8), held);
+    EXPECT_EQ(f.core.cardStore.GetCard(8), held);
     EXPECT_EQ(held->name, "New name");
     EXPECT_EQ(held->version, 3);
     EXPECT_EQ(held->content, "{\"metaversion\":0,\"oldcc\":\"x\"}");
@@ -73,13 +73,13 @@ TEST_F(CardMessages, AFullCardReplacesEverythingButTheId)
 {
     f.Receive(Frame(SRV_CONVENTIONCARD_LIST, {"", "-1", REC, "5", "Standard"}));
     f.Receive(Frame(SRV_CONVENTIONCARD, {"anna", "5", "2", "Anna's", "{}", "0"}));
-    auto card = f.core.cards.GetCard(5);
+    auto card = f.core.cardStore.GetCard(5);
     EXPECT_EQ(card->owner, "anna");
     EXPECT_EQ(card->name, "Anna's");
     EXPECT_FALSE(card->standard);
     EXPECT_EQ(card->version, 2);
     EXPECT_EQ(card->content, "{}");
-    EXPECT_EQ(f.core.cards.GetCardByName("Anna's"), nullptr);  // another player's card is not in the library
+    EXPECT_EQ(f.core.cardStore.GetCardByName("Anna's"), nullptr);  // another player's card is not in the library
 }
 
 TEST_F(CardMessages, CardsWithoutIdOrNameAreRefused)
@@ -87,7 +87,7 @@ TEST_F(CardMessages, CardsWithoutIdOrNameAreRefused)
     f.Receive(Frame(SRV_CONVENTIONCARD, {"me", "0", "1", "No id", "{}", "0"}));
     f.Receive(Frame(SRV_CONVENTIONCARD, {"me", "4", "1", "", "{}", "0"}));
     f.Receive(std::to_string(SRV_CONVENTIONCARD) + "\x06");
-    EXPECT_TRUE(f.core.cards.GetCards().empty());
+    EXPECT_TRUE(f.core.cardStore.GetCards().empty());
     EXPECT_TRUE(recorder.events.empty());
 }
 

@@ -11,6 +11,9 @@
 #include "protocol/commanddata.h"
 #include "protocol/systemmessage.h"
 #include "protocol/translator.h"
+#include "support/fakeloggedonuser.h"
+#include "support/fakemaxlevels.h"
+#include "support/fakeuserattention.h"
 #include "support/fakeusermessages.h"
 #include "systemmessage_english.h"
 
@@ -106,19 +109,27 @@ private:
 };
 
 // Every call, status lines among them, goes to `events`.
-class RecordingHost : public SystemMessageHost, public FakeUserMessages {
+class RecordingHost : public SystemMessageHost,
+                      public FakeUserMessages,
+                      public FakeUserAttention,
+                      public FakeLoggedOnUser,
+                      public FakeMaxLevels {
 public:
-    RecordingHost() { log = &events; }
+    RecordingHost()
+    {
+        FakeUserMessages::log = &events;
+        FakeUserAttention::log = &events;
+        user.userName = "Anna";
+        maxLevel = {{1, 5}, {2, 5}};
+    }
 
     std::vector<std::string> events;
 
-    std::string userName = "Anna";
     int userChair = -1;
     int boxAnswer = 8;  // the button a question box returns (No)
     std::optional<SystemMessageTournament> tournament;
     SystemMessageTableInfo table;
     int topChair = 0;
-    std::map<int, int> maxLevel = {{1, 5}, {2, 5}};
     bool beep[2] = {false, false};
     std::map<int, SystemMessageBoard> boards;
 
@@ -138,7 +149,6 @@ public:
     }
     void RefreshWindow() override { events.push_back("refresh"); }
     void RaiseWindow() override { events.push_back("raise"); }
-    void Attention(bool withSound) override { events.push_back(withSound ? "attention with sound" : "attention"); }
     bool JoinActivity(int activityId, int tableId) override {
         events.push_back("join activity " + std::to_string(activityId) + " table " + std::to_string(tableId));
         return true;
@@ -163,7 +173,6 @@ public:
     void Raise(const std::string& place, const std::string& text) override {
         events.push_back("error [" + place + "] " + text);
     }
-    std::string GetUserName() const override { return userName; }
     int GetUserChair() const override { return userChair; }
     std::optional<SystemMessageTournament> GetCurrentTournamentSummary() const override { return tournament; }
     std::optional<SystemMessageBoard> FindBoard(int boardId) const override {
@@ -171,7 +180,6 @@ public:
         if (found == boards.end()) return std::nullopt;
         return found->second;
     }
-    int GetMaxLevel(int kind) const override { return maxLevel.count(kind) ? maxLevel.at(kind) : 0; }
     bool GetBeep(int index) const override { return index >= 0 && index < 2 && beep[index]; }
     void PlaySound(SoundRole role) override {
         static const char* const names[] = {"attention",     "contact entered", "contact left",

@@ -40,10 +40,11 @@ public:
     }
 };
 
-class SystemMessageSettings : public FakeSettings {
+class SystemMessageSettings : public FakeSettings, public FakeMaxLevels {
 public:
     bool beeps[2] = {false, false};
-    int GetMaxLevel(int kind) const override { return maxLevels.count(kind) ? maxLevels.at(kind) : 0; }
+    // The announced levels of the test, not the settings' uncapped default.
+    int GetMaxLevel(int kind) const override { return FakeMaxLevels::GetMaxLevel(kind); }
     bool GetBeep(int index) const override { return index >= 0 && index < 2 && beeps[index]; }
 };
 
@@ -129,7 +130,7 @@ TEST_F(SystemMessagesReceived, ControllersAreReached) {
 }
 
 TEST_F(SystemMessagesReceived, LevelChangeUsesTheTableAndTheAnnouncedCap) {
-    settings.maxLevels = {{1, 5}, {2, 9}};
+    settings.maxLevel = {{1, 5}, {2, 9}};
     frame.tableController.table.scoring = 1;
     frame.tableController.table.lowestLevel = 3;
     frame.tableController.table.highestLevel = 4;
@@ -154,7 +155,7 @@ TEST_F(SystemMessagesReceived, CarouselWarningFollowsTheBeepSettings) {
     Receive("19|77|30|Anna$19|75|42$");
     EXPECT_EQ(Lines(), std::vector<std::string>{
                            "1 If you don't act within 30s, you will be forced to leave the table automatically."});
-    EXPECT_EQ(frame.CallsOf("Attention"), std::vector<std::string>{"Attention 1"});
+    EXPECT_EQ(frame.CallsOf("attention"), std::vector<std::string>{"attention with sound"});
     EXPECT_EQ(frame.CallsOf("ShowTournamentMessageBox"),
               std::vector<std::string>{
                   "ShowTournamentMessageBox 42 The option to subscribe without a partner has been disabled for you."});

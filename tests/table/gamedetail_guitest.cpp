@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "app/urls.h"
 #include "support/eventpump.h"
+#include "support/fakegameserverlog.h"
 #include "protocol/support/deals.h"
 #include "protocol/support/fakes.cpp"
 #include "table/biddingpanel.h"
@@ -30,8 +31,10 @@ using namespace gamedetail;
 
 namespace {
 
-class RecordingDetailOwner : public GameDetailOwner, public FakeLoggedOnUser {
+class RecordingDetailOwner : public GameDetailOwner, public FakeLoggedOnUser, public FakeGameServerLog {
 public:
+    RecordingDetailOwner() { FakeGameServerLog::log = &calls; }
+
     GameLinkPlace place;
     std::vector<std::string> calls;
 
@@ -40,10 +43,6 @@ public:
     {
         calls.push_back("EditScore " + RecordingPlayedOwner::Name(&game) +
                         (parent && parent->GetId() == GameDetailPanel::ID_PANEL ? " from the page" : ""));
-    }
-    void ShowServerLog(const CHistory& game) override
-    {
-        calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
     }
     void ShowIdentity(const std::string& name) override { calls.push_back("ShowIdentity " + name); }
 };

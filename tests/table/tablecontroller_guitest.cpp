@@ -67,10 +67,10 @@ TEST_P(TurnCases, BiddingBoxAndAttentionFollowTheTurn)
 
     EXPECT_EQ(c.boxShown, controller->GetBiddingBox()->IsShown()) << c.name;
     if (*c.attention) {
-        EXPECT_EQ(1, host.Count(c.attention)) << c.name;
+        EXPECT_EQ(1, std::count(host.calls.begin(), host.calls.end(), std::string(c.attention))) << c.name;
         EXPECT_EQ(before + 1, controller->GetAttentionCount()) << c.name;
     } else {
-        EXPECT_EQ(0, host.Count("Attention")) << c.name;
+        EXPECT_EQ(0, host.Count("attention")) << c.name;
         EXPECT_EQ(before, controller->GetAttentionCount()) << c.name;
     }
     if (c.boxShown) {
@@ -82,7 +82,7 @@ TEST_P(TurnCases, BiddingBoxAndAttentionFollowTheTurn)
 INSTANTIATE_TEST_SUITE_P(
     Table, TurnCases,
     ::testing::Values(
-        TurnCase{"own turn to call", Chair::SOUTH, false, Chair::SOUTH, {}, 0, false, false, true, "Attention beep"},
+        TurnCase{"own turn to call", Chair::SOUTH, false, Chair::SOUTH, {}, 0, false, false, true, "attention with sound"},
         TurnCase{"another chair calls", Chair::SOUTH, false, Chair::WEST, {}, 0, false, false, false, ""},
         TurnCase{"operator calls for the chair to call", Chair::SPECTATOR, true, Chair::WEST, {}, 0, false, false, true,
                  ""},
@@ -91,11 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"spectator", Chair::SPECTATOR, false, Chair::SOUTH, {}, 0, false, false, false, ""},
         // South declares 1NT: West leads, then dummy (North) plays: South's turn.
         TurnCase{"declarer while dummy is to play", Chair::SOUTH, false, Chair::SOUTH, {"1N", "P", "P", "P"}, 1,
-                 false, false, false, "Attention quiet"},
+                 false, false, false, "attention"},
         TurnCase{"dummy gets no play reminder", Chair::NORTH, false, Chair::SOUTH, {"1N", "P", "P", "P"}, 1, false,
                  false, false, ""},
         TurnCase{"defender on lead", Chair::WEST, false, Chair::SOUTH, {"1N", "P", "P", "P"}, 0, false, false, false,
-                 "Attention quiet"},
+                 "attention"},
         TurnCase{"operator during the play", Chair::SPECTATOR, true, Chair::SOUTH, {"1N", "P", "P", "P"}, 0, false,
                  false, false, ""}),
     [](const ::testing::TestParamInfo<TurnCase>& info) {

@@ -5,6 +5,7 @@
 // window hides.
 #include "controls/labellistbox.h"
 #include "support/eventpump.h"
+#include "support/fakegameserverlog.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
@@ -34,12 +35,14 @@ class RecordingResultsHost : public BoardResultHost,
                              public FakeLoggedOnUser,
                              public FakeServerLink,
                              public FakeWindowPlacement,
-                             public FakeUserActions {
+                             public FakeUserActions,
+                             public FakeGameServerLog {
 public:
     RecordingResultsHost()
     {
         FakeWindowPlacement::log = &calls;
         FakeUserActions::log = &calls;
+        FakeGameServerLog::log = &calls;
     }
     // The user and the sender of that home.
     void SetHome(PlayedBoardsHome& home)
@@ -53,10 +56,6 @@ public:
     void ShowGameDetail(const CHistory& game) override
     {
         calls.push_back("ShowGameDetail " + RecordingPlayedOwner::Name(&game));
-    }
-    void ShowServerLog(const CHistory& game) override
-    {
-        calls.push_back("ShowServerLog " + RecordingPlayedOwner::Name(&game));
     }
     std::shared_ptr<ActivityProcess> GetCurrentActivity() override { return current; }
 

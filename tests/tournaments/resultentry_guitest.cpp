@@ -17,6 +17,8 @@
 #include "model/history.h"
 #include "protocol/commandcodes.h"
 #include "protocol/servercommand.h"
+#include "support/fakedebugswitch.h"
+#include "support/fakeseatedplayers.h"
 #include "support/fakeserverlink.h"
 #include "tournaments/scoreeditordialog.h"
 #include "tournaments/vugraphoperatorframe.h"
@@ -29,14 +31,19 @@ namespace {
 
 using Recorder = SentFrames;
 
-class FakeServices : public VugraphOperatorServices, public FakeServerLink {
+class FakeServices : public VugraphOperatorServices,
+                     public FakeServerLink,
+                     public FakeSeatedPlayers,
+                     public FakeDebugSwitch {
 public:
-    FakeServices(Recorder& r, BoardStore& b) : recorder(r), boards(b) { command = &recorder.command; }
+    FakeServices(Recorder& r, BoardStore& b) : recorder(r), boards(b)
+    {
+        command = &recorder.command;
+        names[0] = "nina";
+    }
     int GetTableNumber() override { return 12; }
     BoardStore* GetBoards() override { return &boards; }
-    std::string GetPlayerName(int chair) override { return chair == 0 ? "nina" : ""; }
     int GetRoleLevel() override { return roleLevel; }
-    bool IsDebug() override { return false; }
     void OpenManagerPage() override { ++managerOpened; }
     bool AskYesNo(const wxString& text, const wxString&) override
     {

@@ -8,6 +8,7 @@
 #include "controls/richtextctrl.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
+#include "support/fakeconventioncardstore.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
@@ -44,7 +45,8 @@ class RecordingIdentityHost : public IdentityHost,
                               public FakeLoggedOnUser,
                               public FakeServerLink,
                               public FakeWindowPlacement,
-                              public FakeMainWindowAccess {
+                              public FakeMainWindowAccess,
+                              public FakeConventionCardStore {
 public:
     // The user and the sender of that home.
     void SetHome(ContactsTestHome& home)
@@ -53,7 +55,6 @@ public:
         command = &home.command;
     }
 
-    ConventionCardDefaults* cards = nullptr;
     wxFrame* main = nullptr;
     bool closing = false;
     int scoring = 2;
@@ -62,7 +63,6 @@ public:
     std::optional<ConventionCard> chosen;
     std::vector<std::string> calls;
 
-    ConventionCardDefaults* GetConventionCards() override { return cards; }
     wxWindow* GetMainWindow() override { return main; }
     bool IsMainWindowClosing() const override { return closing; }
     void AddContact(const wxString& name, bool known, wxWindow*) override

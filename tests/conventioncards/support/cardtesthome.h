@@ -13,6 +13,8 @@
 #include "model/support/recordinghost.h"
 #include "protocol/servercommand.h"
 #include "protocol/support/fakes.h"
+#include "support/fakeconventioncardstore.h"
+#include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakeusermessages.h"
 
@@ -20,16 +22,18 @@
 #include <string>
 #include <vector>
 
-// Status lines go to `lines`.
-class RecordingCardServices : public ConventionCardServices, public FakeServerLink, public FakeUserMessages {
+// Status lines go to `lines`; the logged-on user is "me".
+class RecordingCardServices : public ConventionCardServices,
+                              public FakeServerLink,
+                              public FakeUserMessages,
+                              public FakeLoggedOnUser,
+                              public FakeConventionCardStore {
 public:
-    ConventionCardDefaults* store = nullptr;
-    std::string userName = "me";
+    RecordingCardServices() { user.userName = "me"; }
+
     std::vector<std::string> printed;
     int identityUpdates = 0;
 
-    ConventionCardDefaults* GetConventionCards() override { return store; }
-    std::string GetUserName() const override { return userName; }
     void UpdateIdentityCards() override { ++identityUpdates; }
     void Print(const std::string& line) override { printed.push_back(line); }
 };
@@ -45,7 +49,7 @@ public:
         core.cards = &store;
         model.user = &core.user;
         model.translations["STR_COPY_OF"] = "Copy of";
-        services.store = &store;
+        services.cards = &store;
         services.command = &command;
     }
 

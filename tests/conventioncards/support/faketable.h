@@ -5,36 +5,34 @@
 #include "conventioncards/ccplaycontroller.h"
 #include "model/clientuser.h"
 #include "model/user.h"
+#include "support/fakeseatedplayers.h"
 
 #include <array>
 #include <string>
 
-// A table with four named chairs (empty: free) and the user in one of them.
-class FakeTable : public CCPlayTable {
+// A table with four named chairs (`names`, empty: free) and the user in one
+// of them.
+class FakeTable : public CCPlayTable, public FakeSeatedPlayers {
 public:
     explicit FakeTable(ClientUser& user) : user(user) {}
 
     const ClientUser* GetTableUser() const override { return &user; }
-    std::string GetPlayerName(const Chair& chair) const override
-    {
-        return chair.isPlayer() ? seats[chair.GetValue()] : std::string();
-    }
     std::string GetPartnerName(const std::string& name) const override
     {
         const Chair chair = FindChairOfPlayer(name);
-        return chair.isPlayer() ? seats[chair.Partner().GetValue()] : std::string();
+        return chair.isPlayer() ? names[chair.Partner().GetValue()] : std::string();
     }
     const User* GetPartnerUser() const override
     {
-        if (!user.chair.isPlayer() || seats[user.chair.Partner().GetValue()].empty())
+        if (!user.chair.isPlayer() || names[user.chair.Partner().GetValue()].empty())
             return nullptr;
-        partner.userName = seats[user.chair.Partner().GetValue()];
+        partner.userName = names[user.chair.Partner().GetValue()];
         return &partner;
     }
     Chair FindChairOfPlayer(const std::string& name) const override
     {
         for (int c = 0; c < 4; ++c)
-            if (!name.empty() && seats[c] == name)
+            if (!name.empty() && names[c] == name)
                 return Chair(c);
         return Chair();
     }
@@ -46,7 +44,6 @@ public:
     void RefreshInfo() override { ++refreshes; }
 
     ClientUser& user;
-    std::array<std::string, 4> seats;
     mutable User partner;
     bool choiceShown = false;
     int choiceCalls = 0;

@@ -26,6 +26,8 @@
 #include "model/game.h"
 #include "support/manualclock.h"
 #include "support/eventpump.h"
+#include "support/fakeconventioncardstore.h"
+#include "support/fakedebugswitch.h"
 #include "support/fakeloggedonuser.h"
 #include "support/testglobals.h"
 #include "protocol/clock.h"
@@ -48,9 +50,13 @@
 #include <vector>
 
 // What the protocol needs of the application object, recorded.
-class RecordingCoreServices : public CoreServices, public FakeLoggedOnUser {
+// The debug switch (`debug`) and the card store (`cards`, none unless a test
+// gives one) are the shared fakes'.
+class RecordingCoreServices : public CoreServices,
+                              public FakeLoggedOnUser,
+                              public FakeDebugSwitch,
+                              public FakeConventionCardStore {
 public:
-    bool IsDebug() const override { return debug; }
     bool IsLog() const override { return false; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
@@ -58,7 +64,6 @@ public:
     ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
     void PurgeActivityProcesses() override {}
     Tournament* GetCurrentTournament() override { return tournament; }
-    ConventionCardDefaults* GetConventionCards() override { return cards; }
     Collection<ActivityProcess>* GetActivities() override { return &activities; }
     SystemFacts GetSystemFacts() const override
     {
@@ -83,9 +88,7 @@ public:
 
     Game game;
     Collection<ActivityProcess> activities;
-    bool debug = false;
     Tournament* tournament = nullptr;  // the current activity's tournament record
-    ConventionCardDefaults* cards = nullptr;  // the card store (none unless a test gives one)
     std::vector<std::string> printed;
     std::vector<std::string> errors;
 };

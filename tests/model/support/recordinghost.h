@@ -1,15 +1,17 @@
 #pragma once
 // A model host for tests: records every error report and debug line and
 // answers the settings questions from plain members. Installs itself for the
-// lifetime of the object.
+// lifetime of the object. The maximum levels (`maxLevel` by kind) start at
+// the model's own 12.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "model/activitytype.h"
 #include "model/modelhost.h"
+#include "support/fakemaxlevels.h"
 
-struct RecordingHost : ModelHost {
+struct RecordingHost : ModelHost, FakeMaxLevels {
     struct Report {
         std::string where;
         int code;  // 0 for a plain report
@@ -17,13 +19,17 @@ struct RecordingHost : ModelHost {
     };
     std::vector<Report> reports;
     std::vector<std::string> debugLines;
-    int maxLevel[2] = {12, 12};
     int activityType = ACTIVITY_NONE;
     BoardStore* boardStore = nullptr;
     const ClientUser* user = nullptr;
     std::map<std::string, std::string> translations;
 
-    RecordingHost() { modelHost = this; }
+    RecordingHost()
+    {
+        maxLevel = {{1, 12}, {2, 12}};
+        otherwise = 12;
+        modelHost = this;
+    }
     ~RecordingHost() override { modelHost = nullptr; }
 
     void Raise(const std::string& where, const std::string& what) override { reports.push_back({where, 0, what}); }
@@ -32,7 +38,7 @@ struct RecordingHost : ModelHost {
         reports.push_back({where, code, extra});
     }
     void Debug(const std::string& where, const std::string& text) override { debugLines.push_back(text); }
-    int GetMaxLevel(int kind) const override { return maxLevel[kind == 1 ? 0 : 1]; }
+    int GetMaxLevel(int kind) const override { return FakeMaxLevels::GetMaxLevel(kind); }
     int GetActivityType() const override { return activityType; }
     BoardStore* GetCurrentBoardStore() const override { return boardStore; }
     const ClientUser* GetClientUser() const override { return user; }

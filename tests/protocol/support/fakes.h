@@ -16,7 +16,10 @@
 #include "model/contact.h"
 #include "model/game.h"
 #include "model/table.h"
+#include "support/fakeconventioncardstore.h"
+#include "support/fakedebugswitch.h"
 #include "support/fakeloggedonuser.h"
+#include "support/fakeuserattention.h"
 #include "support/manualclock.h"
 #include "protocol/messageroutes.h"
 #include "protocol/clock.h"
@@ -38,25 +41,25 @@ std::string Show(const std::string& wire);
 // The reverse: | ~ $ # become 0x02 0x03 0x06 0x07.
 std::string Wire(const std::string& readable);
 
-class FakeCore : public CoreServices, public FakeLoggedOnUser {
+class FakeCore : public CoreServices,
+                 public FakeLoggedOnUser,
+                 public FakeDebugSwitch,
+                 public FakeConventionCardStore {
 public:
     FakeCore();
     ~FakeCore() override;
 
-    bool debug = false;
     bool log = false;
     std::vector<std::string> printed;
     std::vector<std::string> errors;   // "Raise [place] text", "Exception [place] what", "Message text", "Code n place"
     int purges = 0;
     Game game;
     ActivityProcess activity;
-    ConventionCardDefaults* cards = nullptr;
     SystemFacts facts;
 
     // The logged-in user's state: 2 (in the lobby) or 1 (not logged on).
     void SetLoggedOn(bool on) { user.state = on ? STATE_LOBBY : STATE_OFFLINE; }
 
-    bool IsDebug() const override { return debug; }
     bool IsLog() const override { return log; }
     void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
@@ -64,7 +67,6 @@ public:
     ActivityProcess* GetActivityProcess(int) override { return &activity; }
     void PurgeActivityProcesses() override { ++purges; }
     Tournament* GetCurrentTournament() override { return nullptr; }
-    ConventionCardDefaults* GetConventionCards() override { return cards; }
     SystemFacts GetSystemFacts() const override { return facts; }
     void Raise(const std::string& place, const std::string& text) override;
     void RaiseException(const std::string& place, const std::exception& e) override;
@@ -206,8 +208,12 @@ class FakeFrame : public LinkServices,
                   public ActivityServices,
                   public TableServices,
                   public ResultServices,
-                  public ControllerDirectory {
+                  public ControllerDirectory,
+                  public FakeUserAttention {
 public:
+    // Attention requests go to `calls` among the others.
+    FakeFrame() { log = &calls; }
+
     bool connected = true;
     bool busy = false;
     bool holding = false;
@@ -291,7 +297,6 @@ public:
     void DisplayMessage(const std::string& text, int style) override { messages.emplace_back(text, style); }
     void SystemMessage(const std::string& text) override { messages.emplace_back(text, 5); }
     void SystemMessageBox(const std::string& text) override { Record("SystemMessageBox " + text); }
-    void Attention(bool withSound) override { Record(std::string("Attention ") + (withSound ? "1" : "0")); }
     void FollowHyperlink(const std::string& address) override { Record("FollowHyperlink " + address); }
     void ShowBrowser(const std::string& address) override { Record("ShowBrowser " + address); }
 

@@ -10,7 +10,9 @@
 #include "support/eventpump.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakecurrenttournament.h"
+#include "support/fakedebugswitch.h"
 #include "support/fakemainwindowaccess.h"
+#include "support/fakeuserattention.h"
 #include "support/fakeusermessages.h"
 #include "support/testglobals.h"
 #include "model/clientuser.h"
@@ -47,8 +49,13 @@ class RecordingTableHost : public TableHost,
                            public FakeLoggedOnUser,
                            public FakeUserMessages,
                            public FakeMainWindowAccess,
-                           public FakeCurrentTournament {
+                           public FakeCurrentTournament,
+                           public FakeDebugSwitch,
+                           public FakeUserAttention {
 public:
+    // Attention requests go to `calls` among the others.
+    RecordingTableHost() { FakeUserAttention::log = &calls; }
+
     wxWindow* GetMainWindow() override { return window; }
     // The table's other users as the main window's user map holds them.
     User* FindUser(const std::string& name) override
@@ -93,8 +100,6 @@ public:
         calls.push_back("LeaveOpinion " + std::to_string(request) + " " + std::to_string(answer));
     }
     void RequestAttention() override { calls.push_back("RequestAttention"); }
-    bool IsDebug() const override { return debug; }
-    void Attention(bool beep) override { calls.push_back(std::string("Attention ") + (beep ? "beep" : "quiet")); }
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
     void RaiseMainWindow() override { calls.push_back("RaiseMainWindow"); }
     void SetReviewBidding(bool show) override { calls.push_back(std::string("ReviewBidding ") + (show ? "1" : "0")); }
@@ -158,7 +163,6 @@ public:
     wxWindow* window = nullptr;
     std::vector<User*> users;  // the other users FindUser knows
     bool busy = false;
-    bool debug = false;
     bool failAddContact = false;  // AddContact throws
     std::string matchHost;
     std::vector<std::string> calls;

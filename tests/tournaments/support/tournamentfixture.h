@@ -123,7 +123,7 @@ public:
     int GetTableNumber() override { return tableNumber; }
     std::string GetTableLabel() override { return "T" + std::to_string(tableNumber); }
     void ShowViewPlayedGame() override { calls.push_back("played game"); }
-    void ShowServerLog() override { calls.push_back("server log"); }
+    void ShowCurrentBoardLog() override { calls.push_back("server log"); }
 
     struct Box {
         std::string text;

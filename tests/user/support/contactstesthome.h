@@ -12,6 +12,7 @@
 #include "protocol/support/fakes.h"
 #include "support/fakeserverlink.h"
 #include "support/fakeactivitynavigation.h"
+#include "support/fakeloggedonuser.h"
 #include "support/fakemainwindowaccess.h"
 #include "support/fakeuseractions.h"
 #include "support/fakeusermessages.h"
@@ -38,10 +39,12 @@ class RecordingContactsHost : public ContactsHost,
                               public FakeWindowPlacement,
                               public FakeMainWindowAccess,
                               public FakeUserActions,
-                              public FakeActivityNavigation {
+                              public FakeActivityNavigation,
+                              public FakeLoggedOnUser {
 public:
     RecordingContactsHost()
     {
+        user.userName = "me";
         FakeWindowPlacement::log = &calls;
         FakeMainWindowAccess::log = &calls;
         FakeUserActions::log = &calls;
@@ -49,14 +52,12 @@ public:
     }
 
     RecordingSound sound;
-    wxString userName = "me";
     std::vector<std::string> calls;
 
     void RaiseMainWindow() override { calls.push_back("Raise"); }
     void JoinTable(int table) override { calls.push_back("JoinTable " + std::to_string(table)); }
     void OpenPrivateChat(const std::string& name) override { calls.push_back("Chat " + name); }
     void ShowIdentity(const std::string& name) override { calls.push_back("Identity " + name); }
-    wxString GetUserName() const override { return userName; }
     SoundService* GetSoundService() override { return &sound; }
 };
 
