@@ -218,7 +218,13 @@ void ModernBitmapFactory::SetAtlas(int slot, const wxImage& atlas) {
 }
 
 void ModernBitmapFactory::GenerateCards(int p, int k, int s) {
+    GenerateRows(p, k, s, 0, ROWS);
+}
+
+void ModernBitmapFactory::GenerateRows(int p, int k, int s, int firstRow, int endRow) {
     if (!InRange(p, RESOLUTIONS) || !InRange(k, CARD_SETS) || !InRange(s, SIZES)) return;
+    firstRow = std::max(firstRow, 0);
+    endRow = std::min(endRow, static_cast<int>(ROWS));
     const int width = sizeTable[2 * s], height = sizeTable[2 * s + 1];
     const int m = sizeTable[6 + 2 * s], n = sizeTable[7 + 2 * s];
     const int d = p == 0 ? 1 : 2;
@@ -232,10 +238,11 @@ void ModernBitmapFactory::GenerateCards(int p, int k, int s) {
     }
 
     const int outline = d;
-    backs[p][s] = std::make_unique<wxBitmap>(MakeBackImage(width, height, d, outline, BackPicture(s + 2 * p)));
+    if (firstRow == 0)
+        backs[p][s] = std::make_unique<wxBitmap>(MakeBackImage(width, height, d, outline, BackPicture(s + 2 * p)));
 
     const wxImage blank = MakeCardTemplate(width, height, d, outline);
-    for (int r = 0; r < ROWS; ++r) {
+    for (int r = firstRow; r < endRow; ++r) {
         for (int c = 0; c < COLUMNS; ++c) {
             wxImage card = blank.Copy();
             const wxRect cell(c * m * d, r * n * d, m * d, n * d);
@@ -246,4 +253,7 @@ void ModernBitmapFactory::GenerateCards(int p, int k, int s) {
             cards[p][k][s][StoreRowOfAtlasRow(r)][c] = std::make_unique<wxBitmap>(card);
         }
     }
+    // Each atlas serves one group only: once its cards are drawn it is let go
+    // (made again for rows of the group drawn later).
+    atlases[p * 4 + k * 2 + s] = wxImage();
 }

@@ -65,6 +65,9 @@ public:
     // them, so that making the generator costs nothing.
     ModernBitmapFactory();
     void GenerateCards(int dpiIndex, int cardSet, int sizeIndex) override;
+    // Draws the faces of atlas rows firstRow to endRow - 1 only (rows 4 and 5
+    // are the four-colour deck's clubs and diamonds), and the back with row 0.
+    void GenerateRows(int dpiIndex, int cardSet, int sizeIndex, int firstRow, int endRow);
 
     // Card size and corner cell size in card units of a size index.
     static wxSize CardSize(int sizeIndex);

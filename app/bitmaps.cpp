@@ -211,28 +211,37 @@ void Bitmaps::CreateClassicCards(int k, int s) {
     wxLogInfo("Created classic card bitmaps (card set %d, size %d).", k, s);
 }
 
-void Bitmaps::CreateModernCards(int p, int k, int s) {
+void Bitmaps::CreateModernCards(int p, int k, int s, bool fourColourRows) {
     if (!modernFactory) modernFactory = std::make_unique<ModernBitmapFactory>();
-    modernFactory->GenerateCards(p, k, s);
-    for (int r = 0; r < ROWS; ++r)
+    const int firstRow = modernDone[p][k][s] ? 4 : 0;
+    const int endRow = fourColourRows ? ROWS : 4;
+    if (firstRow >= endRow) return;
+    modernFactory->GenerateRows(p, k, s, firstRow, endRow);
+    // Atlas rows 0-3 are the store's rows 0-3 in another order, rows 4-5 its
+    // rows 4-5.
+    for (int r = firstRow; r < endRow; ++r)
         for (int c = 0; c < COLUMNS; ++c) modernCards[p][k][s][r][c] = modernFactory->TakeCard(p, k, s, r, c);
-    auto back = modernFactory->TakeBack(p, s);
-    if (!modernBacks[p][s]) modernBacks[p][s] = std::move(back);
-    modernDone[p][k][s] = true;
-    wxLogInfo("Created modern card bitmaps (dpi index %d, card set %d, size %d).", p, k, s);
+    if (firstRow == 0) {
+        auto back = modernFactory->TakeBack(p, s);
+        if (!modernBacks[p][s]) modernBacks[p][s] = std::move(back);
+        modernDone[p][k][s] = true;
+    }
+    if (endRow == ROWS) modernFourColourDone[p][k][s] = true;
+    wxLogInfo("Created modern card bitmaps (dpi index %d, card set %d, size %d, rows %d-%d).", p, k, s, firstRow,
+              endRow - 1);
 
     bool all = true;
-    for (auto& res : modernDone)
+    for (auto& res : modernFourColourDone)
         for (auto& set : res)
             for (bool done : set) all = all && done;
     if (all) modernFactory.reset();  // its atlases are no longer needed
 }
 
-void Bitmaps::EnsureGroup(int design, int p, int k, int s) {
+void Bitmaps::EnsureGroup(int design, int p, int k, int s, bool fourColourRows) {
     if (design == 0) {
         if (!classicDone[k][s]) CreateClassicCards(k, s);
-    } else {
-        if (!modernDone[p][k][s]) CreateModernCards(p, k, s);
+    } else if (!modernDone[p][k][s] || (fourColourRows && !modernFourColourDone[p][k][s])) {
+        CreateModernCards(p, k, s, fourColourRows || modernFourColourDone[p][k][s]);
     }
 }
 
@@ -251,14 +260,14 @@ int Bitmaps::CardSet() const {
 void Bitmaps::PrepareCurrentCards() {
     const int design = settings.GetCardFace() <= 0 ? 0 : 1;
     const int cardSet = CardSet();
-    EnsureGroup(design, 0, cardSet, SizeIndexOf(settings.GetSizeIndex()));
+    EnsureGroup(design, 0, cardSet, SizeIndexOf(settings.GetSizeIndex()), settings.GetFourColourDeck());
 }
 
 void Bitmaps::BuildAllCards() {
     for (int k = 0; k < CARD_SETS; ++k)
         for (int s = 0; s < SIZES; ++s) {
-            EnsureGroup(0, 0, k, s);
-            for (int p = 0; p < 2; ++p) EnsureGroup(1, p, k, s);
+            EnsureGroup(0, 0, k, s, true);
+            for (int p = 0; p < 2; ++p) EnsureGroup(1, p, k, s, true);
         }
 }
 
@@ -274,7 +283,7 @@ const wxBitmap* Bitmaps::GetFace(int design, int p, int k, int s, int row, int c
     if (!InRange(design, 2) || !InRange(p, design == 0 ? 1 : 2) || !InRange(k, CARD_SETS) || !InRange(s, SIZES) ||
         !InRange(row, ROWS) || !InRange(column, COLUMNS))
         return nullptr;
-    EnsureGroup(design, p, k, s);
+    EnsureGroup(design, p, k, s, row >= 4);
     return design == 0 ? classicCards[k][s][row][column].get() : modernCards[p][k][s][row][column].get();
 }
 
@@ -284,7 +293,7 @@ const wxBitmap* Bitmaps::GetBack(int design, int p, int s) {
     if (!back) {
         // Any card set's group brings the back of its size; take the one in use.
         const int cardSet = CardSet();
-        EnsureGroup(design, p, cardSet, s);
+        EnsureGroup(design, p, cardSet, s, false);
     }
     return back.get();
 }

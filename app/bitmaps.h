@@ -83,8 +83,11 @@ private:
     // Composes one group of the classic design (78 faces, and the back of
     // its size).
     void CreateClassicCards(int cardSet, int sizeIndex);
-    void CreateModernCards(int dpiIndex, int cardSet, int sizeIndex);
-    void EnsureGroup(int design, int dpiIndex, int cardSet, int sizeIndex);
+    // The modern group's four suits and back, and with fourColourRows the
+    // four-colour deck's clubs and diamonds (made when first needed: most
+    // players never show them).
+    void CreateModernCards(int dpiIndex, int cardSet, int sizeIndex, bool fourColourRows);
+    void EnsureGroup(int design, int dpiIndex, int cardSet, int sizeIndex, bool fourColourRows);
 
     int SizeIndexOf(int sizeIndex) const;
     int CardSet() const;
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<wxBitmap> modernBacks[2][SIZES];
     bool classicDone[CARD_SETS][SIZES] = {};
     bool modernDone[2][CARD_SETS][SIZES] = {};
+    bool modernFourColourDone[2][CARD_SETS][SIZES] = {};
     std::unique_ptr<ModernBitmapFactory> modernFactory;
     // link 1x/2x x size 0-1, document likewise, cart 1x/2x x size 0-2
     wxBitmap linkIcons[2][2];

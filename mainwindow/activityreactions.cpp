@@ -231,8 +231,9 @@ void ActivityReactions::SetActivityTimer(int kind, int seconds)
         frame.tableController->SetRoundTimer(seconds);
     if (frame.lobbyPanel)
         frame.lobbyPanel->SetCountdown(seconds, ActivityTimerLabel(kind));
-    if (TheSession().activityType == ACTIVITY_TOURNAMENT && frame.tournamentDirectorFrame)
-        frame.tournamentDirectorFrame->SetRoundTimer(seconds);
+    if (TheSession().activityType == ACTIVITY_TOURNAMENT)
+        if (TournamentDirectorFrame* tools = frame.DirectorTools())
+            tools->SetRoundTimer(seconds);
 }
 
 // ---- the user's levels and rights -----------------------------------------------
@@ -264,7 +265,8 @@ void ActivityReactions::UserParameters()
     if (!user)
         return;
     frame.ShowVugraphOperatorFrame(user->actForOthersRight);
-    frame.ShowFrame(frame.tournamentDirectorFrame, user->directorRight, user->directorRight);
+    frame.ShowFrame(user->directorRight ? frame.DirectorTools() : frame.tournamentDirectorFrame, user->directorRight,
+                    user->directorRight);
     if (frame.menu)
         frame.menu->UpdateControls();
 }

@@ -8,7 +8,7 @@
 
 void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
 {
-    BoardResultFrame* window = parts.boardResultFrame;
+    BoardResultFrame* window = frame.BoardResults();
     if (!window)
         return;
     window->ShowGameDetail(game);

@@ -287,18 +287,21 @@ void ClientFrame::Init()
         gameSubscription = game->GetObservers()->Subscribe(&routes->game);
 }
 
+namespace {
+
+// Tool windows with a title bar: GTK drops every decoration of a window with
+// a "simple border", so none is asked for.
+constexpr long TOOL_STYLE = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER |
+                            wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+
+}  // namespace
+
 void ClientFrame::CreateFrames()
 {
-    // Tool windows with a title bar: GTK drops every decoration of a window
-    // with a "simple border", so none is asked for.
-    const long toolStyle = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX |
-                           wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
+    const long toolStyle = TOOL_STYLE;
     serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this, Parts()));
     tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
                                   wxDEFAULT_FRAME_STYLE);
-    boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
-                                            wxSize(450, 550), toolStyle);
-    boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this, Parts()));
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                                         wxDefaultPosition, wxSize(340, 500), toolStyle);
     competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(*this, Parts()));
@@ -306,10 +309,6 @@ void ClientFrame::CreateFrames()
         this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
         wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT);
     vugraphOperatorFrame->SetServices(MakeVugraphOperatorServices(*this, Parts()));
-    tournamentDirectorFrame = new TournamentDirectorFrame(
-        this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
-        wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
-    tournamentDirectorFrame->SetController(tournamentController);
     if (!contactsHost)
         contactsHost = std::make_unique<ClientFrameContacts>(*this, Parts());
     contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),
@@ -319,6 +318,31 @@ void ClientFrame::CreateFrames()
     ClientUser* user = GetUser();
     if (user && user->actForOthersRight)
         vugraphOperatorFrame->Show();
+}
+
+BoardResultFrame* ClientFrame::BoardResults()
+{
+    if (!boardResultFrame && !closing) {
+        boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
+                                                wxSize(450, 550), TOOL_STYLE);
+        boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this, Parts()));
+        // What a window made at the start would show by now: the boards of
+        // the current activity.
+        boardResultFrame->FollowCurrentActivity();
+    }
+    return boardResultFrame;
+}
+
+TournamentDirectorFrame* ClientFrame::DirectorTools()
+{
+    if (!tournamentDirectorFrame && !closing) {
+        tournamentDirectorFrame = new TournamentDirectorFrame(
+            this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
+            wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
+        tournamentDirectorFrame->SetController(tournamentController);
+        tournamentDirectorFrame->UpdateTournament();
+    }
+    return tournamentDirectorFrame;
 }
 
 void ClientFrame::CreateUserList()

@@ -145,9 +145,14 @@ public:
 
     // ---- structure (clientframe.cpp) -------------------------------------
     void CreateFrames();
+    // The board results and the directors' tools are made when first needed:
+    // a message for them, or the user opening them (until then their parts
+    // are null). Null while the window closes.
+    BoardResultFrame* BoardResults();
+    TournamentDirectorFrame* DirectorTools();
     // The program's start shows the window before it builds the table view,
     // the table's user list and the hidden tool windows (the tables list,
-    // board results, the consoles, contacts): Init leaves them to the rest
+    // the consoles, contacts): Init leaves them to the rest
     // of the start, which runs once the desktop shows the window. Without this (tests, embedded
     // uses) Init builds everything.
     void DeferSecondaryWindows() { deferSecondary = true; }

@@ -551,8 +551,9 @@ void ClientFrame::Config(const ActivityProcess& activity)
     if (type != ACTIVITY_TOURNAMENT && type != ACTIVITY_VUGRAPH) {
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
-        if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
-            tournamentDirectorFrame->SetRoundTimer(-1);
+        if (TheSession().activityType == ACTIVITY_TOURNAMENT)
+            if (TournamentDirectorFrame* tools = DirectorTools())
+                tools->SetRoundTimer(-1);
     }
     if (type == ACTIVITY_TOURNAMENT && routes)
         routes->activities.UpdateTournamentControls();

@@ -23,8 +23,8 @@
 
 void ResultReactions::UpdateBoardResult(const CBoard& board)
 {
-    if (frame.boardResultFrame)
-        frame.boardResultFrame->UpdateBoard(board);
+    if (BoardResultFrame* results = frame.BoardResults())
+        results->UpdateBoard(board);
     if (TheSession().activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(core.GetUser()) &&
         frame.vugraphOperatorFrame)
         frame.vugraphOperatorFrame->OnBoardResult(board);
@@ -32,8 +32,8 @@ void ResultReactions::UpdateBoardResult(const CBoard& board)
 
 void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
 {
-    if (frame.boardResultFrame)
-        frame.boardResultFrame->UpdateGame(game, updateOnly);
+    if (BoardResultFrame* results = frame.BoardResults())
+        results->UpdateGame(game, updateOnly);
     const bool vugraph = TheSession().activityType == ACTIVITY_VUGRAPH;
     if (!updateOnly) {
         const ClientUser* user = core.GetUser();
@@ -43,7 +43,7 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
             raise = true;
             requestedPlayedBoard = 0;
         }
-        frame.ShowFrame(frame.boardResultFrame, true, raise);
+        frame.ShowFrame(frame.BoardResults(), true, raise);
         if (!vugraph)
             ShowBoardResult(game);
     }
@@ -53,8 +53,8 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
 
 void ResultReactions::EraseBoard(const CBoard& board)
 {
-    if (frame.boardResultFrame)
-        frame.boardResultFrame->RemoveBoard(board);
+    if (BoardResultFrame* results = frame.BoardResults())
+        results->RemoveBoard(board);
     if (ActivityProcess* activity = core.GetActivityProcess())
         if (BoardStore* boards = activity->GetBoards())
             boards->RemoveBoard(board.id);
@@ -64,8 +64,8 @@ void ResultReactions::EraseBoard(const CBoard& board)
 
 void ResultReactions::EraseHistory(const CHistory& game)
 {
-    if (frame.boardResultFrame)
-        frame.boardResultFrame->RemoveGame(game);
+    if (BoardResultFrame* results = frame.BoardResults())
+        results->RemoveGame(game);
     if (game.board)
         game.board->RemoveHistory(game.id);
     if (frame.vugraphOperatorFrame)
@@ -74,15 +74,15 @@ void ResultReactions::EraseHistory(const CHistory& game)
 
 void ResultReactions::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
 {
-    if (frame.boardResultFrame)
-        frame.boardResultFrame->SetMatchResult(std::move(result));
-    frame.ShowFrame(frame.boardResultFrame, true, true);
+    if (BoardResultFrame* results = frame.BoardResults())
+        results->SetMatchResult(std::move(result));
+    frame.ShowFrame(frame.BoardResults(), true, true);
 }
 
 void ResultReactions::OnHistoryByPlayer(int boardId, const std::string& player, int result)
 {
-    if (frame.boardResultFrame)
-        frame.boardResultFrame->OnSearchResult(boardId, player, result);
+    if (BoardResultFrame* results = frame.BoardResults())
+        results->OnSearchResult(boardId, player, result);
 }
 
 void ResultReactions::TeamNames(const std::string& first, const std::string& second)

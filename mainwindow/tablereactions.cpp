@@ -266,10 +266,10 @@ void TableReactions::OnDirectorCall(const DirectorCall& call)
         if (!text.empty() && !call.remark.empty())
             text += " " + call.remark;
         frame.DisplayMessage(7, W(text));
-        if (frame.tournamentDirectorFrame) {
+        if (TournamentDirectorFrame* tools = frame.DirectorTools()) {
             DirectorCall copy = call;
             copy.text = text;
-            frame.tournamentDirectorFrame->UpdateCall(copy);
+            tools->UpdateCall(copy);
         }
         return;
     }
@@ -306,8 +306,9 @@ void TableReactions::OnDirectorMoved(const std::string& director, const std::str
 {
     frame.SystemMessage(Tr("TD_MOVED", director, table));
     const ClientUser* user = core.GetUser();
-    if (user && user->directorRight && frame.tournamentDirectorFrame)
-        frame.tournamentDirectorFrame->OnDirectorMoved(table, director);
+    if (user && user->directorRight)
+        if (TournamentDirectorFrame* tools = frame.DirectorTools())
+            tools->OnDirectorMoved(table, director);
 }
 
 void TableReactions::Abort()

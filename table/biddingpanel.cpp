@@ -33,14 +33,28 @@ void BiddingPanel::InitCells()
 void BiddingPanel::CreateControls()
 {
     BTBasePanel::CreateControls();
-    for (int i = 0; i < CELL_COUNT; ++i) {
-        if (i % 4 == 0)
+    made = 0;
+}
+
+BidPanel* BiddingPanel::MakeCell(int index)
+{
+    // The cells are made in order as the auction first needs them: a hidden
+    // cell takes no room in the grid, so the list looks the same as with all
+    // of them made at once, without the windows most auctions never use.
+    while (made <= index && made < CELL_COUNT && GetGrid()) {
+        if (made % 4 == 0)
             GetGrid()->Add(0, 0);
-        cells[i] = new BidPanel(GetScrolledArea(), Bid(), wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN,
-                                "BidPanel");
-        cells[i]->Hide();
-        GetGrid()->Add(cells[i], 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 1);
+        auto* cell = new BidPanel(GetScrolledArea(), Bid(), wxDefaultPosition, wxDefaultSize, wxCLIP_CHILDREN,
+                                  "BidPanel");
+        cell->Hide();
+        // The colours come from the list (the cell takes its parent's); the
+        // font is the one the others were given.
+        if (cellFont.IsOk())
+            cell->SetFont(cellFont);
+        GetGrid()->Add(cell, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 1);
+        cells[made++] = cell;
     }
+    return index >= 0 && index < made ? cells[index] : nullptr;
 }
 
 BidPanel* BiddingPanel::GetCell(int index) const
@@ -65,14 +79,15 @@ void BiddingPanel::Clear()
     count = 0;
     // The places before the dealer's first call, from the first column on.
     for (Chair chair = SeatOfColumn(viewChair, 0); chair != nextChair && count < CELL_COUNT; chair = chair.Next()) {
-        cells[count]->Show();
+        if (BidPanel* cell = MakeCell(count))
+            cell->Show();
         ++count;
     }
 }
 
 void BiddingPanel::Rebuild()
 {
-    if (!cells[0])
+    if (!GetGrid())
         return;
     Clear();
     if (const CHistory* record = Record()) {
@@ -87,9 +102,9 @@ void BiddingPanel::Rebuild()
 bool BiddingPanel::AddBid(const Bid& call, bool relayout)
 {
     // Past the last cell a call is refused rather than written beyond it.
-    if (!call.IsValid() || count >= CELL_COUNT || !cells[count])
+    BidPanel* cell = call.IsValid() && count < CELL_COUNT ? MakeCell(count) : nullptr;
+    if (!cell)
         return false;
-    BidPanel* cell = cells[count];
     cell->Reset();
     cell->SetBid(call);
     const ClientUser* user = User();
@@ -111,6 +126,7 @@ void BiddingPanel::OnFrameClose()
 
 bool BiddingPanel::SetFont(const wxFont& font)
 {
+    cellFont = font;
     for (BidPanel* cell : cells)
         if (cell)
             cell->SetFont(font);

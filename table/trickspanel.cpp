@@ -16,19 +16,35 @@
 void TricksPanel::CreateControls()
 {
     BTBasePanel::CreateControls();
-    for (int row = 0; row < 13; ++row) {
-        const int trick = row + 1;
-        labels[row] = new LabelCtrl(GetScrolledArea(), wxID_ANY, wxString::Format("%s%d ", trick <= 9 ? " " : "", trick),
-                                    wxDefaultPosition, wxDefaultSize, LabelCtrl::RIGHT, "label");
-        labels[row]->SetMinSize(DipSize(30, -1));
-        labels[row]->Hide();
-        GetGrid()->Add(labels[row], 0, wxALIGN_CENTRE_VERTICAL | wxTOP | wxRIGHT, 1);
-        for (auto& cell : cells[row]) {
+    rowsMade = 0;
+    built = true;
+}
+
+void TricksPanel::MakeRows(int row)
+{
+    // The rows are made in order as the play first reaches them: a hidden row
+    // takes no room in the grid, so the list looks the same as with all
+    // thirteen made at once.
+    while (built && rowsMade <= row && rowsMade < 13) {
+        const int trick = rowsMade + 1;
+        LabelCtrl* label = new LabelCtrl(GetScrolledArea(), wxID_ANY,
+                                         wxString::Format("%s%d ", trick <= 9 ? " " : "", trick), wxDefaultPosition,
+                                         wxDefaultSize, LabelCtrl::RIGHT, "label");
+        label->SetMinSize(DipSize(30, -1));
+        label->Hide();
+        if (rowFont.IsOk())
+            label->SetFont(rowFont);
+        GetGrid()->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxTOP | wxRIGHT, 1);
+        labels[rowsMade] = label;
+        for (auto& cell : cells[rowsMade]) {
             cell = new TrickCardPanel(GetScrolledArea(), wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                                       "TrickCardPanel");
             cell->Hide();
+            if (rowFont.IsOk())
+                cell->SetFont(rowFont);
             GetGrid()->Add(cell, 0, wxEXPAND | wxTOP, 1);
         }
+        ++rowsMade;
     }
 }
 
@@ -40,9 +56,7 @@ void TricksPanel::Clear()
     if (!next.isPlayer())
         next = Chair(Chair::EAST);
     leader = next;
-    for (int row = 0; row < 13; ++row) {
-        if (!labels[row])
-            return;
+    for (int row = 0; row < rowsMade; ++row) {
         labels[row]->Hide();
         for (TrickCardPanel* cell : cells[row]) {
             cell->Reset();
@@ -72,11 +86,12 @@ bool TricksPanel::Play(bool refresh)
 bool TricksPanel::PlayNext(bool refresh)
 {
     CHistory* record = Record();
-    if (!record || !labels[0] || trickIndex < 0 || trickIndex >= 13)
+    if (!record || !built || trickIndex < 0 || trickIndex >= 13)
         return false;
     const CTrick& trick = record->tricks[trickIndex];
     if (!trick.cards[0].IsCard() || !trick.leader.isPlayer())
         return false;
+    MakeRows(trickIndex);
     if (next == leader) {
         leader = trick.leader;
         next = leader;
@@ -107,8 +122,9 @@ bool TricksPanel::PlayNext(bool refresh)
 
 bool TricksPanel::SetFont(const wxFont& font)
 {
-    if (labels[0]) {
-        for (int row = 0; row < 13; ++row) {
+    rowFont = font;
+    if (built) {
+        for (int row = 0; row < rowsMade; ++row) {
             labels[row]->SetFont(font);
             for (TrickCardPanel* cell : cells[row])
                 cell->SetFont(font);

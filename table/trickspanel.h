@@ -1,6 +1,7 @@
 #pragma once
 // TricksPanel: the trick list: 13 numbered rows of four card cells in the
-// seat columns of its base, filled card by card as the play goes on; the
+// seat columns of its base (each row made when the play first reaches it),
+// filled card by card as the play goes on; the
 // lead card of each trick is marked and the winning card framed. The table
 // view feeds it with Play after each card; Rebuild fills it from the whole
 // record (after an undo, a new view chair, a stored board).
@@ -29,6 +30,7 @@ public:
     // Shows the record's next played card; false when there is none.
     bool Play(bool refresh = true);
 
+    // Null for a row the play has not reached yet.
     TrickCardPanel* GetCell(int row, int column) const { return cells[row][column]; }
     LabelCtrl* GetRowLabel(int row) const { return labels[row]; }
     int GetTrickIndex() const { return trickIndex; }
@@ -36,9 +38,16 @@ public:
 private:
     // Play without the guard.
     bool PlayNext(bool refresh);
+    // Makes the rows up to row (with its label and four cells) that are not
+    // made yet.
+    void MakeRows(int row);
 
     LabelCtrl* labels[13] = {};
     TrickCardPanel* cells[13][4] = {};
+    int rowsMade = 0;
+    bool built = false;
+    // The font of the rows, given to those made later.
+    wxFont rowFont;
     int trickIndex = 0;
     Chair next;
     Chair leader;

@@ -15,6 +15,7 @@
 #include <wx/log.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -130,6 +131,38 @@ TEST_F(BitmapsTest, CardLookupFollowsSuitRankDeckAndLetters) {
         EXPECT_TRUE(got.IsSameAs(*store->GetFace(1, 0, c.cardSet, 1, c.row, c.rank - 1)))
             << "suit " << c.suit << " four colour " << c.fourColour;
     }
+}
+
+// The four-colour deck's clubs and diamonds are drawn when first shown, the
+// same as when the whole group is drawn at once; the other faces stay.
+TEST_F(BitmapsTest, FourColourFacesMadeLaterMatchTheGroupDrawnAtOnce) {
+    FixedDisplaySettings own;
+    own.hiDPI = false;
+    own.cardFace = 1;
+    own.sizeIndex = 1;
+    own.fourColourDeck = false;
+    Bitmaps later(*fontService, own);
+    later.PrepareCurrentCards();
+    const wxBitmap* spade = later.GetFace(1, 0, 0, 1, 3, 0);
+    ASSERT_NE(nullptr, spade);
+
+    ModernBitmapFactory whole;
+    whole.GenerateCards(0, 0, 1);
+    own.fourColourDeck = true;
+    for (int suit : {SUIT_CLUBS, SUIT_DIAMONDS}) {
+        for (int rank : {1, 7, 13}) {
+            SCOPED_TRACE(suit * 100 + rank);
+            const wxImage got = later.GetCard(MakeCard(suit, rank), 1, 1.0).ConvertToImage();
+            const wxBitmap* expected = whole.GetCard(0, 0, 1, suit == SUIT_CLUBS ? 4 : 5, rank - 1);
+            ASSERT_NE(nullptr, expected);
+            const wxImage want = expected->ConvertToImage();
+            ASSERT_EQ(want.GetSize(), got.GetSize());
+            const size_t bytes = static_cast<size_t>(want.GetWidth()) * want.GetHeight();
+            EXPECT_EQ(0, std::memcmp(want.GetData(), got.GetData(), bytes * 3));
+            EXPECT_EQ(0, std::memcmp(want.GetAlpha(), got.GetAlpha(), bytes));
+        }
+    }
+    EXPECT_EQ(spade, later.GetFace(1, 0, 0, 1, 3, 0));
 }
 
 TEST_F(BitmapsTest, OutOfRangeSettingsAreKeptInsideTheTables) {

@@ -90,7 +90,10 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
     EXPECT_FALSE(frame->Parts().userList->IsShown());
     EXPECT_TRUE(frame->Parts().userList->InReportView());
 
-    // The six satellite frames: made hidden, owned by the main window.
+    // The six satellite frames: made hidden, owned by the main window; the
+    // board results and the directors' tools once first needed.
+    EXPECT_EQ(nullptr, frame->Parts().boardResultFrame);
+    EXPECT_EQ(nullptr, frame->Parts().tournamentDirectorFrame);
     const struct {
         wxFrame* window;
         int id;
@@ -98,12 +101,12 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
     } satellites[] = {
         {frame->Parts().tablesFrame, 10032, "Tables"},
         // The board results replace their creation title with the translated one.
-        {frame->Parts().boardResultFrame, 10058, "Board Results"},
+        {frame->BoardResults(), 10058, "Board Results"},
         {frame->Parts().competitionResultFrame, 10158, "Competition Results"},
         // The console replaces its creation title with "Vugraph " and the teams.
         {frame->Parts().vugraphOperatorFrame, 10118, "Vugraph "},
         // The console replaces its creation title with its caption.
-        {frame->Parts().tournamentDirectorFrame, 10017, "TD Tools"},
+        {frame->DirectorTools(), 10017, "TD Tools"},
         {frame->Parts().contactsFrame, 10157, "Contacts"},
     };
     for (const auto& s : satellites) {
@@ -562,7 +565,7 @@ TEST_F(ClientFrameTest, CommunicationAreaKeepsItsWidthBesideTheUserList)
 TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
 {
     frame->Show();
-    wxFrame* results = frame->Parts().boardResultFrame;
+    wxFrame* results = frame->BoardResults();
     frame->ShowFrame(nullptr, true, true);  // no frame: nothing
     frame->ShowFrame(results, true, false);
     EXPECT_TRUE(results->IsShown());
@@ -575,7 +578,7 @@ TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
     PumpEvents();
     EXPECT_FALSE(results->Close());
     PumpEvents();
-    EXPECT_EQ(results, frame->Parts().boardResultFrame);
+    EXPECT_EQ(results, frame->BoardResults());
     EXPECT_FALSE(results->IsShown());
 }
 
@@ -593,7 +596,7 @@ TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
     EXPECT_FALSE(frame->Parts().tablesFrame->IsShown());
     EXPECT_FALSE(frame->Parts().contactsFrame->IsShown());
     EXPECT_FALSE(closedLater->IsShown());
-    EXPECT_FALSE(frame->Parts().boardResultFrame->IsShown());
+    EXPECT_FALSE(frame->BoardResults()->IsShown());
 
     closedLater->Destroy();
     PumpEvents();
@@ -601,7 +604,7 @@ TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
     frame->OnIconize(restore);  // the destroyed frame is skipped
     EXPECT_TRUE(frame->Parts().tablesFrame->IsShown());
     EXPECT_TRUE(frame->Parts().contactsFrame->IsShown());
-    EXPECT_FALSE(frame->Parts().boardResultFrame->IsShown());  // was hidden before
+    EXPECT_FALSE(frame->BoardResults()->IsShown());  // was hidden before
 }
 
 TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)

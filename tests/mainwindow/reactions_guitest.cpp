@@ -219,12 +219,12 @@ TEST_F(Reactions, UserParametersShowTheConsolesByRight)
     core.user.directorRight = true;
     core.user.actForOthersRight = true;
     frame->GetRoutes()->activities.UserParameters();
-    EXPECT_TRUE(frame->Parts().tournamentDirectorFrame->IsShown());
+    EXPECT_TRUE(frame->DirectorTools()->IsShown());
     EXPECT_TRUE(frame->Parts().vugraphOperatorFrame->IsShown());
     core.user.directorRight = false;
     core.user.actForOthersRight = false;
     frame->GetRoutes()->activities.UserParameters();
-    EXPECT_FALSE(frame->Parts().tournamentDirectorFrame->IsShown());
+    EXPECT_FALSE(frame->DirectorTools()->IsShown());
     EXPECT_FALSE(frame->Parts().vugraphOperatorFrame->IsShown());
 }
 
@@ -306,34 +306,44 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
-    EXPECT_TRUE(frame->Parts().boardResultFrame->IsShown());
-    EXPECT_EQ(&game, frame->Parts().boardResultFrame->GetCurrentGame());
+    EXPECT_TRUE(frame->BoardResults()->IsShown());
+    EXPECT_EQ(&game, frame->BoardResults()->GetCurrentGame());
 
     // An update-only record changes the window's rows and nothing else.
-    frame->Parts().boardResultFrame->Hide();
+    frame->BoardResults()->Hide();
     frame->GetRoutes()->results.UpdateHistoryResult(game, true);
-    EXPECT_FALSE(frame->Parts().boardResultFrame->IsShown());
-    frame->Parts().boardResultFrame->Clear();  // the record goes with this test
+    EXPECT_FALSE(frame->BoardResults()->IsShown());
+    frame->BoardResults()->Clear();  // the record goes with this test
 }
+
+namespace {
+
+// The model's host that gives the receiver the current activity's boards.
+struct StoreHost : ModelHost {
+    ActivityProcess* activity = nullptr;
+    BoardStore* GetCurrentBoardStore() const override { return activity ? activity->GetBoards() : nullptr; }
+};
+
+// A message as the server frames it, from its fields written with '|'.
+std::string Wire(std::string notation)
+{
+    for (char& c : notation)
+        if (c == '|')
+            c = '\x02';
+    return notation + "\x06";
+}
+
+}  // namespace
 
 // A server may end a board and send its play record before, after or
 // without the board's result: the line and the results window name the
 // board that was played and score it as its table does (match points).
 TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
 {
-    struct StoreHost : ModelHost {
-        ActivityProcess* activity = nullptr;
-        BoardStore* GetCurrentBoardStore() const override { return activity ? activity->GetBoards() : nullptr; }
-    } host;
+    StoreHost host;
     host.activity = core.GetActivityProcess();
     modelHost = &host;
     core.user.state = STATE_TABLE_PLAYING;
-    auto wire = [](std::string notation) {
-        for (char& c : notation)
-            if (c == '|')
-                c = '\x02';
-        return notation + "\x06";
-    };
     // Board 3 as the user saw it: his own hand (South, the diamonds) only.
     std::string seen(52, 'A');
     for (int i = 0; i < 13; ++i)
@@ -345,23 +355,49 @@ TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
     for (const std::vector<std::string>& order : orders) {
         SCOPED_TRACE(order.front() + " then " + order[1].substr(0, 4));
         core.GetActivityProcess()->GetBoards()->Clear();
-        frame->Parts().boardResultFrame->Clear();
+        frame->BoardResults()->Clear();
         core.game.Setup(70, SCORING_MATCHPOINTS, 3, Chair(Chair::SOUTH), VUL_NONE, seen);
         NewLines();
         for (const std::string& message : order)
-            frame->Parts().serverRequest->HandleData(wire(message));
+            frame->Parts().serverRequest->HandleData(Wire(message));
         const wxString line = NewLines();
         EXPECT_NE(wxNOT_FOUND, line.Find("Board 3, ")) << line;
         EXPECT_NE(wxNOT_FOUND, line.Find("[62.50%]")) << line;
         EXPECT_EQ(wxNOT_FOUND, line.Find("IMP")) << line;
-        BoardResultFrame* window = frame->Parts().boardResultFrame;
+        BoardResultFrame* window = frame->BoardResults();
         EXPECT_EQ("Board Results - Match Points 3", window->GetTitle());
         ASSERT_EQ(1u, window->GetPlayedPanel()->GetItems().size());
         ASSERT_NE(nullptr, window->GetCurrentGame());
         EXPECT_EQ(3, window->GetCurrentGame()->board->number);
         EXPECT_EQ(1, window->GetCurrentGame()->id);
     }
-    frame->Parts().boardResultFrame->Clear();
+    frame->BoardResults()->Clear();
+    modelHost = nullptr;
+}
+
+// The results window is made when first needed: a board's result that
+// comes before the user ever opened it is held by the window made for it,
+// and shown when he opens it.
+TEST_F(Reactions, ABoardResultBeforeTheResultsWindowWasEverMadeIsKept)
+{
+    StoreHost host;
+    host.activity = core.GetActivityProcess();
+    modelHost = &host;
+    core.user.state = STATE_TABLE_PLAYING;
+    core.GetActivityProcess()->GetBoards()->Clear();
+    ASSERT_EQ(nullptr, frame->Parts().boardResultFrame);
+    frame->Parts().serverRequest->HandleData(
+        Wire("1001|70|1|1|3|2|1|" + Deal() + "|1|0|1|alice|44|1|2|12|680|6250|3750|I|1"));
+
+    BoardResultFrame* window = frame->Parts().boardResultFrame;
+    ASSERT_NE(nullptr, window);
+    EXPECT_FALSE(window->IsShown());
+    EXPECT_EQ(window, frame->BoardResults());
+    frame->ShowFrame(frame->BoardResults(), true, true);
+    EXPECT_TRUE(window->IsShown());
+    ASSERT_EQ(1u, window->GetPlayedPanel()->GetItems().size());
+    EXPECT_EQ(frame, window->GetParent());
+    window->Clear();
     modelHost = nullptr;
 }
 
@@ -584,7 +620,7 @@ TEST_F(Reactions, DirectorCalls)
     frame->GetRoutes()->table.OnDirectorCall(call);
     const wxString directorLine = NewLines();
     EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
-    CallSheetPanel* callSheet = frame->Parts().tournamentDirectorFrame->GetCallSheet();
+    CallSheetPanel* callSheet = frame->DirectorTools()->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("bob", callSheet->GetList()->GetString(0));
     const std::string sheet = callSheet->GetCalls().at("bob").text;
@@ -641,7 +677,7 @@ TEST_F(Reactions, DirectorCallsFromTheWireNameTheTableByItsNumber)
         {"1051\x02" "2\x02" "7\x02" "frank\x02\x02" "1\x02" "8\x02\x06", "frank",
          "\x02$frank\x02 at table \x02@7\x02 has declined a claim of 8 tricks."},
     };
-    CallSheetPanel* callSheet = frame->Parts().tournamentDirectorFrame->GetCallSheet();
+    CallSheetPanel* callSheet = frame->DirectorTools()->GetCallSheet();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
         NewLines();
@@ -665,7 +701,7 @@ TEST_F(Reactions, DirectorMoves)
     NewLines();
     frame->GetRoutes()->table.OnDirectorMoved("td", "T12");
     EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
-    CallSheetPanel* callSheet = frame->Parts().tournamentDirectorFrame->GetCallSheet();
+    CallSheetPanel* callSheet = frame->DirectorTools()->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("amy <- td", callSheet->GetList()->GetString(0));
 }
@@ -685,9 +721,13 @@ TEST_F(Reactions, ActivityCountdowns)
         EXPECT_EQ(c.label, front->GetCaptionLabel()->GetLabel());
     }
     EXPECT_EQ(90, panel->GetScoreInfoPanel()->GetRoundTimer());  // kind 2 also runs the table's round countdown
+    // The directors' tools, made for the first timer of a tournament, keep it.
+    EXPECT_EQ(nullptr, frame->Parts().tournamentDirectorFrame);
     TheSession().activityType = ACTIVITY_TOURNAMENT;
     frame->GetRoutes()->activities.SetActivityTimer(3, 45);
-    EXPECT_EQ(45, frame->Parts().tournamentDirectorFrame->GetRoundSeconds());
+    ASSERT_NE(nullptr, frame->Parts().tournamentDirectorFrame);
+    EXPECT_FALSE(frame->Parts().tournamentDirectorFrame->IsShown());
+    EXPECT_EQ(45, frame->DirectorTools()->GetRoundSeconds());
 }
 
 TEST_F(Reactions, VideoTableQuestion)
