@@ -2,6 +2,7 @@
 #include "mainwindow/clientframe.h"
 #include "mainwindow/desktopplacement.h"
 
+#include "app/dip.h"
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
@@ -128,7 +129,7 @@ wxString SoundFolder()
 }  // namespace
 
 ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
-    : wxFrame(nullptr, ID_FRAME, "wxTolvenmark", wxDefaultPosition, wxSize(800, 600), wxDEFAULT_FRAME_STYLE,
+    : wxFrame(nullptr, ID_FRAME, "wxTolvenmark", wxDefaultPosition, DipSize(800, 600), wxDEFAULT_FRAME_STYLE,
               "ClientFrame"),
       MainWindowParts(coreServices)
 {
@@ -209,14 +210,14 @@ void ClientFrame::Init()
     claims = claimController.get();
 
     // 9. Lobby panel.
-    lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, wxSize(640, 480));
+    lobbyPanel = new LobbyPanel(mainSplitter, ID_LOBBY_PANEL, wxDefaultPosition, DipSize(640, 480));
     lobbyPanel->ObserveCarousel(serverRequest->GetCarousel());
 
     // 10. Communication splitter, communication panel and user list.
     communicationSplitter = new wxSplitterWindow(mainSplitter, ID_COMMUNICATION_SPLITTER, wxDefaultPosition,
                                                  wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE, "CommunicationSplit");
     communicationPanel = new CommunicationPanel(communicationSplitter, ID_COMMUNICATION_PANEL, wxDefaultPosition,
-                                                wxSize(500, 500), wxCLIP_CHILDREN | wxBORDER_NONE);
+                                                DipSize(500, 500), wxCLIP_CHILDREN | wxBORDER_NONE);
     communicationPanel->SetTableChat(dynamic_cast<TableChatServices*>(tableController));
     if (!deferSecondary)
         CreateUserList();
@@ -300,10 +301,10 @@ void ClientFrame::CreateFrames()
 {
     const long toolStyle = TOOL_STYLE;
     serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this, Parts()));
-    tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, wxSize(740, 400),
+    tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, DipSize(740, 400),
                                   wxDEFAULT_FRAME_STYLE);
     competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
-                                                        wxDefaultPosition, wxSize(340, 500), toolStyle);
+                                                        wxDefaultPosition, DipSize(340, 500), toolStyle);
     competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(*this, Parts()));
     vugraphOperatorFrame = new VugraphOperatorFrame(
         this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
@@ -311,7 +312,7 @@ void ClientFrame::CreateFrames()
     vugraphOperatorFrame->SetServices(MakeVugraphOperatorServices(*this, Parts()));
     if (!contactsHost)
         contactsHost = std::make_unique<ClientFrameContacts>(*this, Parts());
-    contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, wxSize(160, 210),
+    contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, DipSize(160, 210),
                                       wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER |
                                           wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR,
                                       contactsHost.get());
@@ -324,7 +325,7 @@ BoardResultFrame* ClientFrame::BoardResults()
 {
     if (!boardResultFrame && !closing) {
         boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
-                                                wxSize(450, 550), TOOL_STYLE);
+                                                DipSize(450, 550), TOOL_STYLE);
         boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this, Parts()));
         // What a window made at the start would show by now: the boards of
         // the current activity.
