@@ -232,7 +232,7 @@ void ActivityReactions::SetActivityTimer(int kind, int seconds)
     if (frame.lobbyPanel)
         frame.lobbyPanel->SetCountdown(seconds, ActivityTimerLabel(kind));
     if (TheSession().activityType == ACTIVITY_TOURNAMENT)
-        if (TournamentDirectorFrame* tools = frame.DirectorTools())
+        if (TournamentDirectorFrame* tools = frame.Satellites().DirectorTools())
             tools->SetRoundTimer(seconds);
 }
 
@@ -265,7 +265,7 @@ void ActivityReactions::UserParameters()
     if (!user)
         return;
     frame.ShowVugraphOperatorFrame(user->actForOthersRight);
-    frame.ShowFrame(user->directorRight ? frame.DirectorTools() : frame.tournamentDirectorFrame, user->directorRight,
+    frame.ShowFrame(user->directorRight ? frame.Satellites().DirectorTools() : frame.tournamentDirectorFrame, user->directorRight,
                     user->directorRight);
     if (frame.menu)
         frame.menu->UpdateControls();

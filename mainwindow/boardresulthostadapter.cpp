@@ -8,7 +8,7 @@
 
 void ClientFrameBoardResultHost::ShowGameDetail(const CHistory& game)
 {
-    BoardResultFrame* window = frame.BoardResults();
+    BoardResultFrame* window = frame.Satellites().BoardResults();
     if (!window)
         return;
     window->ShowGameDetail(game);

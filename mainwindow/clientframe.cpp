@@ -171,7 +171,7 @@ void ClientFrame::Init()
 
     // 4. Satellite frames (with the rest of the start when deferred).
     if (!deferSecondary)
-        CreateFrames();
+        satellites.Create();
 
     // 5. Menu bar.
     menu = new Menu(this, Parts());
@@ -288,64 +288,6 @@ void ClientFrame::Init()
         gameSubscription = game->GetObservers()->Subscribe(&routes->game);
 }
 
-namespace {
-
-// Tool windows with a title bar: GTK drops every decoration of a window with
-// a "simple border", so none is asked for.
-constexpr long TOOL_STYLE = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER |
-                            wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
-
-}  // namespace
-
-void ClientFrame::CreateFrames()
-{
-    const long toolStyle = TOOL_STYLE;
-    serverLogController = new ServerLogController(std::make_shared<ClientFrameServerLogHost>(*this, Parts()));
-    tablesFrame = new TablesFrame(this, ID_TABLES_FRAME, "Tables", wxDefaultPosition, DipSize(740, 400),
-                                  wxDEFAULT_FRAME_STYLE);
-    competitionResultFrame = new CompetitionResultFrame(this, ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
-                                                        wxDefaultPosition, DipSize(340, 500), toolStyle);
-    competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(*this, Parts()));
-    vugraphOperatorFrame = new VugraphOperatorFrame(
-        this, ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
-        wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxFRAME_FLOAT_ON_PARENT);
-    vugraphOperatorFrame->SetServices(MakeVugraphOperatorServices(*this, Parts()));
-    if (!contactsHost)
-        contactsHost = std::make_unique<ClientFrameContacts>(*this, Parts());
-    contactsFrame = new ContactsFrame(this, ID_CONTACTS_FRAME, "Contacts", wxDefaultPosition, DipSize(160, 210),
-                                      wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxRESIZE_BORDER |
-                                          wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR,
-                                      contactsHost.get());
-    ClientUser* user = GetUser();
-    if (user && user->actForOthersRight)
-        vugraphOperatorFrame->Show();
-}
-
-BoardResultFrame* ClientFrame::BoardResults()
-{
-    if (!boardResultFrame && !closing) {
-        boardResultFrame = new BoardResultFrame(this, ID_BOARD_RESULT_FRAME, "BoardResultFrame", wxDefaultPosition,
-                                                DipSize(450, 550), TOOL_STYLE);
-        boardResultFrame->SetHost(std::make_unique<ClientFrameBoardResultHost>(*this, Parts()));
-        // What a window made at the start would show by now: the boards of
-        // the current activity.
-        boardResultFrame->FollowCurrentActivity();
-    }
-    return boardResultFrame;
-}
-
-TournamentDirectorFrame* ClientFrame::DirectorTools()
-{
-    if (!tournamentDirectorFrame && !closing) {
-        tournamentDirectorFrame = new TournamentDirectorFrame(
-            this, ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition, wxSize(-1, 640),
-            wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
-        tournamentDirectorFrame->SetController(tournamentController);
-        tournamentDirectorFrame->UpdateTournament();
-    }
-    return tournamentDirectorFrame;
-}
-
 void ClientFrame::CreateUserList()
 {
     if (userList || !communicationSplitter)
@@ -363,7 +305,7 @@ void ClientFrame::CreateSecondaryWindows()
     if (closing || !tableController || !mainSplitter)
         return;
     if (!tablesFrame) {
-        CreateFrames();
+        satellites.Create();
         if (ClientUser* user = GetUser(); user && tablesFrame)
             tablesFrame->OnStateChanged(user->state);
         if (boardResultFrame)

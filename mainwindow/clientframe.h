@@ -11,6 +11,7 @@
 //
 // The work is spread over several files by concern:
 //   clientframe.cpp             construction, build order, layout, teardown
+//   satellitewindows.cpp        the tool windows, some made when first needed
 //   clientframe_connection.cpp  socket, host rotation, keep-alive, reconnect,
 //                               hold of incoming messages, connection state
 //   clientframe_tick.cpp        the 250 ms tick, time-outs, status lines,
@@ -36,6 +37,7 @@
 #include "model/account.h"
 #include "model/gameobserver.h"
 #include "mainwindow/mainwindowparts.h"
+#include "mainwindow/satellitewindows.h"
 #include "mainwindow/webframe.h"
 
 #include <wx/frame.h>
@@ -64,7 +66,6 @@ class ClaimController;
 class ClientFrameClaims;
 class ClientFrameLobby;
 class ClientFrameRoutes;
-class ContactsHost;
 class ClientFrameTable;
 class CommandData;
 class Clock;
@@ -144,12 +145,9 @@ public:
     void DeleteUpdateFile() override;
 
     // ---- structure (clientframe.cpp) -------------------------------------
-    void CreateFrames();
-    // The board results and the directors' tools are made when first needed:
-    // a message for them, or the user opening them (until then their parts
-    // are null). Null while the window closes.
-    BoardResultFrame* BoardResults();
-    TournamentDirectorFrame* DirectorTools();
+    // The tool windows: the board results and the directors' tools are made
+    // when first needed (until then their parts are null).
+    SatelliteWindows& Satellites() { return satellites; }
     // The program's start shows the window before it builds the table view,
     // the table's user list and the hidden tool windows (the tables list,
     // the consoles, contacts): Init leaves them to the rest
@@ -340,8 +338,8 @@ protected:
     wxTimer* connectingTimer = nullptr;  // 105
     wxTimer* resumeTimer = nullptr;      // 106
     int endingBoard = -1;
-    // What the contacts window asks of this window.
-    std::unique_ptr<ContactsHost> contactsHost;
+    // The tool windows and what the contacts window asks of this window.
+    SatelliteWindows satellites{*this};
     // The table's claims and what they need of this window.
     std::unique_ptr<ClientFrameClaims> claimHost;
     std::unique_ptr<ClaimController> claimController;
@@ -380,6 +378,7 @@ private:
     friend class ResultReactions;
     friend class ClientFrameControllers;
     friend class GameReactions;
+    friend class SatelliteWindows;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -161,7 +161,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         moderationinputs::CourseSelect(this, serverCommand);
         break;
     case MENU_TD_TOOLS:
-        ShowFrame(DirectorTools(), true, true);
+        ShowFrame(Satellites().DirectorTools(), true, true);
         break;
     case MENU_VUGRAPH_TOOLS:
         ShowVugraphOperatorFrame(true);
@@ -259,7 +259,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         lobbyHost->ShowTables();
         break;
     case MENU_BOARD_RESULTS:
-        ShowFrame(BoardResults(), true, true);
+        ShowFrame(Satellites().BoardResults(), true, true);
         break;
     case MENU_COMPETITION_RESULTS:
         ShowFrame(competitionResultFrame, true, true);

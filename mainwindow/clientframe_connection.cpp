@@ -353,7 +353,7 @@ void ClientFrame::ChangeState(int newState)
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
         if (TheSession().activityType == ACTIVITY_TOURNAMENT)
-            if (TournamentDirectorFrame* tools = DirectorTools())
+            if (TournamentDirectorFrame* tools = Satellites().DirectorTools())
                 tools->SetRoundTimer(-1);
         if (tableController)
             tableController->SetRoundTimer(-1);

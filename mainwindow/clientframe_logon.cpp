@@ -552,7 +552,7 @@ void ClientFrame::Config(const ActivityProcess& activity)
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
         if (TheSession().activityType == ACTIVITY_TOURNAMENT)
-            if (TournamentDirectorFrame* tools = DirectorTools())
+            if (TournamentDirectorFrame* tools = Satellites().DirectorTools())
                 tools->SetRoundTimer(-1);
     }
     if (type == ACTIVITY_TOURNAMENT && routes)

@@ -121,7 +121,7 @@ public:
     void ShowTournamentDirector() override
     {
         if (clientFrame)
-            clientFrame->ShowFrame(clientFrame->DirectorTools(), true, true);
+            clientFrame->ShowFrame(clientFrame->Satellites().DirectorTools(), true, true);
     }
     void SetVideoMode(int mode) override
     {

@@ -23,7 +23,7 @@
 
 void ResultReactions::UpdateBoardResult(const CBoard& board)
 {
-    if (BoardResultFrame* results = frame.BoardResults())
+    if (BoardResultFrame* results = frame.Satellites().BoardResults())
         results->UpdateBoard(board);
     if (TheSession().activityType == ACTIVITY_VUGRAPH && MayOperateVugraph(core.GetUser()) &&
         frame.vugraphOperatorFrame)
@@ -32,7 +32,7 @@ void ResultReactions::UpdateBoardResult(const CBoard& board)
 
 void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
 {
-    if (BoardResultFrame* results = frame.BoardResults())
+    if (BoardResultFrame* results = frame.Satellites().BoardResults())
         results->UpdateGame(game, updateOnly);
     const bool vugraph = TheSession().activityType == ACTIVITY_VUGRAPH;
     if (!updateOnly) {
@@ -43,7 +43,7 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
             raise = true;
             requestedPlayedBoard = 0;
         }
-        frame.ShowFrame(frame.BoardResults(), true, raise);
+        frame.ShowFrame(frame.Satellites().BoardResults(), true, raise);
         if (!vugraph)
             ShowBoardResult(game);
     }
@@ -53,7 +53,7 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
 
 void ResultReactions::EraseBoard(const CBoard& board)
 {
-    if (BoardResultFrame* results = frame.BoardResults())
+    if (BoardResultFrame* results = frame.Satellites().BoardResults())
         results->RemoveBoard(board);
     if (ActivityProcess* activity = core.GetActivityProcess())
         if (BoardStore* boards = activity->GetBoards())
@@ -64,7 +64,7 @@ void ResultReactions::EraseBoard(const CBoard& board)
 
 void ResultReactions::EraseHistory(const CHistory& game)
 {
-    if (BoardResultFrame* results = frame.BoardResults())
+    if (BoardResultFrame* results = frame.Satellites().BoardResults())
         results->RemoveGame(game);
     if (game.board)
         game.board->RemoveHistory(game.id);
@@ -74,14 +74,14 @@ void ResultReactions::EraseHistory(const CHistory& game)
 
 void ResultReactions::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
 {
-    if (BoardResultFrame* results = frame.BoardResults())
+    if (BoardResultFrame* results = frame.Satellites().BoardResults())
         results->SetMatchResult(std::move(result));
-    frame.ShowFrame(frame.BoardResults(), true, true);
+    frame.ShowFrame(frame.Satellites().BoardResults(), true, true);
 }
 
 void ResultReactions::OnHistoryByPlayer(int boardId, const std::string& player, int result)
 {
-    if (BoardResultFrame* results = frame.BoardResults())
+    if (BoardResultFrame* results = frame.Satellites().BoardResults())
         results->OnSearchResult(boardId, player, result);
 }
 

@@ -266,7 +266,7 @@ void TableReactions::OnDirectorCall(const DirectorCall& call)
         if (!text.empty() && !call.remark.empty())
             text += " " + call.remark;
         frame.DisplayMessage(7, W(text));
-        if (TournamentDirectorFrame* tools = frame.DirectorTools()) {
+        if (TournamentDirectorFrame* tools = frame.Satellites().DirectorTools()) {
             DirectorCall copy = call;
             copy.text = text;
             tools->UpdateCall(copy);
@@ -307,7 +307,7 @@ void TableReactions::OnDirectorMoved(const std::string& director, const std::str
     frame.SystemMessage(Tr("TD_MOVED", director, table));
     const ClientUser* user = core.GetUser();
     if (user && user->directorRight)
-        if (TournamentDirectorFrame* tools = frame.DirectorTools())
+        if (TournamentDirectorFrame* tools = frame.Satellites().DirectorTools())
             tools->OnDirectorMoved(table, director);
 }
 

@@ -101,12 +101,12 @@ TEST_F(ClientFrameTest, BuildsItsWindowsWithTheirIdsAndNames)
     } satellites[] = {
         {frame->Parts().tablesFrame, 10032, "Tables"},
         // The board results replace their creation title with the translated one.
-        {frame->BoardResults(), 10058, "Board Results"},
+        {frame->Satellites().BoardResults(), 10058, "Board Results"},
         {frame->Parts().competitionResultFrame, 10158, "Competition Results"},
         // The console replaces its creation title with "Vugraph " and the teams.
         {frame->Parts().vugraphOperatorFrame, 10118, "Vugraph "},
         // The console replaces its creation title with its caption.
-        {frame->DirectorTools(), 10017, "TD Tools"},
+        {frame->Satellites().DirectorTools(), 10017, "TD Tools"},
         {frame->Parts().contactsFrame, 10157, "Contacts"},
     };
     for (const auto& s : satellites) {
@@ -565,7 +565,7 @@ TEST_F(ClientFrameTest, CommunicationAreaKeepsItsWidthBesideTheUserList)
 TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
 {
     frame->Show();
-    wxFrame* results = frame->BoardResults();
+    wxFrame* results = frame->Satellites().BoardResults();
     frame->ShowFrame(nullptr, true, true);  // no frame: nothing
     frame->ShowFrame(results, true, false);
     EXPECT_TRUE(results->IsShown());
@@ -578,7 +578,7 @@ TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)
     PumpEvents();
     EXPECT_FALSE(results->Close());
     PumpEvents();
-    EXPECT_EQ(results, frame->BoardResults());
+    EXPECT_EQ(results, frame->Satellites().BoardResults());
     EXPECT_FALSE(results->IsShown());
 }
 
@@ -596,7 +596,7 @@ TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
     EXPECT_FALSE(frame->Parts().tablesFrame->IsShown());
     EXPECT_FALSE(frame->Parts().contactsFrame->IsShown());
     EXPECT_FALSE(closedLater->IsShown());
-    EXPECT_FALSE(frame->BoardResults()->IsShown());
+    EXPECT_FALSE(frame->Satellites().BoardResults()->IsShown());
 
     closedLater->Destroy();
     PumpEvents();
@@ -604,7 +604,7 @@ TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
     frame->OnIconize(restore);  // the destroyed frame is skipped
     EXPECT_TRUE(frame->Parts().tablesFrame->IsShown());
     EXPECT_TRUE(frame->Parts().contactsFrame->IsShown());
-    EXPECT_FALSE(frame->BoardResults()->IsShown());  // was hidden before
+    EXPECT_FALSE(frame->Satellites().BoardResults()->IsShown());  // was hidden before
 }
 
 TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)

@@ -549,9 +549,9 @@ TEST_F(Commands, ViewCommandsOfTheTableAndTheSatelliteWindows)
     Click(MENU_CONTACTS);
     Click(MENU_TD_TOOLS);
     Click(MENU_VUGRAPH_TOOLS);
-    EXPECT_TRUE(frame->BoardResults()->IsShown());
+    EXPECT_TRUE(frame->Satellites().BoardResults()->IsShown());
     EXPECT_TRUE(frame->Parts().contactsFrame->IsShown());
-    EXPECT_TRUE(frame->DirectorTools()->IsShown());
+    EXPECT_TRUE(frame->Satellites().DirectorTools()->IsShown());
     EXPECT_TRUE(frame->Parts().vugraphOperatorFrame->IsShown());
     // The tables window's fresh lists are the only request.
     EXPECT_EQ((Frames{"2042|"}), Sent());
@@ -732,7 +732,7 @@ TEST_F(Commands, ADirectorEditsAPlayerFromTheTableAndOpensIdentitiesFromAPlayedB
     north->GetEventHandler()->ProcessEvent(edit);
     EXPECT_EQ((Frames{"2049|bob"}), Sent()) << "the participant is asked for";
 
-    frame->BoardResults()->ShowIdentity("carol");
+    frame->Satellites().BoardResults()->ShowIdentity("carol");
     IdentityFrame* identity = frame->Parts().identityController->GetFrame("carol");
     ASSERT_NE(nullptr, identity);
     EXPECT_TRUE(identity->IsShown());

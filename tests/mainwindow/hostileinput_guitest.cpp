@@ -55,7 +55,7 @@ TEST_F(HostileInput, BoardResultsSurviveListsWithoutTheCurrentActivity)
         const std::string list = std::string(form) == "record form" ? listWithoutCurrent : "63|7|1|Other|0|0";
         Receive(list);
         Receive(Record(false, 420));
-        BoardResultFrame* window = frame->BoardResults();
+        BoardResultFrame* window = frame->Satellites().BoardResults();
         ASSERT_NE(window, nullptr);
         ASSERT_NE(StoredRecord(), nullptr) << form;
         EXPECT_EQ(window->GetCurrentGame(), StoredRecord()) << form;

@@ -351,9 +351,9 @@ TEST_F(DeferredStart, TableViewAndToolWindowsComeBeforeTheLogOnDialog)
     EXPECT_EQ(frame->GetFont().GetPointSize(), table->GetTablePanel()->GetFont().GetPointSize());
     ASSERT_NE(nullptr, table->GetBiddingBox());
     EXPECT_FALSE(table->GetBiddingBox()->IsShown());
-    const std::vector<wxWindow*> tools = {frame->Parts().tablesFrame, frame->BoardResults(),
+    const std::vector<wxWindow*> tools = {frame->Parts().tablesFrame, frame->Satellites().BoardResults(),
                                           frame->Parts().competitionResultFrame, frame->Parts().vugraphOperatorFrame,
-                                          frame->DirectorTools(), frame->Parts().contactsFrame};
+                                          frame->Satellites().DirectorTools(), frame->Parts().contactsFrame};
     for (wxWindow* tool : tools) {
         ASSERT_NE(nullptr, tool);
         EXPECT_FALSE(tool->IsShown()) << tool->GetName();
@@ -451,16 +451,16 @@ TEST_F(LogonFlow, ResumedLogOnKeepsResultsOnlyForTheSameAccount)
         frame->LoginSucces(0);
         // A game shown in the results window tells whether it was emptied.
         auto activity = std::make_shared<ActivityProcess>();
-        frame->BoardResults()->SetActivityProcess(activity);
+        frame->Satellites().BoardResults()->SetActivityProcess(activity);
         std::shared_ptr<CBoard> board = activity->GetBoards()->GetOrCreateBoard(1);
-        frame->BoardResults()->SelectGame(board->GetOrCreateHistory(1));
-        ASSERT_NE(nullptr, frame->BoardResults()->GetCurrentGame());
+        frame->Satellites().BoardResults()->SelectGame(board->GetOrCreateHistory(1));
+        ASSERT_NE(nullptr, frame->Satellites().BoardResults()->GetCurrentGame());
         frame->ConnectionStatus(false);
         settings->account.password = c.password;
         settings->account.loginOption = c.loginOption;
         frame->LoginSucces(4);
-        EXPECT_EQ(c.cleared, frame->BoardResults()->GetCurrentGame() == nullptr);
-        frame->BoardResults()->Clear();
+        EXPECT_EQ(c.cleared, frame->Satellites().BoardResults()->GetCurrentGame() == nullptr);
+        frame->Satellites().BoardResults()->Clear();
         EXPECT_TRUE(frame->IsRecoveryMuted());
         frame->ActivityReconnectFinished();
         EXPECT_FALSE(frame->IsRecoveryMuted());

@@ -219,12 +219,12 @@ TEST_F(Reactions, UserParametersShowTheConsolesByRight)
     core.user.directorRight = true;
     core.user.actForOthersRight = true;
     frame->GetRoutes()->activities.UserParameters();
-    EXPECT_TRUE(frame->DirectorTools()->IsShown());
+    EXPECT_TRUE(frame->Satellites().DirectorTools()->IsShown());
     EXPECT_TRUE(frame->Parts().vugraphOperatorFrame->IsShown());
     core.user.directorRight = false;
     core.user.actForOthersRight = false;
     frame->GetRoutes()->activities.UserParameters();
-    EXPECT_FALSE(frame->DirectorTools()->IsShown());
+    EXPECT_FALSE(frame->Satellites().DirectorTools()->IsShown());
     EXPECT_FALSE(frame->Parts().vugraphOperatorFrame->IsShown());
 }
 
@@ -306,14 +306,14 @@ TEST_F(Reactions, HistoryResultsRaiseTheResultsWindowAndWriteTheLineOnce)
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     frame->GetRoutes()->results.UpdateHistoryResult(game, false);
     EXPECT_EQ("Board 3 has been cancelled.\n", NewLines());
-    EXPECT_TRUE(frame->BoardResults()->IsShown());
-    EXPECT_EQ(&game, frame->BoardResults()->GetCurrentGame());
+    EXPECT_TRUE(frame->Satellites().BoardResults()->IsShown());
+    EXPECT_EQ(&game, frame->Satellites().BoardResults()->GetCurrentGame());
 
     // An update-only record changes the window's rows and nothing else.
-    frame->BoardResults()->Hide();
+    frame->Satellites().BoardResults()->Hide();
     frame->GetRoutes()->results.UpdateHistoryResult(game, true);
-    EXPECT_FALSE(frame->BoardResults()->IsShown());
-    frame->BoardResults()->Clear();  // the record goes with this test
+    EXPECT_FALSE(frame->Satellites().BoardResults()->IsShown());
+    frame->Satellites().BoardResults()->Clear();  // the record goes with this test
 }
 
 namespace {
@@ -355,7 +355,7 @@ TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
     for (const std::vector<std::string>& order : orders) {
         SCOPED_TRACE(order.front() + " then " + order[1].substr(0, 4));
         core.GetActivityProcess()->GetBoards()->Clear();
-        frame->BoardResults()->Clear();
+        frame->Satellites().BoardResults()->Clear();
         core.game.Setup(70, SCORING_MATCHPOINTS, 3, Chair(Chair::SOUTH), VUL_NONE, seen);
         NewLines();
         for (const std::string& message : order)
@@ -364,14 +364,14 @@ TEST_F(Reactions, TheResultOfABoardWhateverOrderItsMessagesCome)
         EXPECT_NE(wxNOT_FOUND, line.Find("Board 3, ")) << line;
         EXPECT_NE(wxNOT_FOUND, line.Find("[62.50%]")) << line;
         EXPECT_EQ(wxNOT_FOUND, line.Find("IMP")) << line;
-        BoardResultFrame* window = frame->BoardResults();
+        BoardResultFrame* window = frame->Satellites().BoardResults();
         EXPECT_EQ("Board Results - Match Points 3", window->GetTitle());
         ASSERT_EQ(1u, window->GetPlayedPanel()->GetItems().size());
         ASSERT_NE(nullptr, window->GetCurrentGame());
         EXPECT_EQ(3, window->GetCurrentGame()->board->number);
         EXPECT_EQ(1, window->GetCurrentGame()->id);
     }
-    frame->BoardResults()->Clear();
+    frame->Satellites().BoardResults()->Clear();
     modelHost = nullptr;
 }
 
@@ -392,8 +392,8 @@ TEST_F(Reactions, ABoardResultBeforeTheResultsWindowWasEverMadeIsKept)
     BoardResultFrame* window = frame->Parts().boardResultFrame;
     ASSERT_NE(nullptr, window);
     EXPECT_FALSE(window->IsShown());
-    EXPECT_EQ(window, frame->BoardResults());
-    frame->ShowFrame(frame->BoardResults(), true, true);
+    EXPECT_EQ(window, frame->Satellites().BoardResults());
+    frame->ShowFrame(frame->Satellites().BoardResults(), true, true);
     EXPECT_TRUE(window->IsShown());
     ASSERT_EQ(1u, window->GetPlayedPanel()->GetItems().size());
     EXPECT_EQ(frame, window->GetParent());
@@ -620,7 +620,7 @@ TEST_F(Reactions, DirectorCalls)
     frame->GetRoutes()->table.OnDirectorCall(call);
     const wxString directorLine = NewLines();
     EXPECT_NE(wxNOT_FOUND, directorLine.Find("has declined a claim of 9 tricks.")) << directorLine;
-    CallSheetPanel* callSheet = frame->DirectorTools()->GetCallSheet();
+    CallSheetPanel* callSheet = frame->Satellites().DirectorTools()->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("bob", callSheet->GetList()->GetString(0));
     const std::string sheet = callSheet->GetCalls().at("bob").text;
@@ -677,7 +677,7 @@ TEST_F(Reactions, DirectorCallsFromTheWireNameTheTableByItsNumber)
         {"1051\x02" "2\x02" "7\x02" "frank\x02\x02" "1\x02" "8\x02\x06", "frank",
          "\x02$frank\x02 at table \x02@7\x02 has declined a claim of 8 tricks."},
     };
-    CallSheetPanel* callSheet = frame->DirectorTools()->GetCallSheet();
+    CallSheetPanel* callSheet = frame->Satellites().DirectorTools()->GetCallSheet();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caller);
         NewLines();
@@ -701,7 +701,7 @@ TEST_F(Reactions, DirectorMoves)
     NewLines();
     frame->GetRoutes()->table.OnDirectorMoved("td", "T12");
     EXPECT_NE(wxNOT_FOUND, NewLines().Find("TD td has moved to table")) << Output();
-    CallSheetPanel* callSheet = frame->DirectorTools()->GetCallSheet();
+    CallSheetPanel* callSheet = frame->Satellites().DirectorTools()->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("amy <- td", callSheet->GetList()->GetString(0));
 }
@@ -727,7 +727,7 @@ TEST_F(Reactions, ActivityCountdowns)
     frame->GetRoutes()->activities.SetActivityTimer(3, 45);
     ASSERT_NE(nullptr, frame->Parts().tournamentDirectorFrame);
     EXPECT_FALSE(frame->Parts().tournamentDirectorFrame->IsShown());
-    EXPECT_EQ(45, frame->DirectorTools()->GetRoundSeconds());
+    EXPECT_EQ(45, frame->Satellites().DirectorTools()->GetRoundSeconds());
 }
 
 TEST_F(Reactions, VideoTableQuestion)
