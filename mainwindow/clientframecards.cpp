@@ -9,8 +9,3 @@ void ClientFrameCards::UpdateIdentityCards()
     if (IdentityController* identities = parts.identityController)
         identities->UpdateConventionCards();
 }
-
-void ClientFrameCards::Print(const std::string& line)
-{
-    parts.services.Print(line);
-}

@@ -13,7 +13,6 @@ public:
     ClientFrameCards(ClientFrame& frame, const MainWindowParts& parts) : ClientFrameRoles(frame), frame(frame), parts(parts) {}
 
     void UpdateIdentityCards() override;
-    void Print(const std::string& line) override;
 
 private:
     ClientFrame& frame;

@@ -114,6 +114,11 @@ bool ClientFrameRoles::IsDebug() const
     return frame.Parts().services.IsDebug();
 }
 
+void ClientFrameRoles::Print(const std::string& line)
+{
+    frame.Parts().services.Print(line);
+}
+
 ConventionCardDefaults* ClientFrameRoles::GetConventionCards()
 {
     return frame.Parts().services.GetConventionCards();

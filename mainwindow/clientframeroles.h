@@ -66,6 +66,7 @@ public:
     Collection<ActivityProcess>* GetActivities() override;
     void PlaySound(SoundRole role) override;
     bool IsDebug() const override;
+    void Print(const std::string& line) override;
     ConventionCardDefaults* GetConventionCards() override;
     void Attention(bool withSound) override;
     void ShowServerLog(const CHistory& game) override;

@@ -37,10 +37,8 @@ class CoreServices : public virtual LoggedOnUser,
 public:
     virtual ~CoreServices() = default;
 
-    // The "-log" switch (the "-debug" one: DebugSwitch).
+    // The "-log" switch (the "-debug" one and the debug printer: DebugSwitch).
     virtual bool IsLog() const = 0;
-    // The debug printer (Core::Print).
-    virtual void Print(const std::string& line) = 0;
 
     virtual Game* GetGame() = 0;
     // The client state of the current activity (never null once running).

@@ -235,14 +235,12 @@ struct Core : CoreServices, FakeLoggedOnUser, FakeDebugSwitch, FakeConventionCar
     ConventionCardDefaults cardStore;
     int currentTournamentId = -1;
     bool withTournaments = true;
-    std::vector<std::string> printed;
     std::vector<std::string> errors;
     std::vector<std::string> exceptions;
     std::vector<std::string> malformed;  // the exceptions that were reports of a damaged message
     int activityType = ACTIVITY_NONE;
 
     bool IsLog() const override { return false; }
-    void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
     ActivityProcess* GetActivityProcess() override { return &activity; }
     ActivityProcess* GetActivityProcess(int) override { return &activity; }

@@ -14,6 +14,7 @@
 #include "protocol/servercommand.h"
 #include "protocol/support/fakes.h"
 #include "support/fakeconventioncardstore.h"
+#include "support/fakedebugswitch.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakeusermessages.h"
@@ -22,20 +23,20 @@
 #include <string>
 #include <vector>
 
-// Status lines go to `lines`; the logged-on user is "me".
+// Status lines go to `lines`, debug lines to `printed`; the logged-on user
+// is "me".
 class RecordingCardServices : public ConventionCardServices,
                               public FakeServerLink,
                               public FakeUserMessages,
                               public FakeLoggedOnUser,
-                              public FakeConventionCardStore {
+                              public FakeConventionCardStore,
+                              public FakeDebugSwitch {
 public:
     RecordingCardServices() { user.userName = "me"; }
 
-    std::vector<std::string> printed;
     int identityUpdates = 0;
 
     void UpdateIdentityCards() override { ++identityUpdates; }
-    void Print(const std::string& line) override { printed.push_back(line); }
 };
 
 class CardTestHome {

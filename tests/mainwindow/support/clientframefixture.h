@@ -58,7 +58,6 @@ class RecordingCoreServices : public CoreServices,
                               public FakeConventionCardStore {
 public:
     bool IsLog() const override { return false; }
-    void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
     ActivityProcess* GetActivityProcess() override { return activities.getOrCreate(TheSession().activityId).get(); }
     ActivityProcess* GetActivityProcess(int id) override { return activities.getOrCreate(id).get(); }
@@ -89,7 +88,6 @@ public:
     Game game;
     Collection<ActivityProcess> activities;
     Tournament* tournament = nullptr;  // the current activity's tournament record
-    std::vector<std::string> printed;
     std::vector<std::string> errors;
 };
 

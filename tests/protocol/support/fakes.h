@@ -50,7 +50,6 @@ public:
     ~FakeCore() override;
 
     bool log = false;
-    std::vector<std::string> printed;
     std::vector<std::string> errors;   // "Raise [place] text", "Exception [place] what", "Message text", "Code n place"
     int purges = 0;
     Game game;
@@ -61,7 +60,6 @@ public:
     void SetLoggedOn(bool on) { user.state = on ? STATE_LOBBY : STATE_OFFLINE; }
 
     bool IsLog() const override { return log; }
-    void Print(const std::string& line) override { printed.push_back(line); }
     Game* GetGame() override { return &game; }
     ActivityProcess* GetActivityProcess() override { return &activity; }
     ActivityProcess* GetActivityProcess(int) override { return &activity; }
