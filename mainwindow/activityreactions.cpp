@@ -265,8 +265,10 @@ void ActivityReactions::UserParameters()
     if (!user)
         return;
     frame.ShowVugraphOperatorFrame(user->actForOthersRight);
-    frame.ShowFrame(user->directorRight ? frame.Satellites().DirectorTools() : frame.tournamentDirectorFrame, user->directorRight,
-                    user->directorRight);
+    // The directors' tools are made for a director only; anyone else's are hidden if made.
+    TournamentDirectorFrame* tools =
+        user->directorRight ? frame.Satellites().DirectorTools() : frame.tournamentDirectorFrame;
+    frame.ShowFrame(tools, user->directorRight, user->directorRight);
     if (frame.menu)
         frame.menu->UpdateControls();
 }

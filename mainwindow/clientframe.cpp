@@ -440,9 +440,10 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
     if (!TheConfig().LoadMaximized(const_cast<ClientFrame*>(this))) {
         const int stored = TheConfig().ReadFormSetting("splitTable");
         if (stored != -1)
-            sash = placement::StoredSashPosition(stored, clientHeight, TheConfig().GetMinimumCommunicationSize().GetHeight(),
-                                      TheConfig().GetMinimumLowerAreaSize().GetHeight(),
-                                      TheConfig().GetMinimumTableSize().GetHeight());
+            sash = placement::StoredSashPosition(stored, clientHeight,
+                                                 TheConfig().GetMinimumCommunicationSize().GetHeight(),
+                                                 TheConfig().GetMinimumLowerAreaSize().GetHeight(),
+                                                 TheConfig().GetMinimumTableSize().GetHeight());
     }
     return sash;
 }

@@ -352,9 +352,9 @@ void ClientFrame::ChangeState(int newState)
     case STATE_OFFLINE:
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
-        if (TheSession().activityType == ACTIVITY_TOURNAMENT)
-            if (TournamentDirectorFrame* tools = Satellites().DirectorTools())
-                tools->SetRoundTimer(-1);
+        // (Directors' tools not made yet have no round timer to stop.)
+        if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
+            tournamentDirectorFrame->SetRoundTimer(-1);
         if (tableController)
             tableController->SetRoundTimer(-1);
         if (serverCommandOwned)

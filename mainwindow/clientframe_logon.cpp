@@ -551,9 +551,9 @@ void ClientFrame::Config(const ActivityProcess& activity)
     if (type != ACTIVITY_TOURNAMENT && type != ACTIVITY_VUGRAPH) {
         if (lobbyPanel)
             lobbyPanel->SetCountdown(-1, wxEmptyString);
-        if (TheSession().activityType == ACTIVITY_TOURNAMENT)
-            if (TournamentDirectorFrame* tools = Satellites().DirectorTools())
-                tools->SetRoundTimer(-1);
+        // (Directors' tools not made yet have no round timer to stop.)
+        if (TheSession().activityType == ACTIVITY_TOURNAMENT && tournamentDirectorFrame)
+            tournamentDirectorFrame->SetRoundTimer(-1);
     }
     if (type == ACTIVITY_TOURNAMENT && routes)
         routes->activities.UpdateTournamentControls();

@@ -53,8 +53,10 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
 
 void ResultReactions::EraseBoard(const CBoard& board)
 {
-    if (BoardResultFrame* results = frame.Satellites().BoardResults())
-        results->RemoveBoard(board);
+    // A board results window made later reads the store, which no longer
+    // has the board: only a window made already lets it go.
+    if (frame.boardResultFrame)
+        frame.boardResultFrame->RemoveBoard(board);
     if (ActivityProcess* activity = core.GetActivityProcess())
         if (BoardStore* boards = activity->GetBoards())
             boards->RemoveBoard(board.id);
@@ -64,8 +66,8 @@ void ResultReactions::EraseBoard(const CBoard& board)
 
 void ResultReactions::EraseHistory(const CHistory& game)
 {
-    if (BoardResultFrame* results = frame.Satellites().BoardResults())
-        results->RemoveGame(game);
+    if (frame.boardResultFrame)  // (as for a board)
+        frame.boardResultFrame->RemoveGame(game);
     if (game.board)
         game.board->RemoveHistory(game.id);
     if (frame.vugraphOperatorFrame)

@@ -113,9 +113,8 @@ void ScoreInfoPanel::SetRoundInfo(const Tournament& tournament)
 {
     SetCaptions();
     UpdateBoard();
-    const std::string round
- =
-        RoundText(TheLanguage(), tournament.currentRound, tournament.rounds, tournament.twoHalves, tournament.secondHalf);
+    const std::string round = RoundText(TheLanguage(), tournament.currentRound, tournament.rounds,
+                                        tournament.twoHalves, tournament.secondHalf);
     SetTitleText(W(TheLanguage().Get("STR_TABLE") + " " + (controller ? controller->GetLabel() : std::string())));
     SetValue(1, W(round));
     if (!IsCountdownRunning())

@@ -17,7 +17,6 @@ void TricksPanel::CreateControls()
 {
     BTBasePanel::CreateControls();
     rowsMade = 0;
-    built = true;
 }
 
 void TricksPanel::MakeRows(int row)
@@ -25,7 +24,7 @@ void TricksPanel::MakeRows(int row)
     // The rows are made in order as the play first reaches them: a hidden row
     // takes no room in the grid, so the list looks the same as with all
     // thirteen made at once.
-    while (built && rowsMade <= row && rowsMade < 13) {
+    while (GetGrid() && rowsMade <= row && rowsMade < 13) {
         const int trick = rowsMade + 1;
         LabelCtrl* label = new LabelCtrl(GetScrolledArea(), wxID_ANY,
                                          wxString::Format("%s%d ", trick <= 9 ? " " : "", trick), wxDefaultPosition,
@@ -86,7 +85,7 @@ bool TricksPanel::Play(bool refresh)
 bool TricksPanel::PlayNext(bool refresh)
 {
     CHistory* record = Record();
-    if (!record || !built || trickIndex < 0 || trickIndex >= 13)
+    if (!record || !GetGrid() || trickIndex < 0 || trickIndex >= 13)
         return false;
     const CTrick& trick = record->tricks[trickIndex];
     if (!trick.cards[0].IsCard() || !trick.leader.isPlayer())
@@ -123,7 +122,7 @@ bool TricksPanel::PlayNext(bool refresh)
 bool TricksPanel::SetFont(const wxFont& font)
 {
     rowFont = font;
-    if (built) {
+    if (GetGrid()) {
         for (int row = 0; row < rowsMade; ++row) {
             labels[row]->SetFont(font);
             for (TrickCardPanel* cell : cells[row])

@@ -45,7 +45,6 @@ private:
     LabelCtrl* labels[13] = {};
     TrickCardPanel* cells[13][4] = {};
     int rowsMade = 0;
-    bool built = false;
     // The font of the rows, given to those made later.
     wxFont rowFont;
     int trickIndex = 0;
