@@ -123,7 +123,16 @@ wxFont Fonts::MakeFont(int pointSize, int weight) const {
     wxFont font(baseFont);
     font.SetPointSize(pointSize);
     font.SetNumericWeight(ApplyWeightRule(weight));
-    return font;
+    return Shared(font);
+}
+
+wxFont Fonts::Shared(const wxFont& font) const {
+    if (!font.IsOk()) return font;
+    // The description names face, size, weight and style; the flags the
+    // toolkit keeps beside it follow.
+    wxString key = font.GetNativeFontInfoDesc();
+    key << '|' << font.GetUnderlined() << font.GetStrikethrough() << '|' << static_cast<int>(font.GetEncoding());
+    return made.emplace(key, font).first->second;
 }
 
 wxFont Fonts::GetDefaultFont(int weight) const {
@@ -180,5 +189,5 @@ wxFont Fonts::GetRelativeFont(const wxWindow* window, int offset, int weight) co
     const int n = IndexForPointSize(font.GetPointSize());
     font.SetPointSize(ClampedEntry(n + offset));
     font.SetNumericWeight(ApplyWeightRule(weight));
-    return font;
+    return Shared(font);
 }

@@ -4,13 +4,18 @@
 // come from one table of seven point sizes (8 to 19 points, a tenth larger
 // while high-resolution scaling is on); a window asks by table index, by an
 // offset from the user's size index, or relative to its own font. Every font
-// handed out is a fresh copy of the base font.
+// handed out is a copy (changing it changes no other): equal fonts share their
+// data, so that a window given the font it already has sees at once that
+// nothing changed (comparing two separately made fonts of one size measures
+// text on the screen).
 //
 // Face names that other systems ship (Verdana, Arial, ...) are mapped onto
 // faces that Debian installs (DejaVu, Liberation) when the named face itself
 // is missing.
 #include <wx/font.h>
 #include <wx/string.h>
+
+#include <map>
 
 class DisplaySettings;
 class wxWindow;
@@ -69,6 +74,8 @@ private:
     int ApplyWeightRule(int weight) const;
     wxFont MakeFont(int pointSize, int weight) const;
     int ClampedEntry(int index) const;
+    // The font made earlier that equals `font`, or `font` kept for later.
+    wxFont Shared(const wxFont& font) const;
 
     const DisplaySettings& settings;
     int dpi = REFERENCE_DPI;
@@ -76,6 +83,7 @@ private:
     bool faceFound = false;
     int sizes[SIZE_COUNT] = {8, 9, 11, 13, 16, 18, 19};
     wxFont baseFont;
+    mutable std::map<wxString, wxFont> made;
 };
 
 // The service the application installs (tests install their own).

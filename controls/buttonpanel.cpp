@@ -50,7 +50,9 @@ bool ButtonPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     if (!wxPanel::Create(parent, id, pos, size, 0, "panel")) return false;
     InheritAttributes();
     CentreOnParent(wxBOTH);
-    SetFont(parent->GetFont());
+    // A font given before the window was made stays (measured once).
+    if (!m_hasFont)
+        SetFont(parent->GetFont());
     SetBackgroundColour(parent->GetBackgroundColour());
     SetForegroundColour(parent->GetForegroundColour());
     return true;

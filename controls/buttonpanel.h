@@ -19,7 +19,8 @@ public:
     ButtonPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
     // Creates the window: paints its whole background itself, takes the
-    // parent's font and colours. The style argument is not used.
+    // parent's colours, and its font unless one was set (wxWindowBase::
+    // SetFont) before. The style argument is not used.
     bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = 0);
 

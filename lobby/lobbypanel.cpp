@@ -37,6 +37,9 @@ wxFont RelativeFont(const wxWindow* window, int offset, int weight)
     return TheFonts().GetRelativeFont(window, offset, weight);
 }
 
+// The box's texts are bold, this many sizes above the lobby's font.
+enum { TITLE_OFFSET = 4, NAME_OFFSET = 3, COUNTDOWN_OFFSET = 3, CAPTION_OFFSET = 0 };
+
 // Sets a label's text only when it differs; true when it changed.
 bool SetText(wxStaticText* label, const wxString& text)
 {
@@ -95,9 +98,15 @@ void ActivityFrontPanel::CreateControls()
     sizer->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 5);
     buttonSizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(buttonSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
-    infoButton = new ButtonPanel(this, ID_INFO, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
-    tablesButton = new ButtonPanel(this, ID_TABLES, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
-    teamsButton = new ButtonPanel(this, ID_TEAMS, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+    const auto makeButton = [this](wxWindowID id) {
+        auto* button = new ButtonPanel;
+        button->wxWindowBase::SetFont(LabelFont(CAPTION_OFFSET));
+        button->Create(this, id, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
+        return button;
+    };
+    infoButton = makeButton(ID_INFO);
+    tablesButton = makeButton(ID_TABLES);
+    teamsButton = makeButton(ID_TEAMS);
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton}) {
         button->SetMinSize(DipSize(140, 50));
         buttonSizer->Add(button, 0, wxFIXED_MINSIZE | wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -107,6 +116,11 @@ void ActivityFrontPanel::CreateControls()
     captionLabel->Hide();
     countdownLabel->Hide();
     timer = std::make_unique<wxTimer>(this, ID_TIMER);
+}
+
+wxFont ActivityFrontPanel::LabelFont(int offset) const
+{
+    return RelativeFont(GetParent(), offset, 700);
 }
 
 void ActivityFrontPanel::UpdateTexts()
@@ -122,6 +136,15 @@ void ActivityFrontPanel::FitButtons()
     // The size of the size setting, grown where a label (in this language
     // and font) would not show whole.
     const int width = TheConfig().sizeIndex >= 1 ? 160 : 140;
+    // Measuring wrapped labels is slow: only a change of width, font or a
+    // label fits them again.
+    wxString key;
+    key << width << '|' << GetDPIScaleFactor() << '|' << infoButton->GetFont().GetNativeFontInfoDesc();
+    for (const ButtonPanel* button : {infoButton, tablesButton, teamsButton})
+        key << '|' << button->GetLabel();
+    if (key == fittedFor)
+        return;
+    fittedFor = key;
     FitButtonLabels({infoButton, tablesButton, teamsButton}, FromDIP(wxSize(width, 50)));
 }
 
@@ -130,12 +153,12 @@ void ActivityFrontPanel::UpdateAppearance()
     const wxColour background = GetBackgroundColour();
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton})
         button->SetBackgroundColour(background);
-    titleLabel->SetFont(RelativeFont(GetParent(), 4, 700));
-    nameLabel->SetFont(RelativeFont(GetParent(), 3, 700));
-    countdownLabel->SetFont(RelativeFont(GetParent(), 3, 700));
-    captionLabel->SetFont(RelativeFont(GetParent(), 0, 700));
+    titleLabel->SetFont(LabelFont(TITLE_OFFSET));
+    nameLabel->SetFont(LabelFont(NAME_OFFSET));
+    countdownLabel->SetFont(LabelFont(COUNTDOWN_OFFSET));
+    captionLabel->SetFont(LabelFont(CAPTION_OFFSET));
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton})
-        button->SetFont(RelativeFont(GetParent(), 0, 700));
+        button->SetFont(LabelFont(CAPTION_OFFSET));
     FitButtons();
     Layout();
 }

@@ -68,6 +68,8 @@ private:
     void CreateControls();
     // One size for the three buttons, large enough for every label.
     void FitButtons();
+    // The font of the box's texts `offset` sizes above the lobby's.
+    wxFont LabelFont(int offset) const;
     void OnPaint(wxPaintEvent& event);
 
     wxStaticText* titleLabel = nullptr;
@@ -79,6 +81,8 @@ private:
     ButtonPanel* tablesButton = nullptr;
     ButtonPanel* teamsButton = nullptr;
     int length = 0;
+    // What the buttons were last fitted to (width, font, labels).
+    wxString fittedFor;
     // Owned here: a timer is no child window, and a running one must not
     // outlive the panel it notifies.
     std::unique_ptr<wxTimer> timer;

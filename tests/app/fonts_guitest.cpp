@@ -106,6 +106,35 @@ TEST_F(FontsTest, RelativeFontMovesAlongTheTable) {
     EXPECT_EQ(fonts.GetRelativeFont(nullptr, 1).GetPointSize(), fonts.GetSizedFontSize(1));
 }
 
+// Equal requests hand out one font's data: a window given the font it already
+// has sees at once that nothing changed. A copy changed by its caller stays
+// its own.
+TEST_F(FontsTest, EqualFontsShareTheirDataAndCopiesStayApart) {
+    Fonts fonts(settings);
+    const wxFont sized = fonts.GetSizedFont(1, 700);
+    EXPECT_TRUE(sized.IsSameAs(fonts.GetSizedFont(1, 700)));
+    EXPECT_FALSE(sized.IsSameAs(fonts.GetSizedFont(1, 300)));
+    EXPECT_FALSE(sized.IsSameAs(fonts.GetSizedFont(2, 700)));
+
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "fonts");
+    frame->SetFont(fonts.GetSizedFont(0, 300));
+    EXPECT_TRUE(fonts.GetRelativeFont(frame, 2, 700).IsSameAs(fonts.GetRelativeFont(frame, 2, 700)));
+    EXPECT_TRUE(frame->SetFont(sized));
+    EXPECT_FALSE(frame->SetFont(fonts.GetSizedFont(1, 700))) << "the same font again is no change";
+    frame->Destroy();
+
+    wxFont changed = fonts.GetSizedFont(1, 700);
+    changed.SetPointSize(40);
+    changed.SetUnderlined(true);
+    const wxFont again = fonts.GetSizedFont(1, 700);
+    EXPECT_EQ(again.GetPointSize(), sized.GetPointSize());
+    EXPECT_FALSE(again.GetUnderlined());
+    // An underlined font is not handed out for a plain one made later.
+    wxFont underlined = fonts.GetSizedFont(3, 700);
+    underlined.SetUnderlined(true);
+    EXPECT_FALSE(fonts.GetSizedFont(3, 700).GetUnderlined());
+}
+
 TEST_F(FontsTest, FaceNamesMapOntoInstalledFaces) {
     struct Case {
         const char* configured;

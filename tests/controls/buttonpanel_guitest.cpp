@@ -152,6 +152,22 @@ TEST_F(ButtonPanels, CreatedByClassName)
     EXPECT_FALSE(panel->toggle || panel->highlighted || panel->ticked);
 }
 
+// A button takes its parent's font, unless it was given one before it was
+// made (then it is measured in that font only).
+TEST_F(ButtonPanels, ParentsFontUnlessOneWasGivenBeforeCreation)
+{
+    wxFont parentFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    frame->SetFont(parentFont);
+    EXPECT_EQ(11, Make()->GetFont().GetPointSize());
+
+    const wxFont own(wxFontInfo(15).Family(wxFONTFAMILY_SWISS).Bold());
+    auto* given = new ButtonPanel;
+    given->wxWindowBase::SetFont(own);
+    ASSERT_TRUE(given->Create(frame, 4712, wxDefaultPosition, wxSize(140, 50)));
+    EXPECT_EQ(15, given->GetFont().GetPointSize());
+    EXPECT_EQ(wxFONTWEIGHT_BOLD, given->GetFont().GetWeight());
+}
+
 TEST_F(ButtonPanels, LabelWithoutAmpersands)
 {
     ButtonPanel* panel = Make();

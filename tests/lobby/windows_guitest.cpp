@@ -570,6 +570,30 @@ TEST_F(LobbyPanelTest, CarouselPanelOffersBothRegistrations)
     EXPECT_EQ((std::vector<std::string>{"ShowCarouselSetup 1", "ShowCarouselSetup 0"}), lobby.calls);
 }
 
+// The box's texts and buttons are bold, in sizes above the lobby's own
+// font, from the start and after the lobby's font changes.
+TEST_F(LobbyPanelTest, FrontPanelTextsInTheirFonts)
+{
+    ActivityFrontPanel* front = panel->GetActivityPanel();
+    const auto check = [&] {
+        const struct {
+            wxWindow* window;
+            int offset;
+        } cases[] = {{front->GetTitleLabel(), 4},     {front->GetNameLabel(), 3},    {front->GetCountdownLabel(), 3},
+                     {front->GetCaptionLabel(), 0},   {front->GetInfoButton(), 0},   {front->GetTablesButton(), 0},
+                     {front->GetTeamsButton(), 0}};
+        for (const auto& c : cases) {
+            const wxFont wanted = TheFonts().GetRelativeFont(panel, c.offset, 700);
+            EXPECT_EQ(wanted.GetPointSize(), c.window->GetFont().GetPointSize()) << c.window->GetLabel();
+            EXPECT_EQ(700, c.window->GetFont().GetNumericWeight()) << c.window->GetLabel();
+        }
+    };
+    check();
+    TheConfig().sizeIndex = 3;
+    panel->UpdateAppearance();
+    check();
+}
+
 // The front panels' buttons show their whole labels, also in a font larger
 // than the button's size setting was made for (a scaled desktop, another
 // language): the buttons of a row grow alike.
