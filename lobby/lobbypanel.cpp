@@ -37,8 +37,9 @@ wxFont RelativeFont(const wxWindow* window, int offset, int weight)
     return TheFonts().GetRelativeFont(window, offset, weight);
 }
 
-// The box's texts are bold, this many sizes above the lobby's font.
-enum { TITLE_OFFSET = 4, NAME_OFFSET = 3, COUNTDOWN_OFFSET = 3, CAPTION_OFFSET = 0 };
+// The box's texts and buttons are bold, this many sizes above the lobby's
+// font.
+enum { TITLE_OFFSET = 4, NAME_OFFSET = 3, COUNTDOWN_OFFSET = 3, CAPTION_OFFSET = 0, BUTTON_OFFSET = 0 };
 
 // Sets a label's text only when it differs; true when it changed.
 bool SetText(wxStaticText* label, const wxString& text)
@@ -100,7 +101,7 @@ void ActivityFrontPanel::CreateControls()
     sizer->Add(buttonSizer, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 8);
     const auto makeButton = [this](wxWindowID id) {
         auto* button = new ButtonPanel;
-        button->wxWindowBase::SetFont(LabelFont(CAPTION_OFFSET));
+        button->wxWindowBase::SetFont(LabelFont(BUTTON_OFFSET));
         button->Create(this, id, wxDefaultPosition, DipSize(140, 50), wxTAB_TRAVERSAL | wxNO_BORDER);
         return button;
     };
@@ -158,7 +159,7 @@ void ActivityFrontPanel::UpdateAppearance()
     countdownLabel->SetFont(LabelFont(COUNTDOWN_OFFSET));
     captionLabel->SetFont(LabelFont(CAPTION_OFFSET));
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton})
-        button->SetFont(LabelFont(CAPTION_OFFSET));
+        button->SetFont(LabelFont(BUTTON_OFFSET));
     FitButtons();
     Layout();
 }

@@ -76,9 +76,10 @@ void ResultReactions::EraseHistory(const CHistory& game)
 
 void ResultReactions::ShowGamesPlayed(std::shared_ptr<MatchResult> result)
 {
-    if (BoardResultFrame* results = frame.Satellites().BoardResults())
+    BoardResultFrame* results = frame.Satellites().BoardResults();
+    if (results)
         results->SetMatchResult(std::move(result));
-    frame.ShowFrame(frame.Satellites().BoardResults(), true, true);
+    frame.ShowFrame(results, true, true);
 }
 
 void ResultReactions::OnHistoryByPlayer(int boardId, const std::string& player, int result)

@@ -31,14 +31,13 @@ SatelliteWindows::~SatelliteWindows() = default;
 
 void SatelliteWindows::Create()
 {
-    const long toolStyle = TOOL_STYLE;
     frame.serverLogController =
         new ServerLogController(std::make_shared<ClientFrameServerLogHost>(frame, frame.Parts()));
     frame.tablesFrame = new TablesFrame(&frame, ClientFrame::ID_TABLES_FRAME, "Tables", wxDefaultPosition,
                                         DipSize(740, 400), wxDEFAULT_FRAME_STYLE);
     frame.competitionResultFrame =
         new CompetitionResultFrame(&frame, ClientFrame::ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
-                                   wxDefaultPosition, DipSize(340, 500), toolStyle);
+                                   wxDefaultPosition, DipSize(340, 500), TOOL_STYLE);
     frame.competitionResultFrame->SetHost(std::make_unique<ClientFrameCompetitionResultHost>(frame, frame.Parts()));
     frame.vugraphOperatorFrame = new VugraphOperatorFrame(
         &frame, ClientFrame::ID_VUGRAPH_OPERATOR_FRAME, "VugraphOperatorFrame", wxDefaultPosition, wxDefaultSize,
