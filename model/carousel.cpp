@@ -62,14 +62,12 @@ int Carousel::GetAvailabilityKind() const
 bool Carousel::SetAvailability(int kind, bool flag)
 {
     // The flag only means something with kind 2; for the other kinds it is
-    // stored as false, and the comparison is made against what would be
-    // stored, so a repeated message does not notify again.
+    // stored as false. The message is compared as it came, so kind 1 with
+    // the flag set notifies every time, and a kind outside 0..2 (never the
+    // kind derived from what is stored) always notifies.
+    if (GetAvailabilityKind() == kind && availabilityFlag == flag)
+        return false;
     const bool storedFlag = kind == 2 ? flag : false;
-    const bool knownKind = kind >= 0 && kind <= 2;
-    if (knownKind && GetAvailabilityKind() == kind && availabilityFlag == storedFlag)
-        return false;
-    if (!knownKind && !butlerAvailable && !matchPointsAvailable && !availabilityFlag)
-        return false;
     matchPointsAvailable = kind == 1 || kind == 2;
     butlerAvailable = kind == 2;
     availabilityFlag = storedFlag;
