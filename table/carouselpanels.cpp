@@ -94,7 +94,9 @@ void CarouselStatusPanel::Draw(wxDC& dc)
     wxFont bold = GetFont();
     bold.SetWeight(wxFONTWEIGHT_BOLD);
     dc.SetFont(bold);
-    dc.SetTextForeground(GetForegroundColour());
+    // The header and the body are written in the device context's own text
+    // colour; only the pen takes the panel's.
+    dc.SetPen(wxPen(GetForegroundColour()));
     dc.DrawText(controlsvc::Text("MSG_CAROUSEL_HEADER_STATUS"), margin, margin);
     dc.SetFont(GetFont());
     WrappedText body(&dc);

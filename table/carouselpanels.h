@@ -32,10 +32,12 @@ public:
     const wxString& GetStatusText() const { return status; }
     // The logged-in user's chair (the waiting line asks for the partner's).
     void SetController(TableController* controller) { this->controller = controller; }
+    // Draws the framed header and the two lines on any device context: the
+    // frame with the panel's colours, the text in the context's own colour.
+    void Draw(wxDC& dc);
 
 private:
     void OnPaint(wxPaintEvent& event);
-    void Draw(wxDC& dc);
 
     wxString status;
     const Carousel* carousel = nullptr;

@@ -69,6 +69,16 @@ void CarouselSetupPanel::CreateControls()
     partnerField->SetMaxLength(MAX_PARTNER_LENGTH);
     grid->Add(partnerField, 0, wxEXPAND);
 
+    // Enter anywhere in the panel presses OK: a hidden default button with
+    // the OK button's id, whose click reaches the dialog.
+    auto* enterRow = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(enterRow, 0, wxEXPAND | wxALL, 4);
+    enterRow->AddStretchSpacer();
+    enterButton = new wxButton(this, ID_ENTER, "&Enter");
+    enterRow->Add(enterButton, 0);
+    enterButton->Hide();
+    enterButton->SetDefault();
+
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         if (event.GetEventObject() == this && partnerField->IsShown()) {
             partnerField->SelectAll();

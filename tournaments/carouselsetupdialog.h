@@ -39,6 +39,7 @@ public:
 
     wxRadioButton* GetRadio(int id) const;
     wxTextCtrl* GetPartnerField() const { return partnerField; }
+    wxButton* GetEnterButton() const { return enterButton; }
 
 private:
     void CreateControls();
@@ -51,6 +52,7 @@ private:
     wxRadioButton* butler = nullptr;
     wxStaticText* partnerLabel = nullptr;
     wxTextCtrl* partnerField = nullptr;
+    wxButton* enterButton = nullptr;
     const Carousel* carousel = nullptr;
     bool withPartner = false;
 

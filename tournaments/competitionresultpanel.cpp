@@ -97,6 +97,7 @@ void CompetitionResultPanel::CreateControls()
     buttons->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL);
     previousButton = new wxButton(this, ID_PREVIOUS, "&<", wxDefaultPosition, DipSize(40, -1), 0, wxDefaultValidator,
                                   "button");
+    previousButton->SetDefault();
     buttons->Add(previousButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
     nextButton = new wxButton(this, ID_NEXT, "&>", wxDefaultPosition, DipSize(40, -1), 0, wxDefaultValidator,
                               "button");

@@ -8,6 +8,7 @@
 #include "tournaments/carouselsetupdialog.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -117,6 +118,26 @@ TEST_F(CarouselSetup, APartnerIsNeededWhenRegisteringWithOne)
     EXPECT_EQ(wxID_OK, result);
     EXPECT_EQ("bea ", partnerName);  // as typed
     EXPECT_EQ(-1, scoring);
+}
+
+// The panel's hidden "&Enter" button carries the OK button's id: its click
+// is OK.
+TEST_F(CarouselSetup, HiddenEnterButtonIsOk)
+{
+    carousel.SetAvailability(2, false);
+    const int result = Run(false, "", [&](CarouselSetupDialog* d) {
+        wxButton* enter = d->GetPanel()->GetEnterButton();
+        ASSERT_NE(nullptr, enter);
+        EXPECT_EQ(CarouselSetupDialog::ID_OK, enter->GetId());
+        EXPECT_EQ(CarouselSetupPanel::ID_ENTER, enter->GetId());
+        EXPECT_EQ("&Enter", enter->GetLabel());
+        EXPECT_FALSE(enter->IsShown());
+        EXPECT_EQ(d->GetPanel(), enter->GetParent());
+        wxCommandEvent click(wxEVT_BUTTON, enter->GetId());
+        click.SetEventObject(enter);
+        enter->GetEventHandler()->ProcessEvent(click);
+    });
+    EXPECT_EQ(wxID_OK, result);
 }
 
 // Every choice and the partner field lie whole inside the dialog, at their

@@ -477,6 +477,15 @@ TEST_F(CompetitionResults, WindowBuiltHiddenAndHidesOnClose)
     EXPECT_FALSE(window->IsShown());
 }
 
+// Each page's "&<" is its default button: the window's default item is the
+// "&<" of a page.
+TEST_F(CompetitionResults, PreviousIsThePagesDefaultButton)
+{
+    wxWindow* item = window->GetDefaultItem();
+    EXPECT_TRUE(item == pairs->GetPreviousButton() || item == butler->GetPreviousButton());
+    EXPECT_EQ("&<", pairs->GetPreviousButton()->GetLabel());
+}
+
 TEST_F(CompetitionResults, PagesLetGoOfTheirCompetitionsWhenDestroyed)
 {
     Announce(*pairsModel, 1);
