@@ -22,6 +22,7 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -67,10 +68,7 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
     GetSizer()->SetSizeHints(this);
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CLOSE);
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
-    const wxFont font = TheFonts().GetDefaultFont(400);
-    SetFont(font);
-    for (wxWindow* child : GetChildren())
-        child->SetFont(font);
+    ApplyFonts();
     if (tournament && host) {
         if (Collection<ActivityProcess>* activities = host->GetActivities())
             activity = activities->find(tournament->id);
@@ -113,8 +111,6 @@ void ParticipantInfoFrame::CreateControls()
             grid->Add(registeredLabel[line], 0, wxALIGN_CENTER_VERTICAL);
             grid->Add(registeredValue[line], 1, wxEXPAND);
             grid->AddSpacer(0);
-            registeredLabel[line]->SetFont(TheFonts().GetSizedFont(0, 400));
-            registeredValue[line]->SetFont(TheFonts().GetSizedFont(0, 400));
         }
     }
     moveLabel = new wxStaticText(currentGroup, wxID_STATIC, "Move to:");
@@ -153,6 +149,27 @@ void ParticipantInfoFrame::CreateControls()
 
     Bind(wxEVT_CHOICE, &ParticipantInfoFrame::OnSectionChanged, this, ID_SECTION);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
+}
+
+void ParticipantInfoFrame::ApplyFonts()
+{
+    // Every control, however deep it sits (the groups' own children
+    // included), then the two registered lines in their own size.
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+        window->SetFont(font);
+        for (wxWindow* child : window->GetChildren())
+            if (!child->IsTopLevel())
+                apply(child);
+    };
+    apply(this);
+    const wxFont sized = TheFonts().GetSizedFont(0, 400);
+    for (int line = 0; line < 2; ++line) {
+        registeredLabel[line]->SetFont(sized);
+        registeredValue[line]->SetFont(sized);
+    }
+    Layout();
+    GetSizer()->SetSizeHints(this);
 }
 
 int ParticipantInfoFrame::Type() const

@@ -84,6 +84,7 @@ private:
     };
 
     void CreateControls();
+    void ApplyFonts();
     void UpdateCaptions();
     int Type() const;
     Participant Edited() const;

@@ -148,6 +148,35 @@ TEST_F(DirectorTools, ParticipantWindowRegisteredNamesAndNextRoundSettings)
     EXPECT_TRUE(no->GetValue());
 }
 
+// Every control of the participant window, however deep, in the program's
+// default font; the registered lines in the sized font of offset 0.
+TEST_F(DirectorTools, ParticipantWindowFonts)
+{
+    settings->chatSizeIndex = 2;  // a font other than the toolkit's own
+    ParticipantInfoFrame* frame = OpenParticipant(Pair(3, 4, "ann", "bob"));
+    ASSERT_NE(nullptr, frame);
+    const wxFont font = TheFonts().GetDefaultFont(400);
+    const wxFont sized = TheFonts().GetSizedFont(0, 400);
+    const auto same = [](const wxFont& a, const wxFont& b) {
+        return a.GetPointSize() == b.GetPointSize() && a.GetFaceName() == b.GetFaceName() &&
+               a.GetWeight() == b.GetWeight();
+    };
+    int controls = 0;
+    std::function<void(wxWindow*)> check = [&](wxWindow* window) {
+        for (wxWindow* child : window->GetChildren()) {
+            if (child->IsTopLevel())
+                continue;
+            ++controls;
+            const wxFont own = child->GetFont();
+            EXPECT_TRUE(same(own, font) || same(own, sized))
+                << child->GetClassInfo()->GetClassName() << " '" << child->GetLabel() << "' " << own.GetPointSize();
+            check(child);
+        }
+    };
+    check(frame);
+    EXPECT_GT(controls, 20);
+}
+
 TEST_F(DirectorTools, ParticipantWindowTableChoiceAndMove)
 {
     tournament->numberOfSections = 2;
