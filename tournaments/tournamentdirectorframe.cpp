@@ -1,9 +1,11 @@
 #include "tournaments/tournamentdirectorframe.h"
 
 #include "app/dip.h"
+#include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "app/windowgeometry.h"
 #include "controls/inputframe.h"
 #include "model/clientuser.h"
 #include "model/table.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 
 namespace {
 
@@ -77,7 +80,7 @@ wxIMPLEMENT_CLASS(TournamentDirectorFrame, wxFrame);
 
 wxBEGIN_EVENT_TABLE(TournamentDirectorFrame, wxFrame)
     EVT_MOVE(TournamentDirectorFrame::OnSatelliteMove)
-    EVT_SIZE(TournamentDirectorFrame::OnSatelliteSize)
+    EVT_SIZE(TournamentDirectorFrame::OnSize)
     EVT_CLOSE(TournamentDirectorFrame::OnSatelliteClose)
     EVT_WINDOW_DESTROY(TournamentDirectorFrame::OnSatelliteDestroy)
     EVT_CHECKBOX(TournamentDirectorFrame::ID_TOP, TournamentDirectorFrame::OnSatelliteTop)
@@ -111,9 +114,11 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
     TakeParentIcons();
     UpdateTexts();
     CreateDialogs();
-    if (!RestoreGeometry())
-        // At least tall enough for the call sheet's rows below the buttons.
-        SetSize(wxSize(300, std::max(640, GetBestSize().y)));
+    if (!RestoreGeometry()) {
+        const int usable = UsableAreaOf(this).height;
+        SetSize(wxSize(300, usable > 0 ? std::min(640, usable) : 640));
+    }
+    FitTools();
 }
 
 TournamentDirectorFrame::~TournamentDirectorFrame()
@@ -140,9 +145,17 @@ void TournamentDirectorFrame::CreateControls()
     sizer->Add(top, 0, wxALL, 5);
     SetTopCheckBox(top, TopPlace::IN_SIZER);
 
-    tournamentGroup = new wxStaticBox(this, wxID_ANY, "Tournament");
+    // The groups above the call sheet scroll when the console is too low for
+    // them and the call sheet's rows.
+    tools = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
+    tools->SetScrollRate(0, 8);
+    auto* toolsSizer = new wxBoxSizer(wxVERTICAL);
+    tools->SetSizer(toolsSizer);
+    sizer->Add(tools, 0, wxEXPAND);
+
+    tournamentGroup = new wxStaticBox(tools, wxID_ANY, "Tournament");
     auto* tournamentBox = new wxStaticBoxSizer(tournamentGroup, wxVERTICAL);
-    sizer->Add(tournamentBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    toolsSizer->Add(tournamentBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     addButton = new wxButton(tournamentGroup, ID_ADD, "&Add");
     editButton = new wxButton(tournamentGroup, ID_EDIT_PLAYER, "Edit &Player...");
     spectatorsButton = new wxButton(tournamentGroup, ID_BROADCAST_SPECTATORS, "&Broadcast to spectators...");
@@ -150,17 +163,17 @@ void TournamentDirectorFrame::CreateControls()
     for (wxButton* button : {addButton, editButton, spectatorsButton, broadcastButton})
         tournamentBox->Add(button, 0, wxEXPAND | wxALL, 2);
 
-    progressGroup = new wxStaticBox(this, wxID_ANY, "Progress");
+    progressGroup = new wxStaticBox(tools, wxID_ANY, "Progress");
     auto* progressBox = new wxStaticBoxSizer(progressGroup, wxVERTICAL);
-    sizer->Add(progressBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    toolsSizer->Add(progressBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     criterionChoice = new wxChoice(progressGroup, ID_CRITERION);
     pauseButton = new wxButton(progressGroup, ID_SET_PAUSE, "Set Pause");
     progressBox->Add(criterionChoice, 0, wxEXPAND | wxALL, 2);
     progressBox->Add(pauseButton, 0, wxEXPAND | wxALL, 2);
 
-    timerGroup = new wxStaticBox(this, wxID_ANY, "Timer");
+    timerGroup = new wxStaticBox(tools, wxID_ANY, "Timer");
     auto* timerBox = new wxStaticBoxSizer(timerGroup, wxVERTICAL);
-    sizer->Add(timerBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    toolsSizer->Add(timerBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     timerLabel = new wxStaticText(timerGroup, wxID_ANY, "00:00", wxDefaultPosition, wxDefaultSize,
                                   wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     timerBox->Add(timerLabel, 0, wxEXPAND | wxALL, 2);
@@ -176,9 +189,9 @@ void TournamentDirectorFrame::CreateControls()
     nextRoundButton = new wxButton(timerGroup, ID_NEXT_ROUND, "&Next Round");
     timerBox->Add(nextRoundButton, 0, wxEXPAND | wxALL, 2);
 
-    tableGroup = new wxStaticBox(this, wxID_ANY, "Table");
+    tableGroup = new wxStaticBox(tools, wxID_ANY, "Table");
     auto* tableBox = new wxStaticBoxSizer(tableGroup, wxVERTICAL);
-    sizer->Add(tableBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
+    toolsSizer->Add(tableBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     auto* grid = new wxGridSizer(2, 2, 2);
     gameResultButton = new wxButton(tableGroup, ID_GAME_RESULT, "Game Result");
     showLogButton = new wxButton(tableGroup, ID_SHOW_LOG, "Show Log");
@@ -272,19 +285,67 @@ void TournamentDirectorFrame::UpdateTexts()
 
 void TournamentDirectorFrame::UpdateGUI()
 {
-    const wxFont font = TheFonts().GetDefaultFont(400);
-    SetFont(font);
-    for (wxWindow* child : GetChildren()) {
-        if (child == callSheetGroup)
-            continue;
-        child->SetFont(font);
-        for (wxWindow* inner : child->GetChildren())
-            if (inner != callSheet)
-                inner->SetFont(font);
-    }
-    timerLabel->SetFont(TheFonts().GetSizedFont(2, 400));
-    Refresh();
+    Err::Guard("TournamentDirectorFrame::UpdateGUI()", [&] {
+        // Every control but the call sheet's group and panel (which keep
+        // their own fonts), however deep; the input windows are windows of
+        // their own.
+        const wxFont font = TheFonts().GetDefaultFont(400);
+        std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
+            window->SetFont(font);
+            for (wxWindow* child : window->GetChildren())
+                if (child != callSheetGroup && child != callSheet && !child->IsTopLevel())
+                    apply(child);
+        };
+        apply(this);
+        timerLabel->SetFont(TheFonts().GetSizedFont(2, 400));
+        Refresh();
+        Layout();
+        FitToContents();
+        FitTools();
+    });
+}
+
+void TournamentDirectorFrame::FitTools()
+{
+    if (!tools || !GetSizer())
+        return;
+    wxSizer* toolsSizer = tools->GetSizer();
+    const int natural = toolsSizer->CalcMin().y;
+    // What the rest needs (the "&Top" box, the call sheet with its rows).
+    tools->SetMinSize(wxSize(-1, 0));
+    const int rest = GetSizer()->CalcMin().y;
+    const int room = GetClientSize().y - rest;
+    tools->SetMinSize(wxSize(-1, std::clamp(room, 0, natural)));
+    tools->SetVirtualSize(wxSize(-1, natural));
+    tools->FitInside();
+    // The console may not become lower than the call sheet's rows and a
+    // little of the groups need.
+    const int decoration = GetSize().y - GetClientSize().y;
+    SetMinSize(wxSize(GetMinSize().x, rest + std::min(natural, FromDIP(60)) + std::max(0, decoration)));
     Layout();
+}
+
+void TournamentDirectorFrame::FitToContents()
+{
+    if (!tools || !GetSizer())
+        return;
+    // The whole contents, but never higher than the display's usable area.
+    const int natural = tools->GetSizer()->CalcMin().y;
+    tools->SetMinSize(wxSize(-1, natural));
+    const int contents = GetSizer()->CalcMin().y + std::max(0, GetSize().y - GetClientSize().y);
+    // Never higher than it is (the groups scroll instead) nor than the display.
+    const int usable = UsableAreaOf(this).height;
+    int height = std::min(contents, GetSize().y);
+    if (usable > 0)
+        height = std::min(height, usable);
+    SetSize(wxSize(GetSize().x, height));
+}
+
+void TournamentDirectorFrame::OnSize(wxSizeEvent& event)
+{
+    OnSatelliteSize(event);
+    // Before the default handler lays out: the call sheet keeps its rows.
+    Err::Guard("TournamentDirectorFrame::OnSize( wxSizeEvent& event )", [&] { FitTools(); });
 }
 
 void TournamentDirectorFrame::FillNextRoundCriteria()

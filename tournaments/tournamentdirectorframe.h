@@ -16,6 +16,7 @@
 #include "app/dip.h"
 #include "tournaments/satelliteframe.h"
 
+#include <wx/scrolwin.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
@@ -32,6 +33,7 @@ class wxCheckBox;
 class wxChoice;
 class wxStaticBox;
 class wxStaticText;
+class wxSizeEvent;
 
 // One entry of the next-round criterion choice.
 struct NextRoundCriterion {
@@ -94,6 +96,9 @@ public:
     void OnDirectorMoved(const std::string& table, const std::string& director);
 
     CallSheetPanel* GetCallSheet() const { return callSheet; }
+    // The groups above the call sheet, which scroll when the console is too
+    // low to show them whole and the call sheet's rows.
+    wxWindow* GetToolsArea() const { return tools; }
     InputFrame* GetEditInput() const { return editInput; }
     InputFrame* GetBroadcastInput() const { return broadcastInput; }
     InputFrame* GetSpectatorInput() const { return spectatorInput; }
@@ -112,6 +117,14 @@ private:
     void CreateDialogs();
     InputFrame* CreateInput(const std::string& captionKey, const std::string& promptKey, int maxLength);
     void UpdateTexts();
+    // Gives the groups above the call sheet their whole height when the
+    // console has room for it and the call sheet's rows, else what is left
+    // (they scroll); the console's minimum size follows.
+    void FitTools();
+    // The console no higher than its contents (nor than it is: the groups
+    // scroll), within the display's usable area.
+    void FitToContents();
+    void OnSize(wxSizeEvent& event);
     void FillNextRoundCriteria();
     void UpdateTimerLabel();
     void OnTimer(wxTimerEvent& event);
@@ -124,6 +137,7 @@ private:
     void Awaited(Send send);
 
     TournamentController* controller = nullptr;
+    wxScrolledWindow* tools = nullptr;
     wxStaticBox* tournamentGroup = nullptr;
     wxStaticBox* progressGroup = nullptr;
     wxStaticBox* timerGroup = nullptr;
