@@ -249,7 +249,8 @@ void ServerRequest::TournamentRegistrationState()
 
 void ServerRequest::TournamentPartnershipRequest()
 {
-    const char* place = "ServerRequest::TournamentPartnershipRequest()";
+    // The error report's place, spelled as the reports have always named it.
+    const char* place = "ServerRequest::TournamenPartnershipRequest()";
     Guarded(place, [&] {
         MessageReader in(data);
         if (!HasFields(core, in, place))

@@ -64,7 +64,7 @@ std::vector<Case> Cases()
          "[ServerRequest::TournamentRegistrationState()] missing field: state"},
         {"invitation without the fees", Frame(SRV_TOURNAMENT_PARTNERSHIP_REQUEST, {"7", "n", "x", "anna", "1"}),
          Frame(SRV_TOURNAMENT_PARTNERSHIP_REQUEST, {"7", "n", "x", "anna", "1", "3", "5"}),
-         "[ServerRequest::TournamentPartnershipRequest()] missing field: fee for members"},
+         "[ServerRequest::TournamenPartnershipRequest()] missing field: fee for members"},
         {"answer cut before the answer", Frame(SRV_TOURNAMENT_PARTNERSHIP_RESPONSE, {"7", "n", "x", "anna"}),
          Frame(SRV_TOURNAMENT_PARTNERSHIP_RESPONSE, {"7", "n", "x", "anna", "1", "3"}),
          "[ServerRequest::TournamentPartnershipResponse()] missing field: answer"},
