@@ -3,6 +3,7 @@
 #include "app/language.h"
 #include "model/tournament.h"
 #include "model/tournamenttext.h"
+#include "model/utf8.h"
 
 #include <string>
 
@@ -32,6 +33,26 @@ SummaryLines Summary(const Language& language, const Tournament& t)
 
 }  // namespace
 
+std::string Shown(const std::string& text, std::size_t limit)
+{
+    static const std::string ellipsis = "\xE2\x80\xA6";  // U+2026
+    if (text.size() <= limit)
+        return text;  // never more characters than bytes
+    // The ends of the first `limit - 1` characters and of the whole text.
+    std::size_t pos = 0, keep = 0, count = 0;
+    while (pos < text.size()) {
+        utf8::Next(text, pos);
+        ++count;
+        if (count == limit - 1)
+            keep = pos;
+        if (count > limit)
+            break;
+    }
+    if (count <= limit)
+        return text;
+    return limit == 0 ? std::string() : text.substr(0, keep) + ellipsis;
+}
+
 std::string ParticipationQuestion(const Language& language, const Tournament& t, int mode,
                                   const std::string& startTime)
 {
@@ -45,7 +66,8 @@ std::string ParticipationQuestion(const Language& language, const Tournament& t,
     const std::string closing = language.Get(mode == AS_PAIR ? "MSG_TOURNAMENT_PARTICIPATE_AS_PAIR"
                                                              : "MSG_TOURNAMENT_PARTICIPATE_AS_INDIVIDUAL");
     const SummaryLines lines = Summary(language, t);
-    return lead + language.Get("MSG_TOURNAMENT_PARTICIPATE", lines.kind, lines.scoring, lines.boards, closing);
+    return Shown(lead + language.Get("MSG_TOURNAMENT_PARTICIPATE", lines.kind, lines.scoring, lines.boards, closing),
+                 QUESTION_LIMIT);
 }
 
 std::string ParticipationDeclined(const Language& language, int mode, const std::string& question)
@@ -69,8 +91,13 @@ int OwnFee(const Tournament& t, bool guest)
     return guest ? t.feeGuests : t.feeMembers;
 }
 
-std::string Invitation(const Language& language, const Tournament& t, const RegistrationRequest& request, bool guest)
+std::string Invitation(const Language& language, const Tournament& t, const RegistrationRequest& invitation,
+                       bool guest)
 {
+    RegistrationRequest request = invitation;
+    request.inviting = Shown(request.inviting, NAME_LIMIT);
+    for (std::string& member : request.members)
+        member = Shown(member, NAME_LIMIT);
     const int fee = OwnFee(t, guest);
     const std::string feeText = std::to_string(fee);
     std::string payment;
@@ -84,17 +111,20 @@ std::string Invitation(const Language& language, const Tournament& t, const Regi
                                feeText);
     }
     if (!request.members[2].empty())
-        return language.Get("DLG_TOURNAMENT_INVITATION_TEAM", request.members[0], payment,
-                            language.GetTeamCompositionText(request));
-    return language.Get("DLG_TOURNAMENT_INVITATION", request.members[0], payment);
+        return Shown(language.Get("DLG_TOURNAMENT_INVITATION_TEAM", request.members[0], payment,
+                                  language.GetTeamCompositionText(request)),
+                     QUESTION_LIMIT);
+    return Shown(language.Get("DLG_TOURNAMENT_INVITATION", request.members[0], payment), QUESTION_LIMIT);
 }
 
-bool PartnerAnswerLine(const Language& language, const Tournament& t, const std::string& partner, int answer,
+bool PartnerAnswerLine(const Language& language, const Tournament& t, const std::string& partnerName, int answer,
                        bool guest, std::string& line, int& style)
 {
+    const std::string partner = Shown(partnerName, NAME_LIMIT);
+    const std::string name = Shown(t.name, TITLE_LIMIT);
     switch (answer) {
     case ACCEPTED:
-        line = language.Get("MSG_TOURNAMENT_PARTNERSHIP_PARTNER_ACCEPTED", partner, t.name);
+        line = language.Get("MSG_TOURNAMENT_PARTNERSHIP_PARTNER_ACCEPTED", partner, name);
         if (t.feeMembers != 0 || t.feeGuests != 0)
             line += " " + language.Get("STR_PAY_FOR_PARTNER");
         style = STYLE_NOTICE;
@@ -103,7 +133,7 @@ bool PartnerAnswerLine(const Language& language, const Tournament& t, const std:
     case NOT_AVAILABLE:
         line = language.Get(answer == DECLINED ? "MSG_TOURNAMENT_PARTNERSHIP_PARTNER_DECLINED"
                                                : "MSG_TOURNAMENT_PARTNERSHIP_PARTNER_NOT_AVAILABLE",
-                            partner, t.name) +
+                            partner, name) +
                " " + language.Get("MSG_TOURNAMENT_PARTNERSHIP_NONE");
         style = STYLE_WARNING;
         return true;

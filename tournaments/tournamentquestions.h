@@ -3,6 +3,7 @@
 // plain functions of the record and the language so that they are checked
 // without windows: the participation question, the partnership or team
 // invitation, and the line that reports a partner's answer.
+#include <cstddef>
 #include <string>
 
 class Language;
@@ -11,11 +12,26 @@ class Tournament;
 
 namespace tournamenttexts {
 
+// How much of a text from the server a question or a status line shows:
+// a user's name as the log-on takes it, a tournament's name in a caption,
+// and a whole question or line. Longer texts are cut before any layout, so
+// a message of the server's full size can never stall the program.
+constexpr std::size_t NAME_LIMIT = 50;
+constexpr std::size_t TITLE_LIMIT = 100;
+constexpr std::size_t QUESTION_LIMIT = 2048;
+
+// The text as shown: at most `limit` characters (UTF-8), a longer one cut
+// and ended with an ellipsis within the limit.
+std::string Shown(const std::string& text, std::size_t limit);
+
 // Participation modes of CMD_TOURNAMENT_PARTICIPATE.
 enum ParticipateMode { NORMAL = 1, SUBSTITUTE = 2, REPLACEMENT = 3, AS_PAIR = 4 };
 
 // Answers of SRV_TOURNAMENT_PARTNERSHIP_RESPONSE.
 enum PartnerAnswer { ACCEPTED = 0, DECLINED = 1, NOT_AVAILABLE = 2, MATCHED = 3 };
+
+// The texts below cut every text of the server (names, the tournament's
+// name) and the whole text to the limits above.
 
 // The question: the lead sentence of the mode, the three summary lines and
 // the closing sentence. startTime: the start as the user reads it.

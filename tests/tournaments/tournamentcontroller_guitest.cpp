@@ -5,6 +5,7 @@
 // windows it keeps (forgotten when destroyed, whoever destroys them) and the
 // participant commands with their replies.
 #include "tournaments/tournamentcontroller.h"
+#include "tournaments/tournamentquestions.h"
 
 #include "model/participant.h"
 #include "model/tournamentregistration.h"
@@ -180,6 +181,88 @@ TEST_F(ControllerTest, InvitationTexts)
     }
     controller->onPartnershipRequest(nullptr, RegistrationRequest());
     EXPECT_EQ(1u, host->boxes.size());
+}
+
+// About 90,000 characters of words, as a server may send in one message.
+std::string LongWords()
+{
+    std::string text;
+    while (text.size() < 90000)
+        text += "lorem ipsum dolor sit amet ";
+    return text;
+}
+
+// The number of characters of a UTF-8 text.
+std::size_t Characters(const std::string& text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
+    return count;
+}
+
+// However long the server's texts, the question, its caption and the status
+// lines show only what can be read: each text cut with an ellipsis.
+TEST_F(ControllerTest, LongTextsOfTheServerAreCutBeforeTheyAreShown)
+{
+    const std::string longText = LongWords();
+    const std::string ellipsis = "\xE2\x80\xA6";
+    struct Case {
+        const char* what;
+        std::function<void(Tournament&, RegistrationRequest&)> lengthen;
+    };
+    const Case cases[] = {
+        {"tournament name", [&](Tournament& t, RegistrationRequest&) { t.name = longText; }},
+        {"inviting player", [&](Tournament&, RegistrationRequest& r) { r.members[0] = longText; }},
+        {"second member of a team", [&](Tournament&, RegistrationRequest& r) { r.members[1] = longText; }},
+        {"third member of a team", [&](Tournament&, RegistrationRequest& r) { r.members[2] = longText; }},
+    };
+    for (const Case& c : cases) {
+        auto t = MakeTournament(7, 4);
+        RegistrationRequest request;
+        const char* members[] = {"anna", "bert", "me", "dirk"};
+        for (int i = 0; i < 4; ++i)
+            request.members[i] = members[i];
+        c.lengthen(*t, request);
+        host->boxes.clear();
+        controller->onPartnershipRequest(t, request);
+        ASSERT_EQ(1u, host->boxes.size()) << c.what;
+        const auto& box = host->boxes[0];
+        EXPECT_LE(Characters(box.text), tournamenttexts::QUESTION_LIMIT) << c.what;
+        EXPECT_LE(Characters(box.caption), tournamenttexts::TITLE_LIMIT) << c.what;
+        EXPECT_NE(std::string::npos, (box.text + box.caption).find(ellipsis)) << c.what;
+        EXPECT_NE(std::string::npos, box.text.find("Do you accept this invitation?")) << c.what;
+    }
+
+    // A partner's answer: the line names partner and tournament, both cut.
+    auto t = MakeTournament(7, 2);
+    t->name = longText;
+    host->calls.clear();
+    controller->onPartnershipResponse(t, longText, 1);
+    ASSERT_EQ(1u, host->calls.size());
+    EXPECT_LE(Characters(host->calls[0]), tournamenttexts::NAME_LIMIT + tournamenttexts::TITLE_LIMIT + 200);
+    EXPECT_NE(std::string::npos, host->calls[0].find("You have not yet registered for this tournament!"));
+}
+
+TEST(ShownText, CutsToTheLimitWithAnEllipsis)
+{
+    using tournamenttexts::Shown;
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::string shown;
+    } cases[] = {
+        {"anna", 4, "anna"},
+        {"annabel", 4, "ann\xE2\x80\xA6"},
+        {"", 4, ""},
+        // Characters, not bytes: four two-byte letters fit four characters.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 4, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 4, "\xC3\xA9\xC3\xA9\xC3\xA9\xE2\x80\xA6"},
+        {"ab", 1, "\xE2\x80\xA6"},
+        {"ab", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, Shown(c.text, c.limit)) << c.text << " " << c.limit;
 }
 
 TEST_F(ControllerTest, InvitationAnswersInBothLayouts)
