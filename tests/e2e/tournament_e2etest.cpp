@@ -31,39 +31,62 @@ void WriteSettings(const ProgramRunner& program)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
 }
 
-TEST(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
+// The server's script: the log-on, then `messages`; once they are sent the
+// phase turns 3; then the user's registration (its fields into
+// `registration`) and the partner's answer `answer`.
+void Script(ScriptedServer& server, const std::vector<std::string>& messages, std::atomic<int>& phase,
+            std::vector<std::string>& registration, const std::string& answer)
 {
-    XKeyboard keyboard;
-    if (!keyboard.Available() || !keyboard.CanType())
-        GTEST_SKIP() << "no display or no test keyboard";
-    ScriptedServer server(90s);
-    std::atomic<int> phase{0};
-    std::vector<std::string> registration;
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|player|20|0|")
-        .Silent(1s)
-        // anna invites the user; she pays for him.
-        .Send("1032|7|Friday pairs|2026-12-14 20:30|anna|1|5|8")
-        .Do([&](ScriptedServer&) { phase = 3; })
+    server.Accept().Expect(CMD_LOGIN).Send("9|0|player|20|0|").Silent(1s);
+    for (const std::string& message : messages)
+        server.Send(message);
+    server.Do([&](ScriptedServer&) { phase = 3; })
         .Expect(CLI_TOURNAMENT_REGISTRATE, [&](const Frame& f) { registration = f.fields; }, 30s)
-        .Send("1033|7|Friday pairs|2026-12-14 20:30|anna|3|5|8")
+        .Send(answer)
         .Silent(2s);
     server.Start();
-    ProgramRunner program(TOLVENMARK_EXE);
+}
+
+bool StartProgram(ProgramRunner& program, const ScriptedServer& server)
+{
     WriteSettings(program);
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
-    auto waitPhase = [&](int wanted) {
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        while (phase < wanted && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(20ms);
-        return phase >= wanted;
-    };
+    return program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port", std::to_string(server.Port())});
+}
+
+bool WaitPhase(const std::atomic<int>& phase, int wanted)
+{
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (phase < wanted && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+    return phase >= wanted;
+}
+
+// The user's desktop, the scripted server and the program; the phase of the
+// server's script and the registration the user sent.
+class Tournament : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!keyboard.Available() || !keyboard.CanType())
+            GTEST_SKIP() << "no display or no test keyboard";
+    }
+    XKeyboard keyboard;
+    ScriptedServer server{90s};
+    std::atomic<int> phase{0};
+    std::vector<std::string> registration;
+    ProgramRunner program{TOLVENMARK_EXE};
+};
+
+TEST_F(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
+{
+    // anna invites the user; she pays for him.
+    Script(server, {"1032|7|Friday pairs|2026-12-14 20:30|anna|1|5|8"}, phase, registration,
+           "1033|7|Friday pairs|2026-12-14 20:30|anna|3|5|8");
+    ASSERT_TRUE(StartProgram(program, server));
 
     // The invitation arrives in a window titled with the tournament; Yes is
     // its default button.
-    ASSERT_TRUE(waitPhase(3)) << testing::PrintToString(server.Failures()) << program.Log();
+    ASSERT_TRUE(WaitPhase(phase, 3)) << testing::PrintToString(server.Failures()) << program.Log();
     const Window invitation = keyboard.WaitFor("Friday pairs", 20s);
     ASSERT_NE(0u, invitation) << program.Log();
     keyboard.Focus(invitation);
@@ -88,36 +111,17 @@ std::string LongWords()
     return text;
 }
 
-TEST(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessagesBehindIt)
+TEST_F(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessagesBehindIt)
 {
-    XKeyboard keyboard;
-    if (!keyboard.Available() || !keyboard.CanType())
-        GTEST_SKIP() << "no display or no test keyboard";
-    ScriptedServer server(90s);
-    std::atomic<int> phase{0};
-    std::vector<std::string> registration;
     const std::string longText = LongWords();
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|player|20|0|")
-        .Silent(1s)
-        // A team invitation whose second member is a long run of words, and
-        // right behind it another partner's answer.
-        .Send("1032|7|Friday teams|2026-12-14 20:30|anna|1|5|8~anna|" + longText + "|carl|dirk")
-        .Send("1033|8|Saturday pairs|2026-12-15 20:30|bert|2|5|8")
-        .Do([&](ScriptedServer&) { phase = 3; })
-        .Expect(CLI_TOURNAMENT_REGISTRATE, [&](const Frame& f) { registration = f.fields; }, 40s)
-        .Send("1033|7|Friday teams|2026-12-14 20:30|anna|3|5|8")
-        .Silent(2s);
-    server.Start();
-    ProgramRunner program(TOLVENMARK_EXE);
-    WriteSettings(program);
-    ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "s3cret", "--port",
-                               std::to_string(server.Port())}));
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (phase < 3 && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_EQ(3, phase.load()) << testing::PrintToString(server.Failures()) << program.Log();
+    // A team invitation whose second member is a long run of words, and
+    // right behind it another partner's answer.
+    Script(server,
+           {"1032|7|Friday teams|2026-12-14 20:30|anna|1|5|8~anna|" + longText + "|carl|dirk",
+            "1033|8|Saturday pairs|2026-12-15 20:30|bert|2|5|8"},
+           phase, registration, "1033|7|Friday teams|2026-12-14 20:30|anna|3|5|8");
+    ASSERT_TRUE(StartProgram(program, server));
+    ASSERT_TRUE(WaitPhase(phase, 3)) << testing::PrintToString(server.Failures()) << program.Log();
 
     // The question opens at once, and the answer behind it is handled while
     // the question is still open.
