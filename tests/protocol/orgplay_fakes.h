@@ -3,6 +3,7 @@
 // controllers for the tests of the tournament, participant, carousel,
 // competition, result and convention-card handlers, and a helper that frames
 // a server message.
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -70,13 +71,25 @@ struct TournamentController : TournamentControllerServices {
     std::shared_ptr<Tournament> last;
     int mode = 0, answer = -1, points = 0;
     std::string partner;
+    // Runs while the question of a participation or an invitation is open
+    // (a question's event loop lets input events in).
+    std::function<void()> whileAsking;
 
-    void onParticipate(std::shared_ptr<Tournament> t, int m) override { calls.push_back("participate"); last = t; mode = m; }
+    void onParticipate(std::shared_ptr<Tournament> t, int m) override
+    {
+        calls.push_back("participate");
+        last = t;
+        mode = m;
+        if (whileAsking)
+            whileAsking();
+    }
     void onPartnershipRequest(std::shared_ptr<Tournament> t, const RegistrationRequest& r) override
     {
         calls.push_back("request");
         last = t;
         requests.push_back(r);
+        if (whileAsking)
+            whileAsking();
     }
     void onPartnershipResponse(std::shared_ptr<Tournament> t, const std::string& p, int a) override
     {

@@ -301,4 +301,32 @@ TEST(TournamentMessages, MessagesWithoutFieldsChangeNothing)
     }
 }
 
+// Whichever question a tournament message opens, the messages that arrive
+// while it is open are only stored, and all of them are handled, in order,
+// as soon as it closes: none stays held.
+TEST(TournamentMessages, MessagesArrivingWhileAQuestionIsOpenAreHandledWhenItCloses)
+{
+    const std::string answer = Frame(SRV_TOURNAMENT_PARTNERSHIP_RESPONSE, {"8", "n", "x", "bert", "2", "5", "8"});
+    const struct {
+        const char* what;
+        std::string frame;
+        const char* question;
+    } cases[] = {
+        {"participation", Frame(CMD_TOURNAMENT_PARTICIPATE, {"7", "1"}), "participate"},
+        {"invitation", Frame(SRV_TOURNAMENT_PARTNERSHIP_REQUEST, {"7", "n", "x", "anna", "1", "3", "5"}), "request"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        std::vector<std::string> whileOpen;
+        f.frame.tournaments.whileAsking = [&] {
+            f.Receive(answer + answer);
+            whileOpen = f.frame.tournaments.calls;
+        };
+        f.Receive(c.frame);
+        EXPECT_EQ(whileOpen, std::vector<std::string>{c.question}) << c.what;
+        EXPECT_EQ(f.frame.tournaments.calls, (std::vector<std::string>{c.question, "response", "response"})) << c.what;
+        EXPECT_EQ(f.receiver.GetBufferLength(), 0u) << c.what;
+    }
+}
+
 }  // namespace
