@@ -18,7 +18,7 @@ namespace tournamenttexts {
 // a message of the server's full size can never stall the program.
 constexpr std::size_t NAME_LIMIT = 50;
 constexpr std::size_t TITLE_LIMIT = 100;
-constexpr std::size_t QUESTION_LIMIT = 2048;
+constexpr std::size_t QUESTION_LIMIT = 1024;
 
 // The text as shown: at most `limit` characters (UTF-8), a longer one cut
 // and ended with an ellipsis within the limit.
