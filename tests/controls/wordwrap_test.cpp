@@ -117,3 +117,80 @@ TEST(IsWrapBreak, OnlyTheEightBreakCharacters)
 }
 
 }  // namespace
+
+namespace {
+
+// The rule spelled out the slow way: from each line's end, the last break
+// whose line fits. The wrapper must cut every text as this does.
+std::vector<wxString> WrapTheSlowWay(wxString rest, int width, int hangingIndent, const TextMeasure& measure)
+{
+    std::vector<wxString> lines;
+    bool mayBreak = true;
+    while (!rest.empty()) {
+        if (lines.size() == 1) width -= hangingIndent;
+        if (mayBreak && measure(rest) > width) {
+            mayBreak = false;
+            for (size_t i = rest.length() - 1; i >= 1; --i) {
+                if (!IsWrapBreak(rest[i])) continue;
+                const wxString candidate = rest[i] == ' ' ? rest.Left(i) : rest.Left(i + 1);
+                if (measure(candidate) <= width) {
+                    lines.push_back(candidate);
+                    rest = rest.Mid(i + 1);
+                    mayBreak = true;
+                    break;
+                }
+            }
+            if (mayBreak) continue;
+        }
+        lines.push_back(rest);
+        break;
+    }
+    return lines;
+}
+
+// Characters of unequal widths, as a proportional font has them.
+int Proportional(const wxString& s)
+{
+    int w = 0;
+    for (wxUniChar c : s) w += c == 'm' || c == 'W' ? 14 : c == 'i' || c == ' ' || c == '.' ? 4 : 8;
+    return w;
+}
+
+}  // namespace
+
+TEST(WrapParagraph, CutsEveryTextAsTheRuleSays)
+{
+    // Words of many lengths with every break character, at many widths.
+    const wxString pieces[] = {"a", "mm", "iii", "Word", "long-winded", "x,", "y.", "z;", "q:", "r!", "s?", " ", "  ",
+                               "WWWWWWWWWWWW"};
+    unsigned seed = 7;
+    for (int round = 0; round < 300; ++round) {
+        wxString text;
+        const int count = 1 + round % 40;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % (sizeof pieces / sizeof pieces[0])];
+        }
+        const int width = 10 + (round * 37) % 300;
+        const int indent = round % 3 == 0 ? 12 : 0;
+        std::vector<wxString> got;
+        for (const auto& line : WrapParagraph(text, width, true, indent, Proportional)) got.push_back(line.text);
+        EXPECT_EQ(WrapTheSlowWay(text, width, indent, Proportional), got) << text << " at " << width;
+    }
+}
+
+TEST(WrapParagraph, ALongTextCostsMeasuresOfAboutItsOwnLength)
+{
+    // A server text of 90,000 characters of words: each line costs measures
+    // of about its own length, never of the whole rest behind it.
+    wxString text;
+    while (text.length() < 90000) text += "partner, shall we play two over one tonight? ";
+    long long measured = 0;
+    const TextMeasure counting = [&](const wxString& s) {
+        measured += static_cast<long long>(s.length());
+        return TenPerChar(s);
+    };
+    const auto lines = WrapParagraph(text, 400, true, 0, counting);
+    EXPECT_GT(lines.size(), 2000u);
+    EXPECT_LT(measured, 20LL * static_cast<long long>(text.length()));
+}
