@@ -431,6 +431,36 @@ TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
     }
 }
 
+// The declarer's own dialog likewise, wherever he sits. The table takes the
+// upper part of the main window, the chat the rest.
+TEST_F(Claims, TheClaimDialogHidesNeitherTheDeclarersHandNorTheDummys)
+{
+    new wxPanel(window, wxID_ANY, wxPoint(0, 560), wxSize(1600, 300));
+    panel->SetSize(wxRect(0, 0, 1600, 560));
+    PumpEvents(3);
+    ASSERT_EQ(wxSize(1600, 560), panel->GetSize());
+    for (int declarer : {Chair::SOUTH, Chair::WEST, Chair::NORTH, Chair::EAST}) {
+        SCOPED_TRACE("declarer " + std::to_string(declarer));
+        user.chair = Chair(declarer);
+        Contract(declarer, 3, 2);
+        controller->UpdateSeats();
+        PumpEvents(3);
+        const wxRect own = Hand(declarer)->GetScreenRect();
+        const wxRect dummy = Hand(Chair(declarer).Partner().GetValue())->GetScreenRect();
+        const wxRect main(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        ModalScript script;
+        script.Expect([&](wxDialog* dialog) {
+            const wxRect placed = dialog->GetScreenRect();
+            EXPECT_FALSE(placed.Intersects(own)) << "own hand";
+            EXPECT_FALSE(placed.Intersects(dummy)) << "dummy";
+            EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
+            EXPECT_TRUE(ClickButton(dialog, ClaimDialog::ID_CANCEL));
+        });
+        claims->ShowClaim();
+        game.ClearBoard();
+    }
+}
+
 TEST(ClaimWindowPlace, ClearOfTheHandsInsideTheArea)
 {
     const wxRect area(100, 50, 1000, 700);
