@@ -285,6 +285,37 @@ TEST_F(TablePanelTest, ResizeAndAppearanceLayTheTableOutAgain)
     EXPECT_LE(panel->GetLayoutCount(), arranged + 1);
 }
 
+// With the debug switch a resize writes the main window's size and the
+// panel's in the 70 x 30 box of the lower right corner; without it nothing.
+class DebugSizesTest : public TableFixture {
+protected:
+    void SetUp() override
+    {
+        host.debug = true;
+        TableFixture::SetUp();
+    }
+};
+
+TEST_F(DebugSizesTest, AResizeWritesBothSizesInTheCornerBox)
+{
+    panel->SetSize(wxSize(1200, 700));
+    PumpEvents(3);
+    const wxString main = wxString::Format("%d x %d", window->GetSize().x, window->GetSize().y);
+    EXPECT_EQ((std::vector<wxString>{main, "1200 x 700"}), panel->GetDebugSizes());
+    EXPECT_EQ(wxRect(1130, 670, 70, 30), panel->GetDebugBox());
+    host.debug = false;
+    panel->SetSize(wxSize(1100, 650));
+    PumpEvents(3);
+    EXPECT_EQ((std::vector<wxString>{main, "1200 x 700"}), panel->GetDebugSizes()) << "only while debugging";
+}
+
+TEST_F(TablePanelTest, WithoutTheDebugSwitchNoSizesAreWritten)
+{
+    panel->SetSize(wxSize(1200, 700));
+    PumpEvents(3);
+    EXPECT_TRUE(panel->GetDebugSizes().empty());
+}
+
 class DiagramViewTest : public TableFixture {
 protected:
     void BeforeTable() override { settings->viewMode = 1; }
