@@ -238,7 +238,7 @@ TEST_F(GameDetail, ResultAndScoreRowsFollowTheResultKind)
         {"cancelled", 2, true, true, false, ""},
         {"result", 1, true, true, true, "62.50%"},
         {"result not released", 1, false, true, false, ""},
-        {"artificial, not released", 3, false, true, true, "62.50% (artificial score)"},
+        {"artificial, not released", 3, false, true, true, "62.50% (Artificial Score)"},
     };
     for (const Case& c : cases) {
         CBoard* board = Board();
