@@ -2,14 +2,13 @@
 // this test's own display; the test runs on a small screen and a large one):
 // the dialog comes up where the declarer still sees his own hand and the
 // dummy's, whatever the seat he declares from.
+#include "support/recordingclaimhost.h"
 #include "support/tablefixture.h"
 #include "mainwindow/support/managedesktop.h"
 
 #include "controls/support/modaltesting.h"
-#include "model/activitytype.h"
 #include "table/claimcontroller.h"
 #include "table/claimdialog.h"
-#include "table/claimhost.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
@@ -23,32 +22,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
-
-class DeclarerClaimHost : public ClaimHost,
-                          public FakeLoggedOnUser,
-                          public FakeUserMessages,
-                          public FakeMainWindowAccess {
-public:
-    wxWindow* GetMainWindow() override { return window; }
-    Game* GetGame() override { return game; }
-    int GetActivityType() override { return ACTIVITY_NONE; }
-    bool RoundCountdownRuns() override { return false; }
-    int GetSecondsLeft() override { return 0; }
-    bool SendClaim(const std::string&, int) override { return true; }
-    bool SendClaimResponse(int, int) override { return true; }
-    void ClaimAlert() override {}
-    wxRect GetHandOnScreen(const Chair& chair) override
-    {
-        HandPanel* hand = table ? table->GetHand(chair) : nullptr;
-        return hand && hand->IsShownOnScreen() ? hand->GetScreenRect() : wxRect();
-    }
-    void SaveFocus() override {}
-    void ResetFocus() override {}
-
-    wxWindow* window = nullptr;
-    TablePanel* table = nullptr;
-    Game* game = nullptr;
-};
 
 wxRect ToRect(const Desktop::Rect& r)
 {
@@ -92,7 +65,7 @@ protected:
         TableFixture::TearDown();
     }
 
-    DeclarerClaimHost claimHost;
+    RecordingClaimHost claimHost;
     std::unique_ptr<ClaimController> claims;
     Desktop::Window mainWindow = 0;
 };
