@@ -82,9 +82,13 @@ TEST_F(DeclarerClaim, TheDialogHidesNeitherTheDeclarersHandNorTheDummys)
         NewBoardDealtToUser(declarer);
         Auction({"1N", "P", "P", "P"});
         controller->UpdateSeats();
-        PumpEvents(5);
-        const wxRect own = Hand(declarer)->GetScreenRect();
-        const wxRect dummy = Hand(Chair(declarer).Partner().GetValue())->GetScreenRect();
+        HandPanel* ownHand = Hand(declarer);
+        HandPanel* dummyHand = Hand(Chair(declarer).Partner().GetValue());
+        // The hands take their places once the table has its size.
+        PumpUntil([&] { return main.Contains(ownHand->GetScreenRect()) && main.Contains(dummyHand->GetScreenRect()); },
+                  5s);
+        const wxRect own = ownHand->GetScreenRect();
+        const wxRect dummy = dummyHand->GetScreenRect();
         ASSERT_TRUE(main.Contains(own)) << Describe(own) << " in " << Describe(main);
         ASSERT_TRUE(main.Contains(dummy)) << Describe(dummy) << " in " << Describe(main);
         bool seen = false;
