@@ -5,6 +5,7 @@
 #include "table/bidpanel.h"
 
 #include <wx/dcclient.h>
+#include <wx/utils.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(BiddingBoxPanel, wxPanel);
 
@@ -21,6 +22,7 @@ bool BiddingBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
         cell->Bind(wxEVT_LEFT_DCLICK, &BiddingBoxPanel::OnCellMouse, this);
         cell->Bind(wxEVT_ENTER_WINDOW, &BiddingBoxPanel::OnCellMouse, this);
         cell->Bind(wxEVT_LEAVE_WINDOW, &BiddingBoxPanel::OnCellMouse, this);
+        cell->Bind(wxEVT_MOTION, &BiddingBoxPanel::OnCellMouse, this);
         cell->Bind(wxEVT_KEY_DOWN, &BiddingBoxPanel::OnKeyDown, this);
         cells[code] = cell;
         return cell;
@@ -50,15 +52,19 @@ void BiddingBoxPanel::Prepare(const Bid& defaultCall, const Bid& contract, bool 
     doubleCell->Show(canDouble);
     redoubleCell->Show(canRedouble);
     limit = contract;
+    // No cell keeps the look of the last turn: a cell the pointer was over
+    // when the box closed never saw the pointer leave.
     for (auto& [code, cell] : cells) {
         if (code < Bid::CODE_PASS)
             cell->SetCallEnabled(IsCellEnabled(cell->GetBid(), contract));
+        cell->SetBackgroundColour(BidPanel::NORMAL_COLOUR);
         cell->Refresh(false);
     }
-    if (selected) {
-        Paint(selected, BidPanel::NORMAL_COLOUR);
-        selected = nullptr;
-    }
+    selected = nullptr;
+    // The box comes up where the pointer rests (after a double click, over
+    // the call just made): a cell shows the hover colour only once the
+    // pointer moves, or it would look chosen.
+    restingPointer = wxGetMousePosition();
     SelectCell(GetCell(defaultCall.GetCode()));
 }
 
@@ -95,8 +101,12 @@ void BiddingBoxPanel::OnCellMouse(wxMouseEvent& event)
     if (!cell)
         return;
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_ENTER_WINDOW) {
-        if (cell->IsCallEnabled() && cell != selected)
+    if (type == wxEVT_ENTER_WINDOW || type == wxEVT_MOTION) {
+        const wxPoint at = cell->ClientToScreen(event.GetPosition());
+        if (at == restingPointer)
+            return;
+        restingPointer = wxDefaultPosition;
+        if (cell->IsCallEnabled() && cell != selected && cell->GetBackgroundColour() != BidPanel::HOVER_COLOUR)
             Paint(cell, BidPanel::HOVER_COLOUR);
     } else if (type == wxEVT_LEAVE_WINDOW) {
         if (cell->IsCallEnabled() && cell != selected)

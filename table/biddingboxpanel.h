@@ -60,6 +60,9 @@ private:
     BidPanel* selected = nullptr;
     BiddingBoxCallback* callback = nullptr;
     int spacing = 1;
+    // Where the pointer rested when the box was prepared, until it moves
+    // (screen coordinates; wxDefaultPosition once it has moved).
+    wxPoint restingPointer = wxDefaultPosition;
 
     wxDECLARE_DYNAMIC_CLASS(BiddingBoxPanel);
 };

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+wxIMPLEMENT_CLASS(BiddingFrame, wxFrame);
+
 BiddingFrame::BiddingFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                            const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "frame")

@@ -36,4 +36,6 @@ private:
     bool firstShow = true;
     wxPoint saved = wxDefaultPosition;
     BiddingPanel* list = nullptr;
+
+    wxDECLARE_CLASS(BiddingFrame);
 };

@@ -13,16 +13,6 @@ const wxColour BidPanel::HOVER_COLOUR(170, 255, 255);
 const wxColour BidPanel::SELECTED_COLOUR(0, 255, 255);
 const wxColour BidPanel::DISABLED_COLOUR(224, 224, 224);
 
-namespace {
-
-// The empty value that a cell without a call holds.
-bool IsNoCall(const Bid& call)
-{
-    return call.level == 0 && call.strain == STRAIN_NONE;
-}
-
-}  // namespace
-
 BidPanel::BidPanel(wxWindow* parent, const Bid& call, const wxPoint& pos, const wxSize& size, long style,
                    const wxString& name)
     : call(call)
@@ -54,8 +44,6 @@ void BidPanel::SetBid(const Bid& value)
 
 wxString BidPanel::GetText() const
 {
-    if (IsNoCall(call))
-        return wxString();
     if (!call.IsValid())
         return "-";
     wxString text = wxString::FromUTF8(TheLanguage().GetBidText(call, false));
@@ -82,7 +70,7 @@ void BidPanel::Paint(wxDC& dc)
 
     // Drawn off screen at the display's scale, then copied once. The
     // picture is kept while the text, font, colours and size stay.
-    const wxString text = IsNoCall(call) ? wxString() : GetText();
+    const wxString text = GetText();
     const double scale = BitmapScale(dc);
     wxString key;
     key << text << '|' << font.GetNativeFontInfoDesc() << '|' << GetForegroundColour().GetRGBA() << '|'
@@ -99,13 +87,15 @@ void BidPanel::Paint(wxDC& dc)
         mem.SetTextForeground(GetForegroundColour());
         mem.SetTextBackground(background);
         mem.SetPen(wxPen(GetForegroundColour(), 1));
-        kept.extent = text.empty() ? wxSize(0, mem.GetTextExtent("H").y) : DrawTextWithSymbols(mem, text, 0, 0);
+        kept.extent = DrawTextWithSymbols(mem, text, 0, 0);
         mem.SelectObject(wxNullBitmap);
         kept.key = key;
     }
     const wxSize extent = kept.extent;
 
-    const int y0 = ((size.y - extent.y) >> 1) - 1;
+    // Half a pixel of the drawing scale higher: the text sits on the cell's
+    // middle at every scale.
+    const int y0 = ((size.y - static_cast<int>(0.5 * scale) - extent.y) >> 1) - 1;
     const int x0 = (alignment & wxALIGN_CENTRE_HORIZONTAL) ? (size.x - extent.x) >> 1 : 0;
     dc.SetBackground(wxBrush(background));
     dc.Clear();
@@ -123,6 +113,9 @@ wxSize BidPanel::DoGetBestSize() const
     wxClientDC dc(const_cast<BidPanel*>(this));
     dc.SetFont(GetFont());
     const wxSize letters = dc.GetTextExtent("pP");
-    const wxSize symbol = dc.GetTextExtent(wxString(wxUniChar(0x2660)));
+    // The spade's picture for the font's size, as the cell draws the suits;
+    // its character without an image store.
+    const wxBitmap spade = controlsvc::SuitSymbolBitmap(GetFont().GetPointSize(), 4);
+    const wxSize symbol = spade.IsOk() ? spade.GetSize() : dc.GetTextExtent(wxString(suitsymbol::SPADES));
     return wxSize(symbol.x + letters.x, std::max(symbol.y - 1, letters.y));
 }

@@ -2,8 +2,9 @@
 // BidPanel: one cell that shows one call: the level and suit symbol, or the
 // pass, double or redouble word, "*" after an alerted call (unless the alert
 // mark is hidden from this viewer) and the explanation as its tooltip. The
-// bidding box, the auction list and the played-board view use it. An
-// invalid call shows "-"; a cell without a call is empty.
+// bidding box, the auction list and the played-board view use it. A cell
+// without a valid call (the auction list's places before the dealer's first
+// call) shows "-".
 #include "model/bid.h"
 
 #include <wx/panel.h>
@@ -32,7 +33,7 @@ public:
     bool IsCallEnabled() const { return callEnabled; }
     void SetAlignment(int value) { alignment = value; }
     // The text the cell shows: the call's text trimmed, "*" when its alert
-    // mark is due; "-" for an invalid call, "" for no call.
+    // mark is due; "-" without a valid call.
     wxString GetText() const;
 
 protected:

@@ -28,8 +28,14 @@ void ClaimController::ShowClaim()
     }
     ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, DipSize(400, 300),
                        wxDEFAULT_DIALOG_STYLE);
-    dialog.SetHistory(game->GetHistory());
-    dialog.Centre();
+    const CHistory* history = game->GetHistory();
+    dialog.SetHistory(history);
+    // The declarer chooses the count by his own hand and the dummy's: the
+    // dialog covers neither, as the defenders' answer window does not.
+    if (history)
+        Place(dialog, history->declarer, history->declarer);
+    else
+        dialog.Centre();
     if (dialog.ShowModal() == wxOK)
         host.SendClaim(Language::Utf8(dialog.GetExplanation()), dialog.GetSelectedTricks());
 }
@@ -67,8 +73,8 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
 
 void ClaimController::Place(wxWindow& window, const Chair& user, const Chair& declarer)
 {
-    // The defender judges the claim by his own hand and the dummy's: the
-    // window covers neither, and stays inside the main window.
+    // The window covers neither the user's hand nor the dummy's, and stays
+    // inside the main window.
     wxWindow* main = host.GetMainWindow();
     if (!main) {
         window.Centre();

@@ -31,7 +31,8 @@ public:
     ClaimResponseFrame* GetResponseWindow() const { return responseWindow; }
 
 private:
-    // Places the answer window clear of the defender's hand and the dummy's.
+    // Places a claim window (the declarer's dialog, a defender's answer
+    // window) clear of the user's hand and the dummy's.
     void Place(wxWindow& window, const Chair& user, const Chair& declarer);
 
     ClaimHost& host;

@@ -16,6 +16,7 @@
 #include "table/handrules.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
+#include "table/tablepanel.h"
 #include "table/tabledrawing.h"
 #include "table/titlepanel.h"
 
@@ -160,6 +161,9 @@ void HandPanel::OnMouse(wxMouseEvent& event)
         hovered = under;
         if (left)
             SendToCard(left, wxEVT_LEAVE_WINDOW, event);
+        // A card lit while the pointer rested (a new turn, the end of the
+        // click lock) need not be the one it last moved over.
+        DimAllBut(under);
         if (under)
             SendToCard(under, wxEVT_ENTER_WINDOW, event);
     }
@@ -478,6 +482,7 @@ void HandPanel::UpdateHighlights()
     for (CardPanel* panel : cards) {
         if (!panel || !panel->IsShown() || !panel->GetRect().Contains(mouse))
             continue;
+        DimAllBut(panel);
         const bool playable = !IsClickLocked() && controller && controller->CanPlayCard(panel->GetCard(), chair);
         if (playable && !panel->IsHighlighted()) {
             panel->Highlight();
@@ -487,6 +492,15 @@ void HandPanel::UpdateHighlights()
             panel->Refresh(false);
         }
     }
+}
+
+void HandPanel::DimAllBut(const CardPanel* lit)
+{
+    for (CardPanel* card : cards)
+        if (card && card != lit && card->IsHighlighted()) {
+            card->Unhighlight();
+            card->Refresh(false);
+        }
 }
 
 // ---- caption --------------------------------------------------------------------------------
@@ -610,6 +624,10 @@ void HandPanel::OnRightClick(wxMouseEvent& event)
             OnTitleMouse(event);
             return;
         }
+        // The table's own double click: the last trick, or a visitor's
+        // request to watch.
+        if (auto* table = dynamic_cast<TablePanel*>(GetParent()))
+            table->OnMouse(event);
         event.Skip();
     });
 }

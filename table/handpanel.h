@@ -194,4 +194,7 @@ private:
     void OnCardMouse(wxMouseEvent& event);
     void OnRightClick(wxMouseEvent& event);
     void OnTimer(wxTimerEvent& event);
+    // Only the card under the pointer is lit: every other card loses its
+    // highlight.
+    void DimAllBut(const CardPanel* lit);
 };

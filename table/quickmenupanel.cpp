@@ -17,6 +17,9 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
+const wxColour QuickMenuPanel::TOGGLED_COLOUR = wxColour(224, 224, 224).ChangeLightness(80);
+const wxColour QuickMenuPanel::PARTNER_COLOUR = wxColour(112, 170, 255).ChangeLightness(120);
+
 wxIMPLEMENT_DYNAMIC_CLASS(QuickMenuPanel, wxPanel);
 
 QuickMenuPanel::QuickMenuPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
@@ -59,10 +62,13 @@ void QuickMenuPanel::CreateControls()
     keepTable = make(ID_KEEP_TABLE);
     setupTeams = make(ID_SETUP_TEAMS);
     sizer->Add(5, 5, 1, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
+    // A keep request once switched on (the button's toggled look) is grey;
+    // the partner mark (a registration with a partner) is light blue.
     for (ButtonPanel* button : {keepPartner, keepTable}) {
         button->toggle = true;
         button->highlighted = false;
-        button->highlightColour = wxColour(112, 170, 255).ChangeLightness(120);
+        button->highlightColour = TOGGLED_COLOUR;
+        button->tickColour = PARTNER_COLOUR;
         button->Refresh();
     }
     keepPartner->Bind(wxEVT_BUTTON, &QuickMenuPanel::OnKeepPartner, this);

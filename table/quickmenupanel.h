@@ -23,6 +23,11 @@ public:
         ID_SETUP_TEAMS = 10005,
     };
 
+    // The faces of the two keep buttons: a request switched on, and the
+    // partner mark.
+    static const wxColour TOGGLED_COLOUR;  // (224, 224, 224) darker at 80
+    static const wxColour PARTNER_COLOUR;  // (112, 170, 255) lighter at 120
+
     QuickMenuPanel() = default;
     QuickMenuPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize, long style = wxCLIP_CHILDREN);

@@ -24,6 +24,7 @@
 #include "table/trickcounterpanel.h"
 #include "table/trickspanel.h"
 
+#include <wx/dcclient.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 
@@ -673,5 +674,54 @@ void TablePanel::OnMenu(wxCommandEvent& event)
 void TablePanel::OnSize(wxSizeEvent& event)
 {
     ArrangeHands();
+    if (delegate && delegate->GetHost().IsDebug())
+        ShowDebugSizes();
     event.Skip();
+}
+
+// ---- the debug size box -------------------------------------------------------------
+
+namespace {
+
+constexpr int DEBUG_BOX_WIDTH = 70;
+constexpr int DEBUG_BOX_HEIGHT = 30;
+
+}  // namespace
+
+wxRect TablePanel::GetDebugBox() const
+{
+    const wxSize size = GetClientSize();
+    return wxRect(size.x - DEBUG_BOX_WIDTH, size.y - DEBUG_BOX_HEIGHT, DEBUG_BOX_WIDTH, DEBUG_BOX_HEIGHT);
+}
+
+void TablePanel::ShowDebugSizes()
+{
+    // The sizes are written in the box in the lower right corner, where no
+    // other window of the table covers them; the paint writes them again
+    // until the next resize.
+    const wxWindow* main = delegate->GetHost().GetMainWindow();
+    const wxSize mainSize = main ? main->GetSize() : wxSize();
+    const wxSize own = GetSize();
+    debugSizes = {wxString::Format("%d x %d", mainSize.x, mainSize.y), wxString::Format("%d x %d", own.x, own.y)};
+    if (!debugPaintBound) {
+        debugPaintBound = true;
+        Bind(wxEVT_PAINT, &TablePanel::OnDebugPaint, this);
+    }
+    RefreshRect(GetDebugBox(), false);
+}
+
+void TablePanel::OnDebugPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    if (debugSizes.empty())
+        return;
+    const wxRect box = GetDebugBox();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.DrawRectangle(box);
+    dc.SetFont(wxFont(wxFontInfo(wxSize(0, DEBUG_BOX_HEIGHT / 2 - 2))));
+    dc.SetTextForeground(GetForegroundColour());
+    dc.SetClippingRegion(box);
+    for (std::size_t line = 0; line < debugSizes.size(); ++line)
+        dc.DrawText(debugSizes[line], box.x + 1, box.y + 1 + static_cast<int>(line) * DEBUG_BOX_HEIGHT / 2);
 }

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class BiddingFrame;
 class BiddingPanel;
@@ -128,6 +129,10 @@ public:
     int GetRedrawCount() const { return redrawCount; }
     // What the last layout computed.
     const TableLayout& GetLastLayout() const { return lastLayout; }
+    // The debug size box (panel coordinates) and the sizes it shows (none
+    // without the debug switch).
+    wxRect GetDebugBox() const;
+    const std::vector<wxString>& GetDebugSizes() const { return debugSizes; }
 
     void OnMouse(wxMouseEvent& event);
     void ShowContextMenu(const wxPoint& at);
@@ -167,7 +172,15 @@ protected:
     bool tricksDocked = true;
 
 private:
+    // With the debug switch: the main window's size and the panel's, as
+    // "width x height", written in a 70 x 30 box in the lower right corner
+    // at each resize.
+    void ShowDebugSizes();
+    void OnDebugPaint(wxPaintEvent& event);
+
     int layoutCount = 0;
     int redrawCount = 0;
     TableLayout lastLayout;
+    std::vector<wxString> debugSizes;
+    bool debugPaintBound = false;
 };

@@ -170,7 +170,7 @@ TEST_F(FormattersTest, BoardResultLine)
 
     PlayedBoard artificial(10, 420, 3);
     EXPECT_EQ(en.GetBoardResultLine(*artificial.record, Chair::SOUTH, true),
-              "4S = by N [" + kSpade + "A] = +420 (artificial score)");
+              "4S = by N [" + kSpade + "A] = +420 (Artificial Score)");
 
     PlayedBoard cancelled(10, 420, 2);
     EXPECT_EQ(en.GetBoardResultLine(*cancelled.record, Chair::SOUTH, true), "Canc");
@@ -210,9 +210,12 @@ TEST_F(FormattersTest, SeatsVulnerabilityAndStatus)
     EXPECT_EQ(nl.GetVulnerabilityShortText(2), "NZ");
     EXPECT_EQ(en.GetVulnerabilityText(0), "");
     EXPECT_EQ(en.GetVulnerabilityShortText(5), "");
-    EXPECT_EQ(en.GetSpecialScoreText(0, false), "unfinished");
+    EXPECT_EQ(en.GetSpecialScoreText(0, false), "Board is being played");
+    EXPECT_EQ(en.GetSpecialScoreText(2, false), "Board is cancelled");
+    EXPECT_EQ(en.GetSpecialScoreText(3, false), "Artificial Score");
     EXPECT_EQ(en.GetSpecialScoreText(2, true), "Canc");
-    EXPECT_EQ(nl.GetSpecialScoreText(3, false), "arbitraire score");
+    EXPECT_EQ(nl.GetSpecialScoreText(3, false), "Arbitraire score");
+    EXPECT_EQ(nl.GetSpecialScoreText(0, false), "Spel wordt gespeeld");
     EXPECT_EQ(en.GetSpecialScoreText(1, false), "");
 }
 

@@ -226,7 +226,7 @@ public:
             std::this_thread::sleep_for(500ms);
             Screenshot(viewMode == 1 ? "evening-dummy-after-lead-diagram.png" : "evening-dummy-after-lead.png");
         }
-        const std::string auction = Section(table, "auction");
+        const std::string auction = Calls(table);
         EXPECT_EQ(0u, auction.find("1")) << auction;
         EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
 
@@ -264,7 +264,7 @@ public:
             ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << state();
             if (drop && t == 6) {
                 // Nothing lost: the whole auction, six tricks and the lead.
-                EXPECT_EQ(auction, Section(table, "auction")) << table;
+                EXPECT_EQ(auction, Calls(table)) << table;
                 EXPECT_EQ(std::string::npos, table.find("[S alice: DA")) << table;
                 EXPECT_NE(std::string::npos, table.find("[S alice: D8@")) << table;
                 EXPECT_NE(std::string::npos, table.find("[N north: S8@")) << table;

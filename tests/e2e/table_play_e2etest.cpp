@@ -114,7 +114,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_NE(std::string::npos, table.find("[N north: back back")) << table;
     EXPECT_EQ(std::string::npos, table.find("[N north: SA")) << table;  // the server has not shown it
     EXPECT_NE(std::string::npos, table.find("[W west: back")) << table;
-    EXPECT_EQ("", Section(table, "auction")) << table;
+    EXPECT_EQ("", Calls(table)) << table;
     table = WaitForSettledTable(program);
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
@@ -127,7 +127,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     const std::size_t echoed = log.find("Table after call: ");
     const std::string firstCall = log.substr(echoed, log.find('\n', echoed) - echoed);
     EXPECT_EQ(std::string::npos, firstCall.find("[box: ")) << firstCall;
-    EXPECT_NE("", Section(firstCall, "auction")) << firstCall;
+    EXPECT_NE("", Calls(firstCall)) << firstCall;
 
     // A hand takes no second click within 700 ms of the last one.
     std::chrono::steady_clock::time_point lastClick[4];
@@ -145,7 +145,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << program.Log();
         if (t == 0) {
             // The whole auction is listed: one no trump and three passes.
-            const std::string auction = Section(table, "auction");
+            const std::string auction = Calls(table);
             EXPECT_EQ(4, std::count(auction.begin(), auction.end(), ' ') + 1) << auction;
             EXPECT_EQ(0u, auction.find("1")) << auction;
             EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up

@@ -569,7 +569,7 @@ TEST_F(Reactions, BoardResultLines)
         {"cancelled without a competition score", 2, 1, false, "Board 3 has been cancelled."},
         {"match points", 1, 1, true, "[55.12%]"},
         {"Butler with its datum", 1, 2, true, "[+5 IMP (datum score = 120)]"},
-        {"artificial score", 3, 2, true, " by N [+5 IMP (artificial score) (datum score = 120)]"},
+        {"artificial score", 3, 2, true, " by N [+5 IMP (Artificial Score) (datum score = 120)]"},
         {"no competition score", 1, 1, false, "Board 3, "},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "support/e2etable.h"
 
 #include <regex>
+#include <sstream>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -64,5 +65,17 @@ std::string Section(const std::string& table, const std::string& name)
         return std::string();
     const std::size_t start = at + name.size() + 3;
     return table.substr(start, table.find(']', start) - start);
+}
+
+std::string Calls(const std::string& table)
+{
+    std::istringstream cells(Section(table, "auction"));
+    std::string calls, cell;
+    while (cells >> cell) {
+        if (cell == "-")
+            continue;
+        calls += (calls.empty() ? "" : " ") + cell;
+    }
+    return calls;
 }
 

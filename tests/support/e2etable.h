@@ -25,3 +25,6 @@ std::string WaitForSettledTable(const ProgramRunner& program,
 bool Where(const std::string& table, const std::string& name, int& x, int& y);
 // One section of an account: "[play: N:SA W:CA]" -> "N:SA W:CA".
 std::string Section(const std::string& table, const std::string& name);
+// The calls of the auction section, without the "-" of the places before
+// the dealer's first call: "[auction: - - 1NT pass]" -> "1NT pass".
+std::string Calls(const std::string& table);

@@ -211,9 +211,15 @@ TEST_F(AroundTableTest, CarouselButtonsFollowTheRegistration)
     EXPECT_TRUE(keepPartner->IsShown());
     EXPECT_FALSE(keepPartner->IsEnabled());
     EXPECT_TRUE(keepPartner->highlighted);
-    // Registered with a partner: no keep-partner button.
+    // Switched on: grey (224, 224, 224 darkened at 80).
+    EXPECT_EQ(wxColour(179, 179, 179), QuickMenuPanel::TOGGLED_COLOUR);
+    EXPECT_EQ(QuickMenuPanel::TOGGLED_COLOUR, keepPartner->GetFaceColour());
+    // Registered with a partner: no keep-partner button; its partner mark
+    // is light blue (112, 170, 255 lightened at 120).
     carousel.SetRegistration(3, 1, "bob");
     EXPECT_FALSE(keepPartner->IsShown());
+    EXPECT_EQ(wxColour(140, 187, 255), QuickMenuPanel::PARTNER_COLOUR);
+    EXPECT_EQ(QuickMenuPanel::PARTNER_COLOUR, keepPartner->GetFaceColour());
     // Both partnerships fixed: only "Keep opponents".
     carousel.SetTablePlayers(1, 1, 1, 1);
     EXPECT_TRUE(keepTable->IsShown());

@@ -6,7 +6,12 @@
 
 #include "table/biddingframe.h"
 
+#include "controls/controlservices.h"
+
+#include <wx/dcclient.h>
 #include <wx/scrolwin.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,7 +55,7 @@ TEST_F(AuctionListTest, TheDealersFirstCallLandsInTheDealersColumn)
         EXPECT_EQ(translations->GetBidText(Bid(1, 1), false), texts.back());
         EXPECT_EQ(List()->ColumnOf(Chair(c.dealer)), c.blanks);
         for (int i = 0; i < c.blanks; ++i)
-            EXPECT_EQ("", texts[i]);
+            EXPECT_EQ("-", texts[i]);
     }
     // Without a record only the places before North show.
     controller->Reset();
@@ -68,20 +73,34 @@ TEST_F(AuctionListTest, APlayerDoesNotSeeHisPartnersAlertsDuringPlay)
     const std::string club = translations->GetBidText(Bid(1, 1), false);
     const std::string heart = translations->GetBidText(Bid(1, 3), false);
     // Columns West, North, East, South: one empty place first.
-    EXPECT_EQ((std::vector<std::string>{"", club, heart + "*"}), List()->GetCellTexts());
+    EXPECT_EQ((std::vector<std::string>{"-", club, heart + "*"}), List()->GetCellTexts());
     EXPECT_EQ("artificial", List()->GetCell(1)->GetToolTipText());
     EXPECT_EQ(List()->GetCellTexts(), panel->GetFrameBiddingPanel()->GetCellTexts());
 
     // A spectator sees every alert.
     user.chair = Chair(Chair::SPECTATOR);
     List()->Rebuild();
-    EXPECT_EQ((std::vector<std::string>{"", club + "*", heart + "*"}), List()->GetCellTexts());
+    EXPECT_EQ((std::vector<std::string>{"-", club + "*", heart + "*"}), List()->GetCellTexts());
 
     // So does everyone looking at a record that is no longer played.
     user.chair = Chair(Chair::SOUTH);
     game.GetHistory()->inUse = false;
     List()->Rebuild();
-    EXPECT_EQ((std::vector<std::string>{"", club + "*", heart + "*"}), List()->GetCellTexts());
+    EXPECT_EQ((std::vector<std::string>{"-", club + "*", heart + "*"}), List()->GetCellTexts());
+}
+
+// A cell asks room for the spade's picture, as the suits are drawn, and two
+// letters.
+TEST_F(AuctionListTest, ACellAsksRoomForTheSpadePictureAndTwoLetters)
+{
+    BidPanel* cell = List()->GetCell(0);
+    const wxBitmap spade = controlsvc::SuitSymbolBitmap(cell->GetFont().GetPointSize(), 4);
+    ASSERT_TRUE(spade.IsOk());
+    wxClientDC dc(cell);
+    dc.SetFont(cell->GetFont());
+    const wxSize letters = dc.GetTextExtent("pP");
+    cell->InvalidateBestSize();
+    EXPECT_EQ(wxSize(spade.GetWidth() + letters.x, std::max(spade.GetHeight() - 1, letters.y)), cell->GetBestSize());
 }
 
 TEST_F(AuctionListTest, HeadersShowNamesWhenTheyFitElseSeatLetters)

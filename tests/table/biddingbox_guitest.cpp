@@ -29,6 +29,15 @@ protected:
         event.SetEventObject(cell);
         cell->GetEventHandler()->ProcessEvent(event);
     }
+    // A mouse event of a cell at a point of it.
+    void MouseAt(int code, wxEventType type, const wxPoint& at)
+    {
+        BidPanel* cell = box->GetCell(code);
+        wxMouseEvent event(type);
+        event.SetEventObject(cell);
+        event.SetPosition(at);
+        cell->GetEventHandler()->ProcessEvent(event);
+    }
     void Key(int key)
     {
         wxKeyEvent event(wxEVT_KEY_DOWN);
@@ -89,6 +98,37 @@ TEST_F(BiddingBoxTest, WithoutDefaultPassNothingIsSelectedUntilAClick)
     EXPECT_EQ(1, host.Count("SendBid 1N"));
     // Not entered into the auction: that waits for the server's echo.
     EXPECT_EQ(2, game.GetHistory()->CallCount());
+}
+
+// A double click on pass closes the box under the pointer, which rests
+// there until the next turn. The box then comes up again under it: pass must
+// not look chosen, and no cell keeps the hover of the last turn (the pointer
+// never left it).
+TEST_F(BiddingBoxTest, NoCellKeepsTheHoverOfTheLastTurn)
+{
+    config->defaultPass = false;
+    SouthToCall();
+    const wxPoint resting(3, 3);
+    Mouse(15, wxEVT_ENTER_WINDOW);
+    ASSERT_EQ(BidPanel::HOVER_COLOUR, box->GetCell(15)->GetBackgroundColour());
+    box->GetCell(Bid::CODE_PASS)->WarpPointer(resting.x, resting.y);
+    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK})
+        MouseAt(Bid::CODE_PASS, type, resting);
+    ASSERT_EQ(1, host.Count("SendBid P"));
+    EXPECT_FALSE(box->IsShown());
+
+    // South's next turn; the box appears under the pointer.
+    Auction({"P", "1D", "P", "P"});
+    ASSERT_TRUE(box->IsShown());
+    MouseAt(Bid::CODE_PASS, wxEVT_ENTER_WINDOW, resting);
+    EXPECT_EQ(0, Selected());
+    for (int code : {15, int(Bid::CODE_PASS)})
+        EXPECT_EQ(BidPanel::NORMAL_COLOUR, box->GetCell(code)->GetBackgroundColour()) << code;
+    // Once the pointer moves, the cell under it is lit.
+    MouseAt(Bid::CODE_PASS, wxEVT_MOTION, resting + wxPoint(2, 1));
+    EXPECT_EQ(BidPanel::HOVER_COLOUR, box->GetCell(Bid::CODE_PASS)->GetBackgroundColour());
+    MouseAt(Bid::CODE_PASS, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+    EXPECT_EQ(BidPanel::NORMAL_COLOUR, box->GetCell(Bid::CODE_PASS)->GetBackgroundColour());
 }
 
 TEST_F(BiddingBoxTest, ArrowKeysStayOnChoosableShownCells)

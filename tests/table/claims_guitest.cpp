@@ -2,6 +2,7 @@
 // before it opens, the claim as the table sees it (status line, the
 // defenders' answer window) and the answers, against a host that records
 // what would go to the server and the status line.
+#include "support/recordingclaimhost.h"
 #include "support/tablefixture.h"
 
 #include "controls/labelctrl.h"
@@ -29,47 +30,6 @@
 #include <vector>
 
 namespace {
-
-// Status lines go to `lines`.
-class RecordingClaimHost : public ClaimHost,
-                           public FakeLoggedOnUser,
-                           public FakeUserMessages,
-                           public FakeMainWindowAccess {
-public:
-    wxWindow* GetMainWindow() override { return window; }
-    Game* GetGame() override { return game; }
-    int GetActivityType() override { return activityType; }
-    bool RoundCountdownRuns() override { return countdown; }
-    int GetSecondsLeft() override { return secondsLeft; }
-    bool SendClaim(const std::string& explanation, int tricks) override
-    {
-        sent.push_back("Claim " + std::to_string(tricks) + " '" + explanation + "'");
-        return true;
-    }
-    bool SendClaimResponse(int claim, int answer) override
-    {
-        sent.push_back("ClaimResponse " + std::to_string(claim) + " " + std::to_string(answer));
-        return true;
-    }
-    void ClaimAlert() override { ++alerts; }
-    wxRect GetHandOnScreen(const Chair& chair) override
-    {
-        HandPanel* hand = table ? table->GetHand(chair) : nullptr;
-        return hand ? hand->GetScreenRect() : wxRect();
-    }
-    void SaveFocus() override { focus.push_back("save"); }
-    void ResetFocus() override { focus.push_back("reset"); }
-
-    wxWindow* window = nullptr;
-    TablePanel* table = nullptr;
-    Game* game = nullptr;
-    int activityType = ACTIVITY_NONE;
-    bool countdown = false;
-    int secondsLeft = 0;
-    std::vector<std::string> sent;
-    std::vector<std::string> focus;
-    int alerts = 0;
-};
 
 // The table's fixture (settings, English texts, fonts, a game with South
 // logged in, a main window) with the claims on top.
@@ -427,6 +387,36 @@ TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
         EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
         asked->Close(true);
         PumpEvents(3);
+        game.ClearBoard();
+    }
+}
+
+// The declarer's own dialog likewise, wherever he sits. The table takes the
+// upper part of the main window, the chat the rest.
+TEST_F(Claims, TheClaimDialogHidesNeitherTheDeclarersHandNorTheDummys)
+{
+    new wxPanel(window, wxID_ANY, wxPoint(0, 560), wxSize(1600, 300));
+    panel->SetSize(wxRect(0, 0, 1600, 560));
+    PumpEvents(3);
+    ASSERT_EQ(wxSize(1600, 560), panel->GetSize());
+    for (int declarer : {Chair::SOUTH, Chair::WEST, Chair::NORTH, Chair::EAST}) {
+        SCOPED_TRACE("declarer " + std::to_string(declarer));
+        user.chair = Chair(declarer);
+        Contract(declarer, 3, 2);
+        controller->UpdateSeats();
+        PumpEvents(3);
+        const wxRect own = Hand(declarer)->GetScreenRect();
+        const wxRect dummy = Hand(Chair(declarer).Partner().GetValue())->GetScreenRect();
+        const wxRect main(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+        ModalScript script;
+        script.Expect([&](wxDialog* dialog) {
+            const wxRect placed = dialog->GetScreenRect();
+            EXPECT_FALSE(placed.Intersects(own)) << "own hand";
+            EXPECT_FALSE(placed.Intersects(dummy)) << "dummy";
+            EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
+            EXPECT_TRUE(ClickButton(dialog, ClaimDialog::ID_CANCEL));
+        });
+        claims->ShowClaim();
         game.ClearBoard();
     }
 }

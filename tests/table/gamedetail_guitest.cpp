@@ -154,7 +154,7 @@ TEST_F(GameDetail, EveryGameOfABoardIsTurnedToTheUsersSeat)
     EXPECT_EQ(page->GetAuctionList()->GetHeaderText(2), "n");
     int calls = 0;
     for (const std::string& cell : page->GetAuctionList()->GetCellTexts())
-        calls += cell.empty() ? 0 : 1;
+        calls += cell == "-" ? 0 : 1;
     EXPECT_EQ(calls, 4);  // 4S and three passes
     EXPECT_EQ(page->GetBoardLabel()->GetLabel(), "M 7");
     EXPECT_EQ(page->GetDealerLabel()->GetLabel(), "E / NS");
@@ -238,7 +238,7 @@ TEST_F(GameDetail, ResultAndScoreRowsFollowTheResultKind)
         {"cancelled", 2, true, true, false, ""},
         {"result", 1, true, true, true, "62.50%"},
         {"result not released", 1, false, true, false, ""},
-        {"artificial, not released", 3, false, true, true, "62.50% (artificial score)"},
+        {"artificial, not released", 3, false, true, true, "62.50% (Artificial Score)"},
     };
     for (const Case& c : cases) {
         CBoard* board = Board();

@@ -75,9 +75,9 @@ TEST_F(PlayedRows, BoardRowsByResultKindAndSide)
         {"passed out shows the made mark", passed, true, "n", "\t  7\tpass\t =\tN\t0\t55.00%"},
         {"not released: no result", made, false, "n", "\t  7\t4\u2660\t =\tN\t420"},
         {"corrected result reads as a result", corrected, true, "n", "\t  7\t4\u2660\t =\tN\t420\t55.00%"},
-        {"cancelled: special text, never a result", cancelled, true, "n", "\t  7\tcancelled\t\t\t"},
+        {"cancelled: special text, never a result", cancelled, true, "n", "\t  7\tBoard is cancelled\t\t\t"},
         {"artificial: result even when not released", artificial, false, "n",
-         "\t  7\tartificial score\t\t\t\t55.00%"},
+         "\t  7\tArtificial Score\t\t\t\t55.00%"},
     };
     for (const Case& c : cases) {
         auto board = MakeBoard(70, 7, 1, c.released);
@@ -163,7 +163,7 @@ TEST_F(PlayedRows, FieldRows)
     unfinished.id = 3;
     unfinished.kind = 0;
     EXPECT_EQ(FormatFieldRow(*AddPlay(*board, unfinished), *board, 1).utf8_string(),
-              "n\t4\u2660\t\tunfinished\t\t");
+              "n\t4\u2660\t\tBoard is being played\t\t");
 }
 
 TEST(PlayedGameNumber, OnlyWholeNumbersFromOne)

@@ -127,6 +127,30 @@ TEST_F(PlayingTest, TheHandsMouseReachesTheCardUnderThePointer)
     EXPECT_EQ("SendCard 0 SK", host.calls.back());
 }
 
+// A card lit while the pointer rests on it (a new turn, the end of the click
+// lock, the fan moved under the pointer) is not always the card the pointer
+// last moved over: it still goes dark when the pointer leaves the hand, and
+// only the card under the pointer is ever lit.
+TEST_F(PlayingTest, NoCardStaysLitOnceThePointerHasLeftTheHand)
+{
+    StartPlay();
+    Echo(W, Card(40));  // CA; dummy (North) plays next
+    HandPanel* north = Hand(N);
+    CardPanel* ace = north->GetCardPanel(HandPanel::PanelIndex(Card(1)));
+    CardPanel* king = north->GetCardPanel(HandPanel::PanelIndex(Card(2)));
+    ASSERT_TRUE(ace->IsShown() && king->IsShown());
+    SendToHand(north, wxEVT_MOTION, ace->GetPosition() + wxPoint(1, 1));
+    ASSERT_TRUE(ace->IsHighlighted());
+    // The pointer now rests on the king; the hand's state is refreshed.
+    north->WarpPointer(king->GetPosition().x + 2, king->GetPosition().y + 2);
+    north->UpdateHighlights();
+    EXPECT_TRUE(king->IsHighlighted());
+    EXPECT_FALSE(ace->IsHighlighted()) << "only the card under the pointer is lit";
+    SendToHand(north, wxEVT_LEAVE_WINDOW, wxPoint(-5, -5));
+    for (CardPanel* card : north->GetShownCards())
+        EXPECT_FALSE(card->IsHighlighted()) << card->GetLabel() << " lit after the pointer left the hand";
+}
+
 // A click on a card is the card's: the release plays it without sending the
 // keyboard to the chat (where Alt with a suit's initial would type a symbol
 // instead of opening the menu bar's menus), and the press takes the keyboard

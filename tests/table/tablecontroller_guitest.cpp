@@ -140,9 +140,9 @@ TEST_F(TableControllerTest, CallsAndCardsReachTheListsHandsAndPlayArea)
     Auction({"1N", "P", "P", "P"});
     const std::vector<std::string> auction = panel->GetBiddingPanel()->GetCellTexts();
     // South is drawn at the bottom, columns West, North, East, South: three
-    // empty places before the dealer's call in the last column.
+    // empty places ("-") before the dealer's call in the last column.
     ASSERT_GE(auction.size(), 5u);
-    EXPECT_EQ((std::vector<std::string>{"", "", "", translations->GetBidText(Bid(1, 5), false),
+    EXPECT_EQ((std::vector<std::string>{"-", "-", "-", translations->GetBidText(Bid(1, 5), false),
                                         translations->GetBidText(Bid::PASS, false)}),
               std::vector<std::string>(auction.begin(), auction.begin() + 5));
     EXPECT_EQ(panel->GetBiddingPanel()->GetCellTexts(), panel->GetFrameBiddingPanel()->GetCellTexts());
@@ -279,9 +279,9 @@ TEST_F(TableControllerTest, ResetLeavesAnEmptyTableNumberedOne)
     EXPECT_FALSE(controller->showPlayedCards);
     EXPECT_EQ(0, controller->GetAttentionCount());
     EXPECT_FALSE(controller->GetBiddingBox()->IsShown());
-    // No call left: at most the empty places before North.
+    // No call left: at most the empty places ("-") before North.
     for (const std::string& text : panel->GetBiddingPanel()->GetCellTexts())
-        EXPECT_EQ("", text);
+        EXPECT_EQ("-", text);
     EXPECT_LE(panel->GetBiddingPanel()->GetCellsInUse(), 3);
 }
 

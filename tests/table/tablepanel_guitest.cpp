@@ -10,6 +10,9 @@
 #include "table/quickmenupanel.h"
 #include "table/scoreinfopanel.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using TablePanelTest = TableFixture;
@@ -204,18 +207,45 @@ TEST_F(TablePanelTest, UndockingMovesOnlyAShownList)
     EXPECT_FALSE(panel->GetTricksFrame()->IsOnScreen());
 }
 
+// The play area and a hand's empty area (beside its caption and cards) are
+// the table's: a double click there asks to watch or shows the last trick.
 TEST_F(TablePanelTest, DoubleClickAsksToWatchOrShowsTheLastTrick)
 {
-    auto doubleClick = [&] {
+    auto doubleClick = [&](wxWindow* window, const wxPoint& at) {
         wxMouseEvent event(wxEVT_LEFT_DCLICK);
-        event.SetEventObject(panel->GetPlayArea());
-        panel->GetPlayArea()->GetEventHandler()->ProcessEvent(event);
+        event.SetEventObject(window);
+        event.SetPosition(at);
+        window->GetEventHandler()->ProcessEvent(event);
     };
-    user.chair = Chair(Chair::VISITOR);
-    doubleClick();
-    user.chair = Chair(Chair::SOUTH);
-    doubleClick();
-    EXPECT_EQ((std::vector<std::string>{"RequestSit 4", "PreviousTrick 1"}), host.calls);
+    // A point of the hand outside its caption and its cards.
+    auto empty = [](HandPanel* hand) {
+        const wxSize size = hand->GetClientSize();
+        for (int y = size.y - 2; y > 0; y -= 2)
+            for (int x = size.x - 2; x > 0; x -= 2)
+                if (!hand->GetTitleRect().Contains(wxPoint(x, y)) && !hand->CardAt(wxPoint(x, y)))
+                    return wxPoint(x, y);
+        ADD_FAILURE() << "no empty place in the hand";
+        return wxPoint(-1, -1);
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> places = {
+        {"play area", [&] { doubleClick(panel->GetPlayArea(), wxPoint(5, 5)); }},
+    };
+    for (int chair = Chair::NORTH; chair <= Chair::WEST; ++chair)
+        places.push_back({"hand " + std::to_string(chair), [&, chair] { doubleClick(Hand(chair), empty(Hand(chair))); }});
+    for (const auto& [where, click] : places) {
+        SCOPED_TRACE(where);
+        host.calls.clear();
+        user.chair = Chair(Chair::VISITOR);
+        click();
+        user.chair = Chair(Chair::SOUTH);
+        click();
+        EXPECT_EQ((std::vector<std::string>{"RequestSit 4", "PreviousTrick 1"}), host.calls);
+    }
+    // The caption is the seat's own: no last trick there.
+    host.calls.clear();
+    const wxRect caption = Hand(Chair::SOUTH)->GetTitleRect();
+    doubleClick(Hand(Chair::SOUTH), caption.GetPosition() + wxPoint(caption.width / 2, caption.height / 2));
+    EXPECT_EQ(0, host.Count("PreviousTrick"));
 }
 
 TEST_F(TablePanelTest, PreviousTrickAndBackToTheCurrentOne)
@@ -253,6 +283,37 @@ TEST_F(TablePanelTest, ResizeAndAppearanceLayTheTableOutAgain)
     panel->ArrangeChairs();
     panel->ArrangeChairs();
     EXPECT_LE(panel->GetLayoutCount(), arranged + 1);
+}
+
+// With the debug switch a resize writes the main window's size and the
+// panel's in the 70 x 30 box of the lower right corner; without it nothing.
+class DebugSizesTest : public TableFixture {
+protected:
+    void SetUp() override
+    {
+        host.debug = true;
+        TableFixture::SetUp();
+    }
+};
+
+TEST_F(DebugSizesTest, AResizeWritesBothSizesInTheCornerBox)
+{
+    panel->SetSize(wxSize(1200, 700));
+    PumpEvents(3);
+    const wxString main = wxString::Format("%d x %d", window->GetSize().x, window->GetSize().y);
+    EXPECT_EQ((std::vector<wxString>{main, "1200 x 700"}), panel->GetDebugSizes());
+    EXPECT_EQ(wxRect(1130, 670, 70, 30), panel->GetDebugBox());
+    host.debug = false;
+    panel->SetSize(wxSize(1100, 650));
+    PumpEvents(3);
+    EXPECT_EQ((std::vector<wxString>{main, "1200 x 700"}), panel->GetDebugSizes()) << "only while debugging";
+}
+
+TEST_F(TablePanelTest, WithoutTheDebugSwitchNoSizesAreWritten)
+{
+    panel->SetSize(wxSize(1200, 700));
+    PumpEvents(3);
+    EXPECT_TRUE(panel->GetDebugSizes().empty());
 }
 
 class DiagramViewTest : public TableFixture {

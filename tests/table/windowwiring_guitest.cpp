@@ -4,6 +4,7 @@
 // move and close, and the table view's pop-up claim and last-trick items.
 #include "support/tablefixture.h"
 
+#include "table/biddingframe.h"
 #include "table/claimdialog.h"
 #include "table/claimresponseframe.h"
 #include "table/floatingframes.h"
@@ -48,6 +49,7 @@ TEST_F(WindowWiring, ClassesAreRegisteredByNameWithTheirBase)
         {"GameDetailPanel", wxCLASSINFO(GameDetailPanel), "wxPanel", true},
         {"ClaimDialog", wxCLASSINFO(ClaimDialog), "wxDialog", true},
         {"ClaimResponseFrame", wxCLASSINFO(ClaimResponseFrame), "wxFrame", false},
+        {"BiddingFrame", wxCLASSINFO(BiddingFrame), "wxFrame", false},
     };
     for (const Case& c : cases) {
         const wxClassInfo* found = wxClassInfo::FindClass(c.name);
