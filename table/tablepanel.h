@@ -167,6 +167,12 @@ protected:
     bool tricksDocked = true;
 
 private:
+    // The dummy of the board shown once its auction has ended; none before.
+    Chair ShownDummy() const;
+    // Lays the table out again when the dummy differs from the last layout's.
+    void FollowDummy();
+
+    Chair lastDummy;
     int layoutCount = 0;
     int redrawCount = 0;
     TableLayout lastLayout;
