@@ -88,6 +88,18 @@ void ExpectWholeHand(const std::string& table, const std::string& seat, const De
     }
 }
 
+// A picture of the screen for the documentation, into the file that the
+// variable names (nothing when it is not set).
+void TakePicture(const char* variable)
+{
+    const char* picture = std::getenv(variable);
+    if (!picture || !*picture)
+        return;
+    std::this_thread::sleep_for(500ms);
+    const std::string command = "import -window root '" + std::string(picture) + "'";
+    EXPECT_EQ(0, std::system(command.c_str()));
+}
+
 std::string Rank(int t) { return std::string(1, "AKQJT98765432"[t]); }
 
 TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
@@ -142,7 +154,10 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
 
     // A first start: the program picks its own size for this screen.
     ProgramRunner program(TOLVENMARK_EXE);
-    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
+    // The view style can be chosen for the documentation's pictures.
+    const char* viewMode = std::getenv("TOLVENMARK_TABLE_VIEW_MODE");
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n" +
+                                   (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string()));
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
     ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
@@ -158,6 +173,7 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
     ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << program.Log();
     table = WaitForSettledTable(program);
     ExpectWholeHand(table, "S", screen, ownCards(0));
+    TakePicture("TOLVENMARK_AUCTION_PICTURE");
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
     pointer.DoubleClick(x, y);
@@ -188,13 +204,8 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
         ASSERT_TRUE(program.WaitForLog(
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]", 15s))
             << LastTable(program);
-        // A picture of the table for the documentation, when asked for.
-        const char* picture = std::getenv("TOLVENMARK_TABLE_PICTURE");
-        if (t == 0 && picture && *picture) {
-            std::this_thread::sleep_for(500ms);
-            const std::string command = "import -window root '" + std::string(picture) + "'";
-            EXPECT_EQ(0, std::system(command.c_str()));
-        }
+        if (t == 0)
+            TakePicture("TOLVENMARK_TABLE_PICTURE");
     }
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();
 
