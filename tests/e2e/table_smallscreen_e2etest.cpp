@@ -32,10 +32,7 @@ using Frame = ScriptedServer::ClientFrame;
 
 namespace {
 
-constexpr int CMD_LOGIN = 9;
-constexpr int CMD_PLAY_CARD = 11;
-constexpr int CLI_BID = 2045;
-constexpr int CLI_CONVENTIONCARD_LIST = 2034;
+std::string Rank(int t) { return RankOfTrick(t); }
 
 using Places = std::map<std::string, Desktop::Rect>;
 
@@ -100,8 +97,6 @@ void TakePicture(const char* variable)
     EXPECT_EQ(0, std::system(command.c_str()));
 }
 
-std::string Rank(int t) { return std::string(1, "AKQJT98765432"[t]); }
-
 TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
 {
     XKeyboard pointer;
@@ -113,42 +108,11 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
     const Desktop::Rect screen = desktop.Screen();
 
     // North holds the spades, East the hearts, South the diamonds, West the
-    // clubs; South deals and bids one no trump, North is the dummy.
-    std::string deal;
-    for (int i = 1; i <= 52; ++i)
-        deal += static_cast<char>('A' + i);
+    // clubs; South bids one no trump, North is the dummy.
     ScriptedServer server(180s);
     std::vector<Frame> calls;
     std::vector<Frame> cards;
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|")
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Send("1002|1|1")
-        .Send("22|north||alice|0|6|0|1")
-        .Send("22|east||alice|1|6|0|1")
-        .Send("22|west||alice|3|6|0|1")
-        .Send("22|alice||alice|2|6|0|0")
-        .NewBoard(2, 70, 1, 7, deal, 2, 1);
-    server.Expect(CLI_BID, [&](const Frame& f) { calls.push_back(f); }, 60s)
-        .AckLast()
-        .Send("1||0|2|151")
-        .Send("1||0|3|811")
-        .Send("1||0|0|811")
-        .Send("1||0|1|811");
-    for (int t = 0; t < 2; ++t) {
-        server.Send("11||3|" + std::to_string(40 + t));
-        if (t == 0)
-            server.ShowHand("", 0);
-        server.Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
-            .AckLast()
-            .Send("11||0|" + std::to_string(1 + t))
-            .Send("11||1|" + std::to_string(14 + t))
-            .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
-            .AckLast()
-            .Send("11||2|" + std::to_string(27 + t));
-    }
+    ScriptSouthDeclaresOneNoTrump(server, 2, calls, cards);
     server.Silent(3s);
     server.Start();
 
