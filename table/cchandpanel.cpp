@@ -16,6 +16,7 @@
 #include <wx/log.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -91,7 +92,9 @@ void CCHandPanel::ArrangeTitle()
     const wxSize hand = GetSize();
     const wxSize caption = title->GetSize();
     const int twelfths = TheConfig().cardFace != 0 ? 9 : 7;
-    title->Move(hand.x / 2 - caption.x / 2, (hand.y / 12) * twelfths - caption.y / 2);
+    // A lowered hand keeps the whole caption inside.
+    const int y = std::max(0, std::min((hand.y / 12) * twelfths - caption.y / 2, hand.y - caption.y));
+    title->Move(hand.x / 2 - caption.x / 2, y);
     const wxRegion region(title->GetRect());
     for (CardPanel* panel : cards)
         if (panel && panel->IsShown())
@@ -105,6 +108,13 @@ void CCHandPanel::Rearrange()
     Layout();
     ArrangeTitle();
     Refresh(false);
+}
+
+void CCHandPanel::OnSize(wxSizeEvent& event)
+{
+    Layout();
+    ArrangeTitle();
+    event.Skip();
 }
 
 void CCHandPanel::UpdateCards(const CHand* hand)

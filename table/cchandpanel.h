@@ -23,6 +23,9 @@ public:
     void UpdateCards(const CHand* hand) override;
     wxRect GetTitleRect() const override;
     bool RemoveCard(const Card& card) override;
+    // A hand that gives way in a short table is lowered: the cards follow
+    // its height and the caption keeps its place on them.
+    void OnSize(wxSizeEvent& event) override;
     void PaintTitle(wxDC& dc) override;
     void RefreshTitle() override;
 

@@ -4,6 +4,9 @@
 #include "table/tabledrawing.h"
 
 #include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,16 +48,52 @@ wxPoint CCPlayPanel::CardPosition(int place, const wxSize& client, const wxSize&
     }
 }
 
+double CCPlayPanel::CardShrink() const
+{
+    const wxSize design = GetMinSize();
+    const wxSize client = GetClientSize();
+    double shrink = 1.0;
+    if (design.x > 0 && client.x < design.x)
+        shrink = std::min(shrink, static_cast<double>(client.x) / design.x);
+    if (design.y > 0 && client.y < design.y)
+        shrink = std::min(shrink, static_cast<double>(client.y) / design.y);
+    return std::max(shrink, 0.1);
+}
+
+wxSize CCPlayPanel::ShownCardSize() const
+{
+    const wxSize card = tabledraw::CardSize();
+    const double shrink = CardShrink();
+    if (shrink >= 1.0)
+        return card;
+    return wxSize(std::max(1, Trunc(card.x * shrink)), std::max(1, Trunc(card.y * shrink)));
+}
+
+wxBitmap CCPlayPanel::ShownPicture(const Card& card, double scale) const
+{
+    const wxBitmap picture = tabledraw::CardPicture(card, scale);
+    const double shrink = CardShrink();
+    if (shrink >= 1.0 || !picture.IsOk())
+        return picture;
+    wxImage image = picture.ConvertToImage();
+    const wxSize shown = ShownCardSize();
+    image.Rescale(std::max(1, static_cast<int>(shown.x * scale + 0.5)),
+                  std::max(1, static_cast<int>(shown.y * scale + 0.5)), wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image, -1, scale);
+}
+
 wxRect CCPlayPanel::CardArea(const Chair& chair) const
 {
     const Card& shown = cards[chair.GetValue()];
     if (!shown.IsCard())
         return wxRect();
     const wxSize client = GetClientSize();
-    const wxSize card = tabledraw::CardSize();
+    const wxSize card = ShownCardSize();
     const double s = GetContentScaleFactor() > 0 ? GetContentScaleFactor() : 1.0;
     const wxPoint at = CardPosition((chair.GetValue() - TopChair().GetValue() + 4) % 4, client, card,
                                     TheConfig().cardFace);
+    if (CardShrink() < 1.0)
+        return wxRect(at, card);
     return wxRect(at, card).Union(wxRect(at, tabledraw::CardPicture(shown, s).GetLogicalSize()));
 }
 
@@ -69,7 +108,7 @@ void CCPlayPanel::Paint(wxDC& dc)
         return;
     tabledraw::PaintBuffer buffer(dc, area, s, GetBackgroundColour());
     wxMemoryDC& mdc = buffer.dc;
-    const wxSize card = tabledraw::CardSize();
+    const wxSize card = ShownCardSize();
     const int top = TopChair().GetValue();
     const int cardFace = TheConfig().cardFace;
     Chair chair = leader.isPlayer() ? leader : Chair(Chair::NORTH);
@@ -77,7 +116,7 @@ void CCPlayPanel::Paint(wxDC& dc)
         const Card& shown = cards[chair.GetValue()];
         if (!shown.IsCard() || !shown.played)
             continue;
-        const wxBitmap picture = tabledraw::CardPicture(shown, s);
+        const wxBitmap picture = ShownPicture(shown, s);
         const int place = (chair.GetValue() - top + 4) % 4;
         mdc.DrawBitmap(picture, CardPosition(place, size, card, cardFace), true);
     }

@@ -18,4 +18,12 @@ public:
 
 protected:
     wxRect CardArea(const Chair& chair) const override;
+
+private:
+    // A play area lower or narrower than its design size (a short table)
+    // draws the trick's cards smaller, down to the share of its size that it
+    // has: the cards stay whole.
+    double CardShrink() const;
+    wxSize ShownCardSize() const;
+    wxBitmap ShownPicture(const Card& card, double scale) const;
 };

@@ -3,6 +3,13 @@
 // the design sizes of the current size index (already converted to display
 // pixels). Plain arithmetic, so that the placement can be checked without a
 // window; the table panel applies the result.
+//
+// A table too short for its hands (a small screen, a scaled desktop) gives
+// things up in order: first the trick counter, the top hand (pushed over the
+// top edge) and the play area's spare height, then the side hands at the
+// side edges. The hand at the bottom (the user's own) and the dummy's stay
+// whole as long as the table is at least as large as they are, and no other
+// part of the table is placed over them.
 #include "model/chair.h"
 
 #include <wx/gdicmn.h>
@@ -21,12 +28,18 @@ struct TableLayoutInput {
     bool diagram = false;    // the trick counter is as wide as a hand in the diagram view
     int counterHeight = 0;   // the trick counter's best height for its width
     Chair topChair = Chair(Chair::NORTH);
+    Chair dummy;             // a seat once the auction has a declarer, else none
+    int playAreaLeast = 0;   // the least height of the play area in a short table (0: its full height)
 };
 
 struct TableLayout {
     wxPoint centre;
     wxPoint playArea;
+    wxSize playAreaSize;   // Pw x Ph, less in a short table
     wxPoint hands[4];      // by chair, North first
+    wxSize handSizes[4];   // by chair: Hw x Hh, lower for a hand that gives way in a short table
+    bool whole[4] = {};    // by chair: the hands kept whole (the bottom one and the dummy's)
+    bool shortTable = false;  // the hands and the play area do not fit one above the other
     wxRect trickCounter;
     wxRect gameInfo;       // left information panel
     wxRect scoreInfo;      // right information panel

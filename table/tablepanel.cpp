@@ -248,8 +248,13 @@ void TablePanel::DoLayout(int gap)
     // one in the cards view).
     in.counterHeight = TrickCounterPanel::GetBestClientHeight(diagram ? in.hand.x : in.hand.x * 3 / 4);
     in.topChair = topChair.isPlayer() ? topChair : Chair(Chair::NORTH);
+    in.dummy = ShownDummy();
+    // In a short table the trick's cards are drawn down to half their size.
+    if (!diagram)
+        in.playAreaLeast = in.playArea.y / 2;
     const TableLayout out = ComputeTableLayout(in);
     lastLayout = out;
+    lastDummy = in.dummy;
     // The table is never made smaller than its hands, play area and trick
     // counter need.
     const wxSize configured = Display(TheConfig().GetMinimumTableSize());
@@ -258,10 +263,21 @@ void TablePanel::DoLayout(int gap)
     if (GetMinSize() != least)
         SetMinSize(least);
 
-    playArea->Move(out.playArea);
+    if (playArea->GetRect() != wxRect(out.playArea, out.playAreaSize))
+        playArea->SetSize(wxRect(out.playArea, out.playAreaSize));
     for (int c = 0; c < 4; ++c)
-        if (hands[c])
-            hands[c]->Move(out.hands[c]);
+        if (hands[c] && hands[c]->GetRect() != wxRect(out.hands[c], out.handSizes[c]))
+            hands[c]->SetSize(wxRect(out.hands[c], out.handSizes[c]));
+    // The hands kept whole lie above everything but the centre panels.
+    if (out.shortTable) {
+        for (int c = 0; c < 4; ++c)
+            if (hands[c] && out.whole[c])
+                hands[c]->Raise();
+        if (endRound)
+            endRound->Raise();
+        if (cardChoice)
+            cardChoice->Raise();
+    }
     if (trickCounter)
         trickCounter->SetSize(wxRect(out.trickCounter.GetPosition(),
                                      wxSize(std::max(0, out.trickCounter.width), std::max(0, out.trickCounter.height))));
@@ -288,6 +304,22 @@ void TablePanel::DoLayout(int gap)
     Refresh(false);
 }
 
+Chair TablePanel::ShownDummy() const
+{
+    const CHistory* record = delegate ? delegate->GetHistory() : nullptr;
+    if (!record || !record->auctionClosed || !record->declarer.isPlayer())
+        return Chair();
+    return record->declarer.Partner();
+}
+
+void TablePanel::FollowDummy()
+{
+    // The dummy's hand is kept whole in a short table: the table is laid
+    // out again when the dummy changes, not with every call.
+    if (ShownDummy() != lastDummy)
+        ArrangeHands();
+}
+
 // ---- game events -----------------------------------------------------------------
 
 void TablePanel::NewBoard()
@@ -301,6 +333,7 @@ void TablePanel::NewBoard()
     scoreInfo->UpdateBoardRow();
     trickCounter->SetBoardShown(true);
     trickCounter->Repaint();
+    FollowDummy();
 }
 
 void TablePanel::AddBid(const Bid& call, const Chair& chair)
@@ -314,6 +347,7 @@ void TablePanel::AddBid(const Bid& call, const Chair& chair)
     trickCounter->Repaint();
     for (HandPanel* hand : hands)
         hand->RefreshState();
+    FollowDummy();
 }
 
 void TablePanel::PlayCard(const Card& card, const Chair& chair)
@@ -370,6 +404,7 @@ void TablePanel::ClearBoard()
     scoreInfo->UpdateBoardRow();
     trickCounter->SetBoardShown(false);
     trickCounter->Repaint();
+    FollowDummy();
 }
 
 void TablePanel::Reset()

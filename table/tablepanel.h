@@ -178,6 +178,12 @@ private:
     void ShowDebugSizes();
     void OnDebugPaint(wxPaintEvent& event);
 
+    // The dummy of the board shown once its auction has ended; none before.
+    Chair ShownDummy() const;
+    // Lays the table out again when the dummy differs from the last layout's.
+    void FollowDummy();
+
+    Chair lastDummy;
     int layoutCount = 0;
     int redrawCount = 0;
     TableLayout lastLayout;

@@ -10,10 +10,15 @@
 #include "table/bidpanel.h"
 #include "table/trickspanel.h"
 #include "table/cardpanel.h"
+#include "table/carouselpanels.h"
+#include "table/gameinfopanel.h"
 #include "table/handpanel.h"
 #include "table/playpanel.h"
+#include "table/quickmenupanel.h"
+#include "table/scoreinfopanel.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
+#include "table/trickcounterpanel.h"
 
 #include <wx/button.h>
 
@@ -36,17 +41,35 @@ std::string Joined(const std::vector<std::string>& texts)
     return out;
 }
 
-std::string Where(const wxRect& rect)
+// The display's own pixels (a scaled desktop counts the toolkit's in twos).
+int OnScreen(int logical, double scale)
+{
+    return static_cast<int>(logical * scale);
+}
+
+std::string Where(const wxRect& rect, double scale)
 {
     // Near the top left corner: the part of a fanned card that the next
     // card does not cover.
     const wxPoint centre(rect.x + std::min(rect.width / 2, 8), rect.y + std::min(rect.height / 2, 10));
-    return "@" + std::to_string(centre.x) + "," + std::to_string(centre.y);
+    return "@" + std::to_string(OnScreen(centre.x, scale)) + "," + std::to_string(OnScreen(centre.y, scale));
 }
 
 std::string Where(const wxWindow& window)
 {
-    return Where(window.GetScreenRect());
+    return Where(window.GetScreenRect(), window.GetContentScaleFactor());
+}
+
+// "name=x,y,width,height" of a shown window on the screen, in the display's pixels.
+std::string Place(const char* name, const wxWindow* window)
+{
+    if (!window || !window->IsShownOnScreen())
+        return std::string();
+    const wxRect rect = window->GetScreenRect();
+    const double scale = window->GetContentScaleFactor();
+    return std::string(name) + "=" + std::to_string(OnScreen(rect.x, scale)) + "," +
+           std::to_string(OnScreen(rect.y, scale)) + "," + std::to_string(OnScreen(rect.width, scale)) + "," +
+           std::to_string(OnScreen(rect.height, scale));
 }
 
 }  // namespace
@@ -68,7 +91,7 @@ std::string DescribeTable(const TablePanel& panel)
         for (const CardPanel* card : hand->GetShownCards()) {
             std::string text = card->GetLabel().utf8_string();
             if (card->IsFaceShown())
-                text += Where(card->GetScreenRect());
+                text += Where(card->GetScreenRect(), hand->GetContentScaleFactor());
             cards.push_back(text);
         }
         out += std::string("[") + Chair(c).ToString() + " " + hand->GetPlayerName() + ": " + Joined(cards) + "] ";
@@ -82,6 +105,18 @@ std::string DescribeTable(const TablePanel& panel)
             trick.push_back(Chair(c).ToString() + ":" + card.ToString());
     }
     out += "[play: " + Joined(trick) + "]";
+    // Where the table and its parts lie on the screen.
+    std::vector<std::string> places = {Place("table", &panel), Place("play", panel.GetPlayArea())};
+    for (int c = 0; c < 4; ++c)
+        places.push_back(Place(Chair(c).GetLetter(), panel.GetHand(Chair(c))));
+    places.push_back(Place("info", panel.GetGameInfoPanel()));
+    places.push_back(Place("score", panel.GetScoreInfoPanel()));
+    places.push_back(Place("auction", panel.GetBiddingPanel()));
+    places.push_back(Place("tricks", panel.GetTricksPanel()));
+    places.push_back(Place("quick", panel.GetQuickMenu()));
+    places.push_back(Place("status", panel.GetCarouselStatus()));
+    places.push_back(Place("counter", panel.GetTrickCounter()));
+    out += " [places: " + Joined(places) + "]";
     if (const CCPlayChoicePanel* choice = panel.GetCardChoicePanel(); choice && choice->IsShown())
         out += " [card choice: " + choice->GetTitle()->GetLabel().utf8_string() + " accept" +
                Where(*choice->GetAcceptButton()) + "]";

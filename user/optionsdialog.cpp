@@ -3,6 +3,7 @@
 #include "app/config.h"
 #include "app/dip.h"
 #include "app/err.h"
+#include "app/windowgeometry.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 
@@ -14,6 +15,8 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -28,6 +31,14 @@ namespace {
 constexpr int BORDER = 10;
 // Room around a tab's text (the theme's padding and border, both sides).
 constexpr int TAB_PADDING = 20;
+
+// A page of the notebook: it scrolls up and down when the screen is lower
+// than the dialog (a small or scaled desktop), so that every control can be
+// reached.
+wxScrolledWindow* NewPage(wxWindow* notebook)
+{
+    return new wxScrolledWindow(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxVSCROLL);
+}
 
 void* ItemData(int value)
 {
@@ -132,7 +143,7 @@ void OptionsDialog::CreateControls()
     top->Add(notebook, 1, wxEXPAND | wxALL, BORDER);
 
     // Appearance.
-    appearancePage = new wxPanel(notebook, wxID_ANY);
+    appearancePage = NewPage(notebook);
     auto* appearance = new wxFlexGridSizer(2, 6, 10);
     appearance->AddGrowableCol(1);
     appearance->Add(label(appearancePage, "Language:", "FDIALOGOPTIONS_LANGUAGE"), 0, wxALIGN_CENTER_VERTICAL);
@@ -239,7 +250,7 @@ void OptionsDialog::CreateControls()
     }
 
     // Play.
-    playPage = new wxPanel(notebook, wxID_ANY);
+    playPage = NewPage(notebook);
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
         hideBiddingBox = check(playPage, ID_HIDE_BIDDING, "Hide bidding after the lead", "FDIALOGOPTIONS_HIDE_BIDDING");
@@ -261,7 +272,7 @@ void OptionsDialog::CreateControls()
     }
 
     // Chat.
-    chatPage = new wxPanel(notebook, wxID_ANY);
+    chatPage = NewPage(notebook);
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
         autoShowChatBox = check(chatPage, ID_AUTO_SHOW_CHAT, "Open on incoming private message",
@@ -273,7 +284,7 @@ void OptionsDialog::CreateControls()
     }
 
     // Sound.
-    soundPage = new wxPanel(notebook, wxID_ANY);
+    soundPage = NewPage(notebook);
     {
         auto* grid = new wxFlexGridSizer(2, 6, 20);
         beepBiddingBox = check(soundPage, ID_SOUND_BIDDING, "At bid turn", "FDIALOGOPTIONS_SOUND_AT_BIDDING_TURN");
@@ -287,7 +298,7 @@ void OptionsDialog::CreateControls()
     }
 
     // Startup.
-    startupPage = new wxPanel(notebook, wxID_ANY);
+    startupPage = NewPage(notebook);
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
         autoLoginBox = check(startupPage, ID_AUTO_LOGIN, "Auto login at program start", "FDIALOGOPTIONS_AUTO_LOGIN");
@@ -299,7 +310,7 @@ void OptionsDialog::CreateControls()
     }
 
     // Advanced.
-    advancedPage = new wxPanel(notebook, wxID_ANY);
+    advancedPage = NewPage(notebook);
     {
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->AddSpacer(50);
@@ -371,8 +382,48 @@ void OptionsDialog::LoadCaptions()
     for (size_t i = 0; i < notebook->GetPageCount(); ++i)
         tabs += notebook->GetTextExtent(notebook->GetPageText(i)).x + 2 * TAB_PADDING;
     notebook->SetMinSize(wxSize(std::max(tabs, notebook->GetBestSize().x), -1));
+    FitToScreen();
+}
+
+std::vector<wxScrolledWindow*> OptionsDialog::Pages() const
+{
+    std::vector<wxScrolledWindow*> pages;
+    for (wxPanel* page : {appearancePage, playPage, chatPage, soundPage, startupPage, advancedPage})
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(page))
+            pages.push_back(scrolled);
+    return pages;
+}
+
+void OptionsDialog::FitToScreen()
+{
+    // Each page asks for its whole content; where the dialog would then be
+    // higher than the usable screen, the pages ask for less and scroll.
+    std::vector<wxScrolledWindow*> pages = Pages();
+    wxSize content(0, 0);
+    for (wxScrolledWindow* page : pages) {
+        page->SetMinSize(wxDefaultSize);
+        if (page->GetSizer())
+            content.IncTo(page->GetSizer()->GetMinSize());
+    }
+    const int step = std::max(1, GetCharHeight());
+    for (wxScrolledWindow* page : pages) {
+        page->SetScrollRate(0, step);
+        page->SetMinSize(content);
+    }
     Layout();
     Fit();
+    const wxRect area = UsableAreaOf(GetParent() ? GetParent() : this);
+    const int excess = GetSize().y - area.height;
+    if (!area.IsEmpty() && excess > 0) {
+        const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));
+        const wxSize lower(content.x + scrollBar, std::max(3 * step, content.y - excess));
+        for (wxScrolledWindow* page : pages)
+            page->SetMinSize(lower);
+        Layout();
+        Fit();
+    }
+    for (wxScrolledWindow* page : pages)
+        page->FitInside();
 }
 
 // ---- values ------------------------------------------------------------------------------

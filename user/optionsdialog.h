@@ -31,6 +31,7 @@ class wxColourPickerCtrl;
 class wxNotebook;
 class wxPanel;
 class wxRadioButton;
+class wxScrolledWindow;
 class wxSlider;
 
 class OptionsDialog : public wxDialog {
@@ -102,6 +103,12 @@ public:
     bool viewModeChanged = true;
 
 private:
+    // The six pages of the notebook (each scrolls up and down).
+    std::vector<wxScrolledWindow*> Pages() const;
+    // Sizes the dialog to its content, no higher than the usable screen: the
+    // pages scroll where it is lower.
+    void FitToScreen();
+
     void OnViewModeChanging(wxBookCtrlEvent& event);
     void OnPresetColour(wxCommandEvent& event);
     void OnPlayByKeyboard(wxCommandEvent& event);

@@ -34,10 +34,7 @@ using Frame = ScriptedServer::ClientFrame;
 
 namespace {
 
-constexpr int CMD_LOGIN = 9;
-constexpr int CMD_PLAY_CARD = 11;
-constexpr int CLI_BID = 2045;
-constexpr int CLI_CONVENTIONCARD_LIST = 2034;
+std::string Rank(int t) { return RankOfTrick(t); }
 
 void WriteSettings(const ProgramRunner& program)
 {
@@ -48,8 +45,6 @@ void WriteSettings(const ProgramRunner& program)
                                    (viewMode && *viewMode ? "ViewMode=" + std::string(viewMode) + "\n" : std::string()) +
                                    "[FormSettings]\nsplitTable=660\n");
 }
-
-std::string Rank(int t) { return std::string(1, "AKQJT98765432"[t]); }
 
 TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
 {
@@ -63,43 +58,10 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         GTEST_SKIP() << "no window manager (openbox) for the display";
     // North holds the spades, East the hearts, South the diamonds, West the
     // clubs: in no trump West wins every trick with his clubs.
-    std::string deal;
-    for (int i = 1; i <= 52; ++i)
-        deal += static_cast<char>('A' + i);
-
     ScriptedServer server(240s);
     std::vector<Frame> calls;
     std::vector<Frame> cards;
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|")
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Send("1002|1|1")
-        .Send("22|north||alice|0|6|0|1")
-        .Send("22|east||alice|1|6|0|1")
-        .Send("22|west||alice|3|6|0|1")
-        .Send("22|alice||alice|2|6|0|0")
-        .NewBoard(2, 70, 1, 7, deal, 2, 1);  // board 7, South deals, nobody vulnerable: South's own hand
-    // Each of the client's commands is acknowledged, then echoed.
-    server.Expect(CLI_BID, [&](const Frame& f) { calls.push_back(f); }, 60s)
-        .AckLast()
-        .Send("1||0|2|151")  // South 1NT
-        .Send("1||0|3|811")
-        .Send("1||0|0|811")
-        .Send("1||0|1|811");
-    for (int t = 0; t < 13; ++t) {
-        server.Send("11||3|" + std::to_string(40 + t));  // West leads a club
-        if (t == 0)
-            server.ShowHand("", 0);  // the dummy's hand after the opening lead (no table parameters: no host)
-        server.Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
-            .AckLast()
-            .Send("11||0|" + std::to_string(1 + t))     // dummy's spade, as sent
-            .Send("11||1|" + std::to_string(14 + t))    // East's heart
-            .Expect(CMD_PLAY_CARD, [&](const Frame& f) { cards.push_back(f); }, 30s)
-            .AckLast()
-            .Send("11||2|" + std::to_string(27 + t));   // South's diamond, as sent
-    }
+    ScriptSouthDeclaresOneNoTrump(server, 13, calls, cards);
     server.Silent(3s);
     server.Start();
 

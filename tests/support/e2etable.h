@@ -5,9 +5,11 @@
 // the clickable ones are), the auction, the tricks, the play area and the
 // bidding box's buttons.
 #include "support/programrunner.h"
+#include "support/scriptedserver.h"
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 // The last account of the table in the log ("" when none yet).
 std::string LastTable(const ProgramRunner& program);
@@ -28,3 +30,17 @@ std::string Section(const std::string& table, const std::string& name);
 // The calls of the auction section, without the "-" of the places before
 // the dealer's first call: "[auction: - - 1NT pass]" -> "1NT pass".
 std::string Calls(const std::string& table);
+
+// The game server's part of a board that the user "alice" plays South as
+// declarer in one no trump, North the dummy: she logs on and is seated with
+// north, east and west; board 7 is dealt (South deals, nobody vulnerable;
+// North holds the spades, East the hearts, South the diamonds, West the
+// clubs); her call is acknowledged and echoed with three passes; in each of
+// the first `tricks` tricks West leads a club (the dummy shown after the
+// first), and the dummy's spade and her diamond that the client sends are
+// acknowledged and echoed around East's heart. The client's call and cards
+// are kept in `calls` and `cards`.
+void ScriptSouthDeclaresOneNoTrump(ScriptedServer& server, int tricks, std::vector<ScriptedServer::ClientFrame>& calls,
+                                   std::vector<ScriptedServer::ClientFrame>& cards);
+// The rank letter of the card of trick `t` in that board ("A" first).
+std::string RankOfTrick(int t);

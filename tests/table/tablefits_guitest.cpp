@@ -3,6 +3,8 @@
 // in both view styles, both sizes and both card designs.
 #include "support/tablefixture.h"
 
+#include "table/cardpanel.h"
+#include "table/handpanel.h"
 #include "table/trickcounterpanel.h"
 
 #include <tuple>
@@ -66,6 +68,48 @@ TEST_P(TableFits, EveryPanelInsideTheTableAreaAtEverySize)
         const wxRect counter = panel->GetTrickCounter()->GetRect();
         EXPECT_GE(counter.height, TrickCounterPanel::GetBestClientHeight(counter.width) - 1)
             << size.x << "x" << size.y;
+    }
+}
+
+// Lower than the hands and the play area need (a small screen, a scaled
+// desktop): the user's own hand and the dummy's stay whole inside the table,
+// every card of theirs inside its hand, and no other part of the table over
+// them; the trick stays inside the play area.
+TEST_P(TableFits, AShortTableKeepsTheOwnHandAndTheDummysWhole)
+{
+    NewBoardDealtToUser(Chair::SOUTH);
+    Auction({"1N", "P", "P", "P"});
+    ASSERT_TRUE(game.MakePlay(Card(40), Chair(Chair::WEST)));
+    ServerShowsHand(Chair::NORTH);
+    const wxSize hand = Hand(Chair::SOUTH)->GetSize();
+    const int tall = panel->GetMinSize().y;
+    for (int h = 2 * hand.y + 24; h < tall; h += 23) {
+        for (int w : {2 * hand.x + 10, 1280}) {
+            SCOPED_TRACE(::testing::Message() << w << "x" << h);
+            panel->SetSize(wxSize(w, h));
+            panel->ArrangeHands();
+            const wxRect area(wxPoint(0, 0), panel->GetClientSize());
+            for (int seat : {Chair::SOUTH, Chair::NORTH}) {
+                const wxRect rect = Hand(seat)->GetRect();
+                EXPECT_EQ(hand, rect.GetSize()) << seat;
+                EXPECT_TRUE(area.Contains(rect)) << seat << ": " << rect.y << " " << rect.height;
+                // The pictures of the cards view inside their hand (a long
+                // suit's letters in the diagram view may reach past its edge).
+                for (CardPanel* card : Hand(seat)->GetShownCards()) {
+                    if (GetParam().viewMode == 0) {
+                        EXPECT_TRUE(wxRect(rect.GetSize()).Contains(card->GetRect())) << seat;
+                    }
+                }
+                for (wxWindow* other : panel->GetChildren()) {
+                    if (other == Hand(seat) || !other->IsShown() || other->GetSize().x <= 0 ||
+                        other->GetSize().y <= 0 || other->IsTopLevel())
+                        continue;
+                    EXPECT_FALSE(other->GetRect().Intersects(rect))
+                        << seat << " under " << other->GetName() << " " << other->GetRect().x << ","
+                        << other->GetRect().y << " " << other->GetRect().width << "x" << other->GetRect().height;
+                }
+            }
+        }
     }
 }
 

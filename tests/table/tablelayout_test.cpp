@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TableLayoutInput CardsView(wxSize client)
@@ -118,6 +120,106 @@ TEST(TableLayout, InformationAndReviewPanelsBesideTheTopHand)
     // The centre panels are centred on the table's centre.
     EXPECT_EQ(out.centre, wxPoint(out.endRound.x + 160, out.endRound.y + 85));
     EXPECT_EQ(out.centre, wxPoint(out.cardChoice.x + 160, out.cardChoice.y + 95));
+}
+
+// A table lower than its parts need (a small screen, a scaled desktop): the
+// bottom hand and the dummy's stay whole, inside the table and clear of every
+// other part; the others give way.
+TEST(TableLayout, AShortTableKeepsTheBottomHandAndTheDummysWhole)
+{
+    const int least = 8 + 100 + 2 + 200 + 2 + 100;  // the hands and the play area one above the other
+    for (int width : {660, 800, 1000}) {
+        for (int height = 2 * 100 + 3 * 2; height < least; height += 17) {
+            for (int dummy : {Chair::NONE, Chair::NORTH, Chair::EAST, Chair::SOUTH, Chair::WEST}) {
+                SCOPED_TRACE(::testing::Message() << width << "x" << height << " dummy " << dummy);
+                TableLayoutInput in = CardsView(wxSize(width, height));
+                in.dummy = Chair(dummy);
+                in.playAreaLeast = 100;
+                const TableLayout out = ComputeTableLayout(in);
+                EXPECT_TRUE(out.shortTable);
+                const wxRect client(in.client);
+                std::vector<wxRect> whole;
+                for (int c = 0; c < 4; ++c) {
+                    const wxRect hand(out.hands[c], out.handSizes[c]);
+                    EXPECT_EQ(c == Chair::SOUTH || c == dummy, out.whole[c]) << c;
+                    if (!out.whole[c])
+                        continue;
+                    EXPECT_EQ(in.hand, hand.GetSize()) << c;
+                    EXPECT_TRUE(client.Contains(hand)) << c << ": " << hand.x << "," << hand.y;
+                    whole.push_back(hand);
+                }
+                // The bottom hand sits on the bottom edge.
+                EXPECT_EQ(height - 100 - 2, out.hands[Chair::SOUTH].y);
+                for (const wxRect& hand : whole) {
+                    for (int c = 0; c < 4; ++c) {
+                        const wxRect other(out.hands[c], out.handSizes[c]);
+                        if (other != hand && !out.whole[c] && !other.IsEmpty()) {
+                            EXPECT_FALSE(other.Intersects(hand)) << "hand " << c;
+                        }
+                    }
+                    const wxRect play(out.playArea, out.playAreaSize);
+                    EXPECT_FALSE(!play.IsEmpty() && play.Intersects(hand)) << "play area";
+                    for (const wxRect& panel : {out.gameInfo, out.scoreInfo, out.biddingList, out.tricksList,
+                                                out.quickMenu, out.carouselStatus, out.trickCounter})
+                        EXPECT_FALSE(!panel.IsEmpty() && panel.Intersects(hand))
+                            << panel.x << "," << panel.y << " " << panel.width << "x" << panel.height;
+                }
+                // The trick keeps at least its least height while no whole
+                // hand needs the room.
+                if (dummy != Chair::NORTH) {
+                    EXPECT_GE(out.playAreaSize.y, std::min(100, height - 100 - 4));
+                }
+                EXPECT_TRUE(out.playAreaSize.y <= 200 && out.playAreaSize.x == 150);
+            }
+        }
+    }
+}
+
+TEST(TableLayout, AShortTableLowersTheTopHandBeforeThePlayArea)
+{
+    // 350 high: 246 above the bottom hand; the play area keeps its 200, the
+    // top hand the 44 left (its caption keeps its place on the lowered cards).
+    TableLayoutInput in = CardsView(wxSize(1000, 350));
+    in.playAreaLeast = 100;
+    TableLayout out = ComputeTableLayout(in);
+    EXPECT_EQ(wxSize(150, 200), out.playAreaSize);
+    EXPECT_EQ(wxRect(375, 0, 250, 44), wxRect(out.hands[Chair::NORTH], out.handSizes[Chair::NORTH]));
+    // Lower still: the play area gives way down to its least height.
+    in.client = wxSize(1000, 230);
+    out = ComputeTableLayout(in);
+    EXPECT_EQ(wxRect(425, 26, 150, 100), wxRect(out.playArea, out.playAreaSize));
+    EXPECT_EQ(wxRect(375, 0, 250, 24), wxRect(out.hands[Chair::NORTH], out.handSizes[Chair::NORTH]));
+    // The side hands lie beside the play area, lowered to its height.
+    EXPECT_EQ(wxRect(577, 26, 250, 100), wxRect(out.hands[Chair::EAST], out.handSizes[Chair::EAST]));
+    // The dummy at the top keeps its hand; the play area takes what is left.
+    in.client = wxSize(1000, 280);
+    in.dummy = Chair(Chair::NORTH);
+    out = ComputeTableLayout(in);
+    EXPECT_EQ(wxRect(375, 0, 250, 100), wxRect(out.hands[Chair::NORTH], out.handSizes[Chair::NORTH]));
+    EXPECT_EQ(wxRect(425, 102, 150, 74), wxRect(out.playArea, out.playAreaSize));
+}
+
+TEST(TableLayout, AWholeSideHandMovesTheTableAwayFromItsEdge)
+{
+    // 620 wide: the side hands would leave the table by 17 pixels each.
+    const struct {
+        int dummy;
+        int centreX;
+    } cases[] = {
+        {Chair::NONE, 310},
+        {Chair::WEST, 250 + 2 + 75},        // the dummy on the left edge
+        {Chair::EAST, 620 - 250 - 2 - 75},  // on the right edge
+    };
+    for (const auto& c : cases) {
+        TableLayoutInput in = CardsView(wxSize(620, 600));
+        in.dummy = Chair(c.dummy);
+        const TableLayout out = ComputeTableLayout(in);
+        EXPECT_EQ(c.centreX, out.centre.x) << c.dummy;
+        if (c.dummy != Chair::NONE) {
+            EXPECT_TRUE(wxRect(in.client).Contains(wxRect(out.hands[c.dummy], in.hand))) << c.dummy;
+        }
+        EXPECT_TRUE(wxRect(in.client).Contains(wxRect(out.hands[Chair::SOUTH], in.hand))) << c.dummy;
+    }
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include <wx/choice.h>
 #include <wx/choicebk.h>
 #include <wx/clrpicker.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
@@ -462,4 +464,60 @@ TEST_F(OptionsDialogTest, OnlyTheColourOfTheViewModeInUseRedraws)
             {}, &appearance);
         EXPECT_EQ(c.appearance, appearance);
     }
+}
+
+// Every control of every page on the screen, the page scrolled to it where
+// the screen is lower than the dialog (run again on a desktop scaled twice).
+TEST_F(OptionsDialogTest, EveryControlOfEveryPageCanBeReached)
+{
+    Run([](OptionsDialog* d) {
+        const wxRect area = wxDisplay(d).GetClientArea();
+        EXPECT_TRUE(area.Contains(d->GetScreenRect()))
+            << d->GetScreenRect().x << "," << d->GetScreenRect().y << " " << d->GetScreenRect().width << "x"
+            << d->GetScreenRect().height << " on " << area.width << "x" << area.height;
+        auto* notebook = Find<wxNotebook>(d, OptionsDialog::ID_NOTEBOOK);
+        ASSERT_EQ(6u, notebook->GetPageCount());
+        int reached = 0;
+        for (size_t i = 0; i < notebook->GetPageCount(); ++i) {
+            SCOPED_TRACE(notebook->GetPageText(i).utf8_string());
+            notebook->SetSelection(i);
+            auto* page = dynamic_cast<wxScrolledWindow*>(notebook->GetPage(i));
+            ASSERT_NE(nullptr, page);
+            // The controls shown on the page (of the view-mode book, its page in view).
+            std::vector<wxWindow*> controls;
+            std::vector<wxWindow*> pending = {page};
+            while (!pending.empty()) {
+                wxWindow* w = pending.back();
+                pending.pop_back();
+                if (!w->IsShown())
+                    continue;
+                if (auto* book = dynamic_cast<wxBookCtrlBase*>(w)) {
+                    controls.push_back(w);
+                    if (book->GetCurrentPage())
+                        pending.push_back(book->GetCurrentPage());
+                    continue;
+                }
+                if (w != page && dynamic_cast<wxControl*>(w))
+                    controls.push_back(w);
+                for (wxWindow* child : w->GetChildren())
+                    pending.push_back(child);
+            }
+            EXPECT_FALSE(controls.empty());
+            int unit = 0;
+            page->GetScrollPixelsPerUnit(nullptr, &unit);
+            for (wxWindow* control : controls) {
+                page->Scroll(0, 0);
+                const wxPoint top = page->ScreenToClient(control->GetScreenPosition());
+                if (unit > 0)
+                    page->Scroll(0, top.y / unit);
+                const wxRect shown(page->ScreenToClient(control->GetScreenPosition()), control->GetSize());
+                EXPECT_TRUE(wxRect(page->GetClientSize()).Contains(shown))
+                    << control->GetLabel() << " at " << shown.x << "," << shown.y << " " << shown.width << "x"
+                    << shown.height << " in " << page->GetClientSize().x << "x" << page->GetClientSize().y;
+                ++reached;
+            }
+        }
+        EXPECT_GT(reached, 30);
+        Press(d, OptionsDialog::ID_CANCEL);
+    });
 }
