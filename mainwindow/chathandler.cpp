@@ -135,8 +135,7 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
         occupied.insert(cell);
     }
     if (mode == MODE_SHOW) {
-        window->Show();
-        window->Raise();
+        window->ShowWithKeyboard();
     } else if (mode == MODE_SHOW_INACTIVE && !window->IsShown()) {
         window->ShowWithoutActivating();
     }
