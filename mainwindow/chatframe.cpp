@@ -144,11 +144,19 @@ void ChatPanel::Send()
     output->SetAutoScroll(true);
 }
 
+bool ChatPanel::Types(const wxKeyEvent& event)
+{
+    if (event.ControlDown() || event.AltDown() || event.MetaDown())
+        return false;
+    const int key = event.GetKeyCode();
+    return key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_BACK || TypedCharacter(event) != 0;
+}
+
 void ChatPanel::TypeKey(const wxKeyEvent& event)
 {
-    const int key = event.GetKeyCode();
-    if (event.ControlDown() || event.AltDown())
+    if (!Types(event))
         return;
+    const int key = event.GetKeyCode();
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
         Send();
     } else if (key == WXK_BACK) {
@@ -157,8 +165,8 @@ void ChatPanel::TypeKey(const wxKeyEvent& event)
         if (from == to)
             from = std::max(0L, to - 1);
         input->Remove(from, to);
-    } else if (const wxUniChar typed = TypedCharacter(event); typed != 0) {
-        TypeInto(input, typed, event.GetModifiers());
+    } else {
+        TypeInto(input, TypedCharacter(event), event.GetModifiers());
     }
 }
 
@@ -285,17 +293,15 @@ public:
             over = true;  // the user chose where he goes on
             return Event_Skip;
         }
-        if (type != wxEVT_KEY_DOWN && type != wxEVT_CHAR && type != wxEVT_KEY_UP)
-            return Event_Skip;
+        if (type != wxEVT_KEY_DOWN)
+            return Event_Skip;  // (the character of a key taken here never comes)
         auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+        const auto& key = static_cast<wxKeyEvent&>(event);
         if (!target || wxGetTopLevelParent(target) == &window || !window.IsShown() ||
-            std::chrono::steady_clock::now() > until) {
+            std::chrono::steady_clock::now() > until || !ChatPanel::Types(key)) {
             return Event_Skip;
         }
-        if (type == wxEVT_KEY_DOWN)
-            window.GetPanel()->TypeKey(static_cast<wxKeyEvent&>(event));
-        // The key-down taken here has no character event; a key-up goes
-        // nowhere.
+        window.GetPanel()->TypeKey(key);
         return Event_Processed;
     }
 

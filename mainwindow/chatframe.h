@@ -31,8 +31,10 @@ public:
     void Send();
     // A key pressed in another window, as it would act in the input: Enter
     // sends, Backspace takes back the last character (or the selection),
-    // a character is typed at the end; anything else does nothing.
+    // a character is typed at the end; anything else (a key with Ctrl or
+    // Alt, one that types nothing) does nothing: Types() is false for it.
     void TypeKey(const wxKeyEvent& event);
+    static bool Types(const wxKeyEvent& event);
 
     ChatTextCtrl* GetInput() const { return input; }
     RichTextCtrl* GetOutput() const { return output; }
@@ -71,9 +73,10 @@ public:
     wxString GetOutputText() const;
     // Shows and raises the window with the keyboard in its input: the focus
     // goes there before the window is shown, and until the desktop gives
-    // the window the keyboard, the keys that still reach another window of
-    // the program go into the input (for KEYS_HANDED_OVER_MS at most, and
-    // no longer once a mouse button is pressed anywhere).
+    // the window the keyboard, the typing keys that still reach another
+    // window of the program go into the input (for KEYS_HANDED_OVER_MS at
+    // most, and no longer once a mouse button is pressed anywhere); keys
+    // with Ctrl or Alt act where they are.
     void ShowWithKeyboard();
     static constexpr int KEYS_HANDED_OVER_MS = 3000;
     bool IsTakingKeys() const { return keysHandedOver != nullptr; }

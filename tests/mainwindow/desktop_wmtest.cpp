@@ -300,6 +300,14 @@ TEST(DesktopPlacement, ASavedGeometryFromAnotherScreenComesBackInside)
 
 class DesktopMainWindow : public ClientFrameTest {
 protected:
+    // The main window shown, managed and settled.
+    Window ShowMain()
+    {
+        frame->Show();
+        const Window main = Managed("Tolvenmark");
+        PumpEvents(20);
+        return main;
+    }
     void BeforeSettings(ConfigEnvironment& environment) override
     {
         environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
@@ -344,6 +352,31 @@ TEST_F(DesktopMainWindow, TheMainWindowFitsTheTablesAndChatWindowsLeaveTheChatIn
     EXPECT_TRUE(Inside(desktop->FrameRect(chatWindow), screen)) << Describe(desktop->FrameRect(chatWindow));
     EXPECT_TRUE(clearOfInput(chat));
     EXPECT_TRUE(chat->GetIcons().IsEmpty() == frame->GetIcons().IsEmpty()) << "the program's icon";
+}
+
+// Runs the dialog modally until the window that `box` finds is the active
+// one, then ends it with `result`. The window's frame on the screen then
+// (empty when it never came up).
+Desktop::Rect WhileActive(wxDialog& dialog, const std::function<Window()>& box, int result,
+                          const std::string& screenshot)
+{
+    Desktop::Rect seen;
+    wxTimer timer;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (const Window window = box(); window && desktop->Active() == window) {
+            PumpEvents(5);
+            seen = desktop->FrameRect(window);
+            Screenshot(screenshot);
+        }
+        if (seen.width > 0 || std::chrono::steady_clock::now() > end) {
+            timer.Stop();
+            dialog.EndModal(result);
+        }
+    });
+    timer.Start(100);
+    dialog.ShowModal();
+    return seen;
 }
 
 // The managed windows with that title other than `except`, top first.
@@ -393,6 +426,9 @@ TEST_F(DesktopMainWindow, ToolWindowsComeUpOnTopAndStayAboveTheMainWindowWhenItI
     frame->ShowFrame(contacts, true, true);
     const Window contactsWindow = Managed(std::string(contacts->GetTitle().utf8_string()));
     ASSERT_NE(0u, contactsWindow);
+    // Its activation settled before the main window takes the keyboard.
+    PumpUntil([&] { return desktop->Active() == contactsWindow; }, 5s);
+    PumpEvents(20);
     frame->Raise();
     ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main; }, 5s));
     PumpEvents(20);
@@ -436,10 +472,8 @@ TEST_F(DesktopMainWindow, ToolWindowsComeUpOnTopAndStayAboveTheMainWindowWhenItI
 TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCorner)
 {
     REQUIRE_DESKTOP();
-    frame->Show();
-    const Window main = Managed("Tolvenmark");
+    const Window main = ShowMain();
     ASSERT_NE(0u, main);
-    PumpEvents(20);
     const Desktop::Rect screen = desktop->Screen();
     std::vector<Window> opened;
     for (const char* partner : {"bob", "carol", "dave"}) {
@@ -463,10 +497,8 @@ TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCo
 TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
 {
     REQUIRE_DESKTOP();
-    frame->Show();
-    const Window main = Managed("Tolvenmark");
+    const Window main = ShowMain();
     ASSERT_NE(0u, main);
-    PumpEvents(20);
     const Desktop::Rect mainRect = desktop->FrameRect(main);
 
     StderrCapture capture;
@@ -477,21 +509,13 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
         LeaveTableWarningDialog dialog(frame, 10000, wxEmptyString, wxDefaultPosition, DipSize(400, 300));
         game = dialog.GetGameInProgressLabel()->GetLabel().utf8_string();
         question = dialog.GetExitQuestionLabel()->GetLabel().utf8_string();
-        wxTimer timer;
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            const std::vector<Window> boxes = OthersTitled("Tolvenmark", main);
-            if (!boxes.empty() && desktop->Active() == boxes.front()) {
-                seen = desktop->FrameRect(boxes.front());
-                Screenshot("exitwarning.png");
-            }
-            if (seen.width > 0 || std::chrono::steady_clock::now() > end) {
-                timer.Stop();
-                dialog.EndModal(LeaveTableWarningDialog::STAY);
-            }
-        });
-        timer.Start(100);
-        dialog.ShowModal();
+        seen = WhileActive(
+            dialog,
+            [&] {
+                const std::vector<Window> boxes = OthersTitled("Tolvenmark", main);
+                return boxes.empty() ? Window(0) : boxes.front();
+            },
+            LeaveTableWarningDialog::STAY, "exitwarning.png");
     }
     PumpEvents(10);
     const std::string log = capture.Text();
@@ -510,37 +534,22 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
 TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)
 {
     REQUIRE_DESKTOP();
-    frame->Show();
-    const Window main = Managed("Tolvenmark");
+    const Window main = ShowMain();
     ASSERT_NE(0u, main);
-    PumpEvents(20);
     // As the main window makes it (outside a competition: no type row).
     ViewPlayedGameDialog dialog(frame, 10049, "View played game", wxDefaultPosition, DipSize(400, 300),
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     EXPECT_EQ("Show played board", dialog.GetTitle());
-    Desktop::Rect seen;
-    wxTimer timer;
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (const Window box = desktop->Find("Show played board"); box && desktop->Active() == box) {
-            PumpEvents(5);
-            seen = desktop->ClientRect(box);
-            Screenshot("playedboard.png");
-        }
-        if (seen.width > 0 || std::chrono::steady_clock::now() > end) {
-            timer.Stop();
-            dialog.EndModal(wxID_CANCEL);
-        }
-    });
-    timer.Start(100);
-    dialog.ShowModal();
+    const Desktop::Rect seen = WhileActive(
+        dialog, [] { return desktop->Find("Show played board"); }, wxID_CANCEL, "playedboard.png");
     ASSERT_GT(seen.width, 0) << "the dialog did not come up";
     wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     bold.SetWeight(wxFONTWEIGHT_BOLD);
     int width = 0, height = 0;
     dialog.GetTextExtent(dialog.GetTitle(), &width, &height, nullptr, nullptr, &bold);
     // The title bar holds the title beside an icon and three buttons.
-    EXPECT_GE(seen.width, (width + 6 * height) * dialog.GetContentScaleFactor()) << "title " << width << " in " << seen.Describe();
+    EXPECT_GE(seen.width, (width + 6 * height) * dialog.GetContentScaleFactor())
+        << "title " << width << " in " << seen.Describe();
     EXPECT_TRUE(Inside(seen, desktop->Screen()));
 }
 
