@@ -1,5 +1,12 @@
 #include "controls/chattextctrl.h"
 
+// The focus gained is handled from the event table: the table is searched
+// after every handler bound to the entry, so the selection put back here
+// wins over a select-all of the entry's users (the communication panel's).
+wxBEGIN_EVENT_TABLE(ChatTextCtrl, TextCtrl)
+    EVT_SET_FOCUS(ChatTextCtrl::OnSetFocus)
+wxEND_EVENT_TABLE()
+
 ChatTextCtrl::ChatTextCtrl(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                            const wxSize& size, long style)
 {
@@ -13,7 +20,6 @@ bool ChatTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
         return false;
     Bind(wxEVT_KEY_DOWN, &ChatTextCtrl::OnKeyDown, this);
     Bind(wxEVT_KILL_FOCUS, &ChatTextCtrl::OnKillFocus, this);
-    Bind(wxEVT_SET_FOCUS, &ChatTextCtrl::OnSetFocus, this);
     return true;
 }
 
@@ -85,23 +91,50 @@ void ChatTextCtrl::OnKeyDown(wxKeyEvent& event)
     event.Skip();
 }
 
-void ChatTextCtrl::OnKillFocus(wxFocusEvent& event)
+void ChatTextCtrl::SaveSelection()
 {
     GetSelection(&selectionStart, &selectionEnd);
+    selectionText = GetValue();
+}
+
+void ChatTextCtrl::KeepCaretAtEnd()
+{
+    selectionStart = selectionEnd = GetLastPosition();
+    selectionText = GetValue();
+}
+
+void ChatTextCtrl::RestoreSelection()
+{
+    if (GetValue() == selectionText)
+        SetSelection(selectionStart, selectionEnd);
+    else
+        SetSelection(GetLastPosition(), GetLastPosition());
+}
+
+void ChatTextCtrl::SetFocus()
+{
+    if (HasFocus())
+        SaveSelection();
+    TextCtrl::SetFocus();
+    RestoreSelection();
+}
+
+void ChatTextCtrl::OnKillFocus(wxFocusEvent& event)
+{
+    SaveSelection();
     event.Skip();
 }
 
 void ChatTextCtrl::OnSetFocus(wxFocusEvent& event)
 {
-    SetSelection(selectionStart, selectionEnd);
-    // GTK selects the whole entry after the focus event: restore again once
-    // it has done so, unless keys typed in the meantime changed the text
-    // (the caret then stands where they left it).
-    const long start = selectionStart, end = selectionEnd;
+    RestoreSelection();
+    // GTK may select the whole entry after the focus event: restore again
+    // once it has done so, unless keys typed in the meantime changed the
+    // text (the caret then stands where they left it).
     const wxString atFocus = GetValue();
-    CallAfter([this, start, end, atFocus]() {
+    CallAfter([this, atFocus]() {
         if (HasFocus() && GetValue() == atFocus)
-            SetSelection(start, end);
+            RestoreSelection();
     });
     event.Skip();
 }

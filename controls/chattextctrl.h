@@ -3,7 +3,9 @@
 // suit-symbol entry (TextCtrl) that remembers the last 10 lines entered.
 // Up (older) and Down (newer), without Ctrl or Alt, walk through them; going
 // down past the newest line brings back what was being typed before. The
-// entry keeps its selection while it has no keyboard focus.
+// entry keeps its selection while it has no keyboard focus: the focus given
+// back (by the program or the desktop) never leaves its text selected for
+// the next key to replace.
 #include "controls/textctrl.h"
 
 #include <deque>
@@ -32,7 +34,13 @@ public:
 
     // The selection restored when the entry next gets the keyboard focus
     // becomes the caret at the end (text was typed in before the focus came).
-    void KeepCaretAtEnd() { selectionStart = selectionEnd = GetLastPosition(); }
+    void KeepCaretAtEnd();
+
+    // The keyboard to the entry, its selection kept. The toolkit selects the
+    // whole text of an entry that is given the focus, even one that has it
+    // already (and then tells nobody); the selection it had, or the one
+    // saved when it lost the focus, is put back at once.
+    void SetFocus() override;
 
     // The history steps of the up (older) and down (newer) keys.
     void HistoryUp();
@@ -43,10 +51,17 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void ShowEntry();
+    void SaveSelection();
+    // The saved selection when the text is still the one it was saved
+    // with; else (keys typed meanwhile) the caret after the text.
+    void RestoreSelection();
 
     std::deque<wxString> history;
     int position = 0;
     wxString unsent;
     long selectionStart = 0;
     long selectionEnd = 0;
+    wxString selectionText;  // the text when the selection was saved
+
+    wxDECLARE_EVENT_TABLE();
 };

@@ -1,6 +1,7 @@
 #include "controls/placement.h"
 
 #include <wx/display.h>
+#include <wx/settings.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -14,18 +15,36 @@ wxPoint CentredWithin(const wxRect& window, const wxRect& parent, const wxRect& 
 
 wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area)
 {
-    if (keepClear.IsEmpty() || !window.Intersects(keepClear))
+    return ClearOf(window, std::vector<wxRect>{keepClear}, area);
+}
+
+wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area)
+{
+    if (std::none_of(keepClear.begin(), keepClear.end(),
+                     [&](const wxRect& rect) { return !rect.IsEmpty() && window.Intersects(rect); }))
         return window;
-    const int above = keepClear.y - area.y;
-    const int below = area.GetBottom() - keepClear.GetBottom();
-    wxRect placed = window;
-    if (above >= below) {
-        placed.height = std::min(window.height, above);
-        placed.y = keepClear.y - placed.height;
-    } else {
-        placed.height = std::min(window.height, below);
-        placed.y = keepClear.GetBottom() + 1;
+    // The rooms: the bands between the rectangles' rows, top to bottom.
+    std::vector<wxRect> rows;
+    for (const wxRect& rect : keepClear)
+        if (!rect.IsEmpty())
+            rows.push_back(rect);
+    std::sort(rows.begin(), rows.end(), [](const wxRect& a, const wxRect& b) { return a.y < b.y; });
+    int top = area.y;
+    int bestTop = area.y, bestHeight = -1;
+    auto room = [&](int from, int to) {
+        if (to - from > bestHeight) {
+            bestTop = from;
+            bestHeight = to - from;
+        }
+    };
+    for (const wxRect& row : rows) {
+        room(top, std::max(top, row.y));
+        top = std::max(top, row.GetBottom() + 1);
     }
+    room(top, std::max(top, area.GetBottom() + 1));
+    wxRect placed = window;
+    placed.height = std::min(window.height, bestHeight);
+    placed.y = std::clamp(window.y, bestTop, bestTop + bestHeight - placed.height);
     placed.x = KeptWithin(placed, area).x;
     return placed;
 }
@@ -40,4 +59,29 @@ void PlaceOnParent(wxTopLevelWindow* window)
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
     window->Move(CentredWithin(window->GetRect(), parentRect, area));
+}
+
+int TitleBarWidth(wxTopLevelWindow* window)
+{
+    if (!window)
+        return 0;
+    wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    int width = 0, height = 0;
+    window->GetTextExtent(window->GetTitle(), &width, &height, nullptr, nullptr, &font);
+    // The title bar's icon and its close, minimise and maximise boxes, a
+    // square of the title's height each with room around it, and the
+    // margins at both ends.
+    return width + 7 * height;
+}
+
+void WidenForTitle(wxTopLevelWindow* window)
+{
+    if (!window)
+        return;
+    const int wanted = std::min(TitleBarWidth(window), UsableAreaOf(window).width);
+    if (window->GetSize().GetWidth() >= wanted)
+        return;
+    window->SetMinSize(wxSize(wanted, window->GetMinSize().GetHeight()));
+    window->SetSize(wxSize(wanted, window->GetSize().GetHeight()));
 }

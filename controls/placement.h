@@ -7,6 +7,8 @@
 
 #include <wx/gdicmn.h>
 
+#include <vector>
+
 class wxTopLevelWindow;
 
 // `window` and `area` in screen pixels; `parent` is an empty rectangle when
@@ -19,6 +21,18 @@ wxPoint CentredWithin(const wxRect& window, const wxRect& parent, const wxRect& 
 // moved, keeping its column, into the larger of the room above and below
 // that rectangle within the area, and made no taller than that room.
 wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area);
+// The same with several rectangles (a menu bar and an input line, say): the
+// rooms are the bands of the area above, between and below them; the window
+// goes into the tallest (the upper one of equal rooms), moved as little as
+// it needs. Empty rectangles count for nothing.
+wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area);
 
 // Moves `window` as above, measuring its parent and the display it shows on.
 void PlaceOnParent(wxTopLevelWindow* window);
+
+// Widens a window that fits its contents so that its title shows whole in
+// the title bar beside the bar's buttons (the title measured bold, as title
+// bars write it), within the usable area.
+void WidenForTitle(wxTopLevelWindow* window);
+// The width that needs: the title's width with room for the buttons.
+int TitleBarWidth(wxTopLevelWindow* window);

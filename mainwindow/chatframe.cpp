@@ -12,9 +12,15 @@
 #include "protocol/servercommand.h"
 
 #include <wx/checkbox.h>
+#include <wx/eventfilter.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include <dlfcn.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ChatPanel, wxPanel);
 wxIMPLEMENT_CLASS(ChatFrame, wxFrame);
@@ -71,6 +77,26 @@ void TypeInto(ChatTextCtrl* input, wxUniChar character, int modifiers)
     input->KeepCaretAtEnd();
 }
 
+namespace {
+
+// The character a key-down event types: on GTK its raw code is the key as
+// the keyboard gives it with Shift and the layout applied, which the toolkit
+// turns into a character. 0 for a key that types none.
+wxUniChar TypedCharacter(const wxKeyEvent& event)
+{
+    using ToUnicode = unsigned int (*)(unsigned int keyval);
+    static const ToUnicode toUnicode = reinterpret_cast<ToUnicode>(dlsym(RTLD_DEFAULT, "gdk_keyval_to_unicode"));
+    unsigned int character = toUnicode ? toUnicode(event.GetRawKeyCode()) : 0;
+    if (!toUnicode) {
+        character = static_cast<unsigned int>(event.GetUnicodeKey());
+        if (!event.ShiftDown() && character >= 'A' && character <= 'Z')
+            character += 'a' - 'A';
+    }
+    return character < 32 || character == 127 ? wxUniChar(0) : wxUniChar(character);
+}
+
+}  // namespace
+
 ChatPanel::ChatPanel(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
@@ -116,6 +142,32 @@ void ChatPanel::Send()
     input->ResetHistoryPosition();
     input->SetFocus();
     output->SetAutoScroll(true);
+}
+
+bool ChatPanel::Types(const wxKeyEvent& event)
+{
+    if (event.ControlDown() || event.AltDown() || event.MetaDown())
+        return false;
+    const int key = event.GetKeyCode();
+    return key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_BACK || TypedCharacter(event) != 0;
+}
+
+void ChatPanel::TypeKey(const wxKeyEvent& event)
+{
+    if (!Types(event))
+        return;
+    const int key = event.GetKeyCode();
+    if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
+        Send();
+    } else if (key == WXK_BACK) {
+        long from = 0, to = 0;
+        input->GetSelection(&from, &to);
+        if (from == to)
+            from = std::max(0L, to - 1);
+        input->Remove(from, to);
+    } else {
+        TypeInto(input, TypedCharacter(event), event.GetModifiers());
+    }
 }
 
 void ChatPanel::OnKeyDown(wxKeyEvent& event)
@@ -203,7 +255,76 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
     panel->GetTopBox()->Bind(wxEVT_CHECKBOX,
                              [this](wxCommandEvent& event) { placement::FloatOnParent(this, event.IsChecked()); });
+    // The keyboard has come, or the window went: keys go where the desktop
+    // sends them.
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {
+        if (event.GetActive())
+            EndKeyHandOver();
+        event.Skip();
+    });
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (!event.IsShown())
+            EndKeyHandOver();
+        event.Skip();
+    });
     return true;
+}
+
+// While the window is shown and the desktop has not yet given it the
+// keyboard, the keys go to the window that had it: typed at once after the
+// window was asked for, they belong to this window's input.
+class ChatFrame::KeyHandOver : public wxEventFilter {
+public:
+    explicit KeyHandOver(ChatFrame& window)
+        : window(window), until(std::chrono::steady_clock::now() + std::chrono::milliseconds(KEYS_HANDED_OVER_MS))
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~KeyHandOver() override { wxEvtHandler::RemoveFilter(this); }
+    KeyHandOver(const KeyHandOver&) = delete;
+    KeyHandOver& operator=(const KeyHandOver&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (over)
+            return Event_Skip;
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+            over = true;  // the user chose where he goes on
+            return Event_Skip;
+        }
+        if (type != wxEVT_KEY_DOWN)
+            return Event_Skip;  // (the character of a key taken here never comes)
+        auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+        const auto& key = static_cast<wxKeyEvent&>(event);
+        if (!target || wxGetTopLevelParent(target) == &window || !window.IsShown() ||
+            std::chrono::steady_clock::now() > until || !ChatPanel::Types(key)) {
+            return Event_Skip;
+        }
+        window.GetPanel()->TypeKey(key);
+        return Event_Processed;
+    }
+
+private:
+    ChatFrame& window;
+    const std::chrono::steady_clock::time_point until;
+    bool over = false;
+};
+
+ChatFrame::~ChatFrame() = default;
+
+void ChatFrame::ShowWithKeyboard()
+{
+    panel->GetInput()->SetFocus();
+    if (!IsActive())
+        keysHandedOver = std::make_unique<KeyHandOver>(*this);
+    Show();
+    Raise();
+}
+
+void ChatFrame::EndKeyHandOver()
+{
+    keysHandedOver.reset();
 }
 
 void ChatFrame::AddLine(int kind, const wxString& text, const wxString& header)

@@ -9,6 +9,8 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <memory>
+
 class ChatTextCtrl;
 class RichTextCtrl;
 class wxCheckBox;
@@ -27,6 +29,12 @@ public:
 
     // Sends the input's text to the partner (nothing when it is blank).
     void Send();
+    // A key pressed in another window, as it would act in the input: Enter
+    // sends, Backspace takes back the last character (or the selection),
+    // a character is typed at the end; anything else (a key with Ctrl or
+    // Alt, one that types nothing) does nothing: Types() is false for it.
+    void TypeKey(const wxKeyEvent& event);
+    static bool Types(const wxKeyEvent& event);
 
     ChatTextCtrl* GetInput() const { return input; }
     RichTextCtrl* GetOutput() const { return output; }
@@ -54,6 +62,7 @@ class ChatFrame : public wxFrame {
 public:
     ChatFrame(wxWindow* parent, wxWindowID id, const wxString& partner, const wxPoint& pos = wxDefaultPosition,
               const wxSize& size = DipSize(400, 300), long style = wxDEFAULT_FRAME_STYLE);
+    ~ChatFrame() override;
     bool Create(wxWindow* parent, wxWindowID id, const wxString& partner, const wxPoint& pos, const wxSize& size,
                 long style);
 
@@ -62,6 +71,15 @@ public:
     void AddLine(int kind, const wxString& text, const wxString& header);
     // The output's text with every queued line in it.
     wxString GetOutputText() const;
+    // Shows and raises the window with the keyboard in its input: the focus
+    // goes there before the window is shown, and until the desktop gives
+    // the window the keyboard, the typing keys that still reach another
+    // window of the program go into the input (for KEYS_HANDED_OVER_MS at
+    // most, and no longer once a mouse button is pressed anywhere); keys
+    // with Ctrl or Alt act where they are.
+    void ShowWithKeyboard();
+    static constexpr int KEYS_HANDED_OVER_MS = 3000;
+    bool IsTakingKeys() const { return keysHandedOver != nullptr; }
     const wxString& GetPartnerName() const { return panel->GetPartnerName(); }
     ChatPanel* GetPanel() const { return panel; }
 
@@ -69,7 +87,11 @@ public:
     int cell = 0;
 
 private:
+    class KeyHandOver;
+    void EndKeyHandOver();
+
     ChatPanel* panel = nullptr;
+    std::unique_ptr<KeyHandOver> keysHandedOver;
 
     wxDECLARE_CLASS(ChatFrame);
 };

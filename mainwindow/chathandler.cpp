@@ -128,6 +128,11 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
             const wxPoint point = CalcPositionOf(cell);
             if (point != wxPoint(-1, -1))
                 window->Move(point);
+            else if (ChatFrame* active = GetActiveWindow())
+                // The grid's place is under the active chat window. Left to
+                // itself the desktop may put the window in the screen's
+                // corner: it comes one step down and right of that window.
+                window->Move(active->GetPosition() + wxPoint(chatrules::GRID_CASCADE, chatrules::GRID_CASCADE));
         }
         // Inside the screen and clear of the line the user types in.
         if (frame)
@@ -135,8 +140,7 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
         occupied.insert(cell);
     }
     if (mode == MODE_SHOW) {
-        window->Show();
-        window->Raise();
+        window->ShowWithKeyboard();
     } else if (mode == MODE_SHOW_INACTIVE && !window->IsShown()) {
         window->ShowWithoutActivating();
     }

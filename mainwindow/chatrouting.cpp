@@ -204,12 +204,19 @@ wxPoint GridPosition(int cell, const GridFacts& facts, wxPoint& origin)
             slot = -cell;
         }
     }
+    // Beyond the cells of a reversed grid the windows cascade down and
+    // right from the place of cell 0, one step a window.
+    int beyond = 0;
+    if (slot < 0) {
+        beyond = -slot;
+        slot = cells - 1;
+    }
     const int wrap = slot / cells;
     const int rest = slot % cells;
     const int column = rest / rows;
     const int row = rest % rows;
-    const wxPoint point(origin.x + GRID_WIDTH * column + GRID_CASCADE * wrap,
-                        origin.y + GRID_HEIGHT * row + GRID_CASCADE * wrap);
+    const wxPoint point(origin.x + GRID_WIDTH * column + GRID_CASCADE * (wrap + beyond),
+                        origin.y + GRID_HEIGHT * row + GRID_CASCADE * (wrap + beyond));
     if (facts.hasActive && facts.active.Contains(point))
         return wxPoint(-1, -1);
     return point;

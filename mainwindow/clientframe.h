@@ -229,7 +229,8 @@ public:
     // (The user's moves between seats, tables and activities are the
     // activities route's: ActivityReactions.)
     // Moves a window that is about to open out of the way of the chat input
-    // (inside the screen, shortened when the room needs it).
+    // and of the main window's title and menu bar (inside the screen,
+    // shortened when the room needs it).
     void KeepClearOfChatInput(wxTopLevelWindow* window);
     void ShowVugraphOperatorFrame(bool show);
     void AddContact(const wxString& name, bool known, wxWindow* parent);

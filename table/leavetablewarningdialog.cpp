@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -18,7 +19,6 @@ LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id
     wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
     CreateControls();
     GetSizer()->SetSizeHints(this);
-    CentreOnScreen(wxBOTH);
     SetCaptions();
     const wxFont font = TheFonts().GetDefaultFont(400);
     for (wxWindow* window : {static_cast<wxWindow*>(gameInProgress), static_cast<wxWindow*>(exitQuestion),
@@ -28,6 +28,9 @@ LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id
     Refresh();
     Layout();
     Fit();
+    // Centred on the main window once it has its final size, wholly on the
+    // screen.
+    PlaceOnParent(this);
     Bind(wxEVT_BUTTON, &LeaveTableWarningDialog::OnYes, this, wxID_OK);
     Bind(wxEVT_BUTTON, &LeaveTableWarningDialog::OnNo, this, wxID_CANCEL);
 }
@@ -65,9 +68,19 @@ void LeaveTableWarningDialog::SetCaptions()
     SetTitle("Tolvenmark");
     no->SetLabel(controlsvc::Text("BUTTON_NO"));
     yes->SetLabel(controlsvc::Text("BUTTON_YES"));
-    gameInProgress->SetLabel(controlsvc::Text("MSG_GAME_IN_PROGRESS"));
+    // The board's warning without its own question (whether to leave the
+    // table): the question asked here is whether to exit.
+    gameInProgress->SetLabel(WithoutClosingQuestion(controlsvc::Text("MSG_GAME_IN_PROGRESS")));
     exitQuestion->SetLabel(controlsvc::Text("MSG_CONFIRM_EXIT"));
     returnOption->SetLabel(controlsvc::Text("DLG_LEAVE_TABLE_OPTION"));
+}
+
+wxString LeaveTableWarningDialog::WithoutClosingQuestion(const wxString& text)
+{
+    const size_t gap = text.rfind("\n\n");
+    if (gap == wxString::npos)
+        return text;
+    return text.Left(gap);
 }
 
 void LeaveTableWarningDialog::Finish(int result)

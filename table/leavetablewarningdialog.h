@@ -1,8 +1,9 @@
 #pragma once
 // LeaveTableWarningDialog: the modal question shown when the user closes the
 // main window during a board he is playing: leaving is not allowed and may be
-// sanctioned; he can stay, leave, or leave and promise to return within two
-// minutes. The modal result is Stay (0), Leave (1) or LeaveAndReturn (2); the
+// sanctioned, and the one question is whether to exit; he can stay, leave, or
+// leave and promise to return within two minutes. It opens centred on the
+// main window. The modal result is Stay (0), Leave (1) or LeaveAndReturn (2); the
 // close box and Escape stay.
 #include "app/dip.h"
 
@@ -27,6 +28,11 @@ public:
 
     wxCheckBox* GetReturnOption() const { return returnOption; }
     LabelCtrl* GetGameInProgressLabel() const { return gameInProgress; }
+    LabelCtrl* GetExitQuestionLabel() const { return exitQuestion; }
+
+    // The text up to its last paragraph (the part after the last empty
+    // line); the whole text when it has one paragraph only.
+    static wxString WithoutClosingQuestion(const wxString& text);
 
 private:
     void CreateControls();

@@ -42,8 +42,6 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     UpdateTexts();
-    // Centred on the main window, wholly on the screen.
-    PlaceOnParent(this);
 
     wxAcceleratorEntry keys[1];
     keys[0].Set(wxACCEL_NORMAL, WXK_F11, ID_CANCEL);
@@ -56,6 +54,10 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     }
     Layout();
     Fit();
+    // Without the type row the contents are narrower than the title. Then
+    // centred on the main window, wholly on the screen.
+    WidenForTitle(this);
+    PlaceOnParent(this);
     return true;
 }
 

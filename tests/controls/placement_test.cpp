@@ -48,3 +48,30 @@ TEST(Placement, ClearOfTheInputLine)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, ClearOf(c.window, c.keepClear, screen)) << c.what;
 }
+
+TEST(Placement, ClearOfTheMenuBarAndTheInputLine)
+{
+    // A main window at twice the scale on a 1600 x 900 screen: its title and
+    // menu bar along the top, the chat input near the bottom.
+    const wxRect screen(0, 0, 800, 450);
+    const wxRect menu(0, 0, 800, 52);
+    const wxRect input(10, 330, 700, 24);
+    struct Case {
+        const char* what;
+        wxRect window;
+        std::vector<wxRect> keepClear;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"covering neither: unchanged", {100, 60, 300, 200}, {menu, input}, {100, 60, 300, 200}},
+        {"over the menu bar: moved below it", {100, 20, 300, 200}, {menu, input}, {100, 52, 300, 200}},
+        {"too tall for the room between: shortened to it", {0, 0, 800, 450}, {menu, input}, {0, 52, 800, 278}},
+        {"lower in the room: moved up just enough", {100, 200, 300, 200}, {menu, input}, {100, 130, 300, 200}},
+        {"the larger room below the input", {100, 70, 300, 200}, {menu, {10, 80, 700, 24}},
+         {100, 104, 300, 200}},
+        {"rectangles in any order", {0, 0, 800, 450}, {input, menu}, {0, 52, 800, 278}},
+        {"an empty rectangle counts for nothing", {100, 20, 300, 200}, {wxRect(), menu}, {100, 52, 300, 200}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ClearOf(c.window, c.keepClear, screen)) << c.what;
+}

@@ -199,6 +199,9 @@ TEST_F(ChatRules, GridPlacesWindowsColumnByColumn)
         {"reversed, cell 0", {1300, 700}, 0, {1200, 600}},
         {"reversed, cell 1", {1300, 700}, 1, {1200, 300}},
         {"reversed, cell 3", {1300, 700}, 3, {800, 600}},
+        // Beyond the cells of the reversed grid: cascaded from cell 0.
+        {"reversed, cell 12", {1300, 700}, 12, {1230, 630}},
+        {"reversed, cell 13", {1300, 700}, 13, {1260, 660}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,11 @@
 // above the main window stays there when the main window is clicked; a
 // saved geometry from another screen comes back inside this one; the tables
 // window and a private chat window open inside the screen, clear of the
-// chat input.
+// chat input and the menu bar, the tables window on top of the other tool
+// windows (F6) and staying above the main window when that is clicked; the
+// exit warning during a board asks one question, centred on the main window,
+// without a complaint of the toolkit; the played-board dialog shows its
+// whole title.
 #include "support/clientframefixture.h"
 #include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
@@ -17,15 +21,27 @@
 #include "mainwindow/chathandler.h"
 #include "controls/chattextctrl.h"
 #include "mainwindow/communicationpanel.h"
+#include "mainwindow/menubar.h"
+#include "mainwindow/satellitewindows.h"
+#include "support/e2esetup.h"
+#include "table/leavetablewarningdialog.h"
+#include "table/viewplayedgamedialog.h"
+#include "controls/labelctrl.h"
+#include "controls/placement.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "user/contactsframe.h"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/timer.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using Window = Desktop::Window;
@@ -43,6 +59,53 @@ std::string Describe(const Desktop::Rect& r)
 {
     return r.Describe();
 }
+
+// What the program writes to its standard error (the toolkit's warnings)
+// while the capture lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        file = std::tmpfile();
+        saved = ::dup(2);
+        if (file)
+            ::dup2(::fileno(file), 2);
+    }
+    ~StderrCapture()
+    {
+        Stop();
+        if (file)
+            std::fclose(file);
+    }
+    std::string Text()
+    {
+        Stop();
+        std::string text;
+        if (!file)
+            return text;
+        std::rewind(file);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, n);
+        // Shown again, so a failing run still tells.
+        std::fputs(text.c_str(), stderr);
+        return text;
+    }
+
+private:
+    void Stop()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        saved = -1;
+    }
+    std::FILE* file = nullptr;
+    int saved = -1;
+};
 
 // Frames of a test, destroyed at its end.
 class Frames {
@@ -237,6 +300,14 @@ TEST(DesktopPlacement, ASavedGeometryFromAnotherScreenComesBackInside)
 
 class DesktopMainWindow : public ClientFrameTest {
 protected:
+    // The main window shown, managed and settled.
+    Window ShowMain()
+    {
+        frame->Show();
+        const Window main = Managed("Tolvenmark");
+        PumpEvents(20);
+        return main;
+    }
     void BeforeSettings(ConfigEnvironment& environment) override
     {
         environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
@@ -281,6 +352,205 @@ TEST_F(DesktopMainWindow, TheMainWindowFitsTheTablesAndChatWindowsLeaveTheChatIn
     EXPECT_TRUE(Inside(desktop->FrameRect(chatWindow), screen)) << Describe(desktop->FrameRect(chatWindow));
     EXPECT_TRUE(clearOfInput(chat));
     EXPECT_TRUE(chat->GetIcons().IsEmpty() == frame->GetIcons().IsEmpty()) << "the program's icon";
+}
+
+// Runs the dialog modally until the window that `box` finds is the active
+// one, then ends it with `result`. The window's frame on the screen then
+// (empty when it never came up).
+Desktop::Rect WhileActive(wxDialog& dialog, const std::function<Window()>& box, int result,
+                          const std::string& screenshot)
+{
+    Desktop::Rect seen;
+    wxTimer timer;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (const Window window = box(); window && desktop->Active() == window) {
+            PumpEvents(5);
+            seen = desktop->FrameRect(window);
+            Screenshot(screenshot);
+        }
+        if (seen.width > 0 || std::chrono::steady_clock::now() > end) {
+            timer.Stop();
+            dialog.EndModal(result);
+        }
+    });
+    timer.Start(100);
+    dialog.ShowModal();
+    return seen;
+}
+
+// The managed windows with that title other than `except`, top first.
+std::vector<Window> OthersTitled(const std::string& title, Window except)
+{
+    std::vector<Window> found;
+    const std::vector<Window> stack = desktop->Stacking();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it != except && desktop->Title(*it) == title)
+            found.push_back(*it);
+    return found;
+}
+
+// A point of the main window that no window in `others` covers.
+bool UncoveredPoint(Window main, const std::vector<Window>& others, int& x, int& y)
+{
+    const Desktop::Rect area = desktop->ClientRect(main);
+    for (int row = area.Bottom() - 20; row > area.y + 40; row -= 15)
+        for (int column = area.x + 20; column < area.Right() - 20; column += 15) {
+            bool covered = false;
+            for (Window other : others) {
+                const Desktop::Rect r = desktop->FrameRect(other);
+                covered = covered || (column >= r.x && column < r.Right() && row >= r.y && row < r.Bottom());
+            }
+            if (!covered) {
+                x = column;
+                y = row;
+                return true;
+            }
+        }
+    return false;
+}
+
+TEST_F(DesktopMainWindow, ToolWindowsComeUpOnTopAndStayAboveTheMainWindowWhenItIsClicked)
+{
+    REQUIRE_DESKTOP();
+    core.user.state = 2;
+    frame->Show();
+    frame->Parts().menu->SetConnected(true);
+    const Window main = Managed("Tolvenmark");
+    ASSERT_NE(0u, main);
+    const wxString screenName = wxString::Format("%dx%d", desktop->Screen().width, desktop->Screen().height);
+
+    // The contacts window first, then the tables window by its key.
+    ContactsFrame* contacts = frame->Parts().contactsFrame;
+    ASSERT_NE(nullptr, contacts);
+    frame->ShowFrame(contacts, true, true);
+    const Window contactsWindow = Managed(std::string(contacts->GetTitle().utf8_string()));
+    ASSERT_NE(0u, contactsWindow);
+    // Its activation settled before the main window takes the keyboard.
+    PumpUntil([&] { return desktop->Active() == contactsWindow; }, 5s);
+    PumpEvents(20);
+    frame->Raise();
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main; }, 5s));
+    PumpEvents(20);
+    if (!desktop->CanType())
+        GTEST_SKIP() << "the display has no test extension (keys)";
+    desktop->Key("F6");
+    TablesFrame* tables = frame->Parts().tablesFrame;
+    ASSERT_NE(nullptr, tables);
+    PumpUntil([&] { return tables->IsShown(); }, 5s);
+    const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
+    ASSERT_NE(0u, tablesWindow);
+    PumpUntil([&] { return desktop->StackedAbove(tablesWindow, contactsWindow); }, 5s);
+    EXPECT_TRUE(desktop->StackedAbove(tablesWindow, contactsWindow)) << "F6 opened the tables under the contacts";
+    EXPECT_TRUE(desktop->StackedAbove(tablesWindow, main));
+
+    // Not over the main window's title and menu bar (at any scale).
+    PumpEvents(20);
+    const wxRect menuBar = frame->GetMenuBar()->GetScreenRect();
+    const Desktop::Rect t = desktop->FrameRect(tablesWindow);
+    EXPECT_FALSE(wxRect(t.x, t.y, t.width, t.height).Intersects(menuBar))
+        << "tables " << t.Describe() << ", menu bar at " << menuBar.y << "+" << menuBar.height;
+    Screenshot("tables-" + std::string(screenName.utf8_string()) + ".png");
+
+    // The director console as well; then a click on the main window.
+    TournamentDirectorFrame* director = frame->Satellites().DirectorTools();
+    ASSERT_NE(nullptr, director);
+    frame->ShowFrame(director, true, true);
+    const Window directorWindow = Managed(std::string(director->GetTitle().utf8_string()));
+    ASSERT_NE(0u, directorWindow);
+    PumpEvents(20);
+    int x = 0, y = 0;
+    ASSERT_TRUE(UncoveredPoint(main, {tablesWindow, contactsWindow, directorWindow}, x, y));
+    desktop->Click(x, y);
+    PumpUntil([&] { return desktop->Active() == main; }, 5s);
+    PumpEvents(20);
+    EXPECT_EQ(main, desktop->Active()) << "the click reached the main window";
+    for (Window tool : {tablesWindow, directorWindow, contactsWindow})
+        EXPECT_TRUE(desktop->StackedAbove(tool, main)) << desktop->Title(tool) << " went behind the main window";
+}
+
+TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCorner)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    const Desktop::Rect screen = desktop->Screen();
+    std::vector<Window> opened;
+    for (const char* partner : {"bob", "carol", "dave"}) {
+        SCOPED_TRACE(partner);
+        // Each opened while the one before has the keyboard.
+        frame->Parts().chatHandler->OpenPrivate(partner, ChatHandler::MODE_SHOW);
+        const Window chatWindow = Managed(partner);
+        ASSERT_NE(0u, chatWindow);
+        PumpUntil([&] { return desktop->Active() == chatWindow; }, 5s);
+        PumpEvents(20);
+        const Desktop::Rect chat = desktop->FrameRect(chatWindow);
+        EXPECT_TRUE(Inside(chat, screen)) << chat.Describe();
+        EXPECT_FALSE(chat.x <= screen.x + 5 && chat.y <= screen.y + 5) << "at the screen's corner: " << chat.Describe();
+        for (Window before : opened)
+            EXPECT_NE(desktop->FrameRect(before).Describe(), chat.Describe()) << "on top of " << desktop->Title(before);
+        opened.push_back(chatWindow);
+    }
+    Screenshot("privatechat.png");
+}
+
+TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    const Desktop::Rect mainRect = desktop->FrameRect(main);
+
+    StderrCapture capture;
+    Desktop::Rect seen;
+    std::string game, question;
+    {
+        // As the main window makes it when closed during a board.
+        LeaveTableWarningDialog dialog(frame, 10000, wxEmptyString, wxDefaultPosition, DipSize(400, 300));
+        game = dialog.GetGameInProgressLabel()->GetLabel().utf8_string();
+        question = dialog.GetExitQuestionLabel()->GetLabel().utf8_string();
+        seen = WhileActive(
+            dialog,
+            [&] {
+                const std::vector<Window> boxes = OthersTitled("Tolvenmark", main);
+                return boxes.empty() ? Window(0) : boxes.front();
+            },
+            LeaveTableWarningDialog::STAY, "exitwarning.png");
+    }
+    PumpEvents(10);
+    const std::string log = capture.Text();
+
+    EXPECT_EQ("It's not allowed to leave the table while playing a board.\nIf you leave now, sanctions may follow.",
+              game);
+    EXPECT_EQ("Do you want to exit Tolvenmark?", question);
+    ASSERT_GT(seen.width, 0) << "the warning did not come up";
+    const int dx = (seen.x + seen.width / 2) - (mainRect.x + mainRect.width / 2);
+    const int dy = (seen.y + seen.height / 2) - (mainRect.y + mainRect.height / 2);
+    EXPECT_LE(std::abs(dx), 20) << seen.Describe() << " over " << mainRect.Describe();
+    EXPECT_LE(std::abs(dy), 20) << seen.Describe() << " over " << mainRect.Describe();
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(log));
+}
+
+TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    // As the main window makes it (outside a competition: no type row).
+    ViewPlayedGameDialog dialog(frame, 10049, "View played game", wxDefaultPosition, DipSize(400, 300),
+                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    EXPECT_EQ("Show played board", dialog.GetTitle());
+    const Desktop::Rect seen = WhileActive(
+        dialog, [] { return desktop->Find("Show played board"); }, wxID_CANCEL, "playedboard.png");
+    ASSERT_GT(seen.width, 0) << "the dialog did not come up";
+    wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    bold.SetWeight(wxFONTWEIGHT_BOLD);
+    int width = 0, height = 0;
+    dialog.GetTextExtent(dialog.GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    // The title bar holds the title beside an icon and three buttons.
+    EXPECT_GE(seen.width, (width + 6 * height) * dialog.GetContentScaleFactor())
+        << "title " << width << " in " << seen.Describe();
+    EXPECT_TRUE(Inside(seen, desktop->Screen()));
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ Desktop::Desktop()
     testLibrary_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
     if (testLibrary_)
         fakeKey_ = reinterpret_cast<FakeKey>(dlsym(testLibrary_, "XTestFakeKeyEvent"));
+        fakeMotion_ = reinterpret_cast<FakeMotion>(dlsym(testLibrary_, "XTestFakeMotionEvent"));
+        fakeButton_ = reinterpret_cast<FakeButton>(dlsym(testLibrary_, "XTestFakeButtonEvent"));
 }
 
 Desktop::~Desktop()
@@ -314,6 +316,21 @@ void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) c
         fakeKey_(display_, shiftCode, False, CurrentTime);
     if (control)
         fakeKey_(display_, controlCode, False, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(60ms);
+}
+
+void Desktop::Click(int x, int y) const
+{
+    if (!fakeMotion_ || !fakeButton_ || !display_)
+        return;
+    fakeMotion_(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(60ms);
+    fakeButton_(display_, 1, True, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(30ms);
+    fakeButton_(display_, 1, False, CurrentTime);
     XSync(display_, False);
     std::this_thread::sleep_for(60ms);
 }

@@ -83,6 +83,9 @@ public:
     void Key(const std::string& name, bool control = false, bool shift = false, bool alt = false) const;
     // Lower-case letters, digits and blanks.
     void Type(const std::string& text) const;
+    // A left click at the screen point (the pointer: the display's test
+    // extension, as the keys).
+    void Click(int x, int y) const;
 
     // Pop-up windows shown (menus, drop-down lists): those the manager does
     // not frame. Waits until at least `count` are shown; true when they are.
@@ -106,5 +109,9 @@ private:
     void* testLibrary_ = nullptr;
     using FakeKey = int (*)(_XDisplay*, unsigned int, int, unsigned long);
     FakeKey fakeKey_ = nullptr;
+    using FakeMotion = int (*)(_XDisplay*, int, int, int, unsigned long);
+    using FakeButton = int (*)(_XDisplay*, unsigned int, int, unsigned long);
+    FakeMotion fakeMotion_ = nullptr;
+    FakeButton fakeButton_ = nullptr;
     std::vector<Window> own_;
 };

@@ -285,6 +285,22 @@ TEST_F(AroundTableTest, LeaveWarningGivesItsThreeChoices)
     }
 }
 
+TEST(LeaveWarningText, TheBoardsWarningLosesItsOwnQuestionOnly)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"It's not allowed.\nSanctions may follow.\n\nDo you want to leave the table?",
+         "It's not allowed.\nSanctions may follow."},
+        {"Niet toegestaan.\n\nEerste vraag?\n\nWilt u de tafel verlaten?", "Niet toegestaan.\n\nEerste vraag?"},
+        {"One paragraph only.", "One paragraph only."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, LeaveTableWarningDialog::WithoutClosingQuestion(c.text).utf8_string()) << c.text;
+}
+
 TEST_F(AroundTableTest, ATableMessageHoldsThePauseUntilItCloses)
 {
     NewBoard(Chair::SOUTH);
