@@ -89,9 +89,7 @@ public:
             facts.machineExtra = core_.machineId->extra.utf8_string();
         }
         const wxPlatformInfo& platform = wxPlatformInfo::Get();
-        facts.osName = platform.GetOperatingSystemFamilyName().utf8_string();
-        if (facts.osName.empty())
-            facts.osName = platform.GetPortIdName().utf8_string();
+        facts.osName = OperatingSystemName(platform).utf8_string();
         facts.osVersion = std::to_string(platform.GetOSMajorVersion()) + "." +
                           std::to_string(platform.GetOSMinorVersion());
         if (core_.argc > 0)
