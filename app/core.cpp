@@ -130,6 +130,7 @@ public:
     {
         wxLogDebug("(%s) %s", wxString::FromUTF8(where), wxString::FromUTF8(text));
     }
+    void Print(const std::string& text) override { core_.Print(wxString::FromUTF8(text)); }
     int GetMaxLevel(int kind) const override { return TheSession().GetMaxLevel(kind); }
     int GetActivityType() const override { return TheSession().activityType; }
     BoardStore* GetCurrentBoardStore() const override
@@ -239,8 +240,7 @@ bool Core::OnInit()
     // 5. Settings, translations, fonts.
     config = new CConfig(environment);
     UseColourSettings(config);
-    modelHost_ = std::make_unique<CoreModelHost>(*this);
-    modelHost = modelHost_.get();
+    modelHost = &GetModelHost();
     auto* translations = new Language();
     translations->Install();
     fonts = new Fonts(*config);
@@ -487,6 +487,13 @@ void Core::PurgeActivityProcesses()
             drop.push_back(id);
     for (int id : drop)
         activities->remove(id);
+}
+
+ModelHost& Core::GetModelHost()
+{
+    if (!modelHost_)
+        modelHost_ = std::make_unique<CoreModelHost>(*this);
+    return *modelHost_;
 }
 
 CoreServices& Core::GetServices()
