@@ -140,9 +140,17 @@ TEST_F(CardStoreTest, RemoveAndClear)
 TEST_F(CardStoreTest, NameAvailability)
 {
     store.StoreCard(Card(4, "me", "Weak two"), false);
+    store.StoreCard(Card(6, "me", "Σύστημα Ακόλ"), false);        // Greek
+    store.StoreCard(Card(7, "me", "Система Стандарт"), false);  // Cyrillic
+    store.StoreCard(Card(8, "me", "ÆØÅ Ÿ"), false);
+    store.StoreCard(Card(9, "me", "ΚΑΝΟΝΕΣ"), false);
     struct Case { int id; const char* name; bool available; };
     for (const Case& c : {Case{4, "Weak two", true}, Case{4, "WEAK TWO", true}, Case{5, "weak two", false},
-                          Case{0, "Weak two", false}, Case{0, "Strong two", true}})
+                          Case{0, "Weak two", false}, Case{0, "Strong two", true},
+                          Case{0, "ΣΎΣΤΗΜΑ ΑΚΌΛ", false}, Case{0, "σύστημα ακόλ", false},
+                          Case{6, "ΣΎΣΤΗΜΑ ακόλ", true}, Case{0, "κανονες", false},  // final sigma
+                          Case{0, "СИСТЕМА СТАНДАРТ", false}, Case{0, "система стандарт", false},
+                          Case{0, "æøå ÿ", false}, Case{0, "æøå ź", true}})
         EXPECT_EQ(store.IsNameAvailable(c.id, c.name), c.available) << c.id << " " << c.name;
 }
 
