@@ -89,9 +89,7 @@ public:
             facts.machineExtra = core_.machineId->extra.utf8_string();
         }
         const wxPlatformInfo& platform = wxPlatformInfo::Get();
-        facts.osName = platform.GetOperatingSystemFamilyName().utf8_string();
-        if (facts.osName.empty())
-            facts.osName = platform.GetPortIdName().utf8_string();
+        facts.osName = OperatingSystemName(platform).utf8_string();
         facts.osVersion = std::to_string(platform.GetOSMajorVersion()) + "." +
                           std::to_string(platform.GetOSMinorVersion());
         if (core_.argc > 0)
@@ -132,6 +130,7 @@ public:
     {
         wxLogDebug("(%s) %s", wxString::FromUTF8(where), wxString::FromUTF8(text));
     }
+    void Print(const std::string& text) override { core_.Print(wxString::FromUTF8(text)); }
     int GetMaxLevel(int kind) const override { return TheSession().GetMaxLevel(kind); }
     int GetActivityType() const override { return TheSession().activityType; }
     BoardStore* GetCurrentBoardStore() const override
@@ -241,8 +240,7 @@ bool Core::OnInit()
     // 5. Settings, translations, fonts.
     config = new CConfig(environment);
     UseColourSettings(config);
-    modelHost_ = std::make_unique<CoreModelHost>(*this);
-    modelHost = modelHost_.get();
+    modelHost = &GetModelHost();
     auto* translations = new Language();
     translations->Install();
     fonts = new Fonts(*config);
@@ -489,6 +487,13 @@ void Core::PurgeActivityProcesses()
             drop.push_back(id);
     for (int id : drop)
         activities->remove(id);
+}
+
+ModelHost& Core::GetModelHost()
+{
+    if (!modelHost_)
+        modelHost_ = std::make_unique<CoreModelHost>(*this);
+    return *modelHost_;
 }
 
 CoreServices& Core::GetServices()

@@ -77,6 +77,9 @@ public:
 
     // What the protocol needs of the application object.
     CoreServices& GetServices();
+    // What the model reaches of the application (installed as `modelHost`
+    // at start-up).
+    ModelHost& GetModelHost();
     // The main window; null before it is made and after it was destroyed.
     MainWindowHost* GetMainWindow() const { return mainWindow_; }
     // Closes the main frame as a close that cannot be vetoed.

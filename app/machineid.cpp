@@ -99,3 +99,18 @@ wxString MachineId::NodeText(const Uuid& uuid)
     }
     return wxString::FromUTF8(text);
 }
+
+wxString OperatingSystemName(const wxPlatformInfo& platform)
+{
+    const wxOperatingSystemId id = platform.GetOperatingSystemId();
+    if (id & wxOS_WINDOWS)
+        return "Windows";
+    if (id & wxOS_MAC)
+        return "macOS";
+    if (id != wxOS_UNKNOWN) {
+        const wxString name = wxPlatformInfo::GetOperatingSystemIdName(id);
+        if (!name.empty())
+            return name;
+    }
+    return platform.GetPortIdName();
+}

@@ -8,6 +8,9 @@
 // derived from /etc/machine-id with a keyed hash (so the machine's own id is
 // never sent as it is); without a machine id, a random UUID of the kernel
 // (/proc/sys/kernel/random/uuid).
+//
+// OperatingSystemName: the operating system as the log-on names it.
+#include <wx/platinfo.h>
 #include <wx/string.h>
 
 #include <array>
@@ -48,3 +51,7 @@ public:
 
     static wxString NodeText(const Uuid& uuid);
 };
+
+// "Windows" for the Windows family, "macOS" for the Mac family, otherwise the
+// system's own name ("Linux", "FreeBSD"), not the family's ("Unix").
+wxString OperatingSystemName(const wxPlatformInfo& platform);

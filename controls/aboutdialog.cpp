@@ -5,7 +5,6 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/stockitem.h>
 #include <wx/iconbndl.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -51,14 +50,13 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 
     auto* second = new wxBoxSizer(wxHORIZONTAL);
     main->Add(second, 1, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT, 5);
-    // As wide as the icon; no height of its own, so that the dialog, fitted
-    // to its contents, has no empty band above the button.
-    second->Add(48, 0, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    const wxSize spacer = DipSize(48, 48);
+    second->Add(spacer.x, spacer.y, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* third = new wxBoxSizer(wxHORIZONTAL);
     main->Add(third, 0, wxEXPAND | wxALL, 5);
     third->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* ok = new wxButton(this, ID_OK, wxGetStockLabel(wxID_OK, wxSTOCK_NOFLAGS), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
+    auto* ok = new wxButton(this, ID_OK, "Ok", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     ok->SetDefault();
     third->Add(ok, 0, wxALIGN_CENTER_VERTICAL);
 
@@ -80,9 +78,9 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 bool AboutDialog::Show(bool show)
 {
     if (show) {
-        // The program file's name, written as the program's name is written
-        // everywhere else: with a capital.
-        const wxString name = wxTheApp ? wxTheApp->GetAppDisplayName() : wxString();
+        // The program sets no name of its own: the toolkit gives the program
+        // file's name without its extension.
+        const wxString name = wxTheApp ? wxTheApp->GetAppName() : wxString();
         nameText->SetLabel(name + " " + controlsvc::VersionString());
         SetTitle(controlsvc::Text("FDIALOGABOUT", name));
         Layout();

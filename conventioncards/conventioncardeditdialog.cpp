@@ -12,6 +12,8 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+wxIMPLEMENT_CLASS(ConventionCardEditDialog, wxDialog);
+
 namespace {
 
 wxString Initial(const char* key)

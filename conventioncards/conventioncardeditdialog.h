@@ -61,4 +61,6 @@ private:
     wxButton* cancelButton = nullptr;
     bool modified = false;
     ConventionCard stored;
+
+    wxDECLARE_CLASS(ConventionCardEditDialog);
 };

@@ -10,6 +10,7 @@
 #include "controls/textctrl.h"
 #include "conventioncards/openingrules.h"
 #include "model/conventioncarddefaults.h"
+#include "model/tournamenttext.h"
 
 #include <wx/choice.h>
 #include <wx/log.h>
@@ -487,7 +488,9 @@ int ConventionCardEditPanel::GetRemainingBytes(int limit) const
 
 void ConventionCardEditPanel::UpdateRemaining()
 {
-    remainingLegacy = kLegacyCharacterLimit - static_cast<int>(legacyText->GetValue().length());
+    // The limit counts UTF-16 code units: a character beyond U+FFFF counts twice.
+    remainingLegacy =
+        kLegacyCharacterLimit - static_cast<int>(orgtext::Utf16Length(legacyText->GetValue().utf8_string()));
     if (remainingLegacy < 0) {
         remainingLabel->SetForegroundColour(wxColour(255, 8, 8));
         remainingLabel->SetLabel("(" + TheLanguage().Tr("STR_TOO_MANY_CHARACTERS", -remainingLegacy) + ")");

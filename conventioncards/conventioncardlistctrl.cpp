@@ -3,7 +3,7 @@
 #include "app/colours.h"
 #include "app/language.h"
 #include "controls/listbackground.h"
-
+#include "model/tournamenttext.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,7 +19,8 @@ namespace {
 
 int CompareNoCase(const std::string& a, const std::string& b)
 {
-    const int result = wxString::FromUTF8(a).CmpNoCase(wxString::FromUTF8(b));
+    // The same in every locale and for every script.
+    const int result = orgtext::Fold(a).compare(orgtext::Fold(b));
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 

@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+wxIMPLEMENT_CLASS(ConventionCardSaveAsDialog, wxDialog);
+
 std::string SaveAsName(const wxString& typed)
 {
     wxString name = typed;

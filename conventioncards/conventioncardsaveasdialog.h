@@ -52,4 +52,6 @@ private:
     wxButton* saveButton = nullptr;
     wxButton* cancelButton = nullptr;
     ConventionCard card;
+
+    wxDECLARE_CLASS(ConventionCardSaveAsDialog);
 };

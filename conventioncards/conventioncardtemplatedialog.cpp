@@ -17,6 +17,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+wxIMPLEMENT_CLASS(ConventionCardTemplateDialog, wxDialog);
+
 TemplateButtons TemplateButtonRules(const ConventionCard& shown, const ConventionCard& current, bool readable)
 {
     TemplateButtons rules;

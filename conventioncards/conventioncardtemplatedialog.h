@@ -77,4 +77,6 @@ private:
     wxButton* chooseButton = nullptr;
     wxButton* cancelButton = nullptr;
     ConventionCard current;
+
+    wxDECLARE_CLASS(ConventionCardTemplateDialog);
 };

@@ -292,24 +292,26 @@ void CommunicationPanel::SetInputLimit()
 
 void CommunicationPanel::UpdateSize()
 {
-    const wxFont font = GetFont();
-    for (wxWindow* window : {static_cast<wxWindow*>(messageLabel), static_cast<wxWindow*>(input),
-                             static_cast<wxWindow*>(toLabel), static_cast<wxWindow*>(targetBox),
-                             static_cast<wxWindow*>(output)})
-        window->SetFont(font);
-    targetBox->SetMinSize(wxSize(19 * font.GetPointSize(), -1));
-    output->ApplyFont();
-    // A whole input line (before the control is shown its best height can
-    // come out short of what the theme needs) and a few lines of the
-    // conversation: the panel is never given less.
-    input->InvalidateBestSize();
-    input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
-    output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
-    wxSize minimum = TheConfig().GetMinimumLowerAreaSize();
-    if (GetSizer())
-        minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
-    SetMinSize(minimum);
-    Layout();
+    Err::Guard("void CommunicationPanel::UpdateSize(void)", [&] {
+        const wxFont font = GetFont();
+        for (wxWindow* window : {static_cast<wxWindow*>(messageLabel), static_cast<wxWindow*>(input),
+                                 static_cast<wxWindow*>(toLabel), static_cast<wxWindow*>(targetBox),
+                                 static_cast<wxWindow*>(output)})
+            window->SetFont(font);
+        targetBox->SetMinSize(wxSize(19 * font.GetPointSize(), -1));
+        output->ApplyFont();
+        // A whole input line (before the control is shown its best height can
+        // come out short of what the theme needs) and a few lines of the
+        // conversation: the panel is never given less.
+        input->InvalidateBestSize();
+        input->SetMinSize(wxSize(-1, std::max(input->GetBestSize().GetHeight(), input->GetCharHeight() + 16)));
+        output->SetMinSize(wxSize(-1, MINIMUM_LINES * output->GetCharHeight() + 4));
+        wxSize minimum = TheConfig().GetMinimumLowerAreaSize();
+        if (GetSizer())
+            minimum.y = std::max(minimum.y, GetSizer()->GetMinSize().GetHeight());
+        SetMinSize(minimum);
+        Layout();
+    });
 }
 
 void CommunicationPanel::FocusInput()

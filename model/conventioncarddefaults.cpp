@@ -41,9 +41,9 @@ std::shared_ptr<ConventionCard> ConventionCardDefaults::FindCardByOwner(const st
 
 bool ConventionCardDefaults::IsNameAvailable(int id, const std::string& name) const
 {
-    const std::string wanted = orgtext::Lower(name);
+    const std::string wanted = orgtext::Fold(name);
     for (const auto& entry : library)
-        if (orgtext::Lower(entry.first) == wanted)
+        if (orgtext::Fold(entry.first) == wanted)
             return entry.second->id == id;
     return true;
 }

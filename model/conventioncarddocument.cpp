@@ -18,11 +18,6 @@ bool& StyledOutput()
     return styled;
 }
 
-void Print(const std::string& line)
-{
-    ModelDebug("CCDocument::Parse", line);
-}
-
 // A missing or null member reads as empty; another type as its JSON text.
 std::string Text(const json& object, const char* key)
 {
@@ -101,8 +96,8 @@ void CCDocument::Parse(const std::string& text)
         error = "the document is nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
     }
     if (!error.empty()) {
-        Print("ERROR: the JSON document is not well-formed\n");
-        Print(error);
+        ModelPrint("ERROR: the JSON document is not well-formed\n");
+        ModelPrint(error);
         valid = false;
         return;
     }

@@ -10,8 +10,8 @@
 // CCDocument reads and writes the text; CCRoot (shared, so it can outlive its
 // document) and CCOpeningRow hold the parsed current form. A text that is not
 // a JSON object, or one nested deeper than MAX_DEPTH, leaves the document
-// invalid with an empty root, after a report to the model host's debug
-// output.
+// invalid with an empty root, after a report to the debug printer (the
+// debug window and the "-log" output).
 #include <memory>
 #include <string>
 #include <vector>

@@ -14,4 +14,13 @@ public:
     std::string information;
     bool nameHidden = false;
     bool secondFlag = false;
+
+    // User::Reset, and the three texts empty; the flags keep their values.
+    void Reset() override
+    {
+        User::Reset();
+        fullName.clear();
+        secondText.clear();
+        information.clear();
+    }
 };

@@ -36,6 +36,12 @@ void ModelDebug(const std::string& where, const std::string& text)
         modelHost->Debug(where, text);
 }
 
+void ModelPrint(const std::string& text)
+{
+    if (modelHost)
+        modelHost->Print(text);
+}
+
 int ModelMaxLevel(int kind) { return modelHost ? modelHost->GetMaxLevel(kind) : 12; }
 int ModelActivityType() { return modelHost ? modelHost->GetActivityType() : 0; }
 BoardStore* ModelCurrentBoardStore() { return modelHost ? modelHost->GetCurrentBoardStore() : nullptr; }

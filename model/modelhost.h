@@ -4,9 +4,10 @@
 // (maximum levels, the current activity, the logged-in user, translations)
 // only through `modelHost`. The application installs an implementation that
 // forwards to its error service (Err::Raise / Err::RaiseCode), its debug
-// printer, its settings store and its language service; tests install a
-// recording one. With no host installed every call falls back to a neutral
-// default (errors and debug lines are dropped, maximum levels are 12, the
+// printer (the debug window and the "-log" output), its settings store and
+// its language service; tests install a recording one. With no host
+// installed every call falls back to a neutral default (errors, printed and
+// debug lines are dropped, maximum levels are 12, the
 // activity is the lobby, there is no logged-in user, a key translates to
 // itself).
 #include <string>
@@ -27,6 +28,9 @@ public:
     virtual void RaiseCode(const std::string& where, int code, const std::string& extra) {}
     // A debug-level line (not shown to users).
     virtual void Debug(const std::string& where, const std::string& text) {}
+    // A line for the debug printer: the debug window and, with "-log", the
+    // log.
+    virtual void Print(const std::string& text) {}
 
     // The configured maximum level of a level kind (1, or 2 for any other).
     int GetMaxLevel(int kind) const override { return 12; }
@@ -64,6 +68,7 @@ const char* ModelErrorText(int code);
 void ModelRaise(const std::string& where, const std::string& what);
 void ModelRaiseCode(const std::string& where, int code, const std::string& extra);
 void ModelDebug(const std::string& where, const std::string& text);
+void ModelPrint(const std::string& text);
 int ModelMaxLevel(int kind);
 int ModelActivityType();
 BoardStore* ModelCurrentBoardStore();

@@ -1,49 +1,46 @@
 #include "model/tournamenttext.h"
 
+#include "model/unicodecase.h"
 #include "model/utf8.h"
 
 namespace orgtext {
 
 namespace {
 
-unsigned LowerCodePoint(unsigned cp)
-{
-    if (cp >= 'A' && cp <= 'Z')
-        return cp + 32;
-    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-        return cp + 32;
-    if (cp >= 0x100 && cp <= 0x17F && cp != 0x130 && cp != 0x131 && cp != 0x138 && cp != 0x149) {
-        // Pairs of upper and lower case; the block shifts parity at 0x139 and 0x14A.
-        const bool oddBlock = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
-        if (oddBlock)
-            return (cp % 2 == 1) ? cp + 1 : cp;
-        return (cp % 2 == 0) ? cp + 1 : cp;
-    }
-    return cp;
-}
-
-}  // namespace
-
-std::string Lower(const std::string& text)
+// The text with every whole character mapped; a stray byte stays what it was.
+template <typename MapChar>
+std::string MapCharacters(const std::string& text, MapChar map)
 {
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t start = pos;
-        const unsigned cp = utf8::Next(text, pos);
+        const char32_t cp = utf8::Next(text, pos);
         if (pos - start == 1 && static_cast<unsigned char>(text[start]) >= 0x80) {
-            out += text[start];  // a stray byte stays what it was
+            out += text[start];
             continue;
         }
-        utf8::Append(out, LowerCodePoint(cp));
+        utf8::Append(out, map(cp));
     }
     return out;
 }
 
+}  // namespace
+
+std::string Lower(const std::string& text)
+{
+    return MapCharacters(text, unicodecase::Lower);
+}
+
+std::string Fold(const std::string& text)
+{
+    return MapCharacters(text, unicodecase::Fold);
+}
+
 bool EqualsNoCase(const std::string& a, const std::string& b)
 {
-    return Lower(a) == Lower(b);
+    return Fold(a) == Fold(b);
 }
 
 std::size_t Length(const std::string& text)
@@ -54,6 +51,15 @@ std::size_t Length(const std::string& text)
         utf8::Next(text, pos);
         ++count;
     }
+    return count;
+}
+
+std::size_t Utf16Length(const std::string& text)
+{
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (pos < text.size())
+        count += utf8::Next(text, pos) > 0xFFFF ? 2 : 1;
     return count;
 }
 

@@ -7,12 +7,18 @@
 
 namespace orgtext {
 
-// Lower case of the letters of ASCII and of the Latin-1 and Latin Extended-A
-// blocks; every other character is kept as it is.
+// Lower case of the letters of every script (Latin, Greek, Cyrillic, ...);
+// every other character, and a byte that is no whole character, is kept.
 std::string Lower(const std::string& text);
+// The text as it is compared without regard to case: two texts that differ
+// only in case (final sigma included) fold to the same text.
+std::string Fold(const std::string& text);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t Length(const std::string& text);
+// Length of a UTF-8 text in UTF-16 code units: two for a character beyond
+// U+FFFF (most emoji, some CJK), one for any other.
+std::size_t Utf16Length(const std::string& text);
 // The first count characters of a UTF-8 text.
 std::string Left(const std::string& text, std::size_t count);
 // The text without blanks, tabs and line breaks at either end.

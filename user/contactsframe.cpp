@@ -165,8 +165,8 @@ void ContactsFrame::CreateControls()
     BindSatelliteEvents();
     Bind(wxEVT_SET_FOCUS, &ContactsFrame::OnChildFocus, this);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddContact(); }, ID_ADD);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditSelectedContact(); }, ID_EDIT);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedContact(); }, ID_REMOVE);
+    Bind(wxEVT_BUTTON, &ContactsFrame::OnEditClick, this, ID_EDIT);
+    Bind(wxEVT_BUTTON, &ContactsFrame::OnDelClick, this, ID_REMOVE);
     Bind(wxEVT_LIST_ITEM_SELECTED, &ContactsFrame::OnContactSelected, this, ID_LIST);
     Bind(wxEVT_LIST_ITEM_DESELECTED, &ContactsFrame::OnContactSelected, this, ID_LIST);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &ContactsFrame::OnContactActivated, this, ID_LIST);
@@ -506,6 +506,16 @@ void ContactsFrame::OnContactsColLeftClick(wxListEvent& event)
     Err::Guard("ContactsFrame::OnContactsColLeftClick( wxListEvent& )", [&] {
         list->SortBy(event.GetColumn() + 1, true);
     });
+}
+
+void ContactsFrame::OnEditClick(wxCommandEvent&)
+{
+    Err::Guard("ContactsFrame::OnEditClick( wxCommandEvent& )", [&] { EditSelectedContact(); });
+}
+
+void ContactsFrame::OnDelClick(wxCommandEvent&)
+{
+    Err::Guard("ContactsFrame::OnDelClick( wxCommandEvent& )", [&] { DeleteSelectedContact(); });
 }
 
 void ContactsFrame::OnButtonJoinClick(wxCommandEvent&)

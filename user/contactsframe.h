@@ -123,6 +123,8 @@ private:
     void OnContactSelected(wxListEvent& event);
     void OnContactActivated(wxListEvent& event);
     void OnContactsColLeftClick(wxListEvent& event);
+    void OnEditClick(wxCommandEvent& event);
+    void OnDelClick(wxCommandEvent& event);
     void OnButtonJoinClick(wxCommandEvent& event);
     void OnContactsRightDown(wxMouseEvent& event);
     void OnContextMenu(wxCommandEvent& event);

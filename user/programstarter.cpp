@@ -5,6 +5,11 @@
 
 extern char** environ;
 
+std::vector<std::string> InstallerArguments(const std::string& folder)
+{
+    return {"/SILENT", "/NOICONS", "/DIR=" + folder, "/LOG"};
+}
+
 bool SpawnProgramStarter::Start(const std::string& path, const std::vector<std::string>& arguments,
                                 const std::string& folder)
 {

@@ -14,6 +14,11 @@ public:
                        const std::string& folder) = 0;
 };
 
+// The update installer's options: a silent installation without icons into
+// the folder, with a log. The folder is one argument of its own, so it needs
+// no quotes however it is written.
+std::vector<std::string> InstallerArguments(const std::string& folder);
+
 // posix_spawn: the path is executed as it is (no search in PATH).
 class SpawnProgramStarter : public ProgramStarter {
 public:

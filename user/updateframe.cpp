@@ -387,22 +387,11 @@ void UpdateFrame::RunInstaller()
         ShowError(UPDATE_OK);
         return;
     }
-    if (MessageDialog::Show(Pick("The update has been downloaded and checked. Tolvenmark will now close and "
-                                 "start the installer.",
-                                 "De update is gedownload en gecontroleerd. Tolvenmark wordt nu gesloten en het "
-                                 "installatieprogramma gestart."),
-                            "Tolvenmark", this, wxOK | wxCANCEL, wxOK) != wxOK) {
-        wxLogMessage("Update not installed: the user declined.");
-        RemoveTarget();
-        Destroy();
-        return;
-    }
     TheConfig().Save();
     TheConfig().SaveInstallInfo();
     ::chmod(targetPath.c_str(), 0700);
-    const std::vector<std::string> arguments = {"--silent", "--no-icons", "--dir=" + currentFolder.utf8_string(),
-                                                "--log"};
-    if (!layers.starter || !layers.starter->Start(targetPath, arguments, currentFolder.utf8_string())) {
+    const std::string folder = currentFolder.utf8_string();
+    if (!layers.starter || !layers.starter->Start(targetPath, InstallerArguments(folder), folder)) {
         wxLogWarning("The update installer could not be started: %s", wxString::FromUTF8(targetPath));
         ShowError(UPDATE_OK);
         return;

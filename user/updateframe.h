@@ -7,10 +7,10 @@
 //      (updatetransfer.h), with a progress gauge and a Cancel button; the
 //      window stays responsive and cannot be closed while it downloads;
 //   2. on success checks the file's size and its detached signature
-//      (signaturecheck.h) and asks the user before anything runs;
+//      (signaturecheck.h);
 //   3. saves the settings, starts the installer directly (programstarter.h)
-//      with "--silent --no-icons --dir=<current folder> --log", closes and
-//      ends the application through the callback its owner set.
+//      with "/SILENT /NOICONS /DIR=<current folder> /LOG" as four arguments,
+//      closes and ends the application through the callback its owner set.
 // Any failure leaves the window open with a Retry button (a new download of
 // the same address into the same file); nothing is started unless the size
 // and the signature are right.

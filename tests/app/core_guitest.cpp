@@ -8,6 +8,8 @@
 #include "model/activityprocess.h"
 #include "model/activitytype.h"
 #include "model/collection.h"
+#include "model/conventioncarddocument.h"
+#include "model/modelhost.h"
 #include "settingstesthome.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,23 @@ TEST_F(CoreTest, ErrorReportsReachTheDebugOutput)
               "ERROR: [ServerRequest::UserMovement()] Unknown error. (8)\n"
               "ERROR: plain text \xC3\xA9\n"
               "ERROR: [ServerRequest::Login()] bad field\n");
+}
+
+TEST_F(CoreTest, UnreadableCardTextsReachTheDebugOutput)
+{
+    app->debug = true;
+    app->log = true;
+    app->debugFrame = new DebugFrame(frame, Core::DEBUG_FRAME_ID, "Debug");
+    ModelHost* const saved = modelHost;
+    modelHost = &app->GetModelHost();
+    LineCapture capture;
+    const CCDocument document("{\"metaversion\":4,");
+    modelHost = saved;
+    EXPECT_FALSE(document.IsValid());
+    ASSERT_EQ(capture.lines.size(), 2u) << "the -log output";
+    EXPECT_EQ(capture.lines[0], "ERROR: the JSON document is not well-formed\n");
+    EXPECT_FALSE(capture.lines[1].empty()) << "the reader's own error text";
+    EXPECT_EQ(DebugText(), capture.lines[0] + "\n" + capture.lines[1] + "\n") << "the debug window";
 }
 
 TEST_F(CoreTest, CodeTexts)

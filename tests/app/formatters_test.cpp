@@ -380,8 +380,8 @@ TEST_F(FormattersTest, ActivitiesClubsAndContacts)
     EXPECT_EQ(nl.FormatActivityTitle(3, "Zondag", false), "Toernooi Zondag");
 
     EXPECT_EQ(en.GetClubName(0), "Test server");
-    EXPECT_EQ(nl.GetClubName(2), "Nederland");
-    EXPECT_EQ(en.GetClubName(9), "Beta");
+    EXPECT_EQ(nl.GetClubName(2), "NL-server");
+    EXPECT_EQ(en.GetClubName(9), "Tarvelo pilot");
     EXPECT_EQ(en.GetClubName(4), "");
     EXPECT_EQ(en.GetClubName(-1), "");
 

@@ -92,3 +92,22 @@ TEST(MachineId, StableForTheMachineAndNotTheMachineIdItself)
 }
 
 }  // namespace
+
+TEST(MachineId, OperatingSystemNamesTheSystemNotItsFamily)
+{
+    const struct {
+        wxOperatingSystemId id;
+        const char* name;
+    } cases[] = {
+        {wxOS_UNIX_LINUX, "Linux"},
+        {wxOS_UNIX_FREEBSD, "FreeBSD"},
+        {wxOS_MAC_OSX_DARWIN, "macOS"},
+        {wxOS_MAC_OS, "macOS"},
+        {wxOS_WINDOWS_NT, "Windows"},
+    };
+    for (const auto& c : cases) {
+        const wxPlatformInfo platform(wxPORT_GTK, 3, 2, c.id, 6, 1);
+        EXPECT_EQ(OperatingSystemName(platform), c.name) << c.name;
+    }
+    EXPECT_EQ(OperatingSystemName(wxPlatformInfo::Get()), "Linux") << "this machine";
+}

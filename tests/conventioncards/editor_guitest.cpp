@@ -322,6 +322,11 @@ TEST_F(EditorTest, LegacyCounter)
     panel->GetLegacyText()->SetValue(wxString(501, 'a'));
     EXPECT_EQ(panel->GetRemainingLabel()->GetLabel(), "(1 characters too many)");
     EXPECT_EQ(panel->GetRemainingLabel()->GetForegroundColour(), wxColour(255, 8, 8));
+    // A character beyond U+FFFF (a playing-card symbol) counts twice.
+    panel->GetLegacyText()->SetValue(wxString(wxUniChar(0x1F0A1), 249) + "ab");
+    EXPECT_EQ(panel->GetRemainingLabel()->GetLabel(), "(0/500 chars remaining)");
+    panel->GetLegacyText()->SetValue(wxString(wxUniChar(0x1F0A1), 250) + wxString::FromUTF8("é"));
+    EXPECT_EQ(panel->GetRemainingLabel()->GetLabel(), "(1 characters too many)");
     // Emptied, the legacy card is written in the current form.
     panel->GetLegacyText()->SetValue("");
     EXPECT_EQ(nlohmann::json::parse(panel->BuildJson())["metaversion"], 4);

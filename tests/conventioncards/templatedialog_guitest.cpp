@@ -70,6 +70,21 @@ protected:
     wxFrame* frame = nullptr;
 };
 
+TEST_F(TemplateTest, TheCardDialogsAreKnownToTheToolkitByTheirNames)
+{
+    ConventionCardTemplateDialog templates(home.services, frame);
+    ConventionCardEditDialog editor(&home.store, frame);
+    ConventionCardSaveAsDialog saveAs(home.store, frame);
+    const std::pair<wxDialog*, const char*> dialogs[] = {{&templates, "ConventionCardTemplateDialog"},
+                                                         {&editor, "ConventionCardEditDialog"},
+                                                         {&saveAs, "ConventionCardSaveAsDialog"}};
+    for (const auto& [dialog, name] : dialogs) {
+        EXPECT_EQ(wxString(name), dialog->GetClassInfo()->GetClassName());
+        EXPECT_TRUE(dialog->IsKindOf(wxCLASSINFO(wxDialog))) << name;
+        EXPECT_EQ(wxClassInfo::FindClass(name), dialog->GetClassInfo()) << name;
+    }
+}
+
 TEST_F(TemplateTest, EmptyStoreAsksForBothListsAndFillsOnTheAnswers)
 {
     ConventionCardTemplateDialog dialog(home.services, frame);

@@ -313,6 +313,11 @@ TEST(CardOrder, OwnCardsFirstThenByNameIgnoringCase)
         {Card("Alpha", "", true), Card("Zed", ""), 1, 1},
         {Card("acol", ""), Card("ACOL", ""), 1, 0},
         {Card("beta", ""), Card("Gamma", ""), -1, 1},
+        // Every script, whatever the locale.
+        {Card("ΣΎΣΤΗΜΑ", ""), Card("σύστημα", ""), 1, 0},
+        {Card("βήτα", ""), Card("ΓΆΜΜΑ", ""), 1, -1},
+        {Card("СИСТЕМА", ""), Card("система", ""), 1, 0},
+        {Card("ЯКОРЬ", ""), Card("борщ", ""), 1, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompareCards(c.a, c.b, c.order), c.expected) << c.a.name << " " << c.b.name << " " << c.order;

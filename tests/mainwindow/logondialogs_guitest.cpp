@@ -91,7 +91,7 @@ TEST_F(LogonDialogs, LabelsNameTheClubOnlyWhenSeveralAreEnabled)
     };
     const Case cases[] = {
         {false, {"alice", "bob"}},
-        {true, {"alice - Netherlands", "bob - Netherlands"}},
+        {true, {"alice - NL server", "bob - NL server"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.severalClubs);
@@ -490,7 +490,7 @@ TEST_F(LogonDialogs, AccountDialogChoosesTheClub)
     home.EnableClubs({"AU", "UK", "NL"});
     AccountDialog dialog(nullptr);
     EXPECT_EQ(3u, dialog.clubChoice->GetCount());
-    EXPECT_EQ("Australia", dialog.clubChoice->GetStringSelection());  // the default club
+    EXPECT_EQ("AU server", dialog.clubChoice->GetStringSelection());  // the default club
     Account bert;
     bert.userName = "bert";
     bert.SetClub(home.ClubOf("UK"), home.ClubOf("UK")->type);

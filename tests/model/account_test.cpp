@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/clientuser.h"
+#include "model/identity.h"
 #include "model/support/recordinghost.h"
 
 class Club {};  // the settings' club record is opaque to the model
@@ -60,6 +61,28 @@ TEST(Account, ResetThroughTheBase)
     EXPECT_EQ("", user.userName);
     EXPECT_FALSE(user.HasClub());
     EXPECT_EQ(Chair(), user.chair);
+}
+
+TEST(Identity, ResetEmptiesTheTextsAndKeepsTheFlags)
+{
+    RecordingHost host;
+    Identity identity;
+    identity.userName = "anna";
+    identity.SetLevel(1, 5);
+    identity.fullName = "Anna Smit";
+    identity.secondText = "second";
+    identity.information = "Plays on Sundays";
+    identity.nameHidden = true;
+    identity.secondFlag = true;
+    Account& account = identity;
+    account.Reset();
+    EXPECT_EQ("", identity.userName);
+    EXPECT_EQ(0, identity.GetLevel(1));
+    EXPECT_EQ("", identity.fullName);
+    EXPECT_EQ("", identity.secondText);
+    EXPECT_EQ("", identity.information);
+    EXPECT_TRUE(identity.nameHidden);
+    EXPECT_TRUE(identity.secondFlag);
 }
 
 TEST(User, LevelsSplitAtTheConfiguredMaximum)

@@ -20,13 +20,13 @@ namespace {
 
 struct Host : ModelHost {
     ClientUser user;
-    std::vector<std::string> debug;
+    std::vector<std::string> printed;
     const ClientUser* GetClientUser() const override { return &user; }
     std::string Translate(const std::string& key) const override
     {
         return key == "STR_COPY_OF" ? "Copy of" : key;
     }
-    void Debug(const std::string&, const std::string& text) override { debug.push_back(text); }
+    void Print(const std::string& text) override { printed.push_back(text); }
 };
 
 struct Recorder : ConventionCardDefaults::Observer {
@@ -140,9 +140,17 @@ TEST_F(CardStoreTest, RemoveAndClear)
 TEST_F(CardStoreTest, NameAvailability)
 {
     store.StoreCard(Card(4, "me", "Weak two"), false);
+    store.StoreCard(Card(6, "me", "Σύστημα Ακόλ"), false);        // Greek
+    store.StoreCard(Card(7, "me", "Система Стандарт"), false);  // Cyrillic
+    store.StoreCard(Card(8, "me", "ÆØÅ Ÿ"), false);
+    store.StoreCard(Card(9, "me", "ΚΑΝΟΝΕΣ"), false);
     struct Case { int id; const char* name; bool available; };
     for (const Case& c : {Case{4, "Weak two", true}, Case{4, "WEAK TWO", true}, Case{5, "weak two", false},
-                          Case{0, "Weak two", false}, Case{0, "Strong two", true}})
+                          Case{0, "Weak two", false}, Case{0, "Strong two", true},
+                          Case{0, "ΣΎΣΤΗΜΑ ΑΚΌΛ", false}, Case{0, "σύστημα ακόλ", false},
+                          Case{6, "ΣΎΣΤΗΜΑ ακόλ", true}, Case{0, "κανονες", false},  // final sigma
+                          Case{0, "СИСТЕМА СТАНДАРТ", false}, Case{0, "система стандарт", false},
+                          Case{0, "æøå ÿ", false}, Case{0, "æøå ź", true}})
         EXPECT_EQ(store.IsNameAvailable(c.id, c.name), c.available) << c.id << " " << c.name;
 }
 
@@ -261,7 +269,7 @@ TEST_F(DocumentTest, ReadsEachForm)
         EXPECT_EQ(d.GetRoot()->afterInterference, c.afterInterference) << c.what;
         EXPECT_EQ(d.GetRoot()->openings.size(), c.rows) << c.what;
     }
-    EXPECT_TRUE(host.debug.empty());
+    EXPECT_TRUE(host.printed.empty());
     EXPECT_FALSE(CCDocument::IsOldFormat(""));
     EXPECT_TRUE(CCDocument::IsOldFormat(R"({"metaversion":0})"));
     EXPECT_FALSE(CCDocument::IsOldFormat(R"({"metaversion":4})"));
@@ -271,13 +279,13 @@ TEST_F(DocumentTest, ReadsEachForm)
 TEST_F(DocumentTest, MalformedTextIsReportedAndLeavesAnEmptyInvalidDocument)
 {
     for (const char* text : {"{\"metaversion\":4,", "not json", "[1,2]", "42"}) {
-        host.debug.clear();
+        host.printed.clear();
         CCDocument d(text);
         EXPECT_FALSE(d.IsValid()) << text;
         EXPECT_EQ(d.GetMetaversion(), -1) << text;
         EXPECT_TRUE(d.GetRoot()->description.empty()) << text;
-        ASSERT_GE(host.debug.size(), 2u) << text;
-        EXPECT_EQ(host.debug[0], "ERROR: the JSON document is not well-formed\n");
+        ASSERT_GE(host.printed.size(), 2u) << text;
+        EXPECT_EQ(host.printed[0], "ERROR: the JSON document is not well-formed\n");
         ConventionCard card(1);
         card.content = text;
         EXPECT_EQ(card.ParseContent(), nullptr);
@@ -305,7 +313,7 @@ TEST_F(DocumentTest, DeepNestingIsRefusedAsUnreadable)
         {"brackets inside a text", R"({"metaversion":4,"other":")" + nested(500, '[', ']') + "\"}", true},
     };
     for (const Case& c : cases) {
-        host.debug.clear();
+        host.printed.clear();
         CCDocument d(c.text);
         EXPECT_EQ(d.IsValid(), c.valid) << c.what;
         if (c.valid) {
@@ -315,9 +323,9 @@ TEST_F(DocumentTest, DeepNestingIsRefusedAsUnreadable)
         }
         EXPECT_TRUE(d.GetRoot()->description.empty()) << c.what;
         EXPECT_TRUE(d.GetRoot()->openings.empty()) << c.what;
-        ASSERT_EQ(host.debug.size(), 2u) << c.what;
-        EXPECT_EQ(host.debug[0], "ERROR: the JSON document is not well-formed\n");
-        EXPECT_NE(host.debug[1].find("nested deeper"), std::string::npos) << c.what;
+        ASSERT_EQ(host.printed.size(), 2u) << c.what;
+        EXPECT_EQ(host.printed[0], "ERROR: the JSON document is not well-formed\n");
+        EXPECT_NE(host.printed[1].find("nested deeper"), std::string::npos) << c.what;
     }
 }
 

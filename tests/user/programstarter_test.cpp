@@ -1,5 +1,6 @@
-// Starting the installer: the file itself is executed with the arguments
-// as they are (no shell reads them), in the given folder.
+// Starting the installer: the file itself is executed with the installer's
+// options as separate arguments, as they are (no shell reads them), in the
+// given folder.
 #include "user/programstarter.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ TEST(ProgramStarter, ArgumentsAndFolderReachTheProgramUnchanged)
 {
     char tmpl[] = "/tmp/tolvenmark-starter-XXXXXX";
     const std::string temp = ::mkdtemp(tmpl);
-    const std::string folder = temp + "/a folder with 'quotes'";
+    const std::string folder = temp + "/a folder with 'quotes', \"quotes\" and $(touch pwned);";
     ::mkdir(folder.c_str(), 0700);
     const std::string program = temp + "/the installer";
     const std::string record = temp + "/record";
@@ -27,8 +28,7 @@ TEST(ProgramStarter, ArgumentsAndFolderReachTheProgramUnchanged)
     }
     ::chmod(program.c_str(), 0700);
 
-    const std::vector<std::string> arguments = {"--silent", "--dir=" + folder + "/$(touch " + temp + "/pwned)",
-                                                "a;b", "--log"};
+    const std::vector<std::string> arguments = InstallerArguments(folder);
     SpawnProgramStarter starter;
     ASSERT_TRUE(starter.Start(program, arguments, folder));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -39,9 +39,9 @@ TEST(ProgramStarter, ArgumentsAndFolderReachTheProgramUnchanged)
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
-    std::vector<std::string> expected = {folder};
-    expected.insert(expected.end(), arguments.begin(), arguments.end());
+    const std::vector<std::string> expected = {folder, "/SILENT", "/NOICONS", "/DIR=" + folder, "/LOG"};
     EXPECT_EQ(expected, lines);
+    EXPECT_NE(0, ::stat((folder + "/pwned").c_str(), &status));
     EXPECT_NE(0, ::stat((temp + "/pwned").c_str(), &status));
 
     // A file that is not there, or not executable, does not start.

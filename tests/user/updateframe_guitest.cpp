@@ -63,18 +63,6 @@ public:
     bool executable = false;
 };
 
-// Answers the question before the installer runs.
-ModalScript::Action Answer(int flag, std::string* text = nullptr)
-{
-    return [flag, text](wxDialog* dialog) {
-        auto* box = dynamic_cast<MessageDialog*>(dialog);
-        ASSERT_NE(nullptr, box);
-        if (text)
-            *text = box->GetLabelCtrl()->GetLabel().utf8_string();
-        ClickButton(box, box->GetButton(flag)->GetId());
-    };
-}
-
 class UpdateFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -173,7 +161,6 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
         std::function<void(HttpsServer&, const std::string& path)> serve;
         long sizeDelta;      // the notice's size less the installer's
         const char* scheme;  // of the address given
-        int question;        // answer to the question before the start (0: none asked)
         int result;          // last result code
         bool started;
         const char* detail;  // first line of the failure message ("" none)
@@ -197,23 +184,22 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
     };
     const auto npos = std::string::npos;
     const Case cases[] = {
-        {"signed and accepted", serve(good, -1, npos, goodSignature, true), 0, "https", wxOK, 0, true, ""},
-        {"signed but declined", serve(good, -1, npos, goodSignature, true), 0, "https", wxCANCEL, 0, false, ""},
-        {"no size announced, right size", serve(good, -2, npos, goodSignature, true), 0, "https", wxOK, 0, true, ""},
-        {"fewer bytes than the notice", serve(good, -1, npos, goodSignature, true), 1, "https", 0, 1, false,
+        {"signed", serve(good, -1, npos, goodSignature, true), 0, "https", 0, true, ""},
+        {"no size announced, right size", serve(good, -2, npos, goodSignature, true), 0, "https", 0, true, ""},
+        {"fewer bytes than the notice", serve(good, -1, npos, goodSignature, true), 1, "https", 1, false,
          "Update file has wrong filesize."},
-        {"more bytes than the notice", serve(good, -1, npos, goodSignature, true), -1, "https", 0, 1, false,
+        {"more bytes than the notice", serve(good, -1, npos, goodSignature, true), -1, "https", 1, false,
          "Update file has wrong filesize."},
-        {"more bytes than the notice, no size announced", serve(good, -2, npos, goodSignature, true), -1, "https", 0,
+        {"more bytes than the notice, no size announced", serve(good, -2, npos, goodSignature, true), -1, "https",
          1, false, "Update file has wrong filesize."},
-        {"broken off", serve(good, -1, good.size() / 2, goodSignature, true), 0, "https", 0, 2, false,
+        {"broken off", serve(good, -1, good.size() / 2, goodSignature, true), 0, "https", 2, false,
          "Can't connect to the update server."},
-        {"missing file", [](HttpsServer&, const std::string&) {}, 0, "https", 0, 2, false,
+        {"missing file", [](HttpsServer&, const std::string&) {}, 0, "https", 2, false,
          "Can't connect to the update server."},
-        {"signed by another key", serve(good, -1, npos, std::string(64, 'x'), true), 0, "https", 0, 0, false, ""},
-        {"signature of other content", serve(good, -1, npos, Sign(good + "!"), true), 0, "https", 0, 0, false, ""},
-        {"no signature", serve(good, -1, npos, "", false), 0, "https", 0, 0, false, ""},
-        {"plain http", serve(good, -1, npos, goodSignature, true), 0, "http", 0, 6, false,
+        {"signed by another key", serve(good, -1, npos, std::string(64, 'x'), true), 0, "https", 0, false, ""},
+        {"signature of other content", serve(good, -1, npos, Sign(good + "!"), true), 0, "https", 0, false, ""},
+        {"no signature", serve(good, -1, npos, "", false), 0, "https", 0, false, ""},
+        {"plain http", serve(good, -1, npos, goodSignature, true), 0, "http", 6, false,
          "The address of the update is not accepted."},
     };
     int n = 0;
@@ -228,25 +214,18 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
         if (std::string(c.scheme) == "http")
             address.replace(0, 5, "http");
         {
-            ModalScript script;
-            std::string question;
-            if (c.question)
-                script.Expect(Answer(c.question, &question));
+            ModalScript script;  // no question is asked before the installer starts
             Open()->Download(wxString::FromUTF8(address), static_cast<long>(content.size()) + c.sizeDelta);
             ASSERT_TRUE(PumpUntil([&] {
                 return !frame || (!frame->IsDownloading() && frame->GetLastResult() != -1 &&
                                   frame->GetStatusText()->GetLabel() != "Ready! One moment please.");
             })) << "still downloading";
-            if (c.question) {
-                EXPECT_NE(std::string::npos, question.find("downloaded and checked")) << question;
-            }
         }
         EXPECT_EQ(c.started ? 1u : 0u, starter->starts.size());
         EXPECT_EQ(c.started ? 1 : 0, endCalls);
-        if (c.question) {
-            // The window goes whether the user agrees or not.
+        if (c.started) {
             EXPECT_TRUE(PumpUntil([&] { return !frame; }, 5s));
-            EXPECT_EQ(c.started, Exists(Target()));
+            EXPECT_TRUE(Exists(Target()));
         } else {
             ASSERT_TRUE(frame);
             EXPECT_EQ(c.result, frame->GetLastResult());
@@ -269,17 +248,16 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
     }
 }
 
-TEST_F(UpdateFrameTest, AnAcceptedInstallerIsStartedDirectlyAfterTheSettingsAreSaved)
+TEST_F(UpdateFrameTest, ACheckedInstallerIsStartedDirectlyAfterTheSettingsAreSaved)
 {
     ServeRelease("/setup");
-    ModalScript script;
-    script.Expect(Answer(wxOK));
+    ModalScript script;  // nothing is asked
     Open()->Download(wxString::FromUTF8(server.Url("/setup")), static_cast<long>(content.size()));
     ASSERT_TRUE(PumpUntil([&] { return !starter->starts.empty(); }));
     const RecordingStarter::Start_& start = starter->starts.front();
     const std::string cwd = wxGetCwd().utf8_string();
     EXPECT_EQ(Target(), start.path);
-    EXPECT_EQ((std::vector<std::string>{"--silent", "--no-icons", "--dir=" + cwd, "--log"}), start.arguments);
+    EXPECT_EQ((std::vector<std::string>{"/SILENT", "/NOICONS", "/DIR=" + cwd, "/LOG"}), start.arguments);
     EXPECT_EQ(cwd, start.folder);
     EXPECT_TRUE(starter->executable);
     EXPECT_EQ((std::vector<std::string>{"/setup", "/setup.sig"}), server.Requests());
@@ -338,7 +316,6 @@ TEST_F(UpdateFrameTest, StaysResponsiveAndCancelsThenRetriesTheSameAddress)
     // Retry: the same address, now served whole.
     ServeRelease("/setup");
     ModalScript script;
-    script.Expect(Answer(wxOK));
     ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_OK));
     ASSERT_TRUE(PumpUntil([&] { return !starter->starts.empty(); }));
     EXPECT_EQ(Target(), starter->starts.front().path);
