@@ -9,9 +9,10 @@
 //
 // It also answers what the client waits for. Every few batches it makes the
 // client send one of the requests that wait for a reply (a user search from
-// the tables or the contacts window, a user-name check, a played board,
-// convention cards, ...), by a server message or by the keys a user would
-// press, and every client command that waits under its sequence number is
+// the tables or the contacts window, a played board, convention cards, an
+// identity), by a server message or by the keys a user would press, and
+// every client command that waits under its sequence number (a user-name
+// check, participant information, the server log as well) is
 // answered with every kind of reply a server gives under such a number,
 // aborts among them, some twice, some mutated, some only batches later
 // (hostile/answers.h). `--crossing 0` sends only the replies of the
@@ -76,7 +77,6 @@ constexpr int CMD_BOARD_RESULT_GET_BY_NR = 7;
 constexpr int CMD_IDENTITY_GET = 24;
 constexpr int CMD_SEARCH_USER = 34;
 constexpr int CMD_VIEW_TABLE_USERS = 17;
-constexpr int CLI_USERNAME_GET = 2015;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
 constexpr int SRV_UPDATE_CLIENT = 1056;
 constexpr int PROBE_BASE = 870000;  // system-message ids the client does not know
@@ -442,7 +442,6 @@ public:
             {"played board", CMD_BOARD_RESULT_GET_BY_NR},
             {"user search from the tables", CMD_SEARCH_USER},
             {"user search from the contacts", CMD_SEARCH_USER},
-            {"user-name check from the contacts", CLI_USERNAME_GET},
             {"identity", CMD_IDENTITY_GET},
         };
     }
@@ -728,18 +727,6 @@ private:
                 return false;
             desktop.Key("Down");
             desktop.Key("space", true);
-        } else if (name == "user-name check from the contacts") {
-            if (!Focus(Open("Contacts", "F9")))
-                return false;
-            // The list has the keyboard; the add button comes first.
-            desktop.Key("Home");
-            for (int i = 0; i < 5; ++i)
-                desktop.Key("Tab", false, true);
-            desktop.Key("space");
-            if (!Focus(desktop.WaitFor("Add contact", true, 10s)))
-                return false;
-            desktop.Type("anna");
-            desktop.Key("Return");
         } else if (name == "identity") {
             // The tables window's user list (after the activities and the
             // tables): the user activated. The window is opened anew, with
