@@ -116,6 +116,13 @@ void Answers::Request(int sequence, int code)
     // Any order: an abort may come before the record, the acknowledgement
     // before or after the reply that carries data.
     std::shuffle(kinds.begin(), kinds.end(), random_);
+    // The first reply takes the callback: each kind in turn comes first,
+    // now, so that each reaches every kind of waiting callback.
+    const auto lead = std::find(kinds.begin(), kinds.end(),
+                                static_cast<ReplyKind>(figures_.requests % REPLY_KINDS));
+    if (lead != kinds.end())
+        std::rotate(kinds.begin(), lead, lead + 1);
+    bool first = true;
     for (ReplyKind kind : kinds) {
         std::string bytes = ReplyOf(kind, sequence, static_cast<int>(Below(6)));
         if (Below(5) == 0) {
@@ -125,8 +132,13 @@ void Answers::Request(int sequence, int code)
         const int copies = Below(3) == 0 ? 2 : 1;
         if (copies == 2)
             ++figures_.twice;
-        for (int copy = 0; copy < copies; ++copy)
-            Queue(bytes);
+        for (int copy = 0; copy < copies; ++copy) {
+            if (first)
+                now_.push_back(bytes);
+            else
+                Queue(bytes);
+            first = false;
+        }
     }
 }
 
