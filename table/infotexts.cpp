@@ -5,6 +5,7 @@
 #include "model/board.h"
 #include "model/chair.h"
 #include "model/history.h"
+#include "model/saturating.h"
 
 #include <algorithm>
 
@@ -75,8 +76,8 @@ ScoreTexts FormatTableScore(const Language& language, const TableScore& score, c
             texts.score = "-";
             texts.last = "-";
         } else {
-            const int average = eastWest ? 10000 - score.average : score.average;
-            const int last = eastWest ? 10000 - score.last : score.last;
+            const int average = eastWest ? SaturatingSubtract(10000, score.average) : score.average;
+            const int last = eastWest ? SaturatingSubtract(10000, score.last) : score.last;
             texts.score = language.FormatDecimal(average / 100.0, 2) + "%";
             texts.last = language.FormatDecimal(last / 100.0, 2) + "%";
         }
@@ -90,22 +91,22 @@ ScoreTexts FormatTableScore(const Language& language, const TableScore& score, c
     } else {
         we = eastWest ? score.theirScore : score.ourScore;
         they = eastWest ? score.ourScore : score.theirScore;
-        const int last = eastWest ? -score.last : score.last;
-        const int average = eastWest ? -score.average : score.average;
+        const int last = eastWest ? SaturatingNegate(score.last) : score.last;
+        const int average = eastWest ? SaturatingNegate(score.average) : score.average;
         texts.last = Signed(last) + " ";
         if (view.activityType == ACTIVITY_COMPETITION)
             texts.last += "(" + language.Get("STR_AVERAGE_SHORT") + ": " + (average > 0 ? "+" : "") +
                           language.FormatDecimal(average / 100.0, 2) + ")";
     }
     const bool seat = viewChair.isPlayer();
-    texts.score = Signed(we - they) + " (" + language.Get(seat ? "STR_WE" : "STR_NS") + ": " + std::to_string(we) +
+    texts.score = Signed(SaturatingSubtract(we, they)) + " (" + language.Get(seat ? "STR_WE" : "STR_NS") + ": " + std::to_string(we) +
                   " " + language.Get(seat ? "STR_THEY" : "STR_EW") + ": " + std::to_string(they) + ")";
     return texts;
 }
 
 std::string BoardCountText(int boardsPlayed, bool quickPlay, int boardsPerRound)
 {
-    const int k = boardsPlayed + 1;
+    const int k = SaturatingAdd(boardsPlayed, 1);
     if (quickPlay && boardsPerRound > 0)
         return std::to_string(std::min(k, boardsPerRound)) + "/" + std::to_string(boardsPerRound);
     return std::to_string(k);
@@ -116,7 +117,7 @@ std::string TournamentBoardText(bool haveBoard, int boardNumber, int firstBoard,
 {
     if (!haveBoard || firstBoard <= 0 || secondBoardField <= 0)
         return "-";
-    const int n = std::max(0, boardNumber - firstBoard + 1);
+    const int n = std::max(0, SaturatingAdd(SaturatingSubtract(boardNumber, firstBoard), 1));
     const int m = twoHalves ? boardsPerRound / 2 : boardsPerRound;
     return std::to_string(n) + "/" + std::to_string(m);
 }

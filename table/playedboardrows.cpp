@@ -5,6 +5,7 @@
 #include "model/board.h"
 #include "model/history.h"
 #include "model/matchresult.h"
+#include "model/saturating.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,7 +86,7 @@ wxString FormatBoardRow(const CBoard& board, const std::string& userName, bool c
         row << "\t" << wxString::Format("%3d", board.number);
     }
     if (IsNormalResult(game->scoreStatus))
-        row << ContractFields(*game) << "\t" << game->score * sign;
+        row << ContractFields(*game) << "\t" << SaturatingMultiply(game->score, sign);
     else
         row << "\t" << SpecialText(game->scoreStatus) << "\t\t\t";
     row << ResultColumn(board, *game, sign);
@@ -134,7 +135,7 @@ wxString FormatFieldRow(const CHistory& game, const CBoard& board, int sign)
         const wxString leadText =
             bidOrNone && lead.GetIndex() != 0 ? W(TheLanguage().GetCardText(lead, false)) : wxString();
         row << "\t" << W(TheLanguage().GetContractShortText(bid, game.GetDeclarerTricks()))
-            << "\t" << ChairInitial(game.declarer) << "\t" << leadText << "\t" << game.score * sign;
+            << "\t" << ChairInitial(game.declarer) << "\t" << leadText << "\t" << SaturatingMultiply(game.score, sign);
     } else {
         row << "\t\t" << SpecialText(game.scoreStatus) << "\t\t";
     }

@@ -7,6 +7,17 @@
 // which it reports back), and now and then a flood of one valid message.
 // Modal questions are answered as they come (closed, as with the close box).
 //
+// It also answers what the client waits for. Every few batches it makes the
+// client send one of the requests that wait for a reply (a user search from
+// the tables or the contacts window, a played board, convention cards, an
+// identity), by a server message or by the keys a user would press, and
+// every client command that waits under its sequence number (a user-name
+// check, participant information, the server log as well) is
+// answered with every kind of reply a server gives under such a number,
+// aborts among them, some twice, some mutated, some only batches later
+// (hostile/answers.h). `--crossing 0` sends only the replies of the
+// request's own kind; `--triggers 0` makes no requests.
+//
 // It stops at the first finding: a sanitizer report in the program's output,
 // a probe not answered in time by a program gone idle (one still working
 // gets more time, up to ten minutes), a program that ended, or a resident size
@@ -16,8 +27,9 @@
 //
 // Usage (on a display): hostile_fuzz --exe PROGRAM [--seed N] [--seconds S]
 //        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M] [--probe-timeout S]
-//        [--log 1] (the program's traffic log in the finding)
+//        [--log 1] (the program's traffic log in the finding) [--crossing 0|1] [--triggers 0|1]
 // Exit code: 0 no finding, 1 a finding, 2 the run could not be set up.
+#include "hostile/answers.h"
 #include "hostile/modalwatch.h"
 #include "hostile/mutator.h"
 #include "support/desktop.h"
@@ -39,10 +51,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -58,6 +73,11 @@ constexpr int CMD_CONNECTION_TEST = 4;
 constexpr int CMD_LOGIN = 9;
 constexpr int CMD_SYSTEM_MESSAGE = 19;
 constexpr int CMD_LOGOUT = 25;
+constexpr int CMD_BOARD_RESULT_GET_BY_NR = 7;
+constexpr int CMD_IDENTITY_GET = 24;
+constexpr int CMD_SEARCH_USER = 34;
+constexpr int CMD_VIEW_TABLE_USERS = 17;
+constexpr int CLI_CONVENTIONCARD_GET = 2033;
 constexpr int SRV_UPDATE_CLIENT = 1056;
 constexpr int PROBE_BASE = 870000;  // system-message ids the client does not know
 // What a probe behind a flood may wait more for each message of the flood.
@@ -82,6 +102,10 @@ struct Options {
     milliseconds probeTimeout = 90s;
     milliseconds probeTimeLimit = 600s;  // for a client that keeps working
     bool log = false;  // the program's traffic log in its output
+    bool crossing = true;  // every reply kind to every waiting request
+    bool triggers = true;  // requests made by server messages and keys
+    int triggerEvery = 2;  // batches
+    std::string only;      // one trigger alone (--trigger NAME)
 };
 
 // ---- the server side ---------------------------------------------------------------
@@ -232,6 +256,10 @@ std::vector<std::string> Scenario()
         tables += "~" + std::to_string(number) + "|host" + std::to_string(number) + "|1|2|1|1|12|1|" +
                   std::to_string(number % 4 + 1) + "|4|board " + std::to_string(number) + "|0||0|0";
     out.push_back(tables);
+    // The server's version (participant requests by name) and the user's
+    // contacts (the contacts window asks where they are).
+    out.push_back("1017|0|60500|6.5");
+    out.push_back("1018|1~anna|1|3|5|0|friend~bert|0|101|0|1|~carl|1|2|15|2|");
     std::string deal(52, 'A');
     for (int i = 0; i < 13; ++i)
         deal[26 + i] = static_cast<char>('A' + 27 + i);  // South: the diamonds
@@ -306,14 +334,23 @@ public:
     }
     int Answered() const { return answered_; }
     long PeakKb() const { return peakKb_; }
+    // The display for the caller alone while the lock is held: modal
+    // questions wait, the keys pressed go where the caller sends them.
+    std::unique_lock<std::mutex> HoldDesktop() { return std::unique_lock<std::mutex>(desktopMutex_); }
+    const ModalWatch& Modals() const { return modals_; }
 
 private:
     void Run()
     {
         std::ifstream log;
         while (!stop_) {
-            modals_.Poll();
-            answered_ = modals_.Answered();
+            {
+                std::unique_lock<std::mutex> lock(desktopMutex_, std::try_to_lock);
+                if (lock.owns_lock()) {
+                    modals_.Poll();
+                    answered_ = modals_.Answered();
+                }
+            }
             const long rss = ResidentKb(pid_);
             peakKb_ = std::max<long>(peakKb_, rss);
             if (rss > rssLimitKb_)
@@ -360,6 +397,7 @@ private:
     std::atomic<int> answered_{0};
     std::atomic<long> peakKb_{0};
     mutable std::mutex mutex_;
+    std::mutex desktopMutex_;
     std::string finding_;
     std::thread thread_;
 };
@@ -373,6 +411,15 @@ struct Figures {
     long probes = 0;
     long sessions = 0;
     long slowProbes = 0;  // bounds extended for a client still working
+    long replies = 0;     // answers to the client's waiting requests
+};
+
+// One way to make the client send a request that waits for a reply.
+struct Trigger {
+    std::string name;
+    int expect = 0;  // the code of the client's request
+    long tried = 0;
+    long made = 0;  // the request came
 };
 
 std::string Tail(const std::string& path, std::size_t bytes)
@@ -386,7 +433,18 @@ std::string Tail(const std::string& path, std::size_t bytes)
 
 class Run {
 public:
-    explicit Run(Options o) : options(std::move(o)), mutator(options.seed) {}
+    explicit Run(Options o)
+        : options(std::move(o)), mutator(options.seed), answers(options.seed, mutator, options.crossing),
+          choose(options.seed)
+    {
+        triggers = {
+            {"convention card", CLI_CONVENTIONCARD_GET},
+            {"played board", CMD_BOARD_RESULT_GET_BY_NR},
+            {"user search from the tables", CMD_SEARCH_USER},
+            {"user search from the contacts", CMD_SEARCH_USER},
+            {"identity", CMD_IDENTITY_GET},
+        };
+    }
 
     int Go()
     {
@@ -430,6 +488,16 @@ public:
                   << " waits extended), " << figures.sessions << " sessions, "
                   << watcher.Answered() << " questions answered, peak " << watcher.PeakKb() / 1024 << " MB, "
                   << (result == 1 ? "a finding" : result == 0 ? "no finding" : "not set up") << std::endl;
+        const hostile::Answers::Figures& answered = answers.Counts();
+        std::cout << "seed " << options.seed << ": " << answered.requests << " waiting requests answered with "
+                  << figures.replies << " replies (" << answered.twice << " twice, " << answered.late << " late, "
+                  << answered.mutated << " mutated" << (options.crossing ? "" : ", own kind only") << ");";
+        for (const auto& [name, count] : answered.byRequest)
+            std::cout << " " << name << " " << count << ",";
+        std::cout << " made:";
+        for (const Trigger& trigger : triggers)
+            std::cout << " " << trigger.name << " " << trigger.made << "/" << trigger.tried << ",";
+        std::cout << std::endl;
         watch = nullptr;
         program.Signal(SIGKILL);
         program.Wait(10s);
@@ -496,8 +564,7 @@ private:
         for (;;) {
             if (peer.Next(frame, deadline)) {
                 // As a game server does: the keep-alive is acknowledged.
-                if (frame.code == CMD_CONNECTION_TEST)
-                    peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
+                OnFrame(frame);
                 if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
                     ++figures.probes;
                     sinceProbe.clear();
@@ -560,9 +627,12 @@ private:
         out << "seed: " << options.seed << "\nbatch: " << figures.batches << "\n";
         out << "replay: hostile_fuzz --exe PROGRAM --replay " << path << "\n";
         out << "messages since the last answered probe (one a line, after the log-on scenario; F: a flood of\n"
-               "that many copies):\n";
+               "that many copies; K: the request the client was made to send, and its answers):\n";
         for (const auto& [copies, message] : sinceProbe)
-            out << (copies == 1 ? "M " : "F " + std::to_string(copies) + " ") << hostile::Escape(message) << "\n";
+            if (copies == 0)
+                out << "K " << message << "\n";
+            else
+                out << (copies == 1 ? "M " : "F " + std::to_string(copies) + " ") << hostile::Escape(message) << "\n";
         out << "---- the program's output (end; all of it in " << path << ".log) ----\n" << Tail(logPath, 20000) << "\n";
         {
             std::ifstream whole(logPath, std::ios::binary);
@@ -572,10 +642,152 @@ private:
         return false;
     }
 
+    // A frame of the client: the keep-alive is acknowledged as a game server
+    // does; a command that waits for a reply gets its answers queued.
+    void OnFrame(const Frame& frame)
+    {
+        if (frame.code == CMD_CONNECTION_TEST)
+            peer.Send(Notation("0|" + std::to_string(frame.seq)), 10s);
+        answers.Request(frame.seq, frame.code);
+        // The users of a table the tables window shows: two, whose
+        // identities can be asked for.
+        if (frame.code == CMD_VIEW_TABLE_USERS && frame.fields.size() >= 3 && frame.fields[1] == "7") {
+            const std::string users = "17|7|" + frame.fields[2] + "|2|5|anna|1|5|bert|1";
+            sinceProbe.emplace_back(1, Notation(users));
+            peer.Send(Notation(users), 10s);
+        }
+    }
+
+    // The replies due, each as a message of the batch.
+    bool SendReplies()
+    {
+        for (const std::string& reply : answers.Due()) {
+            if (!Send(reply))
+                return false;
+            ++figures.replies;
+        }
+        return true;
+    }
+
+    // ---- making the client ask ----------------------------------------------------
+
+    bool Focus(Desktop::Window window)
+    {
+        if (!window)
+            return false;
+        watch->Modals().Activate(window);
+        return desktop.WaitActive(window, 3s);
+    }
+
+    // The window, opened from the main window by its key when it is not shown.
+    Desktop::Window Open(const std::string& title, const std::string& key)
+    {
+        if (const Desktop::Window shown = desktop.Find(title))
+            return shown;
+        if (!Focus(desktop.Find("Tolvenmark", false)))
+            return 0;
+        desktop.Key(key);
+        return desktop.WaitFor(title, true, 10s);
+    }
+
+    // What a user or the server does to make the client send the request.
+    bool Act(const std::string& name)
+    {
+        if (name == "convention card") {
+            // The user at the table again, then the cards the players at
+            // North and East play, new owners each time: the client asks
+            // for their cards.
+            ++cardVersion;
+            const std::string version = std::to_string(cardVersion);
+            for (const char* seat : {"1002|1|1", "22|north||player|0|6|0|1", "22|east||player|1|6|0|1",
+                                     "22|west||player|3|6|0|1", "22|player||player|2|6|0|0"})
+                if (!peer.Send(Notation(seat), 30s))
+                    return false;
+            return peer.Send(Notation("1037|north" + version + "|0|1|~east" + version + "|1|0|~"), 30s);
+        }
+        const auto hold = watch->HoldDesktop();
+        if (name == "played board") {
+            if (!Focus(desktop.Find("Tolvenmark", false)))
+                return false;
+            desktop.Key("F11");
+            if (!Focus(desktop.WaitFor("Show played board", true, 10s)))
+                return false;
+            desktop.Type("7");
+            desktop.Key("Return");
+        } else if (name == "user search from the tables") {
+            if (!Focus(Open("Tables", "F6")))
+                return false;
+            desktop.Key("e", false, false, true);
+            if (!Focus(desktop.WaitFor("Search player", true, 10s)))
+                return false;
+            desktop.Type("anna");
+            desktop.Key("Return");
+        } else if (name == "user search from the contacts") {
+            if (!Focus(Open("Contacts", "F9")))
+                return false;
+            desktop.Key("Down");
+            desktop.Key("space", true);
+        } else if (name == "identity") {
+            // The tables window's user list (after the activities and the
+            // tables): the user activated. The window is opened anew, with
+            // the keyboard where it starts.
+            if (const Desktop::Window shown = desktop.Find("Tables")) {
+                desktop.Close(shown);
+                desktop.WaitGone("Tables", 5s);
+            }
+            if (!Focus(Open("Tables", "F6")))
+                return false;
+            desktop.Key("Tab");
+            desktop.Key("Tab");
+            desktop.Key("Down");
+            desktop.Key("Return");
+        }
+        return AwaitRequest(Find(name).expect, 10s);
+    }
+
+    Trigger& Find(const std::string& name)
+    {
+        for (Trigger& trigger : triggers)
+            if (trigger.name == name)
+                return trigger;
+        return triggers.front();
+    }
+
+    // Frames until one of the code; the others are handled as they come.
+    bool AwaitRequest(int code, milliseconds timeout)
+    {
+        const auto deadline = steady_clock::now() + timeout;
+        Frame frame;
+        while (peer.Next(frame, deadline)) {
+            OnFrame(frame);
+            if (options.log)
+                std::cout << "  client frame " << frame.code << " (" << frame.seq << "): "
+                          << hostile::Escape(frame.text.substr(0, 80)) << std::endl;
+            if (frame.code == code)
+                return true;
+        }
+        return false;
+    }
+
+    // One trigger; for a server trigger the request is awaited here as well.
+    void MakeRequest(Trigger& trigger)
+    {
+        ++trigger.tried;
+        sinceProbe.emplace_back(0, trigger.name);
+        bool made = Act(trigger.name);
+        if (trigger.name == "convention card")
+            made = made && AwaitRequest(trigger.expect, 10s);
+        if (made)
+            ++trigger.made;
+        if (options.log)
+            std::cout << "seed " << options.seed << ": batch " << figures.batches << ": " << trigger.name
+                      << (made ? " made the request" : " made no request") << std::endl;
+    }
+
     bool Send(const std::string& message)
     {
         sinceProbe.emplace_back(1, message);
-        if (sinceProbe.size() > 2 * static_cast<std::size_t>(options.batch) + 10)
+        if (sinceProbe.size() > 4 * static_cast<std::size_t>(options.batch) + 400)
             sinceProbe.pop_front();
         return peer.Send(message, options.probeTimeout) || Lost("a message could not be sent");
     }
@@ -599,6 +811,10 @@ private:
                     return 1;
                 figures.flooded += options.floodSize;
             } else {
+                if (options.triggers && figures.batches % options.triggerEvery == 0)
+                    MakeRequest(options.only.empty() ? triggers[choose() % triggers.size()] : Find(options.only));
+                if (!SendReplies())
+                    return 1;
                 for (int i = 0; i < options.batch; ++i) {
                     if (!Send(mutator.Next()))
                         return 1;
@@ -618,7 +834,11 @@ private:
         std::ifstream in(options.replay, std::ios::binary);
         std::string line;
         while (std::getline(in, line)) {
-            if (line.rfind("M ", 0) == 0) {
+            if (line.rfind("K ", 0) == 0) {
+                MakeRequest(Find(line.substr(2)));
+                if (!SendReplies())
+                    return 1;
+            } else if (line.rfind("M ", 0) == 0) {
                 if (!Send(hostile::Unescape(line.substr(2))))
                     return 1;
                 ++figures.mutated;
@@ -639,6 +859,10 @@ private:
 
     Options options;
     hostile::Mutator mutator;
+    hostile::Answers answers;
+    std::mt19937_64 choose;
+    std::vector<Trigger> triggers;
+    int cardVersion = 0;
     Desktop desktop;
     Peer peer;
     Figures figures;
@@ -680,6 +904,12 @@ int main(int argc, char** argv)
             options.probeTimeout = seconds(std::stoi(value));
         else if (name == "--log")
             options.log = value == "1";
+        else if (name == "--crossing")
+            options.crossing = value == "1";
+        else if (name == "--triggers")
+            options.triggers = value == "1";
+        else if (name == "--trigger")
+            options.only = value;
         else if (name == "--rss-limit-mb")
             options.rssLimitMb = std::stol(value);
         else {

@@ -32,7 +32,7 @@ bool IsModal(Display* display, ::Window window)
     return found;
 }
 
-void Activate(Display* display, ::Window window)
+void RequestActive(Display* display, ::Window window)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -49,6 +49,12 @@ void Activate(Display* display, ::Window window)
 }  // namespace
 
 ModalWatch::ModalWatch(const Desktop& keyboard) : keyboard_(keyboard), display_(XOpenDisplay(nullptr)) {}
+
+void ModalWatch::Activate(unsigned long window) const
+{
+    if (display_)
+        RequestActive(display_, window);
+}
 
 ModalWatch::~ModalWatch()
 {
@@ -76,11 +82,11 @@ void ModalWatch::Poll()
             keyboard_.Close(window);
             ++answered_;
         } else if (seen.step == 0 && age > 3s) {
-            Activate(display_, window);
+            RequestActive(display_, window);
             keyboard_.Key("Escape");
             seen.step = 1;
         } else if (seen.step == 1 && age > 6s) {
-            Activate(display_, window);
+            RequestActive(display_, window);
             keyboard_.Key("Return");
             seen.step = 2;
         } else if (seen.step == 2 && age > 9s) {

@@ -20,6 +20,9 @@ public:
     // One look at the managed windows; answers what is modal.
     void Poll();
     int Answered() const { return answered_; }
+    // Asks the window manager to give the window the keyboard (as a pager
+    // does: always granted).
+    void Activate(unsigned long window) const;
     // Modal windows shown now.
     int Shown() const { return static_cast<int>(seen_.size()); }
 

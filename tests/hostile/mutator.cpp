@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace hostile {
@@ -27,6 +28,9 @@ const char* const NUMBERS[] = {
     "14",          "-52",         "255",         "256",        "1000",       "100000",      "1000000",
     "4",           "5",           "7",           "8",          "-4",         "3",           "120001",
 };
+
+// The largest counts the client's fields allow.
+const char* const LARGEST_COUNTS[] = {"52", "13", "4", "50", "2147483646", "120000"};
 
 bool IsNumber(const std::string& text)
 {
@@ -176,6 +180,28 @@ std::string Mutator::Next()
     return original.Bytes();
 }
 
+const std::vector<std::string>& Mutator::Boundaries()
+{
+    static const std::vector<std::string> values = [] {
+        std::vector<std::string> out = {"-2147483648", "2147483647", "-1", "0"};
+        out.insert(out.end(), std::begin(LARGEST_COUNTS), std::end(LARGEST_COUNTS));
+        return out;
+    }();
+    return values;
+}
+
+std::string Mutator::Vary(const std::string& bytes)
+{
+    const std::string frame = !bytes.empty() && bytes.back() == MESSAGE_END ? bytes.substr(0, bytes.size() - 1) : bytes;
+    const Message original = Message::Parse(frame);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string out = Mutate(original);
+        if (!CarriesExcluded(out))
+            return out;
+    }
+    return original.Bytes();
+}
+
 std::string Mutator::Number()
 {
     if (Below(4) == 0)
@@ -202,7 +228,7 @@ std::string Mutator::Mutate(const Message& original)
         // Field 0 is the code; the others are the payload.
         const std::size_t n = fields.size();
         const std::size_t at = n > 1 ? 1 + Below(n - 1) : 0;
-        switch (Below(13)) {
+        switch (Below(15)) {
         case 0:  // emptied
             if (at)
                 fields[at].text.clear();
@@ -273,6 +299,11 @@ std::string Mutator::Mutate(const Message& original)
             fields.back().separator = 0;
             break;
         }
+        case 13:
+        case 14:  // a number at an end of its range, in a field that holds a number
+            if (at && IsNumber(fields[at].text))
+                fields[at].text = Boundaries()[Below(Boundaries().size())];
+            break;
         default:  // a number one past a plausible range
             if (at && IsNumber(fields[at].text) && fields[at].text.size() < 9)
                 fields[at].text = std::to_string(std::stoll(fields[at].text) + (Below(2) ? 1 : -1) *

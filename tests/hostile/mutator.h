@@ -50,6 +50,14 @@ public:
     std::string Next();
     // One valid message of one of the codes, unchanged (for floods).
     std::string Valid(const std::vector<int>& codes);
+    // The message (one frame with its 0x06) mutated as Next mutates.
+    std::string Vary(const std::string& bytes);
+
+    // What a numeric field is set to at the ends of its range: the smallest
+    // and the largest int, -1, 0 and the largest counts fields allow (cards
+    // of a deal and of a hand, seats, calls of an auction, the sequence
+    // number's wrap, the receiver's message size).
+    static const std::vector<std::string>& Boundaries();
 
 private:
     std::string Mutate(const Message& message);

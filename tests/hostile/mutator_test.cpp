@@ -1,14 +1,22 @@
 // The whole-program fuzzer's messages: a seed gives the same messages every
 // time (a finding can be replayed), every message is one frame, the
-// templates cover the codes of the receiver corpus, and the escaped form of
-// a finding's file gives back every byte.
+// templates cover the codes of the receiver corpus, numeric fields get the
+// ends of their range, and the escaped form of a finding's file gives back
+// every byte. Its answers to the client's waiting requests: every reply kind
+// under the request's number, some twice, some late.
+#include "hostile/answers.h"
 #include "hostile/mutator.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+using hostile::Answers;
+using hostile::Message;
 using hostile::Mutator;
 
 namespace {
@@ -99,4 +107,132 @@ TEST(HostileMessages, TheEscapedFormKeepsEveryByte)
         EXPECT_EQ(line.find('\n'), std::string::npos);
         EXPECT_EQ(hostile::Unescape(line), bytes);
     }
+}
+
+TEST(HostileMessages, EveryNumericFieldMeetsTheEndsOfItsRange)
+{
+    // A table score (board count, the two scores, the average, the last
+    // board): each field gets the smallest and the largest int, -1, 0 and
+    // the largest counts.
+    Mutator mutator(11);
+    mutator.AddTemplates(hostile::Unescape("30|4|23|18|5432|6100$"));
+    std::map<std::size_t, std::set<std::string>> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string message = mutator.Next();
+        const Message parsed = Message::Parse(message.substr(0, message.size() - 1));
+        if (parsed.fields.size() != 6 || parsed.Code() != 30)
+            continue;
+        for (std::size_t at = 1; at < parsed.fields.size(); ++at)
+            seen[at].insert(parsed.fields[at].text);
+    }
+    const std::vector<std::string>& ends = Mutator::Boundaries();
+    for (const char* value : {"-2147483648", "2147483647", "-1", "0", "52", "13", "2147483646"})
+        EXPECT_NE(std::find(ends.begin(), ends.end(), value), ends.end()) << value;
+    for (std::size_t at = 1; at <= 5; ++at)
+        for (const std::string& value : ends)
+            EXPECT_EQ(1u, seen[at].count(value)) << "field " << at << " never " << value;
+}
+
+namespace {
+
+// Every reply sent for the requests, call by call of Due().
+std::vector<std::vector<std::string>> Batches(Answers& answers, int calls)
+{
+    std::vector<std::vector<std::string>> out;
+    for (int i = 0; i < calls; ++i)
+        out.push_back(answers.Due());
+    return out;
+}
+
+// The code and the first fields of a reply.
+Message Parsed(const std::string& reply)
+{
+    return Message::Parse(reply.substr(0, reply.find('\x06')));
+}
+
+}  // namespace
+
+TEST(HostileAnswers, AWaitingRequestGetsEveryReplyKindUnderItsNumber)
+{
+    Mutator mutator(5);
+    Answers answers(5, mutator, true);
+    // A user search, sent again under the same number (a reconnection
+    // starts the numbers anew): a fifth of the replies are mutated.
+    for (int i = 0; i < 4; ++i)
+        answers.Request(4711, 34);
+    // Where each kind carries the sequence number.
+    const std::map<int, std::size_t> numbered = {{0, 1}, {27, 1}, {1013, 1}, {34, 7}, {1058, 1}, {1055, 1}};
+    std::set<int> codes;
+    std::set<int> underItsNumber;
+    for (const auto& batch : Batches(answers, 5))
+        for (const std::string& reply : batch) {
+            const Message message = Parsed(reply);
+            codes.insert(message.Code());
+            const auto at = numbered.find(message.Code());
+            if (at != numbered.end() && message.fields.size() > at->second &&
+                message.fields[at->second].text == "4711")
+                underItsNumber.insert(message.Code());
+        }
+    for (int code : {0, 27, 1013, 34, 1058, 1055, 24, 1035, 1036, 1001, 41, 1061})
+        EXPECT_EQ(1u, codes.count(code)) << code;
+    for (const auto& [code, field] : numbered)
+        EXPECT_EQ(1u, underItsNumber.count(code)) << code;
+    EXPECT_EQ(0u, answers.HeldBack());
+    EXPECT_EQ(4, answers.Counts().requests);
+    EXPECT_EQ(4, answers.Counts().byRequest.at("user search"));
+}
+
+TEST(HostileAnswers, SomeRepliesComeTwiceSomeLateAndOtherCommandsGetNone)
+{
+    Mutator mutator(6);
+    Answers answers(6, mutator, true);
+    answers.Request(12, 11);  // a card played: no callback waits
+    answers.Request(13, 4);   // the keep-alive
+    EXPECT_TRUE(answers.Due().empty());
+    for (int i = 0; i < 40; ++i)
+        answers.Request(100 + i, i % 2 ? 2015 : 2049);
+    const std::size_t first = answers.Due().size();
+    EXPECT_GT(answers.HeldBack(), 0u) << "some replies wait for a later batch";
+    std::size_t later = 0;
+    for (const auto& batch : Batches(answers, 4))
+        later += batch.size();
+    EXPECT_GT(later, 0u);
+    EXPECT_EQ(0u, answers.HeldBack()) << "late replies come within three batches";
+    EXPECT_EQ(static_cast<long>(first + later), answers.Counts().replies);
+    EXPECT_GT(answers.Counts().twice, 0);
+    EXPECT_GT(answers.Counts().mutated, 0);
+    EXPECT_EQ(40, answers.Counts().requests);
+}
+
+TEST(HostileAnswers, WithoutCrossingOnlyTheOwnKindAnAbortAndTheAcknowledgement)
+{
+    Mutator mutator(7);
+    Answers answers(7, mutator, false);
+    for (int i = 0; i < 20; ++i)
+        answers.Request(200 + i, 2015);  // user-name checks
+    std::set<int> codes;
+    for (const auto& batch : Batches(answers, 5))
+        for (const std::string& reply : batch)
+            codes.insert(Parsed(reply).Code());
+    for (int other : {34, 1058, 1055, 24, 1035, 1036, 1001, 41, 1061})
+        EXPECT_EQ(0u, codes.count(other)) << other;
+    for (int own : {0, 27, 1013})
+        EXPECT_EQ(1u, codes.count(own)) << own;
+}
+
+TEST(HostileAnswers, ASeedGivesTheSameAnswers)
+{
+    auto run = [](std::uint64_t seed) {
+        Mutator mutator(seed);
+        Answers answers(seed, mutator, true);
+        std::string all;
+        for (int i = 0; i < 10; ++i) {
+            answers.Request(i, 2033);
+            for (const std::string& reply : answers.Due())
+                all += reply;
+        }
+        return all;
+    };
+    EXPECT_EQ(run(3), run(3));
+    EXPECT_NE(run(3), run(4));
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 const Language& English()
@@ -98,6 +100,16 @@ TEST(ScoreTexts, RunningScoreFromEitherSide)
         {"Dutch IMPs", &Dutch(), {4, 23, 18, 0, 3}, 2, 0, Chair::SOUTH, "+5 (Wij: 23 Zij: 18)", "+3 "},
         {"Dutch spectator", &Dutch(), {4, 23, 18, 0, 3}, 2, 0, Chair::SPECTATOR, "+5 (NZ: 23 OW: 18)", "+3 "},
         {"Dutch percentages", &Dutch(), {4, 10, 10, 5432, 6100}, 1, 0, Chair::EAST, "45,68%", "39,00%"},
+        // A hostile server's numbers at the ends of the range: turned for
+        // East-West, they stop at the other end (shown to a float's precision).
+        {"smallest average, East-West", &English(), {2, 30, 10, INT_MIN, INT_MIN}, 2, 1, Chair::EAST,
+         "-20 (We: 10 They: 30)", "+2147483647 (Avg: +21474836.00)"},
+        {"largest scores apart", &English(), {2, INT_MAX, INT_MIN, 0, 0}, 2, 0, Chair::NORTH,
+         "+2147483647 (We: 2147483647 They: -2147483648)", "0 "},
+        {"largest scores apart, East-West", &English(), {2, INT_MAX, INT_MIN, 0, 0}, 2, 0, Chair::WEST,
+         "-2147483648 (We: -2147483648 They: 2147483647)", "0 "},
+        {"smallest percentage, East-West", &English(), {4, 10, 10, INT_MIN, INT_MAX}, 1, 0, Chair::EAST,
+         "21474836.00%", "-21474736.00%"},
     };
     for (const Case& c : cases) {
         ScoreView view;
@@ -147,6 +159,7 @@ TEST(ScoreTexts, BoardAndRoundRows)
         EXPECT_EQ(quick[played], BoardCountText(played, true, 3)) << played;
     EXPECT_EQ("5", BoardCountText(4, false, 3));
     EXPECT_EQ("1", BoardCountText(0, true, 0));
+    EXPECT_EQ("2147483647", BoardCountText(INT_MAX, false, 3));
 
     struct Case {
         bool board;
@@ -157,6 +170,7 @@ TEST(ScoreTexts, BoardAndRoundRows)
     const Case cases[] = {
         {true, 9, 7, 1, 4, false, "3/4"},  {true, 9, 7, 1, 8, true, "3/4"}, {true, 5, 7, 1, 4, false, "0/4"},
         {false, 9, 7, 1, 4, false, "-"},   {true, 9, 0, 1, 4, false, "-"},  {true, 9, 7, 0, 4, false, "-"},
+        {true, INT_MIN, 7, 1, 4, false, "0/4"}, {true, INT_MAX, 1, 1, 4, false, "2147483647/4"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, TournamentBoardText(c.board, c.number, c.first, c.second, c.perRound, c.halves))

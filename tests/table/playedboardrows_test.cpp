@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,12 @@ TEST_F(PlayedRows, FieldRows)
     unfinished.kind = 0;
     EXPECT_EQ(FormatFieldRow(*AddPlay(*board, unfinished), *board, 1).utf8_string(),
               "n\t4\u2660\t\tBoard is being played\t\t");
+    // A server's score at the end of the range, seen from East-West.
+    PlaySpec smallest = made;
+    smallest.id = 4;
+    smallest.score = INT_MIN;
+    EXPECT_EQ(FormatFieldRow(*AddPlay(*board, smallest), *board, -1).utf8_string(),
+              "n\t4\u2660\t =\tN\t\u2665A\t2147483647\t45.00%");
 }
 
 TEST(PlayedGameNumber, OnlyWholeNumbersFromOne)
