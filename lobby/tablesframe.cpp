@@ -452,7 +452,9 @@ void TablesFrame::OnButtonSearchClick(wxCommandEvent&)
             const std::string name = dialog->GetValue().utf8_string();
             if (ServerCommand* sender = Sender())
                 sender->SearchUser(name, [](const Async& reply) {
-                    const wxString text = SearchReplyText(reply.success, reply.As<Contact>().get());
+                    // An abort carries its text, not a contact.
+                    const std::shared_ptr<Contact> found = reply.success ? reply.As<Contact>() : nullptr;
+                    const wxString text = SearchReplyText(reply.success, found.get());
                     LobbyServices* services = GetLobbyServices();
                     if (!text.empty() && services)
                         services->DisplayMessage(text.utf8_string(), 5);

@@ -9,6 +9,7 @@
 // std::string member `name`; a type whose key and name members are called
 // differently specialises CollectionKey<T> (as Table does: number and host).
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 #include <map>
 #include <memory>
@@ -111,8 +112,15 @@ public:
         return nullptr;
     }
 
-    // Removes one record; true when it was present.
-    bool remove(int id) { return records_.erase(id) > 0; }
+    // Removes one record from the records and the name index (a name bound
+    // to it is free again, for a later record of that name); true when it
+    // was present.
+    bool remove(int id)
+    {
+        for (auto it = names_.begin(); it != names_.end();)
+            it = it->second == id ? names_.erase(it) : std::next(it);
+        return records_.erase(id) > 0;
+    }
 
     // Forgets every record and the name index; observers stay registered,
     // and records held elsewhere stay alive with their holders.

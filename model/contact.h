@@ -5,8 +5,8 @@
 // with him (sent back unchanged, never shown), whether he is logged on, and
 // the four notices the user wants when he enters or leaves the club. The
 // answer to a user search fills the same record with where the user is: the
-// activity (id, type, name) and the table (number and label; number 0 at no
-// table, 1 the lobby).
+// activity (id, type, name) and the table (number and host, the name a
+// table goes by; number 0 at no table, 1 the lobby).
 //
 // A plain value: copied whole, no observers. The client changes its copies
 // only from the server's records.
@@ -28,7 +28,7 @@ public:
     bool present = false;
     // Set when the server's state value was 1 or 2; kept, not otherwise used.
     bool stateFlag = false;
-    // Only the number and the label are filled.
+    // Only the number and the host are filled (Table::GetLabel shows it).
     Table location;
     // Non-zero: the contact is online, in that activity.
     int activityId = 0;

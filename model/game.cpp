@@ -56,6 +56,7 @@ void Game::Reset()
     chairToPlay_ = Chair::NONE;
     dummy_ = Chair::NONE;
     pauseCounter_ = 0;
+    ++pauseBoard_;
     claim = -1;
     history_ = nullptr;
     board_.reset();
@@ -399,4 +400,18 @@ void Game::SetPaused(bool paused)
         observers_->OnGamePaused();
     else if (pauseCounter_ == 0)
         observers_->OnGameResumed();
+}
+
+int Game::TakePause()
+{
+    SetPaused(true);
+    return pauseBoard_;
+}
+
+void Game::GiveBackPause(int pause)
+{
+    // The board it was taken for has gone, and its pauses with it.
+    if (pause != pauseBoard_)
+        return;
+    SetPaused(false);
 }

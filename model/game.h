@@ -69,6 +69,14 @@ public:
     // Counts pauses: the first pause raises OnGamePaused, the last resume
     // OnGameResumed; resuming more often than pausing is reported.
     void SetPaused(bool paused);
+    // A pause held by a window until it closes (a director's message at the
+    // table): TakePause pauses as SetPaused(true) does and answers the board
+    // the pause was taken for; GiveBackPause resumes as SetPaused(false)
+    // does, but only while that board is still on the table. A board set up
+    // or cleared ends every pause of the one before (the counter starts
+    // again at 0), so a pause is never given back against the next board.
+    int TakePause();
+    void GiveBackPause(int pause);
     bool IsPaused() const { return pauseCounter_ > 0; }
     int GetPauseCounter() const { return pauseCounter_; }
 
@@ -95,6 +103,7 @@ private:
     Chair chairToPlay_;
     Chair dummy_;
     int pauseCounter_ = 0;
+    int pauseBoard_ = 0;  // counts the resets: which board a pause was taken for
     std::unique_ptr<CBoard> board_;
     CHistory* history_ = nullptr;
     std::unique_ptr<GameObserverHandler> observers_;

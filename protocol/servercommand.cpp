@@ -163,6 +163,14 @@ void ServerCommand::HandleAck(int sequence)
 {
     ReceivedReply(sequence);
     logRequests_.erase(sequence);
+    const auto waiting = callbackCodes_.find(sequence);
+    if (waiting != callbackCodes_.end() && RepliesWithData(waiting->second)) {
+        // The answer is still to come; an empty success would read as an
+        // answer without its data (a user name "" that exists).
+        core_.Print("ServerCommand::HandleAck(): acknowledgement " + std::to_string(sequence) + " of " +
+                    CommandName(waiting->second) + " carries no answer; its callback keeps waiting");
+        return;
+    }
     DoCallback(sequence, Async(true), true);
 }
 
@@ -193,4 +201,22 @@ bool ServerCommand::IsAwaitingReply(int sequence, int code) const
 {
     const auto it = callbackCodes_.find(sequence);
     return it != callbackCodes_.end() && it->second == code && callbacks_.count(sequence) > 0;
+}
+
+bool ServerCommand::DeliverReply(int sequence, int code, const Async& value, const char* where)
+{
+    if (!IsAwaitingReply(sequence, code)) {
+        const auto waiting = callbackCodes_.find(sequence);
+        core_.Print(std::string(where) + ": no " + CommandName(code) + " waits under " + std::to_string(sequence) +
+                    (waiting != callbackCodes_.end() ? " (" + CommandName(waiting->second) + " does)" : std::string()) +
+                    "; the reply is dropped");
+        return false;
+    }
+    DoCallback(sequence, value, true);
+    return true;
+}
+
+bool ServerCommand::RepliesWithData(int code)
+{
+    return code == CMD_SEARCH_USER || code == CLI_USERNAME_GET || code == CLI_PARTICIPANT_INFO_GET;
 }

@@ -83,10 +83,19 @@ public:
     void HandleAbort(int sequence, const std::string& text);
     void DoCallback(int sequence, const Async& value, bool erase);
     // Whether a reply callback is waiting under that sequence number for a
-    // command of that code. Handlers of replies that carry a record check it
-    // before DoCallback, so that a record never reaches the callback of
-    // another kind of command (which would take it for its own payload type).
+    // command of that code.
     bool IsAwaitingReply(int sequence, int code) const;
+    // The one way a reply that carries data (a contact, a participant, a
+    // user name) reaches its callback: only a callback of the command that
+    // the reply answers (code) is called, once, and forgotten. A reply under
+    // the number of another kind of command, or of none, is logged under
+    // `where` and dropped; the callback waiting there stays. True when
+    // delivered.
+    bool DeliverReply(int sequence, int code, const Async& value, const char* where);
+    // Commands whose answer is a message of its own (the user search, the
+    // user-name check, the participant information): a plain acknowledgement
+    // carries nothing for their callbacks.
+    static bool RepliesWithData(int code);
     void ReceivedReply(int sequence);
 
     int GetNextSequence() const { return nextSequence_; }

@@ -11,6 +11,7 @@
 #include "model/carousel.h"
 #include "model/clientuser.h"
 #include "protocol/messageroutes.h"
+#include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
 #include "protocol/servercommand.h"
@@ -185,8 +186,9 @@ void ServerRequest::Username()
         const int sequence = in.Int("sequence");
         const bool exists = in.Bool("exists");
         auto text = std::make_shared<std::string>(in.Text());
+        // The name goes only to a user-name check waiting under that number.
         if (serverCommand)
-            serverCommand->DoCallback(sequence, Async(exists, text), true);
+            serverCommand->DeliverReply(sequence, CLI_USERNAME_GET, Async(exists, text), "ServerRequest::Username()");
     });
 }
 

@@ -113,15 +113,10 @@ void ServerRequest::ParticipantInfo()
         if (TournamentControllerServices* controller = routes.controllers.GetTournamentController())
             controller->updateParticipant(participant);
         // The participant goes only to a participant request waiting under
-        // that number: any other callback would take it for its own kind of
-        // payload.
-        if (sequence != 0 && serverCommand) {
-            if (serverCommand->IsAwaitingReply(sequence, CLI_PARTICIPANT_INFO_GET))
-                serverCommand->DoCallback(sequence, Async(true, participant), true);
-            else
-                core.Print("ServerRequest::ParticipantInfo(): no participant request " + std::to_string(sequence) +
-                           " is waiting");
-        }
+        // that number (0: the server sends it unasked).
+        if (sequence != 0 && serverCommand)
+            serverCommand->DeliverReply(sequence, CLI_PARTICIPANT_INFO_GET, Async(true, participant),
+                                        "ServerRequest::ParticipantInfo()");
     });
 }
 

@@ -165,20 +165,16 @@ void ServerRequest::SearchUser()
         contact->activityType = in.Int("activity type");
         contact->activityName = in.Text();
         contact->location.number = in.Int("table number");
-        contact->location.label = in.Text();
+        contact->location.host = in.Text();
         const int sequence = in.Int("sequence");
         contact->present = contact->activityId != 0;
-        // The contact goes only to a user search waiting under that number:
-        // any other callback would take it for its own kind of payload.
         if (!serverCommand)
             return;
         // This answer is the reply that a search waits for (no acknowledgement
         // follows it): the wait ends here.
         serverCommand->ReceivedReply(sequence);
-        if (serverCommand->IsAwaitingReply(sequence, CMD_SEARCH_USER))
-            serverCommand->DoCallback(sequence, Async(true, contact), true);
-        else
-            core.Print("ServerRequest::SearchUser(): no user search " + std::to_string(sequence) + " is waiting");
+        // The contact goes only to a user search waiting under that number.
+        serverCommand->DeliverReply(sequence, CMD_SEARCH_USER, Async(true, contact), "ServerRequest::SearchUser()");
     });
 }
 

@@ -9,15 +9,16 @@ void TableMessageDialog::ShowAndPauseGame(const wxString& text, const wxString& 
     lastCaption = caption;
     ++shown;
     ++open;
-    if (game)
-        game->SetPaused(true);
+    // The pause belongs to the board on the table now: closing the message
+    // after a new board gives nothing back.
+    const int pause = game ? game->TakePause() : 0;
     Game* paused = game;
     TableHost* owner = &host;
     int* stillOpen = &open;
-    host.ShowTableMessage(text, caption, [paused, owner, stillOpen]() {
+    host.ShowTableMessage(text, caption, [paused, pause, owner, stillOpen]() {
         --*stillOpen;
         if (paused)
-            paused->SetPaused(false);
+            paused->GiveBackPause(pause);
         owner->UpdateControls();
     });
 }

@@ -334,9 +334,9 @@ void ContactsFrame::SetLocation(const Contact& contact)
             break;
         default:
             if (TheSession().activityType == ACTIVITY_TOURNAMENT)
-                ShowLocation(Tr("STR_TABLE") + " " + controlsvc::TableLabel(W(contact.location.label)), ROLE_LOCATION);
+                ShowLocation(Tr("STR_TABLE") + " " + controlsvc::TableLabel(W(contact.location.host)), ROLE_LOCATION);
             else
-                ShowLocation(W(contact.location.label), ROLE_LOCATION);
+                ShowLocation(W(contact.location.host), ROLE_LOCATION);
             break;
         }
     });

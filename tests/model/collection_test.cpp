@@ -47,8 +47,32 @@ TEST(Collection, FindByNamePrefersTheLowerIdAndStaysBoundToIt)
     records.getOrCreate(1)->name = "Lobby";  // a later, lower record does not steal the name
     EXPECT_EQ(3, records.findByName("Lobby")->id);
     records.remove(3);
-    EXPECT_EQ(nullptr, records.findByName("Lobby"));  // bound id gone: no rescan
     EXPECT_EQ(nullptr, records.findByName("lobby"));
+    // Removing a record frees its name: the next lookup finds the lowest
+    // record of that name again, and stays bound to it.
+    ASSERT_NE(nullptr, records.findByName("Lobby"));
+    EXPECT_EQ(1, records.findByName("Lobby")->id);
+    records.getOrCreate(0)->name = "Lobby";
+    EXPECT_EQ(1, records.findByName("Lobby")->id);
+}
+
+TEST(Collection, RemovingARecordKeepsTheNameIndexInStep)
+{
+    // A record found by name, removed, and a new record of that name under
+    // another id: the name leads to the new record. Other bindings stay.
+    Collection<Record> records;
+    records.getOrCreate(4)->name = "ann";
+    records.getOrCreate(5)->name = "bob";
+    ASSERT_EQ(4, records.findByName("ann")->id);
+    ASSERT_EQ(5, records.findByName("bob")->id);
+    EXPECT_TRUE(records.remove(4));
+    EXPECT_EQ(nullptr, records.findByName("ann"));
+    records.getOrCreate(9)->name = "ann";
+    ASSERT_NE(nullptr, records.findByName("ann"));
+    EXPECT_EQ(9, records.findByName("ann")->id);
+    EXPECT_EQ(5, records.findByName("bob")->id);
+    EXPECT_FALSE(records.remove(4));  // not present: nothing changes
+    EXPECT_EQ(9, records.findByName("ann")->id);
 }
 
 TEST(Collection, ResetKeepsSharedRecordsAliveAndLogsTheCount)

@@ -2,6 +2,7 @@
 // and the order in which observers hear of it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -396,6 +397,48 @@ TEST_F(GameTest, PauseCountsAndReportsTooManyResumes)
     ASSERT_EQ(1u, host.reports.size());
     EXPECT_EQ("Game::SetPaused(bool paused)", host.reports[0].where);
     EXPECT_EQ("Game was unpaused to often", host.reports[0].text);
+}
+
+TEST_F(GameTest, AHeldPauseIsGivenBackOnlyToItsBoard)
+{
+    // A window holds a pause (the director's message) while a new board, or
+    // the end of the board, clears the pauses: closing it later must neither
+    // report a resume too many nor end a pause taken for the new board.
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> between;
+    };
+    const Case cases[] = {
+        {"a new board", [](Game& g) { g.Setup(102, 1, 8, Chair::EAST, VUL_NONE, MixedDeal()); }},
+        {"the board cleared", [](Game& g) { g.ClearBoard(); }},
+    };
+    for (const Case& c : cases) {
+        host.reports.clear();
+        Deal(Chair::NORTH);
+        const int held = game.TakePause();
+        EXPECT_TRUE(game.IsPaused()) << c.what;
+        c.between(game);
+        EXPECT_FALSE(game.IsPaused()) << c.what;
+        const int fresh = game.TakePause();  // a pause of the next board
+        log.clear();
+        game.GiveBackPause(held);
+        EXPECT_TRUE(game.IsPaused()) << c.what;
+        EXPECT_TRUE(log.empty()) << c.what;
+        EXPECT_TRUE(host.reports.empty()) << c.what;
+        game.GiveBackPause(fresh);
+        EXPECT_FALSE(game.IsPaused()) << c.what;
+        EXPECT_EQ((std::vector<std::string>{"table:resumed", "frame:resumed"}), log) << c.what;
+        EXPECT_TRUE(host.reports.empty()) << c.what;
+    }
+    // On the same board a held pause is given back as SetPaused(false) is.
+    Deal(Chair::NORTH);
+    const int first = game.TakePause();
+    const int second = game.TakePause();
+    game.GiveBackPause(first);
+    EXPECT_TRUE(game.IsPaused());
+    game.GiveBackPause(second);
+    EXPECT_FALSE(game.IsPaused());
+    EXPECT_TRUE(host.reports.empty());
 }
 
 TEST_F(GameTest, BoardLifeAndNotificationOrder)

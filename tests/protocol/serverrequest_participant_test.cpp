@@ -124,7 +124,7 @@ TEST(ParticipantMessages, InformationNeverReachesAnotherCommandsCallback)
     f.command.SetNextSequence(5);
     int calls = 0;
     bool payload = false;
-    f.command.TournamentInfoGet(3, [&](const Async& a) { ++calls; payload = a.payload != nullptr; });
+    f.command.TournamentInfoGet(3, [&](const Async& a) { ++calls; payload = a.HasPayload(); });
     f.Receive(Frame(SRV_PARTICIPANT_INFO, {"5", "12", "1", "Team A", "2", "2"}));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(f.frame.tournaments.updated.size(), 1u);  // the controller is still told

@@ -202,6 +202,27 @@ TEST_F(Tables, UpdatesAndRemovalsOfListedTables)
     EXPECT_TRUE(frame.calls.empty());
 }
 
+TEST_F(Tables, AnErasedTableLeavesTheNameIndex)
+{
+    // dora's table 4 is looked up by her name (the started-table line), then
+    // erased; her new table 9 is the one the next line describes.
+    const std::string rest = "|lbl|1|0|1|0|12|1|5|6|0|0|1|0|0";
+    Receive("1015|4|dora" + rest);
+    Receive("22|dora|carl|dora|0|3|0|0");
+    ASSERT_EQ(List(0).findByName("dora"), List(0).find(4));
+    const std::vector<std::string> first = Lines();
+    Receive("1016|4");
+    EXPECT_EQ(List(0).findByName("dora"), nullptr);
+    Receive("1015|9|dora|lbl|2|0|1|3|9|1|5|6|0|0|1|0|0");
+    ASSERT_NE(List(0).findByName("dora"), nullptr);
+    EXPECT_EQ(List(0).findByName("dora")->number, 9);
+    frame.messages.clear();
+    Receive("22|dora|carl|dora|0|3|0|0");
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_NE(Lines()[0], first[0]);
+    EXPECT_NE(Lines()[0].find("3-9"), std::string::npos) << Lines()[0];
+}
+
 TEST_F(Tables, UsersAtTables)
 {
     Receive("17|8|17|0");  // count 0: nothing

@@ -189,7 +189,7 @@ TEST_F(Users, SearchAnswersItsRequest)
     EXPECT_EQ(found->activityType, ACTIVITY_TOURNAMENT);
     EXPECT_EQ(found->activityName, "Friday pairs");
     EXPECT_EQ(found->location.number, 4);
-    EXPECT_EQ(found->location.label, "Table 4");
+    EXPECT_EQ(found->location.host, "Table 4");
     EXPECT_EQ(found->code, 1);  // fields the reply does not carry keep a new record's values
     EXPECT_EQ(command.GetCallbackCount(), 0u);
 

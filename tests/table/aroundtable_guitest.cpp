@@ -319,4 +319,20 @@ TEST_F(AroundTableTest, ATableMessageHoldsThePauseUntilItCloses)
     EXPECT_TRUE(controller->GetBiddingBox()->IsShown());
 }
 
+TEST_F(AroundTableTest, ATableMessageClosedAfterANewBoardGivesNoPauseBack)
+{
+    NewBoard(Chair::SOUTH);
+    TableMessageDialog* message = controller->GetTableMessageDialog();
+    message->ShowAndPauseGame("The director is coming.", "Tournament director requested");
+    NewBoard(Chair::SOUTH);  // the new board ends the pauses of the one before
+    EXPECT_FALSE(game.IsPaused());
+    message->ShowAndPauseGame("Still coming.", "Tournament director requested");
+    ASSERT_EQ(2u, host.messageClosed.size());
+    host.messageClosed[0]();  // the old message: the new board's pause stays
+    EXPECT_TRUE(game.IsPaused());
+    host.messageClosed[1]();
+    EXPECT_FALSE(game.IsPaused());
+    EXPECT_EQ(0, game.GetPauseCounter());
+}
+
 }  // namespace

@@ -31,7 +31,9 @@ struct SentFrames {
     void Clear() { frame.sent.clear(); }
     // Runs the reply callback of the last frame sent, as the server's
     // acknowledgement (true) or abort (false) would.
-    void Reply(bool success, std::shared_ptr<void> payload = nullptr)
+    void Reply(bool success) { Reply(success, std::shared_ptr<std::string>()); }
+    template <typename T>
+    void Reply(bool success, std::shared_ptr<T> payload)
     {
         const int sequence = command.GetNextSequence() - 1;
         if (success && !payload)
