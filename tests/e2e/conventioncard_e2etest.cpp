@@ -5,6 +5,7 @@
 // The table windows are followed through the program's account of them
 // (TOLVENMARK_TABLE_TO_LOG).
 #include "support/e2esetup.h"
+#include "support/e2etable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,42 +21,13 @@ using Frame = ScriptedServer::ClientFrame;
 
 namespace {
 
-constexpr int CMD_LOGIN = 9;
-constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 constexpr int CLI_CONVENTIONCARD_GET = 2033;
-
-// The last account of the table in the log that contains the text ("" when
-// none does before the time is up).
-std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        const std::string log = program.Log();
-        const std::size_t at = log.rfind("Table after ");
-        if (at != std::string::npos) {
-            const std::string table = log.substr(at, log.find('\n', at) - at);
-            if (table.find(text) != std::string::npos)
-                return table;
-        }
-        std::this_thread::sleep_for(40ms);
-    }
-    return std::string();
-}
 
 TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
 {
     ScriptedServer server(120s);
     std::vector<Frame> requests;
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|")
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Expect(CLI_CONVENTIONCARD_LIST)
-        .Send("1002|1|1")
-        .Send("22|north||alice|0|6|0|1")
-        .Send("22|east||alice|1|6|0|1")
-        .Send("22|west||alice|3|6|0|1")
-        .Send("22|alice||alice|2|6|0|0")
+    ScriptAliceSeatedSouth(server.Accept())
         .Silent(1500ms)
         // Alice's pair has no card yet.
         .Send("1037||0|0|~")

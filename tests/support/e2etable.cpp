@@ -80,19 +80,11 @@ std::string Calls(const std::string& table)
 }
 
 
-void ScriptSouthDeclaresOneNoTrump(ScriptedServer& server, int tricks, std::vector<ScriptedServer::ClientFrame>& calls,
-                                   std::vector<ScriptedServer::ClientFrame>& cards)
+ScriptedServer& ScriptAliceSeatedSouth(ScriptedServer& server)
 {
     constexpr int CMD_LOGIN = 9;
-    constexpr int CMD_PLAY_CARD = 11;
-    constexpr int CLI_BID = 2045;
     constexpr int CLI_CONVENTIONCARD_LIST = 2034;
-    using Frame = ScriptedServer::ClientFrame;
-    std::string deal;
-    for (int i = 1; i <= 52; ++i)
-        deal += static_cast<char>('A' + i);
-    server.Accept()
-        .Expect(CMD_LOGIN)
+    return server.Expect(CMD_LOGIN)
         .Send("9|0|alice|20|0|")
         .Expect(CLI_CONVENTIONCARD_LIST)
         .Expect(CLI_CONVENTIONCARD_LIST)
@@ -100,7 +92,19 @@ void ScriptSouthDeclaresOneNoTrump(ScriptedServer& server, int tricks, std::vect
         .Send("22|north||alice|0|6|0|1")
         .Send("22|east||alice|1|6|0|1")
         .Send("22|west||alice|3|6|0|1")
-        .Send("22|alice||alice|2|6|0|0")
+        .Send("22|alice||alice|2|6|0|0");
+}
+
+void ScriptSouthDeclaresOneNoTrump(ScriptedServer& server, int tricks, std::vector<ScriptedServer::ClientFrame>& calls,
+                                   std::vector<ScriptedServer::ClientFrame>& cards)
+{
+    constexpr int CMD_PLAY_CARD = 11;
+    constexpr int CLI_BID = 2045;
+    using Frame = ScriptedServer::ClientFrame;
+    std::string deal;
+    for (int i = 1; i <= 52; ++i)
+        deal += static_cast<char>('A' + i);
+    ScriptAliceSeatedSouth(server.Accept())
         .NewBoard(2, 70, 1, 7, deal, 2, 1);  // board 7, South deals, nobody vulnerable: South's own hand
     // Each of the client's commands is acknowledged, then echoed.
     server.Expect(CLI_BID, [&calls](const Frame& f) { calls.push_back(f); }, 60s)

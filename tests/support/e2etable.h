@@ -31,6 +31,11 @@ std::string Section(const std::string& table, const std::string& name);
 // the dealer's first call: "[auction: - - 1NT pass]" -> "1NT pass".
 std::string Calls(const std::string& table);
 
+// After the connection is accepted: "alice" logs on, her two card-list
+// requests are answered (one card), and she is seated South at a table with
+// north, east and west.
+ScriptedServer& ScriptAliceSeatedSouth(ScriptedServer& server);
+
 // The game server's part of a board that the user "alice" plays South as
 // declarer in one no trump, North the dummy: she logs on and is seated with
 // north, east and west; board 7 is dealt (South deals, nobody vulnerable;
