@@ -19,9 +19,7 @@
 namespace {
 
 // Tool windows with a title bar: GTK drops every decoration of a window with
-// a "simple border", so none is asked for. The desktop keeps the tool windows
-// of a program above its main window and stacks them among themselves, so
-// each one the user calls up comes to the top of them.
+// a "simple border", so none is asked for.
 constexpr long TOOL_STYLE = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxRESIZE_BORDER |
                             wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
 
@@ -36,7 +34,7 @@ void SatelliteWindows::Create()
     frame.serverLogController =
         new ServerLogController(std::make_shared<ClientFrameServerLogHost>(frame, frame.Parts()));
     frame.tablesFrame = new TablesFrame(&frame, ClientFrame::ID_TABLES_FRAME, "Tables", wxDefaultPosition,
-                                        DipSize(740, 400), TOOL_STYLE | wxMAXIMIZE_BOX);
+                                        DipSize(740, 400), wxDEFAULT_FRAME_STYLE);
     frame.competitionResultFrame =
         new CompetitionResultFrame(&frame, ClientFrame::ID_COMPETITION_RESULT_FRAME, "CompetitionResultFrame",
                                    wxDefaultPosition, DipSize(340, 500), TOOL_STYLE);
@@ -74,7 +72,7 @@ TournamentDirectorFrame* SatelliteWindows::DirectorTools()
     if (!frame.tournamentDirectorFrame && !frame.closing) {
         frame.tournamentDirectorFrame = new TournamentDirectorFrame(
             &frame, ClientFrame::ID_TOURNAMENT_DIRECTOR_FRAME, "TournamentDirector", wxDefaultPosition,
-            DipSize(-1, 640), TOOL_STYLE | wxCLIP_CHILDREN);
+            DipSize(-1, 640), wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxMINIMIZE_BOX | wxRESIZE_BORDER);
         frame.tournamentDirectorFrame->SetController(frame.tournamentController);
         frame.tournamentDirectorFrame->UpdateTournament();
     }

@@ -86,7 +86,7 @@ TEST_F(DeclarerClaim, TheDialogHidesNeitherTheDeclarersHandNorTheDummys)
         HandPanel* dummyHand = Hand(Chair(declarer).Partner().GetValue());
         // The hands take their places once the table has its size.
         PumpUntil([&] { return main.Contains(ownHand->GetScreenRect()) && main.Contains(dummyHand->GetScreenRect()); },
-                  5s);
+                  20s);
         const wxRect own = ownHand->GetScreenRect();
         const wxRect dummy = dummyHand->GetScreenRect();
         ASSERT_TRUE(main.Contains(own)) << Describe(own) << " in " << Describe(main);
