@@ -9,6 +9,25 @@
 
 #include <dlfcn.h>
 
+namespace {
+
+// A tool window tells the desktop it is a utility window, and window managers
+// keep utility windows above every window of their program, owner or not. So
+// a released tool window is told to be a normal one (a window out of the task
+// bar still), and told a utility window again when it floats once more.
+void KeepToolWindowAbove(wxWindow* window, bool on)
+{
+    using SetTypeHint = void (*)(void* window, int hint);
+    static const SetTypeHint setTypeHint =
+        reinterpret_cast<SetTypeHint>(dlsym(RTLD_DEFAULT, "gtk_window_set_type_hint"));
+    constexpr int NORMAL_HINT = 0, UTILITY_HINT = 5;  // GdkWindowTypeHint
+    if (!setTypeHint || !window->GetHandle() || window->IsBeingDeleted() || !window->HasFlag(wxFRAME_TOOL_WINDOW))
+        return;
+    setTypeHint(window->GetHandle(), on ? UTILITY_HINT : NORMAL_HINT);
+}
+
+}  // namespace
+
 namespace placement {
 
 void FloatOnParent(wxWindow* window, bool on)
@@ -20,11 +39,13 @@ void FloatOnParent(wxWindow* window, bool on)
         if (!parent)
             return;
         SetDesktopOwner(window, parent);
+        KeepToolWindowAbove(window, true);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() | wxFRAME_FLOAT_ON_PARENT);
         parent->SetFocus();
         window->SetFocus();
     } else {
         SetDesktopOwner(window, nullptr);
+        KeepToolWindowAbove(window, false);
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() & ~wxFRAME_FLOAT_ON_PARENT);
     }
 }

@@ -6,7 +6,8 @@
 // saved geometry from another screen comes back inside this one; the tables
 // window and a private chat window open inside the screen, clear of the
 // chat input and the menu bar, the tables window on top of the other tool
-// windows (F6) and staying above the main window when that is clicked; the
+// windows (F6) and, with "Top" ticked, staying above the main window when
+// that is clicked (as the director console does); the
 // exit warning during a board asks one question, centred on the main window,
 // without a complaint of the toolkit; the played-board dialog shows its
 // whole title.
@@ -28,16 +29,19 @@
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
+#include "tournaments/satelliteframe.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "user/contactsframe.h"
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -173,7 +177,7 @@ TEST(DesktopStacking, AModalBoxComesUpAboveEveryWindowOfTheProgramWithTheKeyboar
     wxFrame* main = frames.Add(nullptr, "Main window", wxDEFAULT_FRAME_STYLE, wxSize(700, 500));
     wxFrame* log = frames.Add(main, "Table log", wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW);
     placement::FloatOnParent(log, true);
-    wxFrame* participant = frames.Add(main, "Participant", wxCAPTION | wxCLOSE_BOX | wxSTAY_ON_TOP);
+    frames.Add(main, "Participant", wxCAPTION | wxCLOSE_BOX | wxSTAY_ON_TOP);
     wxFrame* results = frames.Add(main, "Board results");
     const Window mainWindow = Managed("Main window");
     const Window logWindow = Managed("Table log");
@@ -249,11 +253,8 @@ TEST(DesktopStacking, AWindowKeptAboveTheMainWindowStaysThereWhenTheMainWindowIs
         main->Raise();
         PumpEvents(20);
         EXPECT_TRUE(desktop->StackedAbove(desktop->Find(title), mainWindow)) << "after showing it again";
-        // Released, a window of the normal kind goes under the main window
-        // like any other (the desktop keeps a tool window above its own
-        // program's windows whatever it is told).
-        if (w.style & wxFRAME_TOOL_WINDOW)
-            continue;
+        // Released, it goes under the main window like any other, a tool
+        // window too.
         placement::FloatOnParent(tool, false);
         PumpEvents();
         main->Raise();
@@ -415,6 +416,90 @@ bool UncoveredPoint(Window main, const std::vector<Window>& others, int& x, int&
             }
         }
     return false;
+}
+
+// Ticks a satellite window's "Top" box as a click on it does.
+void TickTop(SatelliteFrame* window, bool on)
+{
+    wxCheckBox* box = window->GetTopCheckBox();
+    ASSERT_NE(nullptr, box);
+    box->SetValue(on);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(on ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(DesktopMainWindow, F6BringsTheTablesAboveTheContactsAndTopKeepsWindowsAboveTheMainWindow)
+{
+    REQUIRE_DESKTOP();
+    core.user.state = 2;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    frame->Parts().menu->SetConnected(true);
+    const wxString screenName = wxString::Format("%dx%d", desktop->Screen().width, desktop->Screen().height);
+
+    // The contacts window first, then the tables window by its key.
+    ContactsFrame* contacts = frame->Parts().contactsFrame;
+    ASSERT_NE(nullptr, contacts);
+    frame->ShowFrame(contacts, true, true);
+    const Window contactsWindow = Managed(std::string(contacts->GetTitle().utf8_string()));
+    ASSERT_NE(0u, contactsWindow);
+    frame->Raise();
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main; }, 5s));
+    PumpEvents(20);
+    if (!desktop->CanType())
+        GTEST_SKIP() << "the display has no test extension (keys)";
+    desktop->Key("F6");
+    TablesFrame* tables = frame->Parts().tablesFrame;
+    ASSERT_NE(nullptr, tables);
+    PumpUntil([&] { return tables->IsShown(); }, 5s);
+    const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
+    ASSERT_NE(0u, tablesWindow);
+    PumpUntil([&] { return desktop->StackedAbove(tablesWindow, contactsWindow); }, 5s);
+    EXPECT_TRUE(desktop->StackedAbove(tablesWindow, contactsWindow)) << "F6 opened the tables under the contacts";
+    EXPECT_TRUE(desktop->StackedAbove(tablesWindow, main));
+    PumpEvents(20);
+    const wxRect menuBar = frame->GetMenuBar()->GetScreenRect();
+    const Desktop::Rect t = desktop->FrameRect(tablesWindow);
+    EXPECT_FALSE(wxRect(t.x, t.y, t.width, t.height).Intersects(menuBar))
+        << "tables " << t.Describe() << ", menu bar at " << menuBar.y << "+" << menuBar.height;
+    Screenshot("tables-" + std::string(screenName.utf8_string()) + ".png");
+
+    // The director console as well, all three with "Top" ticked; then a
+    // click on the main window leaves them above it.
+    TournamentDirectorFrame* director = frame->Satellites().DirectorTools();
+    ASSERT_NE(nullptr, director);
+    frame->ShowFrame(director, true, true);
+    const Window directorWindow = Managed(std::string(director->GetTitle().utf8_string()));
+    ASSERT_NE(0u, directorWindow);
+    for (SatelliteFrame* window : std::initializer_list<SatelliteFrame*>{tables, director, contacts})
+        TickTop(window, true);
+    PumpEvents(20);
+    int x = 0, y = 0;
+    ASSERT_TRUE(UncoveredPoint(main, {tablesWindow, contactsWindow, directorWindow}, x, y));
+    desktop->Click(x, y);
+    PumpUntil([&] { return desktop->Active() == main; }, 5s);
+    PumpEvents(20);
+    EXPECT_EQ(main, desktop->Active()) << "the click reached the main window";
+    for (Window tool : {tablesWindow, directorWindow, contactsWindow})
+        EXPECT_TRUE(desktop->StackedAbove(tool, main)) << desktop->Title(tool) << " went behind the main window";
+
+    // With "Top" off they are windows like any other, the contacts' tool
+    // window too: the main window comes above them when clicked.
+    for (SatelliteFrame* window : std::initializer_list<SatelliteFrame*>{tables, director, contacts})
+        TickTop(window, false);
+    PumpEvents(10);
+    desktop->Click(x, y);
+    const std::vector<Window> released{tablesWindow, directorWindow, contactsWindow};
+    PumpUntil(
+        [&] {
+            return std::all_of(released.begin(), released.end(),
+                               [&](Window w) { return desktop->StackedAbove(main, w); });
+        },
+        5s);
+    for (Window tool : released)
+        EXPECT_TRUE(desktop->StackedAbove(main, tool)) << desktop->Title(tool) << " stayed above the main window";
 }
 
 TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCorner)
