@@ -533,6 +533,17 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     const Desktop::Rect mainRect = desktop->FrameRect(main);
+    // The toolkit told where the desktop put the main window (a loaded
+    // desktop tells late), as it is long before a board is left.
+    PumpUntil(
+        [&] {
+            const double scale = frame->GetContentScaleFactor();
+            const wxRect known = frame->GetScreenRect();
+            const Desktop::Rect placed = desktop->ClientRect(main);
+            return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
+                   std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
+        },
+        5s);
 
     StderrCapture capture;
     Desktop::Rect seen;
