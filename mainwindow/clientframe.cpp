@@ -231,6 +231,13 @@ void ClientFrame::Init()
     communicationSplitter->SetMinimumPaneSize(20);
     communicationSplitter->SetSashGravity(1.0);
     mainSizer->Add(mainSplitter, 1, wxEXPAND);
+    // At a table the user's sash never takes the height the hands need.
+    mainSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        const int floor = TableSashFloor();
+        if (event.GetSashPosition() >= 0 && event.GetSashPosition() < floor)
+            event.SetSashPosition(floor);
+        event.Skip();
+    });
 
     // 12. Run-time bindings.
     lobbyPanel->Bind(wxEVT_LEFT_UP, &ClientFrame::OnMouseUp, this);
@@ -351,20 +358,25 @@ void ClientFrame::ShowTable(bool atTable)
     userList->Show(atTable);
 }
 
+int ClientFrame::TableSashFloor() const
+{
+    if (!mainSplitter || !mainSplitter->IsSplit() || !tableController)
+        return 0;
+    TablePanel* table = tableController->GetTablePanel();
+    if (!table || mainSplitter->GetWindow1() != table)
+        return 0;
+    const int room =
+        mainSplitter->GetClientSize().GetHeight() - mainSplitter->GetSashSize() - mainSplitter->GetMinimumPaneSize();
+    return std::max(0, std::min(table->GetMinSize().GetHeight(), room));
+}
+
 void ClientFrame::KeepTableWhole()
 {
     // The table takes the sash the lobby had; its hands may need more height
     // than the lobby did (a small screen, larger cards). The communication
     // area keeps its minimum.
-    if (!mainSplitter || !mainSplitter->IsSplit() || !tableController)
-        return;
-    TablePanel* table = tableController->GetTablePanel();
-    if (!table || mainSplitter->GetWindow1() != table)
-        return;
-    const int room =
-        mainSplitter->GetClientSize().GetHeight() - mainSplitter->GetSashSize() - mainSplitter->GetMinimumPaneSize();
-    const int wanted = std::min(table->GetMinSize().GetHeight(), room);
-    if (mainSplitter->GetSashPosition() < wanted)
+    const int wanted = TableSashFloor();
+    if (wanted > 0 && mainSplitter->GetSashPosition() < wanted)
         mainSplitter->SetSashPosition(wanted);
 }
 

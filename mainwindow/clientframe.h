@@ -164,6 +164,9 @@ public:
     // Moves the sash down where the table's hands need more height than the
     // table has, as far as the communication area's minimum allows.
     void KeepTableWhole();
+    // The lowest table sash at a table: the height its hands need, as far as
+    // the communication area's minimum leaves it (0 outside a table).
+    int TableSashFloor() const;
     // The table sash of the build at the client height: the default table
     // height on a first start, the stored "splitTable" unless the window
     // starts maximised; -1 for none.

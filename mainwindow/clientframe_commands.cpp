@@ -56,14 +56,6 @@
 #include <algorithm>
 #include <wx/menu.h>
 
-namespace {
-
-std::string U(const wxString& text)
-{
-    return text.utf8_string();
-}
-
-}  // namespace
 
 void ClientFrame::OnMenu(wxCommandEvent& event)
 {

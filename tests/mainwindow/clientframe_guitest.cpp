@@ -871,10 +871,29 @@ TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby
     EXPECT_GE(main->GetClientSize().GetHeight() - main->GetSashPosition() - main->GetSashSize(),
               main->GetMinimumPaneSize());
 
+    // The user drags the sash up: it stops where the hands still fit.
+    for (const int dragged : {0, 40, needed / 2, needed - 1}) {
+        wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGING, main);
+        drag.SetSashPosition(dragged);
+        main->ProcessWindowEvent(drag);
+        EXPECT_EQ(needed, drag.GetSashPosition()) << "dragged to " << dragged;
+    }
+    {
+        wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGING, main);
+        drag.SetSashPosition(needed + 10);
+        main->ProcessWindowEvent(drag);
+        EXPECT_EQ(needed + 10, drag.GetSashPosition()) << "lower is the user's to choose";
+    }
+
     // Back in the lobby the sash stays where the user's table put it.
     frame->ShowTable(false);
     PumpEvents(5);
     EXPECT_EQ(frame->Parts().lobbyPanel, main->GetWindow1());
+    // In the lobby the sash goes where the user drags it.
+    wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGING, main);
+    drag.SetSashPosition(120);
+    main->ProcessWindowEvent(drag);
+    EXPECT_EQ(120, drag.GetSashPosition());
 }
 
 }  // namespace
