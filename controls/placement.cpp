@@ -5,6 +5,9 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <memory>
+
+#include <dlfcn.h>
 
 wxPoint CentredWithin(const wxRect& window, const wxRect& parent, const wxRect& area)
 {
@@ -59,6 +62,33 @@ void PlaceOnParent(wxTopLevelWindow* window)
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
     window->Move(CentredWithin(window->GetRect(), parentRect, area));
+    auto placedOnce = std::make_shared<bool>(false);
+    window->Bind(wxEVT_SHOW, [window, placedOnce](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || *placedOnce)
+            return;
+        *placedOnce = true;
+        const wxPoint placed = window->GetPosition();
+        window->CallAfter([window, placed] {
+            if (window->IsShown() && !window->IsBeingDeleted())
+                MoveOnDesktop(window, placed);
+        });
+    });
+}
+
+void MoveOnDesktop(wxWindow* window, const wxPoint& position)
+{
+    // The toolkit's own move does nothing where it believes the window
+    // stands already; the GTK library is loaded by wx, its function looked up
+    // once.
+    using MoveWindow = void (*)(void* window, int x, int y);
+    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    if (!window)
+        return;
+    if (move && window->GetHandle())
+        move(window->GetHandle(), position.x, position.y);
+    else
+        window->Move(position);
 }
 
 int TitleBarWidth(wxTopLevelWindow* window)

@@ -28,7 +28,12 @@ wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area
 wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area);
 
 // Moves `window` as above, measuring its parent and the display it shows on.
+// A desktop may put a window where it likes when it first shows it (a loaded
+// one does): once shown, the window is moved where it was placed again.
 void PlaceOnParent(wxTopLevelWindow* window);
+// Asks the desktop to move the top-level window's frame to the point, also
+// where the toolkit believes it is there already.
+void MoveOnDesktop(wxWindow* window, const wxPoint& position);
 
 // Widens a window that fits its contents so that its title shows whole in
 // the title bar beside the bar's buttons (the title measured bold, as title

@@ -490,7 +490,7 @@ void ClientFrame::SettleOnDesktop()
         SetSize(placed.GetSize());
     // Asked of the desktop even when the toolkit believes the window is
     // there already: it may not have heard yet where the manager put it.
-    placement::Move(this, placed.GetPosition());
+    MoveOnDesktop(this, placed.GetPosition());
     Layout();
     const int sash = InitialSashPosition(GetClientSize().GetHeight());
     if (sash >= 0 && mainSplitter)

@@ -59,18 +59,6 @@ bool IsShown(wxWindow* window)
     return window->GetHandle() && isMapped(window->GetHandle());
 }
 
-void Move(wxWindow* window, const wxPoint& position)
-{
-    using MoveWindow = void (*)(void* window, int x, int y);
-    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
-    if (!window)
-        return;
-    if (move && window->GetHandle())
-        move(window->GetHandle(), position.x, position.y);
-    else
-        window->Move(position);
-}
-
 wxWindow* ActiveFrame(wxWindow* fallback)
 {
     for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())

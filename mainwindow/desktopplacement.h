@@ -16,8 +16,6 @@ void FloatOnParent(wxWindow* window, bool on);
 // toolkit shows a new window only once the manager has told the size of its
 // frame.
 bool IsShown(wxWindow* window);
-// Asks the desktop to move the top-level window's frame to the point.
-void Move(wxWindow* window, const wxPoint& position);
 // The frame that holds the keyboard focus, else the fallback.
 wxWindow* ActiveFrame(wxWindow* fallback);
 

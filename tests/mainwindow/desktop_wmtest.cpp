@@ -446,14 +446,22 @@ TEST_F(DesktopMainWindow, F6BringsTheTablesAboveTheContactsAndTopKeepsWindowsAbo
     const Window contactsWindow = Managed(std::string(contacts->GetTitle().utf8_string()));
     ASSERT_NE(0u, contactsWindow);
     frame->Raise();
-    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main; }, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main; }, 10s));
+    // The keyboard in the main window as the toolkit sees it (a loaded
+    // desktop tells late).
+    PumpUntil(
+        [&] {
+            wxWindow* focus = wxWindow::FindFocus();
+            return focus && wxGetTopLevelParent(focus) == frame;
+        },
+        10s);
     PumpEvents(20);
     if (!desktop->CanType())
         GTEST_SKIP() << "the display has no test extension (keys)";
     desktop->Key("F6");
     TablesFrame* tables = frame->Parts().tablesFrame;
     ASSERT_NE(nullptr, tables);
-    PumpUntil([&] { return tables->IsShown(); }, 5s);
+    PumpUntil([&] { return tables->IsShown(); }, 10s);
     const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
     ASSERT_NE(0u, tablesWindow);
     PumpUntil([&] { return desktop->StackedAbove(tablesWindow, contactsWindow); }, 5s);

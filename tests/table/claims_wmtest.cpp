@@ -52,7 +52,15 @@ protected:
         const wxRect work = wxDisplay(0u).GetClientArea();
         window->SetSize(work);
         mainWindow = Managed("Table main window");
-        PumpUntil([&] { return ToRect(desktop->FrameRect(mainWindow)).GetSize() == work.GetSize(); }, 5s);
+        // The desktop's size, and the toolkit told of it (a loaded desktop
+        // tells late): the table below is laid out for this client size.
+        PumpUntil(
+            [&] {
+                return ToRect(desktop->FrameRect(mainWindow)).GetSize() == work.GetSize() &&
+                       window->GetClientSize().x * window->GetContentScaleFactor() >=
+                           desktop->ClientRect(mainWindow).width - 2;
+            },
+            20s);
         const wxSize client = window->GetClientSize();
         const int tableHeight = client.y * 62 / 100;
         new wxPanel(window, wxID_ANY, wxPoint(0, tableHeight), wxSize(client.x, client.y - tableHeight));
