@@ -256,6 +256,14 @@ public:
                 // again and the server sends the table and the board again.
                 ASSERT_TRUE(WaitPhase(20, 30s)) << state();
                 ASSERT_TRUE(program.WaitForLog("The connection to Tolvenmark was lost.", 10s)) << state();
+                // The log-on shows the tables window again; the player closes
+                // it, as after the first log-on (where the desktop stacks it
+                // depends on the moment, and over the table it takes the
+                // clicks meant for the cards).
+                const Window tablesAgain = desktop.WaitFor("Tables", true, 10s);
+                ASSERT_NE(0u, tablesAgain) << state();
+                pointer.Close(tablesAgain);
+                ASSERT_TRUE(desktop.WaitGone("Tables")) << state();
                 table = WaitForTable(program, "[tricks: ", 10s);
                 // The board so far, then the dummy's hand shown again.
                 table = WaitForTable(program, "[N north: S8@", 15s);
@@ -560,7 +568,8 @@ private:
                     .Send(kContacts);
                 SendTable();
                 server.Send("22|alice||north|2|6|0|1")
-                    .RestoreBoard(2, 70, 1, 7, deal, 2, 1, "151811811811", PlayText(4 * t + 1))
+                    // The auction as it was made: the opening alerted.
+                    .RestoreBoard(2, 70, 1, 7, deal, 2, 1, "152811811811", PlayText(4 * t + 1))
                     .ShowHand("", 0);
                 Mark(20);
             }
