@@ -115,3 +115,20 @@ void WidenForTitle(wxTopLevelWindow* window)
     window->SetMinSize(wxSize(wanted, window->GetMinSize().GetHeight()));
     window->SetSize(wxSize(wanted, window->GetSize().GetHeight()));
 }
+
+void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window)
+{
+    if (!window)
+        return;
+    if (!window->IsShown())
+        window->ShowWithoutActivating();
+    // The toolkit's Raise also activates the window (it presents it); the
+    // desktop's raise only restacks it.
+    using WindowOf = void* (*)(void* widget);
+    using RaiseWindow = void (*)(void* window);
+    static const WindowOf windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const RaiseWindow raise = reinterpret_cast<RaiseWindow>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
+    if (windowOf && raise && window->GetHandle())
+        if (void* desktopWindow = windowOf(window->GetHandle()))
+            raise(desktopWindow);
+}

@@ -34,6 +34,9 @@ void PlaceOnParent(wxTopLevelWindow* window);
 // Asks the desktop to move the top-level window's frame to the point, also
 // where the toolkit believes it is there already.
 void MoveOnDesktop(wxWindow* window, const wxPoint& position);
+// Shows the top-level window and puts it on top of its layer without giving
+// it the keyboard: keys the user is typing elsewhere never land in it.
+void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window);
 
 // Widens a window that fits its contents so that its title shows whole in
 // the title bar beside the bar's buttons (the title measured bold, as title

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/dip.h"
 #include "app/urls.h"
+#include "controls/placement.h"
 #include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -269,8 +270,9 @@ void TableController::UpdateTurn()
                                                               Setting(&CConfig::defaultPass), actForOthers);
                 biddingBox->Prepare(setup.defaultCall, setup.contract, setup.doubleAllowed, setup.redoubleAllowed,
                                     true, setup.jumpPause);
-                biddingBox->Show();
-                biddingBox->Raise();
+                // Shown on top without the keyboard, which stays where the
+                // user may be typing a chat line.
+                ShowOnTopWithoutKeyboard(biddingBox);
                 tableHost.RaiseMainWindow();
                 tableHost.FocusOnChat();
                 if (!actForOthers) {
@@ -337,8 +339,7 @@ void TableController::OnCommandAborted()
 void TableController::ShowBiddingBox(bool show)
 {
     if (show && biddingBox) {
-        biddingBox->Show();
-        biddingBox->Raise();
+        ShowOnTopWithoutKeyboard(biddingBox);
         tableHost.RaiseMainWindow();
         tableHost.FocusOnChat();
     } else {
