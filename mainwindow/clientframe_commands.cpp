@@ -56,7 +56,6 @@
 #include <algorithm>
 #include <wx/menu.h>
 
-
 void ClientFrame::OnMenu(wxCommandEvent& event)
 {
     Err::Guard("ClientFrame::OnMenu(wxCommandEvent &)", [&] {
