@@ -174,10 +174,13 @@ void UpdateFrame::CreateControls()
 
     okButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Err::Guard("UpdateFrame::Retry()", [&] {
-            if (lastResult == -1 || lastResult == UPDATE_OK)
-                Close();
-            else
+            // After any failure (a result code, a missing file, a refused
+            // signature, an installer that did not start) the button is
+            // Retry; otherwise it closes the window.
+            if (failed)
                 Retry();
+            else
+                Close();
         });
     });
     cancelButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CancelDownload(); });
@@ -216,6 +219,7 @@ int UpdateFrame::StartDownload()
         return UPDATE_OK;
     readyTimer.Stop();
     signature.clear();
+    failed = false;
     const std::string url = address.utf8_string();
     // A long address is refused as a whole, never cut to a buffer.
     if (!IsAcceptedUpdateAddress(url)) {
@@ -335,6 +339,7 @@ void UpdateFrame::Retry()
 void UpdateFrame::ShowError(int result)
 {
     lastResult = result;
+    failed = true;
     okButton->Enable();
     okButton->Show();
     okButton->SetLabel(Pick("Retry", "Opnieuw"));
@@ -393,6 +398,7 @@ void UpdateFrame::RunInstaller()
     const std::string folder = currentFolder.utf8_string();
     if (!layers.starter || !layers.starter->Start(targetPath, InstallerArguments(folder), folder)) {
         wxLogWarning("The update installer could not be started: %s", wxString::FromUTF8(targetPath));
+        RemoveTarget();
         ShowError(UPDATE_OK);
         return;
     }

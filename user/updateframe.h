@@ -101,6 +101,8 @@ public:
     bool IsDownloading() const { return transfer != nullptr; }
     // The last result code (-1 before the first transfer ended).
     int GetLastResult() const { return lastResult; }
+    // True in the failure state: the OK button reads Retry and downloads again.
+    bool IsFailed() const { return failed; }
     LabelCtrl* GetMessageLabel() const { return message; }
     wxStaticText* GetStatusText() const { return status; }
     wxGauge* GetGauge() const { return gauge; }
@@ -121,6 +123,7 @@ private:
     std::vector<unsigned char> signature;
     int fd = -1;
     int lastResult = -1;
+    bool failed = false;
     std::unique_ptr<UpdateTransfer> transfer;
     wxTimer pollTimer;
     wxTimer readyTimer;

@@ -52,7 +52,7 @@ public:
         struct stat status {};
         executable = ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IXUSR);
         starts.push_back({path, arguments, folder});
-        return true;
+        return !refuse;
     }
     struct Start_ {
         std::string path;
@@ -61,6 +61,28 @@ public:
     };
     std::vector<Start_> starts;
     bool executable = false;
+    bool refuse = false;  // the start fails
+};
+
+// The real transfer, counted; it can lose the file it wrote just as it ends.
+class CountedTransfer : public UpdateTransfer {
+public:
+    CountedTransfer(std::unique_ptr<UpdateTransfer> inner, std::string lose) : inner(std::move(inner)), lose(std::move(lose)) {}
+    void Start(const UpdateTransferRequest& request) override { inner->Start(request); }
+    void Cancel() override { inner->Cancel(); }
+    void GetProgress(long long& received, long long& total) const override { inner->GetProgress(received, total); }
+    bool Finished(UpdateTransferOutcome& outcome) override
+    {
+        if (!inner->Finished(outcome))
+            return false;
+        if (!lose.empty())
+            ::unlink(lose.c_str());
+        return true;
+    }
+
+private:
+    std::unique_ptr<UpdateTransfer> inner;
+    std::string lose;
 };
 
 class UpdateFrameTest : public ::testing::Test {
@@ -90,6 +112,10 @@ protected:
         layers.folder = temp + "/update";
         layers.readyDelayMs = 20;
         layers.connectTimeoutSeconds = 5;
+        layers.makeTransfer = [this, real = layers.makeTransfer]() -> std::unique_ptr<UpdateTransfer> {
+            ++transfers;
+            return std::make_unique<CountedTransfer>(real(), loseTarget ? Target() : std::string());
+        };
         previous = SetUpdateLayers(layers);
 
         content.reserve(300000);
@@ -149,6 +175,8 @@ protected:
     std::string content;
     wxWeakRef<UpdateFrame> frame;
     int endCalls = 0;
+    int transfers = 0;        // transfers made
+    bool loseTarget = false;  // the downloaded file is gone as the transfer ends
 };
 
 }  // namespace
@@ -164,6 +192,9 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
         int result;          // last result code
         bool started;
         const char* detail;  // first line of the failure message ("" none)
+        bool unreachable = false;  // no server at the address
+        bool lose = false;         // the file is gone as the transfer ends
+        bool refuseStart = false;  // the installer does not start
     };
     const std::string good = content;
     const std::string goodSignature = Sign(content);
@@ -201,18 +232,29 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
         {"no signature", serve(good, -1, npos, "", false), 0, "https", 0, false, ""},
         {"plain http", serve(good, -1, npos, goodSignature, true), 0, "http", 6, false,
          "The address of the update is not accepted."},
+        {"no server", serve(good, -1, npos, goodSignature, true), 0, "https", 2, false,
+         "Can't connect to the update server.", true},
+        {"file gone after the transfer", serve(good, -1, npos, goodSignature, true), 0, "https", 0, false, "", false,
+         true},
+        {"installer does not start", serve(good, -1, npos, goodSignature, true), 0, "https", 0, false, "", false,
+         false, true},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         server.Clear();
         starter->starts.clear();
+        starter->refuse = c.refuseStart;
+        loseTarget = c.lose;
+        transfers = 0;
         endCalls = 0;
         const std::string path = "/release" + std::to_string(++n) + "/setup";
         c.serve(server, path);
         std::string address = server.Url(path);
         if (std::string(c.scheme) == "http")
             address.replace(0, 5, "http");
+        if (c.unreachable)
+            address = "https://127.0.0.1:1" + path;  // nothing listens on port 1
         {
             ModalScript script;  // no question is asked before the installer starts
             Open()->Download(wxString::FromUTF8(address), static_cast<long>(content.size()) + c.sizeDelta);
@@ -221,7 +263,7 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
                                   frame->GetStatusText()->GetLabel() != "Ready! One moment please.");
             })) << "still downloading";
         }
-        EXPECT_EQ(c.started ? 1u : 0u, starter->starts.size());
+        EXPECT_EQ(c.started || c.refuseStart ? 1u : 0u, starter->starts.size());
         EXPECT_EQ(c.started ? 1 : 0, endCalls);
         if (c.started) {
             EXPECT_TRUE(PumpUntil([&] { return !frame; }, 5s));
@@ -239,6 +281,34 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
             EXPECT_EQ("Retry", retry->GetLabel());
             // Nothing unchecked is left behind.
             EXPECT_FALSE(Exists(Target()));
+
+            // Retry downloads the same address again, whatever the failure,
+            // and ends in the same failure state (the server still serves
+            // the same).
+            const auto asked = [&] {
+                int n = 0;
+                for (const std::string& request : server.Requests())
+                    n += request == path;
+                return n;
+            };
+            const int requestsBefore = asked();
+            const int transfersBefore = transfers;
+            ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_OK));
+            ASSERT_TRUE(frame) << "Retry closed the window";
+            ASSERT_TRUE(PumpUntil([&] {
+                return !frame || (!frame->IsDownloading() && frame->IsFailed());
+            })) << "no second failure";
+            ASSERT_TRUE(frame);
+            if (std::string(c.scheme) == "http") {
+                EXPECT_EQ(transfersBefore, transfers);  // refused again before any transfer
+            } else {
+                EXPECT_EQ(transfersBefore + 1, transfers) << "no second download";
+                if (!c.unreachable) {
+                    EXPECT_EQ(requestsBefore + 1, asked()) << "no second request";
+                }
+            }
+            EXPECT_EQ(c.result, frame->GetLastResult());
+            EXPECT_EQ("Retry", retry->GetLabel());
             frame->Destroy();
             PumpEvents(1);
         }
