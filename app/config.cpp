@@ -3,6 +3,7 @@
 #include "app/configfile.h"
 #include "app/languageutil.h"
 #include "app/secretstore.h"
+#include "app/settingnumbers.h"
 #include "app/sizetables.h"
 #include "app/version.h"
 #include "app/windowgeometry.h"
@@ -31,15 +32,6 @@ const wxString CConfig::HOSTS = "/Hosts/";
 
 namespace {
 
-// A whole number of any size from the settings file: one beyond an int is
-// bounded to it (the toolkit's own int reading asserts on it).
-void ReadInt(wxConfigBase& c, const wxString& key, int& value)
-{
-    long stored = value;
-    if (c.Read(key, &stored, stored))
-        value = static_cast<int>(std::clamp<long>(stored, INT_MIN, INT_MAX));
-}
-
 
 // The display of a test environment, or the real one.
 class FixedDisplayArea : public DisplayArea {
@@ -63,17 +55,6 @@ wxString FormatReal(double value)
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? wxString(buffer, static_cast<size_t>(end - buffer)) : wxString("0");
-}
-
-bool ParseReal(const wxString& text, double& value)
-{
-    const std::string s = text.Strip(wxString::both).utf8_string();
-    double parsed = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), parsed);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
-        return false;
-    value = parsed;
-    return true;
 }
 
 }  // namespace
@@ -284,10 +265,9 @@ int CConfig::ReadInstanceCounterFromDisk() const
     // Another running copy may have changed the counter since we read the
     // file; count from what is on disk now.
     ConfigFile onDisk(environment_.settingsFile);
-    long counter = instanceCounter;
-    onDisk.Read("/Debug/Instance", &counter, counter);
-    // A count of running copies: a number far outside is no count.
-    return static_cast<int>(std::clamp(counter, 0L, static_cast<long>(MAX_INSTANCE_COUNT)));
+    int counter = std::clamp(instanceCounter, 0, MAX_INSTANCE_COUNT);
+    ReadHeldNumber(onDisk, *FindNumberRange(DEBUG, "Instance"), counter);
+    return counter;
 }
 
 bool CConfig::ReadMultipleInstances(const wxString& settingsFile)
@@ -345,7 +325,8 @@ int CConfig::GetRegistryVersion()
         return 0;
     long version = 1;
     file_->Read("/Preferences/RegistryVersion", &version, 1L);
-    return static_cast<int>(version);
+    // A layout this program does not know is taken as its own: nothing to migrate.
+    return static_cast<int>(HoldNumber(*FindNumberRange(PREFERENCES, "RegistryVersion"), version, REGISTRY_VERSION));
 }
 
 bool CConfig::IsNewVersion(const wxString& storedVersion)
@@ -358,9 +339,23 @@ void CConfig::ReadColour(const wxString& key, wxColour& colour)
     wxString text;
     if (!file_->Read(key, &text))
         return;
+    // The CSS forms are read here, their numbers held to a channel's range
+    // (the toolkit's own reading of them trusts the numbers); names and
+    // "#rrggbb" go to the toolkit.
     wxColour parsed;
-    if (parsed.Set(text) && parsed.IsOk())
+    if (IsCssColourText(text)) {
+        ColourChannels channels;
+        if (ReadCssColour(text, channels))
+            parsed.Set(static_cast<unsigned char>(channels.red), static_cast<unsigned char>(channels.green),
+                       static_cast<unsigned char>(channels.blue), static_cast<unsigned char>(channels.alpha));
+    } else {
+        parsed.Set(text);
+    }
+    if (parsed.IsOk())
         colour = parsed;
+    else
+        wxLogWarning("The setting Preferences/%s is not a colour; kept %s.", key,
+                     colour.GetAsString(wxC2S_CSS_SYNTAX));
 }
 
 void CConfig::Load()
@@ -392,23 +387,43 @@ void CConfig::Load()
         account.SetClub(currentClub, currentClub->type);
     ApplyClubFormats();
 
-    // 5.
+    // 5. Every number is held to its range as it is read (settingnumbers.h).
     c.SetPath(PREFERENCES);
-    ReadInt(c, "Language", languageInEffect);
+    PreferenceNumbers numbers;
+    numbers.language = languageInEffect;
+    numbers.cardOrder = cardOrder;
+    numbers.cardSpacing = cardSpacing;
+    numbers.cardFace = cardFace;
+    numbers.cardLanguage = cardLanguage;
+    numbers.moveTrumps = moveTrumps;
+    numbers.sizeIndex = sizeIndex;
+    numbers.chatSizeIndex = chatSizeIndex;
+    numbers.viewMode = viewMode;
+    numbers.tarveloScoringMethod = tarveloScoringMethod;
+    numbers.maxPanelOffsetToHand = maxPanelOffsetToHand;
+    ReadPreferenceNumbers(c, numbers);
+    languageInEffect = numbers.language;
+    cardOrder = numbers.cardOrder;
+    cardSpacing = numbers.cardSpacing;
+    cardFace = numbers.cardFace;
+    cardLanguage = numbers.cardLanguage;
+    moveTrumps = numbers.moveTrumps;
+    sizeIndex = numbers.sizeIndex;
+    chatSizeIndex = numbers.chatSizeIndex;
+    viewMode = numbers.viewMode;
+    tarveloScoringMethod = numbers.tarveloScoringMethod;
+    maxPanelOffsetToHand = numbers.maxPanelOffsetToHand;
+
+    c.SetPath(PREFERENCES);
     c.Read("AutoShowTables", &autoShowTables, autoShowTables);
     c.Read("AutoShowChat", &autoShowChat, autoShowChat);
     c.Read("Beep0", &beep[0], beep[0]);
     c.Read("Beep1", &beep[1], beep[1]);
     c.Read("Beep2", &beep[2], beep[2]);
     c.Read("Beep3", &beep[3], beep[3]);
-    ReadInt(c, "CardOrder", cardOrder);
-    ReadInt(c, "CardSpacing", cardSpacing);
-    ReadInt(c, "CardFace", cardFace);
     c.Read("CardFaceWarning", &cardFaceWarning, cardFaceWarning);
-    ReadInt(c, "CardLanguage", cardLanguage);
     c.Read("ShowBackOfCard", &showBackOfCard, showBackOfCard);
     c.Read("FourColourDeck", &fourColourDeck, fourColourDeck);
-    ReadInt(c, "MoveTrumps", moveTrumps);
     c.Read("ShowTricksAfterLead", &showTricksAfterLead, showTricksAfterLead);
     c.Read("ShowTrickCounter", &showTrickCounter, showTrickCounter);
     c.Read("FontBold", &fontBold, fontBold);
@@ -416,26 +431,12 @@ void CConfig::Load()
     c.Read("HideCardsDuringKibitz", &hideCardsDuringKibitz, hideCardsDuringKibitz);
     c.Read("DefaultPass", &defaultPass, defaultPass);
     c.Read("AutoLogin", &autoLogin, autoLogin);
-    int storedSize = sizeIndex + 1;
-    ReadInt(c, "SizeIndex", storedSize);
-    // Bounded before the arithmetic: the file may hold any number.
-    sizeIndex = std::clamp(storedSize, 1, 2) - 1;
-    ReadInt(c, "ChatSizeIndex", chatSizeIndex);
-    ReadInt(c, "ViewMode", viewMode);
     c.Read("PlayByKeyboard", &playByKeyboard, playByKeyboard);
     c.Read("AutoEnterPBK", &autoEnterPBK, autoEnterPBK);
     c.Read("TarveloPartner", &tarveloPartner, tarveloPartner);
-    ReadInt(c, "TarveloScoringMethod", tarveloScoringMethod);
     c.Read("TarveloKeepTable", &tarveloKeepTable, tarveloKeepTable);
     c.Read("OpenChatFromContacts", &openChatFromContacts, openChatFromContacts);
-    wxString offset;
-    if (c.Read("MaxPanelOffsetToHand", &offset) && !ParseReal(offset, maxPanelOffsetToHand))
-        wxLogWarning("Ignoring the setting MaxPanelOffsetToHand \"%s\": not a number.", offset);
     c.Read("HiDPI", &hiDPI, hiDPI);
-    // Numbers that sizes and indices are computed from stay in their range.
-    chatSizeIndex = std::min(chatSizeIndex, MAX_CHAT_SIZE_INDEX);
-    cardSpacing = std::clamp(cardSpacing, 0, MAX_CARD_SPACING);
-    cardLanguage = std::clamp(cardLanguage, 1, 2);
 
     // 6.
     viewModeToSave = viewMode;

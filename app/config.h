@@ -19,6 +19,7 @@
 #include "app/club.h"
 #include "app/displaysettings.h"
 #include "app/session.h"
+#include "app/settingnumbers.h"
 #include "model/account.h"
 #include "protocol/settingsservices.h"
 
@@ -95,7 +96,7 @@ public:
     int languageToSave = 1;    // what the options dialog chose
     int sizeIndex = 0;         // 0 small, 1 standard
     int chatSizeIndex = 1;     // 0 small, 1 regular, 2 large
-    static constexpr int MAX_CHAT_SIZE_INDEX = 2;
+    static constexpr int MAX_CHAT_SIZE_INDEX = settingrange::MAX_CHAT_SIZE_INDEX;
     wxString fontFace = "Tolvenmark";
     bool fontBold = false;
     int viewMode = 0;          // in effect: 0 cards view, 1 diagram view
@@ -115,8 +116,7 @@ public:
     bool beep[4] = {true, true, true, true};  // "Beep0" .. "Beep3"
     int cardOrder = 1;
     int cardSpacing = 15;
-    // Far beyond what the options offer; sizes are computed from it.
-    static constexpr int MAX_CARD_SPACING = 100;
+    static constexpr int MAX_CARD_SPACING = settingrange::MAX_CARD_SPACING;
     int cardFace = 1;
     bool cardFaceWarning = true;
     int cardLanguage = 1;
@@ -144,7 +144,7 @@ public:
     wxString dateFormat = "%a %d-%m-%Y";
     bool multipleInstances = false;
     int instanceCounter = 0;
-    static constexpr int MAX_INSTANCE_COUNT = 1000000;
+    static constexpr int MAX_INSTANCE_COUNT = settingrange::MAX_INSTANCE_COUNT;
     bool hiDPI = true;
     std::unique_ptr<Urls> urls;  // the web links of the current club
     bool commandLineAccount = false;

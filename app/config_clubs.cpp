@@ -48,9 +48,13 @@ void CConfig::LoadHostIndices()
     file_->SetPath(HOSTS);
     for (const auto& club : clubs) {
         long index = 0;
-        file_->Read("HostIndex" + club->code, &index, 0L);
+        const bool stored = file_->Read("HostIndex" + club->code, &index, 0L);
+        // An index into the club's host list, nothing else.
         if (index >= 0 && index < static_cast<long>(club->hosts.size()))
             club->currentHost = static_cast<int>(index);
+        else if (stored)
+            wxLogWarning("The setting Hosts/HostIndex%s=%ld lies outside 0..%d; kept the host %d.", club->code, index,
+                         static_cast<int>(club->hosts.size()) - 1, club->currentHost);
     }
     file_->SetPath(PREFERENCES);
 }

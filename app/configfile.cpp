@@ -80,6 +80,19 @@ ConfigFile::ConfigFile(const wxString& path) : wxFileConfig(*OpenSource(path), w
     SetRecordDefaults(false);
 }
 
+ConfigFile::ConfigFile(wxInputStream& source) : wxFileConfig(source, wxConvUTF8)
+{
+    readOnly_ = true;
+    SetExpandEnvVars(false);
+    SetRecordDefaults(false);
+}
+
+std::unique_ptr<ConfigFile> ConfigFile::FromText(const wxString& text)
+{
+    wxStringInputStream source(text);
+    return std::unique_ptr<ConfigFile>(new ConfigFile(source));
+}
+
 ConfigFile::~ConfigFile()
 {
     Flush();

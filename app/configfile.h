@@ -13,6 +13,8 @@
 #include <wx/fileconf.h>
 #include <wx/string.h>
 
+#include <memory>
+
 class ConfigFile : public wxFileConfig {
 public:
     // Reads the file when it exists; a missing file gives an empty
@@ -21,6 +23,9 @@ public:
     // user's settings are not replaced by defaults. Nothing is written until
     // Flush.
     explicit ConfigFile(const wxString& path);
+    // A configuration read from a text, never written (tests and the fuzz
+    // target read a settings file's text through it).
+    static std::unique_ptr<ConfigFile> FromText(const wxString& text);
     // Flushes pending changes.
     ~ConfigFile() override;
 
@@ -57,6 +62,8 @@ protected:
     bool DoWriteLong(const wxString& key, long value) override;
 
 private:
+    explicit ConfigFile(wxInputStream& source);
+
     wxString path_;
     bool dirty_ = false;
     bool readOnly_ = false;

@@ -1,5 +1,7 @@
 #include "app/windowgeometry.h"
 
+#include "app/settingnumbers.h"
+
 #include <wx/app.h>
 #include <wx/confbase.h>
 #include <wx/display.h>
@@ -18,18 +20,6 @@ wxString KeyOf(const wxString& name) {
     return kGroup + name;
 }
 
-// Reads a whole field as a decimal number.
-bool ParseLong(const std::string& text, long& value) {
-    if (text.empty()) return false;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (*begin == '+') ++begin;
-    long parsed = 0;
-    auto [ptr, ec] = std::from_chars(begin, end, parsed);
-    if (ec != std::errc() || ptr != end) return false;
-    value = parsed;
-    return true;
-}
 }  // namespace
 
 wxRect DisplayArea::GetWorkArea(const wxPoint&) const {
@@ -131,78 +121,13 @@ void KeepWindowsOnScreen() {
     wxEvtHandler::AddFilter(&keeper);
 }
 
-GeometryEntry GeometryEntry::Parse(const wxString& text) {
-    GeometryEntry entry;
-    long* fields[5] = {&entry.x, &entry.y, &entry.width, &entry.height, &entry.flags};
-    const std::string s = text.utf8_string();
-    size_t start = 0;
-    for (int i = 0; i < 5 && start <= s.size(); ++i) {
-        size_t stop = s.find(';', start);
-        if (stop == std::string::npos) stop = s.size();
-        long value = 0;
-        std::string field = s.substr(start, stop - start);
-        // Surrounding blanks are tolerated; anything else keeps the default.
-        field.erase(0, field.find_first_not_of(" \t"));
-        field.erase(field.find_last_not_of(" \t") + 1);
-        if (ParseLong(field, value)) *fields[i] = value;
-        if (stop == s.size()) break;
-        start = stop + 1;
-    }
-    return entry;
-}
-
-wxString GeometryEntry::Format() const {
-    const std::string text = std::to_string(x) + ";" + std::to_string(y) + ";" + std::to_string(width) + ";" +
-                             std::to_string(height) + ";" + std::to_string(flags);
-    return wxString::FromUTF8(text);
-}
-
-wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
-                      const wxSize& display) {
-    long x = entry.x;
-    long y = entry.y;
-    if (!entry.HasPosition()) {
-        x = present.x;
-        y = present.y;
-    }
-    x = std::min<long>(x, display.GetWidth() - windowSize.GetWidth());
-    if (x < 24) x = 30;
-    y = std::min<long>(y, display.GetHeight() - windowSize.GetHeight());
-    if (y < 0) y = 30;
-    return wxPoint(static_cast<int>(x), static_cast<int>(y));
-}
-
-wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display) {
-    long x = entry.x;
-    long y = entry.y;
-    long width = entry.width;
-    long height = entry.height;
-    if (width != -1) {
-        if (width < 50) width = -1;
-        if (height < 50) height = -1;
-    }
-    if (!entry.HasPosition()) {
-        x = present.x;
-        y = present.y;
-    }
-    const long dw = display.GetWidth();
-    const long dh = display.GetHeight();
-    width = std::min(width, dw);
-    height = std::min(height, dh - 40);
-    x = std::min(x, dw - width);
-    y = std::min(y, dh - height);
-    if (x < 0) x = 30;
-    if (y < 0) y = 30;
-    return wxRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
-}
-
 WindowGeometry::WindowGeometry(wxConfigBase& configIn, const DisplayArea& displayIn)
     : config(configIn), display(displayIn) {}
 
 bool WindowGeometry::ReadEntry(const wxString& name, GeometryEntry& entry) const {
     wxString text;
     if (!config.Read(KeyOf(name), &text)) return false;
-    entry = GeometryEntry::Parse(text);
+    entry = GeometryEntry::Parse(text, name);
     return true;
 }
 
@@ -322,7 +247,8 @@ void WindowGeometry::SaveWindowSizeAndPosition(wxTopLevelWindow* window) {
 long WindowGeometry::ReadFormSetting(const wxString& key) const {
     long value = -1;
     if (!config.Read(KeyOf(key), &value)) return -1;
-    return value;
+    // A position inside a window: one that no screen holds counts as absent.
+    return HoldNumber(LAYOUT_VALUE_RANGE, value, -1, key);
 }
 
 void WindowGeometry::WriteFormSetting(const wxString& key, long value) {

@@ -10,6 +10,8 @@
 // every save is skipped, so that the move and size events it raises do not
 // store a half-restored geometry; the settings store also skips its own saves
 // while IsRestoring() is true.
+#include "app/geometryentry.h"
+
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -61,31 +63,6 @@ void KeepOnScreen(wxTopLevelWindow* window);
 // From now on every top-level window of the program is kept on the screen
 // (KeepOnScreen) when it is shown. Called once at start-up.
 void KeepWindowsOnScreen();
-
-// One stored entry; -1 marks a field that is not stored.
-struct GeometryEntry {
-    static constexpr long MAXIMIZED = 0x2000;
-
-    long x = -1;
-    long y = -1;
-    long width = -1;
-    long height = -1;
-    long flags = 0;
-
-    // Splits at ';' and reads at most five decimal fields; a missing field or
-    // one that is no number keeps its default.
-    static GeometryEntry Parse(const wxString& text);
-    wxString Format() const;
-    bool HasPosition() const { return !(x == -1 && y == -1); }
-    bool IsMaximized() const { return (flags & MAXIMIZED) != 0; }
-};
-
-// Where LoadPosition puts a window of `windowSize` now at `present`.
-wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
-                      const wxSize& display);
-// Position and size LoadSizeAndPosition gives a window now at `present`;
-// -1 in width or height leaves that dimension to the toolkit.
-wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display);
 
 class WindowGeometry {
 public:

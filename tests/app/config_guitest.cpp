@@ -13,6 +13,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,121 @@ TEST(Settings, ExtremeNumbersAreBoundedWhenRead)
     TheSession() = Session();
 }
 
+// Every number of the settings file is held to its own range as it is read,
+// with a log line, whatever the file holds: the ends of an int, -1, numbers
+// beyond a long, texts of any length and words.
+TEST(Settings, EveryNumberIsHeldToItsRange)
+{
+    const std::string huge(100000, '9');
+    const std::map<std::string, std::function<double(CConfig&)>> field = {
+        {"Language", [](CConfig& c) { return c.languageInEffect; }},
+        {"CardLanguage", [](CConfig& c) { return c.cardLanguage; }},
+        {"ViewMode", [](CConfig& c) { return c.viewMode; }},
+        {"SizeIndex", [](CConfig& c) { return c.sizeIndex; }},
+        {"ChatSizeIndex", [](CConfig& c) { return c.chatSizeIndex; }},
+        {"CardOrder", [](CConfig& c) { return c.cardOrder; }},
+        {"CardSpacing", [](CConfig& c) { return c.cardSpacing; }},
+        {"CardFace", [](CConfig& c) { return c.cardFace; }},
+        {"MoveTrumps", [](CConfig& c) { return c.moveTrumps; }},
+        {"TarveloScoringMethod", [](CConfig& c) { return c.tarveloScoringMethod; }},
+        {"MaxPanelOffsetToHand", [](CConfig& c) { return c.maxPanelOffsetToHand; }},
+        {"RegistryVersion", [](CConfig& c) { return c.GetRegistryVersion(); }},
+        {"Instance", [](CConfig& c) { return c.instanceCounter - 1; }},  // this run counts itself
+        {"HostIndexNL", [](CConfig& c) { return c.FindClubByCode("NL")->currentHost; }},
+        {"splitTable", [](CConfig& c) { return c.ReadFormSetting("splitTable"); }},
+    };
+    struct Case {
+        const char* group;
+        const char* key;
+        std::string stored;
+        double held;
+        bool logged;
+    };
+    const Case cases[] = {
+        // Choices among a few values: anything else keeps the default.
+        {"Preferences", "Language", "-2147483648", 1, true},
+        {"Preferences", "Language", "2147483647", 1, true},
+        {"Preferences", "Language", "-1", 1, true},
+        {"Preferences", "Language", "dword:00000002", 2, false},
+        {"Preferences", "Language", huge, 1, true},
+        {"Preferences", "Language", "Dutch", 1, true},
+        {"Preferences", "ViewMode", "-2147483648", 0, true},
+        {"Preferences", "ViewMode", "2147483647", 0, true},
+        {"Preferences", "ViewMode", "1", 1, false},
+        {"Preferences", "CardOrder", "-1", 1, true},
+        {"Preferences", "CardOrder", "dword:80000000", 1, true},
+        {"Preferences", "CardOrder", "2", 2, false},
+        {"Preferences", "CardFace", "2147483647", 1, true},
+        {"Preferences", "CardFace", "-1", 1, true},
+        {"Preferences", "CardFace", "0", 0, false},
+        {"Preferences", "MoveTrumps", "-2147483648", 2, true},
+        {"Preferences", "MoveTrumps", "3", 2, true},
+        {"Preferences", "MoveTrumps", "0", 0, false},
+        {"Preferences", "TarveloScoringMethod", "-2147483648", 1, true},
+        {"Preferences", "TarveloScoringMethod", "2147483647", 1, true},
+        {"Preferences", "TarveloScoringMethod", "-1", -1, false},
+        {"Preferences", "TarveloScoringMethod", "2", 2, false},
+        {"Preferences", "RegistryVersion", "-2147483648", 2, true},
+        {"Preferences", "RegistryVersion", "2147483647", 2, true},
+        {"Preferences", "RegistryVersion", "-1", 2, true},
+        // Scales: held to the nearest end.
+        {"Preferences", "CardLanguage", "-2147483648", 1, true},
+        {"Preferences", "CardLanguage", "2147483647", 2, true},
+        {"Preferences", "CardLanguage", huge, 1, true},
+        {"Preferences", "SizeIndex", "-1", 0, true},
+        {"Preferences", "SizeIndex", "dword:7fffffff", 1, true},
+        {"Preferences", "SizeIndex", "1", 0, false},
+        {"Preferences", "ChatSizeIndex", "-2147483648", 1, true},  // 0, and 1 at the start
+        {"Preferences", "ChatSizeIndex", "2147483647", 2, true},
+        {"Preferences", "CardSpacing", "-1", 0, true},
+        {"Preferences", "CardSpacing", "2147483647", CConfig::MAX_CARD_SPACING, true},
+        {"Preferences", "CardSpacing", "99999999999999999999", 15, true},  // beyond a long: no number
+        {"Preferences", "CardSpacing", "wide", 15, true},
+        {"Preferences", "CardSpacing", "20", 20, false},
+        {"Preferences", "MaxPanelOffsetToHand", "-2147483648", 0, true},
+        {"Preferences", "MaxPanelOffsetToHand", "2147483647", 2, true},
+        {"Preferences", "MaxPanelOffsetToHand", "-1", 0, true},
+        {"Preferences", "MaxPanelOffsetToHand", "nan", 0.5, true},
+        {"Preferences", "MaxPanelOffsetToHand", "inf", 0.5, true},
+        {"Preferences", "MaxPanelOffsetToHand", "1e400", 0.5, true},
+        {"Preferences", "MaxPanelOffsetToHand", huge, 0.5, true},
+        {"Preferences", "MaxPanelOffsetToHand", "0.75", 0.75, false},
+        {"Debug", "Instance", "-2147483648", 0, true},
+        {"Debug", "Instance", "2147483647", CConfig::MAX_INSTANCE_COUNT, true},
+        {"Debug", "Instance", "5", 5, false},
+        // An index into the club's hosts; a position inside the main window.
+        {"Hosts", "HostIndexNL", "-2147483648", 0, true},
+        {"Hosts", "HostIndexNL", "2147483647", 0, true},
+        {"Hosts", "HostIndexNL", "-1", 0, true},
+        {"FormSettings", "splitTable", "-2147483648", -1, true},
+        {"FormSettings", "splitTable", "2147483647", -1, true},
+        {"FormSettings", "splitTable", "40000", -1, true},
+        {"FormSettings", "splitTable", "300", 300, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.stored.substr(0, 30));
+        SettingsTestHome home;
+        std::string file = "[Preferences]\nModernUI2=dword:00000001\n";
+        if (std::string(c.key) != "RegistryVersion")
+            file += "RegistryVersion=dword:00000002\n";
+        if (std::string(c.group) == "Preferences")
+            file += std::string(c.key) + "=" + c.stored + "\n";
+        else
+            file += std::string("[") + c.group + "]\n" + c.key + "=" + c.stored + "\n";
+        if (std::string(c.key) == "Instance")
+            file += "MultipleInstances=1\n";
+        home.WriteFile(file);
+        LogCapture log;
+        auto store = home.Open();
+        const double held = field.at(c.key)(*store);
+        EXPECT_EQ(c.held, held);
+        bool named = false;
+        for (const std::string& line : log.lines)
+            named = named || (line.find(c.key) != std::string::npos && line.size() < 300);
+        EXPECT_EQ(c.logged, named);
+    }
+}
+
 TEST(Settings, SurviveTwoStarts)
 {
     SettingsTestHome home;
@@ -327,6 +444,37 @@ TEST(Settings, UnreadableColourKeepsTheDefault)
     auto store = home.Open();
     EXPECT_EQ(store->dgBackgroundColour, wxColour(185, 215, 236));
     EXPECT_EQ(store->ccBackgroundColour, wxColour(10, 20, 30));
+}
+
+// The numbers of a colour written in the CSS form are held to a channel's
+// range; a form that is no colour keeps the default.
+TEST(Settings, ColourNumbersAreHeldToAChannel)
+{
+    const wxColour fallback(185, 215, 236);
+    const struct {
+        const char* stored;
+        wxColour held;
+    } cases[] = {
+        {"rgb(99999999999999999999, -2147483648, 2147483647)", wxColour(255, 0, 255)},
+        {"RGB( 300 , -1 , 7 )", wxColour(255, 0, 7)},
+        {"rgba(1, 2, 3, 1e300)", wxColour(1, 2, 3, 255)},
+        {"rgba(1, 2, 3, -2147483648)", wxColour(1, 2, 3, 0)},
+        {"rgba(1, 2, 3, 0.5)", wxColour(1, 2, 3, 128)},
+        {"rgba(1, 2, 3, nan)", fallback},
+        {"rgba(1, 2, 3, 1e400)", fallback},
+        {"rgb(1, 2)", fallback},
+        {"rgb(1.5, 2, 3)", fallback},
+        {"rgb(1, 2, 3", fallback},
+        {"#102030", wxColour(16, 32, 48)},
+        {"red", wxColour(255, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SettingsTestHome home;
+        home.WriteFile(std::string("[Preferences]\nRegistryVersion=dword:00000002\nModernUI2=dword:00000001\n") +
+                       "DGBackgroundColour=" + c.stored + "\n");
+        auto store = home.Open();
+        EXPECT_EQ(c.held, store->dgBackgroundColour) << c.stored;
+    }
 }
 
 TEST(Settings, LayoutMigrationMovesSubgroupsBelowTheClub)

@@ -23,6 +23,11 @@ TEST(GeometryEntryTest, Parse) {
         {"1;2;3;4;5;6;7", 1, 2, 3, 4, 5},             // at most five fields
         {" 12 ;-30;+5;4;0", 12, -30, 5, 4, 0},
         {"99999999999999999999;1;1;1;1", -1, 1, 1, 1, 1},  // out of range
+        // Numbers no screen holds: positions to the screen's coordinates,
+        // sizes not stored.
+        {"-2147483648;2147483647;-2147483648;2147483647;0", -32768, 32767, -1, -1, 0},
+        {"-9223372036854775808;9223372036854775807;-5;-9223372036854775808;0", -32768, 32767, -1, -1, 0},
+        {"40000;-40000;40000;32767;8192", 32767, -32768, -1, 32767, 8192},
     };
     for (const Case& c : cases) {
         const GeometryEntry e = GeometryEntry::Parse(c.text);
@@ -87,6 +92,11 @@ TEST(GeometryClampTest, SizeAndPositionOnTheDisplay) {
         {"0;0;2500;1500;0", {0, 0, 1920, 1040}},        // no larger than the display, 40 kept free below
         {"-1;-1;800;600;8192", {200, 100, 800, 600}},
         {"-20;-5;800;600;0", {30, 30, 800, 600}},
+        // A hostile file: nothing overflows, the window lands on the display.
+        {"-1;-1;-1;-9223372036854775808;0", {200, 100, -1, -1}},
+        {"9223372036854775807;9223372036854775807;32767;32767;0", {0, 40, 1920, 1040}},
+        {"-9223372036854775808;-9223372036854775808;-1;-2147483648;0", {30, 30, -1, -1}},
+        {"100;100;-1;-7;0", {100, 100, -1, -1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClampSizeAndPosition(GeometryEntry::Parse(c.entry), present, kDisplay), c.expected) << c.entry;

@@ -1,8 +1,16 @@
-// The reader of settings backups: a text it accepts names only values of
+// The settings file and the reader of settings backups.
+//
+// The input read as a settings file: every number a load reads from it lies
+// in its range afterwards (the preferences, the layout version, the running
+// copies, window geometry and layout values, the channels of a colour), and
+// placing a window from a stored geometry computes nothing out of range.
+//
+// The input read as a backup: a text it accepts names only values of
 // "Preferences" and its subgroups, by clean names, and writing those values
 // back as a backup reads back to the same values.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +18,8 @@
 #include <wx/log.h>
 
 #include "app/configfile.h"
+#include "app/geometryentry.h"
+#include "app/settingnumbers.h"
 #include "app/settingsbackuptext.h"
 #include "fuzzcheck.h"
 
@@ -28,12 +38,94 @@ bool SameValues(const std::vector<ImportedValue>& a, const std::vector<ImportedV
     return true;
 }
 
+void InRange(const char* key, double value)
+{
+    const NumberRange* range = FindNumberRange("/Preferences/", key);
+    if (!range)
+        range = FindNumberRange("/Debug/", key);
+    Check(range != nullptr, std::string("no range for ") + key);
+    CheckThat(value >= range->min && value <= range->max,
+              [&] { return std::string(key) + " outside its range after a load: " + std::to_string(value); });
+}
+
+void InRange(const NumberRange& range, long value, long absent)
+{
+    CheckThat(value == absent || (value >= range.min && value <= range.max),
+              [&] { return std::string(range.key) + " outside its range: " + std::to_string(value); });
+}
+
+// The input as the settings file.
+void LoadSettingsFile(const wxString& text)
+{
+    std::unique_ptr<ConfigFile> file = ConfigFile::FromText(text);
+
+    PreferenceNumbers n;  // the defaults
+    ReadPreferenceNumbers(*file, n);
+    InRange("Language", n.language);
+    InRange("CardOrder", n.cardOrder);
+    InRange("CardSpacing", n.cardSpacing);
+    InRange("CardFace", n.cardFace);
+    InRange("CardLanguage", n.cardLanguage);
+    InRange("MoveTrumps", n.moveTrumps);
+    InRange("SizeIndex", n.sizeIndex + 1);
+    InRange("ChatSizeIndex", n.chatSizeIndex);
+    InRange("ViewMode", n.viewMode);
+    InRange("TarveloScoringMethod", n.tarveloScoringMethod);
+    InRange("MaxPanelOffsetToHand", n.maxPanelOffsetToHand);
+
+    long version = 1;
+    file->Read("/Preferences/RegistryVersion", &version, 1L);
+    InRange("RegistryVersion", HoldNumber(*FindNumberRange("/Preferences/", "RegistryVersion"), version, 2));
+    int instances = 0;
+    ReadHeldNumber(*file, *FindNumberRange("/Debug/", "Instance"), instances);
+    InRange("Instance", instances);
+
+    for (const char* key : {"/Preferences/DGBackgroundColour", "/Preferences/CCBackgroundColour"}) {
+        wxString colour;
+        ColourChannels channels;
+        if (file->Read(key, &colour) && ReadCssColour(colour, channels))
+            for (int channel : {channels.red, channels.green, channels.blue, channels.alpha})
+                Check(channel >= 0 && channel <= 255, "a colour channel outside 0..255");
+    }
+
+    // Every entry of the window group, as a geometry and as a layout value.
+    file->SetPath("/FormSettings");
+    wxString name;
+    long index = 0;
+    int entries = 0;
+    for (bool more = file->GetFirstEntry(name, index); more && entries < 64; more = file->GetNextEntry(name, index)) {
+        ++entries;
+        wxString stored;
+        file->Read(name, &stored);
+        const GeometryEntry entry = GeometryEntry::Parse(stored);
+        InRange(GEOMETRY_POSITION_RANGE, entry.x, -1);
+        InRange(GEOMETRY_POSITION_RANGE, entry.y, -1);
+        InRange(GEOMETRY_SIZE_RANGE, entry.width, -1);
+        InRange(GEOMETRY_SIZE_RANGE, entry.height, -1);
+        for (const wxSize display : {wxSize(1920, 1080), wxSize(800, 600)}) {
+            const wxRect placed = ClampSizeAndPosition(entry, wxPoint(10, 10), display);
+            Check(placed.width <= display.x && placed.height <= display.y - 40, "a restored window beyond the display");
+            Check(placed.x >= 0 && placed.y >= 0 && placed.x <= MAX_SCREEN_EXTENT + 1 &&
+                      placed.y <= MAX_SCREEN_EXTENT + 1,
+                  "a restored window off every screen");
+            const wxPoint moved = ClampPosition(entry, wxSize(400, 300), wxPoint(10, 10), display);
+            Check(moved.x >= 0 && moved.y >= 0 && moved.x <= display.x && moved.y <= display.y,
+                  "a restored position off the display");
+        }
+        long value = -1;
+        if (file->Read(name, &value))
+            InRange(LAYOUT_VALUE_RANGE, HoldNumber(LAYOUT_VALUE_RANGE, value, -1), -1);
+    }
+    file->SetPath("/");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static wxLogNull quiet;  // the reader's warnings are expected here
     const wxString text(reinterpret_cast<const char*>(data), wxConvAuto(), size);
+    LoadSettingsFile(text);
     std::vector<ImportedValue> values;
     if (!ParseSettingsText(text, values))
         return 0;
