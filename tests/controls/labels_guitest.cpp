@@ -124,9 +124,9 @@ TEST_F(Measured, SuitSymbolsTakeTheSamePlaceAtTwiceThePixels)
     // The heart's red ink lies inside its place, between the "4" and the "X".
     fine.Clear();
     DrawTextWithSymbols(fine, text, 0, 0);
+    const int from = 2 * fine.GetTextExtent("4").x, to = from + 2 * heart;
     fine.SelectObject(wxNullBitmap);
     const wxImage drawn = doubled.ConvertToImage();
-    const int from = 2 * fine.GetTextExtent("4").x, to = from + 2 * heart;
     int inside = 0, outside = 0;
     for (int y = 0; y < drawn.GetHeight(); ++y)
         for (int x = 0; x < drawn.GetWidth(); ++x) {

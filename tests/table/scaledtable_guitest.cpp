@@ -27,7 +27,9 @@
 #include "table/tabledrawing.h"
 
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +59,8 @@ public:
 // A picture of a window as the screen shows it, in the display's pixels.
 bool Shoot(const wxWindow& window, const std::string& path)
 {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     const double scale = window.GetContentScaleFactor();
     const wxRect rect = window.GetScreenRect();
     const std::string whole = path + ".root.png";
@@ -254,22 +258,30 @@ wxImage Halved(const wxImage& image)
     return half;
 }
 
-// The share of the area's pixels that differ clearly between the pictures
-// (a channel by more than 96 of 255): text drawn twice as fine differs at
-// its edges, a picture of another size or place everywhere it lies.
-double DifferingShare(const wxImage& a, const wxImage& b, const wxRect& area)
+// The pixels of the area that differ clearly between the pictures: a pixel
+// of `a` counts when no pixel of `b` at its place or next to it is
+// within 96 of 255 in every channel. Text drawn twice as fine differs at its
+// edges by a pixel at most; a picture of another size or place differs over
+// its whole area.
+long DifferingPixels(const wxImage& a, const wxImage& b, const wxRect& area)
 {
-    long differing = 0, all = 0;
-    for (int y = area.y; y < area.GetBottom() + 1; ++y)
-        for (int x = area.x; x < area.GetRight() + 1; ++x) {
-            if (x >= a.GetWidth() || y >= a.GetHeight() || x >= b.GetWidth() || y >= b.GetHeight())
-                continue;
-            ++all;
-            const int d = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)), std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
-                                    std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
-            differing += d > 96;
+    const wxRect inside = area.Intersect(wxRect(a.GetSize())).Intersect(wxRect(b.GetSize()));
+    long differing = 0;
+    for (int y = inside.y; y <= inside.GetBottom(); ++y)
+        for (int x = inside.x; x <= inside.GetRight(); ++x) {
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int bx = x + dx, by = y + dy;
+                    if (bx < 0 || by < 0 || bx >= b.GetWidth() || by >= b.GetHeight())
+                        continue;
+                    near = std::abs(a.GetRed(x, y) - b.GetRed(bx, by)) <= 96 &&
+                           std::abs(a.GetGreen(x, y) - b.GetGreen(bx, by)) <= 96 &&
+                           std::abs(a.GetBlue(x, y) - b.GetBlue(bx, by)) <= 96;
+                }
+            differing += !near;
         }
-    return all > 0 ? static_cast<double>(differing) / all : 1.0;
+    return differing;
 }
 
 TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
@@ -297,7 +309,9 @@ TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
                                     " GDK_SCALE=" + std::to_string(run.scale) + " " + kOutVariable + "='" + out +
                                     "' '" + TOLVEN_ONDISPLAY + "' '" + self +
                                     "' --gtest_filter=ScaledTableScene.* >'" + out + "/log' 2>&1";
-        ASSERT_EQ(0, std::system(command.c_str())) << run.name << ":\n" << ReadFile(out + "/log");
+        // The scene's own checks (each card's picture) fail there; the
+        // pictures are compared all the same.
+        EXPECT_EQ(0, std::system(command.c_str())) << run.name << ":\n" << ReadFile(out + "/log");
     }
 
     // The same layout in window units: every part and every card in the
@@ -309,6 +323,8 @@ TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
 
     // Every part of the table and the rows: the scaled picture, halved, is
     // the unscaled one but for the edges of the finer text.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     for (const char* picture : {"table", "results"}) {
         wxImage one, two;
         ASSERT_TRUE(one.LoadFile(dir + "/scale1/" + picture + ".png", wxBITMAP_TYPE_PNG)) << picture;
@@ -320,9 +336,15 @@ TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
             const bool ofRows = place.name == "results";
             if (ofRows != (std::string(picture) == "results") || place.name == "table")
                 continue;
-            const double share = DifferingShare(one, half, place.rect);
-            std::printf("%s %s: %.4f\n", picture, place.name.c_str(), share);
-            EXPECT_LT(share, 0.03) << place.name << " differs; pictures in " << dir;
+            // Inside the part's frame (a frame line a pixel wide comes out a
+            // shade lighter at twice the pixels), both ways: what either
+            // picture lacks counts.
+            const wxRect inner = wxRect(place.rect).Deflate(3);
+            // A suit symbol of twice its size over the text after it is some
+            // 200 pixels, the hinting of finer text some 100 at most.
+            const long differing = std::max(DifferingPixels(one, half, inner), DifferingPixels(half, one, inner));
+            std::printf("%s %s: %ld\n", picture, place.name.c_str(), differing);
+            EXPECT_LE(differing, 150) << place.name << " differs; pictures in " << dir;
         }
     }
 }
