@@ -464,12 +464,15 @@ wxImage TransparentImage(int width, int height) {
     return image;
 }
 
-wxImage ClassicCentreAtlas(int sizeIndex) {
+wxImage ClassicCentreAtlas(int sizeIndex, int d) {
     const int cw = sizeIndex == 0 ? 38 : 50;
     const int ch = sizeIndex == 0 ? 77 : 93;
-    wxImage atlas = TransparentImage(cw * RANK_COLUMNS, ch * ATLAS_ROWS);
+    d = std::max(1, d);
+    wxImage atlas = TransparentImage(cw * RANK_COLUMNS * d, ch * ATLAS_ROWS * d);
     auto gc = ContextOn(atlas);
     if (!gc) return atlas;
+    // Drawn in card units: lines and figures keep their proportions.
+    gc->Scale(d, d);
     for (int r = 0; r < ATLAS_ROWS; ++r) {
         for (int c = 0; c < RANK_COLUMNS; ++c) {
             const Box cell{static_cast<double>(c * cw), static_cast<double>(r * ch), static_cast<double>(cw),
@@ -484,14 +487,16 @@ wxImage ClassicCentreAtlas(int sizeIndex) {
     return atlas;
 }
 
-wxImage ClassicCornerAtlas(int cardSet, int sizeIndex) {
-    const int cw = sizeIndex == 0 ? 16 : 20;
-    const int ch = sizeIndex == 0 ? 33 : 50;
+wxImage ClassicCornerAtlas(int cardSet, int sizeIndex, int d) {
+    d = std::max(1, d);
+    const int cw = (sizeIndex == 0 ? 16 : 20) * d;
+    const int ch = (sizeIndex == 0 ? 33 : 50) * d;
     return IndexAtlas(cardSet, cw, ch, true, 0.34, 0.28);
 }
 
-wxImage ClassicBackPicture(int sizeIndex) {
-    return sizeIndex == 0 ? BackPicture(120, 37, 48) : BackPicture(150, 46, 65);
+wxImage ClassicBackPicture(int sizeIndex, int d) {
+    d = std::max(1, d);
+    return sizeIndex == 0 ? BackPicture(120 * d, 37 * d, 48 * d) : BackPicture(150 * d, 46 * d, 65 * d);
 }
 
 wxImage ModernAtlas(int dpiIndex, int cardSet, int sizeIndex) {
@@ -515,8 +520,16 @@ const GlyphAtlasLayout& GlyphAtlasDescriptor(int index) {
     return layouts[std::clamp(index, 0, GLYPH_ATLAS_COUNT - 1)];
 }
 
-wxImage GlyphAtlas(int index) {
-    const GlyphAtlasLayout& l = GlyphAtlasDescriptor(index);
+GlyphAtlasLayout GlyphAtlasDescriptor(int index, int factor) {
+    GlyphAtlasLayout l = GlyphAtlasDescriptor(index);
+    factor = std::max(1, factor);
+    for (int* v : {&l.width, &l.height, &l.cellWidth, &l.cellHeight, &l.baseline, &l.leftTrim, &l.rightTrim})
+        *v *= factor;
+    return l;
+}
+
+wxImage GlyphAtlas(int index, int factor) {
+    const GlyphAtlasLayout l = GlyphAtlasDescriptor(index, factor);
     wxImage atlas(l.width, l.height);
     atlas.Clear(0);
     auto gc = ContextOn(atlas);

@@ -25,10 +25,11 @@ wxString RankSign(int cardSet, int column);
 // A transparent RGBA image.
 wxImage TransparentImage(int width, int height);
 
-// Classic material.
-wxImage ClassicCentreAtlas(int sizeIndex);
-wxImage ClassicCornerAtlas(int cardSet, int sizeIndex);
-wxImage ClassicBackPicture(int sizeIndex);
+// Classic material; d pixels a card unit (1, or 2 for a desktop scaled
+// twice: the same drawing with twice the pixels).
+wxImage ClassicCentreAtlas(int sizeIndex, int d = 1);
+wxImage ClassicCornerAtlas(int cardSet, int sizeIndex, int d = 1);
+wxImage ClassicBackPicture(int sizeIndex, int d = 1);
 
 // Modern material; dpiIndex 0 is 1x, 1 is 2x (twice the pixels).
 wxImage ModernAtlas(int dpiIndex, int cardSet, int sizeIndex);
@@ -42,7 +43,12 @@ struct GlyphAtlasLayout {
 };
 constexpr int GLYPH_ATLAS_COUNT = 7;
 const GlyphAtlasLayout& GlyphAtlasDescriptor(int index);
-wxImage GlyphAtlas(int index);
+// The layout of atlas `index` drawn at `factor` pixels a unit: every size
+// multiplied.
+GlyphAtlasLayout GlyphAtlasDescriptor(int index, int factor);
+// The atlas at `factor` pixels a unit (1: the sizes of the descriptor; 2:
+// twice the pixels, drawn for a desktop scaled twice).
+wxImage GlyphAtlas(int index, int factor = 1);
 
 // Icons, greyscale at the given pixel size (the double-resolution variants
 // are the same drawing at twice the pixels).

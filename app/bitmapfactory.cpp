@@ -239,7 +239,8 @@ void ModernBitmapFactory::GenerateRows(int p, int k, int s, int firstRow, int en
 
     const int outline = d;
     if (firstRow == 0)
-        backs[p][s] = std::make_unique<wxBitmap>(MakeBackImage(width, height, d, outline, BackPicture(s + 2 * p)));
+        backs[p][s] =
+            std::make_unique<wxBitmap>(MakeBackImage(width, height, d, outline, BackPicture(s + 2 * p)), -1, d);
 
     const wxImage blank = MakeCardTemplate(width, height, d, outline);
     for (int r = firstRow; r < endRow; ++r) {
@@ -250,7 +251,9 @@ void ModernBitmapFactory::GenerateRows(int p, int k, int s, int firstRow, int en
                 PasteCell(card, 0, 0, values, cell);
                 PasteCell(card, (width - m) * d, (height - n) * d, values, cell);
             }
-            cards[p][k][s][StoreRowOfAtlasRow(r)][c] = std::make_unique<wxBitmap>(card);
+            // d pixels a card unit: the picture covers the card's size in
+            // window units at every resolution.
+            cards[p][k][s][StoreRowOfAtlasRow(r)][c] = std::make_unique<wxBitmap>(card, -1, d);
         }
     }
     // Each atlas serves one group only: once its cards are drawn it is let go

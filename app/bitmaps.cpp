@@ -8,6 +8,7 @@
 #include "model/card.h"
 
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -86,7 +87,16 @@ Bitmaps::Bitmaps(const Fonts& fontsIn, const DisplaySettings& settingsIn) : font
 
 Bitmaps::~Bitmaps() = default;
 
-void Bitmaps::CreateSymbols(int d) {
+int Bitmaps::GlyphAtlasOf(int d) const {
+    // The fonts' DPI is that of the display's pixels; on a desktop scaled
+    // twice the toolkit draws a point of text over twice the pixels of a
+    // window unit, so the glyphs follow the DPI of one window unit.
+    double unitScale = 1.0;
+    if (wxDisplay::GetCount() > 0) unitScale = std::max(1.0, wxDisplay(0u).GetScaleFactor());
+    return fonts.GetDPI() / unitScale > 100 ? std::min(d + 1, SYMBOL_SIZES - 1) : d;
+}
+
+void Bitmaps::CreateSymbols(int d, int p) {
     struct TypeInfo {
         wxColour colour;
         int glyphColumn;  // -1: a black block
@@ -96,12 +106,17 @@ void Bitmaps::CreateSymbols(int d) {
         {*wxBLACK, 0},  {*wxBLACK, -1}, {wxColour(0, 150, 0), 1}, {wxColour(0, 0, 255), 2},
     };
     {
-        const int t = fonts.GetDPI() > 100 ? std::min(d + 1, 6) : d;
-        const wxImage atlas = CardArt::GlyphAtlas(t);
-        const CardArt::GlyphAtlasLayout& l = CardArt::GlyphAtlasDescriptor(t);
+        // f pixels a window unit: the atlas and the measured letter at that
+        // resolution, so that a 2x symbol is drawn for its pixels, not
+        // enlarged.
+        const int f = p == 0 ? 1 : 2;
+        const int t = GlyphAtlasOf(d);
+        const wxImage atlas = CardArt::GlyphAtlas(t, f);
+        const CardArt::GlyphAtlasLayout l = CardArt::GlyphAtlasDescriptor(t, f);
 
         // Where the text font of this size puts its baseline.
-        wxBitmap probe(100, 100, 24);
+        wxBitmap probe;
+        probe.CreateWithDIPSize(100, 100, f, 24);
         int hw = 0, hh = 0;
         {
             wxMemoryDC dc(probe);
@@ -113,8 +128,8 @@ void Bitmaps::CreateSymbols(int d) {
             dc.DrawText("H", 0, 0);
             wxCoord w = 0, h = 0;
             dc.GetTextExtent("H", &w, &h);
-            hw = std::clamp(static_cast<int>(w), 1, 100);
-            hh = std::clamp(static_cast<int>(h), 1, 100);
+            hw = std::clamp(static_cast<int>(w), 1, 100) * f;
+            hh = std::clamp(static_cast<int>(h), 1, 100) * f;
         }
         const wxImage drawn = probe.ConvertToImage();
         int n = 0;
@@ -153,10 +168,10 @@ void Bitmaps::CreateSymbols(int d) {
                     alpha[y * gw + x] = a;
                 }
             }
-            symbols[d][type] = std::make_unique<wxBitmap>(image);
+            symbols[p][d][type] = std::make_unique<wxBitmap>(image, -1, f);
         }
     }
-    symbolsDone[d] = true;
+    symbolsDone[p][d] = true;
 }
 
 void Bitmaps::CreateIcons() {
@@ -174,6 +189,12 @@ void Bitmaps::CreateIcons() {
                 *wxBLACK,
                 CardArt::IconPicture(Icon::ShoppingCart, kCartSizes[scale][s].w, kCartSizes[scale][s].h));
         }
+        // The 2x icons have twice the pixels of the 1x ones and cover the
+        // same window area.
+        for (wxBitmap* icon : {&linkIcons[scale][0], &linkIcons[scale][1], &documentIcons[scale][0],
+                               &documentIcons[scale][1], &cartIcons[scale][0], &cartIcons[scale][1],
+                               &cartIcons[scale][2]})
+            icon->SetScaleFactor(scale + 1);
     }
     std::vector<wxImage> cameras;
     for (int size : kCameraSizes) cameras.push_back(CardArt::IconPicture(Icon::VideoCamera, size, size));
@@ -182,33 +203,38 @@ void Bitmaps::CreateIcons() {
     videoIcons[0] = MakeTintedBundle(GetTextColour(31), cameras);
 }
 
-void Bitmaps::CreateClassicCards(int k, int s) {
+void Bitmaps::CreateClassicCards(int p, int k, int s) {
+    // d pixels a card unit; the finished pictures carry d as their scale
+    // factor, so that they cover the card's size in window units.
+    const int d = p == 0 ? 1 : 2;
     const int width = kClassicCard[s].x, height = kClassicCard[s].y;
-    const wxSize centre = kClassicCentre[s], corner = kClassicCorner[s];
-    if (!classicBacks[s])
-        classicBacks[s] =
-            std::make_unique<wxBitmap>(MakeBackImage(width, height, 1, 1, CardArt::ClassicBackPicture(s)));
+    const wxSize centre = kClassicCentre[s] * d, corner = kClassicCorner[s] * d;
+    if (!classicBacks[p][s])
+        classicBacks[p][s] =
+            std::make_unique<wxBitmap>(MakeBackImage(width, height, d, d, CardArt::ClassicBackPicture(s, d)), -1, d);
 
-    const wxImage centreAtlas = CardArt::ClassicCentreAtlas(s);
-    const wxImage blank = MakeCardTemplate(width, height, 1, 1);
-    const int x0 = (width - centre.x) / 2, y0 = (height - centre.y) / 2;
-    const wxImage cornerAtlas = CardArt::ClassicCornerAtlas(k, s);
+    const wxImage centreAtlas = CardArt::ClassicCentreAtlas(s, d);
+    const wxImage blank = MakeCardTemplate(width, height, d, d);
+    const int x0 = (width - kClassicCentre[s].x) / 2 * d, y0 = (height - kClassicCentre[s].y) / 2 * d;
+    const wxImage cornerAtlas = CardArt::ClassicCornerAtlas(k, s, d);
     const wxImage turnedAtlas = Rotated180(cornerAtlas);
     for (int r = 0; r < ROWS; ++r) {
         for (int c = 0; c < COLUMNS; ++c) {
             wxImage card = blank.Copy();
-            if (c >= 1 && c <= 3) FrameRect(card, wxRect(x0 - 1, y0 - 1, centre.x + 2, centre.y + 2));
+            if (c >= 1 && c <= 3)
+                for (int i = 0; i < d; ++i)
+                    FrameRect(card, wxRect(x0 - d + i, y0 - d + i, centre.x + 2 * (d - i), centre.y + 2 * (d - i)));
             PasteCell(card, x0, y0, centreAtlas, wxRect(c * centre.x, r * centre.y, centre.x, centre.y));
             PasteCell(card, 0, 0, cornerAtlas, wxRect(c * corner.x, r * corner.y, corner.x, corner.y));
             // The same cell turned over: in the turned atlas it sits at the
             // mirrored column and row.
-            PasteCell(card, width - corner.x, height - corner.y, turnedAtlas,
+            PasteCell(card, width * d - corner.x, height * d - corner.y, turnedAtlas,
                       wxRect((COLUMNS - 1 - c) * corner.x, (ROWS - 1 - r) * corner.y, corner.x, corner.y));
-            classicCards[k][s][StoreRowOfAtlasRow(r)][c] = std::make_unique<wxBitmap>(card);
+            classicCards[p][k][s][StoreRowOfAtlasRow(r)][c] = std::make_unique<wxBitmap>(card, -1, d);
         }
     }
-    classicDone[k][s] = true;
-    wxLogInfo("Created classic card bitmaps (card set %d, size %d).", k, s);
+    classicDone[p][k][s] = true;
+    wxLogInfo("Created classic card bitmaps (dpi index %d, card set %d, size %d).", p, k, s);
 }
 
 void Bitmaps::CreateModernCards(int p, int k, int s, bool fourColourRows) {
@@ -239,7 +265,7 @@ void Bitmaps::CreateModernCards(int p, int k, int s, bool fourColourRows) {
 
 void Bitmaps::EnsureGroup(int design, int p, int k, int s, bool fourColourRows) {
     if (design == 0) {
-        if (!classicDone[k][s]) CreateClassicCards(k, s);
+        if (!classicDone[p][k][s]) CreateClassicCards(p, k, s);
     } else if (!modernDone[p][k][s] || (fourColourRows && !modernFourColourDone[p][k][s])) {
         CreateModernCards(p, k, s, fourColourRows || modernFourColourDone[p][k][s]);
     }
@@ -247,7 +273,7 @@ void Bitmaps::EnsureGroup(int design, int p, int k, int s, bool fourColourRows) 
 
 void Bitmaps::Prepare() {
     for (int d = 0; d < SYMBOL_SIZES; ++d)
-        if (!symbolsDone[d]) CreateSymbols(d);
+        if (!symbolsDone[0][d]) CreateSymbols(d, 0);
     PrepareCurrentCards();
 }
 
@@ -266,8 +292,10 @@ void Bitmaps::PrepareCurrentCards() {
 void Bitmaps::BuildAllCards() {
     for (int k = 0; k < CARD_SETS; ++k)
         for (int s = 0; s < SIZES; ++s) {
-            EnsureGroup(0, 0, k, s, true);
-            for (int p = 0; p < 2; ++p) EnsureGroup(1, p, k, s, true);
+            for (int p = 0; p < 2; ++p) {
+                EnsureGroup(0, p, k, s, true);
+                EnsureGroup(1, p, k, s, true);
+            }
         }
 }
 
@@ -280,16 +308,16 @@ int Bitmaps::IconSizeIndex() const {
 }
 
 const wxBitmap* Bitmaps::GetFace(int design, int p, int k, int s, int row, int column) {
-    if (!InRange(design, 2) || !InRange(p, design == 0 ? 1 : 2) || !InRange(k, CARD_SETS) || !InRange(s, SIZES) ||
+    if (!InRange(design, 2) || !InRange(p, 2) || !InRange(k, CARD_SETS) || !InRange(s, SIZES) ||
         !InRange(row, ROWS) || !InRange(column, COLUMNS))
         return nullptr;
     EnsureGroup(design, p, k, s, row >= 4);
-    return design == 0 ? classicCards[k][s][row][column].get() : modernCards[p][k][s][row][column].get();
+    return design == 0 ? classicCards[p][k][s][row][column].get() : modernCards[p][k][s][row][column].get();
 }
 
 const wxBitmap* Bitmaps::GetBack(int design, int p, int s) {
-    if (!InRange(design, 2) || !InRange(p, design == 0 ? 1 : 2) || !InRange(s, SIZES)) return nullptr;
-    std::unique_ptr<wxBitmap>& back = design == 0 ? classicBacks[s] : modernBacks[p][s];
+    if (!InRange(design, 2) || !InRange(p, 2) || !InRange(s, SIZES)) return nullptr;
+    std::unique_ptr<wxBitmap>& back = design == 0 ? classicBacks[p][s] : modernBacks[p][s];
     if (!back) {
         // Any card set's group brings the back of its size; take the one in use.
         const int cardSet = CardSet();
@@ -301,7 +329,7 @@ const wxBitmap* Bitmaps::GetBack(int design, int p, int s) {
 const wxBitmap& Bitmaps::GetCard(const Card& card, int sizeIndex, double scale) {
     const int s = SizeIndexOf(sizeIndex);
     const int design = settings.GetCardFace() <= 0 ? 0 : 1;
-    const int p = design == 0 ? 0 : ScaleIndex(scale);
+    const int p = ScaleIndex(scale);
     const wxBitmap* chosen = nullptr;
     if (card.GetIndex() == 0 || card.rank < 1 || card.rank > COLUMNS || card.suit < 1 || card.suit > 4) {
         chosen = GetBack(design, p, s);
@@ -324,7 +352,7 @@ wxSize Bitmaps::GetCardSize(int sizeIndex) const {
     return CardPixelSize(settings.GetCardFace(), SizeIndexOf(sizeIndex));
 }
 
-const wxBitmap& Bitmaps::GetSymbol(int pointSize, int type) {
+const wxBitmap& Bitmaps::GetSymbol(int pointSize, int type, double scale) {
     int i = SYMBOL_SIZES - 1;
     for (int d = 0; d < SYMBOL_SIZES; ++d) {
         if (fonts.GetFontSize(d) >= pointSize) {
@@ -337,8 +365,9 @@ const wxBitmap& Bitmaps::GetSymbol(int pointSize, int type) {
         if (type == 2) type = 7;
     }
     if (static_cast<unsigned>(type) >= static_cast<unsigned>(SYMBOL_TYPES)) type = 0;
-    if (!symbolsDone[i]) CreateSymbols(i);
-    const wxBitmap* symbol = symbols[i][type].get();
+    const int p = ScaleIndex(scale);
+    if (!symbolsDone[p][i]) CreateSymbols(i, p);
+    const wxBitmap* symbol = symbols[p][i][type].get();
     return symbol ? *symbol : empty;
 }
 

@@ -44,14 +44,20 @@ public:
 
     // The card's picture, or the back of the current design for no card.
     // The reference is to one shared result bitmap that the next call
-    // replaces: copy it before asking for a second card.
+    // replaces: copy it before asking for a second card. At a scale of 2 or
+    // more the picture has twice the pixels and the scale factor 2: drawn,
+    // it covers the card's size in window units.
     const wxBitmap& GetCard(const Card& card, int sizeIndex, double scale);
     // Pixel size of the current design's card at 1x (0 x 0 when missing).
     wxSize GetCardSize(int sizeIndex) const;
     // Suit symbol for the smallest font size at least `pointSize`; types 0
     // and 5 are black blocks, 1 clubs, 2 diamonds, 3 hearts, 4 spades, 6
     // green clubs, 7 blue diamonds. The empty bitmap when missing.
-    const wxBitmap& GetSymbol(int pointSize, int type);
+    // `pointSize` is the size of the text font in window units; at a scale
+    // of 2 or more the symbol is drawn at twice the pixels and carries the
+    // scale factor 2, so that it covers the same window area as at 1x.
+    const wxBitmap& GetSymbol(int pointSize, int type, double scale = 1.0);
+    // Icons; the 2x icons (scale 2 or more) carry the scale factor 2.
     const wxBitmap& GetLinkIcon(double scale) const;
     const wxBitmap& GetDocumentIcon(double scale) const;
     // Icon sizes 0 to 2; a larger index gives the largest icon.
@@ -64,8 +70,8 @@ public:
     static wxSize CardPixelSize(int cardFace, int sizeIndex);
 
     // Direct lookups by table index (for painting code that has them, and
-    // for checks). Design 0 classic (1x only), 1 modern; null outside the
-    // tables.
+    // for checks). Design 0 classic, 1 modern, each at 1x and 2x; null
+    // outside the tables.
     const wxBitmap* GetFace(int design, int dpiIndex, int cardSet, int sizeIndex, int row, int column);
     const wxBitmap* GetBack(int design, int dpiIndex, int sizeIndex);
 
@@ -77,12 +83,16 @@ public:
     void BuildAllCards();
 
 private:
-    // The symbols of font-size index d, placed on the baseline of that font.
-    void CreateSymbols(int d);
+    // The symbols of font-size index d at resolution p (0 1x, 1 2x), placed
+    // on the baseline of that font.
+    void CreateSymbols(int d, int p);
+    // The glyph atlas that font-size index d takes: the next larger one when
+    // the fonts are drawn at more than 100 DPI a window unit.
+    int GlyphAtlasOf(int d) const;
     void CreateIcons();
     // Composes one group of the classic design (78 faces, and the back of
-    // its size).
-    void CreateClassicCards(int cardSet, int sizeIndex);
+    // its size) at resolution p (0 1x, 1 2x).
+    void CreateClassicCards(int dpiIndex, int cardSet, int sizeIndex);
     // The modern group's four suits and back, and with fourColourRows the
     // four-colour deck's clubs and diamonds (made when first needed: most
     // players never show them).
@@ -93,13 +103,13 @@ private:
     int CardSet() const;
     int IconSizeIndex() const;
 
-    std::unique_ptr<wxBitmap> symbols[SYMBOL_SIZES][SYMBOL_TYPES];
-    bool symbolsDone[SYMBOL_SIZES] = {};
-    std::unique_ptr<wxBitmap> classicCards[CARD_SETS][SIZES][ROWS][COLUMNS];
-    std::unique_ptr<wxBitmap> classicBacks[SIZES];
+    std::unique_ptr<wxBitmap> symbols[2][SYMBOL_SIZES][SYMBOL_TYPES];
+    bool symbolsDone[2][SYMBOL_SIZES] = {};
+    std::unique_ptr<wxBitmap> classicCards[2][CARD_SETS][SIZES][ROWS][COLUMNS];
+    std::unique_ptr<wxBitmap> classicBacks[2][SIZES];
     std::unique_ptr<wxBitmap> modernCards[2][CARD_SETS][SIZES][ROWS][COLUMNS];
     std::unique_ptr<wxBitmap> modernBacks[2][SIZES];
-    bool classicDone[CARD_SETS][SIZES] = {};
+    bool classicDone[2][CARD_SETS][SIZES] = {};
     bool modernDone[2][CARD_SETS][SIZES] = {};
     bool modernFourColourDone[2][CARD_SETS][SIZES] = {};
     std::unique_ptr<ModernBitmapFactory> modernFactory;

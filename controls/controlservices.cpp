@@ -51,10 +51,10 @@ wxColour UserKindColour(int kind)
     return GetUserKindColour(kind);
 }
 
-wxBitmap SuitSymbolBitmap(int pointSize, int type)
+wxBitmap SuitSymbolBitmap(int pointSize, int type, double scale)
 {
     if (!bitmaps) return wxBitmap();
-    return bitmaps->GetSymbol(pointSize, type);
+    return bitmaps->GetSymbol(pointSize, type, scale);
 }
 
 wxString VersionString() { return getVersionString(); }

@@ -37,8 +37,10 @@ wxColour SuitSymbolColourOn(wxUniChar symbol, const wxColour& background);
 wxColour UserKindColour(int kind);
 
 // The image of a suit symbol (type 1 clubs, 2 diamonds, 3 hearts, 4 spades)
-// for a font of `pointSize`; an invalid bitmap when there is no image store.
-wxBitmap SuitSymbolBitmap(int pointSize, int type);
+// for a font of `pointSize` (window units), made for a device context of
+// `scale`: its logical size is the same at every scale, its pixels those of
+// the scale; an invalid bitmap when there is no image store.
+wxBitmap SuitSymbolBitmap(int pointSize, int type, double scale = 1.0);
 
 // The program's version text ("6.3.37").
 wxString VersionString();

@@ -74,11 +74,14 @@ wxSize DrawSuitSymbol(wxDC& dc, wxUniChar symbol, int x, int y)
         else if (symbol == CLUBS) type = 1;
         else if (symbol == HEARTS) type = 3;
         else if (symbol == DIAMONDS) type = 2;
-        const int pointSize = static_cast<int>(FontOf(dc).GetPointSize() * dc.GetContentScaleFactor());
-        const wxBitmap bitmap = controlsvc::SuitSymbolBitmap(pointSize, type);
+        // The picture for the font's size in window units, drawn for the
+        // pixels of the context: it covers the same place beside the text at
+        // every scale.
+        const wxBitmap bitmap =
+            controlsvc::SuitSymbolBitmap(FontOf(dc).GetPointSize(), type, dc.GetContentScaleFactor());
         if (bitmap.IsOk()) {
             dc.DrawBitmap(bitmap, x, y, true);
-            return wxSize(bitmap.GetWidth(), bitmap.GetHeight());
+            return bitmap.GetLogicalSize();
         }
         // No image store: draw the character instead.
     }

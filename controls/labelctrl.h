@@ -38,7 +38,8 @@ struct LabelColumn {
 wxSize DrawTextWithSymbols(wxDC& dc, const wxString& text, int x, int y,
                            const LabelColumn& column = LabelColumn());
 // Draws one suit symbol (U+2660, U+2663, U+2665, U+2666) in its suit colour
-// on the context's background; returns its size.
+// on the context's background; returns its size in the context's logical
+// units (the same at every content scale).
 wxSize DrawSuitSymbol(wxDC& dc, wxUniChar symbol, int x, int y);
 // Draws lines (at line feeds) of tab-separated fields, field i placed by
 // columns[i] (or {0, 0}) from an anchor that moves on by each field's

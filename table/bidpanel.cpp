@@ -115,7 +115,7 @@ wxSize BidPanel::DoGetBestSize() const
     const wxSize letters = dc.GetTextExtent("pP");
     // The spade's picture for the font's size, as the cell draws the suits;
     // its character without an image store.
-    const wxBitmap spade = controlsvc::SuitSymbolBitmap(GetFont().GetPointSize(), 4);
-    const wxSize symbol = spade.IsOk() ? spade.GetSize() : dc.GetTextExtent(wxString(suitsymbol::SPADES));
+    const wxBitmap spade = controlsvc::SuitSymbolBitmap(GetFont().GetPointSize(), 4, dc.GetContentScaleFactor());
+    const wxSize symbol = spade.IsOk() ? spade.GetLogicalSize() : dc.GetTextExtent(wxString(suitsymbol::SPADES));
     return wxSize(symbol.x + letters.x, std::max(symbol.y - 1, letters.y));
 }

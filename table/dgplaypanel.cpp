@@ -98,10 +98,9 @@ void DGPlayPanel::Paint(wxDC& dc)
         mdc.DrawRoundedRectangle(at.x, at.y, cell.x - 1, cell.y - 1, cell.x / 8);
         const wxString rank = wxString::FromUTF8(TheLanguage().GetRankLetter(card));
         const wxBitmap symbol =
-            tabledraw::SymbolPictures() ? tabledraw::SymbolPicture(static_cast<int>(points * s), card.suit) : wxBitmap();
+            tabledraw::SymbolPictures() ? tabledraw::SymbolPicture(points, card.suit, s) : wxBitmap();
         if (symbol.IsOk()) {
-            wxBitmap shown = symbol;
-            shown.SetScaleFactor(s);
+            const wxBitmap& shown = symbol;
             const int y = at.y + cell.y / 2 - shown.GetLogicalHeight() / 2;
             mdc.DrawBitmap(shown, at.x + cell.x / 2 - 3 - points, y, true);
             mdc.SetTextForeground(*wxBLACK);

@@ -52,10 +52,8 @@ void SymbolPanel::Draw(wxDC& dc)
     mdc.SetFont(font);
     bool drawn = false;
     if (tabledraw::SymbolPictures()) {
-        const wxBitmap picture = tabledraw::SymbolPicture(static_cast<int>(font.GetPointSize() * s), symbol);
-        if (picture.IsOk()) {
-            wxBitmap shown = picture;
-            shown.SetScaleFactor(s);
+        const wxBitmap shown = tabledraw::SymbolPicture(font.GetPointSize(), symbol, s);
+        if (shown.IsOk()) {
             mdc.DrawBitmap(shown, (size.x - shown.GetLogicalWidth()) / 2, (size.y - shown.GetLogicalHeight()) / 2,
                            true);
             drawn = true;

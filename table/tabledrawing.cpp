@@ -61,11 +61,11 @@ wxBitmap CardPicture(const Card& card, double scale)
     return drawn;
 }
 
-wxBitmap SymbolPicture(int pointSize, int type)
+wxBitmap SymbolPicture(int pointSize, int type, double scale)
 {
     if (!bitmaps)
         return wxBitmap();
-    const wxBitmap& symbol = bitmaps->GetSymbol(pointSize, type);
+    const wxBitmap& symbol = bitmaps->GetSymbol(pointSize, type, scale);
     return symbol.IsOk() ? symbol : wxBitmap();
 }
 

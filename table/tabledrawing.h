@@ -30,9 +30,10 @@ wxSize CardSize();
 // The picture of the card (the back for a card of rank 0) at the SizeIndex
 // setting and the scale; a plain drawn card when there is no image store.
 wxBitmap CardPicture(const Card& card, double scale);
-// The suit symbol picture (types 1-4 clubs to spades) for a point size; an
-// invalid bitmap when there is none.
-wxBitmap SymbolPicture(int pointSize, int type);
+// The suit symbol picture (types 1-4 clubs to spades) for a point size in
+// window units, made for drawing at `scale` (its logical size is the same at
+// every scale); an invalid bitmap when there is none.
+wxBitmap SymbolPicture(int pointSize, int type, double scale = 1.0);
 // A buffer bitmap of logical size `size` drawn at `scale`.
 wxBitmap MakeBuffer(const wxSize& size, double scale);
 

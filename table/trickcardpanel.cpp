@@ -94,7 +94,7 @@ void TrickCardPanel::Paint(wxDC& dc)
     wxRect box;
     int textHeight = mdc.GetCharHeight();
     const wxBitmap symbol = tabledraw::SymbolPictures() && card.IsCard()
-                                ? tabledraw::SymbolPicture(static_cast<int>(font.GetPointSize() * s), card.suit)
+                                ? tabledraw::SymbolPicture(font.GetPointSize(), card.suit, s)
                                 : wxBitmap();
     const wxBitmap spade = tabledraw::SymbolPictures() ? tabledraw::SymbolPicture(font.GetPointSize(), SUIT_SPADES)
                                                        : wxBitmap();
@@ -107,8 +107,7 @@ void TrickCardPanel::Paint(wxDC& dc)
         const wxSize text = mdc.GetTextExtent(rank);
         textHeight = text.y;
         if (card.IsCard() && symbol.IsOk()) {
-            wxBitmap shown = symbol;
-            shown.SetScaleFactor(s);
+            const wxBitmap& shown = symbol;
             const int width = shown.GetLogicalWidth();
             const int x = (size.x - (width + 1) - text.x) / 2;
             const int y = (size.y - text.y) / 2;

@@ -14,6 +14,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,8 +71,11 @@ TEST_F(BitmapsTest, EveryFaceAndBackHasItsSizeAndTransparentCorners) {
         int design, dpiIndex;
         wxSize sizes[2];
     };
+    // The 2x pictures have twice the pixels and the scale factor 2: each
+    // covers the card's size in window units, as the 1x one does.
     const Design designs[] = {
         {0, 0, {wxSize(74, 96), wxSize(92, 130)}},
+        {0, 1, {wxSize(148, 192), wxSize(184, 260)}},
         {1, 0, {wxSize(68, 104), wxSize(88, 130)}},
         {1, 1, {wxSize(136, 208), wxSize(176, 260)}},
     };
@@ -81,6 +85,8 @@ TEST_F(BitmapsTest, EveryFaceAndBackHasItsSizeAndTransparentCorners) {
             const wxBitmap* back = store->GetBack(d.design, d.dpiIndex, s);
             ASSERT_TRUE(back && back->IsOk());
             EXPECT_EQ(back->GetSize(), d.sizes[s]);
+            EXPECT_EQ(back->GetScaleFactor(), d.dpiIndex + 1);
+            EXPECT_EQ(back->GetLogicalSize(), Bitmaps::CardPixelSize(d.design, s));
             EXPECT_TRUE(CornersTransparent(*back));
             for (int k = 0; k < 2; ++k)
                 for (int row = 0; row < 6; ++row)
@@ -88,20 +94,24 @@ TEST_F(BitmapsTest, EveryFaceAndBackHasItsSizeAndTransparentCorners) {
                         const wxBitmap* face = store->GetFace(d.design, d.dpiIndex, k, s, row, col);
                         ASSERT_TRUE(face && face->IsOk()) << k << "/" << row << "/" << col;
                         EXPECT_EQ(face->GetSize(), d.sizes[s]);
+                        EXPECT_EQ(face->GetLogicalSize(), Bitmaps::CardPixelSize(d.design, s));
                         EXPECT_TRUE(CornersTransparent(*face)) << k << "/" << row << "/" << col;
                     }
         }
     }
-    EXPECT_EQ(store->GetFace(0, 1, 0, 0, 0, 0), nullptr);  // no double-resolution classic set
+    EXPECT_EQ(store->GetFace(0, 2, 0, 0, 0, 0), nullptr);  // no third resolution
 }
 
 TEST_F(BitmapsTest, BackFollowsDesignSizeAndScale) {
     const Card none;
     settings->cardFace = 0;
-    for (double scale : {1.0, 2.0, 3.0}) {
-        EXPECT_TRUE(store->GetCard(none, 0, scale).IsSameAs(*store->GetBack(0, 0, 0))) << scale;
+    EXPECT_TRUE(store->GetCard(none, 0, 1.5).IsSameAs(*store->GetBack(0, 0, 0)));
+    for (double scale : {2.0, 3.0}) {
+        EXPECT_TRUE(store->GetCard(none, 0, scale).IsSameAs(*store->GetBack(0, 1, 0))) << scale;
     }
     EXPECT_EQ(store->GetCardSize(1), wxSize(92, 130));
+    EXPECT_EQ(store->GetCard(MakeCard(SUIT_HEARTS, 2), 1, 2.0).GetSize(), wxSize(184, 260));
+    EXPECT_EQ(store->GetCard(MakeCard(SUIT_HEARTS, 2), 1, 2.0).GetLogicalSize(), wxSize(92, 130));
 
     settings->cardFace = 1;
     EXPECT_TRUE(store->GetCard(none, 1, 1.5).IsSameAs(*store->GetBack(1, 0, 1)));
@@ -109,6 +119,7 @@ TEST_F(BitmapsTest, BackFollowsDesignSizeAndScale) {
     EXPECT_EQ(store->GetCardSize(0), wxSize(68, 104));
     EXPECT_EQ(store->GetCard(MakeCard(SUIT_SPADES, 1), 0, 1.5).GetSize(), wxSize(68, 104));
     EXPECT_EQ(store->GetCard(MakeCard(SUIT_SPADES, 1), 0, 2.0).GetSize(), wxSize(136, 208));
+    EXPECT_EQ(store->GetCard(MakeCard(SUIT_SPADES, 1), 0, 2.0).GetLogicalSize(), wxSize(68, 104));
 }
 
 TEST_F(BitmapsTest, CardLookupFollowsSuitRankDeckAndLetters) {
@@ -268,6 +279,43 @@ TEST_F(BitmapsTest, SymbolsBySizeTypeAndDeck) {
     EXPECT_EQ(heart.GetAlpha(heart.GetWidth() / 2, heart.GetHeight() - 1), 0);
 }
 
+// For a context drawn at twice the pixels, a symbol is drawn at twice the
+// pixels for the same text size: it covers the place of the 1x symbol beside
+// the text, and its ink is about four times as many pixels, not a copy of
+// the 1x pixels enlarged.
+TEST_F(BitmapsTest, SymbolsForTwiceThePixelsCoverTheSamePlace) {
+    for (int d = 0; d < Bitmaps::SYMBOL_SIZES; ++d) {
+        const int points = fontService->GetFontSize(d);
+        for (int type = 1; type <= 4; ++type) {
+            SCOPED_TRACE(testing::Message() << points << " points, type " << type);
+            const wxBitmap& one = store->GetSymbol(points, type, 1.0);
+            const wxBitmap two = store->GetSymbol(points, type, 2.0);
+            EXPECT_EQ(one.GetScaleFactor(), 1.0);
+            EXPECT_EQ(two.GetScaleFactor(), 2.0);
+            EXPECT_EQ(two.GetLogicalSize(), one.GetSize());
+            EXPECT_EQ(two.GetSize(), one.GetSize() * 2);
+            EXPECT_TRUE(store->GetSymbol(points, type, 3.0).IsSameAs(two));
+            EXPECT_TRUE(store->GetSymbol(points, type, 1.5).IsSameAs(store->GetSymbol(points, type, 1.0)));
+            auto ink = [](const wxBitmap& bitmap) {
+                const wxImage image = bitmap.ConvertToImage();
+                long sum = 0;
+                for (int y = 0; y < image.GetHeight(); ++y)
+                    for (int x = 0; x < image.GetWidth(); ++x) sum += image.GetAlpha(x, y);
+                return sum / 255.0;
+            };
+            EXPECT_NEAR(ink(two) / std::max(1.0, ink(one)), 4.0, 1.2);
+            // Not the 1x pixels doubled: somewhere a pair of 2x pixels that
+            // one 1x pixel would cover differ.
+            const wxImage big = two.ConvertToImage();
+            bool finer = false;
+            for (int y = 0; y + 1 < big.GetHeight() && !finer; y += 2)
+                for (int x = 0; x + 1 < big.GetWidth() && !finer; x += 2)
+                    finer = big.GetAlpha(x, y) != big.GetAlpha(x + 1, y + 1);
+            EXPECT_TRUE(finer);
+        }
+    }
+}
+
 TEST_F(BitmapsTest, HigherDpiTakesTheNextGlyphAtlas) {
     // Glyph widths: atlas 3 is 15 pixels wide, atlas 4 is 19, atlas 6 is 27.
     Fonts highDpi(*settings);
@@ -293,6 +341,8 @@ TEST_F(BitmapsTest, IconsHaveTheirSizes) {
         settings->sizeIndex = c.sizeIndex;
         EXPECT_EQ(store->GetLinkIcon(c.scale).GetSize(), c.link);
         EXPECT_EQ(store->GetDocumentIcon(c.scale).GetSize(), c.document);
+        // The 2x icons cover the 1x icons' place.
+        EXPECT_EQ(store->GetLinkIcon(c.scale).GetLogicalSize(), store->GetLinkIcon(1.0).GetSize());
     }
     EXPECT_EQ(store->GetShoppingCart(0, 1.0).GetSize(), wxSize(14, 14));
     EXPECT_EQ(store->GetShoppingCart(2, 2.0).GetSize(), wxSize(36, 36));

@@ -97,6 +97,48 @@ TEST_F(Measured, SuitSymbolsComeFromTheImageStoreWhenThereIsOne)
     bitmaps = nullptr;
 }
 
+// On a context of twice the pixels (a desktop scaled twice) the symbol takes
+// the same place beside the same text as on a context of one, drawn from the
+// store's picture made for twice the pixels: "4♥XX=" keeps its letters
+// apart, and the symbol is whole inside its place.
+TEST_F(Measured, SuitSymbolsTakeTheSamePlaceAtTwiceThePixels)
+{
+    FixedDisplaySettings settings;
+    Fonts fontService(settings);
+    Bitmaps store(fontService, settings);
+    bitmaps = &store;
+    const wxString text = wxString("4") + wxUniChar(0x2665) + "XX=";
+    wxBitmap doubled;
+    doubled.CreateWithDIPSize(200, 60, 2.0);
+    wxMemoryDC fine(doubled);
+    fine.SetFont(font);
+    fine.SetBackground(*wxWHITE_BRUSH);
+    fine.Clear();
+    for (wchar_t symbol : {0x2660, 0x2663, 0x2665, 0x2666})
+        EXPECT_EQ(DrawSuitSymbol(dc, wxUniChar(symbol), 0, 0), DrawSuitSymbol(fine, wxUniChar(symbol), 0, 0))
+            << symbol;
+    const int heart = DrawSuitSymbol(dc, wxUniChar(0x2665), 0, 0).x;
+    EXPECT_EQ(fine.GetTextExtent("4").x + heart + fine.GetTextExtent("XX=").x,
+              DrawTextWithSymbols(fine, text, 0, 0).x);
+
+    // The heart's red ink lies inside its place, between the "4" and the "X".
+    fine.Clear();
+    DrawTextWithSymbols(fine, text, 0, 0);
+    const int from = 2 * fine.GetTextExtent("4").x, to = from + 2 * heart;
+    fine.SelectObject(wxNullBitmap);
+    const wxImage drawn = doubled.ConvertToImage();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x) {
+            const bool red = drawn.GetRed(x, y) > 200 && drawn.GetGreen(x, y) < 80 && drawn.GetBlue(x, y) < 80;
+            if (red)
+                ++(x >= from && x < to ? inside : outside);
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(0, outside);
+    bitmaps = nullptr;
+}
+
 TEST_F(Measured, DrawTabbedTextColumnsAndLines)
 {
     const std::vector<LabelColumn> columns{{10, 0}, {8, 0x0200}};
