@@ -133,7 +133,7 @@ TEST_F(InputWindowKeys, AKeptWindowOpenedAgainReplacesWhatWasTypedBefore)
         // Closed with the title bar's close box: only hidden, the text kept.
         desktop->Close(desktop->Find("Broadcast"));
         ASSERT_TRUE(PumpUntil([&] { return !input->IsShown(); }, 5s));
-        ASSERT_TRUE(desktop->WaitGone("Broadcast"));
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Broadcast") == 0; }, 5s));
         EXPECT_EQ("hello all", Text(input->entry));
 
         openAndWait();
