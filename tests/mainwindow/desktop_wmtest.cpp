@@ -682,8 +682,9 @@ TEST_F(DesktopMainWindow, TheBoardResultsComeUpOnTheMainWindowAfterEveryBoard)
         // Over the menu bar only when it is too tall for the room below it.
         const bool overMenu = seen.x < menuBar.Right() && menuBar.x < seen.Right() && seen.y < menuBar.Bottom() &&
                               menuBar.y < seen.Bottom();
-        if (seen.height <= screen.Bottom() - menuBar.Bottom())
+        if (seen.height <= screen.Bottom() - menuBar.Bottom()) {
             EXPECT_FALSE(overMenu) << seen.Describe() << " over the menu bar " << menuBar.Describe();
+        }
         const Desktop::Rect mainNow = desktop->FrameRect(main);
         EXPECT_LE(std::abs((seen.x + seen.width / 2) - (mainNow.x + mainNow.width / 2)), 20)
             << seen.Describe() << " not centred on " << mainNow.Describe();
