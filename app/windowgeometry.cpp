@@ -150,6 +150,9 @@ public:
         if (type != wxEVT_SHOW && type != wxEVT_MOVE && type != wxEVT_SIZE && type != wxEVT_IDLE &&
             type != wxEVT_DESTROY)
             return Event_Skip;
+        // Most events come while no window is settling: they cost nothing.
+        if (type != wxEVT_SHOW && settling.empty())
+            return Event_Skip;
         auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
         if (!window) return Event_Skip;
         if (type == wxEVT_DESTROY) {
