@@ -103,6 +103,14 @@ void ChatTextCtrl::KeepCaretAtEnd()
     selectionText = GetValue();
 }
 
+void ChatTextCtrl::SelectWholeText()
+{
+    SelectAll();
+    selectionStart = 0;
+    selectionEnd = GetLastPosition();
+    selectionText = GetValue();
+}
+
 void ChatTextCtrl::RestoreSelection()
 {
     if (GetValue() == selectionText)

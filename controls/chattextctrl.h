@@ -35,6 +35,10 @@ public:
     // The selection restored when the entry next gets the keyboard focus
     // becomes the caret at the end (text was typed in before the focus came).
     void KeepCaretAtEnd();
+    // Selects the whole text and makes that the selection the entry keeps
+    // when it gets the keyboard focus, so that the next key typed replaces
+    // it (an input window opening with its text).
+    void SelectWholeText();
 
     // The keyboard to the entry, its selection kept. The toolkit selects the
     // whole text of an entry that is given the focus, even one that has it

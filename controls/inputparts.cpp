@@ -75,8 +75,11 @@ void InputParts::ShowDescription(const wxString& text)
 
 void InputParts::FocusEntry()
 {
+    // The text it opens with is selected, also in a window shown again:
+    // what the user types replaces it. The entry keeps that selection when
+    // the keyboard arrives (the desktop gives it once the window is up).
+    entry->SelectWholeText();
     entry->SetFocus();
-    entry->SelectAll();
 }
 
 void InputParts::UpdateOkButton()

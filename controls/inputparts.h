@@ -50,6 +50,7 @@ protected:
     void SetupParts(wxTopLevelWindow* window, const wxString& caption, const wxString& promptText,
                     const wxString& value, int maxLength);
     void ShowDescription(const wxString& text);
+    // The keyboard to the entry, its whole text selected.
     void FocusEntry();
     void UpdateOkButton();
 

@@ -5,7 +5,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
-#include <memory>
+#include <map>
 
 #include <dlfcn.h>
 
@@ -52,6 +52,53 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
     return placed;
 }
 
+namespace {
+// What PlaceOnParent keeps of a window: where the program put it last while
+// it was hidden (placed, or moved by its owner after that) and whether its
+// next show puts it there again.
+struct ParentPlace {
+    wxPoint position;
+    bool again = false;
+};
+
+std::map<const wxTopLevelWindow*, ParentPlace>& ParentPlaces()
+{
+    static std::map<const wxTopLevelWindow*, ParentPlace> places;
+    return places;
+}
+
+// The window's handlers, bound once however often it is placed.
+void FollowPlace(wxTopLevelWindow* window)
+{
+    // Moves of a hidden window are the program's own; once shown, the
+    // toolkit also reports moves of the desktop's, some of them places the
+    // window never has while the desktop frames it.
+    window->Bind(wxEVT_MOVE, [window](wxMoveEvent& event) {
+        event.Skip();
+        auto found = ParentPlaces().find(window);
+        if (found != ParentPlaces().end() && !window->IsShown())
+            found->second.position = event.GetPosition();
+    });
+    window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
+        event.Skip();
+        auto found = ParentPlaces().find(window);
+        if (!event.IsShown() || found == ParentPlaces().end() || !found->second.again)
+            return;
+        found->second.again = false;
+        const wxPoint placed = found->second.position;
+        window->CallAfter([window, placed] {
+            if (window->IsShown() && !window->IsBeingDeleted())
+                MoveOnDesktop(window, placed);
+        });
+    });
+    window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetEventObject() == window)
+            ParentPlaces().erase(window);
+    });
+}
+}  // namespace
+
 void PlaceOnParent(wxTopLevelWindow* window)
 {
     if (!window)
@@ -61,19 +108,15 @@ void PlaceOnParent(wxTopLevelWindow* window)
         parent = nullptr;
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
-    window->Move(CentredWithin(window->GetRect(), parentRect, area));
-    auto placedOnce = std::make_shared<bool>(false);
-    window->Bind(wxEVT_SHOW, [window, placedOnce](wxShowEvent& event) {
-        event.Skip();
-        if (!event.IsShown() || *placedOnce)
-            return;
-        *placedOnce = true;
-        const wxPoint placed = window->GetPosition();
-        window->CallAfter([window, placed] {
-            if (window->IsShown() && !window->IsBeingDeleted())
-                MoveOnDesktop(window, placed);
-        });
-    });
+    const wxPoint position = CentredWithin(window->GetRect(), parentRect, area);
+    const auto [found, added] = ParentPlaces().try_emplace(window);
+    found->second.position = position;
+    // A shown window moves at once; a hidden one is moved there again once
+    // shown.
+    found->second.again = !window->IsShown();
+    if (added)
+        FollowPlace(window);
+    window->Move(position);
 }
 
 void MoveOnDesktop(wxWindow* window, const wxPoint& position)

@@ -29,7 +29,10 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
 
 // Moves `window` as above, measuring its parent and the display it shows on.
 // A desktop may put a window where it likes when it first shows it (a loaded
-// one does): once shown, the window is moved where it was placed again.
+// one does): once shown, the window is moved again where the program put it
+// last while it was hidden (placed here, or moved by its owner after that).
+// A window placed again and again (one that is kept and reused) has this
+// done by one set of handlers.
 void PlaceOnParent(wxTopLevelWindow* window);
 // Asks the desktop to move the top-level window's frame to the point, also
 // where the toolkit believes it is there already.

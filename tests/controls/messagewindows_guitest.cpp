@@ -2,6 +2,7 @@
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
+#include "controls/placement.h"
 #include "controls/support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
@@ -13,6 +14,7 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -331,6 +333,69 @@ TEST_F(MessageWindows, MessageFrameHeightFollowsTheTextAtItsWidth)
     message->SetMessage("one line", "", wxOK, wxOK);
     EXPECT_EQ(small, message->GetClientSize()) << "and shrinks back for a short text";
     message->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+// The handlers bound to an event handler, counted in the toolkit's own list.
+class BoundHandlers : public wxEvtHandler {
+public:
+    static size_t Of(wxEvtHandler* handler)
+    {
+        const auto list = handler->*(&BoundHandlers::m_dynamicEvents);
+        if (!list)
+            return 0;
+        size_t count = 0;
+        for (const auto* entry : *list)
+            count += entry != nullptr;
+        return count;
+    }
+};
+
+TEST_F(MessageWindows, AWindowPlacedAgainAndAgainKeepsOneSetOfHandlers)
+{
+    // A window placed on its owner each time it is used.
+    auto* placed = new wxFrame(frame, wxID_ANY, "placed");
+    PlaceOnParent(placed);
+    const size_t once = BoundHandlers::Of(placed);
+    for (int use = 0; use < 50; ++use) {
+        PlaceOnParent(placed);
+        placed->Show();
+        PumpEvents(2);
+        placed->Hide();
+    }
+    EXPECT_EQ(once, BoundHandlers::Of(placed));
+
+    // A kept message window given one message after another.
+    auto* message = new MessageFrame(frame, "First message", "", wxOK, wxOK);
+    message->keepOnClose = true;
+    const size_t first = BoundHandlers::Of(message);
+    for (int use = 0; use < 50; ++use) {
+        message->SetMessage("Message " + std::to_string(use), "", wxOK, wxOK);
+        message->Show();
+        PumpEvents(2);
+        message->Close();
+    }
+    EXPECT_EQ(first, BoundHandlers::Of(message));
+    message->Destroy();
+    placed->Destroy();
+}
+
+// Moves of the toolkit's own after the first show (the desktop framing the
+// window) never count as the place: the window shows where the program put
+// it last while it was hidden, also when its owner moved it after placing.
+TEST_F(MessageWindows, APlacedWindowShowsWhereItsOwnerPutItLast)
+{
+    auto* placed = new wxFrame(frame, wxID_ANY, "placed", wxDefaultPosition, wxSize(200, 100));
+    PlaceOnParent(placed);
+    const wxPoint moved = placed->GetPosition() + wxPoint(7, -11);
+    placed->Move(moved);
+    placed->Show();
+    PumpUntil([&] { return placed->GetPosition() == moved; }, std::chrono::seconds(2));
+    EXPECT_EQ(moved, placed->GetPosition());
+    placed->Destroy();
 }
 
 }  // namespace

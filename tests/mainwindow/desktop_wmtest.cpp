@@ -10,7 +10,9 @@
 // that is clicked (as the director console does); the
 // exit warning during a board asks one question, centred on the main window,
 // without a complaint of the toolkit; the played-board dialog shows its
-// whole title.
+// whole title on the main window; the board results come up on the main
+// window after every board, clear of its menu bar. Each of these is also run
+// alone in a program of its own: the first window of its kind in a session.
 #include "support/clientframefixture.h"
 #include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
@@ -29,6 +31,7 @@
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
+#include "tournaments/boardresultframe.h"
 #include "tournaments/satelliteframe.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "user/contactsframe.h"
@@ -591,6 +594,17 @@ TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)
     REQUIRE_DESKTOP();
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
+    // The toolkit told where the desktop put the main window, as it is long
+    // before a played board is asked for.
+    PumpUntil(
+        [&] {
+            const double scale = frame->GetContentScaleFactor();
+            const wxRect known = frame->GetScreenRect();
+            const Desktop::Rect placed = desktop->ClientRect(main);
+            return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
+                   std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
+        },
+        5s);
     // As the main window makes it (outside a competition: no type row).
     ViewPlayedGameDialog dialog(frame, 10049, "View played game", wxDefaultPosition, DipSize(400, 300),
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
@@ -606,6 +620,80 @@ TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)
     EXPECT_GE(seen.width, (width + 6 * height) * dialog.GetContentScaleFactor())
         << "title " << width << " in " << seen.Describe();
     EXPECT_TRUE(Inside(seen, desktop->Screen()));
+    // Placed on the main window, the first time in a session too.
+    const Desktop::Rect mainNow = desktop->FrameRect(main);
+    EXPECT_LE(std::abs((seen.x + seen.width / 2) - (mainNow.x + mainNow.width / 2)), 20)
+        << seen.Describe() << " over " << mainNow.Describe();
+    EXPECT_LE(std::abs((seen.y + seen.height / 2) - (mainNow.y + mainNow.height / 2)), 20)
+        << seen.Describe() << " over " << mainNow.Describe();
+}
+
+// The window's frame once two looks 300 ms apart agree (the desktop may
+// still move a window it has just shown); empty when it never settles.
+Desktop::Rect SettledFrame(Window window)
+{
+    Desktop::Rect last, now;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        PumpUntil([] { return false; }, 300ms);
+        now = desktop->FrameRect(window);
+        if (now.width > 0 && now.Describe() == last.Describe())
+            return now;
+        last = now;
+    }
+    return Desktop::Rect();
+}
+
+// The board results come up after every board (the first time in a session
+// included) where they were placed on the main window: not at the screen's
+// corner over the menu bar, where a place the toolkit reported for a moment
+// while the desktop framed the window once put them.
+TEST_F(DesktopMainWindow, TheBoardResultsComeUpOnTheMainWindowAfterEveryBoard)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    const double scale = frame->GetContentScaleFactor();
+    PumpUntil(
+        [&] {
+            const wxRect known = frame->GetScreenRect();
+            const Desktop::Rect placed = desktop->ClientRect(main);
+            return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
+                   std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
+        },
+        5s);
+    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+    const Desktop::Rect menuBar{static_cast<int>(bar.x * scale), static_cast<int>(bar.y * scale),
+                                static_cast<int>(bar.width * scale), static_cast<int>(bar.height * scale)};
+    const Desktop::Rect screen = desktop->Screen();
+    StderrCapture capture;
+    BoardResultFrame* results = frame->Satellites().BoardResults();
+    ASSERT_NE(nullptr, results);
+    const std::string title = results->GetTitle().utf8_string();
+    for (int board = 1; board <= 4; ++board) {
+        SCOPED_TRACE("board " + std::to_string(board));
+        frame->ShowFrame(results, true, true);
+        const Window window = Managed(title);
+        ASSERT_NE(0u, window);
+        const Desktop::Rect seen = SettledFrame(window);
+        ASSERT_GT(seen.width, 0) << "the window never settled";
+        EXPECT_TRUE(seen.Inside(screen)) << seen.Describe();
+        EXPECT_FALSE(seen.x <= screen.x + 5 && seen.y <= screen.y + 5) << "at the screen's corner: " << seen.Describe();
+        // Over the menu bar only when it is too tall for the room below it.
+        const bool overMenu = seen.x < menuBar.Right() && menuBar.x < seen.Right() && seen.y < menuBar.Bottom() &&
+                              menuBar.y < seen.Bottom();
+        if (seen.height <= screen.Bottom() - menuBar.Bottom()) {
+            EXPECT_FALSE(overMenu) << seen.Describe() << " over the menu bar " << menuBar.Describe();
+        }
+        const Desktop::Rect mainNow = desktop->FrameRect(main);
+        EXPECT_LE(std::abs((seen.x + seen.width / 2) - (mainNow.x + mainNow.width / 2)), 20)
+            << seen.Describe() << " not centred on " << mainNow.Describe();
+        if (board == 1)
+            Screenshot("boardresults.png");
+        frame->ShowFrame(results, false, false);
+        ASSERT_TRUE(PumpUntil([&] { return desktop->Find(title) == 0; }, 5s));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
 }  // namespace

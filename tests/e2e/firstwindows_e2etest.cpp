@@ -1,0 +1,86 @@
+// The first window of its kind in a session, on a desktop with a window
+// manager (openbox on the test's own display): the real program, seated
+// South at a board of the scripted game server, is closed by its title
+// bar's close box while the board is on; the exit warning comes up centred
+// on the main window (not at the screen's corner over the menu bar) without
+// a complaint of the toolkit.
+#include "support/desktop.h"
+#include "support/e2esetup.h"
+#include "support/e2etable.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+using Window = Desktop::Window;
+
+namespace {
+
+// The window's frame once two looks 300 ms apart agree (the desktop may
+// still move a window it has just shown); empty when it never settles.
+Desktop::Rect SettledFrame(const Desktop& desktop, Window window)
+{
+    Desktop::Rect last, now;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(300ms);
+        now = desktop.FrameRect(window);
+        if (now.width > 0 && now.Describe() == last.Describe())
+            return now;
+        last = now;
+    }
+    return Desktop::Rect();
+}
+
+TEST(FirstWindows, TheFirstExitWarningOfASessionComesUpOnTheMainWindow)
+{
+    Desktop desktop;
+    if (!desktop.Available() || !desktop.CanType() || !desktop.StartWindowManager())
+        GTEST_SKIP() << "no display with openbox and a test keyboard (scripts/install-deps)";
+    ScriptedServer server(120s);
+    std::string deal;
+    for (int i = 1; i <= 52; ++i)
+        deal += static_cast<char>('A' + i);
+    // Board 7, South (the user) deals and is to call.
+    ScriptAliceSeatedSouth(server.Accept()).NewBoard(2, 70, 1, 7, deal, 2, 1);
+    server.Silent(90s);
+    server.Start();
+
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
+    program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+    const std::string table = WaitForTable(program, "[box: ", 30s);
+    ASSERT_NE(std::string::npos, table.find("[box: ")) << program.Log();
+    const Window main = desktop.WaitFor("Tolvenmark - alice", false, 20s);
+    ASSERT_NE(0u, main) << program.Log();
+    std::this_thread::sleep_for(1s);
+
+    // The close box during the board: the exit warning, the first dialog of
+    // its kind in this session.
+    desktop.Close(main);
+    const Window warning = desktop.WaitFor("Tolvenmark", true, 15s);
+    ASSERT_NE(0u, warning) << program.Log();
+    const Desktop::Rect seen = SettledFrame(desktop, warning);
+    const Desktop::Rect mainRect = desktop.FrameRect(main);
+    const Desktop::Rect screen = desktop.Screen();
+    ASSERT_GT(seen.width, 0) << "the warning never settled";
+    EXPECT_TRUE(seen.Inside(screen)) << seen.Describe();
+    EXPECT_FALSE(seen.x <= screen.x + 5 && seen.y <= screen.y + 5) << "at the screen's corner: " << seen.Describe();
+    EXPECT_LE(std::abs((seen.x + seen.width / 2) - (mainRect.x + mainRect.width / 2)), 20)
+        << seen.Describe() << " over " << mainRect.Describe();
+    EXPECT_LE(std::abs((seen.y + seen.height / 2) - (mainRect.y + mainRect.height / 2)), 20)
+        << seen.Describe() << " over " << mainRect.Describe();
+
+    program.Signal(SIGTERM);
+    EXPECT_EQ(0, program.Wait(30s)) << program.Log();
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log())) << program.Log();
+}
+
+}  // namespace
