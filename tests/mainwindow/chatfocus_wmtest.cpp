@@ -6,6 +6,7 @@
 // in another window of the program stays there when the turn to call comes;
 // Tab and Shift+Tab go round the bidding box's controls.
 #include "support/clientframefixture.h"
+#include "support/e2esetup.h"
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
 
@@ -25,6 +26,7 @@
 #include <wx/checkbox.h>
 #include <wx/display.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -90,6 +92,15 @@ protected:
         core.game.NotifyNewBoard();
     }
     BiddingBoxFrame* Box() const { return frame->Parts().tableController->GetBiddingBox(); }
+    // A picture of the screen (with TOLVENMARK_SCREENSHOT_DIR set), named
+    // after the screen's size.
+    static void Picture(const std::string& what)
+    {
+        const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+        std::string name = what;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        Screenshot(name + "-" + std::to_string(screen.x) + "x" + std::to_string(screen.y) + ".png");
+    }
 
     // The control of the bidding box that has the keyboard: "grid" for the
     // call grid or one of its cells, else the control's name.
@@ -237,6 +248,7 @@ TEST_F(ChatFocus, TabAndShiftTabReachEveryControlOfTheBiddingBox)
     EXPECT_EQ("alert", KeyToBox("Tab", true));
     EXPECT_EQ("meaning", KeyToBox("Tab", true));
     EXPECT_TRUE(sender.Frames().empty());
+    Picture("biddingbox-meaning");
 
     // Return sends the call with its explanation, alerted.
     desktop->Key("Return");
@@ -320,6 +332,8 @@ TEST_F(ChatFocus, ALineTypedInAnotherWindowStaysThereWhenTheTurnToCallComes)
             PumpUntil([&] { return typing.entry->GetValue() == "see you at eight"; }, 5s);
             EXPECT_EQ("see you at eight", Text(typing.entry));
             EXPECT_EQ(own, desktop->Active()) << "the keyboard left the window";
+            if (round == 0)
+                Picture(std::string("turn-") + c.name);
             desktop->Key("Return");
             PumpUntil([&] { return sender.Frames().size() + entered.size() > 0; }, 5s);
             PumpEvents(20);
