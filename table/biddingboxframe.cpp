@@ -14,7 +14,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 wxIMPLEMENT_CLASS(BiddingBoxFrame, wxFrame);
 
@@ -39,6 +41,7 @@ BiddingBoxFrame::BiddingBoxFrame(wxWindow* parent, wxWindowID id, const wxString
     Bind(wxEVT_MOVE, &BiddingBoxFrame::OnMove, this);
     Bind(wxEVT_SIZE, &BiddingBoxFrame::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &BiddingBoxFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &BiddingBoxFrame::OnCharHook, this);
     Bind(wxEVT_BUTTON, &BiddingBoxFrame::OnOK, this, ID_OK);
     Bind(wxEVT_BUTTON, &BiddingBoxFrame::OnAlert, this, ID_OK_ALERT);
     ready = true;
@@ -237,6 +240,35 @@ void BiddingBoxFrame::OnAlert(wxCommandEvent&)
 }
 
 // ---- window ---------------------------------------------------------------------------
+
+void BiddingBoxFrame::OnCharHook(wxKeyEvent& event)
+{
+    // The toolkit's own order would lead Tab through the grid's cells one by
+    // one and past the explanation.
+    const int modifiers = event.GetModifiers();
+    if (event.GetKeyCode() != WXK_TAB || (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT)) {
+        event.Skip();
+        return;
+    }
+    wxWindow* const order[] = {grid, explanation, okButton, alertButton};
+    const int count = static_cast<int>(std::size(order));
+    wxWindow* focus = FindFocus();
+    if (focus && focus->GetParent() == grid)
+        focus = grid;
+    const auto found = std::find(std::begin(order), std::end(order), focus);
+    const bool back = modifiers == wxMOD_SHIFT;
+    // From outside the four (the box itself), Tab starts at the grid and
+    // Shift+Tab at the last button.
+    int at = found != std::end(order) ? static_cast<int>(found - std::begin(order)) : back ? 0 : count - 1;
+    const int step = back ? count - 1 : 1;
+    for (int tried = 0; tried < count; ++tried) {
+        at = (at + step) % count;
+        if (order[at]->IsShown() && order[at]->IsEnabled()) {
+            order[at]->SetFocus();
+            return;
+        }
+    }
+}
 
 void BiddingBoxFrame::OnMove(wxMoveEvent& event)
 {

@@ -85,6 +85,9 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnTextChanged(wxCommandEvent& event);
+    // Tab and Shift+Tab go round the box's controls: the call grid, the
+    // explanation, OK and OK + Alert (a disabled button is passed by).
+    void OnCharHook(wxKeyEvent& event);
 
     BiddingBoxPanel* grid = nullptr;
     wxStaticText* caption = nullptr;

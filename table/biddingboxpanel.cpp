@@ -112,6 +112,9 @@ void BiddingBoxPanel::OnCellMouse(wxMouseEvent& event)
         if (cell->IsCallEnabled() && cell != selected)
             Paint(cell, BidPanel::NORMAL_COLOUR);
     } else if (type == wxEVT_LEFT_DOWN) {
+        // The click gives the grid the keyboard, for the arrow keys and Tab.
+        if (wxWindow::FindFocus() != this)
+            SetFocus();
         SelectCell(cell);
     } else if (type == wxEVT_LEFT_DCLICK) {
         if (cell->IsCallEnabled() && callback)

@@ -24,6 +24,7 @@
 #include "table/votecontroller.h"
 
 #include <wx/log.h>
+#include <wx/toplevel.h>
 
 namespace {
 
@@ -270,11 +271,7 @@ void TableController::UpdateTurn()
                                                               Setting(&CConfig::defaultPass), actForOthers);
                 biddingBox->Prepare(setup.defaultCall, setup.contract, setup.doubleAllowed, setup.redoubleAllowed,
                                     true, setup.jumpPause);
-                // Shown on top without the keyboard, which stays where the
-                // user may be typing a chat line.
-                ShowOnTopWithoutKeyboard(biddingBox);
-                tableHost.RaiseMainWindow();
-                tableHost.FocusOnChat();
+                BringUpBiddingBox();
                 if (!actForOthers) {
                     tableHost.Attention(Beep(0));
                     ++attentionCount;
@@ -338,13 +335,31 @@ void TableController::OnCommandAborted()
 
 void TableController::ShowBiddingBox(bool show)
 {
-    if (show && biddingBox) {
-        ShowOnTopWithoutKeyboard(biddingBox);
-        tableHost.RaiseMainWindow();
-        tableHost.FocusOnChat();
-    } else {
+    if (show && biddingBox)
+        BringUpBiddingBox();
+    else
         HideBiddingBox();
+}
+
+void TableController::BringUpBiddingBox()
+{
+    // Shown on top without the keyboard, which stays where the user may be
+    // typing a chat line.
+    ShowOnTopWithoutKeyboard(biddingBox);
+    if (!KeyboardWithTable())
+        return;
+    tableHost.RaiseMainWindow();
+    tableHost.FocusOnChat();
+}
+
+bool TableController::KeyboardWithTable() const
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (top && top->IsShown() && top->IsActive())
+            return top == biddingBox || top == tableHost.GetMainWindow();
     }
+    return true;
 }
 
 void TableController::HideBiddingBox()

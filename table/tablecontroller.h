@@ -182,6 +182,15 @@ public:
 
 private:
     void CreateBiddingBox();
+    // Shows the bidding box on top without the keyboard; then raises the
+    // main window and gives its chat input the keyboard only when the
+    // keyboard was in the main window or the box, or in no window of the
+    // program: a line half typed in another of its windows (a private chat,
+    // an input window, a dialog) stays aimed where the user aimed it.
+    void BringUpBiddingBox();
+    // Whether the program's window that has the keyboard, if any, is the
+    // main window or the bidding box.
+    bool KeyboardWithTable() const;
     void HideBiddingBox();
     // Adds the table view's carousel panels to the carousel's observers, or
     // removes them.
