@@ -516,6 +516,12 @@ public:
         for (const Trigger& trigger : triggers)
             std::cout << " " << trigger.name << " " << trigger.made << "/" << trigger.tried << ",";
         std::cout << std::endl;
+        // The same figures in one line for scripts (scripts/fuzz adds up the lanes).
+        std::cout << "seed " << options.seed << ": figures messages=" << (figures.mutated + figures.flooded)
+                  << " mutated=" << figures.mutated << " flooded=" << figures.flooded << " batches=" << figures.batches
+                  << " probes=" << figures.probes << " requests=" << answered.requests << " replies=" << figures.replies
+                  << " timed=" << figures.timed << " slowest_ms=" << figures.slowestCpu.count()
+                  << " peak_mb=" << watcher.PeakKb() / 1024 << " findings=" << (result == 1 ? 1 : 0) << std::endl;
         watch = nullptr;
         program.Signal(SIGKILL);
         program.Wait(10s);
