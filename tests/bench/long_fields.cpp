@@ -1,5 +1,5 @@
 // Server messages with one huge text field, each against a baseline measured
-// in the same run, iteration by iteration: the same message with a field of
+// in the same run, iteration by iteration, in processor time: the same message with a field of
 // the same length that costs nothing special. The ratio (counter "ratio")
 // stays about the same when the field grows four times; a cost that grows
 // with the square of the field's length makes it grow four times as well.
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "../protocol/support/fakes.cpp"
@@ -22,7 +23,18 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread: a loaded machine takes the processor
+// away now and then, which wall time would count.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+    }
+};
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
