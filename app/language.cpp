@@ -2,6 +2,7 @@
 
 #include "app/languageutil.h"
 #include "model/chair.h"
+#include "model/tournamenttext.h"
 #include "model/utf8.h"
 #include "protocol/systemmessageservices.h"
 
@@ -98,13 +99,7 @@ std::string FirstCharUpper(const std::string& text)
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to)
 {
-    if (from.empty()) return text;
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-    return text;
+    return orgtext::ReplaceAll(text, from, to);
 }
 
 bool ParseWholeInt(const std::string& text, long long& value)

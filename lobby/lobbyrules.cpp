@@ -28,17 +28,6 @@ int CompareText(const std::string& a, const std::string& b)
     return Sign(a.compare(b));
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return;
-    std::size_t pos = 0;
-    while ((pos = text.find(from, pos)) != std::string::npos) {
-        text.replace(pos, from.size(), to);
-        pos += to.size();
-    }
-}
-
 std::string Number(int value)
 {
     return std::to_string(value);
@@ -107,14 +96,12 @@ int CompareNoCaseFirst(const std::string& a, const std::string& b)
 
 std::string TranslateStatus(const std::string& status, const TableWords& words)
 {
-    std::string text = status;
-    ReplaceAll(text, "spel", words.board);
-    ReplaceAll(text, "slag", words.trick);
-    ReplaceAll(text, "bieding", words.auction);
-    ReplaceAll(text, "#b#", words.board);
-    ReplaceAll(text, "#t#", words.trick);
-    ReplaceAll(text, "#a#", words.auction);
-    return text;
+    std::string text = orgtext::ReplaceAll(status, "spel", words.board);
+    text = orgtext::ReplaceAll(text, "slag", words.trick);
+    text = orgtext::ReplaceAll(text, "bieding", words.auction);
+    text = orgtext::ReplaceAll(text, "#b#", words.board);
+    text = orgtext::ReplaceAll(text, "#t#", words.trick);
+    return orgtext::ReplaceAll(text, "#a#", words.auction);
 }
 
 void PrepareTableRecord(Table& record, const TableWords& words)

@@ -2,7 +2,6 @@
 // listed tables, the parameters of the user's own table (positional and
 // key/value form) and the users seated at a table. Each message is read whole
 // before a table changes, so a damaged message leaves the tables as they were.
-#include <charconv>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +19,7 @@
 #include "protocol/serverrequest_texts.h"
 #include "protocol/settingsservices.h"
 #include "protocol/tablecontrollerservices.h"
+#include "protocol/tournamentsorttext.h"
 
 namespace {
 
@@ -156,26 +156,6 @@ TableRow ReadTableRow(MessageReader& in)
     r.state = in.IntOr(0, "state");
     r.sortText = in.TextOr(std::string());
     return r;
-}
-
-// A tournament table's sort text from its host: the host up to the number
-// that ends it, then that number as "T%06ld" (so that table 9 sorts before
-// table 10); empty when the host does not end in a number.
-std::string TournamentSortText(const std::string& host)
-{
-    for (std::size_t p = 0; p < host.size(); ++p) {
-        if (host.find_first_not_of("0123456789", p) != std::string::npos)
-            continue;
-        long n = 0;
-        const auto result = std::from_chars(host.data() + p, host.data() + host.size(), n);
-        if (result.ec != std::errc())
-            continue;  // too large here; a shorter tail may still fit
-        std::string number = std::to_string(n);
-        if (number.size() < 6)
-            number.insert(0, 6 - number.size(), '0');
-        return host.substr(0, p) + "T" + number;
-    }
-    return std::string();
 }
 
 // Applies parameters to the user's own table and tells what changed: the

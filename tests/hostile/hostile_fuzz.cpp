@@ -18,9 +18,15 @@
 // (hostile/answers.h). `--crossing 0` sends only the replies of the
 // request's own kind; `--triggers 0` makes no requests.
 //
+// Each message of a batch is timed: a probe goes right behind it, and the
+// processor time the program used until that probe is answered is the
+// message's handling time (processor time, so that a loaded machine, a modal
+// question waiting for its answer or a hold of messages does not count).
+//
 // It stops at the first finding: a sanitizer report in the program's output,
 // a probe not answered in time by a program gone idle (one still working
-// gets more time, up to ten minutes), a program that ended, or a resident size
+// gets more time, up to ten minutes), a message whose handling takes longer
+// than the limit (a second), a program that ended, or a resident size
 // beyond the limit. The finding, with the seed and the messages since the
 // last answered probe, goes to OUT/finding-seed<N>.txt; --replay sends the
 // messages of such a file again after the same log-on.
@@ -28,6 +34,7 @@
 // Usage (on a display): hostile_fuzz --exe PROGRAM [--seed N] [--seconds S]
 //        [--out DIR] [--corpus DIR] [--replay FILE] [--rss-limit-mb M] [--probe-timeout S]
 //        [--log 1] (the program's traffic log in the finding) [--crossing 0|1] [--triggers 0|1]
+//        [--message-limit-ms MS] (the handling time of one message that is a finding; 1000)
 // Exit code: 0 no finding, 1 a finding, 2 the run could not be set up.
 #include "hostile/answers.h"
 #include "hostile/modalwatch.h"
@@ -101,6 +108,7 @@ struct Options {
     int floodSize = 5000;
     milliseconds probeTimeout = 90s;
     milliseconds probeTimeLimit = 600s;  // for a client that keeps working
+    milliseconds messageLimit = 1000ms;  // processor time for the handling of one message
     bool log = false;  // the program's traffic log in its output
     bool crossing = true;  // every reply kind to every waiting request
     bool triggers = true;  // requests made by server messages and keys
@@ -412,6 +420,11 @@ struct Figures {
     long sessions = 0;
     long slowProbes = 0;  // bounds extended for a client still working
     long replies = 0;     // answers to the client's waiting requests
+    long timed = 0;       // messages whose handling was timed
+    // The message that took longest to handle, and its times.
+    milliseconds slowestCpu{0};
+    milliseconds slowestWall{0};
+    std::string slowest;
 };
 
 // One way to make the client send a request that waits for a reply.
@@ -488,6 +501,11 @@ public:
                   << " waits extended), " << figures.sessions << " sessions, "
                   << watcher.Answered() << " questions answered, peak " << watcher.PeakKb() / 1024 << " MB, "
                   << (result == 1 ? "a finding" : result == 0 ? "no finding" : "not set up") << std::endl;
+        std::cout << "seed " << options.seed << ": " << figures.timed << " messages timed; slowest handling "
+                  << figures.slowestCpu.count() << " ms of processor time (" << figures.slowestWall.count()
+                  << " ms in all, limit " << options.messageLimit.count() << " ms)"
+                  << (figures.slowest.empty() ? std::string() : ": " + hostile::Escape(figures.slowest.substr(0, 60)))
+                  << std::endl;
         const hostile::Answers::Figures& answered = answers.Counts();
         std::cout << "seed " << options.seed << ": " << answered.requests << " waiting requests answered with "
                   << figures.replies << " replies (" << answered.twice << " twice, " << answered.late << " late, "
@@ -498,6 +516,12 @@ public:
         for (const Trigger& trigger : triggers)
             std::cout << " " << trigger.name << " " << trigger.made << "/" << trigger.tried << ",";
         std::cout << std::endl;
+        // The same figures in one line for scripts (scripts/fuzz adds up the lanes).
+        std::cout << "seed " << options.seed << ": figures messages=" << (figures.mutated + figures.flooded)
+                  << " mutated=" << figures.mutated << " flooded=" << figures.flooded << " batches=" << figures.batches
+                  << " probes=" << figures.probes << " requests=" << answered.requests << " replies=" << figures.replies
+                  << " timed=" << figures.timed << " slowest_ms=" << figures.slowestCpu.count()
+                  << " peak_mb=" << watcher.PeakKb() / 1024 << " findings=" << (result == 1 ? 1 : 0) << std::endl;
         watch = nullptr;
         program.Signal(SIGKILL);
         program.Wait(10s);
@@ -546,7 +570,10 @@ private:
     // The probe after a batch; after a flood the client first handles every
     // message of it (each may rebuild a window, slow under the sanitizers),
     // so the bound grows with the messages still waiting before the probe.
-    bool Probe(long waiting = 0)
+    // A pulse is the probe behind one message of a batch: it keeps the
+    // messages since the last probe (a finding replays them all) and does
+    // not wait for the rest of a report.
+    bool Probe(long waiting = 0, bool pulse = false)
     {
         const int id = PROBE_BASE + (probeCount++ % 100000);
         const std::string mark = "[" + std::to_string(id) + "]";
@@ -566,6 +593,8 @@ private:
                 // As a game server does: the keep-alive is acknowledged.
                 OnFrame(frame);
                 if (frame.code == CMD_SYSTEM_MESSAGE && frame.text.find(mark) != std::string::npos) {
+                    if (pulse)
+                        return Alive();
                     ++figures.probes;
                     sinceProbe.clear();
                     return Healthy();
@@ -605,6 +634,11 @@ private:
     bool Healthy()
     {
         std::this_thread::sleep_for(50ms);
+        return Alive();
+    }
+
+    bool Alive()
+    {
         const std::string found = watch->Finding();
         if (!found.empty())
             return Finish(found);
@@ -662,7 +696,7 @@ private:
     bool SendReplies()
     {
         for (const std::string& reply : answers.Due()) {
-            if (!Send(reply))
+            if (!SendTimed(reply))
                 return false;
             ++figures.replies;
         }
@@ -784,6 +818,30 @@ private:
                       << (made ? " made the request" : " made no request") << std::endl;
     }
 
+    // One message of a batch, timed by the pulse behind it: its handling
+    // beyond the limit is a finding.
+    bool SendTimed(const std::string& message)
+    {
+        const long before = CpuTicks(program->Pid());
+        const auto start = steady_clock::now();
+        if (!Send(message) || !Probe(0, true))
+            return false;
+        const milliseconds cpu((CpuTicks(program->Pid()) - before) * 1000 / sysconf(_SC_CLK_TCK));
+        const auto wall = duration_cast<milliseconds>(steady_clock::now() - start);
+        ++figures.timed;
+        if (cpu > figures.slowestCpu) {
+            figures.slowestCpu = cpu;
+            figures.slowestWall = wall;
+            figures.slowest = message;
+        }
+        if (cpu > options.messageLimit)
+            return Finish("the handling of a message took " + std::to_string(cpu.count()) +
+                          " ms of processor time (" + std::to_string(wall.count()) + " ms in all; limit " +
+                          std::to_string(options.messageLimit.count()) + " ms): " +
+                          hostile::Escape(message.substr(0, 80)) + (message.size() > 80 ? "..." : ""));
+        return true;
+    }
+
     bool Send(const std::string& message)
     {
         sinceProbe.emplace_back(1, message);
@@ -816,7 +874,7 @@ private:
                 if (!SendReplies())
                     return 1;
                 for (int i = 0; i < options.batch; ++i) {
-                    if (!Send(mutator.Next()))
+                    if (!SendTimed(mutator.Next()))
                         return 1;
                     ++figures.mutated;
                 }
@@ -839,7 +897,7 @@ private:
                 if (!SendReplies())
                     return 1;
             } else if (line.rfind("M ", 0) == 0) {
-                if (!Send(hostile::Unescape(line.substr(2))))
+                if (!SendTimed(hostile::Unescape(line.substr(2))))
                     return 1;
                 ++figures.mutated;
             } else if (line.rfind("F ", 0) == 0) {
@@ -910,6 +968,8 @@ int main(int argc, char** argv)
             options.triggers = value == "1";
         else if (name == "--trigger")
             options.only = value;
+        else if (name == "--message-limit-ms")
+            options.messageLimit = milliseconds(std::stol(value));
         else if (name == "--rss-limit-mb")
             options.rssLimitMb = std::stol(value);
         else {

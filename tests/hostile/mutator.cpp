@@ -32,6 +32,9 @@ const char* const NUMBERS[] = {
 // The largest counts the client's fields allow.
 const char* const LARGEST_COUNTS[] = {"52", "13", "4", "50", "2147483646", "120000"};
 
+// The kinds of the long runs of characters that text fields get.
+enum RunKind { RUN_DIGITS, RUN_SPACES, RUN_LETTER, RUN_SEPARATOR, RUN_WORDS, RUN_KINDS };
+
 bool IsNumber(const std::string& text)
 {
     if (text.empty())
@@ -219,6 +222,45 @@ std::string Mutator::Junk(std::size_t n)
     return out;
 }
 
+std::string Mutator::Run(std::size_t length)
+{
+    // One kind of character, as a cost that grows with the square of a
+    // field's length needs it: a number too long to read, a host ending in
+    // digits, blanks and separators that a text is split or wrapped at, one
+    // word that never breaks; now and then words of one letter.
+    static const char separators[] = {',', '.', '-', ';', ':', '!', '?', '/', '#', '@', '\n', '\t', '|', '~'};
+    std::string out;
+    switch (static_cast<RunKind>(Below(RUN_KINDS))) {
+    case RUN_DIGITS:
+        if (Below(2)) {
+            out.assign(length, static_cast<char>('0' + Below(10)));
+        } else {
+            out.resize(length);
+            for (char& c : out)
+                c = static_cast<char>('0' + Below(10));
+        }
+        break;
+    case RUN_SPACES:
+        out.assign(length, ' ');
+        break;
+    case RUN_LETTER:
+        out.assign(length, static_cast<char>((Below(2) ? 'a' : 'A') + Below(26)));
+        break;
+    case RUN_SEPARATOR:
+        out.assign(length, separators[Below(sizeof separators)]);
+        break;
+    default: {  // words of one letter
+        const char letter = static_cast<char>('a' + Below(26));
+        const char separator = Below(2) ? ' ' : separators[Below(sizeof separators)];
+        out.resize(length);
+        for (std::size_t i = 0; i < length; ++i)
+            out[i] = i % 2 ? separator : letter;
+        break;
+    }
+    }
+    return out;
+}
+
 std::string Mutator::Mutate(const Message& original)
 {
     Message message = original;
@@ -228,7 +270,7 @@ std::string Mutator::Mutate(const Message& original)
         // Field 0 is the code; the others are the payload.
         const std::size_t n = fields.size();
         const std::size_t at = n > 1 ? 1 + Below(n - 1) : 0;
-        switch (Below(15)) {
+        switch (Below(17)) {
         case 0:  // emptied
             if (at)
                 fields[at].text.clear();
@@ -297,6 +339,28 @@ std::string Mutator::Mutate(const Message& original)
             for (std::size_t i = 0; i < extra; ++i)
                 fields.push_back({Below(2) ? Number() : Junk(Below(4)), FIELD_END});
             fields.back().separator = 0;
+            break;
+        }
+        case 15:
+        case 16: {  // a long run of one kind of character in a text field
+            std::vector<std::size_t> texts;
+            for (std::size_t i = 1; i < n; ++i)
+                if (!IsNumber(fields[i].text))
+                    texts.push_back(i);
+            const std::size_t target = texts.empty() ? at : texts[Below(texts.size())];
+            if (!target)
+                break;
+            std::string& text = fields[target].text;
+            static const std::size_t lengths[] = {1000, 10000, 30000, 60000, 110000};
+            std::size_t size = 0;
+            for (const Message::Field& field : fields)
+                size += field.text.size() + 1;
+            const std::size_t room = size < MESSAGE_LIMIT - 100 ? MESSAGE_LIMIT - 100 - size : 0;
+            const std::size_t length = std::min(lengths[Below(5)], room);
+            // At the start, at the end (behind a host's name) or inside.
+            const std::size_t where = Below(3);
+            const std::size_t pos = where == 0 ? 0 : where == 1 ? text.size() : Below(text.size() + 1);
+            text.insert(pos, Run(length));
             break;
         }
         case 13:

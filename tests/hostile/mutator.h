@@ -4,7 +4,8 @@
 // fuzz target's seed corpus and the driver's own table scenario), and the
 // mutations a broken or hostile server makes of them: fields emptied, made
 // huge, negative or out of range, cut off, repeated, swapped, junk bytes and
-// junk codes. Everything is drawn from one seeded generator, so a seed gives
+// junk codes, and long runs of one kind of character (digits, spaces, one
+// letter, separators) put into text fields. Everything is drawn from one seeded generator, so a seed gives
 // the same messages every time.
 //
 // Messages are server frames as bytes: code 0x02 fields ... 0x06. For
@@ -66,6 +67,8 @@ private:
     bool CarriesExcluded(const std::string& bytes) const;
     std::string Number();
     std::string Junk(std::size_t n);
+    // A run of one kind of character, the kind drawn at random.
+    std::string Run(std::size_t length);
     std::size_t Below(std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(random_() % n); }
 
     std::mt19937_64 random_;

@@ -1,7 +1,7 @@
 // The whole-program fuzzer's messages: a seed gives the same messages every
 // time (a finding can be replayed), every message is one frame, the
 // templates cover the codes of the receiver corpus, numeric fields get the
-// ends of their range, and the escaped form of a finding's file gives back
+// ends of their range, text fields long runs of one kind of character, and the escaped form of a finding's file gives back
 // every byte. Its answers to the client's waiting requests: every reply kind
 // under the request's number, some twice, some late.
 #include "hostile/answers.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -131,6 +132,46 @@ TEST(HostileMessages, EveryNumericFieldMeetsTheEndsOfItsRange)
     for (std::size_t at = 1; at <= 5; ++at)
         for (const std::string& value : ends)
             EXPECT_EQ(1u, seen[at].count(value)) << "field " << at << " never " << value;
+}
+
+TEST(HostileMessages, TextFieldsGetLongRunsOfOneKindOfCharacter)
+{
+    // A chat line: the sender, the place, the receiver and the text are
+    // texts. Each kind of run reaches them, thousands of characters long:
+    // digits (behind a table's name too), spaces, one letter, separators.
+    Mutator mutator(13);
+    mutator.AddTemplates(hostile::Unescape("2|anna|table 4|me|hello|0|2$"));
+    std::map<std::string, std::size_t> longest;  // by kind
+    bool nameThenDigits = false;
+    for (int i = 0; i < 5000; ++i) {
+        const std::string message = mutator.Next();
+        const Message parsed = Message::Parse(message.substr(0, message.size() - 1));
+        if (parsed.Code() != 2)
+            continue;
+        for (std::size_t at = 1; at < parsed.fields.size() && at <= 4; ++at) {
+            const std::string& text = parsed.fields[at].text;
+            if (text.size() < 1000)
+                continue;
+            for (std::size_t start = 0; start < text.size();) {
+                std::size_t end = start;
+                while (end < text.size() && text[end] == text[start])
+                    ++end;
+                const unsigned char c = static_cast<unsigned char>(text[start]);
+                const std::string kind = std::isdigit(c)   ? "digits"
+                                         : c == ' '        ? "spaces"
+                                         : std::isalpha(c) ? "one letter"
+                                                           : "a separator";
+                longest[kind] = std::max(longest[kind], end - start);
+                start = end;
+            }
+            if (text.rfind("table 4", 0) == 0 && text.size() > 1007 &&
+                text.find_first_not_of("0123456789", 7) == std::string::npos)
+                nameThenDigits = true;
+        }
+    }
+    for (const char* kind : {"digits", "spaces", "one letter", "a separator"})
+        EXPECT_GE(longest[kind], 30000u) << kind;
+    EXPECT_TRUE(nameThenDigits) << "a table's name followed by a long number";
 }
 
 namespace {

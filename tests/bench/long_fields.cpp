@@ -1,0 +1,122 @@
+// Server messages with one huge text field, each against a baseline measured
+// in the same run, iteration by iteration, in processor time: the same message with a field of
+// the same length that costs nothing special. The ratio (counter "ratio")
+// stays about the same when the field grows four times; a cost that grows
+// with the square of the field's length makes it grow four times as well.
+//
+// TableListHostOfDigits: a tournament's table list whose one host is a
+// letter and n digits (its sort text is derived from the number that ends
+// it), against a host of n letters.
+// TableLabelOfMarkers: the label of a table whose host is n/7 markers
+// "#LOBBY#", against a host of n/7 "#LOBBX#" (searched the same, none found).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include "../protocol/support/fakes.cpp"
+#include "model/activitytype.h"
+#include "model/table.h"
+#include "protocol/servercommand.h"
+#include "protocol/serverrequest.h"
+
+namespace {
+
+// The processor time of this thread: a loaded machine takes the processor
+// away now and then, which wall time would count.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock, duration>;
+    static time_point now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+    }
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A table list of one table (number 1) in a tournament, with the host given.
+std::string TableList(const std::string& host)
+{
+    std::string out = "1025\x02" "20\x03" "1\x02" + host + "\x02" "1\x02" "2\x02" "1\x02" "1\x02" "12\x02" "1\x02" "3\x02" "4\x02" "lbl\x02" "0\x02\x02" "0";
+    return out + '\x06';
+}
+
+struct Receiver {
+    FakeCore core;
+    FakeFrame frame;
+    FakeSettings settings;
+    ManualClock clock;
+    ServerRequest request{core, frame, settings, clock};
+    ServerCommand command{core, frame, settings, clock};
+    Receiver()
+    {
+        core.SetLoggedOn(true);
+        core.activity.type = ACTIVITY_TOURNAMENT;
+        serverCommand = &command;
+    }
+    ~Receiver() { serverCommand = nullptr; }
+    Clock::duration Handle(const std::string& message)
+    {
+        const auto start = Clock::now();
+        request.HandleData(message);
+        return Clock::now() - start;
+    }
+};
+
+void BM_TableListHostOfDigits(benchmark::State& state)
+{
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    const std::string digits = TableList("t" + std::string(n, '7'));
+    const std::string letters = TableList("t" + std::string(n, 'x'));
+    Receiver receiver;
+    double measured = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        baseline += Seconds(receiver.Handle(letters));
+        const double seconds = Seconds(receiver.Handle(digits));
+        state.SetIterationTime(seconds);
+        measured += seconds;
+    }
+    if (!receiver.core.errors.empty())
+        state.SkipWithError(receiver.core.errors.front().c_str());
+    const auto table = receiver.core.activity.GetTables()->find(1);
+    if (!table || table->sortText.size() != n + 4)  // "t", the digits, "T", "_1"
+        state.SkipWithError("the table's sort text is not the host's number");
+    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
+    state.counters["ratio"] = measured / baseline;
+}
+BENCHMARK(BM_TableListHostOfDigits)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TableLabelOfMarkers(benchmark::State& state)
+{
+    const std::size_t n = static_cast<std::size_t>(state.range(0));
+    std::string markers;
+    while (markers.size() + 7 <= n)
+        markers += "#LOBBY#";
+    std::string unknown = markers;  // as long, as many '#', no marker
+    for (std::size_t i = 6; i < unknown.size(); i += 7)
+        unknown[i - 1] = 'X';
+    double measured = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(TranslateTableLabel(markers));
+        const double seconds = Seconds(Clock::now() - start);
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        start = Clock::now();
+        benchmark::DoNotOptimize(TranslateTableLabel(unknown));
+        baseline += Seconds(Clock::now() - start);
+    }
+    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
+    state.counters["ratio"] = measured / baseline;
+}
+BENCHMARK(BM_TableLabelOfMarkers)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
