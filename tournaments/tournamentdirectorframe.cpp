@@ -32,6 +32,10 @@
 
 namespace {
 
+// The height of a window manager's title bar that the console assumes
+// before it is framed, in pixels at 96 dpi.
+constexpr int TITLE_BAR = 40;
+
 // Chat channels of a broadcast.
 constexpr int CHANNEL_ALL = 8;
 constexpr int CHANNEL_SPECTATORS = 10;
@@ -124,6 +128,9 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
         const int usable = UsableAreaOf(this).height;
         const int height = std::max(640, contents.y);
         SetSize(wxSize(std::max(300, contents.x), usable > 0 ? std::min(height, usable) : height));
+    } else if (GetSize().x < ContentsSize().x) {
+        // A width stored before the buttons were as wide.
+        SetSize(wxSize(ContentsSize().x, GetSize().y));
     }
     FitTools();
 }
@@ -347,8 +354,6 @@ void TournamentDirectorFrame::FitTools()
     const wxSize least(GetSizer()->CalcMin().x + std::max(0, decoration.x),
                        rest + std::min(natural.y, FromDIP(60)) + std::max(0, decoration.y));
     SetMinSize(least);
-    if (GetSize().x < least.x)
-        SetSize(wxSize(least.x, GetSize().y));
     Layout();
 }
 
@@ -357,8 +362,12 @@ wxSize TournamentDirectorFrame::ContentsSize()
     // Every group whole above the call sheet's rows.
     const wxSize natural = tools->GetSizer()->CalcMin();
     tools->SetMinSize(natural);
-    const wxSize decoration = GetSize() - GetClientSize();
-    return GetSizer()->CalcMin() + wxSize(std::max(0, decoration.x), std::max(0, decoration.y));
+    wxSize decoration = GetSize() - GetClientSize();
+    // Before the window manager framed its first window the toolkit knows
+    // no title bar, and the first show keeps the whole height: room for one.
+    if (decoration.y <= 0)
+        decoration.y = FromDIP(TITLE_BAR);
+    return GetSizer()->CalcMin() + wxSize(std::max(0, decoration.x), decoration.y);
 }
 
 void TournamentDirectorFrame::FitToContents()

@@ -109,11 +109,16 @@ protected:
     }
     // Whether the window lies whole within the part of the groups' area that
     // the console shows, and so on the screen.
-    bool InSight(wxWindow* window) const
+    ::testing::AssertionResult InSight(wxWindow* window) const
     {
         wxWindow* tools = console->GetToolsArea();
         const wxRect area(tools->ClientToScreen(wxPoint(0, 0)), tools->GetClientSize());
-        return window->IsShownOnScreen() && area.Contains(window->GetScreenRect());
+        const wxRect rect = window->GetScreenRect();
+        if (window->IsShownOnScreen() && area.Contains(rect))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "'" << window->GetLabel() << "' at " << rect.x << "," << rect.y << " " << rect.width << "x"
+               << rect.height << " outside " << area.x << "," << area.y << " " << area.width << "x" << area.height;
     }
     // The buttons and the choice of the groups above the call sheet.
     std::vector<wxWindow*> GroupControls() const
@@ -183,6 +188,49 @@ struct GtkScrollBars {
     }
 };
 
+// The groups whole and four call rows where the screen has the room (every
+// screen of 720 logical pixels or more), the first time a console shows,
+// made before the window manager framed any window of the test (as the
+// program makes it); elsewhere the groups scroll beside a scroll bar in
+// sight, and the call rows stay.
+TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
+{
+    REQUIRE_DESKTOP();
+    ShowConsole();
+    for (const char* caller : {"amy", "bob", "cy", "dan", "eve", "flo"})
+        AddCall(caller);
+    Settle();
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+
+    const std::vector<wxWindow*> controls = GroupControls();
+    EXPECT_GE(controls.size(), 17u);
+    if (screen.height >= 720) {
+        for (wxWindow* control : controls)
+            EXPECT_TRUE(InSight(control)) << "on " << where;
+    } else {
+        GtkScrollBars bars;
+        ASSERT_TRUE(bars.Available());
+        EXPECT_TRUE(bars.InSight(console->GetToolsArea())) << where;
+    }
+    ExpectRoomForRows("on " + where);
+    EXPECT_GE(RowsInSight(console->GetCallSheet()->GetList()).size(),
+              static_cast<std::size_t>(CallSheetPanel::MIN_ROWS))
+        << where;
+
+    if (const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR")) {
+        const Desktop::Rect frame = desktop->FrameRect(Managed(console->GetTitle().utf8_string()));
+        const char* scale = std::getenv("GDK_SCALE");
+        const std::string name = std::string(dir) + "/director-console-" + std::to_string(desktop->Screen().width) +
+                                 "x" + std::to_string(desktop->Screen().height) +
+                                 (scale ? std::string("-scale") + scale : std::string()) + ".png";
+        const std::string command = "import -window root -crop " + std::to_string(frame.width) + "x" +
+                                    std::to_string(frame.height) + "+" + std::to_string(frame.x) + "+" +
+                                    std::to_string(frame.y) + " " + name;
+        EXPECT_EQ(0, std::system(command.c_str()));
+    }
+}
+
 TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)
 {
     REQUIRE_DESKTOP();
@@ -230,47 +278,6 @@ TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)
     Settle();
     EXPECT_EQ(3u, console->GetCallSheet()->GetList()->GetCount());
     ExpectRoomForRows("with three calls");
-}
-
-// The groups whole and four call rows where the screen has the room (every
-// screen of 720 logical pixels or more); elsewhere the groups scroll beside
-// a scroll bar in sight, and the call rows stay.
-TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
-{
-    REQUIRE_DESKTOP();
-    ShowConsole();
-    for (const char* caller : {"amy", "bob", "cy", "dan", "eve", "flo"})
-        AddCall(caller);
-    Settle();
-    const wxRect screen = wxDisplay(0u).GetGeometry();
-    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
-
-    const std::vector<wxWindow*> controls = GroupControls();
-    EXPECT_GE(controls.size(), 17u);
-    if (screen.height >= 720) {
-        for (wxWindow* control : controls)
-            EXPECT_TRUE(InSight(control)) << control->GetLabel() << " on " << where;
-    } else {
-        GtkScrollBars bars;
-        ASSERT_TRUE(bars.Available());
-        EXPECT_TRUE(bars.InSight(console->GetToolsArea())) << where;
-    }
-    ExpectRoomForRows("on " + where);
-    EXPECT_GE(RowsInSight(console->GetCallSheet()->GetList()).size(),
-              static_cast<std::size_t>(CallSheetPanel::MIN_ROWS))
-        << where;
-
-    if (const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR")) {
-        const Desktop::Rect frame = desktop->FrameRect(Managed(console->GetTitle().utf8_string()));
-        const char* scale = std::getenv("GDK_SCALE");
-        const std::string name = std::string(dir) + "/director-console-" + std::to_string(desktop->Screen().width) +
-                                 "x" + std::to_string(desktop->Screen().height) +
-                                 (scale ? std::string("-scale") + scale : std::string()) + ".png";
-        const std::string command = "import -window root -crop " + std::to_string(frame.width) + "x" +
-                                    std::to_string(frame.height) + "+" + std::to_string(frame.x) + "+" +
-                                    std::to_string(frame.y) + " " + name;
-        EXPECT_EQ(0, std::system(command.c_str()));
-    }
 }
 
 // The real wheel, both ways, over every control of the console: nothing is
