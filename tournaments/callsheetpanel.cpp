@@ -14,6 +14,7 @@
 #include <wx/sizer.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <ctime>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CallSheetPanel, wxPanel);
@@ -27,6 +28,9 @@ wxBEGIN_EVENT_TABLE(CallSheetPanel, wxPanel)
 wxEND_EVENT_TABLE()
 
 namespace {
+
+// What the toolkit adds above and below a row's text, in pixels at 96 dpi.
+constexpr int ROW_PADDING = 10;
 
 // A row's key: its text up to the first blank.
 std::string RowKey(const wxString& text)
@@ -62,6 +66,7 @@ bool CallSheetPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
     chatButton->SetFont(font);
     goToTableButton->SetFont(font);
     SetFont(font);
+    KeepRoomForRows();
     Refresh();
     Layout();
     chatButton->SetLabel(Tr("CALLSHEET_OPENCHAT"));
@@ -76,7 +81,6 @@ void CallSheetPanel::CreateControls()
     SetSizer(sizer);
     list = new wxCheckListBox(this, ID_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                               wxLB_SINGLE | wxLB_NEEDED_SB | wxBORDER_NONE, wxDefaultValidator, "listBox");
-    list->SetMinSize(DipSize(-1, 100));  // a few rows even in a crowded console
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);
     detail = new LabelCtrl(this, ID_DETAIL, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, "label");
     detail->wrap = true;
@@ -90,6 +94,14 @@ void CallSheetPanel::CreateControls()
     goToTableButton = new wxButton(this, ID_GO_TO_TABLE, "Go to Table", wxDefaultPosition, wxDefaultSize, 0,
                                    wxDefaultValidator, "button");
     buttons->Add(goToTableButton);
+}
+
+void CallSheetPanel::KeepRoomForRows()
+{
+    // A row is a line of the list's font or a check box, whichever is
+    // higher, with the toolkit's padding around it.
+    const int row = std::max(list->GetCharHeight(), FromDIP(16)) + FromDIP(ROW_PADDING);
+    list->SetMinSize(wxSize(-1, MIN_ROWS * row + FromDIP(4)));
 }
 
 void CallSheetPanel::SetupTimer()
@@ -134,6 +146,9 @@ void CallSheetPanel::UpdateCall(const DirectorCall& call)
     if (row < 0) {
         list->Insert(wxString::FromUTF8(call.caller), 0);
         list->Check(0, false);
+        // A list scrolled down would take the new row in above the rows in
+        // sight.
+        list->EnsureVisible(0);
     }
     calls[call.caller] = call;
 }

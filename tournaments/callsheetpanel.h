@@ -41,6 +41,8 @@ public:
     static constexpr std::int64_t TICK_WAIT = 3;
     // Seconds after its arrival a call stays once a director went to its table.
     static constexpr std::int64_t DIRECTOR_WAIT = 60;
+    // The calls the list shows at least, however low the console.
+    static constexpr int MIN_ROWS = 4;
 
     CallSheetPanel();
     CallSheetPanel(wxWindow* parent, wxWindowID id = ID_PANEL, const wxPoint& pos = wxDefaultPosition,
@@ -54,7 +56,7 @@ public:
     // The clock in seconds since 1970 (the C library's by default).
     void SetClock(std::function<std::int64_t()> clock) { now = std::move(clock); }
 
-    // Adds the caller's row at the top, keeps an unticked row where it is,
+    // Adds the caller's row at the top (scrolled into sight), keeps an unticked row where it is,
     // brings a ticked one back to the top unticked, and stores the call; a
     // closed call removes the caller's row and record.
     void UpdateCall(const DirectorCall& call);
@@ -81,6 +83,8 @@ public:
 private:
     void CreateControls();
     void SetupTimer();
+    // The list at least MIN_ROWS rows high.
+    void KeepRoomForRows();
     void RelabelCall(const std::string& caller, const std::string& director);
     void RemoveRow(int row);
     void EnableButtons(bool on);

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/inputframe.h"
+#include "controls/wheelscroll.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
 #include "model/table.h"
@@ -147,6 +148,10 @@ void ParticipantInfoFrame::CreateControls()
     buttons->AddStretchSpacer();
     buttons->Add(closeButton, 0);
 
+    // A new section is sent at once, a new table asked about at once: the
+    // wheel passing over either changes nothing.
+    ScrollParentOnWheel(*tableChoice);
+    ScrollParentOnWheel(*sectionChoice);
     Bind(wxEVT_CHOICE, &ParticipantInfoFrame::OnSectionChanged, this, ID_SECTION);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(false); }, ID_CLOSE);
 }

@@ -7,6 +7,8 @@
 #include "app/texts.h"
 #include "app/windowgeometry.h"
 #include "controls/inputframe.h"
+#include "controls/scrollbars.h"
+#include "controls/wheelscroll.h"
 #include "model/clientuser.h"
 #include "model/table.h"
 #include "model/tournament.h"
@@ -19,6 +21,7 @@
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -28,6 +31,10 @@
 #include <functional>
 
 namespace {
+
+// The height of a window manager's title bar that the console assumes
+// before it is framed, in pixels at 96 dpi.
+constexpr int TITLE_BAR = 40;
 
 // Chat channels of a broadcast.
 constexpr int CHANNEL_ALL = 8;
@@ -115,8 +122,15 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
     UpdateTexts();
     CreateDialogs();
     if (!RestoreGeometry()) {
+        // As high as the groups and the call sheet's rows need, and no lower
+        // than 640 where the screen allows it; as wide as the buttons need.
+        const wxSize contents = ContentsSize();
         const int usable = UsableAreaOf(this).height;
-        SetSize(wxSize(300, usable > 0 ? std::min(640, usable) : 640));
+        const int height = std::max(640, contents.y);
+        SetSize(wxSize(std::max(300, contents.x), usable > 0 ? std::min(height, usable) : height));
+    } else if (GetSize().x < ContentsSize().x) {
+        // A width stored before the buttons were as wide.
+        SetSize(wxSize(ContentsSize().x, GetSize().y));
     }
     FitTools();
 }
@@ -149,9 +163,21 @@ void TournamentDirectorFrame::CreateControls()
     // them and the call sheet's rows.
     tools = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL);
     tools->SetScrollRate(0, 8);
+    // A console lower than its groups shows that more lies below.
+    KeepScrollBarsInSight(*tools);
     auto* toolsSizer = new wxBoxSizer(wxVERTICAL);
     tools->SetSizer(toolsSizer);
     sizer->Add(tools, 0, wxEXPAND);
+
+    // The buttons two by two, so that every group shows whole on a small
+    // screen beside the call sheet's rows.
+    const auto twoColumns = [](wxStaticBoxSizer* box) {
+        auto* grid = new wxFlexGridSizer(2, 2, 2);
+        grid->AddGrowableCol(0, 1);
+        grid->AddGrowableCol(1, 1);
+        box->Add(grid, 0, wxEXPAND | wxALL, 2);
+        return grid;
+    };
 
     tournamentGroup = new wxStaticBox(tools, wxID_ANY, "Tournament");
     auto* tournamentBox = new wxStaticBoxSizer(tournamentGroup, wxVERTICAL);
@@ -160,16 +186,19 @@ void TournamentDirectorFrame::CreateControls()
     editButton = new wxButton(tournamentGroup, ID_EDIT_PLAYER, "Edit &Player...");
     spectatorsButton = new wxButton(tournamentGroup, ID_BROADCAST_SPECTATORS, "&Broadcast to spectators...");
     broadcastButton = new wxButton(tournamentGroup, ID_BROADCAST, "&Broadcast...");
+    wxFlexGridSizer* tournamentGrid = twoColumns(tournamentBox);
     for (wxButton* button : {addButton, editButton, spectatorsButton, broadcastButton})
-        tournamentBox->Add(button, 0, wxEXPAND | wxALL, 2);
+        tournamentGrid->Add(button, 0, wxEXPAND);
 
     progressGroup = new wxStaticBox(tools, wxID_ANY, "Progress");
-    auto* progressBox = new wxStaticBoxSizer(progressGroup, wxVERTICAL);
+    auto* progressBox = new wxStaticBoxSizer(progressGroup, wxHORIZONTAL);
     toolsSizer->Add(progressBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     criterionChoice = new wxChoice(progressGroup, ID_CRITERION);
+    // Each new selection is sent at once: the wheel scrolls the console.
+    ScrollParentOnWheel(*criterionChoice);
     pauseButton = new wxButton(progressGroup, ID_SET_PAUSE, "Set Pause");
-    progressBox->Add(criterionChoice, 0, wxEXPAND | wxALL, 2);
-    progressBox->Add(pauseButton, 0, wxEXPAND | wxALL, 2);
+    progressBox->Add(criterionChoice, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    progressBox->Add(pauseButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     timerGroup = new wxStaticBox(tools, wxID_ANY, "Timer");
     auto* timerBox = new wxStaticBoxSizer(timerGroup, wxVERTICAL);
@@ -183,27 +212,25 @@ void TournamentDirectorFrame::CreateControls()
     for (const auto& step : steps)
         plus->Add(new wxButton(timerGroup, step.first, step.second, wxDefaultPosition, DipSize(50, -1)), 1,
                   wxALL, 1);
-    timerBox->Add(plus, 0, wxEXPAND);
+    timerBox->Add(plus, 0, wxEXPAND | wxLEFT | wxRIGHT, 1);
     setTimerButton = new wxButton(timerGroup, ID_SET_TIMER, "Set Timer");
-    timerBox->Add(setTimerButton, 0, wxEXPAND | wxALL, 2);
     nextRoundButton = new wxButton(timerGroup, ID_NEXT_ROUND, "&Next Round");
-    timerBox->Add(nextRoundButton, 0, wxEXPAND | wxALL, 2);
+    wxFlexGridSizer* roundGrid = twoColumns(timerBox);
+    roundGrid->Add(setTimerButton, 0, wxEXPAND);
+    roundGrid->Add(nextRoundButton, 0, wxEXPAND);
 
     tableGroup = new wxStaticBox(tools, wxID_ANY, "Table");
     auto* tableBox = new wxStaticBoxSizer(tableGroup, wxVERTICAL);
     toolsSizer->Add(tableBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
-    auto* grid = new wxGridSizer(2, 2, 2);
     gameResultButton = new wxButton(tableGroup, ID_GAME_RESULT, "Game Result");
     showLogButton = new wxButton(tableGroup, ID_SHOW_LOG, "Show Log");
     skipBoardButton = new wxButton(tableGroup, ID_SKIP_BOARD, "&Skip Board");
     undoButton = new wxButton(tableGroup, ID_UNDO, "&Undo");
-    for (wxButton* button : {gameResultButton, showLogButton, skipBoardButton, undoButton})
-        grid->Add(button, 0, wxEXPAND);
-    tableBox->Add(grid, 0, wxEXPAND | wxALL, 2);
     joinVideoButton = new wxButton(tableGroup, ID_JOIN_VIDEO, "Join Video");
     lobbyButton = new wxButton(tableGroup, ID_LOBBY, "Lobby");
-    tableBox->Add(joinVideoButton, 0, wxEXPAND | wxALL, 2);
-    tableBox->Add(lobbyButton, 0, wxEXPAND | wxALL, 2);
+    wxFlexGridSizer* tableGrid = twoColumns(tableBox);
+    for (wxButton* button : {gameResultButton, showLogButton, skipBoardButton, undoButton, joinVideoButton, lobbyButton})
+        tableGrid->Add(button, 0, wxEXPAND);
 
     callSheetGroup = new wxStaticBox(this, wxID_ANY, "Callsheet");
     auto* callSheetBox = new wxStaticBoxSizer(callSheetGroup, wxVERTICAL);
@@ -310,35 +337,51 @@ void TournamentDirectorFrame::FitTools()
     if (!tools || !GetSizer())
         return;
     wxSizer* toolsSizer = tools->GetSizer();
-    const int natural = toolsSizer->CalcMin().y;
+    const wxSize natural = toolsSizer->CalcMin();
     // What the rest needs (the "&Top" box, the call sheet with its rows).
-    tools->SetMinSize(wxSize(-1, 0));
+    tools->SetMinSize(wxSize(natural.x, 0));
     const int rest = GetSizer()->CalcMin().y;
     const int room = GetClientSize().y - rest;
-    tools->SetMinSize(wxSize(-1, std::clamp(room, 0, natural)));
-    tools->SetVirtualSize(wxSize(-1, natural));
+    // Too low for every group: they scroll, beside a scroll bar in sight.
+    const bool scrolls = room < natural.y;
+    const int bar = scrolls ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, tools) : 0;
+    tools->SetMinSize(wxSize(natural.x + std::max(0, bar), std::clamp(room, 0, natural.y)));
+    tools->SetVirtualSize(wxSize(-1, natural.y));
     tools->FitInside();
     // The console may not become lower than the call sheet's rows and a
-    // little of the groups need.
-    const int decoration = GetSize().y - GetClientSize().y;
-    SetMinSize(wxSize(GetMinSize().x, rest + std::min(natural, FromDIP(60)) + std::max(0, decoration)));
+    // little of the groups need, nor narrower than the groups' buttons.
+    const wxSize decoration = GetSize() - GetClientSize();
+    const wxSize least(GetSizer()->CalcMin().x + std::max(0, decoration.x),
+                       rest + std::min(natural.y, FromDIP(60)) + std::max(0, decoration.y));
+    SetMinSize(least);
     Layout();
+}
+
+wxSize TournamentDirectorFrame::ContentsSize()
+{
+    // Every group whole above the call sheet's rows.
+    const wxSize natural = tools->GetSizer()->CalcMin();
+    tools->SetMinSize(natural);
+    wxSize decoration = GetSize() - GetClientSize();
+    // Before the window manager framed its first window the toolkit knows
+    // no title bar, and the first show keeps the whole height: room for one.
+    if (decoration.y <= 0)
+        decoration.y = FromDIP(TITLE_BAR);
+    return GetSizer()->CalcMin() + wxSize(std::max(0, decoration.x), decoration.y);
 }
 
 void TournamentDirectorFrame::FitToContents()
 {
     if (!tools || !GetSizer())
         return;
-    // The whole contents, but never higher than the display's usable area.
-    const int natural = tools->GetSizer()->CalcMin().y;
-    tools->SetMinSize(wxSize(-1, natural));
-    const int contents = GetSizer()->CalcMin().y + std::max(0, GetSize().y - GetClientSize().y);
-    // Never higher than it is (the groups scroll instead) nor than the display.
-    const int usable = UsableAreaOf(this).height;
-    int height = std::min(contents, GetSize().y);
-    if (usable > 0)
-        height = std::min(height, usable);
-    SetSize(wxSize(GetSize().x, height));
+    // Never higher than it is (the groups scroll instead) nor than the
+    // display's usable area; never narrower than its buttons.
+    const wxSize contents = ContentsSize();
+    const wxRect usable = UsableAreaOf(this);
+    int height = std::min(contents.y, GetSize().y);
+    if (usable.height > 0)
+        height = std::min(height, usable.height);
+    SetSize(wxSize(std::max(GetSize().x, contents.x), height));
 }
 
 void TournamentDirectorFrame::OnSize(wxSizeEvent& event)

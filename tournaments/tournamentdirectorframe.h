@@ -124,6 +124,8 @@ private:
     // The console no higher than its contents (nor than it is: the groups
     // scroll), within the display's usable area.
     void FitToContents();
+    // The console's size with every group whole and the call sheet's rows.
+    wxSize ContentsSize();
     void OnSize(wxSizeEvent& event);
     void FillNextRoundCriteria();
     void UpdateTimerLabel();

@@ -335,6 +335,23 @@ void Desktop::Click(int x, int y) const
     std::this_thread::sleep_for(60ms);
 }
 
+void Desktop::Wheel(int x, int y, int notches) const
+{
+    if (!fakeMotion_ || !fakeButton_ || !display_)
+        return;
+    fakeMotion_(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    std::this_thread::sleep_for(60ms);
+    // X reports the wheel as buttons 4 (up) and 5 (down).
+    const unsigned int button = notches < 0 ? 4 : 5;
+    for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
+        fakeButton_(display_, button, True, CurrentTime);
+        fakeButton_(display_, button, False, CurrentTime);
+        XSync(display_, False);
+        std::this_thread::sleep_for(30ms);
+    }
+}
+
 void Desktop::Type(const std::string& text) const
 {
     for (char c : text)

@@ -86,6 +86,9 @@ public:
     // A left click at the screen point (the pointer: the display's test
     // extension, as the keys).
     void Click(int x, int y) const;
+    // The mouse wheel turned with the pointer at the screen point: notches
+    // towards the user (down) when positive, away (up) when negative.
+    void Wheel(int x, int y, int notches) const;
 
     // Pop-up windows shown (menus, drop-down lists): those the manager does
     // not frame. Waits until at least `count` are shown; true when they are.

@@ -1,9 +1,13 @@
-// The director console on a small screen (1280 x 720) under a window
-// manager (openbox on the test's own display): it does not take the whole
-// height of the screen, and its "Calls to TD" list keeps room for a few rows,
-// on the screen, after every window the console opens, with the calls that
-// arrived listed in it. With TOLVENMARK_SCREENSHOT_DIR set it saves a picture
-// of the console.
+// The director console under a window manager (openbox on the test's own
+// display), on a small screen, a large one and desktops scaled twice: it
+// does not take the whole height of the screen; every group's controls show
+// whole where the screen has the room, and a scroll bar stays in sight where
+// it has not; its "Calls to TD" list keeps room for four rows, on the
+// screen, after every window the console opens, and a new call comes into
+// sight however the list was scrolled. A turn of the real mouse wheel over
+// any control of the console, or over the choices of a participant window,
+// sends nothing. With TOLVENMARK_SCREENSHOT_DIR set it saves a picture of
+// the console.
 #include "mainwindow/support/managedesktop.h"
 #include "tournaments/support/tournamentfixture.h"
 
@@ -11,6 +15,7 @@
 #include "model/tournamentdirectorcall.h"
 #include "tournaments/callsheetpanel.h"
 #include "tournaments/participantaddframe.h"
+#include "tournaments/participantinfoframe.h"
 #include "tournaments/tournamentdirectorframe.h"
 
 // The recording fakes of the protocol tests.
@@ -18,11 +23,18 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/choice.h>
 #include <wx/display.h>
+#include <wx/scrolwin.h>
 
+#include <dlfcn.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -35,8 +47,9 @@ protected:
     void SetUp() override
     {
         TournamentTest::SetUp();
-        MakeTournament(7, 2);
+        tournament = MakeTournament(7, 2);
         host->activityId = 7;
+        host->activities.getOrCreate(7);
         host->tableNumber = 12;
         sent.command.SetServerVersion(60600, "", false);
         main->Show();
@@ -61,7 +74,7 @@ protected:
         event.SetEventObject(wxWindow::FindWindowById(id, console));
         console->GetEventHandler()->ProcessEvent(event);
     }
-    // The call list: shown, at least three rows high and within the console
+    // The call list: shown, at least four rows high and within the console
     // as the screen shows it.
     void ExpectRoomForRows(const std::string& after)
     {
@@ -69,15 +82,154 @@ protected:
         const wxRect rect = list->GetScreenRect();
         const int row = list->GetCharHeight() + 4;
         EXPECT_TRUE(list->IsShownOnScreen()) << after;
-        EXPECT_GE(rect.height, 3 * row) << after;
+        EXPECT_GE(rect.height, CallSheetPanel::MIN_ROWS * row) << after;
         const wxRect client(console->ClientToScreen(wxPoint(0, 0)), console->GetClientSize());
         EXPECT_TRUE(client.Contains(rect)) << after;
         const wxRect screen = wxDisplay(0u).GetGeometry();
         EXPECT_LE(rect.GetBottom(), screen.GetBottom()) << after;
     }
 
+    // The console shown and managed, its tournament's settings in it.
+    void ShowConsole()
+    {
+        tournament->nextRoundCriterion = 3;  // "Boards played", the second entry
+        console->UpdateTournament();
+        console->Show();
+        ASSERT_NE(0u, Managed(console->GetTitle().utf8_string()));
+        Settle();
+    }
+    // The centre of the window in the display's own pixels (the desktop's
+    // scale applied).
+    static wxPoint Centre(wxWindow* window)
+    {
+        const wxRect rect = window->GetScreenRect();
+        const double scale = window->GetContentScaleFactor();
+        return wxPoint(static_cast<int>((rect.x + rect.width / 2) * scale),
+                       static_cast<int>((rect.y + rect.height / 2) * scale));
+    }
+    // Whether the window lies whole within the part of the groups' area that
+    // the console shows, and so on the screen.
+    ::testing::AssertionResult InSight(wxWindow* window) const
+    {
+        wxWindow* tools = console->GetToolsArea();
+        const wxRect area(tools->ClientToScreen(wxPoint(0, 0)), tools->GetClientSize());
+        const wxRect rect = window->GetScreenRect();
+        if (window->IsShownOnScreen() && area.Contains(rect))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "'" << window->GetLabel() << "' at " << rect.x << "," << rect.y << " " << rect.width << "x"
+               << rect.height << " outside " << area.x << "," << area.y << " " << area.width << "x" << area.height;
+    }
+    // The buttons and the choice of the groups above the call sheet.
+    std::vector<wxWindow*> GroupControls() const
+    {
+        std::vector<wxWindow*> controls;
+        std::function<void(wxWindow*)> collect = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                if (child->IsTopLevel())
+                    continue;
+                if ((dynamic_cast<wxButton*>(child) || dynamic_cast<wxChoice*>(child)) && child->IsShown())
+                    controls.push_back(child);
+                collect(child);
+            }
+        };
+        collect(console->GetToolsArea());
+        return controls;
+    }
+    // The rows of the call list that the list shows, top to bottom.
+    static std::set<int> RowsInSight(wxCheckListBox* list)
+    {
+        std::set<int> rows;
+        const wxSize size = list->GetClientSize();
+        for (int y = 1; y < size.y; y += 3) {
+            const int row = list->HitTest(wxPoint(size.x / 2, y));
+            if (row != wxNOT_FOUND)
+                rows.insert(row);
+        }
+        return rows;
+    }
+    void AddCall(const std::string& caller)
+    {
+        DirectorCall call;
+        call.caller = caller;
+        call.table = "T3";
+        call.text = caller + " has called the tournament director.";
+        console->UpdateCall(call);
+    }
+    // Every next-round command sent so far.
+    std::vector<std::string> CriterionCommands() const
+    {
+        std::vector<std::string> found;
+        for (const std::string& frame : sent.Frames())
+            if (frame.rfind("2007|", 0) == 0)
+                found.push_back(frame);
+        return found;
+    }
+
     TournamentDirectorFrame* console = nullptr;
+    std::shared_ptr<Tournament> tournament;
 };
+
+// The scroll bars of a scrolled window as the toolkit draws them: in sight
+// beside the contents, or floating over them only while the pointer moves.
+struct GtkScrollBars {
+    using Overlay = int (*)(void*);
+    using Bar = void* (*)(void*);
+    using Mapped = int (*)(void*);
+    Overlay overlay = reinterpret_cast<Overlay>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_overlay_scrolling"));
+    Bar vertical = reinterpret_cast<Bar>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vscrollbar"));
+    Mapped mapped = reinterpret_cast<Mapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    bool Available() const { return overlay && vertical && mapped; }
+    bool InSight(wxWindow* scrolled) const
+    {
+        void* handle = reinterpret_cast<void*>(scrolled->GetHandle());
+        void* bar = vertical(handle);
+        return !overlay(handle) && bar && mapped(bar);
+    }
+};
+
+// The groups whole and four call rows where the screen has the room (every
+// screen of 720 logical pixels or more), the first time a console shows,
+// made before the window manager framed any window of the test (as the
+// program makes it); elsewhere the groups scroll beside a scroll bar in
+// sight, and the call rows stay.
+TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
+{
+    REQUIRE_DESKTOP();
+    ShowConsole();
+    for (const char* caller : {"amy", "bob", "cy", "dan", "eve", "flo"})
+        AddCall(caller);
+    Settle();
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const std::string where = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+
+    const std::vector<wxWindow*> controls = GroupControls();
+    EXPECT_GE(controls.size(), 17u);
+    if (screen.height >= 720) {
+        for (wxWindow* control : controls)
+            EXPECT_TRUE(InSight(control)) << "on " << where;
+    } else {
+        GtkScrollBars bars;
+        ASSERT_TRUE(bars.Available());
+        EXPECT_TRUE(bars.InSight(console->GetToolsArea())) << where;
+    }
+    ExpectRoomForRows("on " + where);
+    EXPECT_GE(RowsInSight(console->GetCallSheet()->GetList()).size(),
+              static_cast<std::size_t>(CallSheetPanel::MIN_ROWS))
+        << where;
+
+    if (const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR")) {
+        const Desktop::Rect frame = desktop->FrameRect(Managed(console->GetTitle().utf8_string()));
+        const char* scale = std::getenv("GDK_SCALE");
+        const std::string name = std::string(dir) + "/director-console-" + std::to_string(desktop->Screen().width) +
+                                 "x" + std::to_string(desktop->Screen().height) +
+                                 (scale ? std::string("-scale") + scale : std::string()) + ".png";
+        const std::string command = "import -window root -crop " + std::to_string(frame.width) + "x" +
+                                    std::to_string(frame.height) + "+" + std::to_string(frame.x) + "+" +
+                                    std::to_string(frame.y) + " " + name;
+        EXPECT_EQ(0, std::system(command.c_str()));
+    }
+}
 
 TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)
 {
@@ -121,23 +273,124 @@ TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)
     }
 
     // Three calls arrive: all three are rows of the list.
-    for (const char* caller : {"amy", "bob", "cy"}) {
-        DirectorCall call;
-        call.caller = caller;
-        call.table = "T3";
-        call.text = std::string(caller) + " has called the tournament director.";
-        console->UpdateCall(call);
-    }
+    for (const char* caller : {"amy", "bob", "cy"})
+        AddCall(caller);
     Settle();
     EXPECT_EQ(3u, console->GetCallSheet()->GetList()->GetCount());
     ExpectRoomForRows("with three calls");
+}
 
-    if (const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR")) {
-        const std::string command = "import -window root -crop " + std::to_string(frame.width) + "x" +
-                                    std::to_string(frame.height) + "+" + std::to_string(frame.x) + "+" +
-                                    std::to_string(frame.y) + " " + dir + "/director-console-1280x720.png";
-        EXPECT_EQ(0, std::system(command.c_str()));
+// The real wheel, both ways, over every control of the console: nothing is
+// sent, and the choice keeps its entry. Over the choice the groups scroll
+// when they are higher than the console shows.
+TEST_F(ConsoleOnTheScreen, TheWheelOverTheConsoleSendsNothing)
+{
+    REQUIRE_DESKTOP();
+    ShowConsole();
+    sent.Clear();
+    wxWindow* choice = wxWindow::FindWindowById(TournamentDirectorFrame::ID_CRITERION, console);
+    ASSERT_NE(nullptr, choice);
+    ASSERT_EQ(1, static_cast<wxChoice*>(choice)->GetSelection());
+
+    wxScrolledWindow* tools = static_cast<wxScrolledWindow*>(console->GetToolsArea());
+    const bool scrolls = tools->GetVirtualSize().y > tools->GetClientSize().y;
+    for (const int notches : {13, -13}) {
+        tools->Scroll(0, 0);
+        Settle();
+        ASSERT_TRUE(InSight(choice));
+        const wxPoint at = Centre(choice);
+        desktop->Wheel(at.x, at.y, notches);
+        Settle();
+        EXPECT_EQ(std::vector<std::string>{}, CriterionCommands()) << notches << " notches";
+        EXPECT_EQ(1, static_cast<wxChoice*>(choice)->GetSelection()) << notches << " notches";
+        if (scrolls && notches > 0) {
+            EXPECT_GT(tools->GetViewStart().y, 0) << "the groups scroll";
+        }
     }
+
+    // Every other control in sight, and the call list with its rows.
+    for (const char* caller : {"amy", "bob", "cy", "dan", "eve", "flo"})
+        AddCall(caller);
+    Settle();
+    std::vector<wxWindow*> controls = GroupControls();
+    controls.push_back(console->GetCallSheet()->GetList());
+    for (wxWindow* control : controls) {
+        if (control != console->GetCallSheet()->GetList() && !InSight(control))
+            continue;
+        const wxPoint at = Centre(control);
+        desktop->Wheel(at.x, at.y, 3);
+        desktop->Wheel(at.x, at.y, -3);
+    }
+    Settle();
+    EXPECT_EQ(std::vector<std::string>{}, sent.Frames());
+    EXPECT_EQ(1, static_cast<wxChoice*>(choice)->GetSelection());
+}
+
+// A call that arrives while the list is scrolled down is in sight at once.
+TEST_F(ConsoleOnTheScreen, ANewCallComesIntoSightWhileTheListIsScrolled)
+{
+    REQUIRE_DESKTOP();
+    ShowConsole();
+    wxCheckListBox* list = console->GetCallSheet()->GetList();
+    for (int i = 0; i < 20; ++i)
+        AddCall("caller" + std::to_string(i));
+    Settle();
+    ASSERT_EQ(1u, RowsInSight(list).count(0)) << "the newest call at the top";
+    // The director scrolls down the list with the wheel.
+    const wxPoint at = Centre(list);
+    desktop->Wheel(at.x, at.y, 20);
+    Settle();
+    ASSERT_EQ(0u, RowsInSight(list).count(0)) << "the list scrolled";
+
+    AddCall("zed");
+    Settle();
+    ASSERT_EQ("zed", list->GetString(0).utf8_string());
+    EXPECT_EQ(1u, RowsInSight(list).count(0)) << "the new call in sight";
+}
+
+// The participant window's table and section choices act at once (a move is
+// asked about, a new section is sent): the wheel over them changes nothing.
+TEST_F(ConsoleOnTheScreen, TheWheelOverAParticipantsChoicesChangesNothing)
+{
+    REQUIRE_DESKTOP();
+    tournament->numberOfSections = 3;
+    for (const int number : {4, 6}) {
+        auto table = host->activities.find(7)->GetTables()->getOrCreate(number);
+        table->number = number;
+        table->host = std::to_string(number);
+        table->players = 2;
+        table->open = true;
+    }
+    Participant p;
+    p.id = 3;
+    p.state = 2;
+    p.section = 1;
+    p.name = "4";
+    p.members = {{"ann", true, -1}, {"bob", true, -1}};
+    p.registeredPlayerNames = {"ann", "bob"};
+    controller->showParticipantInfo(std::make_shared<Participant>(p), nullptr);
+    ParticipantInfoFrame* frame = controller->findParticipantFrame(3);
+    ASSERT_NE(nullptr, frame);
+    frame->Show();
+    ASSERT_NE(0u, Managed(frame->GetTitle().utf8_string()));
+    Settle();
+    sent.Clear();
+    host->boxes.clear();
+
+    for (const int id : {ParticipantInfoFrame::ID_TABLE, ParticipantInfoFrame::ID_SECTION}) {
+        auto* choice = dynamic_cast<wxChoice*>(wxWindow::FindWindowById(id, frame));
+        ASSERT_NE(nullptr, choice);
+        ASSERT_TRUE(choice->IsShownOnScreen()) << id;
+        const int selection = choice->GetSelection();
+        const wxPoint at = Centre(choice);
+        for (const int notches : {5, -5}) {
+            desktop->Wheel(at.x, at.y, notches);
+            Settle();
+            EXPECT_EQ(selection, choice->GetSelection()) << id << ", " << notches << " notches";
+        }
+    }
+    EXPECT_EQ(std::vector<std::string>{}, sent.Frames());
+    EXPECT_EQ(0u, host->boxes.size()) << "no move asked";
 }
 
 }  // namespace
