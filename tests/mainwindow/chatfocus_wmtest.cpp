@@ -38,13 +38,6 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
-#define REQUIRE_KEYBOARD()                                             \
-    do {                                                               \
-        REQUIRE_DESKTOP();                                             \
-        if (!desktop->CanType())                                       \
-            GTEST_SKIP() << "the display has no test extension (keys)"; \
-    } while (false)
-
 class ChatFocus : public ClientFrameTest {
 protected:
     void BeforeSettings(ConfigEnvironment& environment) override

@@ -312,6 +312,20 @@ protected:
         PumpEvents(20);
         return main;
     }
+    // Until the toolkit tells where the desktop put the main window (a loaded
+    // desktop tells late), as it does long before a board is left or looked at.
+    void WaitUntilTheToolkitKnowsWhere(Window main)
+    {
+        PumpUntil(
+            [&] {
+                const double scale = frame->GetContentScaleFactor();
+                const wxRect known = frame->GetScreenRect();
+                const Desktop::Rect placed = desktop->ClientRect(main);
+                return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
+                       std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
+            },
+            5s);
+    }
     void BeforeSettings(ConfigEnvironment& environment) override
     {
         environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
@@ -546,15 +560,7 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
     const Desktop::Rect mainRect = desktop->FrameRect(main);
     // The toolkit told where the desktop put the main window (a loaded
     // desktop tells late), as it is long before a board is left.
-    PumpUntil(
-        [&] {
-            const double scale = frame->GetContentScaleFactor();
-            const wxRect known = frame->GetScreenRect();
-            const Desktop::Rect placed = desktop->ClientRect(main);
-            return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
-                   std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
-        },
-        5s);
+    WaitUntilTheToolkitKnowsWhere(main);
 
     StderrCapture capture;
     Desktop::Rect seen;
@@ -596,15 +602,7 @@ TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)
     ASSERT_NE(0u, main);
     // The toolkit told where the desktop put the main window, as it is long
     // before a played board is asked for.
-    PumpUntil(
-        [&] {
-            const double scale = frame->GetContentScaleFactor();
-            const wxRect known = frame->GetScreenRect();
-            const Desktop::Rect placed = desktop->ClientRect(main);
-            return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
-                   std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
-        },
-        5s);
+    WaitUntilTheToolkitKnowsWhere(main);
     // As the main window makes it (outside a competition: no type row).
     ViewPlayedGameDialog dialog(frame, 10049, "View played game", wxDefaultPosition, DipSize(400, 300),
                                 wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
@@ -654,14 +652,7 @@ TEST_F(DesktopMainWindow, TheBoardResultsComeUpOnTheMainWindowAfterEveryBoard)
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     const double scale = frame->GetContentScaleFactor();
-    PumpUntil(
-        [&] {
-            const wxRect known = frame->GetScreenRect();
-            const Desktop::Rect placed = desktop->ClientRect(main);
-            return std::abs((known.x + known.width / 2) * scale - (placed.x + placed.width / 2)) <= 4 &&
-                   std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
-        },
-        5s);
+    WaitUntilTheToolkitKnowsWhere(main);
     const wxRect bar = frame->GetMenuBar()->GetScreenRect();
     const Desktop::Rect menuBar{static_cast<int>(bar.x * scale), static_cast<int>(bar.y * scale),
                                 static_cast<int>(bar.width * scale), static_cast<int>(bar.height * scale)};

@@ -45,6 +45,14 @@ public:
             GTEST_SKIP() << "no display with openbox (scripts/install-deps)"; \
     } while (false)
 
+// A test that types real keys: the display needs the test extension too.
+#define REQUIRE_KEYBOARD()                                              \
+    do {                                                                \
+        REQUIRE_DESKTOP();                                              \
+        if (!desktop->CanType())                                        \
+            GTEST_SKIP() << "the display has no test extension (keys)"; \
+    } while (false)
+
 // The managed window of that title, waited for while the program runs.
 inline Desktop::Window Managed(const std::string& title)
 {
