@@ -11,10 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
 #include <string>
-
-#include <dlfcn.h>
 
 namespace {
 const char* const kGroup = "/FormSettings/";
@@ -76,98 +73,43 @@ wxRect UsableAreaOf(const wxWindow* window) {
     return area;
 }
 
-bool DesktopHasPlaced(const wxTopLevelWindow* window) {
-    // The toolkit library is loaded by wx; its functions are looked up once
-    // (the GTK headers stay out of the build).
-    using WindowOf = void* (*)(void* widget);
-    using IsViewable = int (*)(void* window);
-    using RootOrigin = void (*)(void* window, int* x, int* y);
-    static const WindowOf windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const IsViewable isViewable = reinterpret_cast<IsViewable>(dlsym(RTLD_DEFAULT, "gdk_window_is_viewable"));
-    static const RootOrigin rootOrigin = reinterpret_cast<RootOrigin>(dlsym(RTLD_DEFAULT, "gdk_window_get_root_origin"));
-    if (!window || !window->IsShown())
-        return false;
-    if (!windowOf || !isViewable || !rootOrigin || !window->GetHandle())
-        return true;
-    void* desktopWindow = windowOf(window->GetHandle());
-    if (!desktopWindow || !isViewable(desktopWindow))
-        return false;
-    int x = 0, y = 0;
-    rootOrigin(desktopWindow, &x, &y);
-    return window->GetPosition() == wxPoint(x, y);
-}
-
-bool KeepOnScreen(wxTopLevelWindow* window) {
+void KeepOnScreen(wxTopLevelWindow* window) {
     if (!window || !window->IsShown() || window->IsMaximized() || window->IsIconized() || window->IsFullScreen())
-        return true;
+        return;
     const wxRect rect = window->GetRect();
-    if (rect.GetPosition() == kParked) return true;
+    if (rect.GetPosition() == kParked) return;
     const wxRect area = UsableAreaOf(window);
-    if (area.IsEmpty()) return true;
+    if (area.IsEmpty()) return;
     // A minimum larger than the screen would keep the window from fitting.
     // The window has asked the desktop for that minimum already (and the
     // toolkit may not know its real size yet): it asks again for a size
     // that fits, at least the new minimum.
     const wxSize minimum = window->GetMinSize();
-    const bool placed = DesktopHasPlaced(window);
     if (minimum.x > area.width || minimum.y > area.height) {
         const wxSize capped(std::min(minimum.x, area.width), std::min(minimum.y, area.height));
         window->SetMinSize(capped);
         const wxSize wanted(std::max(rect.width, capped.x), std::max(rect.height, capped.y));
-        const wxRect fitted = FittedWithin(wxRect(rect.GetPosition(), wanted), area);
-        if (placed)
-            window->SetSize(fitted);
-        else
-            window->SetSize(fitted.GetSize());
-        return placed;
+        window->SetSize(FittedWithin(wxRect(rect.GetPosition(), wanted), area));
+        return;
     }
-    // The place only once the desktop has given it: a position the toolkit
-    // reports before then may be one the window never has.
-    if (!placed) return false;
     const wxRect fitted = FittedWithin(rect, area);
     if (fitted != rect) window->SetSize(fitted);
-    return true;
 }
 
 namespace {
 // Sees every window that is shown and keeps the top-level ones on the
-// screen: at once, and again until the desktop has framed and placed them
-// (a move, a new size or the program idle after the show).
+// screen: at once, and again once the desktop has framed and placed them.
 class ScreenKeeper : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
-        const wxEventType type = event.GetEventType();
-        if (type != wxEVT_SHOW && type != wxEVT_MOVE && type != wxEVT_SIZE && type != wxEVT_IDLE &&
-            type != wxEVT_DESTROY)
-            return Event_Skip;
-        // Most events come while no window is settling: they cost nothing.
-        if (type != wxEVT_SHOW && settling.empty())
+        if (event.GetEventType() != wxEVT_SHOW || !static_cast<wxShowEvent&>(event).IsShown())
             return Event_Skip;
         auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
         if (!window) return Event_Skip;
-        if (type == wxEVT_DESTROY) {
-            settling.erase(window);
-            return Event_Skip;
-        }
-        if (type == wxEVT_SHOW) {
-            if (!static_cast<wxShowEvent&>(event).IsShown()) {
-                settling.erase(window);
-                return Event_Skip;
-            }
-            // Kept now for its size; its place once the desktop has it.
-            KeepOnScreen(window);
-            settling.insert(window);
-            return Event_Skip;
-        }
-        if (settling.count(window) && DesktopHasPlaced(window)) {
-            settling.erase(window);
-            KeepOnScreen(window);
-        }
+        KeepOnScreen(window);
+        window->CallAfter([window] { KeepOnScreen(window); });
         return Event_Skip;
     }
-
-private:
-    std::set<const wxTopLevelWindow*> settling;
 };
 }  // namespace
 

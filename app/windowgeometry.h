@@ -55,23 +55,13 @@ wxRect FittedWithin(const wxRect& window, const wxRect& area);
 // that the whole frame stays on the screen.
 wxRect UsableAreaOf(const wxWindow* window);
 
-// Whether the desktop shows the window where the toolkit believes it is.
-// Right after a window is shown the toolkit may for a moment report a
-// position the desktop never gave it (the screen's corner less the frame,
-// while the desktop frames it), and a desktop may hold a window it is still
-// placing at its own corner: a place read then is none to act on.
-bool DesktopHasPlaced(const wxTopLevelWindow* window);
-
 // Keeps a shown top-level window inside the usable area of its display, its
 // minimum size included, unless it is maximised, minimised or parked far off
-// the screen on purpose (a floating list that counts as hidden there). Its
-// size at once; its place only once the desktop has placed it: false when
-// that is still to come.
-bool KeepOnScreen(wxTopLevelWindow* window);
+// the screen on purpose (a floating list that counts as hidden there).
+void KeepOnScreen(wxTopLevelWindow* window);
 
 // From now on every top-level window of the program is kept on the screen
-// (KeepOnScreen) when it is shown, and again as soon as the desktop has
-// placed it. Called once at start-up.
+// (KeepOnScreen) when it is shown. Called once at start-up.
 void KeepWindowsOnScreen();
 
 class WindowGeometry {
