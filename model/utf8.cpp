@@ -56,4 +56,24 @@ void Append(std::string& out, char32_t c)
     }
 }
 
+std::string Shown(const std::string& text, std::size_t limit)
+{
+    static const std::string ellipsis = "\xE2\x80\xA6";  // U+2026
+    if (text.size() <= limit)
+        return text;  // never more characters than bytes
+    // The ends of the first `limit - 1` characters and of the whole text.
+    std::size_t pos = 0, keep = 0, count = 0;
+    while (pos < text.size()) {
+        utf8::Next(text, pos);
+        ++count;
+        if (count == limit - 1)
+            keep = pos;
+        if (count > limit)
+            break;
+    }
+    if (count <= limit)
+        return text;
+    return limit == 0 ? std::string() : text.substr(0, keep) + ellipsis;
+}
+
 }  // namespace utf8

@@ -14,5 +14,11 @@ namespace utf8 {
 char32_t Next(const std::string& text, std::size_t& pos);
 // Appends the character encoded in one to four bytes.
 void Append(std::string& out, char32_t c);
+// A text from the server as shown to the user: at most `limit` characters,
+// a longer one cut and ended with an ellipsis within the limit. Cut before
+// any layout, a text of the server's full size never stalls a window.
+std::string Shown(const std::string& text, std::size_t limit);
+// The most of a user's name that a message shows: as much as the log-on takes.
+constexpr std::size_t SHOWN_NAME_LIMIT = 50;
 
 }  // namespace utf8

@@ -10,6 +10,7 @@
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/history.h"
+#include "model/utf8.h"
 #include "protocol/servercommand.h"
 #include "table/playedboardrows.h"
 #include "table/playedboardsowner.h"
@@ -197,8 +198,10 @@ void GameFieldPanel::Search()
 void GameFieldPanel::OnSearchResult(int boardId, const std::string& player, int result)
 {
     if (result == -1 || result == -2) {
+        // The name comes back from the server: cut to a name's length, so no
+        // length of it can stall the message box.
         const char* key = result == -1 ? "MSG_PLAYER_NOT_FOUND_IN_FIELD" : "MSG_USER_INVALID_ACCOUNT";
-        MessageDialog::Show(Tr(key, player), Tr("STR_SEARCH"), this, wxOK);
+        MessageDialog::Show(Tr(key, utf8::Shown(player, utf8::SHOWN_NAME_LIMIT)), Tr("STR_SEARCH"), this, wxOK);
         return;
     }
     const CHistory* first = list->GetCount() > 0 ? RowGame(0) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/dip.h"
 #include "app/language.h"
+#include "model/utf8.h"
 #include "table/tablehost.h"
 #include "table/userleavetableopiniondialog.h"
 
@@ -22,7 +23,9 @@ void UserLeaveOpinionHandler::RequestOpinion(int id, const std::string& name, in
 {
     PendingQuestion question;
     question.id = id;
-    question.name = name;
+    // The name is the server's: cut to a name's length before the question
+    // and the status line lay it out, so no length of it stalls them.
+    question.name = utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
     waiting.push_back(question);
     // Shown from the event loop: a modal run inside the message handler
     // would hold every later message until the user answered.

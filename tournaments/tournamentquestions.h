@@ -3,6 +3,8 @@
 // plain functions of the record and the language so that they are checked
 // without windows: the participation question, the partnership or team
 // invitation, and the line that reports a partner's answer.
+#include "model/utf8.h"
+
 #include <cstddef>
 #include <string>
 
@@ -16,13 +18,13 @@ namespace tournamenttexts {
 // a user's name as the log-on takes it, a tournament's name in a caption,
 // and a whole question or line. Longer texts are cut before any layout, so
 // a message of the server's full size can never stall the program.
-constexpr std::size_t NAME_LIMIT = 50;
+constexpr std::size_t NAME_LIMIT = utf8::SHOWN_NAME_LIMIT;
 constexpr std::size_t TITLE_LIMIT = 100;
 constexpr std::size_t QUESTION_LIMIT = 1024;
 
 // The text as shown: at most `limit` characters (UTF-8), a longer one cut
 // and ended with an ellipsis within the limit.
-std::string Shown(const std::string& text, std::size_t limit);
+using utf8::Shown;
 
 // Participation modes of CMD_TOURNAMENT_PARTICIPATE.
 enum ParticipateMode { NORMAL = 1, SUBSTITUTE = 2, REPLACEMENT = 3, AS_PAIR = 4 };

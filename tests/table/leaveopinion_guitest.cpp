@@ -99,6 +99,36 @@ TEST_F(LeaveOpinion, EveryOtherEndIsNoReportWithAStatusLine)
     }
 }
 
+TEST_F(LeaveOpinion, AHugeNameIsAskedAboutAndReportedCutToTheLengthOfAName)
+{
+    // The server's name of any length: the question and the status line
+    // show its first characters of a name's length and an ellipsis.
+    const std::pair<std::string, std::string> cases[] = {
+        {"bert" + std::string(110000, ' '), "bert" + std::string(45, ' ')},
+        {std::string(110000, '\n'), std::string(49, '\n')},
+        {std::string(110000, '9'), std::string(49, '9')},
+    };
+    UserLeaveOpinionHandler handler(host);
+    int id = 60;
+    for (const auto& [name, kept] : cases) {
+        const std::string shown = kept + "\xE2\x80\xA6";
+        host.lines.clear();
+        {
+            ModalScript script;
+            script.Expect([&](wxDialog* dialog) {
+                UserLeaveTableOpinionDialog* opinion = AsOpinion(dialog);
+                ASSERT_NE(nullptr, opinion);
+                EXPECT_EQ(wxString::FromUTF8(shown + " has left the table prematurely."), opinion->GetQuestion());
+                EXPECT_TRUE(ClickButton(dialog, UserLeaveTableOpinionDialog::ID_DONT_REPORT));
+            });
+            handler.RequestOpinion(++id, name, Chair::WEST, 1, 2);
+            PumpEvents(3);
+            EXPECT_EQ(1, script.Shown());
+        }
+        EXPECT_EQ(std::vector<std::string>{"You didn't report " + shown + " leaving the table."}, host.SystemLines());
+    }
+}
+
 TEST_F(LeaveOpinion, AQuestionStillWaitingWhenTheHandlerGoesSendsNothing)
 {
     {

@@ -334,6 +334,26 @@ TEST_F(Field, SearchFindsLocallyOrAsksTheServerOnce)
                   wxExpectModal<MessageDialog>(wxOK, "'zoe' does not exist"));
 }
 
+TEST_F(Field, AHugeNameInARefusalIsShownCutToTheLengthOfAName)
+{
+    // A refusal names what the server sent back, of whatever length: the
+    // message shows the first characters of a name's length and an ellipsis.
+    const std::string cases[] = {std::string(110000, '\n'), std::string(110000, '7'),
+                                 "ann" + std::string(110000, '\n') + "end"};
+    for (const std::string& name : cases) {
+        const std::string shown = name.substr(0, 49) + "\xE2\x80\xA6";
+        wxTEST_DIALOG(field->OnSearchResult(70, name, -1),
+                      wxExpectModal<MessageDialog>(
+                          wxOK, "Player " + wxString::FromUTF8(shown) + " not found in this field."));
+        wxTEST_DIALOG(field->OnSearchResult(70, name, -2),
+                      wxExpectModal<MessageDialog>(wxOK, "'" + wxString::FromUTF8(shown) + "' does not exist"));
+    }
+    // A name of a name's length is shown whole.
+    const std::string whole(50, 'z');
+    wxTEST_DIALOG(field->OnSearchResult(70, whole, -1),
+                  wxExpectModal<MessageDialog>(wxOK, "Player " + whole + " not found in this field."));
+}
+
 // ---- the played-game dialog ----------------------------------------------------
 
 TEST_F(PlayedBoards, PlayedGameDialogSendsOnlyANumberFromOne)
