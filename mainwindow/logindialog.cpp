@@ -72,6 +72,9 @@ void LoginDialog::UpdateButtons()
     editButton->Enable(chosen);
     deleteButton->Enable(chosen);
     loginButton->Enable(chosen);
+    // Return presses the next step even before the keyboard has reached a
+    // button (the desktop may give the dialog its focus late).
+    (chosen ? loginButton : addButton)->SetDefault();
 }
 
 void LoginDialog::FocusNextStep()
@@ -79,12 +82,7 @@ void LoginDialog::FocusNextStep()
     // GTK's Return presses the focused button: after Add, Edit or Delete
     // the focus must not stay on the button just used.
     UpdateButtons();
-    if (loginButton->IsEnabled()) {
-        loginButton->SetDefault();
-        loginButton->SetFocus();
-    } else {
-        addButton->SetFocus();
-    }
+    (loginButton->IsEnabled() ? loginButton : addButton)->SetFocus();
 }
 
 void LoginDialog::OnAccountChosen(wxCommandEvent&)

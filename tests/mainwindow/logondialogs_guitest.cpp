@@ -117,7 +117,8 @@ TEST_F(LogonDialogs, ShowsTranslatedCaptions)
     EXPECT_EQ("Account:", login.accountLabel->GetLabel());
     EXPECT_EQ("&Delete...", login.deleteButton->GetLabel());
     EXPECT_EQ("Auto login at program start", login.autoLoginBox->GetLabel());
-    EXPECT_EQ(login.loginButton, login.GetDefaultItem());
+    // No account yet: Login is not offered and Add is the default button.
+    EXPECT_EQ(login.addButton, login.GetDefaultItem());
     AccountDialog account(nullptr);
     EXPECT_EQ("Account", account.GetTitle());
     EXPECT_EQ("&Remember password", account.rememberBox->GetLabel());
@@ -411,6 +412,8 @@ TEST_F(LogonDialogs, OnlyAddIsOfferedUntilThereIsAnAccountThenLoginIsTheDefault)
     EXPECT_FALSE(dialog.loginButton->IsEnabled());
     EXPECT_FALSE(dialog.editButton->IsEnabled());
     EXPECT_FALSE(dialog.deleteButton->IsEnabled());
+    // Return presses Add even while the keyboard is not yet on a button.
+    EXPECT_EQ(dialog.addButton, dialog.GetDefaultItem());
     {
         ModalScript script;
         script.Expect(FillAccount("anna", "pw"));
@@ -428,6 +431,7 @@ TEST_F(LogonDialogs, OnlyAddIsOfferedUntilThereIsAnAccountThenLoginIsTheDefault)
     }
     EXPECT_FALSE(dialog.loginButton->IsEnabled());
     EXPECT_FALSE(dialog.deleteButton->IsEnabled());
+    EXPECT_EQ(dialog.addButton, dialog.GetDefaultItem());
 }
 
 TEST_F(LogonDialogs, EscapeEndsTheAccountAndTheLogOnDialog)
