@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <dlfcn.h>
 #include <string>
 
 namespace {
@@ -73,11 +74,58 @@ wxRect UsableAreaOf(const wxWindow* window) {
     return area;
 }
 
-void KeepOnScreen(wxTopLevelWindow* window) {
+namespace {
+// Gives the window its new place; the desktop is asked to move it also
+// where the toolkit believes it stands there already. A window that keeps
+// its size is only moved: the toolkit's record of its size may be one the
+// window has not yet been given.
+void PutAt(wxTopLevelWindow* window, const wxRect& place, const wxRect& standing) {
+    if (place.GetSize() != standing.GetSize()) window->SetSize(place);
+    if (place.GetPosition() != standing.GetPosition()) MoveOnDesktop(window, place.GetPosition());
+}
+}  // namespace
+
+bool DesktopFramePosition(const wxTopLevelWindow* window, wxPoint& position) {
+    // The GTK library is loaded by wx; its functions are looked up once.
+    struct Rectangle {
+        int x, y, width, height;
+    };
+    using WindowOf = void* (*)(void* widget);
+    using FrameExtents = void (*)(void* window, Rectangle* frame);
+    static const WindowOf windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static const FrameExtents frameExtents =
+        reinterpret_cast<FrameExtents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+    if (!window || !windowOf || !frameExtents || !window->GetHandle()) return false;
+    void* desktopWindow = windowOf(window->GetHandle());
+    if (!desktopWindow) return false;
+    Rectangle frame{};
+    frameExtents(desktopWindow, &frame);
+    position = wxPoint(frame.x, frame.y);
+    return true;
+}
+
+void MoveOnDesktop(wxWindow* window, const wxPoint& position) {
+    // The toolkit's own move does nothing where it believes the window
+    // stands already.
+    using MoveWindow = void (*)(void* window, int x, int y);
+    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
+    if (!window) return;
+    if (move && window->GetHandle())
+        move(window->GetHandle(), position.x, position.y);
+    else
+        window->Move(position);
+}
+
+void KeepOnScreen(wxTopLevelWindow* window, bool framed) {
     if (!window || !window->IsShown() || window->IsMaximized() || window->IsIconized() || window->IsFullScreen())
         return;
-    const wxRect rect = window->GetRect();
+    wxRect rect = window->GetRect();
     if (rect.GetPosition() == kParked) return;
+    // While the desktop frames a window just shown, the toolkit reports for
+    // a moment places the window never has (the screen's corner less the
+    // frame): where the window stands is asked of the desktop itself.
+    wxPoint standing;
+    if (DesktopFramePosition(window, standing)) rect.SetPosition(standing);
     const wxRect area = UsableAreaOf(window);
     if (area.IsEmpty()) return;
     // A minimum larger than the screen would keep the window from fitting.
@@ -89,11 +137,14 @@ void KeepOnScreen(wxTopLevelWindow* window) {
         const wxSize capped(std::min(minimum.x, area.width), std::min(minimum.y, area.height));
         window->SetMinSize(capped);
         const wxSize wanted(std::max(rect.width, capped.x), std::max(rect.height, capped.y));
-        window->SetSize(FittedWithin(wxRect(rect.GetPosition(), wanted), area));
+        PutAt(window, FittedWithin(wxRect(rect.GetPosition(), wanted), area), rect);
         return;
     }
     const wxRect fitted = FittedWithin(rect, area);
-    if (fitted != rect) window->SetSize(fitted);
+    // Until the desktop has framed the window, its place is not yet the
+    // one it gets: only a window too large for the screen is moved then.
+    if (fitted == rect || (!framed && fitted.GetSize() == rect.GetSize())) return;
+    PutAt(window, fitted, rect);
 }
 
 namespace {
@@ -106,8 +157,8 @@ public:
             return Event_Skip;
         auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
         if (!window) return Event_Skip;
-        KeepOnScreen(window);
-        window->CallAfter([window] { KeepOnScreen(window); });
+        KeepOnScreen(window, false);
+        window->CallAfter([window] { KeepOnScreen(window, true); });
         return Event_Skip;
     }
 };

@@ -55,10 +55,20 @@ wxRect FittedWithin(const wxRect& window, const wxRect& area);
 // that the whole frame stays on the screen.
 wxRect UsableAreaOf(const wxWindow* window);
 
+// Where the desktop has the window's frame now (its top-left corner, in
+// logical pixels), asked of the desktop rather than of the toolkit's record;
+// false where the window has no desktop window yet.
+bool DesktopFramePosition(const wxTopLevelWindow* window, wxPoint& position);
+// Asks the desktop to move the top-level window's frame to the point, also
+// where the toolkit believes it is there already.
+void MoveOnDesktop(wxWindow* window, const wxPoint& position);
+
 // Keeps a shown top-level window inside the usable area of its display, its
 // minimum size included, unless it is maximised, minimised or parked far off
 // the screen on purpose (a floating list that counts as hidden there).
-void KeepOnScreen(wxTopLevelWindow* window);
+// `framed` is false while the desktop may not have framed and placed the
+// window yet (at its show): it is then only fitted, not moved for its place.
+void KeepOnScreen(wxTopLevelWindow* window, bool framed = true);
 
 // From now on every top-level window of the program is kept on the screen
 // (KeepOnScreen) when it is shown. Called once at start-up.

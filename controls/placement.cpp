@@ -119,21 +119,6 @@ void PlaceOnParent(wxTopLevelWindow* window)
     window->Move(position);
 }
 
-void MoveOnDesktop(wxWindow* window, const wxPoint& position)
-{
-    // The toolkit's own move does nothing where it believes the window
-    // stands already; the GTK library is loaded by wx, its function looked up
-    // once.
-    using MoveWindow = void (*)(void* window, int x, int y);
-    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
-    if (!window)
-        return;
-    if (move && window->GetHandle())
-        move(window->GetHandle(), position.x, position.y);
-    else
-        window->Move(position);
-}
-
 int TitleBarWidth(wxTopLevelWindow* window)
 {
     if (!window)

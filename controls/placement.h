@@ -34,9 +34,6 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
 // A window placed again and again (one that is kept and reused) has this
 // done by one set of handlers.
 void PlaceOnParent(wxTopLevelWindow* window);
-// Asks the desktop to move the top-level window's frame to the point, also
-// where the toolkit believes it is there already.
-void MoveOnDesktop(wxWindow* window, const wxPoint& position);
 // Shows the top-level window and puts it on top of its layer without giving
 // it the keyboard: keys the user is typing elsewhere never land in it.
 void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window);

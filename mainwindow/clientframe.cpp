@@ -251,8 +251,15 @@ void ClientFrame::Init()
 
     // 15. First start: centred at the default size.
     if (!storedGeometry) {
-        // Sized first, so that the window is centred at its new size.
-        SetSize(TheConfig().GetDefaultClientSize());
+        // Sized first, so that the window is centred at its new size; never
+        // larger than the screen (a small or scaled one): a window shown
+        // larger and made smaller at once may keep the larger size, the
+        // desktop's answer to the first request coming after the second.
+        const wxRect area = UsableAreaOf(this);
+        wxSize size = TheConfig().GetDefaultClientSize();
+        if (!area.IsEmpty())
+            size.DecTo(area.GetSize());
+        SetSize(size);
         Centre(wxBOTH);
     }
     placedPosition = GetPosition();
