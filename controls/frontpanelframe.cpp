@@ -1,10 +1,9 @@
 #include "controls/frontpanelframe.h"
 
+#include "controls/unitlines.h"
+
 #include <wx/dcbuffer.h>
 #include <wx/window.h>
-
-#include <algorithm>
-#include <cmath>
 
 void PaintFrontPanelFrame(const wxWindow& panel, wxDC& dc)
 {
@@ -12,9 +11,10 @@ void PaintFrontPanelFrame(const wxWindow& panel, wxDC& dc)
     dc.SetBackground(wxBrush(parent ? parent->GetBackgroundColour() : panel.GetBackgroundColour()));
     dc.Clear();
     const wxColour fill = panel.GetBackgroundColour();
-    const int width = std::max(1, static_cast<int>(std::floor(panel.GetContentScaleFactor())));
-    dc.SetPen(wxPen(fill.ChangeLightness(80), width));
+    // A window unit wide: the toolkit draws it with the display's pixels.
+    dc.SetPen(wxPen(fill.ChangeLightness(80), 1));
     dc.SetBrush(wxBrush(fill));
+    UnitLines lines(dc);
     dc.DrawRectangle(panel.GetClientRect());
 }
 

@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/unitlines.h"
 #include "model/clientuser.h"
 #include "model/history.h"
 #include "table/tablecontroller.h"
@@ -309,10 +310,12 @@ void BTBasePanel::Paint(wxDC& dc)
     dc.Clear();
     if (!docked)
         return;
-    const double scale = controlsvc::HiDpi() ? controlsvc::DisplayScale() : 1.0;
+    // Corners and outline in window units: the toolkit draws them with the
+    // display's pixels.
     dc.SetBrush(wxBrush(GetTableHighlightColour()));
     dc.SetPen(wxPen(GetTableBackgroundColour(), 1));
-    dc.DrawRoundedRectangle(wxPoint(0, 0), GetClientSize(), 4 * scale);
+    UnitLines lines(dc);
+    dc.DrawRoundedRectangle(wxPoint(0, 0), GetClientSize(), 4);
 }
 
 void BTBasePanel::OnSize(wxSizeEvent& event)

@@ -8,6 +8,7 @@
 #include "controls/buttonpanel.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/unitlines.h"
 #include "controls/wrappedtext.h"
 #include "model/clientuser.h"
 #include "table/tablecontroller.h"
@@ -82,15 +83,17 @@ void CarouselStatusPanel::Draw(wxDC& dc)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
-    const double scale = controlsvc::HiDpi() ? controlsvc::DisplayScale() : 1.0;
-    const int margin = static_cast<int>(8 * scale);
-    const int penWidth = std::max(1, static_cast<int>(scale));
-    const int p = penWidth / 2;
+    // Margin, corners and outline in window units: the toolkit draws them
+    // with the display's pixels.
+    const int margin = 8;
     dc.SetBackground(wxBrush(GetParent() ? GetParent()->GetBackgroundColour() : GetBackgroundColour()));
     dc.Clear();
-    dc.SetPen(wxPen(GetTableBackgroundColour(), penWidth));
+    dc.SetPen(wxPen(GetTableBackgroundColour(), 1));
     dc.SetBrush(wxBrush(GetTableHighlightColour()));
-    dc.DrawRoundedRectangle(p, p, size.x - p, size.y - p, 4 * scale);
+    {
+        UnitLines lines(dc);
+        dc.DrawRoundedRectangle(0, 0, size.x, size.y, 4);
+    }
     wxFont bold = GetFont();
     bold.SetWeight(wxFONTWEIGHT_BOLD);
     dc.SetFont(bold);
@@ -238,5 +241,6 @@ void CarouselEndRoundPanel::OnPaint(wxPaintEvent&)
     dc.Clear();
     dc.SetPen(wxPen(GetTableBackgroundColour(), 1));
     dc.SetBrush(wxBrush(GetTableHighlightColour()));
+    UnitLines lines(dc);
     dc.DrawRoundedRectangle(wxPoint(0, 0), GetClientSize(), 4);
 }

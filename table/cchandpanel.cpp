@@ -6,6 +6,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "controls/unitlines.h"
 #include "model/history.h"
 #include "table/cccardpanel.h"
 #include "table/handrules.h"
@@ -219,8 +220,7 @@ void CCTitlePanel::Paint(wxDC& dc)
     // once and copied after.
     const Chair chair = owner->GetChair();
     wxString key;
-    key << tabledraw::DisplayScale() << '|' << TheConfig().hiDPI << '|'
-        << handrules::SeatBoxColour(owner->IsVulnerable()).GetRGBA() << '|' << owner->GetTurnColour().GetRGBA()
+    key << handrules::SeatBoxColour(owner->IsVulnerable()).GetRGBA() << '|' << owner->GetTurnColour().GetRGBA()
         << '|' << owner->GetCaptionTextColour().GetRGBA() << '|' << GetFont().GetNativeFontInfoDesc() << '|'
         << wxString::FromUTF8(TheLanguage().GetChairName(chair)) << '|'
         << (owner->GetController() && bitmaps) << (owner->GetController() && bitmaps && owner->IsPairFixed())
@@ -233,17 +233,23 @@ void CCTitlePanel::Draw(wxDC& mdc, double s)
     const wxSize size = GetClientSize();
     const int w = size.x;
     const int h = size.y;
-    const int penWidth = TheConfig().hiDPI ? static_cast<int>(tabledraw::DisplayScale()) : 1;
-    const int half = penWidth / 2;
-    mdc.SetPen(wxPen(*wxBLACK, penWidth));
-    mdc.SetBrush(*wxWHITE_BRUSH);
-    mdc.DrawRectangle(half, half, w - half, h - half);
-    mdc.DrawLine(h, 0, h, h);
+    // The frame is a window unit wide at every scale: the toolkit gives it
+    // the display's pixels.
+    mdc.SetPen(wxPen(*wxBLACK, 1));
+    {
+        UnitLines lines(mdc);
+        mdc.SetBrush(*wxWHITE_BRUSH);
+        mdc.DrawRectangle(0, 0, w, h);
+        mdc.DrawLine(h, 0, h, h);
+        // Seat box and name area.
+        mdc.SetBrush(wxBrush(handrules::SeatBoxColour(owner->IsVulnerable())));
+        mdc.DrawRectangle(0, 0, h + 2, h);
+        mdc.SetBrush(wxBrush(owner->GetTurnColour()));
+        mdc.DrawRectangle(h, 0, w - h, h);
+    }
     mdc.SetFont(GetFont());
 
-    // Seat box and letter.
-    mdc.SetBrush(wxBrush(handrules::SeatBoxColour(owner->IsVulnerable())));
-    mdc.DrawRectangle(half, half, h + 2 - half, h - half);
+    // Seat letter.
     const Chair chair = owner->GetChair();
     wxString seat = wxString::FromUTF8(TheLanguage().GetChairName(chair));
     seat = seat.Left(1);
@@ -251,10 +257,8 @@ void CCTitlePanel::Draw(wxDC& mdc, double s)
     mdc.SetTextForeground(*wxBLACK);
     tabledraw::DrawText(mdc, seat, ((h - seatExtent.x) >> 1) + (h < 18 ? 1 : 0), (h - seatExtent.y) >> 1);
 
-    // Name area.
+    // Name.
     const wxColour turn = owner->GetTurnColour();
-    mdc.SetBrush(wxBrush(turn));
-    mdc.DrawRectangle(h, half, w - h, h - half);
     const wxString text = owner->GetCaptionText();
     mdc.SetTextForeground(owner->GetCaptionTextColour());
     const int x = static_cast<int>(h * 1.33);

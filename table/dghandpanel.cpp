@@ -5,6 +5,7 @@
 #include "app/dip.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "controls/unitlines.h"
 #include "table/dgcardpanel.h"
 #include "table/handrules.h"
 #include "table/symbolpanel.h"
@@ -187,7 +188,7 @@ void DGHandPanel::PaintTitle(wxDC& dc)
     // stays: a repaint of the hand copies them.
     const wxColour fill = background.IsOk() ? background : GetParent()->GetBackgroundColour();
     wxString key;
-    key << rowHeight << '|' << tabledraw::DisplayScale() << '|' << fill.GetRGBA() << '|'
+    key << rowHeight << '|' << fill.GetRGBA() << '|'
         << handrules::SeatBoxColour(vulnerable).GetRGBA() << '|' << GetTurnColour().GetRGBA() << '|'
         << GetCaptionTextColour().GetRGBA() << '|' << GetFont().GetNativeFontInfoDesc() << '|'
         << wxString::FromUTF8(TheLanguage().GetChairName(chair)) << '|'
@@ -203,16 +204,16 @@ void DGHandPanel::DrawTitle(wxDC& dc)
     const int H = size.y;
     const int r = rowHeight > 0 ? rowHeight : std::max(1, (H - 5) / 5);
     const int c = r + 2 * SYMBOL_BORDER;
-    const int display = std::max(1, static_cast<int>(tabledraw::DisplayScale()));
     // The hand's paint gives an off-screen dc: the caption is drawn on it.
     wxDC& mdc = dc;
     mdc.SetPen(*wxTRANSPARENT_PEN);
     mdc.SetBrush(wxBrush(background.IsOk() ? background : GetParent()->GetBackgroundColour()));
     mdc.DrawRectangle(0, 0, W, H);
     mdc.SetFont(GetFont());
-    mdc.SetPen(wxPen(*wxBLACK, display));
     const wxRect frame(0, 0, W, H);
-    const double radius = display * 4;
+    // In window units: the toolkit draws the corners and the lines, a unit
+    // wide, with the display's pixels.
+    const double radius = 4;
     // The frame's three areas, each clipped out of the rounded box so the
     // corners stay round: seat box, name area, card rows.
     const struct {
@@ -229,21 +230,26 @@ void DGHandPanel::DrawTitle(wxDC& dc)
         mdc.DrawRoundedRectangle(frame, radius);
         mdc.DestroyClippingRegion();
     }
-    mdc.DrawLine(0, r - 1, W, r - 1);
-    mdc.DrawLine(c, 0, c, r - 1);
+    {
+        UnitLines lines(mdc);
+        mdc.SetPen(wxPen(*wxBLACK, 1));
+        mdc.SetBrush(*wxTRANSPARENT_BRUSH);
+        mdc.DrawRoundedRectangle(frame, radius);
+        mdc.DrawLine(0, r - 1, W, r - 1);
+        mdc.DrawLine(c, 0, c, r - 1);
+    }
     DrawCaptionText(mdc, c, r, W);
 }
 
 void DGHandPanel::DrawCaptionText(wxDC& dc, int c, int r, int W)
 {
-    const double display = tabledraw::DisplayScale();
     wxString seat = wxString::FromUTF8(TheLanguage().GetChairName(chair));
     seat = seat.Left(1);
     const wxSize seatExtent = dc.GetTextExtent(seat);
     dc.SetTextForeground(*wxBLACK);
     tabledraw::DrawText(dc, seat, (c - seatExtent.x) / 2 + (rowHeight < 18 ? 1 : 0), (r - seatExtent.y) / 2);
 
-    const int x = static_cast<int>(c + display * 4.0);
+    const int x = c + 4;
     const wxString text = GetCaptionText();
     const wxSize extent = dc.GetTextExtent(text);
     dc.SetTextForeground(GetCaptionTextColour());
@@ -261,7 +267,7 @@ void DGHandPanel::DrawCaptionText(wxDC& dc, int c, int r, int W)
     }
     if (controller && bitmaps) {
         const double s = dc.GetContentScaleFactor();
-        int iconX = static_cast<int>(W - display * 8.0);
+        int iconX = W - 8;
         if (IsPairFixed()) {
             const wxBitmap& link = bitmaps->GetLinkIcon(s);
             iconX -= link.GetLogicalWidth();

@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/language.h"
+#include "controls/unitlines.h"
 #include "table/tabledrawing.h"
 
 #include <wx/dcmemory.h>
@@ -63,11 +64,10 @@ wxRect DGPlayPanel::CardArea(const Chair& chair) const
 {
     if (paintedClient != GetClientSize() || paintedCell.x <= 0)
         return wxRect();
-    // The box's outline may reach a pen width beyond it.
-    const int pen = std::max(1, static_cast<int>(tabledraw::DisplayScale()));
+    // The box's outline may reach a unit beyond it.
     return wxRect(CellPosition((chair.GetValue() - TopChair().GetValue() + 4) % 4, paintedClient, paintedCell),
                   paintedCell)
-        .Inflate(pen);
+        .Inflate(1);
 }
 
 void DGPlayPanel::Paint(wxDC& dc)
@@ -86,7 +86,8 @@ void DGPlayPanel::Paint(wxDC& dc)
     paintedCell = cell;
     paintedClient = size;
     mdc.SetBrush(*wxWHITE_BRUSH);
-    mdc.SetPen(wxPen(*wxBLACK, std::max(1, static_cast<int>(tabledraw::DisplayScale()))));
+    // A window unit wide: the toolkit draws it with the display's pixels.
+    mdc.SetPen(wxPen(*wxBLACK, 1));
     const int top = TopChair().GetValue();
     const int points = GetFont().GetPointSize();
     Chair chair = leader.isPlayer() ? leader : Chair(Chair::NORTH);
@@ -95,7 +96,10 @@ void DGPlayPanel::Paint(wxDC& dc)
         if (!card.IsCard() || !card.played)
             continue;
         const wxPoint at = CellPosition((chair.GetValue() - top + 4) % 4, size, cell);
-        mdc.DrawRoundedRectangle(at.x, at.y, cell.x - 1, cell.y - 1, cell.x / 8);
+        {
+            UnitLines lines(mdc);
+            mdc.DrawRoundedRectangle(at.x, at.y, cell.x - 1, cell.y - 1, cell.x / 8);
+        }
         const wxString rank = wxString::FromUTF8(TheLanguage().GetRankLetter(card));
         const wxBitmap symbol =
             tabledraw::SymbolPictures() ? tabledraw::SymbolPicture(points, card.suit, s) : wxBitmap();

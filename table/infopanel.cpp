@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/unitlines.h"
 #include "table/infotexts.h"
 
 #include <wx/dcbuffer.h>
@@ -178,8 +179,10 @@ void InfoPanel::OnPaint(wxPaintEvent&)
     const wxWindow* parent = GetParent();
     dc.SetBackground(wxBrush(parent ? parent->GetBackgroundColour() : GetBackgroundColour()));
     dc.Clear();
-    const double scale = controlsvc::HiDpi() ? controlsvc::DisplayScale() : 1.0;
+    // Corners and outline in window units: the toolkit draws them with the
+    // display's pixels.
     dc.SetBrush(wxBrush(GetTableHighlightColour()));
     dc.SetPen(wxPen(GetTableBackgroundColour(), 1));
-    dc.DrawRoundedRectangle(wxPoint(0, 0), size, 4 * scale);
+    UnitLines lines(dc);
+    dc.DrawRoundedRectangle(wxPoint(0, 0), size, 4);
 }

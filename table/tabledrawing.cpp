@@ -19,11 +19,6 @@ double Scale(const wxDC& dc)
     return s >= 1.0 ? s : 1.0;
 }
 
-double DisplayScale()
-{
-    return TheSession().scaleFactor > 0 ? TheSession().scaleFactor : 1.0;
-}
-
 bool SymbolPictures()
 {
     return TheSession().selfScaling;

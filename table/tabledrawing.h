@@ -20,8 +20,6 @@ namespace tabledraw {
 // The display scale when the settings' high-resolution mode is in effect,
 // else the device context's own content scale; never below 1.
 double Scale(const wxDC& dc);
-// The settings' display scale (1.0 or 2.0); pen widths follow it.
-double DisplayScale();
 // Suit symbols are drawn as pictures (true unless the system scales the
 // program's drawing), else as text.
 bool SymbolPictures();

@@ -9,16 +9,22 @@
 // game server does (the user's own hand, 'A' for the others, the dummy shown
 // after the opening lead), stops in the middle of the first trick with a
 // redoubled heart contract, lists the Board Results rows of a played board
-// with that contract, and writes what it shows: the places of the table's
-// parts and of each card in window units, and pictures of the table and of
-// the rows from the screen. The comparison halves the scaled pictures and
-// compares every part with the unscaled one.
+// with that contract, shows that board's page with its diagram, and writes
+// what it shows: the places of the table's parts, of each card and of the
+// hands' captions in window units, and pictures of the table, the rows and
+// the page from the screen. The comparison halves the scaled pictures and
+// compares every part with the unscaled one, and measures the captions'
+// frame lines: a line one pixel wide unscaled is two pixels wide scaled, on
+// the same place.
 #include "support/tablefixture.h"
 
 #include "app/windows_dpi.h"
 #include "controls/labellistbox.h"
+#include "support/fakegameserverlog.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
+#include "table/gamedetailowner.h"
+#include "table/gamedetailpanel.h"
 #include "table/gameinfopanel.h"
 #include "table/gameplayedpanel.h"
 #include "table/playedboardsowner.h"
@@ -56,6 +62,13 @@ public:
     bool IsCompetition() const override { return false; }
 };
 
+class QuietDetailOwner : public GameDetailOwner, public FakeLoggedOnUser, public FakeGameServerLog {
+public:
+    GameLinkPlace GetLinkPlace() const override { return {}; }
+    void EditScore(wxWindow*, const CHistory&) override {}
+    void ShowIdentity(const std::string&) override {}
+};
+
 // A picture of a window as the screen shows it, in the display's pixels.
 bool Shoot(const wxWindow& window, const std::string& path)
 {
@@ -90,6 +103,32 @@ std::string PlaceLine(const std::string& name, const wxWindow* window, const wxW
     return line.str();
 }
 
+// "frame picture name x y width height": the caption of a hand inside `top`,
+// in window units.
+std::string CaptionLine(const std::string& picture, const std::string& name, const HandPanel* hand,
+                        const wxWindow& top)
+{
+    if (!hand || !hand->IsShownOnScreen())
+        return std::string();
+    const wxRect caption = hand->GetTitleRect();
+    const wxPoint at = hand->GetScreenPosition() + caption.GetPosition() - top.GetScreenPosition();
+    std::ostringstream line;
+    line << "frame " << picture << ' ' << name << ' ' << at.x << ' ' << at.y << ' ' << caption.width << ' '
+         << caption.height << '\n';
+    return line.str();
+}
+
+// Lets a frame lay out and paint, then the X server catch up.
+void SettleWindow(wxWindow& window)
+{
+    for (int i = 0; i < 3; ++i) {
+        PumpEvents(3);
+        window.Refresh();
+        window.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+}
+
 class ScaledTableScene : public TableFixture {
 protected:
     void BeforeTable() override
@@ -115,16 +154,7 @@ protected:
         ASSERT_TRUE(game.MakePlay(Card(chair * 13 + rank), Chair(chair)));
         PumpEvents(1);
     }
-    // Lets the toolkit lay out and paint, then the X server catch up.
-    void Settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            PumpEvents(3);
-            window->Refresh();
-            window->Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        }
-    }
+    void Settle() { SettleWindow(*window); }
 
     DisplayScaling scaling;
 };
@@ -158,7 +188,8 @@ TEST_F(ScaledTableScene, WrittenForTheComparison)
            << PlaceLine("auction", panel->GetBiddingPanel(), *panel)
            << PlaceLine("tricks", panel->GetTricksPanel(), *panel);
     for (int chair : {N, E, S, W}) {
-        places << PlaceLine(std::string("hand") + Chair(chair).GetLetter(), Hand(chair), *panel);
+        places << PlaceLine(std::string("hand") + Chair(chair).GetLetter(), Hand(chair), *panel)
+               << CaptionLine("table", Chair(chair).GetLetter(), Hand(chair), *panel);
         for (CardPanel* card : Hand(chair)->GetShownCards()) {
             const wxRect rect = card->GetRect();
             places << "card " << Chair(chair).GetLetter() << ' ' << card->GetLabel() << ' ' << rect.x << ' '
@@ -194,15 +225,31 @@ TEST_F(ScaledTableScene, WrittenForTheComparison)
     played->AddOrUpdateBoard(board.get(), true);
     results->SetClientSize(600, 300);
     results->Show();
-    for (int i = 0; i < 3; ++i) {
-        PumpEvents(3);
-        results->Refresh();
-        results->Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    }
+    SettleWindow(*results);
     places << PlaceLine("results", played->GetList(), *played);
     ASSERT_TRUE(Shoot(*played->GetList(), dir + "/results.png"));
     results->Destroy();
+    PumpEvents(3);
+
+    // The board's page: its diagram of the four hands.
+    board->SetAllHands(SuitPerSeatDeal());
+    auto* detail = new wxFrame(nullptr, wxID_ANY, "board", wxPoint(0, 0), wxSize(600, 600));
+    QuietDetailOwner detailOwner;
+    detailOwner.user.userName = "s";
+    auto* page = new GameDetailPanel(detail, GameDetailPanel::ID_PANEL);
+    page->SetOwner(&detailOwner);
+    page->ShowGame(board->GetCurrentHistory(), false);
+    detail->SetClientSize(600, 600);
+    detail->Show();
+    SettleWindow(*detail);
+    for (int position = gamedetail::TOP; position <= gamedetail::LEFT; ++position) {
+        const HandPanel* hand = page->GetHand(static_cast<gamedetail::Position>(position));
+        const std::string name = "diagram" + std::to_string(position);
+        places << PlaceLine(name, hand, *page) << CaptionLine("detail", name, hand, *page);
+    }
+    ASSERT_TRUE(Shoot(*page, dir + "/detail.png"));
+    page->Clear();
+    detail->Destroy();
     PumpEvents(3);
 
     std::ofstream(dir + "/places.txt") << places.str();
@@ -210,11 +257,15 @@ TEST_F(ScaledTableScene, WrittenForTheComparison)
 
 // ---- the comparison ---------------------------------------------------------------------
 
+// A part of a picture: the table's parts, the rows, the page's hands; or,
+// for the frames, a hand's caption.
 struct Place {
+    std::string picture;
     std::string name;
     wxRect rect;
 };
 
+// The parts of the pictures ("table" is the whole table, no part of it).
 std::vector<Place> ReadPlaces(const std::string& text)
 {
     std::vector<Place> places;
@@ -224,13 +275,33 @@ std::vector<Place> ReadPlaces(const std::string& text)
         std::istringstream fields(line);
         std::string name;
         fields >> name;
-        if (name == "card")
+        if (name == "card" || name == "frame" || name == "table")
             continue;
-        Place place{name, {}};
+        const std::string picture = name == "results" ? "results" : name.rfind("diagram", 0) == 0 ? "detail" : "table";
+        Place place{picture, name, {}};
         fields >> place.rect.x >> place.rect.y >> place.rect.width >> place.rect.height;
         places.push_back(place);
     }
     return places;
+}
+
+// The hands' captions.
+std::vector<Place> ReadFrames(const std::string& text)
+{
+    std::vector<Place> frames;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string kind;
+        Place frame;
+        fields >> kind >> frame.picture >> frame.name;
+        if (kind != "frame")
+            continue;
+        fields >> frame.rect.x >> frame.rect.y >> frame.rect.width >> frame.rect.height;
+        frames.push_back(frame);
+    }
+    return frames;
 }
 
 std::string ReadFile(const std::string& path)
@@ -284,6 +355,62 @@ long DifferingPixels(const wxImage& a, const wxImage& b, const wxRect& area)
     return differing;
 }
 
+// A stretch of dark pixels on a line through a picture: its first pixel,
+// counted from the line's start, and its length.
+struct Stretch {
+    int start;
+    int length;
+    bool operator==(const Stretch& other) const { return start == other.start && length == other.length; }
+};
+
+std::ostream& operator<<(std::ostream& out, const Stretch& run)
+{
+    return out << run.start << '+' << run.length;
+}
+
+// The dark stretches on the `length` pixels from `from`, `step` apart.
+std::vector<Stretch> DarkRuns(const wxImage& image, wxPoint from, const wxPoint& step, int length)
+{
+    std::vector<Stretch> runs;
+    for (int i = 0; i < length; ++i, from += step) {
+        const bool dark = wxRect(image.GetSize()).Contains(from) && image.GetRed(from.x, from.y) < 96 &&
+                          image.GetGreen(from.x, from.y) < 96 && image.GetBlue(from.x, from.y) < 96;
+        if (!dark)
+            continue;
+        if (!runs.empty() && runs.back().start + runs.back().length == i)
+            ++runs.back().length;
+        else
+            runs.push_back({i, 1});
+    }
+    return runs;
+}
+
+// The frame lines of a caption (in window units) as a picture at `scale`
+// shows them: across its second row of units, clear of the rounded corners,
+// the line between the seat box and the name; down the unit column `down`,
+// its top and bottom lines.
+struct CaptionLines {
+    std::vector<Stretch> across;
+    std::vector<Stretch> down;
+};
+
+CaptionLines MeasureCaption(const wxImage& image, int scale, const wxRect& caption, int down)
+{
+    const int inset = 6;
+    CaptionLines lines;
+    lines.across = DarkRuns(image, wxPoint(caption.x + inset, caption.y + 1) * scale, wxPoint(1, 0),
+                            (caption.width - 2 * inset) * scale);
+    lines.down = DarkRuns(image, wxPoint(down, caption.y) * scale, wxPoint(0, 1), caption.height * scale);
+    return lines;
+}
+
+std::vector<Stretch> Doubled(std::vector<Stretch> runs)
+{
+    for (Stretch& run : runs)
+        run = {2 * run.start, 2 * run.length};
+    return runs;
+}
+
 TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
 {
     if (std::getenv(kOutVariable))
@@ -325,16 +452,17 @@ TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
     // the unscaled one but for the edges of the finer text.
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
-    for (const char* picture : {"table", "results"}) {
-        wxImage one, two;
+    std::map<std::string, std::pair<wxImage, wxImage>> pictures;
+    for (const char* picture : {"table", "results", "detail"}) {
+        wxImage& one = pictures[picture].first;
+        wxImage& two = pictures[picture].second;
         ASSERT_TRUE(one.LoadFile(dir + "/scale1/" + picture + ".png", wxBITMAP_TYPE_PNG)) << picture;
         ASSERT_TRUE(two.LoadFile(dir + "/scale2/" + picture + ".png", wxBITMAP_TYPE_PNG)) << picture;
         const wxImage half = Halved(two);
         EXPECT_EQ(one.GetSize(), half.GetSize()) << picture;
         half.SaveFile(dir + "/scale2/" + picture + "-halved.png", wxBITMAP_TYPE_PNG);
         for (const Place& place : ReadPlaces(places1)) {
-            const bool ofRows = place.name == "results";
-            if (ofRows != (std::string(picture) == "results") || place.name == "table")
+            if (place.picture != picture)
                 continue;
             // Inside the part's frame (a frame line a pixel wide comes out a
             // shade lighter at twice the pixels), both ways: what either
@@ -346,6 +474,30 @@ TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
             std::printf("%s %s: %ld\n", picture, place.name.c_str(), differing);
             EXPECT_LE(differing, 150) << place.name << " differs; pictures in " << dir;
         }
+    }
+
+    // The frame lines of the hands' captions, of the cards view's table and
+    // of the page's diagram: one pixel wide unscaled, two pixels scaled, on
+    // the same place. A line twice as thick beside the text, or one half a
+    // unit off (across two units' pixels), differs.
+    const std::vector<Place> frames = ReadFrames(places1);
+    EXPECT_EQ(8u, frames.size());
+    for (const Place& frame : frames) {
+        const std::string name = frame.picture + " " + frame.name;
+        const auto& [one, two] = pictures[frame.picture];
+        // The column just right of the line between seat box and name.
+        const CaptionLines unscaled = MeasureCaption(one, 1, frame.rect, frame.rect.x);
+        ASSERT_EQ(1u, unscaled.across.size()) << name << "; pictures in " << dir;
+        const int down = frame.rect.x + 6 + unscaled.across.front().start + 2;
+        const CaptionLines lines1 = MeasureCaption(one, 1, frame.rect, down);
+        const CaptionLines lines2 = MeasureCaption(two, 2, frame.rect, down);
+        ASSERT_EQ(2u, lines1.down.size()) << name << "; pictures in " << dir;
+        for (const Stretch& run : lines1.across)
+            EXPECT_EQ(1, run.length) << name;
+        for (const Stretch& run : lines1.down)
+            EXPECT_EQ(1, run.length) << name;
+        EXPECT_EQ(Doubled(lines1.across), lines2.across) << name << "; pictures in " << dir;
+        EXPECT_EQ(Doubled(lines1.down), lines2.down) << name << "; pictures in " << dir;
     }
 }
 
