@@ -110,10 +110,12 @@ void MoveOnDesktop(wxWindow* window, const wxPoint& position) {
     using MoveWindow = void (*)(void* window, int x, int y);
     static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
     if (!window) return;
-    if (move && window->GetHandle())
-        move(window->GetHandle(), position.x, position.y);
-    else
+    // Where the toolkit's record differs, its own move brings the record up
+    // to date as well (windows placed on this one are centred by it).
+    if (!move || !window->GetHandle() || window->GetPosition() != position)
         window->Move(position);
+    else
+        move(window->GetHandle(), position.x, position.y);
 }
 
 void KeepOnScreen(wxTopLevelWindow* window, bool framed) {
@@ -121,13 +123,16 @@ void KeepOnScreen(wxTopLevelWindow* window, bool framed) {
         return;
     wxRect rect = window->GetRect();
     if (rect.GetPosition() == kParked) return;
-    // While the desktop frames a window just shown, the toolkit reports for
-    // a moment places the window never has (the screen's corner less the
-    // frame): where the window stands is asked of the desktop itself.
+    // While the desktop frames a window just shown, neither the toolkit's
+    // record nor the desktop knows for a moment where the window will stand
+    // (the toolkit reports the screen's corner less the frame, the desktop
+    // the corner): a window just shown is only fitted to the screen's size;
+    // once framed, where it stands is asked of the desktop itself.
     wxPoint standing;
-    if (DesktopFramePosition(window, standing)) rect.SetPosition(standing);
+    if (framed && DesktopFramePosition(window, standing)) rect.SetPosition(standing);
     const wxRect area = UsableAreaOf(window);
     if (area.IsEmpty()) return;
+    wxRect fitted = FittedWithin(rect, area);
     // A minimum larger than the screen would keep the window from fitting.
     // The window has asked the desktop for that minimum already (and the
     // toolkit may not know its real size yet): it asks again for a size
@@ -137,14 +142,13 @@ void KeepOnScreen(wxTopLevelWindow* window, bool framed) {
         const wxSize capped(std::min(minimum.x, area.width), std::min(minimum.y, area.height));
         window->SetMinSize(capped);
         const wxSize wanted(std::max(rect.width, capped.x), std::max(rect.height, capped.y));
-        PutAt(window, FittedWithin(wxRect(rect.GetPosition(), wanted), area), rect);
+        fitted = FittedWithin(wxRect(rect.GetPosition(), wanted), area);
+    }
+    if (!framed) {
+        if (fitted.GetSize() != rect.GetSize()) window->SetSize(fitted.GetSize());
         return;
     }
-    const wxRect fitted = FittedWithin(rect, area);
-    // Until the desktop has framed the window, its place is not yet the
-    // one it gets: only a window too large for the screen is moved then.
-    if (fitted == rect || (!framed && fitted.GetSize() == rect.GetSize())) return;
-    PutAt(window, fitted, rect);
+    if (fitted != rect) PutAt(window, fitted, rect);
 }
 
 namespace {

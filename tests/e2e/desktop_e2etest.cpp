@@ -116,6 +116,14 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(desktop->StackedAbove(logon, main));
     EXPECT_EQ(logon, desktop->Active());
+    // Centred on the main window where the desktop has it (the toolkit's
+    // record of the main window's place may lag behind the desktop's).
+    const Desktop::Rect mainRect = desktop->FrameRect(main);
+    const Desktop::Rect logonRect = desktop->FrameRect(logon);
+    EXPECT_NEAR(mainRect.x + mainRect.width / 2, logonRect.x + logonRect.width / 2, 6)
+        << Describe(logonRect) << " on " << Describe(mainRect);
+    EXPECT_NEAR(mainRect.y + mainRect.height / 2, logonRect.y + logonRect.height / 2, 6)
+        << Describe(logonRect) << " on " << Describe(mainRect);
 
     // Without an account Return presses Add (Login is not offered).
     desktop->Key("Return");
