@@ -11,6 +11,7 @@
 #include "controls/frontpanelframe.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
+#include "model/utf8.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
@@ -178,7 +179,9 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
     bool changed = false;
     const wxString title = Language::Wx(TheLanguage().GetActivityTypeName(activity.type, false));
     changed |= SetText(titleLabel, title);
-    changed |= SetText(nameLabel, activity.name);
+    // The name is the server's: cut to a title's length before the bold
+    // label lays it out.
+    changed |= SetText(nameLabel, wxString::FromUTF8(utf8::Shown(activity.name.utf8_string(), utf8::SHOWN_TITLE_LIMIT)));
     if (nameLabel->IsShown() != !activity.name.empty()) {
         nameLabel->Show(!activity.name.empty());
         changed = true;
