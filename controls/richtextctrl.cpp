@@ -7,9 +7,9 @@
 #include <wx/graphics.h>
 
 #include "controls/controlservices.h"
+#include "controls/showntext.h"
 #include "controls/suitsymbols.h"
 #include "controls/textctrl.h"
-#include "model/utf8.h"
 
 #include <wx/timer.h>
 
@@ -241,17 +241,6 @@ size_t RichTextCtrl::LinesTrimmed(size_t existing, size_t added, int limit)
 
 namespace {
 
-// A text as the view shows it: at most `limit` characters. The toolkit's
-// layout of one paragraph costs more than its length (a run of tabs costs
-// its square), so a text of the server's full size is cut before it is
-// written.
-wxString ShownPart(const wxString& text, std::size_t limit)
-{
-    if (text.length() <= limit)
-        return text;
-    return wxString::FromUTF8(utf8::Shown(text.utf8_string(), limit));
-}
-
 // Appends the runs of a text to a paragraph: suit symbols in their suit
 // colour, chat links as link runs, the rest in `colour`.
 void AddRuns(wxRichTextParagraph* paragraph, const wxString& text, const wxRichTextAttr& base, const wxColour& colour)
@@ -323,10 +312,13 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         const Line& line = lines[i];
         auto* paragraph = new wxRichTextParagraph(&buffer);
         if (!line.prefix.empty()) {
-            AddRuns(paragraph, ShownPart(line.prefix, utf8::SHOWN_TITLE_LIMIT), base, controlsvc::UserKindColour(5));
+            AddRuns(paragraph, ShownText(line.prefix, utf8::SHOWN_TITLE_LIMIT), base, controlsvc::UserKindColour(5));
             paragraph->AppendChild(new wxRichTextPlainText("> ", paragraph, &base));
         }
-        AddRuns(paragraph, ShownPart(line.text, utf8::SHOWN_TEXT_LIMIT), base, line.colour);
+        // One paragraph's layout by the toolkit costs more than its length (a
+        // run of tabs costs its square): a line of the server's full size is
+        // cut before it is written.
+        AddRuns(paragraph, ShownText(line.text, utf8::SHOWN_TEXT_LIMIT), base, line.colour);
         if (paragraph->GetChildCount() == 0) paragraph->AppendChild(new wxRichTextPlainText("", paragraph, &base));
         // Runs that look alike become one, as a whole layout would make them.
         paragraph->Defragment(context);
