@@ -9,9 +9,9 @@
 #include "app/texts.h"
 #include "controls/buttonpanel.h"
 #include "controls/frontpanelframe.h"
+#include "controls/showntext.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
-#include "model/utf8.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
@@ -181,7 +181,7 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
     changed |= SetText(titleLabel, title);
     // The name is the server's: cut to a title's length before the bold
     // label lays it out.
-    changed |= SetText(nameLabel, wxString::FromUTF8(utf8::Shown(activity.name.utf8_string(), utf8::SHOWN_TITLE_LIMIT)));
+    changed |= SetText(nameLabel, ShownText(activity.name, utf8::SHOWN_TITLE_LIMIT));
     if (nameLabel->IsShown() != !activity.name.empty()) {
         nameLabel->Show(!activity.name.empty());
         changed = true;

@@ -54,8 +54,8 @@ void InviteController::ShowNext()
 
 void InviteController::Cancel(const PlayInvitation& invitation)
 {
-    Remove(invitation.id, controlsvc::Text("INVITE_PLAY_CANCEL",
-                                           wxString::FromUTF8(utf8::Shown(invitation.organiser, utf8::SHOWN_NAME_LIMIT))));
+    const std::string organiser = utf8::Shown(invitation.organiser, utf8::SHOWN_NAME_LIMIT);
+    Remove(invitation.id, controlsvc::Text("INVITE_PLAY_CANCEL", wxString::FromUTF8(organiser)));
 }
 
 void InviteController::Remove(int id, const wxString& text)
