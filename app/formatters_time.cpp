@@ -5,6 +5,7 @@
 #include "app/languageutil.h"
 #include "model/activitytype.h"
 #include "model/carousel.h"
+#include "model/utf8.h"
 
 #include <limits>
 
@@ -119,7 +120,9 @@ std::string Language::GetActivityTypeName(int activityType, bool shortForm) cons
 
 std::string Language::FormatActivityTitle(int activityType, const std::string& name, bool shortForm) const
 {
-    return TrimRight(GetActivityTypeName(activityType, shortForm) + " " + name);
+    // The name is the server's: cut to a title's length for the lists,
+    // labels and lines that show it.
+    return TrimRight(GetActivityTypeName(activityType, shortForm) + " " + utf8::Shown(name, utf8::SHOWN_TITLE_LIMIT));
 }
 
 std::string Language::GetClubName(int clubType) const
@@ -146,10 +149,13 @@ std::string Language::GetContactCodeText(int code) const
 
 std::string Language::GetCarouselRegistrationText(int registrationState, const std::string& partner) const
 {
+    // The partner's name is the server's: cut to a name's length for the
+    // labels and lines that show it.
+    const std::string name = utf8::Shown(partner, utf8::SHOWN_NAME_LIMIT);
     switch (registrationState) {
-    case 1: return Get("MSG_CAROUSEL_REG_STATUS1", partner);
+    case 1: return Get("MSG_CAROUSEL_REG_STATUS1", name);
     case 2: return Get("MSG_CAROUSEL_REG_STATUS2_INDIVIDUAL");
-    case 3: return Get("MSG_CAROUSEL_REG_STATUS3_PARTNER", partner);
+    case 3: return Get("MSG_CAROUSEL_REG_STATUS3_PARTNER", name);
     default: return std::string();
     }
 }

@@ -1,6 +1,7 @@
 #include "controls/labelctrl.h"
 
 #include "controls/controlservices.h"
+#include "controls/showntext.h"
 #include "controls/suitsymbols.h"
 #include "controls/wordwrap.h"
 
@@ -223,8 +224,12 @@ bool LabelCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& text, co
     return true;
 }
 
-void LabelCtrl::SetLabel(const wxString& text)
+void LabelCtrl::SetLabel(const wxString& whole)
 {
+    // Many labels show a text of the server: at most a whole message's
+    // length of any text is laid out, so that no length of it stalls a
+    // paint (where the text shows is the place to cut it to a name's).
+    const wxString text = ShownText(whole, utf8::SHOWN_TEXT_LIMIT);
     if (text == label) return;
     label = text;
     wxControl::SetLabel(text);

@@ -69,6 +69,8 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = 0, const wxString& name = "label");
 
+    // A text longer than a whole message (4096 characters) is shown cut,
+    // ended with an ellipsis.
     void SetLabel(const wxString& text) override;
     wxString GetLabel() const override { return label; }
     bool SetFont(const wxFont& font) override;

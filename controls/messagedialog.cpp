@@ -6,6 +6,7 @@
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
 #include "controls/placement.h"
+#include "controls/showntext.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -74,8 +75,11 @@ int MessageHeightForLabel(wxWindow* window, LabelCtrl* label)
 void ShowMessageText(wxTopLevelWindow* window, LabelCtrl* label, const MessageButtons& row, const wxString& text,
                      const wxString& caption, int buttons, int defaultButtons)
 {
-    window->SetTitle(caption);
-    label->SetLabel(text);
+    // Many messages carry a text of the server: a whole message's length of
+    // it (a title's of the caption) is shown, so that no length of it
+    // stalls the layout.
+    window->SetTitle(ShownText(caption, utf8::SHOWN_TITLE_LIMIT));
+    label->SetLabel(ShownText(text, utf8::SHOWN_TEXT_LIMIT));
     label->wrap = true;
     label->Refresh();
     row.Apply(buttons, defaultButtons);

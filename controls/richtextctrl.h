@@ -49,7 +49,8 @@ public:
 
     // Appends a line (a new paragraph after existing text): the prefix, when
     // not empty, in the colour of user kind 5 followed by "> ", then the text
-    // in `colour`. A selection the user made survives. Appended lines and
+    // in `colour`. A text longer than a whole message (a prefix longer than
+    // a title) is shown cut, ended with an ellipsis. A selection the user made survives. Appended lines and
     // the trimming they cause are not kept for undo.
     void AppendLine(const wxString& text, const wxColour& colour, const wxString& prefix = wxEmptyString);
 

@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "controls/buttonpanel.h"
 #include "controls/frontpanelframe.h"
+#include "controls/showntext.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
 
@@ -178,7 +179,9 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
     bool changed = false;
     const wxString title = Language::Wx(TheLanguage().GetActivityTypeName(activity.type, false));
     changed |= SetText(titleLabel, title);
-    changed |= SetText(nameLabel, activity.name);
+    // The name is the server's: cut to a title's length before the bold
+    // label lays it out.
+    changed |= SetText(nameLabel, ShownText(activity.name, utf8::SHOWN_TITLE_LIMIT));
     if (nameLabel->IsShown() != !activity.name.empty()) {
         nameLabel->Show(!activity.name.empty());
         changed = true;

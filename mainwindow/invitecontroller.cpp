@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "mainwindow/clientframe.h"
+#include "model/utf8.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 
@@ -36,8 +37,12 @@ void InviteController::ShowNext()
     queue.pop_front();
     voteFrame = new VoteFrame(&frame, 10000, "VoteFrame", wxDefaultPosition, DipSize(400, -1), VoteFrame::STYLE);
     voteFrame->SetTitle(controlsvc::Text("INVITE_PLAY_TITLE"));
-    const wxString question = TheLanguage().Tr("INVITE_PLAY_TEAMS", invitation.organiser, invitation.boards,
-                                               invitation.team1, invitation.team2, invitation.partner);
+    // The names are the server's: cut to a name's (a team's to a title's)
+    // length before the window lays them out.
+    const wxString question = TheLanguage().Tr(
+        "INVITE_PLAY_TEAMS", utf8::Shown(invitation.organiser, utf8::SHOWN_NAME_LIMIT), invitation.boards,
+        utf8::Shown(invitation.team1, utf8::SHOWN_TITLE_LIMIT), utf8::Shown(invitation.team2, utf8::SHOWN_TITLE_LIMIT),
+        utf8::Shown(invitation.partner, utf8::SHOWN_NAME_LIMIT));
     voteFrame->SetQuestion(question);
     voteFrame->delegate = this;
     voteFrame->vote.id = invitation.id;
@@ -49,7 +54,8 @@ void InviteController::ShowNext()
 
 void InviteController::Cancel(const PlayInvitation& invitation)
 {
-    Remove(invitation.id, controlsvc::Text("INVITE_PLAY_CANCEL", wxString::FromUTF8(invitation.organiser)));
+    const std::string organiser = utf8::Shown(invitation.organiser, utf8::SHOWN_NAME_LIMIT);
+    Remove(invitation.id, controlsvc::Text("INVITE_PLAY_CANCEL", wxString::FromUTF8(organiser)));
 }
 
 void InviteController::Remove(int id, const wxString& text)

@@ -17,6 +17,7 @@
 #include "model/activitytype.h"
 #include "model/clientuser.h"
 #include "model/tournamentdirectorcall.h"
+#include "model/utf8.h"
 #include "protocol/servercommand.h"
 #include "table/claimcontroller.h"
 #include "table/tablecontroller.h"
@@ -304,7 +305,10 @@ void TableReactions::OnDirectorCall(const DirectorCall& call)
 
 void TableReactions::OnDirectorMoved(const std::string& director, const std::string& table)
 {
-    frame.SystemMessage(Tr("TD_MOVED", director, table));
+    // The names are the server's: the line shows them cut (the call sheet
+    // finds its calls by the whole table name).
+    frame.SystemMessage(Tr("TD_MOVED", utf8::Shown(director, utf8::SHOWN_NAME_LIMIT),
+                           utf8::Shown(table, utf8::SHOWN_TITLE_LIMIT)));
     const ClientUser* user = core.GetUser();
     if (user && user->directorRight)
         if (TournamentDirectorFrame* tools = frame.Satellites().DirectorTools())

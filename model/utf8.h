@@ -20,5 +20,12 @@ void Append(std::string& out, char32_t c);
 std::string Shown(const std::string& text, std::size_t limit);
 // The most of a user's name that a message shows: as much as the log-on takes.
 constexpr std::size_t SHOWN_NAME_LIMIT = 50;
+// The most of a title from the server (an activity's, a tournament's or a
+// table's name) that a caption, a label or a message shows.
+constexpr std::size_t SHOWN_TITLE_LIMIT = 100;
+// The most of a whole line or message from the server that the chat view, a
+// label or a message box shows: room for the longest chat line a user can
+// type, with its sender.
+constexpr std::size_t SHOWN_TEXT_LIMIT = 4096;
 
 }  // namespace utf8

@@ -148,12 +148,19 @@ void ServerRequest::DropBuffer(const char* prefix)
     buffer_[0] = '\0';
 }
 
-void ServerRequest::DropMessage(const char* prefix)
+std::string ServerRequest::MessageText(std::size_t n) const
 {
     const char* start = buffer_.data() + head_;
-    const void* end = std::memchr(start, CommandData::MESSAGE_END, length_);
-    const std::size_t n = end ? static_cast<std::size_t>(static_cast<const char*>(end) - start) : length_;
-    core.Print(std::string(prefix) + " (data='" + std::string(start, strnlen(start, n)) + "')");
+    n = std::min(n, length_);
+    const void* end = std::memchr(start, CommandData::MESSAGE_END, n);
+    if (end)
+        n = static_cast<std::size_t>(static_cast<const char*>(end) - start);
+    return std::string(start, strnlen(start, n));
+}
+
+void ServerRequest::DropMessage(const char* prefix)
+{
+    core.Print(std::string(prefix) + " (data='" + MessageText(length_) + "')");
     SkipRestOfDroppedMessage();
 }
 
@@ -214,6 +221,11 @@ void ServerRequest::ProcessBuffer()
         const CommandDataError state = data.GetState();
         lastSize = used;
         lastState = state;
+        // The bad message alone, before it goes: the messages behind it are
+        // no part of it (a read of many bad messages would log the rest of
+        // the buffer again for each, at the square of its length).
+        if (state == CD_NOT_UTF8)
+            core.Print("R Error converting from ISO or UTF8 (data='" + MessageText(used) + "')");
         Consume(used);
 
         if (state == CD_COMPLETE) {
@@ -243,7 +255,6 @@ void ServerRequest::ProcessBuffer()
         }
         if (state == CD_NOT_UTF8) {
             ++count;
-            core.Print("R Error converting from ISO or UTF8 (data='" + BufferText() + "')");
             continue;
         }
         if (state == CD_EMPTY) {

@@ -246,6 +246,8 @@ private:
     void DropMessage(const char* prefix);
     // The buffered bytes as text (up to a NUL).
     std::string BufferText() const;
+    // The buffer's first message, within its first n bytes, without its end.
+    std::string MessageText(std::size_t n) const;
     // Removes n bytes from the front of the buffered bytes.
     void Consume(std::size_t n);
     // Moves the buffered bytes to the start of the buffer (before a read).

@@ -16,6 +16,7 @@
 #include "model/competition.h"
 #include "model/table.h"
 #include "model/tournamenttext.h"
+#include "model/utf8.h"
 #include "protocol/messageroutes.h"
 #include "protocol/messagereader.h"
 #include "protocol/tablecontrollerservices.h"
@@ -87,18 +88,20 @@ void ServerRequest::CarouselRegistrationState()
         if (!carousel_->SetRegistration(state, number, partner))
             return;
 
+        // The partner's name as the line shows it (the carousel keeps it whole).
+        const std::string shown = utf8::Shown(partner, utf8::SHOWN_NAME_LIMIT);
         std::string text;
         if (previous == 0) {
             if (state == 2)
                 text = Text("MSG_CAROUSEL_REG_STATUS2_INDIVIDUAL");
             else if (state == 3)
-                text = Format("MSG_CAROUSEL_REG_STATUS3_PARTNER", {partner});
+                text = Format("MSG_CAROUSEL_REG_STATUS3_PARTNER", {shown});
             const int boards = Carousel::GetBoardsPerRound();
             if (TableControllerServices* table = routes.controllers.GetTableController())
                 table->GetTable().boardsPerRound = boards;
             text += " " + Format("MSG_CAROUSEL_START", {std::to_string(boards)});
         } else if (state == 1) {
-            text = Format("MSG_CAROUSEL_REG_STATUS1", {partner});
+            text = Format("MSG_CAROUSEL_REG_STATUS1", {shown});
         }
         text = orgtext::Trim(text);
         if (!text.empty())

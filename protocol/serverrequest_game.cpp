@@ -16,6 +16,7 @@
 #include "model/game.h"
 #include "model/modelhost.h"
 #include "model/table.h"
+#include "model/utf8.h"
 #include "protocol/messageroutes.h"
 #include "protocol/coreservices.h"
 #include "protocol/messagereader.h"
@@ -284,19 +285,22 @@ void ServerRequest::FollowPlayer()
         const int started = in.Int("started");
         const int reason = in.Int("reason");
         const std::string name = in.Text();
+        // The lines show the name cut to a name's length; the table follows
+        // the whole name.
+        const std::string shown = utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
         TableControllerServices* controller = routes.controllers.GetTableController();
         if (started != 0) {
-            routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STARTED", {name}));
+            routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STARTED", {shown}));
             if (controller)
                 controller->FollowPlayer(name);
         } else {
             if (reason == 0)
-                routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STOPPED", {name}));
+                routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STOPPED", {shown}));
             else if (reason == 1)
                 routes.notices.SystemMessage(srvtext::Format(name == settings.GetFollowPlayer()
                                                         ? "MSG_FOLLOW_PLAYER_STOPPED_NO_PLAYER"
                                                         : "MSG_FOLLOW_PLAYER_NOT_POSSIBLE",
-                                                    {name}));
+                                                    {shown}));
             if (controller)
                 controller->FollowPlayer(std::string());
         }

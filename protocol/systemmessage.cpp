@@ -1,6 +1,7 @@
 #include "protocol/systemmessage.h"
 
 #include "model/user.h"
+#include "model/utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -411,7 +412,9 @@ void ServerMessageHandler::TournamentResult(const Args& args) {
 
 void ServerMessageHandler::TournamentAboutToStart(const Args& args) {
     const int activityId = ArgInt(args, 0);
-    const std::string name = ArgText(args, 1);
+    // The tournament's name is the server's: cut to a title's length for
+    // the question and the line.
+    const std::string name = utf8::Shown(ArgText(args, 1), utf8::SHOWN_TITLE_LIMIT);
     const int seconds = ArgInt(args, 2);
     if (!IsPlayingChair(host.GetUserChair()) && seconds <= 150) {
         host.PlaySound(SoundRole::Tournament);

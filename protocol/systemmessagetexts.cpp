@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "model/utf8.h"
 #include "protocol/translator.h"
 
 namespace {
@@ -68,7 +69,9 @@ std::string SystemMessageTexts::ActivityTitle(int type, const std::string& name)
     static const char* const keys[] = {"STR_ACTIVITY_TYPE_NONE",       "STR_ACTIVITY_TYPE_COMPETITION",
                                        "STR_ACTIVITY_TYPE_TEAMS",      "STR_ACTIVITY_TYPE_TOURNAMENT",
                                        "STR_ACTIVITY_TYPE_VUGRAPH",    "STR_ACTIVITY_TYPE_COURSE"};
-    std::string title = (type >= 0 && type <= 5 ? Get(keys[type]) : std::string("??")) + " " + name;
+    // The activity's name is the server's: cut to a title's length.
+    std::string title = (type >= 0 && type <= 5 ? Get(keys[type]) : std::string("??")) + " " +
+                        utf8::Shown(name, utf8::SHOWN_TITLE_LIMIT);
     while (!title.empty() && std::isspace(static_cast<unsigned char>(title.back()))) title.pop_back();
     return title;
 }

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/richtextctrl.h"
+#include "controls/showntext.h"
 #include "model/serverlog.h"
 #include "table/serverloghost.h"
 
@@ -325,7 +326,9 @@ void ServerLogFrame::ShowLog()
                 if (!ServerLogLineShown(line, typed))
                     continue;
                 logView->BeginTextColour(GetRoleTextColour(ServerLogLineRole(line)));
-                logView->WriteText(line);
+                // A line of the server's full size is cut before the view
+                // lays it out (a run of tabs costs the square of its length).
+                logView->WriteText(ShownText(line, utf8::SHOWN_TEXT_LIMIT));
                 logView->Newline();
                 logView->EndTextColour();
             }

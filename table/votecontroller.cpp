@@ -5,6 +5,7 @@
 #include "model/chair.h"
 #include "model/clientuser.h"
 #include "model/history.h"
+#include "model/utf8.h"
 #include "table/tablecontroller.h"
 #include "table/tablehost.h"
 
@@ -92,8 +93,12 @@ void VoteController::SystemLine(const std::string& key, const std::string& a1, c
     table.GetHost().SystemMessage(Tr(key, a1, a2));
 }
 
-void VoteController::OnVote(const Vote& vote)
+void VoteController::OnVote(const Vote& received)
 {
+    // The name is the server's and only shown (in lines, questions and the
+    // verdict's line): cut to a name's length once, before any of them.
+    Vote vote = received;
+    vote.name = utf8::Shown(received.name, utf8::SHOWN_NAME_LIMIT);
     votes.push_back(vote);
     const int userChair = UserChair();
     if (vote.chair == userChair) {
@@ -292,7 +297,8 @@ void VoteController::OnVoteResponse(const std::string& name, const VoteResult& r
 {
     if (result.type != VOTE_NEW_BOARD)
         return;
-    SystemLine(result.value == 1 ? "VOTE_NEW_BOARD_RESPONSE_POS" : "VOTE_NEW_BOARD_RESPONSE_NEG", name);
+    SystemLine(result.value == 1 ? "VOTE_NEW_BOARD_RESPONSE_POS" : "VOTE_NEW_BOARD_RESPONSE_NEG",
+               utf8::Shown(name, utf8::SHOWN_NAME_LIMIT));
 }
 
 void VoteController::Reset()

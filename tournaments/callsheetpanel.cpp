@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/labelctrl.h"
+#include "model/utf8.h"
 #include "protocol/servercommand.h"
 #include "tournaments/tournamenthost.h"
 
@@ -166,7 +167,8 @@ void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& d
     const int row = FindRow(caller);
     if (row < 0)
         return;
-    list->SetString(row, wxString::FromUTF8(caller + " <- " + director));
+    // The director's name is the server's: the row shows it cut to a name's length.
+    list->SetString(row, wxString::FromUTF8(caller + " <- " + utf8::Shown(director, utf8::SHOWN_NAME_LIMIT)));
     calls[caller].director = director;
 }
 

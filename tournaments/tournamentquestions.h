@@ -19,7 +19,7 @@ namespace tournamenttexts {
 // and a whole question or line. Longer texts are cut before any layout, so
 // a message of the server's full size can never stall the program.
 constexpr std::size_t NAME_LIMIT = utf8::SHOWN_NAME_LIMIT;
-constexpr std::size_t TITLE_LIMIT = 100;
+constexpr std::size_t TITLE_LIMIT = utf8::SHOWN_TITLE_LIMIT;
 constexpr std::size_t QUESTION_LIMIT = 1024;
 
 // The text as shown: at most `limit` characters (UTF-8), a longer one cut

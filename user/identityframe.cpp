@@ -9,6 +9,7 @@
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 #include "controls/richtextctrl.h"
+#include "controls/showntext.h"
 #include "model/clientuser.h"
 #include "model/identity.h"
 #include "protocol/servercommand.h"
@@ -263,9 +264,12 @@ void IdentityFrame::SetIdentity(std::shared_ptr<Identity> record)
     fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
     nameHiddenBox->SetValue(identity->nameHidden);
     UpdateTitle();
-    fullNameBox->ChangeValue(wxString::FromUTF8(identity->fullName));
+    // The texts are the server's: shown cut, the full name to the length
+    // the box takes and the information to four times its limit (still over
+    // the limit when it was, so the counter says so and it is not saved).
+    fullNameBox->ChangeValue(ShownText(wxString::FromUTF8(identity->fullName), kMaxFullName));
     // Raises the text event: the counter follows.
-    informationBox->SetValue(wxString::FromUTF8(identity->information));
+    informationBox->SetValue(ShownText(wxString::FromUTF8(identity->information), kShownInformation));
     UpdateCharacterCount();
     modified = false;
     LayoutButtons();
@@ -278,7 +282,8 @@ void IdentityFrame::UpdateTitle()
     if (other && user && user->chair != Chair(Chair::NONE) && host)
         kind = host->GetTableScoringKind();
     const std::string level = TheLanguage().FormatUserLevel(*identity, kind);
-    SetTitle(wxString::FromUTF8(identity->userName) + " - " + wxString::FromUTF8(level));
+    SetTitle(wxString::FromUTF8(utf8::Shown(identity->userName, utf8::SHOWN_NAME_LIMIT)) + " - " +
+             wxString::FromUTF8(level));
 }
 
 void IdentityFrame::AskIdentity()

@@ -378,6 +378,9 @@ TEST_F(FormattersTest, ActivitiesClubsAndContacts)
     EXPECT_EQ(en.FormatActivityTitle(1, "", false), "Competition");
     EXPECT_EQ(en.FormatActivityTitle(4, "World Cup  ", true), "VG World Cup");
     EXPECT_EQ(nl.FormatActivityTitle(3, "Zondag", false), "Toernooi Zondag");
+    // The server's name of any length is cut to a title's length.
+    EXPECT_EQ(en.FormatActivityTitle(3, "Lobby" + std::string(60000, ':'), false),
+              "Tourney Lobby" + std::string(94, ':') + "\xE2\x80\xA6");
 
     EXPECT_EQ(en.GetClubName(0), "Test server");
     EXPECT_EQ(nl.GetClubName(2), "NL-server");
@@ -429,6 +432,27 @@ TEST_F(FormattersTest, CarouselTexts)
     EXPECT_EQ(en.GetCarouselWaitText(carousel, Chair::EAST), "Waiting for your partner's choice.");
     EXPECT_EQ(en.GetCarouselWaitText(carousel, Chair::SPECTATOR), "Waiting for your partner's choice.");
     EXPECT_EQ(en.GetCarouselRegistrationText(carousel), "You are registered with bob.");
+}
+
+TEST_F(FormattersTest, AHugePartnerNameOfTheCarouselIsShownCutToTheLengthOfAName)
+{
+    // The end-of-round panel lays the text out in a label: the server's name
+    // of any length shows its first characters of a name's length and an
+    // ellipsis; the carousel keeps the whole name.
+    const std::pair<std::string, std::string> names[] = {
+        {"p" + std::string(110000, ' '), "p" + std::string(48, ' ')},
+        {std::string(110000, 's'), std::string(49, 's')},
+        {std::string(110000, ':'), std::string(49, ':')},
+    };
+    for (const auto& [name, kept] : names) {
+        const std::string shown = kept + "\xE2\x80\xA6";
+        EXPECT_EQ("You have subscribed with " + shown + ".", en.GetCarouselRegistrationText(1, name));
+        Carousel carousel;
+        carousel.registrationState = 3;
+        carousel.partner = name;
+        EXPECT_EQ("You are registered with " + shown + ".", en.GetCarouselRegistrationText(carousel));
+        EXPECT_EQ(name, carousel.partner);
+    }
 }
 
 TEST_F(FormattersTest, TeamCompositionAndTextOperations)

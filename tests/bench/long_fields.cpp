@@ -9,6 +9,8 @@
 // it), against a host of n letters.
 // TableLabelOfMarkers: the label of a table whose host is n/7 markers
 // "#LOBBY#", against a host of n/7 "#LOBBX#" (searched the same, none found).
+// BadlyEncodedMessages: n messages that are not UTF-8 in one read, against
+// n messages of an unknown code.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -116,6 +118,33 @@ void BM_TableLabelOfMarkers(benchmark::State& state)
     state.counters["ratio"] = measured / baseline;
 }
 BENCHMARK(BM_TableLabelOfMarkers)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BadlyEncodedMessages(benchmark::State& state)
+{
+    // n messages that are not UTF-8 in one read, against n messages of an
+    // unknown code of the same length: each is logged alone, so the ratio
+    // stays when n grows four times.
+    const int n = static_cast<int>(state.range(0));
+    std::string bad;
+    std::string unknown;
+    for (int i = 0; i < n; ++i) {
+        bad += "\xe2%\x03\x02" "53\x02" "47858\x02" "-63590\x02" "14\x02\x06";
+        unknown += "99999\x02" "53\x02" "47858\x02" "-63590\x02" "14\x06";
+    }
+    Receiver receiver;
+    double measured = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        baseline += Seconds(receiver.Handle(unknown));
+        const double seconds = Seconds(receiver.Handle(bad));
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        receiver.core.printed.clear();
+    }
+    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
+    state.counters["ratio"] = measured / baseline;
+}
+BENCHMARK(BM_BadlyEncodedMessages)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -148,6 +148,31 @@ TEST_F(ChatViews, LinesTrimmedByTheLimitAsOneByOne)
     }
 }
 
+TEST_F(ChatViews, AHugeLineIsShownCutToTheLengthOfAMessage)
+{
+    // A server's line of any length (a run of tabs, spaces, line-less
+    // letters) and a sender's name of any length: the view shows a message's
+    // length of the text and a title's length of the name, each ended with
+    // an ellipsis; a line of a user's longest chat stays whole.
+    auto* view = new RichTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(400, 300),
+                                  wxRE_MULTILINE | wxRE_READONLY);
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const std::pair<wxString, wxString> cases[] = {
+        {"a" + wxString(60000, '\t'), "a" + wxString(4094, '\t') + ellipsis},
+        {wxString(110000, ' ') + "z", wxString(4095, ' ') + ellipsis},
+        {wxString(110000, 's'), wxString(4095, 's') + ellipsis},
+        {wxString(2048, 'c'), wxString(2048, 'c')},
+    };
+    for (const auto& [text, shown] : cases) {
+        view->SetValue(wxEmptyString);
+        view->AppendLine(text, *wxBLACK);
+        EXPECT_EQ(shown, view->GetValue()) << text.length();
+    }
+    view->SetValue(wxEmptyString);
+    view->AppendLine("hi", *wxBLACK, wxString(110000, 'n'));
+    EXPECT_EQ(wxString(99, 'n') + ellipsis + "> hi", view->GetValue());
+}
+
 // A burst appended at once leaves the text of the same lines appended one
 // by one: the same lines, styles and limit.
 TEST_F(ChatViews, BurstLeavesTheSameTextAsOneByOne)

@@ -307,6 +307,24 @@ public:
     using LabelListBox::OnMeasureItem;
 };
 
+TEST_F(Labels, AHugeLabelIsShownCutToTheLengthOfAMessage)
+{
+    // A text of the server of any length that reaches a label uncut (a
+    // table's host of tabs, a run of spaces): the label holds and lays out a
+    // whole message's length of it, ended with an ellipsis.
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    LabelCtrl* label = Make("x");
+    for (const wxString& unit : {wxString("x\t"), wxString(" "), wxString("7")}) {
+        wxString text;
+        for (int i = 0; i < 60000; ++i)
+            text += unit;
+        label->SetLabel(text);
+        EXPECT_EQ(text.Left(4095) + ellipsis, label->GetLabel()) << unit;
+    }
+    label->SetLabel(wxString(4096, 'k'));
+    EXPECT_EQ(wxString(4096, 'k'), label->GetLabel());
+}
+
 TEST_F(Labels, ListBoxRowsAndClientData)
 {
     auto* list = new TestList(frame);

@@ -179,6 +179,24 @@ TEST_F(MessageWindows, AVeryLongTextKeepsTheWindowOnTheDisplay)
     message->Destroy();
 }
 
+TEST_F(MessageWindows, AHugeTextAndCaptionAreShownCutToTheLengthOfAMessageAndATitle)
+{
+    // A server's text of any length (spaces, tabs, line breaks, digits):
+    // the box and the kept window show a whole message's length of it and a
+    // title's length of the caption, each ended with an ellipsis.
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    for (const wxUniChar c : {wxUniChar(' '), wxUniChar('\t'), wxUniChar('\n'), wxUniChar('8')}) {
+        const wxString text = "a" + wxString(80000, c);
+        const wxString caption = "c" + wxString(80000, c);
+        MessageDialog dialog(text, caption, frame, nullptr, wxOK, wxOK);
+        EXPECT_EQ("a" + wxString(4094, c) + ellipsis, dialog.GetLabelCtrl()->GetLabel()) << int(c.GetValue());
+        EXPECT_EQ("c" + wxString(98, c) + ellipsis, dialog.GetTitle()) << int(c.GetValue());
+        auto* message = new MessageFrame(frame, text, caption, wxOK, wxOK);
+        EXPECT_EQ("a" + wxString(4094, c) + ellipsis, message->GetLabelCtrl()->GetLabel()) << int(c.GetValue());
+        message->Destroy();
+    }
+}
+
 TEST_F(MessageWindows, ShowReturnsThePressedButton)
 {
     struct Case {

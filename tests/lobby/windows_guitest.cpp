@@ -469,6 +469,16 @@ TEST_F(LobbyPanelTest, FrontPanelByActivityType)
     EXPECT_EQ((std::vector<std::string>{"ShowTournamentInfo 7", "ShowTables", "ShowNewTeamsMatch"}), lobby.calls);
 }
 
+TEST_F(LobbyPanelTest, AHugeActivityNameIsShownCutToTheLengthOfATitle)
+{
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    ActivityFrontPanel* front = panel->GetActivityPanel();
+    for (const wxUniChar c : {wxUniChar(':'), wxUniChar(' '), wxUniChar('7')}) {
+        panel->ShowActivity(LobbyActivity{7, -1, 3, "Lobby" + wxString(60000, c)});
+        EXPECT_EQ("Lobby" + wxString(94, c) + ellipsis, front->GetNameLabel()->GetLabel()) << int(c.GetValue());
+    }
+}
+
 TEST_F(LobbyPanelTest, CountdownShowsStopsAndNeverGoesNegative)
 {
     ActivityFrontPanel* front = panel->GetActivityPanel();

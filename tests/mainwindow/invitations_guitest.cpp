@@ -57,6 +57,30 @@ protected:
     std::unique_ptr<RecordingSender> sender;
 };
 
+TEST_F(Invitations, HugeNamesInAnInvitationAndItsWithdrawalAreShownCut)
+{
+    // The server's names of any length: the question shows an organiser's
+    // and a partner's name cut to a name's length and the teams' to a
+    // title's, each ended with an ellipsis; so does the withdrawal.
+    // (Four fields of a quarter of the longest message each.)
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string digits(25000, '1');
+    const std::string spaces(25000, ' ');
+    frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(
+        "1054|0|7|41|anna" + spaces + "|x|2|Lions" + spaces + "|be" + digits + "|c" + digits + "|16|$"));
+    VoteFrame* shown = Shown();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(wxString::FromUTF8("anna" + std::string(45, ' ') + ellipsis + " organizes a teams match of 16 boards.\n\n"
+                                 "Team 1: Lions" + std::string(94, ' ') + ellipsis + "\nTeam 2: be" +
+                                 std::string(97, '1') + ellipsis + "\n\nYour partner will be: c" +
+                                 std::string(48, '1') + ellipsis + "\n\nDo you want to join?"),
+              shown->GetQuestion());
+    frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(
+        "1054|1|7|41|" + digits + "|x|2|Lions|Tigers|carol|16|$"));
+    EXPECT_EQ(wxString::FromUTF8("The invitation of " + std::string(49, '1') + ellipsis + " has been cancelled."),
+              shown->GetStatus());
+}
+
 TEST_F(Invitations, OneAtATimeInArrivalOrderEachAnsweredWithItsReference)
 {
     Receive(false, 7, 41, "bob", 24);

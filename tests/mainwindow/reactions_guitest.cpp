@@ -704,6 +704,22 @@ TEST_F(Reactions, DirectorMoves)
     CallSheetPanel* callSheet = frame->Satellites().DirectorTools()->GetCallSheet();
     ASSERT_EQ(1u, callSheet->GetList()->GetCount());
     EXPECT_EQ("amy <- td", callSheet->GetList()->GetString(0));
+
+    // The server's names of any length: the line and the call's row show a
+    // director's name cut to a name's length and the table's to a title's;
+    // the call is still found by the whole table name.
+    const std::string table = "T" + std::string(60000, '\t');
+    call.caller = "bob";
+    call.table = table;
+    frame->GetRoutes()->table.OnDirectorCall(call);
+    NewLines();
+    frame->GetRoutes()->table.OnDirectorMoved(std::string(60000, '\t') + "x", table);
+    const std::string director = std::string(49, '\t') + "\xE2\x80\xA6";
+    const wxString line = NewLines();
+    EXPECT_TRUE(line.StartsWith(wxString::FromUTF8("TD " + director + " has moved to table "))) << line.length();
+    EXPECT_LT(line.length(), 200u);
+    ASSERT_EQ(2u, callSheet->GetList()->GetCount());
+    EXPECT_EQ(wxString::FromUTF8("bob <- " + director), callSheet->GetList()->GetString(0));
 }
 
 TEST_F(Reactions, ActivityCountdowns)

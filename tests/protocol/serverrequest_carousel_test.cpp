@@ -76,6 +76,9 @@ TEST_F(CarouselMessages, RegistrationStatusLines)
         std::vector<std::string> lines;
     };
     const int code = SRV_CAROUSEL_REGISTRATION_STATE;
+    // The server's partner of any length: the lines show a name's length of it.
+    const std::string huge = "p" + std::string(110000, ' ');
+    const std::string cut = "p" + std::string(48, ' ') + "\xE2\x80\xA6";
     const Case cases[] = {
         {"first registration alone", {}, Frame(code, {"2", "1", ""}),
          {"You are registered individually. " + kStart}},
@@ -86,6 +89,9 @@ TEST_F(CarouselMessages, RegistrationStatusLines)
          {"You have subscribed with P."}},
         {"from 2 to 0", {Frame(code, {"2", "1", ""})}, Frame(code, {"0", "1", ""}), {}},
         {"same state and partner, other number", {Frame(code, {"3", "1", "P"})}, Frame(code, {"3", "9", "P"}), {}},
+        {"a huge partner", {}, Frame(code, {"3", "1", huge}), {"You are registered with " + cut + ". " + kStart}},
+        {"a huge partner subscribed", {Frame(code, {"3", "1", "P"})}, Frame(code, {"1", "2", huge}),
+         {"You have subscribed with " + cut + "."}},
     };
     for (const Case& c : cases) {
         Fixture g;

@@ -245,6 +245,31 @@ TEST_F(Receiver, BadBytesAreDroppedAndReceptionGoesOn)
     }
 }
 
+TEST_F(Receiver, EachBadlyEncodedMessageIsLoggedAloneAndTheLogGrowsWithTheirNumberOnly)
+{
+    // As a hostile server sends a thousand messages that are not UTF-8 in
+    // one read: each is logged once, without the messages behind it, so the
+    // log (and its cost) grows with their number, not with its square.
+    for (const int count : {10, 400}) {
+        acked.clear();
+        core.printed.clear();
+        Expect(1);
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += "\xe2%~|53|47858|-63590|14|$";
+        Feed(bytes + "0|0$");
+        EXPECT_EQ(std::vector<int>{0}, acked) << count;
+        std::size_t logged = 0;
+        for (const std::string& line : core.printed) {
+            if (line.rfind("R Error converting", 0) == 0) {
+                EXPECT_EQ(Wire("R Error converting from ISO or UTF8 (data='\xe2%~|53|47858|-63590|14|')"), line);
+                ++logged;
+            }
+        }
+        EXPECT_EQ(static_cast<std::size_t>(count), logged);
+    }
+}
+
 TEST_F(Receiver, AnOverLongMessageGoesAloneAndTheMessagesBehindItAreHandled)
 {
     // As a hostile server's message of more than 120000 bytes arrives with

@@ -315,6 +315,26 @@ TEST_F(GameMessages, FollowingAPlayer)
     }
 }
 
+TEST_F(GameMessages, AHugeFollowedNameIsShownCutToTheLengthOfANameAndFollowedWhole)
+{
+    const std::string shown = std::string(49, 's') + "\xE2\x80\xA6";
+    const std::string huge(115000, 's');
+    const std::pair<std::string, std::string> cases[] = {
+        {"1030|1|0|", "MSG_FOLLOW_PLAYER_STARTED(" + shown + ")"},
+        {"1030|0|0|", "MSG_FOLLOW_PLAYER_STOPPED(" + shown + ")"},
+        {"1030|0|1|", "MSG_FOLLOW_PLAYER_NOT_POSSIBLE(" + shown + ")"},
+    };
+    for (const auto& [head, line] : cases) {
+        frame.messages.clear();
+        frame.tableController.calls.clear();
+        Receive(head + huge);
+        EXPECT_EQ(std::vector<std::string>{line}, Lines()) << head;
+    }
+    frame.tableController.calls.clear();
+    Receive("1030|1|0|" + huge);
+    EXPECT_EQ(std::vector<std::string>{"FollowPlayer " + huge}, frame.tableController.calls);
+}
+
 TEST_F(GameMessages, VideoAndLeaveOpinion)
 {
     // The video message carries a token, from which the table builds the link.

@@ -188,6 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AboutToStartLaterWarns", 62, {"42", "Spring Cup", "600"},
              {"line: Warning: You didn't join the lobby of the tournament 'Spring Cup' yet which will start in 10 "
               "minutes. You have to be present in the tournament lobby when the tournament starts."}},
+        // The server's name of any length is cut to a title's length.
+        Case{"AboutToStartWithAHugeNameAsksWithTheNameCut", 62, {"42", "Spring Cup" + std::string(110000, 'b'), "100"},
+             {"sound tournament",
+              "ask 1034/6: Warning: You didn't join the lobby of the tournament 'Spring Cup" + std::string(89, 'b') +
+                  "\xE2\x80\xA6' yet which will start in 1 minute. You have to be present in the tournament lobby "
+                  "when the tournament starts.\n\nDo you want to go to the lobby of the tournament now?"}},
         Case{"AboutToStartMuchLaterAlerts", 62, {"42", "Spring Cup", "900"},
              {"line: The tournament 'Spring Cup' for which you have registered will start in 15 minutes. Please "
               "be sure to be in the lobby of the tournament when it starts."}},
@@ -232,6 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     Activity, SpecialCases,
     ::testing::Values(
         Case{"Joined", 56, {"3", "Spring Cup"}, {"line: You have joined the activity Tourney Spring Cup."}},
+        Case{"JoinedAHugeName", 56, {"3", "Spring Cup" + std::string(110000, ':')},
+             {"line: You have joined the activity Tourney Spring Cup" + std::string(89, ':') + "\xE2\x80\xA6."}},
         Case{"Lost", 57, {"9", "2", "Derby"},
              {"line: The connection to the Tolvenmark activity 'Teams Derby' is lost. If you don't join an other "
               "activity, you will automatically be recovered as soon as the activity is recovered. Our apologies "

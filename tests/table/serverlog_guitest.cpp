@@ -308,6 +308,21 @@ TEST_F(ServerLogTest, FilterAndColoursOfTheShownLines)
     EXPECT_EQ(Shown().size(), 5u);
 }
 
+TEST_F(ServerLogTest, AHugeLineIsShownCutToTheLengthOfAMessage)
+{
+    // A line of the server of any length (60,000 tabs took minutes): the
+    // view shows a whole message's length of it, ended with an ellipsis.
+    auto log = MakeLog(1, 2, {});
+    log->AddBoard(4, "10:00 N bid 1C\nl" + std::string(60000, '\t') + "x\n" + std::string(110000, '8'));
+    Window().SetLog(log);
+    const wxString text = Window().GetLogView()->GetValue();
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    EXPECT_TRUE(text.StartsWith("10:00 N bid 1C\nl" + wxString(4094, '\t') + ellipsis + "\n" + wxString(4095, '8') +
+                                ellipsis))
+        << text.length();
+    EXPECT_LT(text.length(), 8300u);
+}
+
 TEST_F(ServerLogTest, ClosingHidesUnlessTheMainWindowIsMinimisedAndSavesTheGeometry)
 {
     for (bool minimised : {false, true}) {

@@ -307,6 +307,35 @@ TEST_F(Votes, NewBoardAnswersOfOtherPlayers)
               host.SystemLines());
 }
 
+TEST_F(Votes, AHugeNameIsShownCutToTheLengthOfAName)
+{
+    // The server's name of any length: the question, the line of the vote,
+    // the verdict's line and another player's answer show its first
+    // characters of a name's length and an ellipsis.
+    const std::pair<std::string, std::string> names[] = {
+        {"anna" + std::string(40000, '\t'), "anna" + std::string(45, '\t')},
+        {std::string(110000, ' '), std::string(49, ' ')},
+        {std::string(110000, 'e'), std::string(49, 'e')},
+    };
+    int id = 70;
+    for (const auto& [name, kept] : names) {
+        const std::string shown = kept + "\xE2\x80\xA6";
+        host.lines.clear();
+        Controller().OnVote(Make(++id, VOTE_UNDO, Chair::EAST, name, true, "b"));
+        ASSERT_NE(nullptr, Shown());
+        EXPECT_EQ(wxString::FromUTF8(shown + " want to undo his/her last bid. Do you accept?"), Shown()->GetQuestion());
+        Controller().OnVoteVerdict(VoteResult{id, VOTE_UNDO, 1});
+        PumpEvents(3);
+        EXPECT_EQ(nullptr, Shown());
+        Controller().OnVoteResponse(name, VoteResult{id, VOTE_NEW_BOARD, 1});
+        EXPECT_EQ((std::vector<std::string>{shown + " has asked to undo his / her last action. The game is paused "
+                                                    "until the request is completed.",
+                                            "Last bid of " + shown + " has been undone.",
+                                            shown + " agrees with a new board."}),
+                  host.SystemLines());
+    }
+}
+
 TEST_F(Votes, CountdownWarnsDuringTheLastMinuteThenExpires)
 {
     Controller().OnVote(Make(9, VOTE_NEW_BOARD, Chair::WEST, "wendy", true, "", 90));

@@ -269,6 +269,21 @@ TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(IdentityTest, HugeTextsOfTheServerAreShownCutAndTheInformationStaysTooLong)
+{
+    // The server's full name and information of any length: the name shows
+    // as much as its box takes, the information four times its limit (40,000 line
+    // breaks would be as many paragraphs to lay out); the counter still
+    // says it is too long, so it is never saved.
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    Sent();
+    Receive("24|2|Me" + std::string(60000, ' ') + "|second|" + std::string(40000, '\n') + "likes squeezes|unused|0|0");
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    EXPECT_EQ("Me" + wxString(37, ' ') + ellipsis, frame->GetFullNameBox()->GetValue());
+    EXPECT_EQ(wxString(1019, '\n') + ellipsis, frame->GetInformationBox()->GetValue());
+    EXPECT_EQ("(765 characters too many)", frame->GetCounterLabel()->GetLabel());
+}
+
 TEST_F(IdentityTest, ClosingUnchangedHidesAndReopeningAsksAgain)
 {
     IdentityFrame* frame = controller->ShowIdentity("me");
