@@ -1,6 +1,7 @@
 #include "table/btbasepanel.h"
 
 #include "app/colours.h"
+#include "controls/showntext.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"
@@ -182,7 +183,7 @@ void BTBasePanel::SetPlayerName(const wxString& name, const Chair& chair)
 {
     if (!chair.isPlayer())
         return;
-    playerNames[chair.GetValue()] = name.empty() ? SeatName(chair.GetValue()) : name;
+    playerNames[chair.GetValue()] = name.empty() ? SeatName(chair.GetValue()) : ShownText(name, utf8::SHOWN_NAME_LIMIT);
     Relayout();
 }
 

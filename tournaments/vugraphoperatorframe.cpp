@@ -1,5 +1,7 @@
 #include "tournaments/vugraphoperatorframe.h"
 
+#include "controls/showntext.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -325,12 +327,13 @@ void VugraphOperatorFrame::SetPlayerName(const Chair& chair, const wxString& nam
 {
     if (!chair.isPlayer())
         return;
-    names_[chair.GetValue()]->SetValue(name);
+    // A name from the server, laid out by the entry: cut to a name's length.
+    names_[chair.GetValue()]->SetValue(ShownText(name, utf8::SHOWN_NAME_LIMIT));
 }
 
 void VugraphOperatorFrame::SetTeamNames(const wxString& first, const wxString& second)
 {
-    teamText_ = first + " - " + second;
+    teamText_ = ShownText(first, utf8::SHOWN_TITLE_LIMIT) + " - " + ShownText(second, utf8::SHOWN_TITLE_LIMIT);
     SetTitle(wxString::Format("Vugraph %s", teamText_));
 }
 

@@ -1,6 +1,7 @@
 // The vugraph operator console and the score correction dialog as real
 // windows: what each action sends (through a recording sender), how results
 // load into the console, and what a correction writes into a game.
+#include "model/utf8.h"
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
@@ -150,6 +151,20 @@ TEST_F(ConsoleTest, CreatedStateAndReset)
     EXPECT_EQ(1, console->GetLoadedBoardNumber());
     EXPECT_TRUE(Find<wxCheckBox>(console, VugraphOperatorFrame::ID_CLOSED_TABLE)->GetValue());
     EXPECT_EQ("", Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_SOUTH)->GetValue());
+}
+
+TEST_F(ConsoleTest, AHugeNameOrTeamFromTheServerIsShownCut)
+{
+    // The entry lays out what it is given: a run of tabs of the server's
+    // full size held the program for minutes.
+    const wxString tabs = "west" + wxString(240000, '\t');
+    console->SetPlayerName(Chair(Chair::WEST), tabs);
+    const wxString shown = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_WEST)->GetValue();
+    EXPECT_LE(shown.length(), utf8::SHOWN_NAME_LIMIT);
+    EXPECT_TRUE(shown.StartsWith("west"));
+    console->SetTeamNames(wxString(100000, 'L'), "Tigers");
+    EXPECT_LE(console->GetTitle().length(), 2 * utf8::SHOWN_TITLE_LIMIT + 20);
+    EXPECT_TRUE(console->GetTitle().EndsWith(" - Tigers"));
 }
 
 TEST_F(ConsoleTest, LoadsTheChosenRoomOrClears)
