@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/showntext.h"
 #include "model/contact.h"
 
 #include <algorithm>
@@ -178,7 +179,9 @@ void ContactListCtrl::InsertContact(long row, const Contact& contact)
 {
     row = std::clamp(row, 0L, static_cast<long>(GetItemCount()));
     auto* copy = new Contact(contact);
-    const long inserted = InsertItem(row, Name(contact));
+    // The row shows the name cut to a name's length (the list measures
+    // every cell it paints); the contact itself keeps the whole name.
+    const long inserted = InsertItem(row, ShownText(Name(contact), utf8::SHOWN_NAME_LIMIT));
     if (inserted < 0) {
         delete copy;
         return;

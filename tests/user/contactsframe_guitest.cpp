@@ -3,6 +3,7 @@
 // recording main window: the list follows the server's records, contacts
 // coming and going are announced as their notices ask, the location follows
 // user searches, and each action sends its exact frame.
+#include "model/utf8.h"
 #include "app/colours.h"
 #include "controls/chattextctrl.h"
 #include "controls/inputdialog.h"
@@ -164,6 +165,18 @@ TEST_F(ContactsFrameTest, WholeListIsSilentAndSorted)
     Receive("1018|1~erik|0|4|0|0|");
     EXPECT_EQ(Rows(), std::vector<std::string>{"erik  4"});
     EXPECT_TRUE(home.host.sound.played.empty());
+}
+
+TEST_F(ContactsFrameTest, AHugeNameIsListedCutToTheLengthOfAName)
+{
+    // The list measures every cell it paints: a name of a long run of tabs
+    // held the program for minutes.
+    Receive("1018|1~erik" + std::string(20000, '\t') + "|0|4|0|0|");
+    ContactListCtrl* list = window->GetList();
+    ASSERT_EQ(1, list->GetItemCount());
+    const wxString shown = list->GetItemText(0, 0);
+    EXPECT_LE(shown.length(), utf8::SHOWN_NAME_LIMIT);
+    EXPECT_TRUE(shown.StartsWith("erik"));
 }
 
 TEST_F(ContactsFrameTest, ComingAndGoingAsTheNoticesAsk)
