@@ -4,8 +4,23 @@
 #include <wx/graphics.h>
 
 #include <string_view>
+#include <vector>
 
 namespace {
+
+// Whether two fonts draw alike. The toolkit's comparison also compares
+// their sizes in pixels, which it measures on a new screen device context
+// each time, and their families, which it finds among every family the
+// system has: a layout compares fonts at every run. The face names tell the
+// families apart.
+bool SameFont(const wxFont& a, const wxFont& b)
+{
+    if (a.IsSameAs(b)) return true;
+    if (!a.IsOk() || !b.IsOk()) return false;
+    return a.GetFractionalPointSize() == b.GetFractionalPointSize() && a.GetStyle() == b.GetStyle() &&
+           a.GetNumericWeight() == b.GetNumericWeight() && a.GetUnderlined() == b.GetUnderlined() &&
+           a.GetStrikethrough() == b.GetStrikethrough() && a.GetFaceName() == b.GetFaceName();
+}
 
 class MeasuringDCImpl : public wxGCDCImpl {
 public:
@@ -69,7 +84,46 @@ public:
         return true;
     }
 
+    // The toolkit makes a font of the graphics context afresh on every
+    // change of font or colour, and asks the display for its resolution each
+    // time (a round trip to the display server): a layout changes font at
+    // every run. The fonts made are kept for this context's life.
+    void SetFont(const wxFont& font) override
+    {
+        m_font = font;
+        if (m_graphicContext) m_graphicContext->SetFont(GraphicsFont(font, m_textForegroundColour));
+    }
+
+    void SetTextForeground(const wxColour& colour) override
+    {
+        wxDCImpl::SetTextForeground(colour);
+        if (m_font.IsOk() && m_graphicContext)
+            m_graphicContext->SetFont(GraphicsFont(m_font, m_textForegroundColour));
+    }
+
+    // The resolution the measures are taken at (the toolkit asks the display).
+    wxSize GetPPI() const override
+    {
+        return ppi.x > 0 && ppi.y > 0 ? ppi : wxGCDCImpl::GetPPI();
+    }
+
 private:
+    struct MadeFont {
+        wxFont font;
+        wxColour colour;
+        wxGraphicsFont made;
+    };
+
+    wxGraphicsFont GraphicsFont(const wxFont& font, const wxColour& colour)
+    {
+        if (!font.IsOk()) return wxNullGraphicsFont;
+        for (const MadeFont& known : madeFonts)
+            if (known.colour == colour && SameFont(known.font, font)) return known.made;
+        if (madeFonts.size() >= TextMeasures::MAX_FONTS) madeFonts.clear();
+        madeFonts.push_back({font, colour, m_graphicContext->CreateFont(font, colour)});
+        return madeFonts.back().made;
+    }
+
     // The measures of `font` on this surface; null without a font.
     TextMeasures::FontMeasures* Measures(const wxFont& font) const
     {
@@ -80,6 +134,7 @@ private:
 
     TextMeasures& measures;
     wxSize ppi;
+    std::vector<MadeFont> madeFonts;
 };
 
 }  // namespace
@@ -110,7 +165,7 @@ TextMeasures::FontMeasures& TextMeasures::For(const wxFont& font)
         if (known->font.IsSameAs(font)) return *(lastUsed = known.get());
     }
     for (const auto& known : fonts) {
-        if (known->font == font) return *(lastUsed = known.get());
+        if (SameFont(known->font, font)) return *(lastUsed = known.get());
     }
     if (fonts.size() >= MAX_FONTS) {
         fonts.clear();

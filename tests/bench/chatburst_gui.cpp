@@ -6,7 +6,8 @@
 //
 // Baselines measured in the same run:
 //   RelayoutOnce   one layout and repaint of a full view of 310 lines: the
-//                  least that showing anything new in it can cost;
+//                  least that showing anything new in it can cost (and the
+//                  baseline of RelayoutByPaint, the layout its repaint does);
 //   OneByOne/200   200 of the lines appended one at a time, each with its own
 //                  layout and repaint.
 // And one line arriving in a full chat (OneLineArrives) against the chat
@@ -132,12 +133,37 @@ void BM_RelayoutOnce(benchmark::State& state)
     RichTextCtrl* output = window.panel->GetOutput();
     output->FlushLines();
     for (auto _ : state) {
+        // Every line laid out again (a layout of an unchanged view does nothing).
+        output->GetBuffer().Invalidate(wxRICHTEXT_ALL);
         output->LayoutContent();
         output->Refresh();
         output->Update();
     }
 }
 BENCHMARK(BM_RelayoutOnce)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same view laid out anew by its repaint, as after a change of the
+// window around it (the lobby shown again on entering an activity). Its
+// baseline is RelayoutOnce: the layout asked for directly.
+void BM_RelayoutByPaint(benchmark::State& state)
+{
+    Window window;
+    window.ShowLines(Burst(310));
+    RichTextCtrl* output = window.panel->GetOutput();
+    output->FlushLines();
+    output->Update();
+    long laidOut = 0;
+    for (auto _ : state) {
+        output->GetBuffer().Invalidate(wxRICHTEXT_ALL);
+        output->Refresh();
+        // The toolkit paints when the event loop turns.
+        while (output->GetBuffer().IsDirty() && wxTheApp->Yield(true)) {
+        }
+        laidOut += output->GetBuffer().IsDirty() ? 0 : 1;
+    }
+    state.counters["laid_out"] = static_cast<double>(laidOut) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RelayoutByPaint)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_OneByOne(benchmark::State& state)
 {

@@ -293,6 +293,15 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
         dc.GetTextExtent(text, &m.otherFontWidth, nullptr, nullptr, nullptr, &other);
         return m;
     };
+    // A layout hands over fonts made afresh, equal to one measured before or
+    // differing from it in one respect only: each is measured as itself.
+    wxFont afresh(normal.GetNativeFontInfoDesc());
+    ASSERT_FALSE(afresh.IsSameAs(normal));
+    const wxFont italic = normal.Italic();
+    const wxFont underlined = normal.Underlined();
+    const wxFont fixed(wxFontInfo(normal.GetFractionalPointSize()).Family(wxFONTFAMILY_TELETYPE));
+    const wxFont larger = normal.Scaled(1.1f);
+    const std::vector<wxFont> others = {afresh, italic, underlined, fixed, larger};
     for (double scale : {1.0, 2.0}) {
         MeasuringDC kept(wxGraphicsContext::Create(window), measures, wxSize(96, 96));
         kept.SetUserScale(scale, scale);
@@ -303,6 +312,11 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
                 SCOPED_TRACE(text + wxString::Format(" at scale %g, round %d", scale, round));
                 EXPECT_EQ(measure(plain, normal, big, text), measure(kept, normal, big, text));
                 EXPECT_EQ(measure(plain, big, normal, text), measure(kept, big, normal, text));
+                for (const wxFont& other : others) {
+                    SCOPED_TRACE(other.GetNativeFontInfoDesc());
+                    EXPECT_EQ(measure(plain, other, normal, text), measure(kept, other, normal, text));
+                    EXPECT_EQ(measure(plain, normal, other, text), measure(kept, normal, other, text));
+                }
             }
             if (round == 1) {
                 EXPECT_EQ(countBefore, measures.TextCount()) << "the second round measures nothing";
@@ -310,6 +324,11 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
         }
     }
     EXPECT_GT(measure(plain, big, normal, "player13").width, measure(plain, normal, big, "player13").width);
+    // The fonts differ where it shows.
+    for (const wxFont& other : {italic, fixed, larger})
+        EXPECT_NE(measure(plain, other, normal, "player13 WWWiii").width,
+                  measure(plain, normal, normal, "player13 WWWiii").width)
+            << other.GetNativeFontInfoDesc();
 }
 
 // New lines leave a hidden caret where it was; the focus places it where

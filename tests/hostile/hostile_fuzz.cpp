@@ -910,6 +910,10 @@ private:
                 if (!peer.Send(flood, options.probeTimeout) && !Lost("a flood could not be sent"))
                     return 1;
                 figures.flooded += copies;
+                // As in a run: the client handles the whole flood before the
+                // next message is timed, so that message pays for itself only.
+                if (!Probe(copies))
+                    return 1;
             }
         }
         return Probe() && Probe() ? 0 : 1;
