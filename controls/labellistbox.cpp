@@ -2,6 +2,7 @@
 
 #include "controls/controlservices.h"
 #include "controls/scrollbars.h"
+#include "controls/showntext.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -148,9 +149,20 @@ int LabelListBox::LineHeight() const
     return lineHeight;
 }
 
+wxString LabelListBox::ShownRow(const wxString& text)
+{
+    const wxString shown = ShownText(text, utf8::SHOWN_TEXT_LIMIT);
+    int breaks = 0;
+    for (auto at = shown.begin(); at != shown.end(); ++at) {
+        if (*at == '\n' && ++breaks == MAX_ROW_LINES)
+            return wxString(shown.begin(), at) + wxString::FromUTF8("\xE2\x80\xA6");
+    }
+    return shown;
+}
+
 wxCoord LabelListBox::OnMeasureItem(size_t n) const
 {
-    const wxString text = n < m_items.GetCount() ? m_items[n] : wxString();
+    const wxString text = n < m_items.GetCount() ? ShownRow(m_items[n]) : wxString();
     const int lines = 1 + static_cast<int>(text.Freq('\n'));
     return lines * LineHeight() + 2 * margin;
 }
@@ -186,7 +198,7 @@ void LabelListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     mem.Clear();
     mem.SetFont(GetFont());
     mem.SetTextForeground(GetForegroundColour());
-    DrawTabbedText(mem, m_items[n], columns.empty() ? nullptr : &columns, margin, margin);
+    DrawTabbedText(mem, ShownRow(m_items[n]), columns.empty() ? nullptr : &columns, margin, margin);
 
     // The bitmap covers the whole row, so nothing needs clearing first (a
     // clear would wipe rows drawn before this one).

@@ -54,6 +54,14 @@ public:
     // Gives the row count to the toolkit and redraws (unless frozen).
     void UpdateCount();
 
+    // What a row shows of its text: at most a message's length and
+    // MAX_ROW_LINES lines, the rest cut and marked with an ellipsis. Rows
+    // here have one or two lines; a text from the server with a run of line
+    // breaks would otherwise make a row taller than a window can be, drawn
+    // whole at every repaint.
+    enum { MAX_ROW_LINES = 8 };
+    static wxString ShownRow(const wxString& text);
+
     // Inner margin of every row in pixels, on all sides.
     int margin = 4;
     // How the tab-separated fields of a row are placed; set by the owner.

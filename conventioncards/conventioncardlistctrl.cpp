@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/language.h"
 #include "controls/listbackground.h"
+#include "controls/showntext.h"
 #include "model/tournamenttext.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void ConventionCardListCtrl::Update(CardMap given)
         }
         cards.erase(card->name);
         const std::shared_ptr<ConventionCard>& record = found->second;
-        SetItemText(item, wxString::FromUTF8(record->name));
+        SetItemText(item, ShownText(wxString::FromUTF8(record->name), utf8::SHOWN_TITLE_LIMIT));
         cards[record->name] = record;
         SetItemPtrData(item, reinterpret_cast<wxUIntPtr>(record.get()));
         SetItemColour(item, *record);
@@ -88,7 +89,7 @@ void ConventionCardListCtrl::Update(CardMap given)
     for (const auto& [name, record] : given) {
         if (!record)
             continue;
-        const long item = InsertItem(GetItemCount(), wxString::FromUTF8(record->name));
+        const long item = InsertItem(GetItemCount(), ShownText(wxString::FromUTF8(record->name), utf8::SHOWN_TITLE_LIMIT));
         if (item < 0)
             continue;
         cards[record->name] = record;

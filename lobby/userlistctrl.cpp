@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/listbackground.h"
+#include "controls/showntext.h"
 #include "lobby/listselection.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
@@ -111,7 +112,7 @@ const User* UserListCtrl::GetUser(long row) const
 void UserListCtrl::SetRowTexts(long row, const User& user)
 {
     SetItem(row, 0, ChairName(user.chair));
-    SetItem(row, 1, wxString::FromUTF8(user.userName));
+    SetItem(row, 1, ShownText(wxString::FromUTF8(user.userName), utf8::SHOWN_NAME_LIMIT));
 }
 
 void UserListCtrl::SetRowColour(long row, const User& user)
@@ -123,7 +124,7 @@ void UserListCtrl::AddUser(long row, const User& user)
 {
     auto copy = std::make_unique<User>(user);
     const long index = InsertItem(row, ChairName(copy->chair));
-    SetItem(index, 1, wxString::FromUTF8(copy->userName));
+    SetItem(index, 1, ShownText(wxString::FromUTF8(copy->userName), utf8::SHOWN_NAME_LIMIT));
     SetItemPtrData(index, reinterpret_cast<wxUIntPtr>(copy.get()));
     SetRowColour(index, *copy);
     users.push_back(std::move(copy));

@@ -118,10 +118,7 @@ void ClientFrame::RequestAttention()
         RequestUserAttention(wxUSER_ATTENTION_INFO);
 }
 
-// ---- view commands of the table ----------------------------------------------------
-
 // ---- table and activity ---------------------------------------------------------
-
 
 void ClientFrame::ResetTable()
 {
@@ -134,14 +131,6 @@ void ClientFrame::ResetTable()
     }
 }
 
-
-
-
-
-
-
-
-
 // ---- forwarders -----------------------------------------------------------------
 
 void ClientFrame::DisplayChat(int kind, const wxString& header, const wxString& text)
@@ -153,18 +142,7 @@ void ClientFrame::DisplayChat(int kind, const wxString& header, const wxString& 
         communicationPanel->AppendLine(kind, text, header);
 }
 
-
-
-
-
-
-
-
-// ---- the user map ----------------------------------------------------------------
-
-
-
-
+// ---- keys and clicks that go on to the chat -----------------------------------------
 
 void ClientFrame::OnKeyDown(wxKeyEvent& event)
 {

@@ -13,10 +13,6 @@
 
 #include <wx/log.h>
 
-
-
-
-
 void ClientFrame::OnUserItemActivated(wxListEvent& event)
 {
     Err::Guard("ClientFrame::OnUserItemActivated(wxListEvent&)", [&] {

@@ -86,12 +86,6 @@ void ClientFrameProtocol::InstallUpdate(const std::string& notice, bool required
     frame.InstallUpdate(W(notice), required);
 }
 
-
-
-
-
-
-
 void ClientFrameProtocol::UpdateControls(bool now)
 {
     frame.UpdateControls(now);
@@ -101,10 +95,6 @@ void ClientFrameProtocol::UpdateChatTargets()
 {
     frame.UpdateChatTargets();
 }
-
-
-
-
 
 void ClientFrameProtocol::DisplayMessage(const std::string& text, int style)
 {
@@ -164,7 +154,4 @@ void ClientFrameProtocol::RaiseWindow()
     if (!frame.IsActive())
         frame.RequestUserAttention(wxUSER_ATTENTION_INFO);
 }
-
-
-
 

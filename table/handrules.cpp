@@ -2,6 +2,7 @@
 
 #include "app/colours.h"
 #include "app/language.h"
+#include "controls/showntext.h"
 #include "model/card.h"
 
 #include <algorithm>
@@ -48,8 +49,9 @@ int BacksHeld(int cardsPlayed, const Chair& leader, const Chair& chair)
 
 wxString CaptionText(const wxString& name, bool hasController, bool reservedSeats)
 {
+    // The name is the server's: the caption shows it cut to a name's length.
     if (!name.empty())
-        return name;
+        return ShownText(name, utf8::SHOWN_NAME_LIMIT);
     const char* key = hasController && reservedSeats ? "STR_RESERVED" : "STR_FREE";
     if (language)
         return wxString::FromUTF8(language->Get(key));

@@ -6,6 +6,7 @@
 #include "model/history.h"
 #include "model/matchresult.h"
 #include "model/saturating.h"
+#include "model/utf8.h"
 
 #include <algorithm>
 #include <climits>
@@ -127,7 +128,9 @@ std::vector<const CHistory*> FieldOrder(const CBoard& board, int sign)
 
 wxString FormatFieldRow(const CHistory& game, const CBoard& board, int sign)
 {
-    wxString row = W(game.declarerName) + "\t" + W(TheLanguage().GetContractText(game, false));
+    // The declarer's name is the server's: shown cut to a name's length.
+    wxString row = W(utf8::Shown(game.declarerName, utf8::SHOWN_NAME_LIMIT)) + "\t" +
+                   W(TheLanguage().GetContractText(game, false));
     if (IsNormalResult(game.scoreStatus)) {
         const Bid& bid = game.contract.bid;
         const bool bidOrNone = (bid.level >= 1 && bid.level <= 7) || (bid.level == 0 && bid.strain == 0);

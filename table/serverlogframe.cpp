@@ -266,7 +266,7 @@ void ServerLogFrame::SetLog(std::shared_ptr<ServerLog> next)
     log = std::move(next);
     boardChoice->Clear();
     for (int chair = 0; chair < 4; ++chair)
-        names[chair]->SetLabel(log ? wxString::FromUTF8(log->names[chair]) : wxString());
+        names[chair]->SetLabel(log ? ShownText(wxString::FromUTF8(log->names[chair]), utf8::SHOWN_NAME_LIMIT) : wxString());
     if (log && !log->boards.empty()) {
         for (const auto& board : log->boards)
             boardChoice->Append(wxString::Format("%d", board.first));

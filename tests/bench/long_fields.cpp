@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <string>
 
 #include "../protocol/support/fakes.cpp"
@@ -40,6 +41,35 @@ struct Clock {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+// The processor time of one call.
+template <typename Work>
+double Timed(Work&& work)
+{
+    const auto start = Clock::now();
+    work();
+    return Seconds(Clock::now() - start);
+}
+
+// Each iteration runs the baseline, then what is measured (the iteration's
+// time), then, untimed, what makes the next iteration start as this one
+// did; the counters give the baseline's mean and the ratio of the two.
+template <typename Measured, typename Baseline>
+void AgainstBaseline(benchmark::State& state, Measured&& measure, Baseline&& baseline,
+                     const std::function<void()>& reset = {})
+{
+    double measured = 0;
+    double base = 0;
+    for (auto _ : state) {
+        base += Timed(baseline);
+        const double seconds = Timed(measure);
+        state.SetIterationTime(seconds);
+        measured += seconds;
+        if (reset) reset();
+    }
+    state.counters["baseline_ms"] = 1000 * base / static_cast<double>(state.iterations());
+    state.counters["ratio"] = measured / base;
+}
+
 // A table list of one table (number 1) in a tournament, with the host given.
 std::string TableList(const std::string& host)
 {
@@ -61,12 +91,7 @@ struct Receiver {
         serverCommand = &command;
     }
     ~Receiver() { serverCommand = nullptr; }
-    Clock::duration Handle(const std::string& message)
-    {
-        const auto start = Clock::now();
-        request.HandleData(message);
-        return Clock::now() - start;
-    }
+    void Handle(const std::string& message) { request.HandleData(message); }
 };
 
 void BM_TableListHostOfDigits(benchmark::State& state)
@@ -75,21 +100,12 @@ void BM_TableListHostOfDigits(benchmark::State& state)
     const std::string digits = TableList("t" + std::string(n, '7'));
     const std::string letters = TableList("t" + std::string(n, 'x'));
     Receiver receiver;
-    double measured = 0;
-    double baseline = 0;
-    for (auto _ : state) {
-        baseline += Seconds(receiver.Handle(letters));
-        const double seconds = Seconds(receiver.Handle(digits));
-        state.SetIterationTime(seconds);
-        measured += seconds;
-    }
+    AgainstBaseline(state, [&] { receiver.Handle(digits); }, [&] { receiver.Handle(letters); });
     if (!receiver.core.errors.empty())
         state.SkipWithError(receiver.core.errors.front().c_str());
     const auto table = receiver.core.activity.GetTables()->find(1);
     if (!table || table->sortText.size() != n + 4)  // "t", the digits, "T", "_1"
         state.SkipWithError("the table's sort text is not the host's number");
-    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
-    state.counters["ratio"] = measured / baseline;
 }
 BENCHMARK(BM_TableListHostOfDigits)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -102,20 +118,9 @@ void BM_TableLabelOfMarkers(benchmark::State& state)
     std::string unknown = markers;  // as long, as many '#', no marker
     for (std::size_t i = 6; i < unknown.size(); i += 7)
         unknown[i - 1] = 'X';
-    double measured = 0;
-    double baseline = 0;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        benchmark::DoNotOptimize(TranslateTableLabel(markers));
-        const double seconds = Seconds(Clock::now() - start);
-        state.SetIterationTime(seconds);
-        measured += seconds;
-        start = Clock::now();
-        benchmark::DoNotOptimize(TranslateTableLabel(unknown));
-        baseline += Seconds(Clock::now() - start);
-    }
-    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
-    state.counters["ratio"] = measured / baseline;
+    AgainstBaseline(
+        state, [&] { benchmark::DoNotOptimize(TranslateTableLabel(markers)); },
+        [&] { benchmark::DoNotOptimize(TranslateTableLabel(unknown)); });
 }
 BENCHMARK(BM_TableLabelOfMarkers)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -132,17 +137,9 @@ void BM_BadlyEncodedMessages(benchmark::State& state)
         unknown += "99999\x02" "53\x02" "47858\x02" "-63590\x02" "14\x06";
     }
     Receiver receiver;
-    double measured = 0;
-    double baseline = 0;
-    for (auto _ : state) {
-        baseline += Seconds(receiver.Handle(unknown));
-        const double seconds = Seconds(receiver.Handle(bad));
-        state.SetIterationTime(seconds);
-        measured += seconds;
-        receiver.core.printed.clear();
-    }
-    state.counters["baseline_ms"] = 1000 * baseline / static_cast<double>(state.iterations());
-    state.counters["ratio"] = measured / baseline;
+    AgainstBaseline(
+        state, [&] { receiver.Handle(bad); }, [&] { receiver.Handle(unknown); },
+        [&] { receiver.core.printed.clear(); });
 }
 BENCHMARK(BM_BadlyEncodedMessages)->Arg(250)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -324,11 +324,10 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
         }
     }
     EXPECT_GT(measure(plain, big, normal, "player13").width, measure(plain, normal, big, "player13").width);
-    // The fonts differ where it shows.
-    for (const wxFont& other : {italic, fixed, larger})
-        EXPECT_NE(measure(plain, other, normal, "player13 WWWiii").width,
-                  measure(plain, normal, normal, "player13 WWWiii").width)
-            << other.GetNativeFontInfoDesc();
+    // A font of another size measures otherwise (what a mix-up would show;
+    // a machine may have one face only, drawn upright).
+    EXPECT_NE(measure(plain, larger, normal, "player13 WWWiii").width,
+              measure(plain, normal, normal, "player13 WWWiii").width);
 }
 
 // New lines leave a hidden caret where it was; the focus places it where

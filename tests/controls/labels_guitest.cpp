@@ -372,6 +372,47 @@ TEST_F(Labels, ListBoxRowsAndClientData)
     EXPECT_EQ(0u, list->GetItemCount());
 }
 
+TEST_F(Labels, AListBoxRowShowsAtMostItsLinesAndAMessagesLength)
+{
+    // A row made with a text of the server (a declarer's name of 60,000
+    // line breaks was one row 900,000 pixels high, drawn whole at every
+    // repaint): the row shows at most its lines and a message's length.
+    auto* list = new TestList(frame);
+    dc.SetFont(list->GetFont());
+    const int lineHeight = dc.GetTextExtent("H").y;
+    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const int most = LabelListBox::MAX_ROW_LINES;
+    struct Case {
+        const char* what;
+        wxString text;
+        wxString shown;
+        int lines;
+    };
+    wxString breaks;
+    for (int i = 0; i < 60000; ++i)
+        breaks += "n\n";
+    wxString atMost;
+    for (int i = 1; i < most; ++i)
+        atMost += "n\n";
+    atMost += "n";
+    const Case cases[] = {
+        {"two lines", "Result\nN/S 3 - 1", "Result\nN/S 3 - 1", 2},
+        {"as many lines as a row shows", atMost, atMost, most},
+        {"line breaks of a name", breaks, atMost + ellipsis, most},
+        {"a line of a message's length and more", wxString(60000, '\t'), wxString(4095, '\t') + ellipsis, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.shown, LabelListBox::ShownRow(c.text));
+        list->Append(c.text);
+        const unsigned row = list->GetCount() - 1;
+        EXPECT_EQ(c.text, list->GetString(row)) << "the row keeps its text";
+        EXPECT_EQ(c.lines * lineHeight + 8, list->OnMeasureItem(row));
+    }
+    list->SetSelection(static_cast<int>(list->GetCount()) - 2);
+    list->Update();  // paints the rows
+}
+
 TEST_F(Labels, ListBoxSelectionStaysWithItsRow)
 {
     struct Case {

@@ -346,6 +346,17 @@ TEST_F(ListTest, RowsFollowTheMapAndKeepTheSelection)
     EXPECT_EQ(Rows(), (std::vector<std::string>{"alpha", "gamma", "Standard A"}));
     EXPECT_EQ(list->GetSelectedName(), "gamma");
 
+    // A card's name from the server of any length is listed cut to a
+    // title's length (the list measures what it shows); the card keeps it.
+    const std::string huge = "acol" + std::string(60000, '\t');
+    for (int pass = 0; pass < 2; ++pass) {  // a new row, then a row rewritten
+        list->Update(Map({{"Standard A", true}, {huge, false}}));
+        ASSERT_EQ(list->GetItemCount(), 2) << pass;
+        EXPECT_EQ(list->GetItemText(0), "acol" + wxString(95, '\t') + wxString::FromUTF8("\xE2\x80\xA6")) << pass;
+    }
+    ASSERT_TRUE(list->SelectByName(huge));
+    EXPECT_EQ(list->GetSelectedName(), huge);
+
     EXPECT_FALSE(list->SelectByName(""));
     EXPECT_FALSE(list->SelectByName("nobody"));
     list->DeleteAllItems();

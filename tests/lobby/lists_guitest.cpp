@@ -4,6 +4,7 @@
 #include "lobby/tablelistctrl.h"
 #include "lobby/userlistctrl.h"
 #include "app/colours.h"
+#include "controls/showntext.h"
 #include "model/activitytype.h"
 #include "support/lobbyfixture.h"
 
@@ -426,6 +427,33 @@ TEST_F(UserListTest, UpdateRemovesAddsAndKeepsTheSelectedUser)
     list->Update(map);
     EXPECT_EQ(0, list->GetItemCount());
     EXPECT_EQ("", list->GetSelectedName());
+}
+
+// A name from the server of any length is listed cut to a name's length
+// (the list measures what it shows); the user keeps the whole name.
+TEST_F(UserListTest, AHugeNameIsListedCutToTheLengthOfANameAndSelectedWhole)
+{
+    const std::string huge = "west" + std::string(60000, '\t');
+    User* user = Add(huge, Chair::SPECTATOR);
+    Add("amy", Chair::NORTH);
+    list->Update(map);
+    auto shown = [&] {
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            if (list->GetItemText(row, 1).StartsWith("west"))
+                return list->GetItemText(row, 1);
+        return wxString();
+    };
+    const wxString cut = ShownText(wxString::FromUTF8(huge), utf8::SHOWN_NAME_LIMIT);
+    EXPECT_EQ(cut, shown()) << "listed";
+    // The row is written again when the seat changes.
+    user->chair = Chair(Chair::SOUTH);
+    list->Update(map);
+    EXPECT_EQ(cut, shown()) << "seated";
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        if (list->GetItemText(row, 1).StartsWith("west"))
+            list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EXPECT_EQ(huge, list->GetSelectedName().utf8_string());
 }
 
 // The user list erases only the background that no row covers, so that its

@@ -44,8 +44,9 @@ TEST(SuitOrder, CardOrderOneAlternatesColoursAndMovedTrumpsLead)
         for (int i = 0; i + 1 < 4; ++i) {
             const bool red = order[i] == D || order[i] == H;
             const bool nextRed = order[i + 1] == D || order[i + 1] == H;
-            if (lead == SP || lead == C)
+            if (lead == SP || lead == C) {
                 EXPECT_NE(red, nextRed) << Letters(order);
+            }
         }
     }
 }
@@ -115,6 +116,11 @@ TEST(Caption, TextAndColourPerState)
         else
             EXPECT_EQ(c.colour, colour) << c.text;
     }
+    // A name of the server of any length (60,000 tabs held the table while
+    // its caption was measured) is shown cut to a name's length.
+    EXPECT_EQ("west" + wxString(45, '\t') + wxString::FromUTF8("\xE2\x80\xA6"),
+              handrules::CaptionText("west" + wxString(60000, '\t'), true, false));
+    EXPECT_EQ(wxString(50, 'n'), handrules::CaptionText(wxString(50, 'n'), true, false));
     EXPECT_EQ(wxColour(255, 32, 48), handrules::SeatBoxColour(true));
     EXPECT_EQ(wxColour(255, 255, 255), handrules::SeatBoxColour(false));
     EXPECT_EQ(wxColour(0, 255, 255), handrules::TurnColour(true));

@@ -171,6 +171,12 @@ TEST_F(PlayedRows, FieldRows)
     smallest.score = INT_MIN;
     EXPECT_EQ(FormatFieldRow(*AddPlay(*board, smallest), *board, -1).utf8_string(),
               "n\t4\u2660\t =\tN\t\u2665A\t2147483647\t45.00%");
+    // The declarer's name of the server of any length is shown cut to a name's length.
+    PlaySpec longName = made;
+    longName.id = 5;
+    longName.north = std::string(60000, '\n');
+    EXPECT_EQ(FormatFieldRow(*AddPlay(*board, longName), *board, 1).utf8_string(),
+              std::string(49, '\n') + "\u2026\t4\u2660\t =\tN\t\u2665A\t420\t55.00%");
 }
 
 TEST(PlayedGameNumber, OnlyWholeNumbersFromOne)

@@ -321,6 +321,11 @@ TEST_F(ServerLogTest, AHugeLineIsShownCutToTheLengthOfAMessage)
                                 ellipsis))
         << text.length();
     EXPECT_LT(text.length(), 8300u);
+
+    // A player's name of any length is shown cut to a name's length.
+    log->names[2] = "sara" + std::string(60000, '\t');
+    Window().SetLog(log);
+    EXPECT_EQ(Window().GetNameLabel(2)->GetLabel(), "sara" + wxString(45, '\t') + ellipsis);
 }
 
 TEST_F(ServerLogTest, ClosingHidesUnlessTheMainWindowIsMinimisedAndSavesTheGeometry)

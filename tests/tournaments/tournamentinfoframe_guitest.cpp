@@ -292,6 +292,13 @@ TEST_F(InfoFrameTest, ParticipantListFollowsTheMap)
     ASSERT_NE(nullptr, list->GetSelectedParticipant());
     EXPECT_EQ(1, list->GetSelectedParticipant()->id);
     EXPECT_EQ(1, list->RowParticipantId(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)));
+
+    // A member's name from the server of any length is shown cut to a
+    // title's length (the list measures what it shows).
+    next[4] = std::make_shared<Participant>(Entry(4, 2, "abe" + std::string(60000, '\t'), "al", 3));
+    controller->setParticipants(7, next);
+    EXPECT_EQ((std::vector<std::string>{"abe" + std::string(96, '\t') + "\xE2\x80\xA6", "cy", "eve"}),
+              Column(list, 1));
 }
 
 TEST_F(InfoFrameTest, ParticipantListMarksAndColoursForDirectors)
