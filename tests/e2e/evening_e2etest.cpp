@@ -359,6 +359,9 @@ public:
         const Window contacts = desktop.WaitFor("Contacts", true, 10s);
         ASSERT_NE(0u, contacts) << state();
         pointer.Focus(contacts);
+        // The keys go to the window once it has the keyboard (a loaded
+        // machine gives it later).
+        ASSERT_TRUE(desktop.WaitActive(contacts)) << state();
         // Down puts the list's cursor on her row, Control+Space selects it.
         desktop.Key("Down");
         desktop.Key("space", true);
