@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/gdicmn.h>
 #include <wx/menuitem.h>
 
 #include <algorithm>
@@ -328,6 +329,13 @@ wxSize LabelCtrl::DoGetBestSize() const
     }
     wxSize best = GetTextExtentForWidth(layoutWidth);
     if (maxClient.y >= 0) best.y = std::min(best.y, maxClient.y);
+    // A text of the server of a message's length (a run of line breaks, a
+    // word without a break) asks for more than the screen; a window past
+    // 32,767 pixels cannot be made at all, and its whole text is drawn at
+    // every repaint. No label asks for more than the display shows.
+    const wxSize display = wxGetDisplaySize();
+    if (display.x > 0) best.x = std::min(best.x, display.x);
+    if (display.y > 0) best.y = std::min(best.y, display.y);
     CacheBestSize(best);
     return best;
 }

@@ -323,6 +323,19 @@ TEST_F(Labels, AHugeLabelIsShownCutToTheLengthOfAMessage)
     }
     label->SetLabel(wxString(4096, 'k'));
     EXPECT_EQ(wxString(4096, 'k'), label->GetLabel());
+
+    // What such a text asks for stays within the display: a window past
+    // 32,767 pixels cannot be made (a message's length of line breaks
+    // asked for 60,000 pixels of height, a word of 'W's for 40,000 of width).
+    const wxSize display = wxGetDisplaySize();
+    for (const wxString& text : {wxString(60000, '\n'), wxString(60000, 'W')}) {
+        for (long style : {long(LabelCtrl::WRAP), 0L}) {
+            LabelCtrl* huge = Make(text, style);
+            const wxSize best = huge->GetBestSize();
+            EXPECT_LE(best.x, display.x) << text.Left(1) << style;
+            EXPECT_LE(best.y, display.y) << text.Left(1) << style;
+        }
+    }
 }
 
 TEST_F(Labels, ListBoxRowsAndClientData)
