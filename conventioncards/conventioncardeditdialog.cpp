@@ -7,6 +7,7 @@
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 #include "model/conventioncarddefaults.h"
+#include "model/utf8.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -83,7 +84,7 @@ void ConventionCardEditDialog::SetConventionCard(const ConventionCard& working, 
     panel->SetConventionCard(working);
     if (stored.standard)
         panel->SetModified();
-    SetTitle(wxString::FromUTF8(working.name));
+    SetTitle(wxString::FromUTF8(utf8::Shown(working.name, utf8::SHOWN_TITLE_LIMIT)));
 }
 
 ConventionCard ConventionCardEditDialog::GetConventionCard() const

@@ -33,11 +33,12 @@ namespace {
 // What the toolkit adds above and below a row's text, in pixels at 96 dpi.
 constexpr int ROW_PADDING = 10;
 
-// A row's key: its text up to the first blank.
-std::string RowKey(const wxString& text)
+// A caller's name as a row shows it: the server's, cut to a name's length
+// (a longer one would make the list, and the console around it, wider than
+// a window can be).
+std::string ShownCaller(const std::string& caller)
 {
-    const std::string row = text.utf8_string();
-    return row.substr(0, row.find(' '));
+    return utf8::Shown(caller, utf8::SHOWN_NAME_LIMIT);
 }
 
 }  // namespace
@@ -116,11 +117,8 @@ void CallSheetPanel::SetupTimer()
 
 int CallSheetPanel::FindRow(const std::string& caller) const
 {
-    for (unsigned row = 0; row < list->GetCount(); ++row) {
-        if (RowKey(list->GetString(row)) == caller)
-            return static_cast<int>(row);
-    }
-    return -1;
+    const auto it = std::find(rowCallers.begin(), rowCallers.end(), caller);
+    return it == rowCallers.end() ? -1 : static_cast<int>(it - rowCallers.begin());
 }
 
 DirectorCall CallSheetPanel::GetSelectedCall() const
@@ -128,7 +126,7 @@ DirectorCall CallSheetPanel::GetSelectedCall() const
     const int row = list->GetSelection();
     if (row == wxNOT_FOUND)
         return DirectorCall();
-    const auto it = calls.find(RowKey(list->GetString(row)));
+    const auto it = calls.find(rowCallers[row]);
     return it == calls.end() ? DirectorCall() : it->second;
 }
 
@@ -141,11 +139,13 @@ void CallSheetPanel::UpdateCall(const DirectorCall& call)
         return;
     }
     if (row >= 0 && list->IsChecked(row)) {
+        rowCallers.erase(rowCallers.begin() + row);
         list->Delete(row);
         row = -1;
     }
     if (row < 0) {
-        list->Insert(wxString::FromUTF8(call.caller), 0);
+        rowCallers.insert(rowCallers.begin(), call.caller);
+        list->Insert(wxString::FromUTF8(ShownCaller(call.caller)), 0);
         list->Check(0, false);
         // A list scrolled down would take the new row in above the rows in
         // sight.
@@ -168,13 +168,14 @@ void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& d
     if (row < 0)
         return;
     // The director's name is the server's: the row shows it cut to a name's length.
-    list->SetString(row, wxString::FromUTF8(caller + " <- " + utf8::Shown(director, utf8::SHOWN_NAME_LIMIT)));
+    list->SetString(row, wxString::FromUTF8(ShownCaller(caller) + " <- " + utf8::Shown(director, utf8::SHOWN_NAME_LIMIT)));
     calls[caller].director = director;
 }
 
 void CallSheetPanel::RemoveRow(int row)
 {
-    calls.erase(RowKey(list->GetString(row)));
+    calls.erase(rowCallers[row]);
+    rowCallers.erase(rowCallers.begin() + row);
     list->Delete(row);
 }
 
@@ -215,7 +216,7 @@ void CallSheetPanel::OnTimer()
         if (list->IsChecked(row) && time - lastTick >= TICK_WAIT) {
             remove = true;
         } else {
-            const auto it = calls.find(RowKey(list->GetString(row)));
+            const auto it = calls.find(rowCallers[row]);
             if (it != calls.end() && !it->second.director.empty()) {
                 const std::int64_t waited = time - it->second.received;
                 remove = waited >= DIRECTOR_WAIT;

@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class LabelCtrl;
 class ServerCommand;
@@ -65,7 +66,7 @@ public:
     // One tick of the clearing timer.
     void OnTimer();
 
-    // The first row whose text up to its first blank is the caller; -1.
+    // The caller's row; -1.
     int FindRow(const std::string& caller) const;
     // A copy of the selected row's call; a default call with no selection.
     DirectorCall GetSelectedCall() const;
@@ -95,6 +96,9 @@ private:
     void OnTimerEvent(wxTimerEvent& event);
 
     wxCheckListBox* list = nullptr;
+    // The caller of each row of the list, in its order: a row shows the
+    // caller's name cut, and the text may change ("caller <- director").
+    std::vector<std::string> rowCallers;
     LabelCtrl* detail = nullptr;
     wxButton* chatButton = nullptr;
     wxButton* goToTableButton = nullptr;

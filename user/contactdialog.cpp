@@ -6,6 +6,7 @@
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "user/contactlistctrl.h"
+#include "model/utf8.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -154,7 +155,8 @@ void ContactDialog::SetContact(const Contact& source, ContactListCtrl* list)
 {
     contact = source;
     contactList = list;
-    SetTitle(controlsvc::Text("FDIALOGCONTACT_TITLE") + " - " + wxString::FromUTF8(contact.name));
+    SetTitle(controlsvc::Text("FDIALOGCONTACT_TITLE") + " - " +
+             wxString::FromUTF8(utf8::Shown(contact.name, utf8::SHOWN_NAME_LIMIT)));
     SelectCode(contact.code);
     messageOnEnteringBox->SetValue(contact.messageOnEntering);
     soundOnEnteringBox->SetValue(contact.soundOnEntering);

@@ -17,6 +17,7 @@
 #include "user/identitycontroller.h"
 #include "user/identityhost.h"
 #include "user/identityrules.h"
+#include "model/utf8.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -218,7 +219,7 @@ void IdentityFrame::Init()
     style.SetBackgroundColour(background);
     informationBox->SetDefaultStyle(style);
 
-    SetTitle(wxString::FromUTF8(userName));
+    SetTitle(wxString::FromUTF8(utf8::Shown(userName, utf8::SHOWN_NAME_LIMIT)));
     if (other) {
         identityTimer.StartOnce(kIdentityRequestMs);
     } else {

@@ -3,6 +3,7 @@
 #include "hostile/mutator.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace hostile {
 
@@ -95,8 +96,8 @@ std::string ReplyOf(ReplyKind kind, int sequence, int variant)
     return Unescape(text + "$");
 }
 
-Answers::Answers(std::uint64_t seed, Mutator& mutator, bool crossing)
-    : random_(seed ^ 0x5eed5eedULL), mutator_(mutator), crossing_(crossing)
+Answers::Answers(std::uint64_t seed, Mutator& mutator, bool crossing, std::size_t waitingLimit)
+    : random_(seed ^ 0x5eed5eedULL), mutator_(mutator), crossing_(crossing), waitingLimit_(waitingLimit)
 {
 }
 
@@ -105,6 +106,10 @@ void Answers::Request(int sequence, int code)
     const Awaited* awaited = Find(code);
     if (!awaited)
         return;
+    if (now_.size() + held_.size() >= waitingLimit_) {
+        ++figures_.unanswered;
+        return;
+    }
     ++figures_.requests;
     ++figures_.byRequest[awaited->name];
     std::vector<ReplyKind> kinds;
@@ -152,17 +157,23 @@ void Answers::Queue(std::string bytes)
     }
 }
 
-std::vector<std::string> Answers::Due()
+std::vector<std::string> Answers::Due(std::size_t most)
 {
-    std::vector<std::string> out = std::move(now_);
-    now_.clear();
     for (auto it = held_.begin(); it != held_.end();) {
         if (--it->batches <= 0) {
-            out.push_back(std::move(it->bytes));
+            now_.push_back(std::move(it->bytes));
             it = held_.erase(it);
         } else {
             ++it;
         }
+    }
+    std::vector<std::string> out;
+    if (now_.size() <= most) {
+        out = std::move(now_);
+        now_.clear();
+    } else {
+        out.assign(std::make_move_iterator(now_.begin()), std::make_move_iterator(now_.begin() + most));
+        now_.erase(now_.begin(), now_.begin() + most);
     }
     figures_.replies += static_cast<long>(out.size());
     return out;

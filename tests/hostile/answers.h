@@ -9,9 +9,17 @@
 // for a later batch, when the callback is long gone. With crossing off only
 // the acknowledgement, an abort and the request's own kind of reply are sent.
 //
+// A flood of server messages may make the client send a request for each
+// (every activity list asks for the tables again): requests seen while
+// `waitingLimit` replies still wait for their batch go unanswered, as a
+// server that is behind might leave them, rather than growing a backlog that
+// takes the rest of the run to send.
+//
 // Everything is drawn from one seeded generator: a seed gives the same
 // answers to the same requests.
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -46,13 +54,16 @@ std::string ReplyOf(ReplyKind kind, int sequence, int variant);
 
 class Answers {
 public:
-    Answers(std::uint64_t seed, Mutator& mutator, bool crossing);
+    static constexpr std::size_t NO_LIMIT = std::numeric_limits<std::size_t>::max();
+
+    Answers(std::uint64_t seed, Mutator& mutator, bool crossing, std::size_t waitingLimit = NO_LIMIT);
 
     // A client frame seen: a command that waits gets its replies queued.
     void Request(int sequence, int code);
-    // The replies for the next batch: those of the requests seen since the
-    // last call and the late ones whose batch has come.
-    std::vector<std::string> Due();
+    // The replies for the next batch, at most `most`: those of the requests
+    // seen since the last call and the late ones whose batch has come; the
+    // rest wait, in their order, for the next call.
+    std::vector<std::string> Due(std::size_t most = NO_LIMIT);
     // Replies still held back.
     std::size_t HeldBack() const { return held_.size(); }
 
@@ -62,6 +73,7 @@ public:
         long late = 0;
         long twice = 0;
         long mutated = 0;
+        long unanswered = 0;  // requests seen while the backlog was full
         std::map<std::string, long> byRequest;  // requests answered, by name
     };
     const Figures& Counts() const { return figures_; }
@@ -77,6 +89,7 @@ private:
     std::mt19937_64 random_;
     Mutator& mutator_;
     bool crossing_;
+    std::size_t waitingLimit_;
     std::vector<std::string> now_;
     std::vector<Late> held_;
     Figures figures_;

@@ -113,6 +113,13 @@ struct Options {
     bool crossing = true;  // every reply kind to every waiting request
     bool triggers = true;  // requests made by server messages and keys
     int triggerEvery = 2;  // batches
+    // Replies to the client's requests: at most so many sent in a batch, and
+    // none for a request seen while so many still wait (a flood that makes
+    // the client ask once a message would otherwise keep the driver
+    // answering for the rest of the run, and the client's other requests
+    // waiting past its reply time-out).
+    std::size_t repliesPerBatch = 100;
+    std::size_t repliesWaiting = 400;
     std::string only;      // one trigger alone (--trigger NAME)
 };
 
@@ -447,7 +454,7 @@ std::string Tail(const std::string& path, std::size_t bytes)
 class Run {
 public:
     explicit Run(Options o)
-        : options(std::move(o)), mutator(options.seed), answers(options.seed, mutator, options.crossing),
+        : options(std::move(o)), mutator(options.seed), answers(options.seed, mutator, options.crossing, options.repliesWaiting),
           choose(options.seed)
     {
         triggers = {
@@ -509,7 +516,8 @@ public:
         const hostile::Answers::Figures& answered = answers.Counts();
         std::cout << "seed " << options.seed << ": " << answered.requests << " waiting requests answered with "
                   << figures.replies << " replies (" << answered.twice << " twice, " << answered.late << " late, "
-                  << answered.mutated << " mutated" << (options.crossing ? "" : ", own kind only") << ");";
+                  << answered.mutated << " mutated" << (options.crossing ? "" : ", own kind only") << "), "
+                  << answered.unanswered << " left unanswered behind a backlog;";
         for (const auto& [name, count] : answered.byRequest)
             std::cout << " " << name << " " << count << ",";
         std::cout << " made:";
@@ -695,7 +703,7 @@ private:
     // The replies due, each as a message of the batch.
     bool SendReplies()
     {
-        for (const std::string& reply : answers.Due()) {
+        for (const std::string& reply : answers.Due(options.repliesPerBatch)) {
             if (!SendTimed(reply))
                 return false;
             ++figures.replies;

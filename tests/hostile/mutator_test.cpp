@@ -245,6 +245,49 @@ TEST(HostileAnswers, SomeRepliesComeTwiceSomeLateAndOtherCommandsGetNone)
     EXPECT_EQ(40, answers.Counts().requests);
 }
 
+// A flood that makes the client ask once a message (5,000 activity lists,
+// 5,000 requests for the tables) must not leave the driver answering for the
+// rest of the run: a batch takes at most its share of the replies, in order,
+// and a request seen behind a full backlog goes unanswered.
+TEST(HostileAnswers, ABacklogIsSentInSharesAndBoundedByItsLimit)
+{
+    Mutator mutator(8);
+    Answers unlimited(8, mutator, true);
+    Mutator mutator2(8);
+    Answers limited(8, mutator2, true, 60);
+    for (int i = 0; i < 5000; ++i) {
+        unlimited.Request(300 + i, 2025);
+        limited.Request(300 + i, 2025);
+    }
+    EXPECT_EQ(5000, unlimited.Counts().requests);
+    EXPECT_EQ(0, unlimited.Counts().unanswered);
+    EXPECT_LT(limited.Counts().requests, 10);
+    EXPECT_EQ(5000, limited.Counts().requests + limited.Counts().unanswered);
+
+    // In shares: the same replies in the same order as all at once.
+    Mutator mutator3(9), mutator4(9);
+    Answers whole(9, mutator3, true), shares(9, mutator4, true);
+    for (int i = 0; i < 10; ++i) {
+        whole.Request(10 + i, 34);
+        shares.Request(10 + i, 34);
+    }
+    std::vector<std::string> all, inShares;
+    for (int batch = 0; batch < 4; ++batch) {
+        const std::vector<std::string> due = whole.Due();
+        all.insert(all.end(), due.begin(), due.end());
+    }
+    for (int batch = 0; batch < 40 && (inShares.size() < all.size()); ++batch) {
+        const std::vector<std::string> due = shares.Due(7);
+        EXPECT_LE(due.size(), 7u);
+        inShares.insert(inShares.end(), due.begin(), due.end());
+    }
+    EXPECT_EQ(std::multiset<std::string>(all.begin(), all.end()),
+              std::multiset<std::string>(inShares.begin(), inShares.end()));
+    EXPECT_TRUE(shares.Due(7).empty());
+    EXPECT_EQ(0u, shares.HeldBack());
+    EXPECT_EQ(whole.Counts().replies, shares.Counts().replies);
+}
+
 TEST(HostileAnswers, WithoutCrossingOnlyTheOwnKindAnAbortAndTheAcknowledgement)
 {
     Mutator mutator(7);

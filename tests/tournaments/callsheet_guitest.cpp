@@ -7,6 +7,7 @@
 
 #include "controls/labelctrl.h"
 #include "model/tournamentdirectorcall.h"
+#include "model/utf8.h"
 #include "tournaments/support/tournamentfixture.h"
 
 // The recording fakes of the protocol tests.
@@ -207,6 +208,51 @@ TEST_F(CallSheet, DirectorMovesRelabelAndCallsLeaveAMinuteAfterTheyCame)
     clock -= 1000;
     sheet->OnTimer();
     EXPECT_EQ((std::vector<std::string>{"dan <- td2", "cid"}), Rows());
+}
+
+// A caller's name is the server's and may be of any length: a row shows it
+// cut (the whole name made the list, and the director's console around it,
+// wider than a window can be), and the calls are still told apart by the
+// whole name, blanks and all.
+TEST_F(CallSheet, LongCallerNamesAreShownCutAndKeptWhole)
+{
+    const std::string common(60000, 'x');
+    const std::string first = common + "1";
+    const std::string second = common + " 2";
+    sheet->UpdateCall(Call(first, "T1"));
+    sheet->UpdateCall(Call(second, "T2"));
+    sheet->UpdateCall(Call("ann", "T1"));
+    sheet->UpdateCall(Call(first, "T1"));  // a repeat keeps its row
+    ASSERT_EQ(3u, sheet->GetList()->GetCount());
+    EXPECT_EQ(0, sheet->FindRow("ann"));
+    EXPECT_EQ(1, sheet->FindRow(second));
+    EXPECT_EQ(2, sheet->FindRow(first));
+    EXPECT_EQ(-1, sheet->FindRow(common));
+    for (const std::string& row : Rows())
+        EXPECT_LE(row.size(), 4 * utf8::SHOWN_NAME_LIMIT);
+    EXPECT_LT(sheet->GetList()->GetBestSize().x, wxGetDisplaySize().x);
+    EXPECT_LT(sheet->GetBestSize().x, wxGetDisplaySize().x);
+
+    sheet->OnDirectorMoved("T1", "td");
+    EXPECT_EQ("ann <- td", Rows()[0]);
+    EXPECT_EQ(utf8::Shown(first, utf8::SHOWN_NAME_LIMIT) + " <- td", Rows()[2]);
+    EXPECT_EQ("td", sheet->GetCalls().at(first).director);
+    EXPECT_EQ("", sheet->GetCalls().at(second).director);
+
+    Select(1);
+    EXPECT_EQ(second, sheet->GetSelectedCall().caller);
+    Click(CallSheetPanel::ID_CHAT);
+    EXPECT_EQ(std::vector<std::string>{"chat " + second}, host->calls);
+
+    Tick(1, true);
+    clock += 5;
+    sheet->OnTimer();
+    EXPECT_EQ(-1, sheet->FindRow(second));
+    EXPECT_EQ(0u, sheet->GetCalls().count(second));
+    EXPECT_EQ(1, sheet->FindRow(first));
+    sheet->UpdateCall(Call(first, "T1", true));
+    EXPECT_EQ(std::vector<std::string>{"ann <- td"}, Rows());
+    EXPECT_EQ(1u, sheet->GetCalls().size());
 }
 
 TEST_F(CallSheet, WithoutSelectionTheTickHidesTheDetailsAndDisablesTheButtons)

@@ -19,6 +19,7 @@
 #include "conventioncards/conventioncardviewpanel.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
+#include "model/utf8.h"
 #include "user/identityhost.h"
 #include "user/identityrules.h"
 #include "user/support/contactstesthome.h"
@@ -282,6 +283,14 @@ TEST_F(IdentityTest, HugeTextsOfTheServerAreShownCutAndTheInformationStaysTooLon
     EXPECT_EQ("Me" + wxString(37, ' ') + ellipsis, frame->GetFullNameBox()->GetValue());
     EXPECT_EQ(wxString(1019, '\n') + ellipsis, frame->GetInformationBox()->GetValue());
     EXPECT_EQ("(765 characters too many)", frame->GetCounterLabel()->GetLabel());
+
+    // Another player's name of any length: the window's title shows it cut,
+    // before and after the identity comes.
+    const std::string name = "nort" + std::string(60000, ' ') + "h";
+    IdentityFrame* other = controller->ShowIdentity(name);
+    EXPECT_LE(other->GetTitle().length(), utf8::SHOWN_NAME_LIMIT);
+    Receive("24|1|" + name + "|Anna Smith|x|likes squeezes|unused|5|6");
+    EXPECT_LT(other->GetTitle().length(), 2 * utf8::SHOWN_NAME_LIMIT) << other->GetTitle();
 }
 
 TEST_F(IdentityTest, ClosingUnchangedHidesAndReopeningAsksAgain)
