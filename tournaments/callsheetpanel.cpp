@@ -33,12 +33,12 @@ namespace {
 // What the toolkit adds above and below a row's text, in pixels at 96 dpi.
 constexpr int ROW_PADDING = 10;
 
-// A caller's name as a row shows it: the server's, cut to a name's length
-// (a longer one would make the list, and the console around it, wider than
-// a window can be).
-std::string ShownCaller(const std::string& caller)
+// A name of the server (a caller's, a director's) as a row shows it: cut to
+// a name's length (a longer one would make the list, and the console around
+// it, wider than a window can be).
+std::string ShownName(const std::string& name)
 {
-    return utf8::Shown(caller, utf8::SHOWN_NAME_LIMIT);
+    return utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void CallSheetPanel::UpdateCall(const DirectorCall& call)
     }
     if (row < 0) {
         rowCallers.insert(rowCallers.begin(), call.caller);
-        list->Insert(wxString::FromUTF8(ShownCaller(call.caller)), 0);
+        list->Insert(wxString::FromUTF8(ShownName(call.caller)), 0);
         list->Check(0, false);
         // A list scrolled down would take the new row in above the rows in
         // sight.
@@ -167,8 +167,7 @@ void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& d
     const int row = FindRow(caller);
     if (row < 0)
         return;
-    // The director's name is the server's: the row shows it cut to a name's length.
-    list->SetString(row, wxString::FromUTF8(ShownCaller(caller) + " <- " + utf8::Shown(director, utf8::SHOWN_NAME_LIMIT)));
+    list->SetString(row, wxString::FromUTF8(ShownName(caller) + " <- " + ShownName(director)));
     calls[caller].director = director;
 }
 

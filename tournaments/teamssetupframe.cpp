@@ -3,8 +3,8 @@
 #include "app/config.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
-#include "tournaments/namevalidator.h"
 #include "model/utf8.h"
+#include "tournaments/namevalidator.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

@@ -5,8 +5,8 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
-#include "user/contactlistctrl.h"
 #include "model/utf8.h"
+#include "user/contactlistctrl.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

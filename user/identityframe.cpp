@@ -12,12 +12,12 @@
 #include "controls/showntext.h"
 #include "model/clientuser.h"
 #include "model/identity.h"
+#include "model/utf8.h"
 #include "protocol/servercommand.h"
 #include "conventioncards/conventioncardviewpanel.h"
 #include "user/identitycontroller.h"
 #include "user/identityhost.h"
 #include "user/identityrules.h"
-#include "model/utf8.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
