@@ -199,10 +199,6 @@ void UpdateFrame::Download(const wxString& url, long size)
 {
     address = url;
     expectedSize = size;
-    message->SetLabel(controlsvc::Text("MSG_UPDATE_MINOR", wxString::Format("%d", static_cast<int>(size / 1024))));
-    Layout();
-    Fit();
-
     targetPath = Folder() + "/" + UPDATE_FILE_NAME;
     if (FileExists(targetPath)) {
         wxLogDebug("Deleting old update file: %s", wxString::FromUTF8(targetPath));
@@ -220,6 +216,7 @@ int UpdateFrame::StartDownload()
     readyTimer.Stop();
     signature.clear();
     failed = false;
+    ShowAttempt();
     const std::string url = address.utf8_string();
     // A long address is refused as a whole, never cut to a buffer.
     if (!IsAcceptedUpdateAddress(url)) {
@@ -233,7 +230,6 @@ int UpdateFrame::StartDownload()
     okButton->Disable();
     gauge->SetRange(100);
     gauge->SetValue(0);
-    status->SetLabel(wxEmptyString);
 
     std::string reason;
     if (!PrepareUpdateFolder(Folder(), reason) || (fd = CreateUpdateFile(targetPath, reason)) < 0) {
@@ -261,6 +257,18 @@ int UpdateFrame::StartDownload()
     transfer->Start(request);
     pollTimer.Start(POLL_PERIOD_MS);
     return UPDATE_OK;
+}
+
+void UpdateFrame::ShowAttempt()
+{
+    // Every attempt, a retry as much as the first, reads as the first one
+    // does; the failure texts come back only when it fails.
+    message->SetLabel(
+        controlsvc::Text("MSG_UPDATE_MINOR", wxString::Format("%d", static_cast<int>(expectedSize / 1024))));
+    status->SetLabel(wxEmptyString);
+    okButton->SetLabel(controlsvc::Text("BUTTON_OK"));
+    Layout();
+    Fit();
 }
 
 void UpdateFrame::CancelDownload()

@@ -110,6 +110,8 @@ public:
 private:
     void CreateControls();
     void LoadCaptions();
+    // The texts of a download under way: the update's message, no status.
+    void ShowAttempt();
     void OnClose(wxCloseEvent& event);
     void OnPoll(wxTimerEvent& event);
     void OnReady(wxTimerEvent& event);

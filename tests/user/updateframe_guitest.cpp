@@ -255,9 +255,12 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
             address.replace(0, 5, "http");
         if (c.unreachable)
             address = "https://127.0.0.1:1" + path;  // nothing listens on port 1
+        wxString firstAttempt;
         {
             ModalScript script;  // no question is asked before the installer starts
             Open()->Download(wxString::FromUTF8(address), static_cast<long>(content.size()) + c.sizeDelta);
+            if (frame)
+                firstAttempt = Message();
             ASSERT_TRUE(PumpUntil([&] {
                 return !frame || (!frame->IsDownloading() && frame->GetLastResult() != -1 &&
                                   frame->GetStatusText()->GetLabel() != "Ready! One moment please.");
@@ -295,6 +298,16 @@ TEST_F(UpdateFrameTest, OutcomesOfADownload)
             const int transfersBefore = transfers;
             ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_OK));
             ASSERT_TRUE(frame) << "Retry closed the window";
+            if (std::string(c.scheme) != "http") {
+                // While the new attempt runs it reads as the first one did:
+                // no failure text until it fails.
+                EXPECT_TRUE(frame->IsDownloading());
+                EXPECT_EQ(firstAttempt, Message());
+                EXPECT_NE(wxString::npos, Message().find("Do you want to install it now?")) << Message();
+                EXPECT_EQ("", frame->GetStatusText()->GetLabel());
+                EXPECT_EQ("&OK", retry->GetLabel());
+                EXPECT_FALSE(retry->IsEnabled());
+            }
             ASSERT_TRUE(PumpUntil([&] {
                 return !frame || (!frame->IsDownloading() && frame->IsFailed());
             })) << "no second failure";
@@ -349,6 +362,7 @@ TEST_F(UpdateFrameTest, StaysResponsiveAndCancelsThenRetriesTheSameAddress)
     Open()->Download(wxString::FromUTF8(server.Url("/setup")), static_cast<long>(content.size()));
     ASSERT_TRUE(frame->IsDownloading());
     EXPECT_NE(wxString::npos, Message().find("(292 KB)")) << Message();
+    const wxString firstAttempt = Message();
 
     // The gauge follows the bytes received while the GUI thread goes on: the
     // server stops after 64 KB, so the gauge reaches that share and stays
@@ -383,10 +397,17 @@ TEST_F(UpdateFrameTest, StaysResponsiveAndCancelsThenRetriesTheSameAddress)
     EXPECT_FALSE(Exists(Target()));
     EXPECT_TRUE(starter->starts.empty());
 
-    // Retry: the same address, now served whole.
+    // Retry: the same address, now served whole. While it downloads the
+    // window reads as it did the first time, not "cancelled" or "failed".
     ServeRelease("/setup");
     ModalScript script;
     ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_OK));
+    ASSERT_TRUE(frame->IsDownloading());
+    EXPECT_EQ(firstAttempt, Message());
+    EXPECT_EQ("", frame->GetStatusText()->GetLabel());
+    EXPECT_EQ("&OK", ok->GetLabel());
+    EXPECT_FALSE(ok->IsEnabled());
+    EXPECT_TRUE(cancel->IsShown());
     ASSERT_TRUE(PumpUntil([&] { return !starter->starts.empty(); }));
     EXPECT_EQ(Target(), starter->starts.front().path);
     EXPECT_EQ(1, endCalls);
