@@ -239,6 +239,10 @@ void TeamsSetupFrame::UpdateControls()
     for (int seat = 0; seat < 4; ++seat) {
         PlayerField(true, seat)->ChangeValue(wxString::FromUTF8(teams.home.players[seat]));
         PlayerField(false, seat)->ChangeValue(wxString::FromUTF8(teams.away.players[seat]));
+        filled[seat] = PlayerField(true, seat)->GetValue();
+        filled[4 + seat] = PlayerField(false, seat)->GetValue();
+        filledNames[seat] = teams.home.players[seat];
+        filledNames[4 + seat] = teams.away.players[seat];
     }
     carryOver[0]->SetValue(teams.home.carryOver);
     carryOver[1]->SetValue(teams.away.carryOver);
@@ -253,8 +257,10 @@ void TeamsSetupFrame::UpdateControls()
 void TeamsSetupFrame::ReadControls()
 {
     for (int seat = 0; seat < 4; ++seat) {
-        teams.home.players[seat] = PlayerField(true, seat)->GetValue().utf8_string();
-        teams.away.players[seat] = PlayerField(false, seat)->GetValue().utf8_string();
+        const wxString home = PlayerField(true, seat)->GetValue();
+        const wxString away = PlayerField(false, seat)->GetValue();
+        teams.home.players[seat] = home == filled[seat] ? filledNames[seat] : home.utf8_string();
+        teams.away.players[seat] = away == filled[4 + seat] ? filledNames[4 + seat] : away.utf8_string();
     }
     teams.home.carryOver = carryOver[0]->GetValue();
     teams.away.carryOver = carryOver[1]->GetValue();

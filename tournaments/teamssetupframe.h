@@ -94,6 +94,12 @@ private:
     wxButton* cancelButton = nullptr;
 
     Teams teams;
+    // What each player field showed when the record filled it, home seats
+    // 0-3 then away: a name longer than a field takes is not shown whole
+    // (or at all), and a field the user left as it was sends the record's
+    // name, never what the field could hold of it.
+    wxString filled[8];
+    std::string filledNames[8];
     std::unique_ptr<NameValidator> names;
     bool pendingSecondHalf = false;
     bool readOnly = false;

@@ -221,6 +221,13 @@ void VugraphOperatorFrame::CreateControls()
                                        nullptr, wxCB_DROPDOWN);
         names_[chair]->Bind(wxEVT_CHAR, &VugraphOperatorFrame::OnNameChar, this);
         SelectAllOnFocus(names_[chair], names_[chair]);
+        // The console puts names in without a text event: any text event is
+        // the operator's typing or choosing, after which the box says what
+        // is sent.
+        names_[chair]->Bind(wxEVT_TEXT, [this, chair](wxCommandEvent& event) {
+            putName_[chair].reset();
+            event.Skip();
+        });
     }
     auto* compass = new wxFlexGridSizer(3, 3, 2, 2);
     compass->AddSpacer(1);
@@ -283,8 +290,11 @@ bool VugraphOperatorFrame::Show(bool show)
         return SatelliteFrame::Show(false);
     restart_->Show(services_ && services_->GetRoleLevel() >= RESTART_ROLE_LEVEL);
     for (int chair = 0; chair < 4; ++chair)
-        if (names_[chair]->GetCount() == 0 && services_)
-            names_[chair]->Append(wxString::FromUTF8(services_->GetPlayerName(Chair(chair))));
+        if (names_[chair]->GetCount() == 0 && services_) {
+            const std::string name = services_->GetPlayerName(Chair(chair));
+            entryNames_[chair].assign(1, name);
+            names_[chair]->Append(ShownText(wxString::FromUTF8(name), utf8::SHOWN_NAME_LIMIT));
+        }
     const bool result = SatelliteFrame::Show(true);
     FitToContents();
     return result;
@@ -308,9 +318,11 @@ void VugraphOperatorFrame::Reset()
     roomBoard_->SetValue(1);
     closedTable_->SetValue(true);
     ClearEntry();
-    for (wxComboBox* box : names_) {
-        box->Clear();
-        box->ChangeValue(wxString());
+    for (int chair = 0; chair < 4; ++chair) {
+        names_[chair]->Clear();
+        names_[chair]->ChangeValue(wxString());
+        putName_[chair].reset();
+        entryNames_[chair].clear();
     }
 }
 
@@ -327,8 +339,11 @@ void VugraphOperatorFrame::SetPlayerName(const Chair& chair, const wxString& nam
 {
     if (!chair.isPlayer())
         return;
-    // A name from the server, laid out by the entry: cut to a name's length.
-    names_[chair.GetValue()]->SetValue(ShownText(name, utf8::SHOWN_NAME_LIMIT));
+    // A name from the server, laid out by the entry: shown cut to a name's
+    // length, kept whole for Send names.
+    const int index = chair.GetValue();
+    names_[index]->ChangeValue(ShownText(name, utf8::SHOWN_NAME_LIMIT));
+    putName_[index] = name.utf8_string();
 }
 
 void VugraphOperatorFrame::SetTeamNames(const wxString& first, const wxString& second)
@@ -518,8 +533,22 @@ void VugraphOperatorFrame::SendNames()
         return;
     std::string names[4];
     for (int chair = 0; chair < 4; ++chair)
-        names[chair] = names_[chair]->GetValue().utf8_string();
+        names[chair] = SentName(chair);
     command->PlayerNames(services_->GetTableNumber(), names);
+}
+
+std::string VugraphOperatorFrame::SentName(int chair) const
+{
+    // The whole name behind what the box shows: the one the console put in,
+    // or the list entry the operator chose; else what the operator typed.
+    const wxComboBox* box = names_[chair];
+    if (putName_[chair])
+        return *putName_[chair];
+    const int entry = box->GetSelection();
+    if (entry != wxNOT_FOUND && static_cast<std::size_t>(entry) < entryNames_[chair].size() &&
+        box->GetValue() == box->GetString(entry))
+        return entryNames_[chair][entry];
+    return box->GetValue().utf8_string();
 }
 
 void VugraphOperatorFrame::OnBtnSettimeClick()

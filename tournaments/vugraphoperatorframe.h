@@ -13,7 +13,9 @@
 // activity's boards, the message boxes, the manager page and, as every
 // satellite window, floating and the minimised main window (SatelliteHost).
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "model/chair.h"
 #include "protocol/debugswitch.h"
@@ -132,6 +134,7 @@ private:
     resultentry::EntrySelection GetSelection() const;
     void ClearEntry();
     void OnNameChar(wxKeyEvent& event);
+    std::string SentName(int chair) const;
     SatelliteHost* GetSatelliteHost() override { return services_.get(); }
     void OnButton(wxCommandEvent& event);
     void OnPassOn(wxCommandEvent& event);
@@ -157,6 +160,12 @@ private:
     wxButton* erase_ = nullptr;
     wxCollapsiblePane* details_ = nullptr;
     wxComboBox* names_[4] = {};
+    // A name box may show a long name from the server cut; the whole names
+    // behind it are kept here, and Send names sends them. The name that
+    // SetPlayerName put in, while the operator has not edited the box since:
+    std::optional<std::string> putName_[4];
+    // The whole names of each box's list entries, by entry index.
+    std::vector<std::string> entryNames_[4];
     wxTextCtrl* startTime_ = nullptr;
     wxButton* restart_ = nullptr;
 

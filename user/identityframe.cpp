@@ -318,8 +318,10 @@ bool IdentityFrame::SaveIdentity()
         MessageDialog::Show(Tr("FIDENTITY_PERSONAL_TOO_MANY_CHARS"), wxEmptyString, this, wxOK);
         return false;
     }
+    // The full-name box is read-only and may show the name cut: the record
+    // holds the name as the server has it, and that is what goes back.
     if (ServerCommand* command = host ? host->GetServerCommand() : nullptr)
-        command->IdentityUpdate(fullNameBox->GetValue().utf8_string(), identity->secondText,
+        command->IdentityUpdate(identity->fullName, identity->secondText,
                                 information.utf8_string(), nameHiddenBox->GetValue() ? 1 : 0, 1);
     modified = false;
     return true;

@@ -167,6 +167,38 @@ TEST_F(ConsoleTest, AHugeNameOrTeamFromTheServerIsShownCut)
     EXPECT_TRUE(console->GetTitle().EndsWith(" - Tigers"));
 }
 
+TEST_F(ConsoleTest, SendNamesSendsTheWholeNamesBehindTheCutOnes)
+{
+    // Names longer than a box shows go to the server whole: the name the
+    // console put in and the seated player's list entry; a box the operator
+    // edited sends what he typed.
+    const std::string north = "north" + std::string(70, 'n');
+    const std::string east = "east" + std::string(60, 'e');
+    const std::string south = "south" + std::string(56, 's');
+    services->names[0] = north;
+    services->names[1] = east;
+    console->Show(true);
+    console->SetPlayerName(Chair(Chair::SOUTH), wxString::FromUTF8(south));
+    console->SetPlayerName(Chair(Chair::WEST), "wim" + wxString(57, 'w'));
+    auto* northBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_NORTH);
+    auto* eastBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_EAST);
+    auto* westBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_WEST);
+    ASSERT_EQ(1u, northBox->GetCount());
+    EXPECT_LE(northBox->GetString(0).length(), utf8::SHOWN_NAME_LIMIT);
+    EXPECT_LE(Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_SOUTH)->GetValue().length(),
+              utf8::SHOWN_NAME_LIMIT);
+    // North: the seated player chosen from the list; East: chosen, then
+    // edited; West: typed over.
+    northBox->SetSelection(0);
+    eastBox->SetSelection(0);
+    eastBox->SetValue("eve");
+    westBox->SetValue("walt");
+    Click(VugraphOperatorFrame::ID_SEND_NAMES);
+    const auto frames = recorder.Frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ("2010|12|0|" + north + "|1|eve|2|" + south + "|3|walt$", frames.back());
+}
+
 TEST_F(ConsoleTest, LoadsTheChosenRoomOrClears)
 {
     StoreBoard();

@@ -302,6 +302,25 @@ TEST_F(TeamsSetup, PlayerNamesTakeTenCharacters)
     }
 }
 
+TEST_F(TeamsSetup, APlayerNameLongerThanItsFieldGoesBackWhole)
+{
+    // The field takes ten characters and cannot show the server's longer
+    // name; submitting the match sends that name as the record has it,
+    // unless the user typed another.
+    auto record = Hosted(4, "me");
+    record->home.players[0] = "longer-than-ten";
+    record->away.players[0] = "eleven-char";
+    controller->Show(record);
+    TeamsSetupFrame* frame = controller->GetFrame(4);
+    ASSERT_NE(nullptr, frame);
+    ASSERT_NE("longer-than-ten", Find<wxTextCtrl>(frame, TeamsSetupFrame::ID_HOME_NORTH)->GetValue());
+    Find<wxTextCtrl>(frame, TeamsSetupFrame::ID_AWAY_NORTH)->ChangeValue("typed");
+    Press(frame, wxID_OK);
+    ASSERT_EQ(1u, host->sent.size());
+    EXPECT_EQ("longer-than-ten", host->sent[0].home.players[0]);
+    EXPECT_EQ("typed", host->sent[0].away.players[0]);
+}
+
 TEST_F(TeamsSetup, CloseAllHidesAndADestroyedWindowIsForgotten)
 {
     controller->Show(nullptr);

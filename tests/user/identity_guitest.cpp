@@ -293,6 +293,26 @@ TEST_F(IdentityTest, HugeTextsOfTheServerAreShownCutAndTheInformationStaysTooLon
     EXPECT_LT(other->GetTitle().length(), 2 * utf8::SHOWN_NAME_LIMIT) << other->GetTitle();
 }
 
+TEST_F(IdentityTest, SavingSendsTheWholeFullNameThatTheBoxShowsCut)
+{
+    // A full name longer than its box shows: a save of another change sends
+    // the name as the server has it, never the cut text of the box.
+    const std::string fullName = "Margaretha Johanna Wilhelmina van den Berg-Oosterhout";
+    ASSERT_GT(fullName.size(), 40u);
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    Receive("24|2|" + fullName + "|second|about me|unused|0|0");
+    Sent();
+    ASSERT_NE(wxString::FromUTF8(fullName), frame->GetFullNameBox()->GetValue());
+    frame->GetNameHiddenBox()->SetValue(true);
+    wxCommandEvent toggled(wxEVT_CHECKBOX, ID_NAME_HIDDEN);
+    toggled.SetEventObject(frame->GetNameHiddenBox());
+    toggled.SetInt(1);
+    frame->GetNameHiddenBox()->GetEventHandler()->ProcessEvent(toggled);
+    ASSERT_TRUE(frame->IsModified());
+    EXPECT_TRUE(Click(frame, wxID_OK));
+    EXPECT_EQ((std::vector<std::string>{"67|me|" + fullName + "|second|about me||1|1$"}), Sent());
+}
+
 TEST_F(IdentityTest, ClosingUnchangedHidesAndReopeningAsksAgain)
 {
     IdentityFrame* frame = controller->ShowIdentity("me");
