@@ -1,6 +1,7 @@
 #include "app/debugframe.h"
 
 #include "app/core.h"
+#include "model/utf8.h"
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -40,8 +41,15 @@ bool DebugFrame::Create(wxWindow* parent, wxWindowID id, const wxString& title, 
 
 void DebugFrame::Append(const wxString& text)
 {
-    if (text_)
+    if (!text_)
+        return;
+    // A line may carry a whole receive buffer from the server; the text
+    // control lays out a line of that size for minutes. The window shows it
+    // cut to a message's length, as the other views do.
+    if (text.length() <= utf8::SHOWN_TEXT_LIMIT)
         text_->AppendText(text + "\n");
+    else
+        text_->AppendText(wxString::FromUTF8(utf8::Shown(text.utf8_string(), utf8::SHOWN_TEXT_LIMIT)) + "\n");
 }
 
 bool DebugFrame::Show(bool show)

@@ -20,7 +20,8 @@ public:
     bool Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxSize(400, 300), long style = STYLE);
 
-    // Appends the text and a line break at the end.
+    // Appends the text and a line break at the end; a text longer than a
+    // message shows cut, with an ellipsis.
     void Append(const wxString& text);
     // Showing scrolls to the last line first.
     bool Show(bool show = true) override;

@@ -10,6 +10,7 @@
 #include "model/collection.h"
 #include "model/conventioncarddocument.h"
 #include "model/modelhost.h"
+#include "model/utf8.h"
 #include "settingstesthome.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,25 @@ TEST_F(CoreTest, ErrorReportsReachTheDebugOutput)
               "ERROR: [ServerRequest::UserMovement()] Unknown error. (8)\n"
               "ERROR: plain text \xC3\xA9\n"
               "ERROR: [ServerRequest::Login()] bad field\n");
+}
+
+TEST_F(CoreTest, AHugeLineShowsCutInTheDebugWindow)
+{
+    // A dropped receive buffer is printed whole ("Out of buffer (data='...')"):
+    // the window shows it cut to a message's length, the log keeps it.
+    app->debug = true;
+    app->log = true;
+    app->debugFrame = new DebugFrame(frame, Core::DEBUG_FRAME_ID, "Debug");
+    LineCapture capture;
+    const std::string line = "Out of buffer (data='" + std::string(240000, 'x') + "')";
+    app->Print(wxString::FromUTF8(line));
+    app->Print("next");
+    ASSERT_EQ(capture.lines.size(), 2u);
+    EXPECT_EQ(capture.lines[0], line);
+    const std::string shown = DebugText();
+    EXPECT_LE(shown.size(), utf8::SHOWN_TEXT_LIMIT + 16) << "the debug window holds the whole line";
+    EXPECT_EQ(0u, shown.rfind("Out of buffer (data='xxx", 0));
+    EXPECT_NE(std::string::npos, shown.find("\xE2\x80\xA6\nnext\n")) << "cut with an ellipsis, then the next line";
 }
 
 TEST_F(CoreTest, UnreadableCardTextsReachTheDebugOutput)
