@@ -24,6 +24,8 @@ bool BiddingBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
         cell->Bind(wxEVT_LEAVE_WINDOW, &BiddingBoxPanel::OnCellMouse, this);
         cell->Bind(wxEVT_MOTION, &BiddingBoxPanel::OnCellMouse, this);
         cell->Bind(wxEVT_KEY_DOWN, &BiddingBoxPanel::OnKeyDown, this);
+        cell->Bind(wxEVT_SET_FOCUS, &BiddingBoxPanel::OnFocus, this);
+        cell->Bind(wxEVT_KILL_FOCUS, &BiddingBoxPanel::OnFocus, this);
         cells[code] = cell;
         return cell;
     };
@@ -37,6 +39,8 @@ bool BiddingBoxPanel::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     Bind(wxEVT_PAINT, &BiddingBoxPanel::OnPaint, this);
     Bind(wxEVT_CHAR, [](wxKeyEvent& event) { event.Skip(); });
     Bind(wxEVT_KEY_DOWN, &BiddingBoxPanel::OnKeyDown, this);
+    Bind(wxEVT_SET_FOCUS, &BiddingBoxPanel::OnFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &BiddingBoxPanel::OnFocus, this);
     CentreOnParent();
     return true;
 }
@@ -66,6 +70,7 @@ void BiddingBoxPanel::Prepare(const Bid& defaultCall, const Bid& contract, bool 
     // pointer moves, or it would look chosen.
     restingPointer = wxGetMousePosition();
     SelectCell(GetCell(defaultCall.GetCode()));
+    MarkFocus();
 }
 
 Bid BiddingBoxPanel::GetSelectedBid() const
@@ -90,9 +95,55 @@ bool BiddingBoxPanel::SelectCell(BidPanel* cell)
     selected = cell;
     if (selected)
         Paint(selected, BidPanel::SELECTED_COLOUR);
+    MarkFocus();
     if (callback)
         callback->OnBidSelected(call);
     return true;
+}
+
+void BiddingBoxPanel::OnFocus(wxFocusEvent& event)
+{
+    if (event.GetEventType() == wxEVT_SET_FOCUS) {
+        keyboard = true;
+    } else {
+        // From one cell to another, or between a cell and the grid, the
+        // keyboard stays in the grid.
+        const wxWindow* next = event.GetWindow();
+        keyboard = next && (next == this || next->GetParent() == this);
+    }
+    MarkFocus();
+    event.Skip();
+}
+
+void BiddingBoxPanel::MarkFocus()
+{
+    const wxSize size = GetClientSize();
+    for (auto& [code, cell] : cells) {
+        int sides = 0;
+        if (keyboard && cell->IsShown()) {
+            if (selected) {
+                sides = cell == selected ? BidPanel::FOCUS_ALL : 0;
+            } else {
+                const wxRect rect = cell->GetRect();
+                if (rect.x <= 0)
+                    sides |= BidPanel::FOCUS_LEFT;
+                if (rect.y <= spacing)
+                    sides |= BidPanel::FOCUS_TOP;
+                if (rect.GetRight() >= size.x - 1)
+                    sides |= BidPanel::FOCUS_RIGHT;
+                if (code >= Bid::CODE_PASS)
+                    sides |= BidPanel::FOCUS_BOTTOM;
+            }
+        }
+        cell->SetFocusMark(sides);
+    }
+}
+
+int BiddingBoxPanel::GetFocusMarkCode() const
+{
+    if (!keyboard)
+        return -1;
+    return selected ? selected->GetBid().GetCode() : 0;
 }
 
 void BiddingBoxPanel::OnCellMouse(wxMouseEvent& event)
@@ -160,6 +211,7 @@ void BiddingBoxPanel::DoLayout()
         const GridCell& place = layout.cells.at(code);
         cell->SetSize(place.x, place.y, std::max(0, place.width), std::max(0, place.height));
     }
+    MarkFocus();
     Refresh(false);
 }
 

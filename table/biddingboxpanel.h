@@ -39,6 +39,13 @@ public:
     bool SelectCell(BidPanel* cell);
     void SetCallback(BiddingBoxCallback* callback) { this->callback = callback; }
     void DoLayout();
+    // While the grid (or one of its cells) has the keyboard it shows where:
+    // a dotted mark round the selected cell, or round the whole grid when
+    // no cell is selected.
+    bool HasKeyboard() const { return keyboard; }
+    // The call of the cell that carries the mark; 0 when the mark runs round
+    // the whole grid, -1 when there is none.
+    int GetFocusMarkCode() const;
 
     BidPanel* GetCell(int code) const;
     BidPanel* GetSelectedCell() const { return selected; }
@@ -51,6 +58,8 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnPaint(wxPaintEvent& event);
     void Paint(BidPanel* cell, const wxColour& colour);
+    void OnFocus(wxFocusEvent& event);
+    void MarkFocus();
 
     Bid limit = Bid(0);
     std::map<int, BidPanel*> cells;
@@ -60,6 +69,7 @@ private:
     BidPanel* selected = nullptr;
     BiddingBoxCallback* callback = nullptr;
     int spacing = 1;
+    bool keyboard = false;
     // Where the pointer rested when the box was prepared, until it moves
     // (screen coordinates; wxDefaultPosition once it has moved).
     wxPoint restingPointer = wxDefaultPosition;

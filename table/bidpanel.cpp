@@ -42,6 +42,14 @@ void BidPanel::SetBid(const Bid& value)
     Refresh(false);
 }
 
+void BidPanel::SetFocusMark(int sides)
+{
+    if (sides == focusMark)
+        return;
+    focusMark = sides;
+    Refresh(false);
+}
+
 wxString BidPanel::GetText() const
 {
     if (!call.IsValid())
@@ -100,6 +108,19 @@ void BidPanel::Paint(wxDC& dc)
     dc.SetBackground(wxBrush(background));
     dc.Clear();
     dc.DrawBitmap(bitmap, x0, y0);
+    if (focusMark != 0) {
+        // A side that is not marked lies outside the cell, where the
+        // window cuts it off.
+        const int left = (focusMark & FOCUS_LEFT) ? 1 : -3;
+        const int top = (focusMark & FOCUS_TOP) ? 1 : -3;
+        const int right = (focusMark & FOCUS_RIGHT) ? size.x - 2 : size.x + 2;
+        const int bottom = (focusMark & FOCUS_BOTTOM) ? size.y - 2 : size.y + 2;
+        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.DrawRectangle(left, top, right - left + 1, bottom - top + 1);
+        dc.SetPen(wxNullPen);
+        dc.SetBrush(wxNullBrush);
+    }
 }
 
 void BidPanel::OnSize(wxSizeEvent& event)

@@ -32,6 +32,12 @@ public:
     void SetCallEnabled(bool on) { callEnabled = on; }
     bool IsCallEnabled() const { return callEnabled; }
     void SetAlignment(int value) { alignment = value; }
+    // The dotted keyboard mark of the bidding box: the sides of the cell it
+    // runs along (FOCUS_ALL: round the cell, the grid's chosen cell; some
+    // sides: the outer edge of the whole grid; 0: none).
+    enum FocusSide { FOCUS_LEFT = 1, FOCUS_TOP = 2, FOCUS_RIGHT = 4, FOCUS_BOTTOM = 8, FOCUS_ALL = 15 };
+    void SetFocusMark(int sides);
+    int GetFocusMark() const { return focusMark; }
     // The text the cell shows: the call's text trimmed, "*" when its alert
     // mark is due; "-" without a valid call.
     wxString GetText() const;
@@ -47,6 +53,7 @@ private:
     Bid call;
     bool hideAlertMark = false;
     bool callEnabled = true;
+    int focusMark = 0;
     // The drawn text, kept while what it depends on (the key) stays.
     struct {
         wxBitmap bitmap;

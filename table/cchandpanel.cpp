@@ -226,6 +226,7 @@ void CCTitlePanel::Paint(wxDC& dc)
         << (owner->GetController() && bitmaps) << (owner->GetController() && bitmaps && owner->IsPairFixed())
         << (owner->GetController() && bitmaps && owner->PlaysOwnCard()) << '|' << owner->GetCaptionText();
     pictures.Paint(dc, size, s, key, [this, s](wxDC& picture) { Draw(picture, s); });
+    owner->NoteCaptionPainted();
 }
 
 void CCTitlePanel::Draw(wxDC& mdc, double s)

@@ -195,6 +195,7 @@ void DGHandPanel::PaintTitle(wxDC& dc)
         << (controller && bitmaps) << (controller && bitmaps && IsPairFixed()) << (controller && bitmaps && PlaysOwnCard())
         << '|' << GetCaptionText();
     titlePicture.Paint(dc, size, dc.GetContentScaleFactor(), key, [this](wxDC& box) { DrawTitle(box); });
+    NoteCaptionPainted();
 }
 
 void DGHandPanel::DrawTitle(wxDC& dc)

@@ -271,6 +271,12 @@ void HandPanel::RefreshState()
     UpdateHighlights();
 }
 
+void HandPanel::NoteCaptionPainted()
+{
+    shownCaption = CaptionLook();
+    turnShown = GetTurnColour() == handrules::TurnColour(true);
+}
+
 wxString HandPanel::CaptionLook() const
 {
     return wxString::Format("%d %d %d %d %d %d %s|", chair.GetValue(), vulnerable ? 1 : 0, controller ? 1 : 0,

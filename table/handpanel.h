@@ -108,6 +108,11 @@ public:
     wxColour GetTurnColour() const;
     bool PlaysOwnCard() const;
     bool IsPairFixed() const;
+    // The styles call this whenever they paint the caption: what it shows
+    // from then on.
+    void NoteCaptionPainted();
+    // Whether the caption, as last painted, shows the seat on turn.
+    bool IsTurnShown() const { return turnShown; }
 
     // ---- cards ----
     bool CanPlayCard(const Card& card) const;
@@ -183,9 +188,13 @@ private:
     // The pointer was last seen over the hand (its enter, motion and leave
     // events): only then is the display asked where it is.
     bool pointerOver = false;
-    // What the caption showed when the state was last refreshed: seat,
-    // vulnerability, turn, name and its colour, icons.
+    // What the caption shows (as last painted, or as asked to be painted):
+    // seat, vulnerability, turn, name and its colour, icons. Every paint
+    // writes it, whatever asked for the paint (a new board, a new player,
+    // the window uncovered), so that a state refresh never takes a look
+    // the screen does not have for the one it shows.
     wxString shownCaption;
+    bool turnShown = false;
     wxString CaptionLook() const;
 
     void OnPaint(wxPaintEvent& event);

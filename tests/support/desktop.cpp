@@ -335,6 +335,22 @@ void Desktop::Click(int x, int y) const
     std::this_thread::sleep_for(60ms);
 }
 
+long Desktop::Pixel(int x, int y) const
+{
+    if (!display_)
+        return -1;
+    const Rect screen = Screen();
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height)
+        return -1;
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return -1;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    // A TrueColor screen of 24 bits: the pixel is the colour itself.
+    return static_cast<long>(pixel & 0xFFFFFF);
+}
+
 void Desktop::Wheel(int x, int y, int notches) const
 {
     if (!fakeMotion_ || !fakeButton_ || !display_)

@@ -89,6 +89,8 @@ public:
     // The mouse wheel turned with the pointer at the screen point: notches
     // towards the user (down) when positive, away (up) when negative.
     void Wheel(int x, int y, int notches) const;
+    // The colour drawn at the screen point, as 0xRRGGBB (-1 off the screen).
+    long Pixel(int x, int y) const;
 
     // Pop-up windows shown (menus, drop-down lists): those the manager does
     // not frame. Waits until at least `count` are shown; true when they are.

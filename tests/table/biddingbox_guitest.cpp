@@ -8,6 +8,11 @@
 #include "table/biddingboxpanel.h"
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <chrono>
+#include <map>
 
 namespace {
 
@@ -273,6 +278,70 @@ TEST_F(BiddingBoxTest, DoubleClickAlertsExactlyWhenExplained)
         EXPECT_EQ(1, host.Count("SendBid")) << c.explanation;
         controller->Reset();
     }
+}
+
+// The keyboard's place in the grid: a dotted mark round the selected cell,
+// round the whole grid without a selection, none once the keyboard leaves.
+TEST_F(BiddingBoxTest, TheGridShowsWhereTheKeyboardIs)
+{
+    config->defaultPass = true;
+    SouthToCall();
+    BiddingBoxPanel* grid = box->GetGrid();
+    auto marks = [&] {
+        std::map<int, int> marked;
+        for (int code = 11; code <= Bid::CODE_REDOUBLE; ++code)
+            if (BidPanel* cell = box->GetCell(code); cell && cell->GetFocusMark() != 0)
+                marked[code] = cell->GetFocusMark();
+        return marked;
+    };
+    // The dark pixels of the cell's second row as the cell draws itself.
+    auto darkInSecondRow = [&](int code) {
+        BidPanel* cell = box->GetCell(code);
+        const wxSize size = cell->GetClientSize();
+        wxBitmap picture(size);
+        {
+            wxMemoryDC dc(picture);
+            cell->Paint(dc);
+        }
+        const wxImage image = picture.ConvertToImage();
+        int dark = 0;
+        for (int x = 0; x < size.x; ++x)
+            if (image.GetRed(x, 1) + image.GetGreen(x, 1) + image.GetBlue(x, 1) < 200)
+                ++dark;
+        return dark;
+    };
+    const int unmarked = darkInSecondRow(Bid::CODE_PASS);
+    EXPECT_FALSE(grid->HasKeyboard());
+    EXPECT_EQ(-1, grid->GetFocusMarkCode());
+    EXPECT_TRUE(marks().empty());
+
+    box->Raise();
+    grid->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return grid->HasKeyboard(); }, std::chrono::seconds(10))) << "no focus event";
+    EXPECT_EQ(Bid::CODE_PASS, grid->GetFocusMarkCode());
+    EXPECT_EQ((std::map<int, int>{{Bid::CODE_PASS, BidPanel::FOCUS_ALL}}), marks());
+    EXPECT_GT(darkInSecondRow(Bid::CODE_PASS), unmarked + box->GetCell(Bid::CODE_PASS)->GetClientSize().x / 4)
+        << "the mark is drawn";
+
+    // The mark follows the selection of the keys.
+    Key(WXK_UP);
+    EXPECT_EQ((std::map<int, int>{{71, BidPanel::FOCUS_ALL}}), marks());
+    // Without a selection it runs along the grid's outer edge.
+    ASSERT_TRUE(grid->SelectCell(nullptr));
+    EXPECT_EQ(0, grid->GetFocusMarkCode());
+    const std::map<int, int> edge = marks();
+    EXPECT_EQ(BidPanel::FOCUS_LEFT | BidPanel::FOCUS_TOP, edge.at(11));
+    EXPECT_EQ(BidPanel::FOCUS_TOP | BidPanel::FOCUS_RIGHT, edge.at(15));
+    EXPECT_EQ(BidPanel::FOCUS_LEFT, edge.at(41));
+    EXPECT_EQ(BidPanel::FOCUS_RIGHT, edge.at(45));
+    EXPECT_EQ(BidPanel::FOCUS_LEFT | BidPanel::FOCUS_BOTTOM, edge.at(Bid::CODE_PASS));
+    EXPECT_EQ(0u, edge.count(33));
+
+    // The keyboard goes to the explanation: no mark.
+    box->GetExplanation()->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return !grid->HasKeyboard(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(-1, grid->GetFocusMarkCode());
+    EXPECT_TRUE(marks().empty());
 }
 
 TEST_F(BiddingBoxTest, CloseHidesTheBoxWithoutDestroyingIt)
