@@ -168,9 +168,11 @@ void ParticipantAddFrame::AdaptToTournament()
         if (validator)
             validator->Watch(entries[i].field);
     }
-    Layout();
-    Fit();
-    SetMinSize(GetSize());
+    // Fitted by the sizer, which the toolkit fits again once the desktop has
+    // framed the window (the frame of the first window of a kind in a
+    // session is known only then).
+    SetMinSize(wxDefaultSize);
+    GetSizer()->SetSizeHints(this);
 }
 
 Participant ParticipantAddFrame::Build() const

@@ -11,8 +11,10 @@
 // exit warning during a board asks one question, centred on the main window,
 // without a complaint of the toolkit; the played-board dialog shows its
 // whole title on the main window; the board results come up on the main
-// window after every board, clear of its menu bar. Each of these is also run
-// alone in a program of its own: the first window of its kind in a session.
+// window after every board, clear of its menu bar; the director's Add
+// opens its window whole and with the keyboard, the first time as the
+// second. Each of these is also run alone in a program of its own: the
+// first window of its kind in a session.
 #include "support/clientframefixture.h"
 #include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
@@ -31,7 +33,10 @@
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
+#include "app/session.h"
+#include "model/tournament.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/participantaddframe.h"
 #include "tournaments/satelliteframe.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "user/contactsframe.h"
@@ -42,6 +47,8 @@
 #include <wx/fileconf.h>
 #include <wx/frame.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include <algorithm>
@@ -593,6 +600,93 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
                                 << mainRect.Describe() << ")";
     EXPECT_LE(std::abs(dy), 20) << seen.Describe() << " over " << mainNow.Describe();
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(log));
+}
+
+// The director's Add opens its window whole the first time of a session: at
+// the size that fits its contents, both buttons labelled and whole, without
+// a complaint of the toolkit, and with the keyboard: the names the director
+// types land in it, not in the console.
+TEST_F(DesktopMainWindow, TheDirectorsAddParticipantOpensWholeWithTheKeyboard)
+{
+    REQUIRE_KEYBOARD();
+    core.user.state = 2;
+    auto tournament = core.tournaments.getOrCreate(7);
+    tournament->name = "Friday pairs";
+    tournament->participantType = 2;
+    TheSession().activityId = 7;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    TournamentDirectorFrame* director = frame->Satellites().DirectorTools();
+    ASSERT_NE(nullptr, director);
+    frame->ShowFrame(director, true, true);
+    const Window directorWindow = Managed(std::string(director->GetTitle().utf8_string()));
+    ASSERT_NE(0u, directorWindow);
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == directorWindow; }, 10s));
+    PumpEvents(20);
+
+    StderrCapture capture;
+    // Opens the window with a click on Add; types a name into it; notes its
+    // size on the screen and closes it.
+    const auto open = [&](const std::string& which) {
+        wxWindow* add = wxWindow::FindWindowById(TournamentDirectorFrame::ID_ADD, director);
+        EXPECT_NE(nullptr, add);
+        if (!add)
+            return Desktop::Rect();
+        const wxRect button = add->GetScreenRect();
+        const double scale = add->GetContentScaleFactor();
+        desktop->Click(static_cast<int>((button.x + button.width / 2) * scale),
+                       static_cast<int>((button.y + button.height / 2) * scale));
+        ParticipantAddFrame* adding = nullptr;
+        PumpUntil(
+            [&] {
+                for (wxWindow* window : wxTopLevelWindows)
+                    if (auto* found = dynamic_cast<ParticipantAddFrame*>(window))
+                        adding = found;
+                return adding && adding->IsShown();
+            },
+            10s);
+        EXPECT_NE(nullptr, adding) << which << ": Add opened no window";
+        if (!adding)
+            return Desktop::Rect();
+        const Window addWindow = Managed(std::string(adding->GetTitle().utf8_string()));
+        EXPECT_NE(0u, addWindow) << which;
+        EXPECT_TRUE(PumpUntil([&] { return desktop->Active() == addWindow; }, 10s))
+            << which << ": the keyboard stayed elsewhere";
+        wxTextCtrl* name = adding->GetNameField(0);
+        PumpUntil([&] { return wxWindow::FindFocus() == name; }, 5s);
+        // Whole: the window holds what its contents ask for, every button
+        // labelled and as large as it asks to be.
+        const auto whole = [&] {
+            const wxSize contents = adding->GetSizer()->GetMinSize();
+            const wxSize client = adding->GetClientSize();
+            return client.x >= contents.x && client.y >= contents.y;
+        };
+        PumpUntil(whole, 5s);
+        EXPECT_TRUE(whole()) << which;
+        for (const int id : {ParticipantAddFrame::ID_OK, ParticipantAddFrame::ID_CANCEL}) {
+            wxWindow* control = wxWindow::FindWindowById(id, adding);
+            EXPECT_NE(nullptr, control);
+            if (!control)
+                continue;
+            EXPECT_FALSE(control->GetLabel().empty()) << which << " " << id;
+            EXPECT_GE(control->GetSize().x, control->GetBestSize().x) << which << " " << control->GetLabel();
+            EXPECT_GE(control->GetSize().y, control->GetBestSize().y) << which << " " << control->GetLabel();
+        }
+        desktop->Type("ann");
+        PumpUntil([&] { return name->GetValue() == "ann"; }, 5s);
+        EXPECT_EQ("ann", name->GetValue().utf8_string()) << which;
+        const Desktop::Rect client = desktop->ClientRect(addWindow);
+        const std::string title = adding->GetTitle().utf8_string();
+        adding->Close();
+        PumpUntil([&] { return desktop->Find(title) == 0; }, 5s);
+        PumpUntil([&] { return desktop->Active() == directorWindow; }, 5s);
+        return client;
+    };
+    const Desktop::Rect first = open("first");
+    const Desktop::Rect second = open("second");
+    EXPECT_EQ(second.width, first.width) << first.Describe() << " then " << second.Describe();
+    EXPECT_EQ(second.height, first.height) << first.Describe() << " then " << second.Describe();
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
 TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)

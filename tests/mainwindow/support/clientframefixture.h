@@ -24,6 +24,7 @@
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/game.h"
+#include "model/tournament.h"
 #include "support/manualclock.h"
 #include "support/eventpump.h"
 #include "support/fakeconventioncardstore.h"
@@ -64,6 +65,7 @@ public:
     void PurgeActivityProcesses() override {}
     Tournament* GetCurrentTournament() override { return tournament; }
     Collection<ActivityProcess>* GetActivities() override { return &activities; }
+    Collection<Tournament>* GetTournaments() override { return &tournaments; }
     SystemFacts GetSystemFacts() const override
     {
         SystemFacts facts;
@@ -87,6 +89,7 @@ public:
 
     Game game;
     Collection<ActivityProcess> activities;
+    Collection<Tournament> tournaments;
     Tournament* tournament = nullptr;  // the current activity's tournament record
     std::vector<std::string> errors;
 };
