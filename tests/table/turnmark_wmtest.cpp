@@ -6,6 +6,7 @@
 // too.
 #include "support/tablefixture.h"
 #include "mainwindow/support/managedesktop.h"
+#include "support/e2esetup.h"
 
 #include "table/biddingboxpanel.h"
 #include "table/titlepanel.h"
@@ -16,6 +17,7 @@
 #include <wx/panel.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -42,12 +44,19 @@ protected:
         const wxRect work = wxDisplay(0u).GetClientArea();
         window->SetSize(work);
         mainWindow = Managed("Table main window");
-        PumpUntil(
+        // The desktop has framed the window over the work area, and the
+        // toolkit has the size the desktop gave it (the window was made
+        // larger than a small screen, and on its way it may be mapped tiny).
+        ASSERT_TRUE(PumpUntil(
             [&] {
-                return window->GetClientSize().x * window->GetContentScaleFactor() >=
-                       desktop->ClientRect(mainWindow).width - 2;
+                const double scale = window->GetContentScaleFactor();
+                const Desktop::Rect frame = desktop->FrameRect(mainWindow);
+                const Desktop::Rect client = desktop->ClientRect(mainWindow);
+                const wxSize size = window->GetClientSize();
+                return frame.width >= work.width * scale - 2 && frame.height >= work.height * scale - 2 &&
+                       std::abs(size.x * scale - client.width) <= 2 && std::abs(size.y * scale - client.height) <= 2;
             },
-            20s);
+            20s));
         const wxSize client = window->GetClientSize();
         const int tableHeight = client.y * 62 / 100;
         new wxPanel(window, wxID_ANY, wxPoint(0, tableHeight), wxSize(client.x, client.y - tableHeight));
@@ -55,14 +64,21 @@ protected:
         PumpEvents(10);
     }
 
-    // A point of the seat's name area on the screen, left of the name.
+    // A point of the seat's name area on the screen, left of the name. The
+    // place within the main window is the toolkit's; where the main window
+    // is, the desktop's (the toolkit's record of it may lag a move).
     wxPoint NameArea(int chair) const
     {
         const wxRect caption = Hand(chair)->GetTitleRect();
-        const wxPoint origin = Hand(chair)->ClientToScreen(caption.GetPosition());
+        wxPoint within = caption.GetPosition();
+        for (const wxWindow* w = Hand(chair); w && !w->IsTopLevel(); w = w->GetParent())
+            within += w->GetPosition() + w->GetClientAreaOrigin();
+        within += window->GetClientAreaOrigin();
+        const Desktop::Rect client = desktop->ClientRect(mainWindow);
         const int h = caption.height;
         const double scale = window->GetContentScaleFactor();
-        return wxPoint(static_cast<int>((origin.x + h + 3) * scale), static_cast<int>((origin.y + 3) * scale));
+        return wxPoint(client.x + static_cast<int>((within.x + h + 3) * scale),
+                       client.y + static_cast<int>((within.y + 3) * scale));
     }
     // The four name areas as drawn: "NESW" with "+" for cyan, "." for white.
     std::string DrawnTurns() const
@@ -137,6 +153,7 @@ TEST_F(TurnMarkOnDesktop, OnlyTheSeatToActIsMarkedAfterTheUsersCallFromTheBox)
             ASSERT_EQ(Chair(step.chair), game.GetChairToBid());
             Auction({step.call});
             EXPECT_TRUE(PumpUntil([&] { return DrawnTurns() == step.drawn; }, 10s)) << DrawnTurns();
+            Screenshot("turnmark-board" + std::to_string(board) + "-" + Chair(step.chair).GetLetter() + ".png");
         }
     }
 }
