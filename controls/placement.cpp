@@ -54,12 +54,25 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
 
 namespace {
 // What PlaceOnParent keeps of a window: where the program put it last while
-// it was hidden (placed, or moved by its owner after that) and whether its
-// next show puts it there again.
+// it was hidden (placed, or moved by its owner after that), where it was
+// placed, and whether its next show puts it there again.
 struct ParentPlace {
     wxPoint position;
+    wxPoint placed;
     bool again = false;
 };
+
+// Centred on the window's parent (on the screen when it has none, or none
+// that shows) within the usable area, at the window's present size.
+wxPoint CentredOnParent(wxTopLevelWindow* window)
+{
+    wxWindow* parent = window->GetParent();
+    if (parent && !parent->IsShownOnScreen())
+        parent = nullptr;
+    const wxRect area = UsableAreaOf(parent ? parent : window);
+    const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
+    return CentredWithin(window->GetRect(), parentRect, area);
+}
 
 std::map<const wxTopLevelWindow*, ParentPlace>& ParentPlaces()
 {
@@ -85,6 +98,11 @@ void FollowPlace(wxTopLevelWindow* window)
         if (!event.IsShown() || found == ParentPlaces().end() || !found->second.again)
             return;
         found->second.again = false;
+        // A window that its owner has not moved since it was placed may have
+        // been given another size since (a description, a list's width): it
+        // is centred again as it is now.
+        if (found->second.position == found->second.placed)
+            found->second.position = CentredOnParent(window);
         const wxPoint placed = found->second.position;
         window->CallAfter([window, placed] {
             if (window->IsShown() && !window->IsBeingDeleted())
@@ -103,14 +121,10 @@ void PlaceOnParent(wxTopLevelWindow* window)
 {
     if (!window)
         return;
-    wxWindow* parent = window->GetParent();
-    if (parent && !parent->IsShownOnScreen())
-        parent = nullptr;
-    const wxRect area = UsableAreaOf(parent ? parent : window);
-    const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
-    const wxPoint position = CentredWithin(window->GetRect(), parentRect, area);
+    const wxPoint position = CentredOnParent(window);
     const auto [found, added] = ParentPlaces().try_emplace(window);
     found->second.position = position;
+    found->second.placed = position;
     // A shown window moves at once; a hidden one is moved there again once
     // shown.
     found->second.again = !window->IsShown();

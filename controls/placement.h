@@ -30,7 +30,9 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
 // Moves `window` as above, measuring its parent and the display it shows on.
 // A desktop may put a window where it likes when it first shows it (a loaded
 // one does): once shown, the window is moved again where the program put it
-// last while it was hidden (placed here, or moved by its owner after that).
+// last while it was hidden (moved by its owner after it was placed here), or,
+// when its owner left it where it was placed, centred again at the size it
+// has as it is shown (it may have been sized again after it was placed).
 // A window placed again and again (one that is kept and reused) has this
 // done by one set of handlers.
 void PlaceOnParent(wxTopLevelWindow* window);

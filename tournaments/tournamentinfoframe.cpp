@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/labelctrl.h"
+#include "controls/placement.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
 #include "protocol/servercommand.h"
@@ -91,7 +92,9 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
 {
     CreateControls();
     GetSizer()->SetSizeHints(this);
-    CentreOnParent(wxBOTH);
+    // Centred on the main window, and again at the size the tournament gives
+    // it when it is first shown.
+    PlaceOnParent(this);
     if (parent) {
         if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)))
             SetIcons(top->GetIcons());

@@ -13,8 +13,10 @@
 // whole title on the main window; the board results come up on the main
 // window after every board, clear of its menu bar; the director's Add
 // opens its window whole and with the keyboard, the first time as the
-// second. Each of these is also run alone in a program of its own: the
-// first window of its kind in a session.
+// second; the Replace player prompt of a participant window and the
+// tournament information open on their owners, within the screen and clear
+// of the main window's menu bar. Each of these is also run alone in a
+// program of its own: the first window of its kind in a session.
 #include "support/clientframefixture.h"
 #include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
@@ -34,11 +36,16 @@
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
 #include "app/session.h"
+#include "controls/inputframe.h"
+#include "model/participant.h"
 #include "model/tournament.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/participantaddframe.h"
+#include "tournaments/participantinfoframe.h"
 #include "tournaments/satelliteframe.h"
+#include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/tournamentinfoframe.h"
 #include "user/contactsframe.h"
 
 #include <gtest/gtest.h>
@@ -779,6 +786,146 @@ TEST_F(DesktopMainWindow, TheBoardResultsComeUpOnTheMainWindowAfterEveryBoard)
         ASSERT_TRUE(PumpUntil([&] { return desktop->Find(title) == 0; }, 5s));
     }
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
+// The usable area of the screen (without panels and docks), in the display's
+// own pixels.
+Desktop::Rect UsableArea(double scale)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    return Desktop::Rect{static_cast<int>(area.x * scale), static_cast<int>(area.y * scale),
+                         static_cast<int>(area.width * scale), static_cast<int>(area.height * scale)};
+}
+
+// Whether the window's frame, title bar and borders included, lies within
+// the usable area and on its owner's frame: centred on it, or as near to
+// that as the area lets it be.
+::testing::AssertionResult OpenedOn(Window window, Window owner, const Desktop::Rect& area)
+{
+    const Desktop::Rect seen = desktop->FrameRect(window);
+    const Desktop::Rect on = desktop->FrameRect(owner);
+    if (seen.width <= 0)
+        return ::testing::AssertionFailure() << "not shown";
+    if (!seen.Inside(area))
+        return ::testing::AssertionFailure() << seen.Describe() << " not within " << area.Describe();
+    const int x = std::max(std::min(on.x + (on.width - seen.width) / 2, area.Right() - seen.width), area.x);
+    const int y = std::max(std::min(on.y + (on.height - seen.height) / 2, area.Bottom() - seen.height), area.y);
+    if (std::abs(seen.x - x) > 12 || std::abs(seen.y - y) > 12)
+        return ::testing::AssertionFailure() << seen.Describe() << " on " << on.Describe() << ", not at " << x << ","
+                                             << y;
+    return ::testing::AssertionSuccess();
+}
+
+// A participant of the current tournament, as the server describes it.
+std::shared_ptr<Participant> PairOfAnnAndBob()
+{
+    auto participant = std::make_shared<Participant>();
+    participant->id = 3;
+    participant->state = 2;
+    participant->members = {{"ann", true, -1}, {"bob", true, -1}};
+    participant->registeredPlayerNames = {"ann", "bob"};
+    return participant;
+}
+
+// A click on a participant window's "..." opens Replace player on that
+// window, the first time of a session too, whole on the screen: also where
+// the participant window stands at the screen's right edge (the prompt,
+// wider than the window, was placed at its first size and then widened by
+// its description, past the edge).
+TEST_F(DesktopMainWindow, ReplacePlayerOpensOnItsParticipantWindowWithinTheScreen)
+{
+    REQUIRE_KEYBOARD();
+    core.user.state = 2;
+    auto tournament = core.tournaments.getOrCreate(7);
+    tournament->name = "Friday pairs";
+    tournament->participantType = 2;
+    TheSession().activityId = 7;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    TournamentController* controller = frame->Parts().tournamentController;
+    ASSERT_NE(nullptr, controller);
+    // As the server's answer to the console's Edit participant opens it.
+    controller->showParticipantInfo(PairOfAnnAndBob(), nullptr);
+    ParticipantInfoFrame* participant = controller->findParticipantFrame(3);
+    ASSERT_NE(nullptr, participant);
+    const Window participantWindow = Managed(std::string(participant->GetTitle().utf8_string()));
+    ASSERT_NE(0u, participantWindow);
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == participantWindow; }, 10s));
+    const double scale = participant->GetContentScaleFactor();
+    const Desktop::Rect area = UsableArea(scale);
+
+    // Where the director keeps it: at the screen's right edge.
+    const Desktop::Rect before = desktop->FrameRect(participantWindow);
+    const int right = static_cast<int>((area.Right() - before.width) / scale);
+    MoveOnDesktop(participant, wxPoint(right, participant->GetPosition().y));
+    wxWindow* dots = wxWindow::FindWindowById(ParticipantInfoFrame::ID_REPLACE_0, participant);
+    ASSERT_NE(nullptr, dots);
+    // Until the desktop has it there and the toolkit knows where the button is.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const Desktop::Rect now = desktop->FrameRect(participantWindow);
+            const wxRect known = participant->GetScreenRect();
+            return now.Right() == area.Right() && std::abs(known.x * scale - now.x) <= 2 &&
+                   std::abs(known.y * scale - now.y) <= 2;
+        },
+        10s))
+        << desktop->FrameRect(participantWindow).Describe() << " on " << area.Describe();
+
+    const wxRect button = dots->GetScreenRect();
+    desktop->Click(static_cast<int>((button.x + button.width / 2) * scale),
+                   static_cast<int>((button.y + button.height / 2) * scale));
+    ASSERT_TRUE(PumpUntil([&] { return participant->GetReplaceFrame() && participant->GetReplaceFrame()->IsShown(); },
+                          10s))
+        << "the click opened no prompt";
+    InputFrame* replace = participant->GetReplaceFrame();
+    const Window replaceWindow = Managed(std::string(replace->GetTitle().utf8_string()));
+    ASSERT_NE(0u, replaceWindow);
+    EXPECT_EQ("Replace player", replace->GetTitle().utf8_string());
+    EXPECT_TRUE(PumpUntil([&] { return desktop->Active() == replaceWindow; }, 10s)) << "the keyboard stayed elsewhere";
+    PumpUntil([&] { return bool(OpenedOn(replaceWindow, participantWindow, area)); }, 5s);
+    EXPECT_TRUE(OpenedOn(replaceWindow, participantWindow, area));
+    Screenshot("replaceplayer.png");
+}
+
+// Tables > Info opens the tournament information on the main window, the
+// first time of a session too: within the screen, centred on the main
+// window and clear of its title and menu bar (it was centred at a size it
+// then left for the participant list's width, and stood over the menus).
+TEST_F(DesktopMainWindow, TheTournamentInformationOpensOnTheMainWindowClearOfItsMenus)
+{
+    REQUIRE_DESKTOP();
+    core.user.state = 2;
+    auto tournament = core.tournaments.getOrCreate(7);
+    tournament->name = "Friday pairs";
+    tournament->participantType = 2;
+    tournament->registrationOpen = true;
+    TheSession().activityId = 7;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    const double scale = frame->GetContentScaleFactor();
+    const Desktop::Rect area = UsableArea(scale);
+    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+    const int menuBottom = static_cast<int>((bar.y + bar.height) * scale);
+    TournamentController* controller = frame->Parts().tournamentController;
+    ASSERT_NE(nullptr, controller);
+    // What the server's answer to Tables > Info runs.
+    controller->showInfoFrame(tournament, true, true);
+    TournamentInfoFrame* info = controller->findInfoFrame(7);
+    ASSERT_NE(nullptr, info);
+    const Window infoWindow = Managed(std::string(info->GetTitle().utf8_string()));
+    ASSERT_NE(0u, infoWindow);
+    EXPECT_TRUE(PumpUntil([&] { return desktop->Active() == infoWindow; }, 10s)) << "the keyboard stayed elsewhere";
+    const auto clearOfMenus = [&] {
+        const Desktop::Rect seen = desktop->FrameRect(infoWindow);
+        // Over them only where it is too tall for the room below them.
+        return seen.y >= menuBottom || seen.height > area.Bottom() - menuBottom;
+    };
+    PumpUntil([&] { return OpenedOn(infoWindow, main, area) && clearOfMenus(); }, 5s);
+    EXPECT_TRUE(OpenedOn(infoWindow, main, area));
+    EXPECT_TRUE(clearOfMenus()) << desktop->FrameRect(infoWindow).Describe() << ", the menus end at " << menuBottom;
+    Screenshot("tournamentinfo.png");
 }
 
 }  // namespace
