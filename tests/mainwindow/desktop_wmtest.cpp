@@ -29,6 +29,7 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/satellitewindows.h"
 #include "support/e2esetup.h"
+#include "support/gtkcomplaints.h"
 #include "table/leavetablewarningdialog.h"
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
@@ -73,53 +74,6 @@ std::string Describe(const Desktop::Rect& r)
 {
     return r.Describe();
 }
-
-// What the program writes to its standard error (the toolkit's warnings)
-// while the capture lives.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        file = std::tmpfile();
-        saved = ::dup(2);
-        if (file)
-            ::dup2(::fileno(file), 2);
-    }
-    ~StderrCapture()
-    {
-        Stop();
-        if (file)
-            std::fclose(file);
-    }
-    std::string Text()
-    {
-        Stop();
-        std::string text;
-        if (!file)
-            return text;
-        std::rewind(file);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, n);
-        // Shown again, so a failing run still tells.
-        std::fputs(text.c_str(), stderr);
-        return text;
-    }
-
-private:
-    void Stop()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        ::close(saved);
-        saved = -1;
-    }
-    std::FILE* file = nullptr;
-    int saved = -1;
-};
 
 // Frames of a test, destroyed at its end.
 class Frames {
