@@ -1,4 +1,5 @@
 #include "table/voteframe.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "app/language.h"
@@ -83,9 +84,7 @@ void VoteFrame::UpdateTexts()
 void VoteFrame::Relayout()
 {
     panel->Layout();
-    GetSizer()->SetSizeHints(this);
-    Layout();
-    Fit();
+    FitToContents(this);
 }
 
 void VoteFrame::SetQuestion(const wxString& text)

@@ -1,4 +1,5 @@
 #include "tournaments/participantaddframe.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "controls/placement.h"
@@ -168,11 +169,7 @@ void ParticipantAddFrame::AdaptToTournament()
         if (validator)
             validator->Watch(entries[i].field);
     }
-    // Fitted by the sizer, which the toolkit fits again once the desktop has
-    // framed the window (the frame of the first window of a kind in a
-    // session is known only then).
-    SetMinSize(wxDefaultSize);
-    GetSizer()->SetSizeHints(this);
+    FitToContents(this);
 }
 
 Participant ParticipantAddFrame::Build() const

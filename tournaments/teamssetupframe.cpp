@@ -1,4 +1,5 @@
 #include "tournaments/teamssetupframe.h"
+#include "controls/fittocontents.h"
 
 #include "app/config.h"
 #include "app/language.h"
@@ -249,8 +250,7 @@ void TeamsSetupFrame::UpdateControls()
     pendingSecondHalf = teams.secondHalf;
     secondHalfButton->Show(teams.secondHalf && !readOnly);
     Layout();
-    GetSizer()->SetSizeHints(this);
-    Fit();
+    FitToContents(this);
     UpdateTexts();
 }
 

@@ -1,4 +1,5 @@
 #include "tournaments/vugraphoperatorframe.h"
+#include "controls/fittocontents.h"
 
 #include "controls/showntext.h"
 
@@ -303,9 +304,7 @@ bool VugraphOperatorFrame::Show(bool show)
 void VugraphOperatorFrame::FitToContents()
 {
     details_->GetParent()->Layout();
-    SetMinSize(wxDefaultSize);
-    GetSizer()->SetSizeHints(this);
-    Fit();
+    ::FitToContents(this);
 }
 
 void VugraphOperatorFrame::Reset()

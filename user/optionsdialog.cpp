@@ -231,16 +231,20 @@ void OptionsDialog::CreateControls()
     appearance->Add(trickCounterBox);
 
     appearance->Add(label(appearancePage, "Font size:", "FDIALOGOPTIONS_FONT_SIZE"), 0, wxALIGN_CENTER_VERTICAL);
+    // The font sizes sit on a panel of their own: the page moves its own
+    // children when it scrolls, which the toolkit refuses for a hidden one.
+    auto* fontPanel = new wxPanel(appearancePage);
     auto* fontSize = new wxBoxSizer(wxHORIZONTAL);
     // The small size is kept for settings that hold it, never offered.
-    fontSmallButton = radio(appearancePage, ID_FONT_SIZE_SMALL, wxEmptyString, nullptr, true);
+    fontSmallButton = radio(fontPanel, ID_FONT_SIZE_SMALL, wxEmptyString, nullptr, true);
     fontSmallButton->Hide();
-    fontRegularButton = radio(appearancePage, ID_FONT_SIZE_REGULAR, "Regular", "FDIALOGOPTIONS_FONT_SIZE_REGULAR", false);
-    fontLargeButton = radio(appearancePage, ID_FONT_SIZE_LARGE, "Large", "FDIALOGOPTIONS_FONT_SIZE_LARGE", false);
+    fontRegularButton = radio(fontPanel, ID_FONT_SIZE_REGULAR, "Regular", "FDIALOGOPTIONS_FONT_SIZE_REGULAR", false);
+    fontLargeButton = radio(fontPanel, ID_FONT_SIZE_LARGE, "Large", "FDIALOGOPTIONS_FONT_SIZE_LARGE", false);
     fontSize->Add(fontSmallButton);
     fontSize->Add(fontRegularButton, 0, wxRIGHT, 10);
     fontSize->Add(fontLargeButton);
-    appearance->Add(fontSize);
+    fontPanel->SetSizer(fontSize);
+    appearance->Add(fontPanel);
 
     appearance->Add(label(appearancePage, "Text:", "FDIALOGOPTIONS_FONT_WEIGHT"), 0, wxALIGN_CENTER_VERTICAL);
     fontBoldBox = check(appearancePage, ID_FONT_BOLD, "Bold", "FDIALOGOPTIONS_FONT_BOLD");
@@ -422,8 +426,15 @@ void OptionsDialog::FitToScreen()
         Layout();
         Fit();
     }
-    for (wxScrolledWindow* page : pages)
+    // Until the notebook first gives its pages their place, each page has
+    // at least the size it asks for: laid out smaller, a page cuts its
+    // controls below their least size, which the toolkit cannot draw.
+    for (wxScrolledWindow* page : pages) {
+        wxSize size = page->GetSize();
+        size.IncTo(page->GetMinSize());
+        page->SetSize(size);
         page->FitInside();
+    }
 }
 
 // ---- values ------------------------------------------------------------------------------

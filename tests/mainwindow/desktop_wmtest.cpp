@@ -31,6 +31,7 @@
 #include "mainwindow/menubar.h"
 #include "mainwindow/satellitewindows.h"
 #include "support/e2esetup.h"
+#include "support/gtkcomplaints.h"
 #include "table/leavetablewarningdialog.h"
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
@@ -46,10 +47,13 @@
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/tournamentinfoframe.h"
+#include "tournaments/vugraphoperatorframe.h"
 #include "user/contactsframe.h"
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/collpane.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
@@ -80,53 +84,6 @@ std::string Describe(const Desktop::Rect& r)
 {
     return r.Describe();
 }
-
-// What the program writes to its standard error (the toolkit's warnings)
-// while the capture lives.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        file = std::tmpfile();
-        saved = ::dup(2);
-        if (file)
-            ::dup2(::fileno(file), 2);
-    }
-    ~StderrCapture()
-    {
-        Stop();
-        if (file)
-            std::fclose(file);
-    }
-    std::string Text()
-    {
-        Stop();
-        std::string text;
-        if (!file)
-            return text;
-        std::rewind(file);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            text.append(buffer, n);
-        // Shown again, so a failing run still tells.
-        std::fputs(text.c_str(), stderr);
-        return text;
-    }
-
-private:
-    void Stop()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved, 2);
-        ::close(saved);
-        saved = -1;
-    }
-    std::FILE* file = nullptr;
-    int saved = -1;
-};
 
 // Frames of a test, destroyed at its end.
 class Frames {
@@ -693,6 +650,153 @@ TEST_F(DesktopMainWindow, TheDirectorsAddParticipantOpensWholeWithTheKeyboard)
     const Desktop::Rect second = open("second");
     EXPECT_EQ(second.width, first.width) << first.Describe() << " then " << second.Describe();
     EXPECT_EQ(second.height, first.height) << first.Describe() << " then " << second.Describe();
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
+// What is not whole in a window on the screen: its client area below what
+// its contents ask for, a button on the screen without a label (or picture)
+// or smaller than it asks to be.
+std::vector<std::string> NotWhole(wxTopLevelWindow* window)
+{
+    std::vector<std::string> faults;
+    if (wxSizer* sizer = window->GetSizer()) {
+        const wxSize contents = sizer->GetMinSize();
+        const wxSize client = window->GetClientSize();
+        if (client.x < contents.x || client.y < contents.y)
+            faults.push_back("client " + std::to_string(client.x) + "x" + std::to_string(client.y) + " below " +
+                             std::to_string(contents.x) + "x" + std::to_string(contents.y));
+    }
+    std::vector<wxWindow*> pending(window->GetChildren().begin(), window->GetChildren().end());
+    while (!pending.empty()) {
+        wxWindow* w = pending.back();
+        pending.pop_back();
+        if (!w->IsShownOnScreen() || dynamic_cast<wxTopLevelWindow*>(w))
+            continue;
+        if (auto* pane = dynamic_cast<wxCollapsiblePane*>(w); pane && pane->IsCollapsed())
+            continue;
+        if (auto* button = dynamic_cast<wxButton*>(w)) {
+            const wxSize size = button->GetSize();
+            const wxSize best = button->GetBestSize();
+            const bool unlabelled = button->GetLabel().empty() && !button->GetBitmap().IsOk();
+            if (unlabelled || size.x < best.x || size.y < best.y)
+                faults.push_back("button \"" + button->GetLabel().utf8_string() + "\" " + std::to_string(size.x) +
+                                 "x" + std::to_string(size.y) + " of " + std::to_string(best.x) + "x" +
+                                 std::to_string(best.y));
+        }
+        for (wxWindow* child : w->GetChildren())
+            pending.push_back(child);
+    }
+    return faults;
+}
+
+// The window of that type among the program's, once shown.
+template <typename T>
+T* ShownWindow()
+{
+    T* found = nullptr;
+    PumpUntil(
+        [&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* shown = dynamic_cast<T*>(window); shown && shown->IsShown())
+                    found = shown;
+            return found != nullptr;
+        },
+        10s);
+    return found;
+}
+
+// Until the desktop has framed the window and the toolkit has fitted it again.
+void Settle(wxTopLevelWindow* window, Window managed)
+{
+    PumpUntil([&] { return desktop->Active() == managed; }, 10s);
+    PumpUntil([&] { return NotWhole(window).empty(); }, 5s);
+    PumpEvents(10);
+}
+
+// The windows a vugraph activity opens from what the server says, the first
+// of their kind in a session (each of these runs again alone in a program of
+// its own): the operator's console from the user's parameters, a
+// tournament's information and a question whether to take part. Each opens
+// whole, with the keyboard, and without a complaint of the toolkit.
+TEST_F(DesktopMainWindow, TheVugraphOperatorsConsoleOpensWhole)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    StderrCapture capture;
+    frame->ShowVugraphOperatorFrame(true);
+    auto* console = ShownWindow<VugraphOperatorFrame>();
+    ASSERT_NE(nullptr, console);
+    const Window managed = Managed(std::string(console->GetTitle().utf8_string()));
+    ASSERT_NE(0u, managed);
+    Settle(console, managed);
+    EXPECT_EQ(managed, desktop->Active());
+    EXPECT_EQ(std::vector<std::string>{}, NotWhole(console));
+    frame->ShowVugraphOperatorFrame(false);
+    PumpEvents(10);
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
+TEST_F(DesktopMainWindow, ATournamentsInformationOpensWhole)
+{
+    REQUIRE_DESKTOP();
+    core.user.state = 2;
+    auto tournament = core.tournaments.getOrCreate(7);
+    tournament->name = "Friday pairs";
+    tournament->participantType = 2;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    StderrCapture capture;
+    // As the tournaments' controller makes it.
+    auto* info = new TournamentInfoFrame(frame, wxID_ANY, "TournamentInfoFrame", wxDefaultPosition, wxDefaultSize,
+                                         (wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX) | wxCLIP_CHILDREN);
+    info->SetTournament(tournament);
+    info->UpdateView();
+    frame->ShowFrame(info, true, true);
+    const Window managed = Managed(std::string(info->GetTitle().utf8_string()));
+    ASSERT_NE(0u, managed);
+    Settle(info, managed);
+    EXPECT_EQ(managed, desktop->Active());
+    const wxRect area = wxDisplay(info).GetClientArea();
+    const wxSize contents = info->GetSizer()->GetMinSize();
+    if (contents.x <= area.width && contents.y <= area.height)
+        EXPECT_EQ(std::vector<std::string>{}, NotWhole(info));
+    info->Destroy();
+    PumpEvents(10);
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
+TEST_F(DesktopMainWindow, AQuestionWhetherToTakePartOpensWhole)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    StderrCapture capture;
+    std::vector<std::string> faults = {"the question did not come up"};
+    bool active = false;
+    wxTimer timer;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    MessageDialog* question = nullptr;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!question)
+            question = ShownWindow<MessageDialog>();
+        const Window managed = question ? desktop->Find(std::string(question->GetTitle().utf8_string())) : 0;
+        if (managed && desktop->Active() == managed) {
+            faults = NotWhole(question);
+            active = true;
+        }
+        if ((active && faults.empty()) || std::chrono::steady_clock::now() > end) {
+            timer.Stop();
+            if (question)
+                question->EndModal(wxNO);
+        }
+    });
+    timer.Start(100);
+    MessageDialog::Show("The tournament \"Friday pairs\" starts at 20:00.\nDo you want to take part?", wxString(),
+                        frame, wxYES | wxNO, wxYES);
+    PumpEvents(10);
+    EXPECT_TRUE(active) << "the question never had the keyboard";
+    EXPECT_EQ(std::vector<std::string>{}, faults);
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 

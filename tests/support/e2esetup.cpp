@@ -68,16 +68,6 @@ void Screenshot(const std::string& name)
         std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
 }
 
-std::vector<std::string> GtkComplaints(const std::string& log)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(log);
-    for (std::string line; std::getline(in, line);)
-        if (line.find("Gtk-CRITICAL") != std::string::npos || line.find("Gtk-WARNING") != std::string::npos)
-            lines.push_back(line);
-    return lines;
-}
-
 std::string Describe(const ScriptedServer& server, const ProgramRunner& program)
 {
     std::string text = testing::PrintToString(server.Failures()) + "\n";

@@ -3,6 +3,7 @@
 // file (the scripted server's club on 127.0.0.1, several instances allowed),
 // the command line that logs a user on at the scripted server's port, and the
 // small waits and reports the tests share.
+#include "support/gtkcomplaints.h"
 #include "support/programrunner.h"
 #include "support/scriptedserver.h"
 
@@ -40,9 +41,6 @@ std::chrono::milliseconds Patience(std::chrono::milliseconds bound);
 
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
-
-// The toolkit's complaints (Gtk-CRITICAL and Gtk-WARNING lines) in a log.
-std::vector<std::string> GtkComplaints(const std::string& log);
 
 // The server's failures, what it received and the program's log: what a
 // failed wait reports.

@@ -1,11 +1,13 @@
 // The options dialog under Xvfb: every control against the setting it
 // changes (the change survives a restart of the settings store and touches
 // nothing else), the redraw flag, the restart questions, Cancel, and
-// "Restore windows".
+// "Restore windows"; none of it with a complaint of the toolkit on the
+// standard error.
 #include "app/config.h"
 #include "app/language.h"
 #include "controls/labelctrl.h"
 #include "controls/support/modaltesting.h"
+#include "support/gtkcomplaints.h"
 #include "user/optionsdialog.h"
 
 #include <gtest/gtest.h>
@@ -135,9 +137,14 @@ protected:
         translations = std::make_unique<Language>(1, 1);
         translations->Install();
         Restart();
+        complaints = std::make_unique<StderrCapture>();
     }
     void TearDown() override
     {
+        // The dialog opened, its pages shown and scrolled, without a
+        // complaint of the toolkit.
+        EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(complaints->Text()));
+        complaints.reset();
         config = nullptr;
         store.reset();
         translations.reset();
@@ -188,6 +195,7 @@ protected:
     }
 
     std::string dir;
+    std::unique_ptr<StderrCapture> complaints;
     std::unique_ptr<Language> translations;
     std::unique_ptr<CConfig> store;
 };

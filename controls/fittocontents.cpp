@@ -1,0 +1,15 @@
+#include "controls/fittocontents.h"
+
+#include <wx/sizer.h>
+#include <wx/toplevel.h>
+
+void FitToContents(wxTopLevelWindow* window)
+{
+    if (!window || !window->GetSizer())
+        return;
+    // A least size set before would bound the fitting; the sizer sets the
+    // new one and asks the toolkit to fit again once the window is framed.
+    window->SetMinSize(wxDefaultSize);
+    window->GetSizer()->SetSizeHints(window);
+    window->Layout();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The toolkit's complaints: what a test captures of its own standard error
+// while windows open, and the Gtk-WARNING and Gtk-CRITICAL lines in a log.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// What the program writes to its standard error (the toolkit's warnings)
+// while the capture lives. Text() ends the capture and writes what it held
+// to the standard error again, so a failing run still tells.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    std::string Text();
+
+private:
+    void Stop();
+    std::FILE* file = nullptr;
+    int saved = -1;
+};
+
+// The toolkit's complaints (Gtk-CRITICAL and Gtk-WARNING lines) in a log.
+std::vector<std::string> GtkComplaints(const std::string& log);
