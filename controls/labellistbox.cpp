@@ -167,6 +167,11 @@ wxCoord LabelListBox::OnMeasureItem(size_t n) const
     return lines * LineHeight() + 2 * margin;
 }
 
+void LabelListBox::DrawRowText(wxDC& dc, const wxString& shown) const
+{
+    DrawTabbedText(dc, shown, columns.empty() ? nullptr : &columns, margin, margin);
+}
+
 wxColour LabelListBox::SelectionColour() const
 {
     const wxColour& colour = GetSelectionBackground();
@@ -198,7 +203,7 @@ void LabelListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     mem.Clear();
     mem.SetFont(GetFont());
     mem.SetTextForeground(GetForegroundColour());
-    DrawTabbedText(mem, ShownRow(m_items[n]), columns.empty() ? nullptr : &columns, margin, margin);
+    DrawRowText(mem, ShownRow(m_items[n]));
 
     // The bitmap covers the whole row, so nothing needs clearing first (a
     // clear would wipe rows drawn before this one).

@@ -71,6 +71,9 @@ protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
     void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
+    // Draws what a row shows (ShownRow of its text) on the row's off-screen
+    // picture, inside the margin.
+    virtual void DrawRowText(wxDC& dc, const wxString& shown) const;
 
 private:
     bool IsValid(unsigned n) const { return n < m_items.GetCount(); }

@@ -37,13 +37,29 @@ protected:
         PumpEvents();
     }
     static std::string Text(ChatTextCtrl* entry) { return entry->GetValue().utf8_string(); }
-    // The window of that title has the keyboard in its entry, and what the
-    // toolkit does with the focus given has been done.
-    static bool KeyboardIn(const std::string& title, ChatTextCtrl* entry)
+    // Counts the focus events of the entry (the toolkit's, as the desktop
+    // gives its window the keyboard) and notes each once what it set off
+    // has been done: the entry's own handler runs after this one and leaves
+    // work for later, queued before what is queued here.
+    void FollowFocus(ChatTextCtrl* entry)
+    {
+        entry->Bind(wxEVT_SET_FOCUS, [this, entry](wxFocusEvent& event) {
+            event.Skip();
+            const int seen = ++focusEvents;
+            entry->CallAfter([this, entry, seen] { entry->CallAfter([this, seen] { focusDone = seen; }); });
+        });
+    }
+    // The window of that title has the keyboard in its entry: the desktop
+    // made it the active window and the entry has had a focus event since
+    // `before` (not the state of an earlier showing), all of it handled.
+    bool KeyboardIn(const std::string& title, ChatTextCtrl* entry, int before) const
     {
         const Window window = desktop->Find(title);
-        return window && desktop->Active() == window && entry->HasFocus();
+        return window && desktop->Active() == window && focusDone > before && focusDone == focusEvents &&
+               entry->HasFocus();
     }
+    int focusEvents = 0;
+    int focusDone = 0;
     wxFrame* owner = nullptr;
 };
 
@@ -63,25 +79,19 @@ TEST_F(InputWindowKeys, TypingIntoTheDialogReplacesTheTextItOpensWith)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         InputDialog dialog(owner, "Add director", "Name:", c.value, c.maxLength);
+        FollowFocus(dialog.entry);
+        const int before = focusEvents;
         bool typed = false;
         long from = -1, to = -1;
         wxTimer timer;
         const auto end = std::chrono::steady_clock::now() + 15s;
-        auto settledSince = std::chrono::steady_clock::time_point();
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             if (std::chrono::steady_clock::now() > end) {
                 timer.Stop();
                 dialog.EndModal(wxCANCEL);
                 return;
             }
-            if (typed || !KeyboardIn("Add director", dialog.entry))
-                return;
-            // What the focus given does a moment later, then the keys.
-            if (settledSince == std::chrono::steady_clock::time_point()) {
-                settledSince = std::chrono::steady_clock::now();
-                return;
-            }
-            if (std::chrono::steady_clock::now() - settledSince < 300ms)
+            if (typed || !KeyboardIn("Add director", dialog.entry, before))
                 return;
             typed = true;
             dialog.entry->GetSelection(&from, &to);
@@ -96,7 +106,7 @@ TEST_F(InputWindowKeys, TypingIntoTheDialogReplacesTheTextItOpensWith)
         EXPECT_EQ(0, from);
         EXPECT_EQ(static_cast<long>(std::string(c.value).size()), to) << "the whole text selected";
         EXPECT_EQ(c.typed, dialog.GetValue().utf8_string());
-        PumpUntil([] { return desktop->Find("Add director") == 0; }, 5s);
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Add director") == 0; }, 5s));
     }
 }
 
@@ -110,12 +120,13 @@ TEST_F(InputWindowKeys, AKeptWindowOpenedAgainReplacesWhatWasTypedBefore)
     std::vector<std::string> sent;
     input->callback = [&](const wxString& text) { sent.push_back(text.utf8_string()); };
     input->Hide();
+    FollowFocus(input->entry);
 
     auto openAndWait = [&] {
+        const int before = focusEvents;
         input->Show();
-        ASSERT_TRUE(PumpUntil([&] { return KeyboardIn("Broadcast", input->entry); }, 10s))
+        ASSERT_TRUE(PumpUntil([&] { return KeyboardIn("Broadcast", input->entry, before); }, 10s))
             << "the window never had the keyboard";
-        PumpEvents(20);
     };
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -139,7 +150,8 @@ TEST_F(InputWindowKeys, AKeptWindowOpenedAgainReplacesWhatWasTypedBefore)
         ASSERT_TRUE(PumpUntil([&] { return sent.size() == static_cast<size_t>(round); }, 5s))
             << "the entry holds '" << Text(input->entry) << "'";
         EXPECT_EQ("bye", sent.back());
-        PumpUntil([&] { return !input->IsShown(); }, 5s);
+        ASSERT_TRUE(PumpUntil([&] { return !input->IsShown(); }, 5s));
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Broadcast") == 0; }, 5s));
     }
     input->Destroy();
 }

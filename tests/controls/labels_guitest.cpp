@@ -15,6 +15,9 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A memory device context with a known font, and measures on it.
@@ -305,6 +308,15 @@ class TestList : public LabelListBox {
 public:
     TestList(wxWindow* parent) : LabelListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(300, 200)) {}
     using LabelListBox::OnMeasureItem;
+    // The texts the rows were drawn with, in the order painted.
+    mutable std::vector<wxString> drawn;
+
+protected:
+    void DrawRowText(wxDC& dc, const wxString& shown) const override
+    {
+        drawn.push_back(shown);
+        LabelListBox::DrawRowText(dc, shown);
+    }
 };
 
 TEST_F(Labels, AHugeLabelIsShownCutToTheLengthOfAMessage)
@@ -422,8 +434,19 @@ TEST_F(Labels, AListBoxRowShowsAtMostItsLinesAndAMessagesLength)
         EXPECT_EQ(c.text, list->GetString(row)) << "the row keeps its text";
         EXPECT_EQ(c.lines * lineHeight + 8, list->OnMeasureItem(row));
     }
+    // A repaint draws the cut row, not the whole text.
     list->SetSelection(static_cast<int>(list->GetCount()) - 2);
-    list->Update();  // paints the rows
+    list->drawn.clear();
+    list->Refresh();
+    list->Update();
+    const wxString cut = atMost + ellipsis;
+    EXPECT_TRUE(PumpUntil([&] {
+        return std::find(list->drawn.begin(), list->drawn.end(), cut) != list->drawn.end();
+    }, std::chrono::seconds(5))) << "the row of a name's line breaks painted cut";
+    for (const wxString& text : list->drawn) {
+        EXPECT_LE(text.Freq('\n'), static_cast<size_t>(most - 1));
+        EXPECT_LE(text.length(), 4096u);
+    }
 }
 
 TEST_F(Labels, ListBoxSelectionStaysWithItsRow)

@@ -14,29 +14,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
 using Window = Desktop::Window;
 
 namespace {
-
-// The window's frame once two looks 300 ms apart agree (the desktop may
-// still move a window it has just shown); empty when it never settles.
-Desktop::Rect SettledFrame(const Desktop& desktop, Window window)
-{
-    Desktop::Rect last, now;
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(300ms);
-        now = desktop.FrameRect(window);
-        if (now.width > 0 && now.Describe() == last.Describe())
-            return now;
-        last = now;
-    }
-    return Desktop::Rect();
-}
 
 TEST(FirstWindows, TheFirstExitWarningOfASessionComesUpOnTheMainWindow)
 {
@@ -60,14 +43,17 @@ TEST(FirstWindows, TheFirstExitWarningOfASessionComesUpOnTheMainWindow)
     ASSERT_NE(std::string::npos, table.find("[box: ")) << program.Log();
     const Window main = desktop.WaitFor("Tolvenmark - alice", false, 20s);
     ASSERT_NE(0u, main) << program.Log();
-    std::this_thread::sleep_for(1s);
+    // The main window where the desktop and the program have put it, and
+    // the program's loop past its start: the close box is handled at once.
+    ASSERT_TRUE(desktop.WaitActive(main, 20s)) << program.Log();
+    ASSERT_GT(desktop.SettledFrame(main).width, 0) << program.Log();
 
     // The close box during the board: the exit warning, the first dialog of
     // its kind in this session.
     desktop.Close(main);
     const Window warning = desktop.WaitFor("Tolvenmark", true, 15s);
     ASSERT_NE(0u, warning) << program.Log();
-    const Desktop::Rect seen = SettledFrame(desktop, warning);
+    const Desktop::Rect seen = desktop.SettledFrame(warning);
     const Desktop::Rect mainRect = desktop.FrameRect(main);
     const Desktop::Rect screen = desktop.Screen();
     ASSERT_GT(seen.width, 0) << "the warning never settled";

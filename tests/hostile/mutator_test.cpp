@@ -281,8 +281,10 @@ TEST(HostileAnswers, ABacklogIsSentInSharesAndBoundedByItsLimit)
         EXPECT_LE(due.size(), 7u);
         inShares.insert(inShares.end(), due.begin(), due.end());
     }
-    EXPECT_EQ(std::multiset<std::string>(all.begin(), all.end()),
-              std::multiset<std::string>(inShares.begin(), inShares.end()));
+    ASSERT_EQ(all.size(), inShares.size());
+    const auto differ = std::mismatch(all.begin(), all.end(), inShares.begin());
+    EXPECT_TRUE(differ.first == all.end()) << "reply " << differ.first - all.begin() << " of " << all.size()
+                                           << " comes out of order";
     EXPECT_TRUE(shares.Due(7).empty());
     EXPECT_EQ(0u, shares.HeldBack());
     EXPECT_EQ(whole.Counts().replies, shares.Counts().replies);

@@ -831,22 +831,6 @@ TEST_F(DesktopMainWindow, ThePlayedBoardDialogShowsItsWholeTitle)
         << seen.Describe() << " over " << mainNow.Describe();
 }
 
-// The window's frame once two looks 300 ms apart agree (the desktop may
-// still move a window it has just shown); empty when it never settles.
-Desktop::Rect SettledFrame(Window window)
-{
-    Desktop::Rect last, now;
-    const auto end = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < end) {
-        PumpUntil([] { return false; }, 300ms);
-        now = desktop->FrameRect(window);
-        if (now.width > 0 && now.Describe() == last.Describe())
-            return now;
-        last = now;
-    }
-    return Desktop::Rect();
-}
-
 // The board results come up after every board (the first time in a session
 // included) where they were placed on the main window: not at the screen's
 // corner over the menu bar, where a place the toolkit reported for a moment
@@ -871,7 +855,7 @@ TEST_F(DesktopMainWindow, TheBoardResultsComeUpOnTheMainWindowAfterEveryBoard)
         frame->ShowFrame(results, true, true);
         const Window window = Managed(title);
         ASSERT_NE(0u, window);
-        const Desktop::Rect seen = SettledFrame(window);
+        const Desktop::Rect seen = desktop->SettledFrame(window, [] { PumpEvents(1); });
         ASSERT_GT(seen.width, 0) << "the window never settled";
         EXPECT_TRUE(seen.Inside(screen)) << seen.Describe();
         EXPECT_FALSE(seen.x <= screen.x + 5 && seen.y <= screen.y + 5) << "at the screen's corner: " << seen.Describe();

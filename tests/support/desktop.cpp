@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -58,6 +59,8 @@ Desktop::~Desktop()
     if (display_) {
         for (Window window : own_)
             XDestroyWindow(display_, window);
+        if (probe_)
+            XDestroyWindow(display_, probe_);
         XSync(display_, False);
     }
     if (manager_ > 0) {
@@ -234,6 +237,106 @@ bool Desktop::StackedAbove(Window upper, Window lower) const
             lowerAt = static_cast<int>(i);
     }
     return upperAt >= 0 && lowerAt >= 0 && upperAt > lowerAt;
+}
+
+namespace {
+
+// Every queued event: those the root's notifications brought while a
+// round trip was awaited go, the one that answers it is looked for.
+Bool AnyEvent(Display*, XEvent*, XPointer)
+{
+    return True;
+}
+
+}  // namespace
+
+bool Desktop::PingAnswered(Window window, const Pump& pump, std::chrono::milliseconds timeout) const
+{
+    if (!display_ || !window)
+        return false;
+    const Window root = DefaultRootWindow(display_);
+    const Atom protocols = Intern("WM_PROTOCOLS");
+    const Atom ping = Intern("_NET_WM_PING");
+    // The answer goes to the root window, to those that hear of its
+    // children's changes: this connection for the time of the wait.
+    XSelectInput(display_, root, SubstructureNotifyMask);
+    const long stamp = 0x10000 + ++pings_;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping);
+    event.xclient.data.l[1] = stamp;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+    bool answered = false;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!answered && std::chrono::steady_clock::now() < end) {
+        if (pump)
+            pump();
+        XSync(display_, False);
+        XEvent seen{};
+        while (!answered && XCheckIfEvent(display_, &seen, AnyEvent, nullptr))
+            answered = seen.type == ClientMessage && seen.xclient.message_type == protocols &&
+                       static_cast<Atom>(seen.xclient.data.l[0]) == ping && seen.xclient.data.l[1] == stamp;
+        if (!answered && !pump)
+            std::this_thread::sleep_for(5ms);
+    }
+    XSelectInput(display_, root, NoEventMask);
+    XSync(display_, True);
+    return answered;
+}
+
+bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
+{
+    if (!display_)
+        return false;
+    const Window root = DefaultRootWindow(display_);
+    if (!probe_)
+        probe_ = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+    const Atom extents = Intern("_NET_FRAME_EXTENTS");
+    XDeleteProperty(display_, probe_, extents);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = probe_;
+    event.xclient.message_type = Intern("_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (!Cardinals(probe_, "_NET_FRAME_EXTENTS", XA_CARDINAL).empty())
+            return true;
+        std::this_thread::sleep_for(2ms);
+    }
+    return false;
+}
+
+Desktop::Rect Desktop::SettledFrame(Window window, const Pump& pump, std::chrono::milliseconds timeout) const
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    auto left = [&] {
+        return std::max(std::chrono::milliseconds(1),
+                        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    };
+    Rect last;
+    while (std::chrono::steady_clock::now() < end) {
+        // Each look after the program has read what the manager told it
+        // (where it framed the window) and the manager has done what the
+        // program asked in answer.
+        if (!PingAnswered(window, pump, left()) || !ManagerCaughtUp(left()))
+            return Rect();
+        XWindowAttributes state{};
+        const bool shown = XGetWindowAttributes(display_, window, &state) && state.map_state == IsViewable;
+        const bool framed = Cardinals(window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() >= 4;
+        const Rect now = shown && framed ? FrameRect(window) : Rect();
+        if (now.width > 0 && now.Describe() == last.Describe())
+            return now;
+        last = now;
+    }
+    return Rect();
 }
 
 Desktop::Rect Desktop::Screen() const

@@ -8,6 +8,7 @@
 // Available() or StartWindowManager() say so and the test skips; nothing
 // waits for a manager that cannot come.
 #include <chrono>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -66,6 +67,27 @@ public:
     // Whether `upper` is stacked above `lower`.
     bool StackedAbove(Window upper, Window lower) const;
 
+    // Round trips: a wait for a condition the other side makes true, never
+    // for a time. `pump` runs the program's own event loop meanwhile when
+    // the program is this process (a window manager test); an end-to-end
+    // test leaves it empty.
+    using Pump = std::function<void()>;
+    // The program that owns the window has read every event the display
+    // sent it before: its toolkit answers the manager's ping as it reads it.
+    bool PingAnswered(Window window, const Pump& pump = {},
+                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The window manager has handled everything that reached it before (a
+    // move the program asked for included): it answers a request for the
+    // frame of a window of the test's own.
+    bool ManagerCaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The window's frame once the manager and the program are done placing
+    // it: shown and framed, and the same before and after a round trip
+    // through both (the program may move a window the manager has just
+    // framed, the manager then moves the frame); empty when it never
+    // settles.
+    Rect SettledFrame(Window window, const Pump& pump = {},
+                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+
     Rect Screen() const;
     // The window's own area and, with the manager's frame, its whole extent
     // on the screen.
@@ -119,4 +141,6 @@ private:
     FakeMotion fakeMotion_ = nullptr;
     FakeButton fakeButton_ = nullptr;
     std::vector<Window> own_;
+    mutable Window probe_ = 0;  // asks the manager for its frame extents
+    mutable long pings_ = 0;
 };

@@ -39,12 +39,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -118,14 +120,21 @@ std::string CaptionLine(const std::string& picture, const std::string& name, con
     return line.str();
 }
 
-// Lets a frame lay out and paint, then the X server catch up.
+// Lets a frame lay out and paint, and the X server draw what it painted
+// before the screen is read: the toolkit's connection to the display is
+// synchronised (a round trip after every drawing request it sent).
 void SettleWindow(wxWindow& window)
 {
+    using DisplayOf = void* (*)();
+    using Sync = void (*)(void* display);
+    static const auto defaultDisplay = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
     for (int i = 0; i < 3; ++i) {
         PumpEvents(3);
         window.Refresh();
         window.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        if (defaultDisplay && sync && defaultDisplay())
+            sync(defaultDisplay());
     }
 }
 
@@ -417,9 +426,20 @@ TEST(ScaledTable, IsTheTableOfHalfThePixelsDrawnWithTwiceThePixels)
         GTEST_SKIP() << "the scene's own run";
     if (std::system("command -v import >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no picture of the screen (ImageMagick's import)";
-    char folder[] = "/tmp/tolvenmark-scaledtable-XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(folder));
+    const char* temporary = std::getenv("TMPDIR");
+    std::string folder = std::string(temporary && *temporary ? temporary : "/tmp") + "/tolvenmark-scaledtable-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder.data())) << folder;
     const std::string dir = folder;
+    // The pictures stay for a look only when a check failed.
+    struct RemovedUnlessFailed {
+        std::string dir;
+        ~RemovedUnlessFailed()
+        {
+            std::error_code ignored;
+            if (!::testing::Test::HasFailure())
+                std::filesystem::remove_all(dir, ignored);
+        }
+    } removed{dir};
     char self[4096] = {};
     const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
     ASSERT_GT(length, 0);
