@@ -1,24 +1,13 @@
 #include "app/desktopstacking.h"
 
+#include "app/gtkwindows.h"
+
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-#include <dlfcn.h>
-
 namespace {
-
-// The toolkit library is already loaded by wx; its function is looked up
-// once (the GTK headers stay out of the build).
-using SetTransientFor = void (*)(void* window, void* owner);
-
-SetTransientFor TransientForFunction()
-{
-    static const SetTransientFor function =
-        reinterpret_cast<SetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_set_transient_for"));
-    return function;
-}
 
 // The top-level window that holds the keyboard, else the dialog's own
 // parent's; never the dialog itself.
@@ -71,8 +60,7 @@ void SetDesktopOwner(wxWindow* window, wxWindow* owner)
 {
     if (!window)
         return;
-    if (SetTransientFor function = TransientForFunction(); function && window->GetHandle())
-        function(window->GetHandle(), owner ? owner->GetHandle() : nullptr);
+    gtkwindows::SetTransientFor(window, owner);
 }
 
 void KeepModalDialogsOnTop()

@@ -1,5 +1,6 @@
 #include "app/windowgeometry.h"
 
+#include "app/gtkwindows.h"
 #include "app/settingnumbers.h"
 
 #include <wx/app.h>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <dlfcn.h>
 #include <string>
 
 namespace {
@@ -86,36 +86,22 @@ void PutAt(wxTopLevelWindow* window, const wxRect& place, const wxRect& standing
 }  // namespace
 
 bool DesktopFramePosition(const wxTopLevelWindow* window, wxPoint& position) {
-    // The GTK library is loaded by wx; its functions are looked up once.
-    struct Rectangle {
-        int x, y, width, height;
-    };
-    using WindowOf = void* (*)(void* widget);
-    using FrameExtents = void (*)(void* window, Rectangle* frame);
-    static const WindowOf windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const FrameExtents frameExtents =
-        reinterpret_cast<FrameExtents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
-    if (!window || !windowOf || !frameExtents || !window->GetHandle()) return false;
-    void* desktopWindow = windowOf(window->GetHandle());
-    if (!desktopWindow) return false;
-    Rectangle frame{};
-    frameExtents(desktopWindow, &frame);
-    position = wxPoint(frame.x, frame.y);
+    wxRect frame;
+    if (!gtkwindows::FrameExtents(window, frame)) return false;
+    position = frame.GetPosition();
     return true;
 }
 
-void MoveOnDesktop(wxWindow* window, const wxPoint& position) {
+void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position) {
     // The toolkit's own move does nothing where it believes the window
     // stands already.
-    using MoveWindow = void (*)(void* window, int x, int y);
-    static const MoveWindow move = reinterpret_cast<MoveWindow>(dlsym(RTLD_DEFAULT, "gtk_window_move"));
     if (!window) return;
     // Where the toolkit's record differs, its own move brings the record up
     // to date as well (windows placed on this one are centred by it).
-    if (!move || !window->GetHandle() || window->GetPosition() != position)
+    if (!window->GetHandle() || window->GetPosition() != position)
         window->Move(position);
     else
-        move(window->GetHandle(), position.x, position.y);
+        gtkwindows::Move(window, position);
 }
 
 void KeepOnScreen(wxTopLevelWindow* window, bool framed) {

@@ -61,7 +61,7 @@ wxRect UsableAreaOf(const wxWindow* window);
 bool DesktopFramePosition(const wxTopLevelWindow* window, wxPoint& position);
 // Asks the desktop to move the top-level window's frame to the point, also
 // where the toolkit believes it is there already.
-void MoveOnDesktop(wxWindow* window, const wxPoint& position);
+void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position);
 
 // Keeps a shown top-level window inside the usable area of its display, its
 // minimum size included, unless it is maximised, minimised or parked far off

@@ -1,13 +1,13 @@
 #include "controls/placement.h"
 
+#include "app/gtkwindows.h"
+
 #include <wx/display.h>
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
 #include <map>
-
-#include <dlfcn.h>
 
 wxPoint CentredWithin(const wxRect& window, const wxRect& parent, const wxRect& area)
 {
@@ -166,11 +166,5 @@ void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window)
         window->ShowWithoutActivating();
     // The toolkit's Raise also activates the window (it presents it); the
     // desktop's raise only restacks it.
-    using WindowOf = void* (*)(void* widget);
-    using RaiseWindow = void (*)(void* window);
-    static const WindowOf windowOf = reinterpret_cast<WindowOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const RaiseWindow raise = reinterpret_cast<RaiseWindow>(dlsym(RTLD_DEFAULT, "gdk_window_raise"));
-    if (windowOf && raise && window->GetHandle())
-        if (void* desktopWindow = windowOf(window->GetHandle()))
-            raise(desktopWindow);
+    gtkwindows::Raise(window);
 }

@@ -2,6 +2,7 @@
 #include "mainwindow/desktopplacement.h"
 
 #include "app/chatlink.h"
+#include "app/gtkwindows.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"
@@ -19,8 +20,6 @@
 
 #include <algorithm>
 #include <chrono>
-
-#include <dlfcn.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ChatPanel, wxPanel);
 wxIMPLEMENT_CLASS(ChatFrame, wxFrame);
@@ -84,14 +83,7 @@ namespace {
 // turns into a character. 0 for a key that types none.
 wxUniChar TypedCharacter(const wxKeyEvent& event)
 {
-    using ToUnicode = unsigned int (*)(unsigned int keyval);
-    static const ToUnicode toUnicode = reinterpret_cast<ToUnicode>(dlsym(RTLD_DEFAULT, "gdk_keyval_to_unicode"));
-    unsigned int character = toUnicode ? toUnicode(event.GetRawKeyCode()) : 0;
-    if (!toUnicode) {
-        character = static_cast<unsigned int>(event.GetUnicodeKey());
-        if (!event.ShiftDown() && character >= 'A' && character <= 'Z')
-            character += 'a' - 'A';
-    }
+    const unsigned int character = gtkwindows::KeyvalToUnicode(event.GetRawKeyCode());
     return character < 32 || character == 127 ? wxUniChar(0) : wxUniChar(character);
 }
 

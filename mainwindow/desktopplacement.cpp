@@ -1,13 +1,12 @@
 #include "mainwindow/desktopplacement.h"
 
 #include "app/desktopstacking.h"
+#include "app/gtkwindows.h"
 
 #include <wx/frame.h>
 #include <wx/window.h>
 
 #include <algorithm>
-
-#include <dlfcn.h>
 
 namespace {
 
@@ -17,13 +16,9 @@ namespace {
 // bar still), and told a utility window again when it floats once more.
 void KeepToolWindowAbove(wxWindow* window, bool on)
 {
-    using SetTypeHint = void (*)(void* window, int hint);
-    static const SetTypeHint setTypeHint =
-        reinterpret_cast<SetTypeHint>(dlsym(RTLD_DEFAULT, "gtk_window_set_type_hint"));
-    constexpr int NORMAL_HINT = 0, UTILITY_HINT = 5;  // GdkWindowTypeHint
-    if (!setTypeHint || !window->GetHandle() || window->IsBeingDeleted() || !window->HasFlag(wxFRAME_TOOL_WINDOW))
+    if (window->IsBeingDeleted() || !window->HasFlag(wxFRAME_TOOL_WINDOW))
         return;
-    setTypeHint(window->GetHandle(), on ? UTILITY_HINT : NORMAL_HINT);
+    gtkwindows::SetUtilityTypeHint(window, on);
 }
 
 }  // namespace
@@ -52,11 +47,9 @@ void FloatOnParent(wxWindow* window, bool on)
 
 bool IsShown(wxWindow* window)
 {
-    using IsMapped = int (*)(void* widget);
-    static const IsMapped isMapped = reinterpret_cast<IsMapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    if (!window || !isMapped)
+    if (!window)
         return true;
-    return window->GetHandle() && isMapped(window->GetHandle());
+    return gtkwindows::IsMapped(window);
 }
 
 wxWindow* ActiveFrame(wxWindow* fallback)

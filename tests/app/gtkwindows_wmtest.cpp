@@ -1,0 +1,88 @@
+// The GTK calls of app/gtkwindows on a desktop with a window manager
+// (openbox on the test's own display): the frame GTK reports is the one the
+// manager drew around the window, in logical pixels also on a scaled
+// desktop, and a window counts as mapped only while it is shown.
+#include "mainwindow/support/managedesktop.h"
+
+#include "app/gtkwindows.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <cstdlib>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
+
+std::string Describe(const wxRect& rect)
+{
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + std::to_string(rect.width) + "x" +
+           std::to_string(rect.height);
+}
+
+// The manager's frame in logical pixels; a frame edge that lies between two
+// logical pixels may round either way.
+bool Matches(const wxRect& frame, const Desktop::Rect& device, int scale)
+{
+    auto near = [](int logical, int pixels, int scale) { return std::abs(logical * scale - pixels) < scale; };
+    return near(frame.x, device.x, scale) && near(frame.y, device.y, scale) && near(frame.width, device.width, scale) &&
+           near(frame.height, device.height, scale);
+}
+
+TEST(GtkWindows, TheFrameIsTheOneTheManagerDrewAroundTheWindow)
+{
+    REQUIRE_DESKTOP();
+    struct Case {
+        const char* title;
+        long style;
+    };
+    const Case cases[] = {
+        {"Framed window", wxDEFAULT_FRAME_STYLE},
+        {"Tool window", wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_TOOL_WINDOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto* window = new wxFrame(nullptr, wxID_ANY, c.title, wxPoint(120, 90), wxSize(400, 300), c.style);
+        window->Show();
+        const Desktop::Window managedWindow = Managed(c.title);
+        ASSERT_NE(managedWindow, 0u);
+        const int scale = static_cast<int>(window->GetContentScaleFactor());
+        // Both views at one moment, once the manager has framed the window
+        // at its full size (it is framed small first, then sized).
+        wxRect frame, own;
+        Desktop::Rect drawn;
+        PumpUntil([&] {
+            own = wxRect(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
+            drawn = desktop->FrameRect(managedWindow);
+            return desktop->FrameExtents(managedWindow).top > 0 && drawn.width >= own.width * scale &&
+                   drawn.height > own.height * scale && gtkwindows::FrameExtents(window, frame) &&
+                   Matches(frame, drawn, scale);
+        }, 10s);
+        EXPECT_TRUE(Matches(frame, drawn, scale)) << Describe(frame) << " against " << drawn.Describe() << " / " << scale;
+        // The frame holds the window's own area and the title bar above it.
+        EXPECT_TRUE(frame.Contains(own)) << Describe(frame) << " around " << Describe(own);
+        EXPECT_LT(frame.y, own.y) << Describe(frame);
+        window->Destroy();
+        PumpEvents();
+    }
+}
+
+TEST(GtkWindows, AWindowIsMappedOnlyWhileShown)
+{
+    REQUIRE_DESKTOP();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Mapped window", wxDefaultPosition, wxSize(400, 300));
+    EXPECT_FALSE(gtkwindows::IsMapped(window)) << "before it is shown";
+    window->Show();
+    EXPECT_TRUE(PumpUntil([&] { return gtkwindows::IsMapped(window); }, 10s)) << "once shown";
+    window->Hide();
+    EXPECT_FALSE(gtkwindows::IsMapped(window)) << "once hidden";
+    EXPECT_FALSE(gtkwindows::IsMapped(nullptr));
+    window->Destroy();
+    PumpEvents();
+}
+
+}  // namespace
