@@ -289,16 +289,6 @@ void Bitmaps::PrepareCurrentCards() {
     EnsureGroup(design, 0, cardSet, SizeIndexOf(settings.GetSizeIndex()), settings.GetFourColourDeck());
 }
 
-void Bitmaps::BuildAllCards() {
-    for (int k = 0; k < CARD_SETS; ++k)
-        for (int s = 0; s < SIZES; ++s) {
-            for (int p = 0; p < 2; ++p) {
-                EnsureGroup(0, p, k, s, true);
-                EnsureGroup(1, p, k, s, true);
-            }
-        }
-}
-
 int Bitmaps::SizeIndexOf(int sizeIndex) const {
     return std::clamp(sizeIndex, 0, SIZES - 1);
 }

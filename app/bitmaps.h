@@ -79,8 +79,6 @@ public:
     // settings show at 1x.
     void Prepare();
     void PrepareCurrentCards();
-    // Composes every card and back of both designs.
-    void BuildAllCards();
 
 private:
     // The symbols of font-size index d at resolution p (0 1x, 1 2x), placed

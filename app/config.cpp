@@ -202,7 +202,8 @@ void CConfig::Construct()
 
     // 13. The trump position of older versions.
     file_->SetPath(PREFERENCES);
-    if (!file_->HasEntry("MoveTrumps") && !file_->HasGroup("MoveTrumps") &&
+    const wxString moveTrumpsKey = KeyOf(SettingNumber::MoveTrumps);
+    if (!file_->HasEntry(moveTrumpsKey) && !file_->HasGroup(moveTrumpsKey) &&
         (file_->HasEntry("TrumpsRight") || file_->HasGroup("TrumpsRight"))) {
         bool right = false;
         file_->Read("TrumpsRight", &right);
@@ -235,7 +236,7 @@ void CConfig::Construct()
     if (multipleInstances) {
         instanceCounter = ReadInstanceCounterFromDisk() + 1;
         file_->SetPath(DEBUG);
-        file_->Write("Instance", instanceCounter);
+        file_->Write(KeyOf(SettingNumber::Instance), instanceCounter);
     }
 
     // 20.
@@ -249,7 +250,7 @@ CConfig::~CConfig()
     if (multipleInstances) {
         instanceCounter = ReadInstanceCounterFromDisk() - 1;
         file_->SetPath(DEBUG);
-        file_->Write("Instance", instanceCounter);
+        file_->Write(KeyOf(SettingNumber::Instance), instanceCounter);
     }
     Flush();
     accounts.clear();
@@ -266,7 +267,7 @@ int CConfig::ReadInstanceCounterFromDisk() const
     // file; count from what is on disk now.
     ConfigFile onDisk(environment_.settingsFile);
     int counter = std::clamp(instanceCounter, 0, MAX_INSTANCE_COUNT);
-    ReadHeldNumber(onDisk, *FindNumberRange(DEBUG, "Instance"), counter);
+    ReadHeldNumber(onDisk, RangeOf(SettingNumber::Instance), counter);
     return counter;
 }
 
@@ -323,10 +324,10 @@ int CConfig::GetRegistryVersion()
 {
     if (!file_->GroupHasContent("/Preferences"))
         return 0;
-    long version = 1;
-    file_->Read("/Preferences/RegistryVersion", &version, 1L);
+    long version = WholeDefault(SettingNumber::RegistryVersion);
+    file_->Read(PREFERENCES + KeyOf(SettingNumber::RegistryVersion), &version, version);
     // A layout this program does not know is taken as its own: nothing to migrate.
-    return static_cast<int>(HoldNumber(*FindNumberRange(PREFERENCES, "RegistryVersion"), version, REGISTRY_VERSION));
+    return static_cast<int>(HoldNumber(RangeOf(SettingNumber::RegistryVersion), version, REGISTRY_VERSION));
 }
 
 bool CConfig::IsNewVersion(const wxString& storedVersion)
@@ -389,30 +390,7 @@ void CConfig::Load()
 
     // 5. Every number is held to its range as it is read (settingnumbers.h).
     c.SetPath(PREFERENCES);
-    PreferenceNumbers numbers;
-    numbers.language = languageInEffect;
-    numbers.cardOrder = cardOrder;
-    numbers.cardSpacing = cardSpacing;
-    numbers.cardFace = cardFace;
-    numbers.cardLanguage = cardLanguage;
-    numbers.moveTrumps = moveTrumps;
-    numbers.sizeIndex = sizeIndex;
-    numbers.chatSizeIndex = chatSizeIndex;
-    numbers.viewMode = viewMode;
-    numbers.tarveloScoringMethod = tarveloScoringMethod;
-    numbers.maxPanelOffsetToHand = maxPanelOffsetToHand;
-    ReadPreferenceNumbers(c, numbers);
-    languageInEffect = numbers.language;
-    cardOrder = numbers.cardOrder;
-    cardSpacing = numbers.cardSpacing;
-    cardFace = numbers.cardFace;
-    cardLanguage = numbers.cardLanguage;
-    moveTrumps = numbers.moveTrumps;
-    sizeIndex = numbers.sizeIndex;
-    chatSizeIndex = numbers.chatSizeIndex;
-    viewMode = numbers.viewMode;
-    tarveloScoringMethod = numbers.tarveloScoringMethod;
-    maxPanelOffsetToHand = numbers.maxPanelOffsetToHand;
+    ReadPreferenceNumbers(c, *this);
 
     c.SetPath(PREFERENCES);
     c.Read("AutoShowTables", &autoShowTables, autoShowTables);
@@ -470,10 +448,10 @@ void CConfig::Save()
     // 1.
     c.SetPath(PREFERENCES);
     c.Write("Version", getVersionString());
-    c.Write("RegistryVersion", REGISTRY_VERSION);
-    c.Write("Language", languageToSave);
-    c.Write("ViewMode", viewModeToSave);
-    c.Write("CardLanguage", cardLanguage);
+    c.Write(KeyOf(SettingNumber::RegistryVersion), REGISTRY_VERSION);
+    c.Write(KeyOf(SettingNumber::Language), languageToSave);
+    c.Write(KeyOf(SettingNumber::ViewMode), viewModeToSave);
+    c.Write(KeyOf(SettingNumber::CardLanguage), cardLanguage);
 
     // 2.
     for (const auto& club : clubs) {
@@ -492,14 +470,14 @@ void CConfig::Save()
     c.Write("Beep1", beep[1]);
     c.Write("Beep2", beep[2]);
     c.Write("Beep3", beep[3]);
-    c.Write("CardOrder", cardOrder);
-    c.Write("CardSpacing", cardSpacing);
-    c.Write("CardFace", cardFace);
+    c.Write(KeyOf(SettingNumber::CardOrder), cardOrder);
+    c.Write(KeyOf(SettingNumber::CardSpacing), cardSpacing);
+    c.Write(KeyOf(SettingNumber::CardFace), cardFace);
     c.Write("CardFaceWarning", cardFaceWarning);
     c.Write("ShowBackOfCard", showBackOfCard);
     if (c.HasEntry("TrumpsRight"))
         c.DeleteEntry("TrumpsRight", false);
-    c.Write("MoveTrumps", moveTrumps);
+    c.Write(KeyOf(SettingNumber::MoveTrumps), moveTrumps);
     c.Write("FourColourDeck", fourColourDeck);
     c.Write("ShowTricksAfterLead", showTricksAfterLead);
     c.Write("ShowTrickCounter", showTrickCounter);
@@ -511,17 +489,17 @@ void CConfig::Save()
     c.Write("AutoLogin", autoLogin);
     c.Write("AutoShowTables", autoShowTables);
     c.Write("AutoShowChat", autoShowChat);
-    c.Write("SizeIndex", sizeIndex + 1);
-    c.Write("ChatSizeIndex", chatSizeIndex);
+    c.Write(KeyOf(SettingNumber::SizeIndex), sizeIndex + RowOf(SettingNumber::SizeIndex).storedOffset);
+    c.Write(KeyOf(SettingNumber::ChatSizeIndex), chatSizeIndex);
     c.Write("DGBackgroundColour", dgBackgroundColour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX));
     c.Write("CCBackgroundColour", ccBackgroundColour.GetAsString(wxC2S_NAME | wxC2S_CSS_SYNTAX));
     c.Write("PlayByKeyboard", playByKeyboard);
     c.Write("AutoEnterPBK", autoEnterPBK);
     c.Write("TarveloPartner", tarveloPartner);
-    c.Write("TarveloScoringMethod", tarveloScoringMethod);
+    c.Write(KeyOf(SettingNumber::TarveloScoringMethod), tarveloScoringMethod);
     c.Write("TarveloKeepTable", tarveloKeepTable);
     c.Write("OpenChatFromContacts", openChatFromContacts);
-    c.Write("MaxPanelOffsetToHand", FormatReal(maxPanelOffsetToHand));
+    c.Write(KeyOf(SettingNumber::MaxPanelOffsetToHand), FormatReal(maxPanelOffsetToHand));
 
     // 5.
     c.SetPath(FORM_SETTINGS);
@@ -605,7 +583,7 @@ bool CConfig::MigrateRegistry()
     const bool move = (auEnabled && !file_->GroupHasContent(PREFERENCES + au->code)) ||
                       (nlEnabled && !file_->GroupHasContent(PREFERENCES + nl->code));
     if (!move) {
-        file_->Write("RegistryVersion", REGISTRY_VERSION);
+        file_->Write(KeyOf(SettingNumber::RegistryVersion), REGISTRY_VERSION);
         Flush();
         return false;
     }

@@ -62,7 +62,7 @@ struct ConfigEnvironment {
     static ConfigEnvironment Detached();
 };
 
-class CConfig : public DisplaySettings, public SettingsServices {
+class CConfig : public DisplaySettings, public SettingsServices, public PreferenceNumbers {
 public:
     // Group paths (absolute, with a trailing '/').
     static const wxString ROOT;
@@ -92,16 +92,14 @@ public:
     std::vector<Club*> enabledClubs;           // the enabled ones, list order
 
     // ---- preferences (keys of "Preferences/" and "FormSettings/") -----------
-    int languageInEffect = 1;  // 1 English, 2 Dutch; fixed for the run
+    // The numbers (language in effect, sizes, view mode, card settings and
+    // so on) are the fields of PreferenceNumbers, with their defaults and
+    // ranges in one table (settingnumbers.h).
     int languageToSave = 1;    // what the options dialog chose
-    int sizeIndex = 0;         // 0 small, 1 standard
-    int chatSizeIndex = 1;     // 0 small, 1 regular, 2 large
-    static constexpr int MAX_CHAT_SIZE_INDEX = settingrange::MAX_CHAT_SIZE_INDEX;
+    static constexpr int MAX_CHAT_SIZE_INDEX = WholeMax(SettingNumber::ChatSizeIndex);
     wxString fontFace = "Tolvenmark";
     bool fontBold = false;
-    int viewMode = 0;          // in effect: 0 cards view, 1 diagram view
     int viewModeToSave = 0;
-    int tarveloScoringMethod = 1;
     wxString tarveloPartner;
     bool tarveloKeepTable = false;
     wxColour ccBackgroundColour{0, 128, 0};
@@ -112,17 +110,11 @@ public:
     bool autoShowTables = true;
     bool autoShowChat = false;
     bool openChatFromContacts = false;
-    double maxPanelOffsetToHand = 0.5;
     bool beep[4] = {true, true, true, true};  // "Beep0" .. "Beep3"
-    int cardOrder = 1;
-    int cardSpacing = 15;
-    static constexpr int MAX_CARD_SPACING = settingrange::MAX_CARD_SPACING;
-    int cardFace = 1;
+    static constexpr int MAX_CARD_SPACING = WholeMax(SettingNumber::CardSpacing);
     bool cardFaceWarning = true;
-    int cardLanguage = 1;
     bool fourColourDeck = false;
     bool showBackOfCard = true;
-    int moveTrumps = 2;
     bool showTrickCounter = true;
     bool hideBidding = true;
     bool defaultPass = false;
@@ -144,7 +136,7 @@ public:
     wxString dateFormat = "%a %d-%m-%Y";
     bool multipleInstances = false;
     int instanceCounter = 0;
-    static constexpr int MAX_INSTANCE_COUNT = settingrange::MAX_INSTANCE_COUNT;
+    static constexpr int MAX_INSTANCE_COUNT = WholeMax(SettingNumber::Instance);
     bool hiDPI = true;
     std::unique_ptr<Urls> urls;  // the web links of the current club
     bool commandLineAccount = false;

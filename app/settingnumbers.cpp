@@ -8,11 +8,10 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
-const char* const PREFERENCES = "/Preferences/";
-const char* const DEBUG = "/Debug/";
 const char* const FORM_SETTINGS = "/FormSettings/";
 
 // A stored text in a log line: a hostile file may hold megabytes.
@@ -63,38 +62,6 @@ const NumberRange GEOMETRY_POSITION_RANGE{FORM_SETTINGS, "(window position)", MI
                                           MAX_SCREEN_EXTENT, OutOfRange::Clamp};
 const NumberRange GEOMETRY_SIZE_RANGE{FORM_SETTINGS, "(window size)", 0, MAX_SCREEN_EXTENT, OutOfRange::Default};
 const NumberRange LAYOUT_VALUE_RANGE{FORM_SETTINGS, "(layout value)", 0, MAX_SCREEN_EXTENT, OutOfRange::Default};
-
-const std::vector<NumberRange>& SettingNumberRanges()
-{
-    static const std::vector<NumberRange> rows = {
-        // The layout of the settings; one that is not known is taken as the
-        // present one (no migration).
-        {PREFERENCES, "RegistryVersion", 1, 2, OutOfRange::Default},
-        {PREFERENCES, "Language", 1, 2, OutOfRange::Default},          // 1 English, 2 Dutch
-        {PREFERENCES, "CardLanguage", 1, 2, OutOfRange::Clamp},        // 1 English, 2 Dutch
-        {PREFERENCES, "ViewMode", 0, 1, OutOfRange::Default},          // cards view, diagram view
-        {PREFERENCES, "SizeIndex", 1, 2, OutOfRange::Clamp},           // the index plus one
-        {PREFERENCES, "ChatSizeIndex", 0, settingrange::MAX_CHAT_SIZE_INDEX, OutOfRange::Clamp},
-        {PREFERENCES, "CardOrder", 1, 2, OutOfRange::Default},         // alternating colours, by rank
-        {PREFERENCES, "CardSpacing", 0, settingrange::MAX_CARD_SPACING, OutOfRange::Clamp},
-        {PREFERENCES, "CardFace", 0, 1, OutOfRange::Default},          // classic, modern
-        {PREFERENCES, "MoveTrumps", 0, 2, OutOfRange::Default},        // none, dummy, all hands
-        {PREFERENCES, "TarveloScoringMethod", -1, 2, OutOfRange::Default},  // -1 none, 1 match points, 2 butler
-        // A side panel's largest offset from a hand, in hand widths: beyond
-        // two the table is too narrow for it anyway.
-        {PREFERENCES, "MaxPanelOffsetToHand", 0, 2, OutOfRange::Clamp},
-        {DEBUG, "Instance", 0, settingrange::MAX_INSTANCE_COUNT, OutOfRange::Clamp},  // running copies
-    };
-    return rows;
-}
-
-const NumberRange* FindNumberRange(const wxString& group, const wxString& key)
-{
-    for (const NumberRange& row : SettingNumberRanges())
-        if (group == row.group && key == row.key)
-            return &row;
-    return nullptr;
-}
 
 long HoldNumber(const NumberRange& range, long stored, long fallback, const wxString& name)
 {
@@ -152,24 +119,38 @@ bool ReadHeldReal(wxConfigBase& config, const NumberRange& range, double& value)
     return true;
 }
 
-void ReadPreferenceNumbers(wxConfigBase& config, PreferenceNumbers& n)
+PreferenceNumbers::Field PreferenceNumbers::FieldOf(SettingNumber number)
 {
-    const auto read = [&config](const char* key, int& value) {
-        ReadHeldNumber(config, *FindNumberRange(PREFERENCES, key), value);
-    };
-    read("Language", n.language);
-    read("CardOrder", n.cardOrder);
-    read("CardSpacing", n.cardSpacing);
-    read("CardFace", n.cardFace);
-    read("CardLanguage", n.cardLanguage);
-    read("MoveTrumps", n.moveTrumps);
-    int storedSize = n.sizeIndex + 1;
-    read("SizeIndex", storedSize);
-    n.sizeIndex = storedSize - 1;
-    read("ChatSizeIndex", n.chatSizeIndex);
-    read("ViewMode", n.viewMode);
-    read("TarveloScoringMethod", n.tarveloScoringMethod);
-    ReadHeldReal(config, *FindNumberRange(PREFERENCES, "MaxPanelOffsetToHand"), n.maxPanelOffsetToHand);
+    switch (number) {
+    case SettingNumber::Language: return {&languageInEffect, nullptr};
+    case SettingNumber::CardLanguage: return {&cardLanguage, nullptr};
+    case SettingNumber::ViewMode: return {&viewMode, nullptr};
+    case SettingNumber::SizeIndex: return {&sizeIndex, nullptr};
+    case SettingNumber::ChatSizeIndex: return {&chatSizeIndex, nullptr};
+    case SettingNumber::CardOrder: return {&cardOrder, nullptr};
+    case SettingNumber::CardSpacing: return {&cardSpacing, nullptr};
+    case SettingNumber::CardFace: return {&cardFace, nullptr};
+    case SettingNumber::MoveTrumps: return {&moveTrumps, nullptr};
+    case SettingNumber::TarveloScoringMethod: return {&tarveloScoringMethod, nullptr};
+    case SettingNumber::MaxPanelOffsetToHand: return {nullptr, &maxPanelOffsetToHand};
+    case SettingNumber::RegistryVersion:
+    case SettingNumber::Instance: return {};
+    }
+    return {};
+}
+
+void ReadPreferenceNumbers(wxConfigBase& config, PreferenceNumbers& numbers)
+{
+    for (const SettingNumberRow& row : SETTING_NUMBERS) {
+        const PreferenceNumbers::Field field = numbers.FieldOf(row.number);
+        if (field.real) {
+            ReadHeldReal(config, row.range, *field.real);
+        } else if (field.whole) {
+            int stored = *field.whole + row.storedOffset;
+            if (ReadHeldNumber(config, row.range, stored))
+                *field.whole = stored - row.storedOffset;
+        }
+    }
 }
 
 bool IsCssColourText(const wxString& text)

@@ -96,6 +96,9 @@ public:
 
     void SetTextForeground(const wxColour& colour) override
     {
+        // As the toolkit's own context: an invalid colour is ignored (a font
+        // cannot be made in it).
+        if (!colour.IsOk()) return;
         wxDCImpl::SetTextForeground(colour);
         if (m_font.IsOk() && m_graphicContext)
             m_graphicContext->SetFont(GraphicsFont(m_font, m_textForegroundColour));

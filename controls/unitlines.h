@@ -26,9 +26,6 @@ public:
     UnitLines(const UnitLines&) = delete;
     UnitLines& operator=(const UnitLines&) = delete;
 
-    // The distance in window units that strokes move by (0 or 0.5).
-    double Shift() const { return shift; }
-
     // The shift for a context of the content scale `scale`.
     static double ShiftAt(double scale);
 

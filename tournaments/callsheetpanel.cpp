@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CallSheetPanel, wxPanel);
 
@@ -40,6 +41,13 @@ std::string ShownName(const std::string& name)
 {
     return utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
 }
+
+// A row's caller, kept whole with the row.
+class CallerData : public wxClientData {
+public:
+    explicit CallerData(std::string name) : caller(std::move(name)) {}
+    const std::string caller;
+};
 
 }  // namespace
 
@@ -115,10 +123,17 @@ void CallSheetPanel::SetupTimer()
     timer->Start(TIMER_MS, wxTIMER_CONTINUOUS);
 }
 
+const std::string& CallSheetPanel::CallerOf(unsigned row) const
+{
+    return static_cast<const CallerData*>(list->GetClientObject(row))->caller;
+}
+
 int CallSheetPanel::FindRow(const std::string& caller) const
 {
-    const auto it = std::find(rowCallers.begin(), rowCallers.end(), caller);
-    return it == rowCallers.end() ? -1 : static_cast<int>(it - rowCallers.begin());
+    for (unsigned row = 0; row < list->GetCount(); ++row)
+        if (CallerOf(row) == caller)
+            return static_cast<int>(row);
+    return -1;
 }
 
 DirectorCall CallSheetPanel::GetSelectedCall() const
@@ -126,7 +141,7 @@ DirectorCall CallSheetPanel::GetSelectedCall() const
     const int row = list->GetSelection();
     if (row == wxNOT_FOUND)
         return DirectorCall();
-    const auto it = calls.find(rowCallers[row]);
+    const auto it = calls.find(CallerOf(static_cast<unsigned>(row)));
     return it == calls.end() ? DirectorCall() : it->second;
 }
 
@@ -139,13 +154,11 @@ void CallSheetPanel::UpdateCall(const DirectorCall& call)
         return;
     }
     if (row >= 0 && list->IsChecked(row)) {
-        rowCallers.erase(rowCallers.begin() + row);
         list->Delete(row);
         row = -1;
     }
     if (row < 0) {
-        rowCallers.insert(rowCallers.begin(), call.caller);
-        list->Insert(wxString::FromUTF8(ShownName(call.caller)), 0);
+        list->Insert(wxString::FromUTF8(ShownName(call.caller)), 0, new CallerData(call.caller));
         list->Check(0, false);
         // A list scrolled down would take the new row in above the rows in
         // sight.
@@ -173,8 +186,7 @@ void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& d
 
 void CallSheetPanel::RemoveRow(int row)
 {
-    calls.erase(rowCallers[row]);
-    rowCallers.erase(rowCallers.begin() + row);
+    calls.erase(CallerOf(static_cast<unsigned>(row)));
     list->Delete(row);
 }
 
@@ -215,7 +227,7 @@ void CallSheetPanel::OnTimer()
         if (list->IsChecked(row) && time - lastTick >= TICK_WAIT) {
             remove = true;
         } else {
-            const auto it = calls.find(rowCallers[row]);
+            const auto it = calls.find(CallerOf(row));
             if (it != calls.end() && !it->second.director.empty()) {
                 const std::int64_t waited = time - it->second.received;
                 remove = waited >= DIRECTOR_WAIT;

@@ -18,7 +18,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 class LabelCtrl;
 class ServerCommand;
@@ -88,6 +87,8 @@ private:
     void KeepRoomForRows();
     void RelabelCall(const std::string& caller, const std::string& director);
     void RemoveRow(int row);
+    // The whole name of the row's caller.
+    const std::string& CallerOf(unsigned row) const;
     void EnableButtons(bool on);
     void OnCallSelected(wxCommandEvent& event);
     void OnCallChecked(wxCommandEvent& event);
@@ -95,10 +96,9 @@ private:
     void OnGoToTable(wxCommandEvent& event);
     void OnTimerEvent(wxTimerEvent& event);
 
+    // Each row keeps its caller's whole name as its client data: a row shows
+    // the name cut, and the text may change ("caller <- director").
     wxCheckListBox* list = nullptr;
-    // The caller of each row of the list, in its order: a row shows the
-    // caller's name cut, and the text may change ("caller <- director").
-    std::vector<std::string> rowCallers;
     LabelCtrl* detail = nullptr;
     wxButton* chatButton = nullptr;
     wxButton* goToTableButton = nullptr;

@@ -135,7 +135,7 @@ void TournamentController::onPartnershipRequest(std::shared_ptr<Tournament> tour
     std::weak_ptr<TournamentController*> token = alive;
     RegistrationRequest copy = request;
     host->ShowMessage(
-        W(text), W(Shown(tournament->name, TITLE_LIMIT)), nullptr,
+        W(text), W(utf8::Shown(tournament->name, utf8::SHOWN_TITLE_LIMIT)), nullptr,
         [token, tournament, copy](int answer) {
             if (auto self = token.lock())
                 (*self)->AnswerInvitation(tournament, copy, answer);
@@ -503,12 +503,13 @@ void TournamentController::RemoveParticipant(const Participant& participant)
 void TournamentController::MoveParticipant(const Participant& participant, const std::string& destination,
                                            const std::string& label)
 {
-    std::string names = participant.members.empty() ? std::string() : Shown(participant.members[0].name, NAME_LIMIT);
+    std::string names =
+        participant.members.empty() ? std::string() : utf8::Shown(participant.members[0].name, utf8::SHOWN_NAME_LIMIT);
     if (participant.members.size() >= 2)
-        names += " - " + Shown(participant.members[1].name, NAME_LIMIT);
+        names += " - " + utf8::Shown(participant.members[1].name, utf8::SHOWN_NAME_LIMIT);
     const int id = participant.id;
-    const wxString text =
-        W(Shown(TheLanguage().Get("FMOVETOTABLE_DESCRIPTION", names, Shown(label, TITLE_LIMIT)), QUESTION_LIMIT));
+    const std::string place = utf8::Shown(label, utf8::SHOWN_TITLE_LIMIT);
+    const wxString text = W(utf8::Shown(TheLanguage().Get("FMOVETOTABLE_DESCRIPTION", names, place), QUESTION_LIMIT));
     const int answer =
         host->ShowMessageBox(text, Tr("FMOVETOTABLE_TITLE"), findParticipantFrame(id), wxYES | wxNO, wxYES);
     ServerCommand* command = Command();
@@ -531,7 +532,7 @@ void TournamentController::ShowAbort(const Async& reply)
     // The server's reason for refusing a director's command is shown, not
     // dropped.
     if (!reply.Text().empty())
-        host->SystemMessage(Shown(reply.Text(), QUESTION_LIMIT));
+        host->SystemMessage(utf8::Shown(reply.Text(), QUESTION_LIMIT));
 }
 
 void TournamentController::ResetTableChoice(int participantId)

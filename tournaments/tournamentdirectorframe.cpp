@@ -357,17 +357,27 @@ void TournamentDirectorFrame::FitTools()
     Layout();
 }
 
-wxSize TournamentDirectorFrame::ContentsSize()
+wxSize TournamentDirectorFrame::ContentsSize() const
 {
-    // Every group whole above the call sheet's rows.
-    const wxSize natural = tools->GetSizer()->CalcMin();
-    tools->SetMinSize(natural);
+    // Every group whole above the call sheet's rows: the frame's column with
+    // the groups at their natural size in place of the height FitTools gave
+    // them.
+    wxSizer* column = GetSizer();
+    column->CalcMin();  // each item's own minimum, afresh
+    wxSize contents = tools->GetSizer()->CalcMin();
+    for (const wxSizerItem* item : column->GetChildren()) {
+        if (item->GetWindow() == tools || !item->IsShown())
+            continue;
+        const wxSize least = item->GetMinSizeWithBorder();
+        contents.x = std::max(contents.x, least.x);
+        contents.y += least.y;
+    }
     wxSize decoration = GetSize() - GetClientSize();
     // Before the window manager framed its first window the toolkit knows
     // no title bar, and the first show keeps the whole height: room for one.
     if (decoration.y <= 0)
         decoration.y = FromDIP(TITLE_BAR);
-    return GetSizer()->CalcMin() + wxSize(std::max(0, decoration.x), decoration.y);
+    return contents + wxSize(std::max(0, decoration.x), decoration.y);
 }
 
 void TournamentDirectorFrame::FitToContents()

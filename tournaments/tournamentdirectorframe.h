@@ -125,7 +125,7 @@ private:
     // scroll), within the display's usable area.
     void FitToContents();
     // The console's size with every group whole and the call sheet's rows.
-    wxSize ContentsSize();
+    wxSize ContentsSize() const;
     void OnSize(wxSizeEvent& event);
     void FillNextRoundCriteria();
     void UpdateTimerLabel();

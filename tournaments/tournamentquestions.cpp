@@ -46,8 +46,9 @@ std::string ParticipationQuestion(const Language& language, const Tournament& t,
     const std::string closing = language.Get(mode == AS_PAIR ? "MSG_TOURNAMENT_PARTICIPATE_AS_PAIR"
                                                              : "MSG_TOURNAMENT_PARTICIPATE_AS_INDIVIDUAL");
     const SummaryLines lines = Summary(language, t);
-    return Shown(lead + language.Get("MSG_TOURNAMENT_PARTICIPATE", lines.kind, lines.scoring, lines.boards, closing),
-                 QUESTION_LIMIT);
+    return utf8::Shown(
+        lead + language.Get("MSG_TOURNAMENT_PARTICIPATE", lines.kind, lines.scoring, lines.boards, closing),
+        QUESTION_LIMIT);
 }
 
 std::string ParticipationDeclined(const Language& language, int mode, const std::string& question)
@@ -75,9 +76,9 @@ std::string Invitation(const Language& language, const Tournament& t, const Regi
                        bool guest)
 {
     RegistrationRequest request = invitation;
-    request.inviting = Shown(request.inviting, NAME_LIMIT);
+    request.inviting = utf8::Shown(request.inviting, utf8::SHOWN_NAME_LIMIT);
     for (std::string& member : request.members)
-        member = Shown(member, NAME_LIMIT);
+        member = utf8::Shown(member, utf8::SHOWN_NAME_LIMIT);
     const int fee = OwnFee(t, guest);
     const std::string feeText = std::to_string(fee);
     std::string payment;
@@ -91,17 +92,17 @@ std::string Invitation(const Language& language, const Tournament& t, const Regi
                                feeText);
     }
     if (!request.members[2].empty())
-        return Shown(language.Get("DLG_TOURNAMENT_INVITATION_TEAM", request.members[0], payment,
-                                  language.GetTeamCompositionText(request)),
-                     QUESTION_LIMIT);
-    return Shown(language.Get("DLG_TOURNAMENT_INVITATION", request.members[0], payment), QUESTION_LIMIT);
+        return utf8::Shown(language.Get("DLG_TOURNAMENT_INVITATION_TEAM", request.members[0], payment,
+                                        language.GetTeamCompositionText(request)),
+                           QUESTION_LIMIT);
+    return utf8::Shown(language.Get("DLG_TOURNAMENT_INVITATION", request.members[0], payment), QUESTION_LIMIT);
 }
 
 bool PartnerAnswerLine(const Language& language, const Tournament& t, const std::string& partnerName, int answer,
                        bool guest, std::string& line, int& style)
 {
-    const std::string partner = Shown(partnerName, NAME_LIMIT);
-    const std::string name = Shown(t.name, TITLE_LIMIT);
+    const std::string partner = utf8::Shown(partnerName, utf8::SHOWN_NAME_LIMIT);
+    const std::string name = utf8::Shown(t.name, utf8::SHOWN_TITLE_LIMIT);
     switch (answer) {
     case ACCEPTED:
         line = language.Get("MSG_TOURNAMENT_PARTNERSHIP_PARTNER_ACCEPTED", partner, name);

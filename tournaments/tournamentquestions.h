@@ -14,17 +14,11 @@ class Tournament;
 
 namespace tournamenttexts {
 
-// How much of a text from the server a question or a status line shows:
-// a user's name as the log-on takes it, a tournament's name in a caption,
-// and a whole question or line. Longer texts are cut before any layout, so
-// a message of the server's full size can never stall the program.
-constexpr std::size_t NAME_LIMIT = utf8::SHOWN_NAME_LIMIT;
-constexpr std::size_t TITLE_LIMIT = utf8::SHOWN_TITLE_LIMIT;
+// How much of a text from the server a whole question or status line shows
+// (names and a tournament's name are cut to utf8::SHOWN_NAME_LIMIT and
+// utf8::SHOWN_TITLE_LIMIT). Longer texts are cut before any layout, so a
+// message of the server's full size can never stall the program.
 constexpr std::size_t QUESTION_LIMIT = 1024;
-
-// The text as shown: at most `limit` characters (UTF-8), a longer one cut
-// and ended with an ellipsis within the limit.
-using utf8::Shown;
 
 // Participation modes of CMD_TOURNAMENT_PARTICIPATE.
 enum ParticipateMode { NORMAL = 1, SUBSTITUTE = 2, REPLACEMENT = 3, AS_PAIR = 4 };
@@ -33,7 +27,7 @@ enum ParticipateMode { NORMAL = 1, SUBSTITUTE = 2, REPLACEMENT = 3, AS_PAIR = 4 
 enum PartnerAnswer { ACCEPTED = 0, DECLINED = 1, NOT_AVAILABLE = 2, MATCHED = 3 };
 
 // The texts below cut every text of the server (names, the tournament's
-// name) and the whole text to the limits above.
+// name) and the whole text to the limits above (utf8::Shown).
 
 // The question: the lead sentence of the mode, the three summary lines and
 // the closing sentence. startTime: the start as the user reads it.

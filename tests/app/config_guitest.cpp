@@ -183,20 +183,22 @@ TEST(Settings, ExtremeNumbersAreBoundedWhenRead)
 TEST(Settings, EveryNumberIsHeldToItsRange)
 {
     const std::string huge(100000, '9');
+    // Where each number of the table lands, by its row; then the numbers
+    // kept elsewhere.
     const std::map<std::string, std::function<double(CConfig&)>> field = {
-        {"Language", [](CConfig& c) { return c.languageInEffect; }},
-        {"CardLanguage", [](CConfig& c) { return c.cardLanguage; }},
-        {"ViewMode", [](CConfig& c) { return c.viewMode; }},
-        {"SizeIndex", [](CConfig& c) { return c.sizeIndex; }},
-        {"ChatSizeIndex", [](CConfig& c) { return c.chatSizeIndex; }},
-        {"CardOrder", [](CConfig& c) { return c.cardOrder; }},
-        {"CardSpacing", [](CConfig& c) { return c.cardSpacing; }},
-        {"CardFace", [](CConfig& c) { return c.cardFace; }},
-        {"MoveTrumps", [](CConfig& c) { return c.moveTrumps; }},
-        {"TarveloScoringMethod", [](CConfig& c) { return c.tarveloScoringMethod; }},
-        {"MaxPanelOffsetToHand", [](CConfig& c) { return c.maxPanelOffsetToHand; }},
-        {"RegistryVersion", [](CConfig& c) { return c.GetRegistryVersion(); }},
-        {"Instance", [](CConfig& c) { return c.instanceCounter - 1; }},  // this run counts itself
+        {KeyOf(SettingNumber::Language), [](CConfig& c) { return c.languageInEffect; }},
+        {KeyOf(SettingNumber::CardLanguage), [](CConfig& c) { return c.cardLanguage; }},
+        {KeyOf(SettingNumber::ViewMode), [](CConfig& c) { return c.viewMode; }},
+        {KeyOf(SettingNumber::SizeIndex), [](CConfig& c) { return c.sizeIndex; }},
+        {KeyOf(SettingNumber::ChatSizeIndex), [](CConfig& c) { return c.chatSizeIndex; }},
+        {KeyOf(SettingNumber::CardOrder), [](CConfig& c) { return c.cardOrder; }},
+        {KeyOf(SettingNumber::CardSpacing), [](CConfig& c) { return c.cardSpacing; }},
+        {KeyOf(SettingNumber::CardFace), [](CConfig& c) { return c.cardFace; }},
+        {KeyOf(SettingNumber::MoveTrumps), [](CConfig& c) { return c.moveTrumps; }},
+        {KeyOf(SettingNumber::TarveloScoringMethod), [](CConfig& c) { return c.tarveloScoringMethod; }},
+        {KeyOf(SettingNumber::MaxPanelOffsetToHand), [](CConfig& c) { return c.maxPanelOffsetToHand; }},
+        {KeyOf(SettingNumber::RegistryVersion), [](CConfig& c) { return c.GetRegistryVersion(); }},
+        {KeyOf(SettingNumber::Instance), [](CConfig& c) { return c.instanceCounter - 1; }},  // this run counts itself
         {"HostIndexNL", [](CConfig& c) { return c.FindClubByCode("NL")->currentHost; }},
         {"splitTable", [](CConfig& c) { return c.ReadFormSetting("splitTable"); }},
     };
@@ -268,6 +270,14 @@ TEST(Settings, EveryNumberIsHeldToItsRange)
         {"FormSettings", "splitTable", "40000", -1, true},
         {"FormSettings", "splitTable", "300", 300, false},
     };
+    // Every row of the table has its field and its cases.
+    for (const SettingNumberRow& row : SETTING_NUMBERS) {
+        EXPECT_EQ(1u, field.count(row.range.key)) << row.range.key;
+        bool tried = false;
+        for (const auto& c : cases)
+            tried = tried || (std::string("/") + c.group + "/" == row.range.group && c.key == row.range.key);
+        EXPECT_TRUE(tried) << row.range.key;
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored.substr(0, 30));
         SettingsTestHome home;

@@ -1,12 +1,12 @@
 // Server messages with one huge text field, each against a baseline measured
 // in the same run, iteration by iteration, in processor time: the same message with a field of
 // the same length that costs nothing special. The ratio (counter "ratio")
-// stays about the same when the field grows four times; a cost that grows
-// with the square of the field's length makes it grow four times as well.
+// stays about the same as the field doubles, size after size; a cost that
+// grows with the square of the field's length makes it double as well.
 //
 // TableListHostOfDigits: a tournament's table list whose one host is a
 // letter and n digits (its sort text is derived from the number that ends
-// it), against a host of n letters.
+// it), against a host of n letters; n stays within a message's length.
 // TableLabelOfMarkers: the label of a table whose host is n/7 markers
 // "#LOBBY#", against a host of n/7 "#LOBBX#" (searched the same, none found).
 // BadlyEncodedMessages: n messages that are not UTF-8 in one read, against
@@ -107,7 +107,14 @@ void BM_TableListHostOfDigits(benchmark::State& state)
     if (!table || table->sortText.size() != n + 4)  // "t", the digits, "T", "_1"
         state.SkipWithError("the table's sort text is not the host's number");
 }
-BENCHMARK(BM_TableListHostOfDigits)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableListHostOfDigits)
+    ->Arg(7000)
+    ->Arg(14000)
+    ->Arg(28000)
+    ->Arg(56000)
+    ->Arg(112000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TableLabelOfMarkers(benchmark::State& state)
 {
@@ -122,7 +129,14 @@ void BM_TableLabelOfMarkers(benchmark::State& state)
         state, [&] { benchmark::DoNotOptimize(TranslateTableLabel(markers)); },
         [&] { benchmark::DoNotOptimize(TranslateTableLabel(unknown)); });
 }
-BENCHMARK(BM_TableLabelOfMarkers)->Arg(27500)->Arg(110000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableLabelOfMarkers)
+    ->Arg(7000)
+    ->Arg(14000)
+    ->Arg(28000)
+    ->Arg(56000)
+    ->Arg(112000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BadlyEncodedMessages(benchmark::State& state)
 {

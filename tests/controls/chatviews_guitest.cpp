@@ -330,6 +330,24 @@ TEST_F(ChatViews, KeptMeasuresAreTheToolkitsOwn)
               measure(plain, normal, normal, "player13 WWWiii").width);
 }
 
+// An invalid text colour is ignored, as the toolkit's own context does:
+// the colour set before stays, and text is still measured in it.
+TEST_F(ChatViews, AnInvalidTextColourKeepsTheColourBefore)
+{
+    wxClientDC window(frame);
+    wxGCDC plain(wxGraphicsContext::Create(window));
+    TextMeasures measures;
+    MeasuringDC kept(wxGraphicsContext::Create(window), measures, wxSize(96, 96));
+    for (wxDC* dc : {static_cast<wxDC*>(&plain), static_cast<wxDC*>(&kept)}) {
+        dc->SetFont(frame->GetFont());
+        dc->SetTextForeground(*wxRED);
+        dc->SetTextForeground(wxNullColour);
+        EXPECT_EQ(*wxRED, dc->GetTextForeground());
+        dc->SetFont(frame->GetFont().Bold());
+        EXPECT_GT(dc->GetTextExtent("player13").x, 0);
+    }
+}
+
 // New lines leave a hidden caret where it was; the focus places it where
 // the toolkit would have put it.
 TEST_F(ChatViews, TheCaretIsPlacedWhenTheViewGetsTheFocus)

@@ -38,14 +38,15 @@ bool SameValues(const std::vector<ImportedValue>& a, const std::vector<ImportedV
     return true;
 }
 
-void InRange(const char* key, double value)
+// A number as the program holds it, against its row's range (which is of
+// the number as the file holds it).
+void InRange(SettingNumber number, double value)
 {
-    const NumberRange* range = FindNumberRange("/Preferences/", key);
-    if (!range)
-        range = FindNumberRange("/Debug/", key);
-    Check(range != nullptr, std::string("no range for ") + key);
-    CheckThat(value >= range->min && value <= range->max,
-              [&] { return std::string(key) + " outside its range after a load: " + std::to_string(value); });
+    const SettingNumberRow& row = RowOf(number);
+    const double stored = value + row.storedOffset;
+    CheckThat(stored >= row.range.min && stored <= row.range.max, [&] {
+        return std::string(row.range.key) + " outside its range after a load: " + std::to_string(value);
+    });
 }
 
 void InRange(const NumberRange& range, long value, long absent)
@@ -61,24 +62,21 @@ void LoadSettingsFile(const wxString& text)
 
     PreferenceNumbers n;  // the defaults
     ReadPreferenceNumbers(*file, n);
-    InRange("Language", n.language);
-    InRange("CardOrder", n.cardOrder);
-    InRange("CardSpacing", n.cardSpacing);
-    InRange("CardFace", n.cardFace);
-    InRange("CardLanguage", n.cardLanguage);
-    InRange("MoveTrumps", n.moveTrumps);
-    InRange("SizeIndex", n.sizeIndex + 1);
-    InRange("ChatSizeIndex", n.chatSizeIndex);
-    InRange("ViewMode", n.viewMode);
-    InRange("TarveloScoringMethod", n.tarveloScoringMethod);
-    InRange("MaxPanelOffsetToHand", n.maxPanelOffsetToHand);
+    for (const SettingNumberRow& row : SETTING_NUMBERS) {
+        const PreferenceNumbers::Field field = n.FieldOf(row.number);
+        if (field.whole)
+            InRange(row.number, *field.whole);
+        else if (field.real)
+            InRange(row.number, *field.real);
+    }
 
-    long version = 1;
-    file->Read("/Preferences/RegistryVersion", &version, 1L);
-    InRange("RegistryVersion", HoldNumber(*FindNumberRange("/Preferences/", "RegistryVersion"), version, 2));
-    int instances = 0;
-    ReadHeldNumber(*file, *FindNumberRange("/Debug/", "Instance"), instances);
-    InRange("Instance", instances);
+    long version = WholeDefault(SettingNumber::RegistryVersion);
+    file->Read(wxString(RangeOf(SettingNumber::RegistryVersion).group) + KeyOf(SettingNumber::RegistryVersion),
+               &version, version);
+    InRange(SettingNumber::RegistryVersion, HoldNumber(RangeOf(SettingNumber::RegistryVersion), version, 2));
+    int instances = WholeDefault(SettingNumber::Instance);
+    ReadHeldNumber(*file, RangeOf(SettingNumber::Instance), instances);
+    InRange(SettingNumber::Instance, instances);
 
     for (const char* key : {"/Preferences/DGBackgroundColour", "/Preferences/CCBackgroundColour"}) {
         wxString colour;

@@ -229,7 +229,7 @@ TEST_F(ControllerTest, LongTextsOfTheServerAreCutBeforeTheyAreShown)
         ASSERT_EQ(1u, host->boxes.size()) << c.what;
         const auto& box = host->boxes[0];
         EXPECT_LE(Characters(box.text), tournamenttexts::QUESTION_LIMIT) << c.what;
-        EXPECT_LE(Characters(box.caption), tournamenttexts::TITLE_LIMIT) << c.what;
+        EXPECT_LE(Characters(box.caption), utf8::SHOWN_TITLE_LIMIT) << c.what;
         EXPECT_NE(std::string::npos, (box.text + box.caption).find(ellipsis)) << c.what;
         EXPECT_NE(std::string::npos, box.text.find("Do you accept this invitation?")) << c.what;
     }
@@ -240,13 +240,13 @@ TEST_F(ControllerTest, LongTextsOfTheServerAreCutBeforeTheyAreShown)
     host->calls.clear();
     controller->onPartnershipResponse(t, longText, 1);
     ASSERT_EQ(1u, host->calls.size());
-    EXPECT_LE(Characters(host->calls[0]), tournamenttexts::NAME_LIMIT + tournamenttexts::TITLE_LIMIT + 200);
+    EXPECT_LE(Characters(host->calls[0]), utf8::SHOWN_NAME_LIMIT + utf8::SHOWN_TITLE_LIMIT + 200);
     EXPECT_NE(std::string::npos, host->calls[0].find("You have not yet registered for this tournament!"));
 }
 
 TEST(ShownText, CutsToTheLimitWithAnEllipsis)
 {
-    using tournamenttexts::Shown;
+    using utf8::Shown;
     const struct {
         std::string text;
         std::size_t limit;
