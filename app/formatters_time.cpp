@@ -122,7 +122,7 @@ std::string Language::FormatActivityTitle(int activityType, const std::string& n
 {
     // The name is the server's: cut to a title's length for the lists,
     // labels and lines that show it.
-    return TrimRight(GetActivityTypeName(activityType, shortForm) + " " + utf8::Shown(name, utf8::SHOWN_TITLE_LIMIT));
+    return TrimRight(GetActivityTypeName(activityType, shortForm) + " " + utf8::ShownTitle(name));
 }
 
 std::string Language::GetClubName(int clubType) const
@@ -151,7 +151,7 @@ std::string Language::GetCarouselRegistrationText(int registrationState, const s
 {
     // The partner's name is the server's: cut to a name's length for the
     // labels and lines that show it.
-    const std::string name = utf8::Shown(partner, utf8::SHOWN_NAME_LIMIT);
+    const std::string name = utf8::ShownName(partner);
     switch (registrationState) {
     case 1: return Get("MSG_CAROUSEL_REG_STATUS1", name);
     case 2: return Get("MSG_CAROUSEL_REG_STATUS2_INDIVIDUAL");

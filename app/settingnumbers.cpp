@@ -1,5 +1,7 @@
 #include "app/settingnumbers.h"
 
+#include "model/utf8.h"
+
 #include <wx/confbase.h>
 #include <wx/log.h>
 
@@ -14,11 +16,11 @@ namespace {
 
 const char* const FORM_SETTINGS = "/FormSettings/";
 
-// A stored text in a log line: a hostile file may hold megabytes.
+// A stored text in a log line, cut as a title: a hostile file may hold
+// megabytes.
 wxString Shown(const wxString& text)
 {
-    constexpr size_t MOST = 40;
-    return text.length() > MOST ? text.Left(MOST) + "..." : text;
+    return text.length() <= utf8::SHOWN_TITLE_LIMIT ? text : wxString::FromUTF8(utf8::ShownTitle(text.utf8_string()));
 }
 
 wxString NameOf(const NumberRange& range, const wxString& name = wxString())

@@ -225,14 +225,15 @@ bool LabelCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& text, co
     return true;
 }
 
-void LabelCtrl::SetLabel(const wxString& whole)
+void LabelCtrl::SetLabel(const wxString& text)
 {
-    // Many labels show a text of the server: at most a whole message's
-    // length of any text is laid out, so that no length of it stalls a
-    // paint (where the text shows is the place to cut it to a name's).
-    const wxString text = ShownText(whole, utf8::SHOWN_TEXT_LIMIT);
     if (text == label) return;
     label = text;
+    // Many labels show a text of the server: at most a whole message's
+    // length of it is measured and drawn, so that no length of it stalls a
+    // layout or a paint (where the text shows is the place to cut it to a
+    // name's or a title's).
+    shown = ShownMessage(text);
     wxControl::SetLabel(text);
     InvalidateBestSize();
     Refresh();
@@ -260,7 +261,7 @@ wxSize LabelCtrl::DrawParagraphs(wxDC& dc, int width) const
     dc.SetBackground(wxBrush(GetBackgroundColour()));
     int widest = 0;
     int height = 0;
-    for (const wxString& paragraph : SplitAtLineEnds(label, false)) {
+    for (const wxString& paragraph : SplitAtLineEnds(shown, false)) {
         const wxSize used = DrawParagraph(dc, paragraph, 0, height, width);
         widest = std::max(widest, used.x);
         height += used.y;
@@ -315,7 +316,7 @@ wxSize LabelCtrl::GetTextExtentForWidth(int width) const
 
 wxSize LabelCtrl::DoGetBestSize() const
 {
-    if (label.empty()) {
+    if (shown.empty()) {
         const int ch = GetCharHeight();
         return wxSize(ch, ch);
     }
@@ -360,7 +361,7 @@ void LabelCtrl::Draw(wxDC& dc)
     // is kept while nothing it shows changes: laying text out and drawing it
     // is most of a repaint.
     Rendering wanted;
-    wanted.label = label;
+    wanted.label = shown;
     wanted.font = GetFont().IsOk() ? GetFont().GetNativeFontInfoDesc() : wxString();
     wanted.size = wxSize(w, h);
     wanted.scale = BitmapScale(dc);

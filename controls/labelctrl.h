@@ -69,10 +69,12 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = 0, const wxString& name = "label");
 
-    // A text longer than a whole message (4096 characters) is shown cut,
-    // ended with an ellipsis.
+    // The label is kept as given; a text longer than a whole message (4096
+    // characters) is measured and drawn cut, ended with an ellipsis.
     void SetLabel(const wxString& text) override;
     wxString GetLabel() const override { return label; }
+    // What the control measures and draws of its label.
+    const wxString& GetShownLabel() const { return shown; }
     bool SetFont(const wxFont& font) override;
     // Static text: never takes the keyboard focus.
     bool AcceptsFocus() const override { return false; }
@@ -123,6 +125,8 @@ private:
     };
 
     wxString label;
+    // The label as it is measured and drawn (ShownMessage).
+    wxString shown;
     int lastWidth = -1;
     int lastHeight = -1;
     Rendering rendered;

@@ -151,11 +151,11 @@ int LabelListBox::LineHeight() const
 
 wxString LabelListBox::ShownRow(const wxString& text)
 {
-    const wxString shown = ShownText(text, utf8::SHOWN_TEXT_LIMIT);
+    const wxString shown = ShownMessage(text);
     int breaks = 0;
     for (auto at = shown.begin(); at != shown.end(); ++at) {
         if (*at == '\n' && ++breaks == MAX_ROW_LINES)
-            return wxString(shown.begin(), at) + wxString::FromUTF8("\xE2\x80\xA6");
+            return wxString(shown.begin(), at) + wxString::FromUTF8(utf8::ELLIPSIS);
     }
     return shown;
 }

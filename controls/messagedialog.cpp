@@ -78,8 +78,8 @@ void ShowMessageText(wxTopLevelWindow* window, LabelCtrl* label, const MessageBu
     // Many messages carry a text of the server: a whole message's length of
     // it (a title's of the caption) is shown, so that no length of it
     // stalls the layout.
-    window->SetTitle(ShownText(caption, utf8::SHOWN_TITLE_LIMIT));
-    label->SetLabel(ShownText(text, utf8::SHOWN_TEXT_LIMIT));
+    window->SetTitle(ShownTitle(caption));
+    label->SetLabel(ShownMessage(text));
     label->wrap = true;
     label->Refresh();
     row.Apply(buttons, defaultButtons);

@@ -312,13 +312,13 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         const Line& line = lines[i];
         auto* paragraph = new wxRichTextParagraph(&buffer);
         if (!line.prefix.empty()) {
-            AddRuns(paragraph, ShownText(line.prefix, utf8::SHOWN_TITLE_LIMIT), base, controlsvc::UserKindColour(5));
+            AddRuns(paragraph, ShownTitle(line.prefix), base, controlsvc::UserKindColour(5));
             paragraph->AppendChild(new wxRichTextPlainText("> ", paragraph, &base));
         }
         // One paragraph's layout by the toolkit costs more than its length (a
         // run of tabs costs its square): a line of the server's full size is
         // cut before it is written.
-        AddRuns(paragraph, ShownText(line.text, utf8::SHOWN_TEXT_LIMIT), base, line.colour);
+        AddRuns(paragraph, ShownMessage(line.text), base, line.colour);
         if (paragraph->GetChildCount() == 0) paragraph->AppendChild(new wxRichTextPlainText("", paragraph, &base));
         // Runs that look alike become one, as a whole layout would make them.
         paragraph->Defragment(context);

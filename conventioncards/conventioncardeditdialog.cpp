@@ -84,7 +84,7 @@ void ConventionCardEditDialog::SetConventionCard(const ConventionCard& working, 
     panel->SetConventionCard(working);
     if (stored.standard)
         panel->SetModified();
-    SetTitle(wxString::FromUTF8(utf8::Shown(working.name, utf8::SHOWN_TITLE_LIMIT)));
+    SetTitle(wxString::FromUTF8(utf8::ShownTitle(working.name)));
 }
 
 ConventionCard ConventionCardEditDialog::GetConventionCard() const

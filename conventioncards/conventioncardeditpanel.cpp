@@ -7,6 +7,7 @@
 #include "conventioncards/cardtexts.h"
 #include "controls/richtextctrl.h"
 #include "controls/scrollbars.h"
+#include "controls/showntext.h"
 #include "controls/textctrl.h"
 #include "conventioncards/openingrules.h"
 #include "model/conventioncarddefaults.h"
@@ -322,7 +323,7 @@ void ConventionCardEditPanel::OnTextChanged(wxCommandEvent& event)
     SetModified();
     if (event.GetEventObject() == nameText) {
         if (host)
-            host->OnNameChanged(nameText->GetValue());
+            host->OnNameChanged(Name());
     } else if (event.GetEventObject() == legacyText) {
         UpdateRemaining();
     }
@@ -341,7 +342,14 @@ void ConventionCardEditPanel::SetConventionCard(const ConventionCard& value)
 {
     card = value;
     LoadContent(card.content);
-    nameText->SetValue(wxString::FromUTF8(card.name));
+    // A card's name is a title: the text shows as much of it as the lists
+    // do. A name from the server may be longer than one typed here; the text
+    // takes it whole (a value over the limit would leave it empty) and the
+    // card keeps its whole name until the user edits it.
+    loadedName = ShownTitle(wxString::FromUTF8(card.name));
+    nameText->SetMaxLength(0);
+    nameText->SetValue(loadedName);
+    nameText->SetMaxLength(std::max<unsigned long>(NAME_LIMIT, loadedName.length()));
     if (modified) {
         modified = false;
         if (host)
@@ -454,7 +462,7 @@ ConventionCard ConventionCardEditPanel::GetConventionCard() const
 {
     ConventionCard out = card;
     out.content = BuildJson();
-    wxString name = nameText->GetValue();
+    wxString name = Name();
     name.Trim(true).Trim(false);
     out.name = name.utf8_string();
     return out;
@@ -510,9 +518,15 @@ void ConventionCardEditPanel::OnLegacyChar(wxKeyEvent& event)
         event.Skip();
 }
 
+wxString ConventionCardEditPanel::Name() const
+{
+    const wxString text = nameText->GetValue();
+    return text == loadedName ? wxString::FromUTF8(card.name) : text;
+}
+
 void ConventionCardEditPanel::CheckName(const std::function<void()>& then)
 {
-    wxString name = nameText->GetValue();
+    wxString name = Name();
     name.Trim(true).Trim(false);
     if (name.empty()) {
         ShowNameEmpty();

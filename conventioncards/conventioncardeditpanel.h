@@ -158,6 +158,9 @@ private:
     void FollowContent();
     void OnTextChanged(wxCommandEvent& event);
     void OnLegacyChar(wxKeyEvent& event);
+    // The name as it stands: the loaded card's whole name while the name
+    // text shows it unedited, else the text.
+    wxString Name() const;
 
     Interface* host = nullptr;
     const ConventionCardDefaults* store = nullptr;
@@ -178,6 +181,8 @@ private:
     bool modified = false;
     bool legacy = false;
     ConventionCard card;
+    // What the name text was given for the loaded card's name.
+    wxString loadedName;
     int remainingLegacy = kLegacyCharacterLimit;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(ConventionCardEditPanel);

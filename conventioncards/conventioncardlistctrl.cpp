@@ -79,7 +79,7 @@ void ConventionCardListCtrl::Update(CardMap given)
         }
         cards.erase(card->name);
         const std::shared_ptr<ConventionCard>& record = found->second;
-        SetItemText(item, ShownText(wxString::FromUTF8(record->name), utf8::SHOWN_TITLE_LIMIT));
+        SetItemText(item, ShownTitle(wxString::FromUTF8(record->name)));
         cards[record->name] = record;
         SetItemPtrData(item, reinterpret_cast<wxUIntPtr>(record.get()));
         SetItemColour(item, *record);
@@ -89,7 +89,7 @@ void ConventionCardListCtrl::Update(CardMap given)
     for (const auto& [name, record] : given) {
         if (!record)
             continue;
-        const long item = InsertItem(GetItemCount(), ShownText(wxString::FromUTF8(record->name), utf8::SHOWN_TITLE_LIMIT));
+        const long item = InsertItem(GetItemCount(), ShownTitle(wxString::FromUTF8(record->name)));
         if (item < 0)
             continue;
         cards[record->name] = record;

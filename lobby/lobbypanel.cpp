@@ -181,7 +181,7 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
     changed |= SetText(titleLabel, title);
     // The name is the server's: cut to a title's length before the bold
     // label lays it out.
-    changed |= SetText(nameLabel, ShownText(activity.name, utf8::SHOWN_TITLE_LIMIT));
+    changed |= SetText(nameLabel, ShownTitle(activity.name));
     if (nameLabel->IsShown() != !activity.name.empty()) {
         nameLabel->Show(!activity.name.empty());
         changed = true;

@@ -112,7 +112,7 @@ const User* UserListCtrl::GetUser(long row) const
 void UserListCtrl::SetRowTexts(long row, const User& user)
 {
     SetItem(row, 0, ChairName(user.chair));
-    SetItem(row, 1, ShownText(wxString::FromUTF8(user.userName), utf8::SHOWN_NAME_LIMIT));
+    SetItem(row, 1, ShownName(wxString::FromUTF8(user.userName)));
 }
 
 void UserListCtrl::SetRowColour(long row, const User& user)
@@ -124,7 +124,7 @@ void UserListCtrl::AddUser(long row, const User& user)
 {
     auto copy = std::make_unique<User>(user);
     const long index = InsertItem(row, ChairName(copy->chair));
-    SetItem(index, 1, ShownText(wxString::FromUTF8(copy->userName), utf8::SHOWN_NAME_LIMIT));
+    SetItem(index, 1, ShownName(wxString::FromUTF8(copy->userName)));
     SetItemPtrData(index, reinterpret_cast<wxUIntPtr>(copy.get()));
     SetRowColour(index, *copy);
     users.push_back(std::move(copy));

@@ -40,9 +40,9 @@ void InviteController::ShowNext()
     // The names are the server's: cut to a name's (a team's to a title's)
     // length before the window lays them out.
     const wxString question = TheLanguage().Tr(
-        "INVITE_PLAY_TEAMS", utf8::Shown(invitation.organiser, utf8::SHOWN_NAME_LIMIT), invitation.boards,
-        utf8::Shown(invitation.team1, utf8::SHOWN_TITLE_LIMIT), utf8::Shown(invitation.team2, utf8::SHOWN_TITLE_LIMIT),
-        utf8::Shown(invitation.partner, utf8::SHOWN_NAME_LIMIT));
+        "INVITE_PLAY_TEAMS", utf8::ShownName(invitation.organiser), invitation.boards,
+        utf8::ShownTitle(invitation.team1), utf8::ShownTitle(invitation.team2),
+        utf8::ShownName(invitation.partner));
     voteFrame->SetQuestion(question);
     voteFrame->delegate = this;
     voteFrame->vote.id = invitation.id;
@@ -54,7 +54,7 @@ void InviteController::ShowNext()
 
 void InviteController::Cancel(const PlayInvitation& invitation)
 {
-    const std::string organiser = utf8::Shown(invitation.organiser, utf8::SHOWN_NAME_LIMIT);
+    const std::string organiser = utf8::ShownName(invitation.organiser);
     Remove(invitation.id, controlsvc::Text("INVITE_PLAY_CANCEL", wxString::FromUTF8(organiser)));
 }
 

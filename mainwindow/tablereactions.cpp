@@ -307,8 +307,8 @@ void TableReactions::OnDirectorMoved(const std::string& director, const std::str
 {
     // The names are the server's: the line shows them cut (the call sheet
     // finds its calls by the whole table name).
-    frame.SystemMessage(Tr("TD_MOVED", utf8::Shown(director, utf8::SHOWN_NAME_LIMIT),
-                           utf8::Shown(table, utf8::SHOWN_TITLE_LIMIT)));
+    frame.SystemMessage(Tr("TD_MOVED", utf8::ShownName(director),
+                           utf8::ShownTitle(table)));
     const ClientUser* user = core.GetUser();
     if (user && user->directorRight)
         if (TournamentDirectorFrame* tools = frame.Satellites().DirectorTools())

@@ -58,7 +58,6 @@ void Append(std::string& out, char32_t c)
 
 std::string Shown(const std::string& text, std::size_t limit)
 {
-    static const std::string ellipsis = "\xE2\x80\xA6";  // U+2026
     if (text.size() <= limit)
         return text;  // never more characters than bytes
     // The ends of the first `limit - 1` characters and of the whole text.
@@ -73,7 +72,22 @@ std::string Shown(const std::string& text, std::size_t limit)
     }
     if (count <= limit)
         return text;
-    return limit == 0 ? std::string() : text.substr(0, keep) + ellipsis;
+    return limit == 0 ? std::string() : text.substr(0, keep) + ELLIPSIS;
+}
+
+std::string ShownName(const std::string& text)
+{
+    return Shown(text, SHOWN_NAME_LIMIT);
+}
+
+std::string ShownTitle(const std::string& text)
+{
+    return Shown(text, SHOWN_TITLE_LIMIT);
+}
+
+std::string ShownMessage(const std::string& text)
+{
+    return Shown(text, SHOWN_MESSAGE_LIMIT);
 }
 
 }  // namespace utf8

@@ -14,18 +14,29 @@ namespace utf8 {
 char32_t Next(const std::string& text, std::size_t& pos);
 // Appends the character encoded in one to four bytes.
 void Append(std::string& out, char32_t c);
-// A text from the server as shown to the user: at most `limit` characters,
-// a longer one cut and ended with an ellipsis within the limit. Cut before
-// any layout, a text of the server's full size never stalls a window.
-std::string Shown(const std::string& text, std::size_t limit);
-// The most of a user's name that a message shows: as much as the log-on takes.
+// The ellipsis that ends a text cut for showing (U+2026).
+inline constexpr char ELLIPSIS[] = "\xE2\x80\xA6";
+
+// A text from the server as a window or a message shows it, by what the text
+// is: at most the kind's number of characters, a longer one cut and ended
+// with ELLIPSIS within that number. Cut before any layout, a text of the
+// server's full size never stalls a window. A shown text is for the eye
+// only: it is never sent, stored or used as a key.
+//
+// A user's name: as much as the log-on takes.
 constexpr std::size_t SHOWN_NAME_LIMIT = 50;
-// The most of a title from the server (an activity's, a tournament's or a
-// table's name) that a caption, a label or a message shows.
+// A title: an activity's, a tournament's, a table's or a card's name, a
+// caption, a heading.
 constexpr std::size_t SHOWN_TITLE_LIMIT = 100;
-// The most of a whole line or message from the server that the chat view, a
-// label or a message box shows: room for the longest chat line a user can
-// type, with its sender.
-constexpr std::size_t SHOWN_TEXT_LIMIT = 4096;
+// A whole line or message: room for the longest chat line a user can type,
+// with its sender.
+constexpr std::size_t SHOWN_MESSAGE_LIMIT = 4096;
+
+std::string ShownName(const std::string& text);
+std::string ShownTitle(const std::string& text);
+std::string ShownMessage(const std::string& text);
+
+// The one cut behind the three above: at most `limit` characters.
+std::string Shown(const std::string& text, std::size_t limit);
 
 }  // namespace utf8

@@ -89,7 +89,7 @@ void ServerRequest::CarouselRegistrationState()
             return;
 
         // The partner's name as the line shows it (the carousel keeps it whole).
-        const std::string shown = utf8::Shown(partner, utf8::SHOWN_NAME_LIMIT);
+        const std::string shown = utf8::ShownName(partner);
         std::string text;
         if (previous == 0) {
             if (state == 2)

@@ -287,7 +287,7 @@ void ServerRequest::FollowPlayer()
         const std::string name = in.Text();
         // The lines show the name cut to a name's length; the table follows
         // the whole name.
-        const std::string shown = utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
+        const std::string shown = utf8::ShownName(name);
         TableControllerServices* controller = routes.controllers.GetTableController();
         if (started != 0) {
             routes.notices.SystemMessage(srvtext::Format("MSG_FOLLOW_PLAYER_STARTED", {shown}));

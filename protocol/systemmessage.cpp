@@ -414,7 +414,7 @@ void ServerMessageHandler::TournamentAboutToStart(const Args& args) {
     const int activityId = ArgInt(args, 0);
     // The tournament's name is the server's: cut to a title's length for
     // the question and the line.
-    const std::string name = utf8::Shown(ArgText(args, 1), utf8::SHOWN_TITLE_LIMIT);
+    const std::string name = utf8::ShownTitle(ArgText(args, 1));
     const int seconds = ArgInt(args, 2);
     if (!IsPlayingChair(host.GetUserChair()) && seconds <= 150) {
         host.PlaySound(SoundRole::Tournament);

@@ -71,7 +71,7 @@ std::string SystemMessageTexts::ActivityTitle(int type, const std::string& name)
                                        "STR_ACTIVITY_TYPE_VUGRAPH",    "STR_ACTIVITY_TYPE_COURSE"};
     // The activity's name is the server's: cut to a title's length.
     std::string title = (type >= 0 && type <= 5 ? Get(keys[type]) : std::string("??")) + " " +
-                        utf8::Shown(name, utf8::SHOWN_TITLE_LIMIT);
+                        utf8::ShownTitle(name);
     while (!title.empty() && std::isspace(static_cast<unsigned char>(title.back()))) title.pop_back();
     return title;
 }

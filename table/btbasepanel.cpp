@@ -183,7 +183,7 @@ void BTBasePanel::SetPlayerName(const wxString& name, const Chair& chair)
 {
     if (!chair.isPlayer())
         return;
-    playerNames[chair.GetValue()] = name.empty() ? SeatName(chair.GetValue()) : ShownText(name, utf8::SHOWN_NAME_LIMIT);
+    playerNames[chair.GetValue()] = name.empty() ? SeatName(chair.GetValue()) : ShownName(name);
     Relayout();
 }
 

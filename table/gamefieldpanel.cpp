@@ -201,7 +201,7 @@ void GameFieldPanel::OnSearchResult(int boardId, const std::string& player, int 
         // The name comes back from the server: cut to a name's length, so no
         // length of it can stall the message box.
         const char* key = result == -1 ? "MSG_PLAYER_NOT_FOUND_IN_FIELD" : "MSG_USER_INVALID_ACCOUNT";
-        MessageDialog::Show(Tr(key, utf8::Shown(player, utf8::SHOWN_NAME_LIMIT)), Tr("STR_SEARCH"), this, wxOK);
+        MessageDialog::Show(Tr(key, utf8::ShownName(player)), Tr("STR_SEARCH"), this, wxOK);
         return;
     }
     const CHistory* first = list->GetCount() > 0 ? RowGame(0) : nullptr;

@@ -51,7 +51,7 @@ wxString CaptionText(const wxString& name, bool hasController, bool reservedSeat
 {
     // The name is the server's: the caption shows it cut to a name's length.
     if (!name.empty())
-        return ShownText(name, utf8::SHOWN_NAME_LIMIT);
+        return ShownName(name);
     const char* key = hasController && reservedSeats ? "STR_RESERVED" : "STR_FREE";
     if (language)
         return wxString::FromUTF8(language->Get(key));

@@ -129,7 +129,7 @@ std::vector<const CHistory*> FieldOrder(const CBoard& board, int sign)
 wxString FormatFieldRow(const CHistory& game, const CBoard& board, int sign)
 {
     // The declarer's name is the server's: shown cut to a name's length.
-    wxString row = W(utf8::Shown(game.declarerName, utf8::SHOWN_NAME_LIMIT)) + "\t" +
+    wxString row = W(utf8::ShownName(game.declarerName)) + "\t" +
                    W(TheLanguage().GetContractText(game, false));
     if (IsNormalResult(game.scoreStatus)) {
         const Bid& bid = game.contract.bid;

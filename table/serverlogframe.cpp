@@ -266,7 +266,7 @@ void ServerLogFrame::SetLog(std::shared_ptr<ServerLog> next)
     log = std::move(next);
     boardChoice->Clear();
     for (int chair = 0; chair < 4; ++chair)
-        names[chair]->SetLabel(log ? ShownText(wxString::FromUTF8(log->names[chair]), utf8::SHOWN_NAME_LIMIT) : wxString());
+        names[chair]->SetLabel(log ? ShownName(wxString::FromUTF8(log->names[chair])) : wxString());
     if (log && !log->boards.empty()) {
         for (const auto& board : log->boards)
             boardChoice->Append(wxString::Format("%d", board.first));
@@ -328,7 +328,7 @@ void ServerLogFrame::ShowLog()
                 logView->BeginTextColour(GetRoleTextColour(ServerLogLineRole(line)));
                 // A line of the server's full size is cut before the view
                 // lays it out (a run of tabs costs the square of its length).
-                logView->WriteText(ShownText(line, utf8::SHOWN_TEXT_LIMIT));
+                logView->WriteText(ShownMessage(line));
                 logView->Newline();
                 logView->EndTextColour();
             }

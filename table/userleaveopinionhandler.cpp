@@ -25,7 +25,7 @@ void UserLeaveOpinionHandler::RequestOpinion(int id, const std::string& name, in
     question.id = id;
     // The name is the server's: cut to a name's length before the question
     // and the status line lay it out, so no length of it stalls them.
-    question.name = utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
+    question.name = utf8::ShownName(name);
     waiting.push_back(question);
     // Shown from the event loop: a modal run inside the message handler
     // would hold every later message until the user answered.

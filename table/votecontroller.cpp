@@ -98,7 +98,7 @@ void VoteController::OnVote(const Vote& received)
     // The name is the server's and only shown (in lines, questions and the
     // verdict's line): cut to a name's length once, before any of them.
     Vote vote = received;
-    vote.name = utf8::Shown(received.name, utf8::SHOWN_NAME_LIMIT);
+    vote.name = utf8::ShownName(received.name);
     votes.push_back(vote);
     const int userChair = UserChair();
     if (vote.chair == userChair) {
@@ -298,7 +298,7 @@ void VoteController::OnVoteResponse(const std::string& name, const VoteResult& r
     if (result.type != VOTE_NEW_BOARD)
         return;
     SystemLine(result.value == 1 ? "VOTE_NEW_BOARD_RESPONSE_POS" : "VOTE_NEW_BOARD_RESPONSE_NEG",
-               utf8::Shown(name, utf8::SHOWN_NAME_LIMIT));
+               utf8::ShownName(name));
 }
 
 void VoteController::Reset()

@@ -34,14 +34,6 @@ namespace {
 // What the toolkit adds above and below a row's text, in pixels at 96 dpi.
 constexpr int ROW_PADDING = 10;
 
-// A name of the server (a caller's, a director's) as a row shows it: cut to
-// a name's length (a longer one would make the list, and the console around
-// it, wider than a window can be).
-std::string ShownName(const std::string& name)
-{
-    return utf8::Shown(name, utf8::SHOWN_NAME_LIMIT);
-}
-
 // A row's caller, kept whole with the row.
 class CallerData : public wxClientData {
 public:
@@ -158,7 +150,7 @@ void CallSheetPanel::UpdateCall(const DirectorCall& call)
         row = -1;
     }
     if (row < 0) {
-        list->Insert(wxString::FromUTF8(ShownName(call.caller)), 0, new CallerData(call.caller));
+        list->Insert(wxString::FromUTF8(utf8::ShownName(call.caller)), 0, new CallerData(call.caller));
         list->Check(0, false);
         // A list scrolled down would take the new row in above the rows in
         // sight.
@@ -180,7 +172,7 @@ void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& d
     const int row = FindRow(caller);
     if (row < 0)
         return;
-    list->SetString(row, wxString::FromUTF8(ShownName(caller) + " <- " + ShownName(director)));
+    list->SetString(row, wxString::FromUTF8(utf8::ShownName(caller) + " <- " + utf8::ShownName(director)));
     calls[caller].director = director;
 }
 

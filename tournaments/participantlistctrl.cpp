@@ -4,10 +4,10 @@
 #include "app/config.h"
 #include "app/language.h"
 #include "controls/listbackground.h"
-#include "controls/showntext.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
 #include "model/tournamenttext.h"
+#include "model/utf8.h"
 #include "protocol/servercommand.h"
 #include "tournaments/tournamentcontroller.h"
 
@@ -57,7 +57,7 @@ std::string MemberLabel(const Participant& p, std::size_t position, bool directo
     if (position >= p.members.size())
         return std::string();
     const ParticipantMember& member = p.members[position];
-    std::string label = member.name;
+    std::string label = utf8::ShownName(member.name);
     if (!directorView || label.empty())
         return label;
     if (!member.flag)
@@ -316,7 +316,7 @@ void ParticipantListCtrl::FillRow(long row, const std::shared_ptr<Participant>& 
     for (std::size_t column = 0; column < now.cells.size(); ++column) {
         if (column < before.cells.size() && before.cells[column] == now.cells[column])
             continue;
-        SetItem(row, static_cast<int>(column), ShownText(wxString::FromUTF8(now.cells[column]), utf8::SHOWN_TITLE_LIMIT));
+        SetItem(row, static_cast<int>(column), wxString::FromUTF8(now.cells[column]));
     }
     // The list's own text colour is that of the normal rows: only the other
     // rows (and rows that were other before) carry a colour of their own.

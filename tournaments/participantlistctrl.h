@@ -29,8 +29,9 @@ namespace participantlist {
 // Colour roles of the rows (GetTextColour).
 enum { ROLE_NORMAL = 7, ROLE_FLAGGED_OFF = 25, ROLE_WAITING = 26, ROLE_WAITING_FLAGGED = 27, ROLE_ACTIVE = 28 };
 
-// The label of the member at that position: the name, with markers in
-// director view; empty without such a member.
+// The label of the member at that position: the name (shown cut as a name),
+// with markers in director view; empty without such a member. For showing
+// only: the row's participant is its key.
 std::string MemberLabel(const Participant& p, std::size_t position, bool directorView);
 int RowColourRole(const Participant& p);
 // Negative puts a first. key: 1-4 a member column, 5 the section; negative

@@ -178,7 +178,7 @@ void TeamsSetupFrame::UpdateTexts()
         SetTitle(title);
     else
         SetTitle(wxString::Format("%s - %s %s", title, controlsvc::Text("FTEAMS_HOSTED_BY"),
-                                  wxString::FromUTF8(utf8::Shown(teams.host, utf8::SHOWN_NAME_LIMIT))));
+                                  wxString::FromUTF8(utf8::ShownName(teams.host))));
     okButton->SetLabel(controlsvc::Text(teams.id != 0 ? "BUTTON_UPDATE" : "BUTTON_OK"));
     cancelButton->SetLabel(controlsvc::Text(teams.id != 0 ? "BUTTON_CLOSE" : "BUTTON_CANCEL"));
     secondHalfButton->SetLabel(controlsvc::Text("BUTTON_2ND_HALF"));

@@ -135,7 +135,7 @@ void TournamentController::onPartnershipRequest(std::shared_ptr<Tournament> tour
     std::weak_ptr<TournamentController*> token = alive;
     RegistrationRequest copy = request;
     host->ShowMessage(
-        W(text), W(utf8::Shown(tournament->name, utf8::SHOWN_TITLE_LIMIT)), nullptr,
+        W(text), W(utf8::ShownTitle(tournament->name)), nullptr,
         [token, tournament, copy](int answer) {
             if (auto self = token.lock())
                 (*self)->AnswerInvitation(tournament, copy, answer);
@@ -504,12 +504,12 @@ void TournamentController::MoveParticipant(const Participant& participant, const
                                            const std::string& label)
 {
     std::string names =
-        participant.members.empty() ? std::string() : utf8::Shown(participant.members[0].name, utf8::SHOWN_NAME_LIMIT);
+        participant.members.empty() ? std::string() : utf8::ShownName(participant.members[0].name);
     if (participant.members.size() >= 2)
-        names += " - " + utf8::Shown(participant.members[1].name, utf8::SHOWN_NAME_LIMIT);
+        names += " - " + utf8::ShownName(participant.members[1].name);
     const int id = participant.id;
-    const std::string place = utf8::Shown(label, utf8::SHOWN_TITLE_LIMIT);
-    const wxString text = W(utf8::Shown(TheLanguage().Get("FMOVETOTABLE_DESCRIPTION", names, place), QUESTION_LIMIT));
+    const std::string place = utf8::ShownTitle(label);
+    const wxString text = W(utf8::ShownMessage(TheLanguage().Get("FMOVETOTABLE_DESCRIPTION", names, place)));
     const int answer =
         host->ShowMessageBox(text, Tr("FMOVETOTABLE_TITLE"), findParticipantFrame(id), wxYES | wxNO, wxYES);
     ServerCommand* command = Command();
@@ -532,7 +532,7 @@ void TournamentController::ShowAbort(const Async& reply)
     // The server's reason for refusing a director's command is shown, not
     // dropped.
     if (!reply.Text().empty())
-        host->SystemMessage(utf8::Shown(reply.Text(), QUESTION_LIMIT));
+        host->SystemMessage(utf8::ShownMessage(reply.Text()));
 }
 
 void TournamentController::ResetTableChoice(int participantId)

@@ -46,9 +46,8 @@ std::string ParticipationQuestion(const Language& language, const Tournament& t,
     const std::string closing = language.Get(mode == AS_PAIR ? "MSG_TOURNAMENT_PARTICIPATE_AS_PAIR"
                                                              : "MSG_TOURNAMENT_PARTICIPATE_AS_INDIVIDUAL");
     const SummaryLines lines = Summary(language, t);
-    return utf8::Shown(
-        lead + language.Get("MSG_TOURNAMENT_PARTICIPATE", lines.kind, lines.scoring, lines.boards, closing),
-        QUESTION_LIMIT);
+    return utf8::ShownMessage(
+        lead + language.Get("MSG_TOURNAMENT_PARTICIPATE", lines.kind, lines.scoring, lines.boards, closing));
 }
 
 std::string ParticipationDeclined(const Language& language, int mode, const std::string& question)
@@ -76,9 +75,9 @@ std::string Invitation(const Language& language, const Tournament& t, const Regi
                        bool guest)
 {
     RegistrationRequest request = invitation;
-    request.inviting = utf8::Shown(request.inviting, utf8::SHOWN_NAME_LIMIT);
+    request.inviting = utf8::ShownName(request.inviting);
     for (std::string& member : request.members)
-        member = utf8::Shown(member, utf8::SHOWN_NAME_LIMIT);
+        member = utf8::ShownName(member);
     const int fee = OwnFee(t, guest);
     const std::string feeText = std::to_string(fee);
     std::string payment;
@@ -92,17 +91,16 @@ std::string Invitation(const Language& language, const Tournament& t, const Regi
                                feeText);
     }
     if (!request.members[2].empty())
-        return utf8::Shown(language.Get("DLG_TOURNAMENT_INVITATION_TEAM", request.members[0], payment,
-                                        language.GetTeamCompositionText(request)),
-                           QUESTION_LIMIT);
-    return utf8::Shown(language.Get("DLG_TOURNAMENT_INVITATION", request.members[0], payment), QUESTION_LIMIT);
+        return utf8::ShownMessage(language.Get("DLG_TOURNAMENT_INVITATION_TEAM", request.members[0], payment,
+                                               language.GetTeamCompositionText(request)));
+    return utf8::ShownMessage(language.Get("DLG_TOURNAMENT_INVITATION", request.members[0], payment));
 }
 
 bool PartnerAnswerLine(const Language& language, const Tournament& t, const std::string& partnerName, int answer,
                        bool guest, std::string& line, int& style)
 {
-    const std::string partner = utf8::Shown(partnerName, utf8::SHOWN_NAME_LIMIT);
-    const std::string name = utf8::Shown(t.name, utf8::SHOWN_TITLE_LIMIT);
+    const std::string partner = utf8::ShownName(partnerName);
+    const std::string name = utf8::ShownTitle(t.name);
     switch (answer) {
     case ACCEPTED:
         line = language.Get("MSG_TOURNAMENT_PARTNERSHIP_PARTNER_ACCEPTED", partner, name);

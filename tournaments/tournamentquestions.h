@@ -14,20 +14,16 @@ class Tournament;
 
 namespace tournamenttexts {
 
-// How much of a text from the server a whole question or status line shows
-// (names and a tournament's name are cut to utf8::SHOWN_NAME_LIMIT and
-// utf8::SHOWN_TITLE_LIMIT). Longer texts are cut before any layout, so a
-// message of the server's full size can never stall the program.
-constexpr std::size_t QUESTION_LIMIT = 1024;
-
 // Participation modes of CMD_TOURNAMENT_PARTICIPATE.
 enum ParticipateMode { NORMAL = 1, SUBSTITUTE = 2, REPLACEMENT = 3, AS_PAIR = 4 };
 
 // Answers of SRV_TOURNAMENT_PARTNERSHIP_RESPONSE.
 enum PartnerAnswer { ACCEPTED = 0, DECLINED = 1, NOT_AVAILABLE = 2, MATCHED = 3 };
 
-// The texts below cut every text of the server (names, the tournament's
-// name) and the whole text to the limits above (utf8::Shown).
+// The texts below show every text of the server cut by what it is (a name,
+// the tournament's name as a title) and the whole text as a message
+// (utf8::ShownName, ShownTitle, ShownMessage), before any layout, so a
+// message of the server's full size can never stall the program.
 
 // The question: the lead sentence of the mode, the three summary lines and
 // the closing sentence. startTime: the start as the user reads it.

@@ -294,7 +294,7 @@ bool VugraphOperatorFrame::Show(bool show)
         if (names_[chair]->GetCount() == 0 && services_) {
             const std::string name = services_->GetPlayerName(Chair(chair));
             entryNames_[chair].assign(1, name);
-            names_[chair]->Append(ShownText(wxString::FromUTF8(name), utf8::SHOWN_NAME_LIMIT));
+            names_[chair]->Append(ShownName(wxString::FromUTF8(name)));
         }
     const bool result = SatelliteFrame::Show(true);
     FitToContents();
@@ -341,13 +341,13 @@ void VugraphOperatorFrame::SetPlayerName(const Chair& chair, const wxString& nam
     // A name from the server, laid out by the entry: shown cut to a name's
     // length, kept whole for Send names.
     const int index = chair.GetValue();
-    names_[index]->ChangeValue(ShownText(name, utf8::SHOWN_NAME_LIMIT));
+    names_[index]->ChangeValue(ShownName(name));
     putName_[index] = name.utf8_string();
 }
 
 void VugraphOperatorFrame::SetTeamNames(const wxString& first, const wxString& second)
 {
-    teamText_ = ShownText(first, utf8::SHOWN_TITLE_LIMIT) + " - " + ShownText(second, utf8::SHOWN_TITLE_LIMIT);
+    teamText_ = ShownTitle(first) + " - " + ShownTitle(second);
     SetTitle(wxString::Format("Vugraph %s", teamText_));
 }
 

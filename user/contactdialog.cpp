@@ -156,7 +156,7 @@ void ContactDialog::SetContact(const Contact& source, ContactListCtrl* list)
     contact = source;
     contactList = list;
     SetTitle(controlsvc::Text("FDIALOGCONTACT_TITLE") + " - " +
-             wxString::FromUTF8(utf8::Shown(contact.name, utf8::SHOWN_NAME_LIMIT)));
+             wxString::FromUTF8(utf8::ShownName(contact.name)));
     SelectCode(contact.code);
     messageOnEnteringBox->SetValue(contact.messageOnEntering);
     soundOnEnteringBox->SetValue(contact.soundOnEntering);

@@ -181,7 +181,7 @@ void ContactListCtrl::InsertContact(long row, const Contact& contact)
     auto* copy = new Contact(contact);
     // The row shows the name cut to a name's length (the list measures
     // every cell it paints); the contact itself keeps the whole name.
-    const long inserted = InsertItem(row, ShownText(Name(contact), utf8::SHOWN_NAME_LIMIT));
+    const long inserted = InsertItem(row, ShownName(Name(contact)));
     if (inserted < 0) {
         delete copy;
         return;

@@ -9,7 +9,6 @@
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
 #include "controls/richtextctrl.h"
-#include "controls/showntext.h"
 #include "model/clientuser.h"
 #include "model/identity.h"
 #include "model/utf8.h"
@@ -219,7 +218,7 @@ void IdentityFrame::Init()
     style.SetBackgroundColour(background);
     informationBox->SetDefaultStyle(style);
 
-    SetTitle(wxString::FromUTF8(utf8::Shown(userName, utf8::SHOWN_NAME_LIMIT)));
+    SetTitle(wxString::FromUTF8(utf8::ShownName(userName)));
     if (other) {
         identityTimer.StartOnce(kIdentityRequestMs);
     } else {
@@ -265,12 +264,14 @@ void IdentityFrame::SetIdentity(std::shared_ptr<Identity> record)
     fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
     nameHiddenBox->SetValue(identity->nameHidden);
     UpdateTitle();
-    // The texts are the server's: shown cut, the full name to the length
-    // the box takes and the information to four times its limit (still over
-    // the limit when it was, so the counter says so and it is not saved).
-    fullNameBox->ChangeValue(ShownText(wxString::FromUTF8(identity->fullName), kMaxFullName));
+    // The texts are the server's, cut to fit their boxes rather than by what
+    // they are: the full name to the length the box takes (a longer value
+    // would leave the box empty) and the information to four times its
+    // limit (still over the limit when it was, so the counter says so and it
+    // is not saved).
+    fullNameBox->ChangeValue(wxString::FromUTF8(utf8::Shown(identity->fullName, kMaxFullName)));
     // Raises the text event: the counter follows.
-    informationBox->SetValue(ShownText(wxString::FromUTF8(identity->information), kShownInformation));
+    informationBox->SetValue(wxString::FromUTF8(utf8::Shown(identity->information, kShownInformation)));
     UpdateCharacterCount();
     modified = false;
     LayoutButtons();
@@ -283,7 +284,7 @@ void IdentityFrame::UpdateTitle()
     if (other && user && user->chair != Chair(Chair::NONE) && host)
         kind = host->GetTableScoringKind();
     const std::string level = TheLanguage().FormatUserLevel(*identity, kind);
-    SetTitle(wxString::FromUTF8(utf8::Shown(identity->userName, utf8::SHOWN_NAME_LIMIT)) + " - " +
+    SetTitle(wxString::FromUTF8(utf8::ShownName(identity->userName)) + " - " +
              wxString::FromUTF8(level));
 }
 

@@ -132,9 +132,9 @@ TEST_F(CoreTest, AHugeLineShowsCutInTheDebugWindow)
     ASSERT_EQ(capture.lines.size(), 2u);
     EXPECT_EQ(capture.lines[0], line);
     const std::string shown = DebugText();
-    EXPECT_LE(shown.size(), utf8::SHOWN_TEXT_LIMIT + 16) << "the debug window holds the whole line";
+    EXPECT_LE(shown.size(), utf8::SHOWN_MESSAGE_LIMIT + 16) << "the debug window holds the whole line";
     EXPECT_EQ(0u, shown.rfind("Out of buffer (data='xxx", 0));
-    EXPECT_NE(std::string::npos, shown.find("\xE2\x80\xA6\nnext\n")) << "cut with an ellipsis, then the next line";
+    EXPECT_NE(std::string::npos, shown.find(std::string(utf8::ELLIPSIS) + "\nnext\n")) << "cut with an ellipsis, then the next line";
 }
 
 TEST_F(CoreTest, UnreadableCardTextsReachTheDebugOutput)

@@ -7,6 +7,7 @@
 #include "model/carousel.h"
 #include "model/history.h"
 #include "model/user.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -380,7 +381,7 @@ TEST_F(FormattersTest, ActivitiesClubsAndContacts)
     EXPECT_EQ(nl.FormatActivityTitle(3, "Zondag", false), "Toernooi Zondag");
     // The server's name of any length is cut to a title's length.
     EXPECT_EQ(en.FormatActivityTitle(3, "Lobby" + std::string(60000, ':'), false),
-              "Tourney Lobby" + std::string(94, ':') + "\xE2\x80\xA6");
+              "Tourney Lobby" + std::string(94, ':') + utf8::ELLIPSIS);
 
     EXPECT_EQ(en.GetClubName(0), "Test server");
     EXPECT_EQ(nl.GetClubName(2), "NL-server");
@@ -445,7 +446,7 @@ TEST_F(FormattersTest, AHugePartnerNameOfTheCarouselIsShownCutToTheLengthOfAName
         {std::string(110000, ':'), std::string(49, ':')},
     };
     for (const auto& [name, kept] : names) {
-        const std::string shown = kept + "\xE2\x80\xA6";
+        const std::string shown = kept + utf8::ELLIPSIS;
         EXPECT_EQ("You have subscribed with " + shown + ".", en.GetCarouselRegistrationText(1, name));
         Carousel carousel;
         carousel.registrationState = 3;

@@ -4,6 +4,7 @@
 #include "controls/measuringdc.h"
 #include "controls/richtextctrl.h"
 #include "support/eventpump.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -156,7 +157,7 @@ TEST_F(ChatViews, AHugeLineIsShownCutToTheLengthOfAMessage)
     // an ellipsis; a line of a user's longest chat stays whole.
     auto* view = new RichTextCtrl(frame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(400, 300),
                                   wxRE_MULTILINE | wxRE_READONLY);
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     const std::pair<wxString, wxString> cases[] = {
         {"a" + wxString(60000, '\t'), "a" + wxString(4094, '\t') + ellipsis},
         {wxString(110000, ' ') + "z", wxString(4095, ' ') + ellipsis},

@@ -9,6 +9,7 @@
 #include "support/eventpump.h"
 #include "controls/support/printers.h"
 #include "controls/wrappedtext.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -319,33 +320,42 @@ protected:
     }
 };
 
-TEST_F(Labels, AHugeLabelIsShownCutToTheLengthOfAMessage)
+TEST_F(Labels, AHugeLabelIsKeptWholeAndShownCutToTheLengthOfAMessage)
 {
     // A text of the server of any length that reaches a label uncut (a
-    // table's host of tabs, a run of spaces): the label holds and lays out a
-    // whole message's length of it, ended with an ellipsis.
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    // table's host of tabs, a run of spaces): the label keeps the text it is
+    // given, and measures and draws a whole message's length of it, ended
+    // with an ellipsis.
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     LabelCtrl* label = Make("x");
     for (const wxString& unit : {wxString("x\t"), wxString(" "), wxString("7")}) {
         wxString text;
         for (int i = 0; i < 60000; ++i)
             text += unit;
         label->SetLabel(text);
-        EXPECT_EQ(text.Left(4095) + ellipsis, label->GetLabel()) << unit;
+        EXPECT_EQ(text, label->GetLabel()) << unit;
+        EXPECT_EQ(text.Left(4095) + ellipsis, label->GetShownLabel()) << unit;
     }
     label->SetLabel(wxString(4096, 'k'));
     EXPECT_EQ(wxString(4096, 'k'), label->GetLabel());
+    EXPECT_EQ(wxString(4096, 'k'), label->GetShownLabel());
 
     // What such a text asks for stays within the display: a window past
     // 32,767 pixels cannot be made (a message's length of line breaks
     // asked for 60,000 pixels of height, a word of 'W's for 40,000 of width).
+    // It is measured as it is drawn, cut: the same as a label given the cut
+    // text.
     const wxSize display = wxGetDisplaySize();
     for (const wxString& text : {wxString(60000, '\n'), wxString(60000, 'W')}) {
         for (long style : {long(LabelCtrl::WRAP), 0L}) {
             LabelCtrl* huge = Make(text, style);
+            EXPECT_EQ(text, huge->GetLabel());
             const wxSize best = huge->GetBestSize();
             EXPECT_LE(best.x, display.x) << text.Left(1) << style;
             EXPECT_LE(best.y, display.y) << text.Left(1) << style;
+            LabelCtrl* cut = Make(text.Left(4095) + ellipsis, style);
+            EXPECT_EQ(cut->GetTextExtentForWidth(-1), huge->GetTextExtentForWidth(-1)) << text.Left(1) << style;
+            EXPECT_EQ(cut->GetBestSize(), best) << text.Left(1) << style;
         }
     }
 }
@@ -405,7 +415,7 @@ TEST_F(Labels, AListBoxRowShowsAtMostItsLinesAndAMessagesLength)
     auto* list = new TestList(frame);
     dc.SetFont(list->GetFont());
     const int lineHeight = dc.GetTextExtent("H").y;
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     const int most = LabelListBox::MAX_ROW_LINES;
     struct Case {
         const char* what;

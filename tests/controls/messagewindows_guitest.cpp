@@ -7,6 +7,7 @@
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -184,7 +185,7 @@ TEST_F(MessageWindows, AHugeTextAndCaptionAreShownCutToTheLengthOfAMessageAndATi
     // A server's text of any length (spaces, tabs, line breaks, digits):
     // the box and the kept window show a whole message's length of it and a
     // title's length of the caption, each ended with an ellipsis.
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     for (const wxUniChar c : {wxUniChar(' '), wxUniChar('\t'), wxUniChar('\n'), wxUniChar('8')}) {
         const wxString text = "a" + wxString(80000, c);
         const wxString caption = "c" + wxString(80000, c);

@@ -7,6 +7,7 @@
 #include "conventioncards/conventioncardeditpanel.h"
 #include "conventioncards/conventioncardsaveasdialog.h"
 #include "conventioncards/support/cardtesthome.h"
+#include "model/utf8.h"
 #include "protocol/support/fakes.cpp"
 
 #include "support/eventpump.h"
@@ -250,6 +251,37 @@ TEST_F(EditorTest, TheNameRules)
     panel->GetDescriptionText()->SetValue(wxString(160, 'd'));
     panel->GetDescriptionText()->AppendText("x");
     EXPECT_EQ(panel->GetDescriptionText()->GetValue(), wxString(160, 'd'));
+}
+
+TEST_F(EditorTest, ANameFromTheServerLongerThanATypedOneStaysWhole)
+{
+    // The server may hold a card name longer than one typed here: the name
+    // text shows it (as much of it as a title shows), never empty, and the
+    // card keeps the whole name until the user edits it.
+    const std::string longer = "Acol " + std::string(55, 'x');
+    const std::string huge = "Acol " + std::string(60000, 'y');
+    for (const std::string& name : {longer, huge}) {
+        SCOPED_TRACE(name.size());
+        auto dialog = Dialog();
+        dialog->SetConventionCard(CardTestHome::Card(5, "me", name, false, "{}"),
+                                  CardTestHome::Card(5, "me", name, false, "{}"));
+        ConventionCardEditPanel* panel = dialog->GetPanel();
+        EXPECT_EQ(panel->GetNameText()->GetValue(), wxString::FromUTF8(utf8::ShownTitle(name)));
+        EXPECT_EQ(panel->GetConventionCard().name, name);
+        EXPECT_EQ(panel->GetNameError()->GetLabel(), "");
+        bool called = false;
+        panel->CheckName([&] { called = true; });
+        EXPECT_TRUE(called);
+        panel->GetNameText()->SetValue("Acol short");
+        EXPECT_EQ(panel->GetConventionCard().name, "Acol short");
+
+        // The next card's name is typed under the usual limit again.
+        panel->SetConventionCard(CardTestHome::Card(5, "me", "Mine", false, "{}"));
+        EXPECT_EQ(panel->GetNameText()->GetValue(), "Mine");
+        panel->GetNameText()->SetValue(wxString(45, 'n'));
+        panel->GetNameText()->AppendText("x");
+        EXPECT_EQ(panel->GetConventionCard().name, std::string(45, 'n'));
+    }
 }
 
 TEST_F(EditorTest, ContentLimits)

@@ -8,6 +8,7 @@
 #include "model/conventioncarddocument.h"
 
 #include "support/eventpump.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -352,7 +353,7 @@ TEST_F(ListTest, RowsFollowTheMapAndKeepTheSelection)
     for (int pass = 0; pass < 2; ++pass) {  // a new row, then a row rewritten
         list->Update(Map({{"Standard A", true}, {huge, false}}));
         ASSERT_EQ(list->GetItemCount(), 2) << pass;
-        EXPECT_EQ(list->GetItemText(0), "acol" + wxString(95, '\t') + wxString::FromUTF8("\xE2\x80\xA6")) << pass;
+        EXPECT_EQ(list->GetItemText(0), "acol" + wxString(95, '\t') + wxString::FromUTF8(utf8::ELLIPSIS)) << pass;
     }
     ASSERT_TRUE(list->SelectByName(huge));
     EXPECT_EQ(list->GetSelectedName(), huge);

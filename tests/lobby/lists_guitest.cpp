@@ -443,7 +443,7 @@ TEST_F(UserListTest, AHugeNameIsListedCutToTheLengthOfANameAndSelectedWhole)
                 return list->GetItemText(row, 1);
         return wxString();
     };
-    const wxString cut = ShownText(wxString::FromUTF8(huge), utf8::SHOWN_NAME_LIMIT);
+    const wxString cut = ShownName(wxString::FromUTF8(huge));
     EXPECT_EQ(cut, shown()) << "listed";
     // The row is written again when the seat changes.
     user->chair = Chair(Chair::SOUTH);

@@ -13,6 +13,7 @@
 #include "model/contact.h"
 #include "protocol/commanddata.h"
 #include "support/lobbyfixture.h"
+#include "model/utf8.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -471,7 +472,7 @@ TEST_F(LobbyPanelTest, FrontPanelByActivityType)
 
 TEST_F(LobbyPanelTest, AHugeActivityNameIsShownCutToTheLengthOfATitle)
 {
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     ActivityFrontPanel* front = panel->GetActivityPanel();
     for (const wxUniChar c : {wxUniChar(':'), wxUniChar(' '), wxUniChar('7')}) {
         panel->ShowActivity(LobbyActivity{7, -1, 3, "Lobby" + wxString(60000, c)});

@@ -9,6 +9,7 @@
 #include "protocol/serverrequest.h"
 #include "support/scriptedserver.h"
 #include "table/voteframe.h"
+#include "model/utf8.h"
 
 #include <wx/button.h>
 
@@ -63,7 +64,7 @@ TEST_F(Invitations, HugeNamesInAnInvitationAndItsWithdrawalAreShownCut)
     // and a partner's name cut to a name's length and the teams' to a
     // title's, each ended with an ellipsis; so does the withdrawal.
     // (Four fields of a quarter of the longest message each.)
-    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string ellipsis = utf8::ELLIPSIS;
     const std::string digits(25000, '1');
     const std::string spaces(25000, ' ');
     frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(

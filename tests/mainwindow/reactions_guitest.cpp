@@ -42,6 +42,7 @@
 #include "table/scoreinfopanel.h"
 #include "tournaments/callsheetpanel.h"
 #include "tournaments/tournamentcontroller.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
@@ -714,7 +715,7 @@ TEST_F(Reactions, DirectorMoves)
     frame->GetRoutes()->table.OnDirectorCall(call);
     NewLines();
     frame->GetRoutes()->table.OnDirectorMoved(std::string(60000, '\t') + "x", table);
-    const std::string director = std::string(49, '\t') + "\xE2\x80\xA6";
+    const std::string director = std::string(49, '\t') + utf8::ELLIPSIS;
     const wxString line = NewLines();
     EXPECT_TRUE(line.StartsWith(wxString::FromUTF8("TD " + director + " has moved to table "))) << line.length();
     EXPECT_LT(line.length(), 200u);

@@ -5,6 +5,7 @@
 #include "model/carousel.h"
 #include "model/competition.h"
 #include "protocol/translator.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(CarouselMessages, RegistrationStatusLines)
     const int code = SRV_CAROUSEL_REGISTRATION_STATE;
     // The server's partner of any length: the lines show a name's length of it.
     const std::string huge = "p" + std::string(110000, ' ');
-    const std::string cut = "p" + std::string(48, ' ') + "\xE2\x80\xA6";
+    const std::string cut = "p" + std::string(48, ' ') + utf8::ELLIPSIS;
     const Case cases[] = {
         {"first registration alone", {}, Frame(code, {"2", "1", ""}),
          {"You are registered individually. " + kStart}},

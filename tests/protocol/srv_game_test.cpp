@@ -7,6 +7,7 @@
 #include "model/carousel.h"
 #include "protocol/support/deals.h"
 #include "protocol/support/srvfixture.h"
+#include "model/utf8.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ TEST_F(GameMessages, FollowingAPlayer)
 
 TEST_F(GameMessages, AHugeFollowedNameIsShownCutToTheLengthOfANameAndFollowedWhole)
 {
-    const std::string shown = std::string(49, 's') + "\xE2\x80\xA6";
+    const std::string shown = std::string(49, 's') + utf8::ELLIPSIS;
     const std::string huge(115000, 's');
     const std::pair<std::string, std::string> cases[] = {
         {"1030|1|0|", "MSG_FOLLOW_PLAYER_STARTED(" + shown + ")"},

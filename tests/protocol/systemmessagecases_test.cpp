@@ -3,6 +3,8 @@
 // whom they address, what they ask, which sounds they play and what they
 // change in the main window, the table and the controllers. The logged-in
 // user is "Anna"; durations of the fake translation read "<seconds>s".
+#include "model/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AboutToStartWithAHugeNameAsksWithTheNameCut", 62, {"42", "Spring Cup" + std::string(110000, 'b'), "100"},
              {"sound tournament",
               "ask 1034/6: Warning: You didn't join the lobby of the tournament 'Spring Cup" + std::string(89, 'b') +
-                  "\xE2\x80\xA6' yet which will start in 1 minute. You have to be present in the tournament lobby "
+                  utf8::ELLIPSIS + "' yet which will start in 1 minute. You have to be present in the tournament lobby "
                   "when the tournament starts.\n\nDo you want to go to the lobby of the tournament now?"}},
         Case{"AboutToStartMuchLaterAlerts", 62, {"42", "Spring Cup", "900"},
              {"line: The tournament 'Spring Cup' for which you have registered will start in 15 minutes. Please "
@@ -239,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"Joined", 56, {"3", "Spring Cup"}, {"line: You have joined the activity Tourney Spring Cup."}},
         Case{"JoinedAHugeName", 56, {"3", "Spring Cup" + std::string(110000, ':')},
-             {"line: You have joined the activity Tourney Spring Cup" + std::string(89, ':') + "\xE2\x80\xA6."}},
+             {"line: You have joined the activity Tourney Spring Cup" + std::string(89, ':') + utf8::ELLIPSIS + "."}},
         Case{"Lost", 57, {"9", "2", "Derby"},
              {"line: The connection to the Tolvenmark activity 'Teams Derby' is lost. If you don't join an other "
               "activity, you will automatically be recovered as soon as the activity is recovered. Our apologies "

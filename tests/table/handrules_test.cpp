@@ -3,6 +3,7 @@
 #include "table/handrules.h"
 
 #include "model/card.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST(Caption, TextAndColourPerState)
     }
     // A name of the server of any length (60,000 tabs held the table while
     // its caption was measured) is shown cut to a name's length.
-    EXPECT_EQ("west" + wxString(45, '\t') + wxString::FromUTF8("\xE2\x80\xA6"),
+    EXPECT_EQ("west" + wxString(45, '\t') + wxString::FromUTF8(utf8::ELLIPSIS),
               handrules::CaptionText("west" + wxString(60000, '\t'), true, false));
     EXPECT_EQ(wxString(50, 'n'), handrules::CaptionText(wxString(50, 'n'), true, false));
     EXPECT_EQ(wxColour(255, 32, 48), handrules::SeatBoxColour(true));

@@ -7,6 +7,7 @@
 #include "controls/support/modaltesting.h"
 #include "table/userleaveopinionhandler.h"
 #include "table/userleavetableopiniondialog.h"
+#include "model/utf8.h"
 
 #include <functional>
 
@@ -111,7 +112,7 @@ TEST_F(LeaveOpinion, AHugeNameIsAskedAboutAndReportedCutToTheLengthOfAName)
     UserLeaveOpinionHandler handler(host);
     int id = 60;
     for (const auto& [name, kept] : cases) {
-        const std::string shown = kept + "\xE2\x80\xA6";
+        const std::string shown = kept + utf8::ELLIPSIS;
         host.lines.clear();
         {
             ModalScript script;

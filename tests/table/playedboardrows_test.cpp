@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "model/matchresult.h"
 #include "model/support/recordinghost.h"
+#include "model/utf8.h"
 #include "table/playedboardrows.h"
 #include "table/support/playedboards.h"
 
@@ -176,7 +177,7 @@ TEST_F(PlayedRows, FieldRows)
     longName.id = 5;
     longName.north = std::string(60000, '\n');
     EXPECT_EQ(FormatFieldRow(*AddPlay(*board, longName), *board, 1).utf8_string(),
-              std::string(49, '\n') + "\u2026\t4\u2660\t =\tN\t\u2665A\t420\t55.00%");
+              std::string(49, '\n') + utf8::ELLIPSIS + "\t4\u2660\t =\tN\t\u2665A\t420\t55.00%");
 }
 
 TEST(PlayedGameNumber, OnlyWholeNumbersFromOne)

@@ -12,6 +12,7 @@
 #include "table/gameplayedpanel.h"
 #include "table/support/playedboardshome.h"
 #include "table/viewplayedgamedialog.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -341,7 +342,7 @@ TEST_F(Field, AHugeNameInARefusalIsShownCutToTheLengthOfAName)
     const std::string cases[] = {std::string(110000, '\n'), std::string(110000, '7'),
                                  "ann" + std::string(110000, '\n') + "end"};
     for (const std::string& name : cases) {
-        const std::string shown = name.substr(0, 49) + "\xE2\x80\xA6";
+        const std::string shown = name.substr(0, 49) + utf8::ELLIPSIS;
         wxTEST_DIALOG(field->OnSearchResult(70, name, -1),
                       wxExpectModal<MessageDialog>(
                           wxOK, "Player " + wxString::FromUTF8(shown) + " not found in this field."));

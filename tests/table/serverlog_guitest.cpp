@@ -24,6 +24,7 @@
 #include "table/serverlogcontroller.h"
 #include "table/serverlogframe.h"
 #include "table/serverloghost.h"
+#include "model/utf8.h"
 
 #include <gtest/gtest.h>
 #include <wx/choice.h>
@@ -316,7 +317,7 @@ TEST_F(ServerLogTest, AHugeLineIsShownCutToTheLengthOfAMessage)
     log->AddBoard(4, "10:00 N bid 1C\nl" + std::string(60000, '\t') + "x\n" + std::string(110000, '8'));
     Window().SetLog(log);
     const wxString text = Window().GetLogView()->GetValue();
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     EXPECT_TRUE(text.StartsWith("10:00 N bid 1C\nl" + wxString(4094, '\t') + ellipsis + "\n" + wxString(4095, '8') +
                                 ellipsis))
         << text.length();

@@ -6,6 +6,7 @@
 #include "controls/support/modaltesting.h"
 #include "table/votecontroller.h"
 #include "table/voteframe.h"
+#include "model/utf8.h"
 
 #include <wx/radiobut.h>
 
@@ -319,7 +320,7 @@ TEST_F(Votes, AHugeNameIsShownCutToTheLengthOfAName)
     };
     int id = 70;
     for (const auto& [name, kept] : names) {
-        const std::string shown = kept + "\xE2\x80\xA6";
+        const std::string shown = kept + utf8::ELLIPSIS;
         host.lines.clear();
         Controller().OnVote(Make(++id, VOTE_UNDO, Chair::EAST, name, true, "b"));
         ASSERT_NE(nullptr, Shown());

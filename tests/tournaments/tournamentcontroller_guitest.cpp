@@ -17,6 +17,7 @@
 
 // The recording fakes of the protocol tests.
 #include "protocol/support/fakes.cpp"
+#include "model/utf8.h"
 
 #include <wx/msgdlg.h>
 
@@ -206,7 +207,7 @@ std::size_t Characters(const std::string& text)
 TEST_F(ControllerTest, LongTextsOfTheServerAreCutBeforeTheyAreShown)
 {
     const std::string longText = LongWords();
-    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string ellipsis = utf8::ELLIPSIS;
     struct Case {
         const char* what;
         std::function<void(Tournament&, RegistrationRequest&)> lengthen;
@@ -228,7 +229,8 @@ TEST_F(ControllerTest, LongTextsOfTheServerAreCutBeforeTheyAreShown)
         controller->onPartnershipRequest(t, request);
         ASSERT_EQ(1u, host->boxes.size()) << c.what;
         const auto& box = host->boxes[0];
-        EXPECT_LE(Characters(box.text), tournamenttexts::QUESTION_LIMIT) << c.what;
+        // Each name and the tournament's name cut: the question stays short.
+        EXPECT_LE(Characters(box.text), 4 * utf8::SHOWN_NAME_LIMIT + utf8::SHOWN_TITLE_LIMIT + 600) << c.what;
         EXPECT_LE(Characters(box.caption), utf8::SHOWN_TITLE_LIMIT) << c.what;
         EXPECT_NE(std::string::npos, (box.text + box.caption).find(ellipsis)) << c.what;
         EXPECT_NE(std::string::npos, box.text.find("Do you accept this invitation?")) << c.what;

@@ -13,6 +13,7 @@
 
 // The recording fakes of the protocol tests.
 #include "protocol/support/fakes.cpp"
+#include "model/utf8.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -294,10 +295,10 @@ TEST_F(InfoFrameTest, ParticipantListFollowsTheMap)
     EXPECT_EQ(1, list->RowParticipantId(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)));
 
     // A member's name from the server of any length is shown cut to a
-    // title's length (the list measures what it shows).
+    // name's length (the list measures what it shows).
     next[4] = std::make_shared<Participant>(Entry(4, 2, "abe" + std::string(60000, '\t'), "al", 3));
     controller->setParticipants(7, next);
-    EXPECT_EQ((std::vector<std::string>{"abe" + std::string(96, '\t') + "\xE2\x80\xA6", "cy", "eve"}),
+    EXPECT_EQ((std::vector<std::string>{"abe" + std::string(46, '\t') + utf8::ELLIPSIS, "cy", "eve"}),
               Column(list, 1));
 }
 

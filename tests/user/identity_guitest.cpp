@@ -279,7 +279,7 @@ TEST_F(IdentityTest, HugeTextsOfTheServerAreShownCutAndTheInformationStaysTooLon
     IdentityFrame* frame = controller->ShowIdentity("me");
     Sent();
     Receive("24|2|Me" + std::string(60000, ' ') + "|second|" + std::string(40000, '\n') + "likes squeezes|unused|0|0");
-    const wxString ellipsis = wxString::FromUTF8("\xE2\x80\xA6");
+    const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     EXPECT_EQ("Me" + wxString(37, ' ') + ellipsis, frame->GetFullNameBox()->GetValue());
     EXPECT_EQ(wxString(1019, '\n') + ellipsis, frame->GetInformationBox()->GetValue());
     EXPECT_EQ("(765 characters too many)", frame->GetCounterLabel()->GetLabel());
