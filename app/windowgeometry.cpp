@@ -104,21 +104,14 @@ void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position) {
         gtkwindows::Move(window, position);
 }
 
-void KeepOnScreen(wxTopLevelWindow* window, bool framed) {
-    if (!window || !window->IsShown() || window->IsMaximized() || window->IsIconized() || window->IsFullScreen())
-        return;
-    wxRect rect = window->GetRect();
-    if (rect.GetPosition() == kParked) return;
-    // While the desktop frames a window just shown, neither the toolkit's
-    // record nor the desktop knows for a moment where the window will stand
-    // (the toolkit reports the screen's corner less the frame, the desktop
-    // the corner): a window just shown is only fitted to the screen's size;
-    // once framed, where it stands is asked of the desktop itself.
-    wxPoint standing;
-    if (framed && DesktopFramePosition(window, standing)) rect.SetPosition(standing);
+namespace {
+// The window's rectangle fitted within the usable area of its display, its
+// minimum size included; false where the window is not to be kept there.
+// `standing` is where the window stands as the caller knows it.
+bool FittedOnScreen(wxTopLevelWindow* window, const wxRect& standing, wxRect& fitted) {
     const wxRect area = UsableAreaOf(window);
-    if (area.IsEmpty()) return;
-    wxRect fitted = FittedWithin(rect, area);
+    if (area.IsEmpty()) return false;
+    fitted = FittedWithin(standing, area);
     // A minimum larger than the screen would keep the window from fitting.
     // The window has asked the desktop for that minimum already (and the
     // toolkit may not know its real size yet): it asks again for a size
@@ -127,14 +120,39 @@ void KeepOnScreen(wxTopLevelWindow* window, bool framed) {
     if (minimum.x > area.width || minimum.y > area.height) {
         const wxSize capped(std::min(minimum.x, area.width), std::min(minimum.y, area.height));
         window->SetMinSize(capped);
-        const wxSize wanted(std::max(rect.width, capped.x), std::max(rect.height, capped.y));
-        fitted = FittedWithin(wxRect(rect.GetPosition(), wanted), area);
+        const wxSize wanted(std::max(standing.width, capped.x), std::max(standing.height, capped.y));
+        fitted = FittedWithin(wxRect(standing.GetPosition(), wanted), area);
     }
-    if (!framed) {
-        if (fitted.GetSize() != rect.GetSize()) window->SetSize(fitted.GetSize());
-        return;
-    }
-    if (fitted != rect) PutAt(window, fitted, rect);
+    return true;
+}
+
+bool KeptOnScreen(const wxTopLevelWindow* window) {
+    return window && window->IsShown() && !window->IsMaximized() && !window->IsIconized() && !window->IsFullScreen() &&
+           window->GetPosition() != kParked;
+}
+}  // namespace
+
+void FitJustShownToScreen(wxTopLevelWindow* window) {
+    if (!KeptOnScreen(window)) return;
+    // While the desktop frames a window just shown, neither the toolkit's
+    // record nor the desktop knows for a moment where the window will stand
+    // (the toolkit reports the screen's corner less the frame, the desktop
+    // the corner): a window just shown is only fitted to the screen's size.
+    const wxRect rect = window->GetRect();
+    wxRect fitted;
+    if (FittedOnScreen(window, rect, fitted) && fitted.GetSize() != rect.GetSize())
+        window->SetSize(fitted.GetSize());
+}
+
+void KeepOnScreen(wxTopLevelWindow* window) {
+    if (!KeptOnScreen(window)) return;
+    // Once framed, where the window stands is asked of the desktop itself.
+    const wxRect rect = window->GetRect();
+    wxRect standing = rect;
+    wxPoint framePosition;
+    if (DesktopFramePosition(window, framePosition)) standing.SetPosition(framePosition);
+    wxRect fitted;
+    if (FittedOnScreen(window, standing, fitted) && fitted != standing) PutAt(window, fitted, standing);
 }
 
 namespace {
@@ -147,8 +165,8 @@ public:
             return Event_Skip;
         auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
         if (!window) return Event_Skip;
-        KeepOnScreen(window, false);
-        window->CallAfter([window] { KeepOnScreen(window, true); });
+        FitJustShownToScreen(window);
+        window->CallAfter([window] { KeepOnScreen(window); });
         return Event_Skip;
     }
 };

@@ -65,10 +65,12 @@ void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position);
 
 // Keeps a shown top-level window inside the usable area of its display, its
 // minimum size included, unless it is maximised, minimised or parked far off
-// the screen on purpose (a floating list that counts as hidden there).
-// `framed` is false while the desktop may not have framed and placed the
-// window yet (at its show): it is then only fitted, not moved for its place.
-void KeepOnScreen(wxTopLevelWindow* window, bool framed = true);
+// the screen on purpose (a floating list that counts as hidden there): once
+// the desktop has framed it, from where the desktop has it.
+void KeepOnScreen(wxTopLevelWindow* window);
+// The same for a window just shown, which the desktop may not have framed and
+// placed yet: it is only fitted to the screen's size, not moved for its place.
+void FitJustShownToScreen(wxTopLevelWindow* window);
 
 // From now on every top-level window of the program is kept on the screen
 // (KeepOnScreen) when it is shown. Called once at start-up.
