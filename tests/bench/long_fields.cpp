@@ -94,6 +94,13 @@ struct Receiver {
     void Handle(const std::string& message) { request.HandleData(message); }
 };
 
+// A field's length doubling from 7,000 characters up to a message's length.
+void LongFieldSizes(benchmark::internal::Benchmark* b)
+{
+    for (int n = 7000; n <= 112000; n *= 2)
+        b->Arg(n);
+}
+
 void BM_TableListHostOfDigits(benchmark::State& state)
 {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
@@ -108,11 +115,7 @@ void BM_TableListHostOfDigits(benchmark::State& state)
         state.SkipWithError("the table's sort text is not the host's number");
 }
 BENCHMARK(BM_TableListHostOfDigits)
-    ->Arg(7000)
-    ->Arg(14000)
-    ->Arg(28000)
-    ->Arg(56000)
-    ->Arg(112000)
+    ->Apply(LongFieldSizes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -130,11 +133,7 @@ void BM_TableLabelOfMarkers(benchmark::State& state)
         [&] { benchmark::DoNotOptimize(TranslateTableLabel(unknown)); });
 }
 BENCHMARK(BM_TableLabelOfMarkers)
-    ->Arg(7000)
-    ->Arg(14000)
-    ->Arg(28000)
-    ->Arg(56000)
-    ->Arg(112000)
+    ->Apply(LongFieldSizes)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
