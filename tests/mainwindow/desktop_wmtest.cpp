@@ -639,6 +639,7 @@ TEST_F(DesktopMainWindow, TheDirectorsAddParticipantOpensWholeWithTheKeyboard)
         desktop->Type("ann");
         PumpUntil([&] { return name->GetValue() == "ann"; }, 5s);
         EXPECT_EQ("ann", name->GetValue().utf8_string()) << which;
+        Screenshot("addparticipant-" + which + ".png");
         const Desktop::Rect client = desktop->ClientRect(addWindow);
         const std::string title = adding->GetTitle().utf8_string();
         adding->Close();
