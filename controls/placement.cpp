@@ -1,9 +1,11 @@
 #include "controls/placement.h"
+#include "controls/fittocontents.h"
 
 #include "app/gtkwindows.h"
 
 #include <wx/display.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -154,6 +156,14 @@ void WidenForTitle(wxTopLevelWindow* window)
     const int wanted = std::min(TitleBarWidth(window), UsableAreaOf(window).width);
     if (window->GetSize().GetWidth() >= wanted)
         return;
+    if (wxSizer* sizer = window->GetSizer()) {
+        // Widened by its sizer, which the toolkit fits again once the
+        // desktop has framed the window.
+        const int frame = window->GetSize().GetWidth() - window->GetClientSize().GetWidth();
+        sizer->SetMinSize(wxSize(wanted - frame, -1));
+        FitToContents(window);
+        return;
+    }
     window->SetMinSize(wxSize(wanted, window->GetMinSize().GetHeight()));
     window->SetSize(wxSize(wanted, window->GetSize().GetHeight()));
 }

@@ -1,4 +1,5 @@
 #include "mainwindow/accountdialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/club.h"
 #include "app/config.h"
@@ -54,8 +55,7 @@ AccountDialog::AccountDialog(wxWindow* parent, wxWindowID id, const wxString& ti
     });
     Centre();
     UpdateTexts();
-    GetSizer()->SetSizeHints(this);
-    Fit();
+    FitToContents(this);
     Centre();
 }
 

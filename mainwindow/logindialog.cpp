@@ -1,4 +1,5 @@
 #include "mainwindow/logindialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/config.h"
 #include "app/dip.h"
@@ -45,8 +46,7 @@ bool LoginDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     FillAccounts();
     UpdateButtons();
     UpdateTexts();
-    GetSizer()->SetSizeHints(this);
-    Fit();
+    FitToContents(this);
     Centre();
     // The keyboard starts on the button that Return should press; Escape
     // closes the dialog as its close box does (no log-on).

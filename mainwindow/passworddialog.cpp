@@ -1,4 +1,5 @@
 #include "mainwindow/passworddialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "app/err.h"
@@ -34,8 +35,7 @@ bool PasswordDialog::Create(wxWindow* parent, wxWindowID id, const wxString& tit
     CreateControls();
     Centre();
     UpdateTexts();
-    GetSizer()->SetSizeHints(this);
-    Fit();
+    FitToContents(this);
     Centre();
     passwordField->SetFocus();
     return true;

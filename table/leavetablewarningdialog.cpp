@@ -1,4 +1,5 @@
 #include "table/leavetablewarningdialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "app/fonts.h"
@@ -26,8 +27,7 @@ LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id
                              static_cast<wxWindow*>(yes), static_cast<wxWindow*>(this)})
         window->SetFont(font);
     Refresh();
-    Layout();
-    Fit();
+    FitToContents(this);
     // Centred on the main window once it has its final size, wholly on the
     // screen.
     PlaceOnParent(this);

@@ -1,4 +1,5 @@
 #include "table/userleavetableopiniondialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "controls/controlservices.h"
@@ -28,7 +29,7 @@ UserLeaveTableOpinionDialog::UserLeaveTableOpinionDialog(wxWindow* parent, wxWin
     reportButton->SetFont(font);
     dontReportButton->SetFont(font);
     question->SetFont(controlsvc::DefaultFont(700));
-    Fit();
+    FitToContents(this);
 }
 
 UserLeaveTableOpinionDialog::~UserLeaveTableOpinionDialog() = default;

@@ -1,4 +1,5 @@
 #include "table/viewplayedgamedialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "controls/placement.h"
@@ -52,8 +53,7 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
         pairsButton->Hide();
         butlerButton->Hide();
     }
-    Layout();
-    Fit();
+    FitToContents(this);
     // Without the type row the contents are narrower than the title. Then
     // centred on the main window, wholly on the screen.
     WidenForTitle(this);

@@ -1,4 +1,5 @@
 #include "tournaments/carouselsetupdialog.h"
+#include "controls/fittocontents.h"
 
 #include "app/dip.h"
 #include "app/fonts.h"
@@ -222,7 +223,7 @@ void CarouselSetupDialog::SetCarousel(Carousel* observed, bool withPartner, int 
     panelSubscription = carousel->Subscribe(panel);
     dialogSubscription = carousel->Subscribe(this);
     panel->OnCarouselChanged(*carousel);
-    Fit();
+    FitToContents(this);
 }
 
 int CarouselSetupDialog::ShowModal()

@@ -1,4 +1,5 @@
 #include "tournaments/scoreeditordialog.h"
+#include "controls/fittocontents.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -74,8 +75,7 @@ bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& 
     };
     apply(this);
     Refresh();
-    Layout();
-    Fit();
+    FitToContents(this);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "user/updateframe.h"
+#include "controls/fittocontents.h"
 
 #include "app/config.h"
 #include "app/dip.h"
@@ -267,8 +268,7 @@ void UpdateFrame::ShowAttempt()
         controlsvc::Text("MSG_UPDATE_MINOR", wxString::Format("%d", static_cast<int>(expectedSize / 1024))));
     status->SetLabel(wxEmptyString);
     okButton->SetLabel(controlsvc::Text("BUTTON_OK"));
-    Layout();
-    Fit();
+    FitToContents(this);
 }
 
 void UpdateFrame::CancelDownload()
@@ -374,8 +374,7 @@ void UpdateFrame::ShowError(int result)
     }
     message->SetLabel(detail + controlsvc::Text("MSG_UPDATE_FAILED"));
     status->SetLabel(Pick("Error!", "Fout!"));
-    Layout();
-    Fit();
+    FitToContents(this);
 }
 
 // ---- the installer ------------------------------------------------------------------

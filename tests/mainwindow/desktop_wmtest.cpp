@@ -523,6 +523,8 @@ TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCo
     Screenshot("privatechat.png");
 }
 
+std::vector<std::string> NotWhole(wxTopLevelWindow* window);
+
 TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
 {
     REQUIRE_DESKTOP();
@@ -536,6 +538,7 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
     StderrCapture capture;
     Desktop::Rect seen;
     std::string game, question;
+    std::vector<std::string> faults;
     {
         // As the main window makes it when closed during a board.
         LeaveTableWarningDialog dialog(frame, 10000, wxEmptyString, wxDefaultPosition, DipSize(400, 300));
@@ -545,10 +548,15 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
             dialog,
             [&] {
                 const std::vector<Window> boxes = OthersTitled("Tolvenmark", main);
+                // What is not whole in it once it is up, the last look
+                // the one its place was taken at.
+                if (!boxes.empty() && desktop->Active() == boxes.front())
+                    faults = NotWhole(&dialog);
                 return boxes.empty() ? Window(0) : boxes.front();
             },
             LeaveTableWarningDialog::STAY, "exitwarning.png");
     }
+    EXPECT_EQ(std::vector<std::string>{}, faults);
     PumpEvents(10);
     const std::string log = capture.Text();
     // The main window where it stands now (a loaded desktop may have placed it late).
@@ -975,6 +983,45 @@ TEST_F(DesktopMainWindow, ReplacePlayerOpensOnItsParticipantWindowWithinTheScree
     PumpUntil([&] { return bool(OpenedOn(replaceWindow, participantWindow, area)); }, 5s);
     EXPECT_TRUE(OpenedOn(replaceWindow, participantWindow, area));
     Screenshot("replaceplayer.png");
+}
+
+// A participant's window, as the console's Edit participant opens it, the
+// first of its kind in a session (this runs again alone in a program of its
+// own): whole, with the keyboard and without a complaint of the toolkit.
+TEST_F(DesktopMainWindow, AParticipantsWindowOpensWhole)
+{
+    REQUIRE_DESKTOP();
+    core.user.state = 2;
+    auto tournament = core.tournaments.getOrCreate(7);
+    tournament->name = "Friday pairs";
+    tournament->participantType = 2;
+    tournament->numberOfSections = 2;
+    TheSession().activityId = 7;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    TournamentController* controller = frame->Parts().tournamentController;
+    ASSERT_NE(nullptr, controller);
+    StderrCapture capture;
+    controller->showParticipantInfo(PairOfAnnAndBob(), nullptr);
+    ParticipantInfoFrame* participant = controller->findParticipantFrame(3);
+    ASSERT_NE(nullptr, participant);
+    const Window managed = Managed(std::string(participant->GetTitle().utf8_string()));
+    ASSERT_NE(0u, managed);
+    // Whole as soon as the desktop has framed it and made it active, and the
+    // toolkit has the size the desktop gave it (nothing later fits it
+    // again: a window squeezed then stays so until something changes in it).
+    const double scale = participant->GetContentScaleFactor();
+    const auto framed = [&] {
+        const Desktop::Rect client = desktop->ClientRect(managed);
+        const wxSize known = participant->GetClientSize();
+        return desktop->Active() == managed && desktop->FrameExtents(managed).top > 0 &&
+               std::abs(known.x * scale - client.width) <= 1 && std::abs(known.y * scale - client.height) <= 1;
+    };
+    EXPECT_TRUE(PumpUntil(framed, 10s)) << "never framed and active";
+    EXPECT_EQ(std::vector<std::string>{}, NotWhole(participant));
+    participant->Destroy();
+    PumpEvents(10);
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
 // Tables > Info opens the tournament information on the main window, the

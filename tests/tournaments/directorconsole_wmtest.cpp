@@ -10,6 +10,7 @@
 // the console.
 #include "mainwindow/support/managedesktop.h"
 #include "tournaments/support/tournamentfixture.h"
+#include "support/gtkcomplaints.h"
 
 #include "controls/inputframe.h"
 #include "model/tournamentdirectorcall.h"
@@ -59,14 +60,55 @@ protected:
     void TearDown() override
     {
         PumpEvents();
+        // No window of the console is laid out smaller than the toolkit can
+        // draw it.
+        EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
         TournamentTest::TearDown();
     }
+    // Until the program has handled what the X server has for it (the
+    // desktop's framing, the real mouse's wheel) and its windows have
+    // stopped changing: the console's frame on the screen, where each shown
+    // window lies and how far the console's groups are scrolled the same
+    // over two round trips.
     void Settle()
     {
-        for (int i = 0; i < 10; ++i) {
-            PumpEvents(2);
-            wxMilliSleep(30);
-        }
+        const Desktop::Window window = desktop->Find(console->GetTitle().utf8_string());
+        auto* tools = dynamic_cast<wxScrolledWindow*>(console->GetToolsArea());
+        std::string last;
+        int same = 0;
+        PumpUntil(
+            [&] {
+                SyncWithServer();
+                PumpEvents(2);
+                std::string now = (window ? desktop->FrameRect(window) : Desktop::Rect()).Describe();
+                for (wxWindow* shown : wxTopLevelWindows)
+                    if (shown->IsShown()) {
+                        const wxRect rect = shown->GetScreenRect();
+                        now += " " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                               std::to_string(rect.width) + "x" + std::to_string(rect.height);
+                    }
+                now += " " + std::to_string(tools ? tools->GetViewStart().y : 0);
+                same = now == last ? same + 1 : 0;
+                last = now;
+                return same >= 2;
+            },
+            5s);
+    }
+    // A round trip to the X server on the program's own connection: every
+    // event the server sent the program before is then in its queue.
+    static void SyncWithServer()
+    {
+        using Default = void* (*)();
+        using XDisplayOf = void* (*)(void*);
+        using Sync = int (*)(void*, int);
+        static const Default display = reinterpret_cast<Default>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+        static const XDisplayOf xdisplay =
+            reinterpret_cast<XDisplayOf>(dlsym(RTLD_DEFAULT, "gdk_x11_display_get_xdisplay"));
+        static const Sync sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+        if (display && xdisplay && sync)
+            if (void* gdk = display())
+                if (void* x = xdisplay(gdk))
+                    sync(x, 0);
     }
     void Click(int id)
     {
@@ -168,6 +210,8 @@ protected:
 
     TournamentDirectorFrame* console = nullptr;
     std::shared_ptr<Tournament> tournament;
+    // The toolkit's complaints while the test's windows open and close.
+    StderrCapture capture;
 };
 
 // The scroll bars of a scrolled window as the toolkit draws them: in sight
