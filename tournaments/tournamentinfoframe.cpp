@@ -7,6 +7,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "app/windowgeometry.h"
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
 #include "model/clientuser.h"
@@ -23,6 +24,8 @@
 #include <wx/datetime.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -101,8 +104,14 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     }
     UpdateFonts();
     UpdateCaptions();
-    SetSize(DipSize(600, 575));
-    SetMinSize(DipSize(600, 575));
+    FitWithin(DipSize(600, 575));
+    // The room on the screen depends on the frame the desktop gives the
+    // window, known only once it has framed it.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (GetSize() - GetClientSize() != fittedFrame)
+            CallAfter([this] { FitWithin(GetSize()); });
+    });
     SetAcceleratorTable(wxAcceleratorTable());
 }
 
@@ -116,7 +125,9 @@ void TournamentInfoFrame::CreateControls()
 {
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(frameSizer);
-    panel = new wxPanel(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    // Scrolls only where the screen is too small for the whole window.
+    panel = new wxScrolledWindow(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    panel->SetScrollRate(DipSize(10, 10).x, DipSize(10, 10).y);
     frameSizer->Add(panel, 1, wxEXPAND);
     auto* top = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(top);
@@ -280,7 +291,7 @@ void TournamentInfoFrame::SetTournament(std::shared_ptr<Tournament> shown)
     const int listWidth = participantList->GetBestSize().GetWidth();
     participantList->SetMinSize(wxSize(listWidth, -1));
     participantList->SetSize(wxSize(listWidth, participantList->GetSize().GetHeight()));
-    SetSize(wxSize(listWidth + 430, 575));
+    FitWithin(wxSize(listWidth + 430, 575));
     FitParticipantRows();
     UpdateCaptions();
     validator.reset();
@@ -384,15 +395,16 @@ void TournamentInfoFrame::UpdateView()
         UpdateStatusPanel();
     }
     panel->Layout();
-    Layout();
+    FitWithin(GetSize());
     FitParticipantRows();
 }
 
 void TournamentInfoFrame::FitParticipantRows()
 {
     // Room for every participant up to a screenful of rows; the window
-    // grows as far as the screen lets it (it is kept on the screen when
-    // shown), never shrinks below what the user gave it.
+    // grows as far as the screen lets it, never shrinks below what the user
+    // gave it. The rows are room the list would like, not what it needs: on
+    // a small screen it gives them up before anything else.
     const int rows = std::min(participantList->GetItemCount(), MAX_ROWS_SHOWN);
     if (rows <= 0)
         return;
@@ -401,16 +413,47 @@ void TournamentInfoFrame::FitParticipantRows()
         return;
     const int heading = row.y > 0 ? row.y : row.height;
     const int needed = heading + rows * row.height + row.height / 2;
-    const wxSize minimum = participantList->GetMinSize();
-    if (minimum.y >= needed)
+    const int least = participantList->GetEffectiveMinSize().y;
+    if (least >= needed)
         return;
-    participantList->SetMinSize(wxSize(minimum.x, needed));
-    const wxSize best = GetBestSize();
-    const wxRect area = wxDisplay(this).GetClientArea();
-    const int height = std::min(std::max(GetSize().y, best.y), area.height);
-    if (height > GetSize().y)
-        SetSize(wxSize(GetSize().x, height));
+    const wxSize contents = ClientToWindowSize(panel->GetSizer()->GetMinSize());
+    FitWithin(wxSize(GetSize().x, std::max(GetSize().y, contents.y + needed - least)));
+}
+
+void TournamentInfoFrame::FitWithin(const wxSize& wanted)
+{
+    const wxSize least = DipSize(600, 575);
+    // What the contents ask for, the participant list at its least height.
+    panel->SetMinSize(wxDefaultSize);
+    const wxSize contents = panel->GetSizer()->GetMinSize();
+    const wxRect area = UsableAreaOf(this);
+    const wxSize frame = GetSize() - GetClientSize();
+    fittedFrame = frame;
+    const wxSize room = area.IsEmpty() ? contents : area.GetSize() - frame;
+    // Where the room is smaller the contents scroll, beside and below the
+    // scroll bars.
+    wxSize shown = contents;
+    if (shown.y > room.y) {
+        shown.y = room.y;
+        shown.x += wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
+    }
+    if (shown.x > room.x) {
+        shown.x = room.x;
+        shown.y = std::min(shown.y + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this), room.y);
+    }
+    panel->SetMinSize(shown);
+    const wxSize whole = ClientToWindowSize(shown);
+    wxSize minimum(std::max(least.x, whole.x), std::max(least.y, whole.y));
+    wxSize size(std::max(wanted.x, minimum.x), std::max(wanted.y, minimum.y));
+    if (!area.IsEmpty()) {
+        minimum.DecTo(area.GetSize());
+        size.DecTo(area.GetSize());
+    }
+    SetMinSize(minimum);
+    if (size != GetSize())
+        SetSize(size);
     Layout();
+    panel->FitInside();
 }
 
 void TournamentInfoFrame::UpdateRegistrationPanel()

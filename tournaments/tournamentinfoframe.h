@@ -13,6 +13,10 @@
 // commands (registration, director changes, information requests) go
 // through the controller and its host. Closing it hides it; only a close
 // that cannot be refused destroys it.
+//
+// The window is at least as large as its contents ask for and no larger than
+// the usable area of its screen: on a screen too small for it, the contents
+// scroll, the participant list having given up its extra rows first.
 #include <wx/frame.h>
 
 #include <memory>
@@ -27,6 +31,7 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxPanel;
+class wxScrolledWindow;
 class wxStaticBox;
 class wxStaticText;
 class wxTextCtrl;
@@ -94,6 +99,11 @@ private:
     void CreateControls();
     // The list tall enough for its participants (up to MAX_ROWS_SHOWN).
     void FitParticipantRows();
+    // Sizes the window to at least `wanted`, 600 x 575 and what its contents
+    // ask for, within the usable area; where that is smaller than the
+    // contents, they scroll. Its least size follows: 600 x 575 and the
+    // contents, as far as the area lets them be.
+    void FitWithin(const wxSize& wanted);
     void UpdateRegistrationPanel();
     void UpdateStatusPanel();
     void OnClose(wxCloseEvent& event);
@@ -111,8 +121,10 @@ private:
     TournamentController* controller = nullptr;
     std::shared_ptr<Tournament> tournament;
     std::unique_ptr<NameValidator> validator;
+    // The frame around the client area when the window was last fitted.
+    wxSize fittedFrame;
 
-    wxPanel* panel = nullptr;
+    wxScrolledWindow* panel = nullptr;
     wxStaticBox* tournamentGroup = nullptr;
     wxStaticText* setupLabel = nullptr;
     wxStaticText* levelLabel = nullptr;

@@ -524,6 +524,7 @@ TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCo
 }
 
 std::vector<std::string> NotWhole(wxTopLevelWindow* window);
+Desktop::Rect UsableArea(double scale);
 
 TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
 {
@@ -746,33 +747,70 @@ TEST_F(DesktopMainWindow, TheVugraphOperatorsConsoleOpensWhole)
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
+// A tournament's information opens whole with each of its panels: the
+// registration of a pair, the taller one of a team (two more name rows)
+// and the status of a closed registration; within the usable area, also
+// where the screen is lower than the window would like to be (the desktop
+// scaled twice), where its contents scroll, every one of them within reach.
 TEST_F(DesktopMainWindow, ATournamentsInformationOpensWhole)
 {
     REQUIRE_DESKTOP();
     core.user.state = 2;
-    auto tournament = core.tournaments.getOrCreate(7);
-    tournament->name = "Friday pairs";
-    tournament->participantType = 2;
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
-    StderrCapture capture;
-    // As the tournaments' controller makes it.
-    auto* info = new TournamentInfoFrame(frame, wxID_ANY, "TournamentInfoFrame", wxDefaultPosition, wxDefaultSize,
-                                         (wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX) | wxCLIP_CHILDREN);
-    info->SetTournament(tournament);
-    info->UpdateView();
-    frame->ShowFrame(info, true, true);
-    const Window managed = Managed(std::string(info->GetTitle().utf8_string()));
-    ASSERT_NE(0u, managed);
-    Settle(info, managed);
-    EXPECT_EQ(managed, desktop->Active());
-    const wxRect area = wxDisplay(info).GetClientArea();
-    const wxSize contents = info->GetSizer()->GetMinSize();
-    if (contents.x <= area.width && contents.y <= area.height)
+    struct Case {
+        const char* name;
+        int participantType;
+        bool registrationOpen;
+    };
+    int id = 7;
+    for (const Case& c : {Case{"pairs, registration open", 2, true}, Case{"teams, registration open", 4, true},
+                          Case{"registration closed", 2, false}}) {
+        SCOPED_TRACE(c.name);
+        auto tournament = core.tournaments.getOrCreate(id++);
+        tournament->name = "Friday pairs";
+        tournament->participantType = c.participantType;
+        tournament->registrationOpen = c.registrationOpen;
+        StderrCapture capture;
+        // As the tournaments' controller makes it.
+        auto* info = new TournamentInfoFrame(frame, wxID_ANY, "TournamentInfoFrame", wxDefaultPosition,
+                                             wxDefaultSize, (wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX) | wxCLIP_CHILDREN);
+        info->SetTournament(tournament);
+        info->UpdateView();
+        frame->ShowFrame(info, true, true);
+        const Window managed = Managed(std::string(info->GetTitle().utf8_string()));
+        ASSERT_NE(0u, managed);
+        if (id == 8) {
+            // The first of the session is activated. (The desktop leaves a
+            // later one, shown without a user's event since the last one
+            // closed, behind the main window.)
+            Settle(info, managed);
+            EXPECT_EQ(managed, desktop->Active());
+        } else {
+            PumpUntil([&] { return desktop->FrameExtents(managed).top > 0 && NotWhole(info).empty(); }, 5s);
+            PumpEvents(10);
+        }
         EXPECT_EQ(std::vector<std::string>{}, NotWhole(info));
-    info->Destroy();
-    PumpEvents(10);
-    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+        wxWindow* panel = wxWindow::FindWindowById(TournamentInfoFrame::ID_PANEL, info);
+        ASSERT_NE(nullptr, panel);
+        const wxSize contents = panel->GetSizer()->GetMinSize();
+        const wxSize reach = panel->GetVirtualSize();
+        EXPECT_TRUE(reach.x >= contents.x && reach.y >= contents.y)
+            << "contents " << contents.x << "x" << contents.y << " in " << reach.x << "x" << reach.y;
+        const double scale = info->GetContentScaleFactor();
+        const Desktop::Rect area = UsableArea(scale);
+        const Desktop::Rect seen = desktop->FrameRect(managed);
+        EXPECT_TRUE(seen.Inside(area)) << seen.Describe() << " not within " << area.Describe();
+        Screenshot("tournamentinfo-whole-" + std::to_string(tournament->id) + ".png");
+        const std::string title = info->GetTitle().utf8_string();
+        info->Destroy();
+        // Gone, and the program active again (it raises a window it shows
+        // only while it is).
+        PumpUntil([&] { return desktop->Find(title) == 0 && desktop->Active() == main && wxTheApp->IsActive(); },
+                  5s);
+        PumpEvents(10);
+        EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+    }
 }
 
 TEST_F(DesktopMainWindow, AQuestionWhetherToTakePartOpensWhole)
