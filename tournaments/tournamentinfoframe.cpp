@@ -106,10 +106,13 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     UpdateCaptions();
     FitWithin(DipSize(600, 575));
     // The room on the screen depends on the frame the desktop gives the
-    // window, known only once it has framed it.
+    // window, known only once it has framed it; a size the desktop gives it
+    // below its contents is fitted again.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
-        if (GetSize() - GetClientSize() != fittedFrame)
+        const wxSize client = GetClientSize();
+        const wxSize shown = panel->GetMinSize();
+        if (GetSize() - client != fittedFrame || client.x < shown.x || client.y < shown.y)
             CallAfter([this] { FitWithin(GetSize()); });
     });
     SetAcceleratorTable(wxAcceleratorTable());

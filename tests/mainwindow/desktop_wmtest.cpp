@@ -762,15 +762,22 @@ TEST_F(DesktopMainWindow, ATournamentsInformationOpensWhole)
         const char* name;
         int participantType;
         bool registrationOpen;
+        std::string notice;
     };
     int id = 7;
-    for (const Case& c : {Case{"pairs, registration open", 2, true}, Case{"teams, registration open", 4, true},
-                          Case{"registration closed", 2, false}}) {
+    // A server's notice may be longer than any screen is high.
+    std::string longNotice;
+    for (int i = 0; i < 400; ++i)
+        longNotice += "Alerts in the chat, please. ";
+    for (const Case& c : {Case{"pairs, registration open", 2, true, ""}, Case{"teams, registration open", 4, true, ""},
+                          Case{"registration closed", 2, false, ""},
+                          Case{"a notice longer than the screen", 2, true, longNotice}}) {
         SCOPED_TRACE(c.name);
         auto tournament = core.tournaments.getOrCreate(id++);
         tournament->name = "Friday pairs";
         tournament->participantType = c.participantType;
         tournament->registrationOpen = c.registrationOpen;
+        tournament->notice = c.notice;
         StderrCapture capture;
         // As the tournaments' controller makes it.
         auto* info = new TournamentInfoFrame(frame, wxID_ANY, "TournamentInfoFrame", wxDefaultPosition,
