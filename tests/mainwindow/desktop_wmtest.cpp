@@ -275,6 +275,17 @@ TEST(DesktopPlacement, ASavedGeometryFromAnotherScreenComesBackInside)
 
 class DesktopMainWindow : public ClientFrameTest {
 protected:
+    // The user directs the pairs tournament "Friday pairs" (7), the
+    // current activity.
+    auto DirectingFridayPairs()
+    {
+        core.user.state = 2;
+        auto tournament = core.tournaments.getOrCreate(7);
+        tournament->name = "Friday pairs";
+        tournament->participantType = 2;
+        TheSession().activityId = 7;
+        return tournament;
+    }
     // The main window shown, managed and settled.
     Window ShowMain()
     {
@@ -582,11 +593,7 @@ TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
 TEST_F(DesktopMainWindow, TheDirectorsAddParticipantOpensWholeWithTheKeyboard)
 {
     REQUIRE_KEYBOARD();
-    core.user.state = 2;
-    auto tournament = core.tournaments.getOrCreate(7);
-    tournament->name = "Friday pairs";
-    tournament->participantType = 2;
-    TheSession().activityId = 7;
+    auto tournament = DirectingFridayPairs();
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     TournamentDirectorFrame* director = frame->Satellites().DirectorTools();
@@ -977,11 +984,7 @@ std::shared_ptr<Participant> PairOfAnnAndBob()
 TEST_F(DesktopMainWindow, ReplacePlayerOpensOnItsParticipantWindowWithinTheScreen)
 {
     REQUIRE_KEYBOARD();
-    core.user.state = 2;
-    auto tournament = core.tournaments.getOrCreate(7);
-    tournament->name = "Friday pairs";
-    tournament->participantType = 2;
-    TheSession().activityId = 7;
+    auto tournament = DirectingFridayPairs();
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     WaitUntilTheToolkitKnowsWhere(main);
@@ -1036,12 +1039,8 @@ TEST_F(DesktopMainWindow, ReplacePlayerOpensOnItsParticipantWindowWithinTheScree
 TEST_F(DesktopMainWindow, AParticipantsWindowOpensWhole)
 {
     REQUIRE_DESKTOP();
-    core.user.state = 2;
-    auto tournament = core.tournaments.getOrCreate(7);
-    tournament->name = "Friday pairs";
-    tournament->participantType = 2;
+    auto tournament = DirectingFridayPairs();
     tournament->numberOfSections = 2;
-    TheSession().activityId = 7;
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     TournamentController* controller = frame->Parts().tournamentController;
@@ -1076,12 +1075,8 @@ TEST_F(DesktopMainWindow, AParticipantsWindowOpensWhole)
 TEST_F(DesktopMainWindow, TheTournamentInformationOpensOnTheMainWindowClearOfItsMenus)
 {
     REQUIRE_DESKTOP();
-    core.user.state = 2;
-    auto tournament = core.tournaments.getOrCreate(7);
-    tournament->name = "Friday pairs";
-    tournament->participantType = 2;
+    auto tournament = DirectingFridayPairs();
     tournament->registrationOpen = true;
-    TheSession().activityId = 7;
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     WaitUntilTheToolkitKnowsWhere(main);
