@@ -56,7 +56,10 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
     ASSERT_TRUE(WaitFlag(asked, 60s)) << Describe(server, program);
-    std::this_thread::sleep_for(2s);
+    const Desktop::Window question = desktop.WaitFor("Tolvenmark", true, 60s);
+    ASSERT_NE(0u, question) << Describe(server, program);
+    ASSERT_TRUE(desktop.WaitActive(question, 20s)) << Describe(server, program);
+    ASSERT_TRUE(desktop.PingAnswered(question)) << Describe(server, program);
     desktop.Key("Return");  // the question has the keyboard
     answered = true;
 

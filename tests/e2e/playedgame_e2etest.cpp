@@ -100,7 +100,6 @@ TEST(PlayedGame, FetchedByNumberAndShown)
     EXPECT_EQ((std::vector<std::string>{"0", "1", "7"}), asked);
     if (results)
         EXPECT_EQ("Board Results - Match Points 7", keyboard.TitleStartingWith("Board Results - "));
-    std::this_thread::sleep_for(500ms);
     Screenshot("played-game.png");
     // Opening the window made no size complaint of the toolkit.
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));

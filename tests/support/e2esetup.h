@@ -40,6 +40,9 @@ std::chrono::milliseconds Patience(std::chrono::milliseconds bound);
 
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
+// The root window saved into the file (a picture for the documentation);
+// true when saved.
+bool PictureOfScreen(const std::string& path);
 
 // The toolkit's complaints (Gtk-CRITICAL and Gtk-WARNING lines) in a log.
 std::vector<std::string> GtkComplaints(const std::string& log);
