@@ -355,6 +355,11 @@ public:
         // The keys go to the window once it has the keyboard (a loaded
         // machine gives it later).
         ASSERT_TRUE(desktop.WaitActive(contacts)) << state();
+        // The toolkit gives the list the keyboard once it has handled the
+        // window's activation: two round trips, the second one asked once
+        // the first was read with the activation before it.
+        ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
+        ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
         // Down puts the list's cursor on her row, Control+Space selects it.
         desktop.Key("Down");
         desktop.Key("space", true);

@@ -127,10 +127,10 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
             return false;
         }
         const auto check = Cardinals(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-        // Settled once it answers a request: it has taken over the screen.
-        if (!check.empty())
-            return ManagerCaughtUp(std::max<std::chrono::milliseconds>(
-                1s, std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())));
+        // Settled once it answers a request: it has taken over the screen
+        // (one asked while it was still starting is asked again).
+        if (!check.empty() && ManagerCaughtUp(500ms))
+            return true;
         std::this_thread::sleep_for(50ms);
     }
     return false;
