@@ -399,6 +399,9 @@ void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) c
 {
     if (!fakeKey_ || !display_)
         return;
+    // The key goes to the window that has the keyboard once the manager has
+    // done what it was asked before (a click that gives it to another).
+    ManagerCaughtUp();
     const KeySym symbol = XStringToKeysym(name.c_str());
     const unsigned int code = XKeysymToKeycode(display_, symbol);
     const unsigned int controlCode = XKeysymToKeycode(display_, XK_Control_L);
@@ -426,12 +429,19 @@ void Desktop::Click(int x, int y) const
 {
     if (!fakeMotion_ || !fakeButton_ || !display_)
         return;
-    // The display hands the move, the press and the release on in this
-    // order.
+    // The press once the manager has done what was asked of it before (a
+    // window's stacking changed, the pointer's move), the release once it
+    // has handled the press: what the click does to the windows is its
+    // doing.
     fakeMotion_(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    ManagerCaughtUp();
     fakeButton_(display_, 1, True, CurrentTime);
+    XSync(display_, False);
+    ManagerCaughtUp();
     fakeButton_(display_, 1, False, CurrentTime);
     XSync(display_, False);
+    ManagerCaughtUp();
     ProgramCaughtUp();
 }
 

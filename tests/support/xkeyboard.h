@@ -170,9 +170,12 @@ public:
     // A left click at the screen position.
     void Click(int x, int y) const
     {
-        // The display hands the program the pointer's move, the press and
-        // the release in this order; the program has read them on return.
+        // The press once the program has read the pointer's move (the
+        // control under it has seen it come); the program has read the
+        // press and the release on return.
         fakeMotion(display, -1, x, y, 0);
+        sync(display, False);
+        CaughtUp();
         fakeButton(display, 1, True, 0);
         fakeButton(display, 1, False, 0);
         sync(display, False);
@@ -182,6 +185,8 @@ public:
     void DoubleClick(int x, int y) const
     {
         fakeMotion(display, -1, x, y, 0);
+        sync(display, False);
+        CaughtUp();
         for (int i = 0; i < 2; ++i) {
             fakeButton(display, 1, True, 0);
             fakeButton(display, 1, False, 0);
