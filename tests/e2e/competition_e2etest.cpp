@@ -71,8 +71,9 @@ TEST(Competition, PeriodsAskedForAndShownInTheResultsWindow)
     const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(WaitFlag(loggedOn, 20s)) << state();
-    // The program has read the log-on's answer.
-    ASSERT_TRUE(keyboard.CaughtUp()) << state();
+    // The program has handled the log-on's answer (its menus are a
+    // logged-on user's).
+    ASSERT_TRUE(program.WaitForLog("You have successfully logged in to Tolvenmark.", 20s)) << state();
     keyboard.Focus(main);
     keyboard.Press(XK_F8);
     const Window results = keyboard.WaitFor("Competition Results", 10s, false);
