@@ -405,6 +405,10 @@ TEST_F(MessageWindows, AWindowPlacedAgainAndAgainKeepsOneSetOfHandlers)
 // Moves of the toolkit's own after the first show (the desktop framing the
 // window) never count as the place: the window shows where the program put
 // it last while it was hidden, also when its owner moved it after placing.
+// Without a desktop nothing reports another place at the show; the show
+// that the toolkit holds back while the desktop frames the window is
+// checked under the window manager (PlacementOnTheDesktop in
+// controls/placement_wmtest.cpp).
 TEST_F(MessageWindows, APlacedWindowShowsWhereItsOwnerPutItLast)
 {
     auto* placed = new wxFrame(frame, wxID_ANY, "placed", wxDefaultPosition, wxSize(200, 100));

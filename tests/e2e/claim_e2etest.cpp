@@ -104,7 +104,6 @@ TEST(Claim, MadeWithF2AcceptedByBothDefendersAndTheBoardScored)
         dialog = keyboard.WaitFor("Claiming", 5s);
     }
     ASSERT_NE(0u, dialog) << Describe(server, program);
-    std::this_thread::sleep_for(300ms);
     Screenshot("claim-dialog.png");
     keyboard.Focus(dialog);
     keyboard.Press(XK_Return);
@@ -124,7 +123,6 @@ TEST(Claim, MadeWithF2AcceptedByBothDefendersAndTheBoardScored)
     const std::string line = log.substr(log.find("Board 7, "), log.find('\n', log.find("Board 7, ")) - log.find("Board 7, "));
     EXPECT_NE(std::string::npos, line.find(" by S = " + score)) << line;
     EXPECT_NE(std::string::npos, line.find("[62.50%]")) << line;
-    std::this_thread::sleep_for(500ms);
     Screenshot("claim-result.png");
 
     EXPECT_TRUE(server.WaitDone(20s)) << Describe(server, program);

@@ -71,12 +71,13 @@ TEST(Competition, PeriodsAskedForAndShownInTheResultsWindow)
     const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(WaitFlag(loggedOn, 20s)) << state();
-    std::this_thread::sleep_for(1s);
+    // The program has handled the log-on's answer (its menus are a
+    // logged-on user's).
+    ASSERT_TRUE(program.WaitForLog("You have successfully logged in to Tolvenmark.", 20s)) << state();
     keyboard.Focus(main);
     keyboard.Press(XK_F8);
     const Window results = keyboard.WaitFor("Competition Results", 10s, false);
     EXPECT_NE(0u, results) << state();
-    std::this_thread::sleep_for(700ms);
     Screenshot("competition-results.png");
     // Opening the window made no size complaint of the toolkit.
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));

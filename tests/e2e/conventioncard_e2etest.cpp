@@ -49,8 +49,7 @@ TEST(ConventionCardsAtTheTable, PartnersCardOfferedThenAgreed)
     // A picture of the offer, when asked for.
     const char* picture = std::getenv("TOLVENMARK_CARD_CHOICE_PICTURE");
     if (picture && *picture) {
-        std::this_thread::sleep_for(500ms);
-        EXPECT_EQ(0, std::system(("import -window root '" + std::string(picture) + "'").c_str()));
+        EXPECT_TRUE(PictureOfScreen(picture));
     }
 
     ASSERT_TRUE(server.WaitDone(60s)) << testing::PrintToString(server.Failures()) << program.Log();

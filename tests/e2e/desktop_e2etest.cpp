@@ -113,7 +113,7 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_NE(0u, logon) << program.Log();
     ASSERT_TRUE(desktop->WaitActive(logon)) << "the keyboard is in window " << desktop->Active();
-    std::this_thread::sleep_for(500ms);
+    ASSERT_GT(desktop->SettledFrame(logon).width, 0) << program.Log();
     EXPECT_TRUE(desktop->StackedAbove(logon, main));
     EXPECT_EQ(logon, desktop->Active());
     // Centred on the main window where the desktop has it (the toolkit's
@@ -139,7 +139,7 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     const Window box = WaitForNewWindow({main, logon, account}, 10s);
     ASSERT_NE(0u, box) << program.Log();
     ASSERT_TRUE(desktop->WaitActive(box));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_GT(desktop->SettledFrame(box).width, 0) << program.Log();
 
     // 2. The box has a title bar and a border, lies on the screen and is
     // centred on the account dialog.
@@ -203,7 +203,7 @@ TEST(Desktop, EscapeClosesTheAccountDialogThenTheLogOnDialog)
     desktop->Key("Escape");
     EXPECT_TRUE(desktop->WaitGone("Login"));
     // The program goes on, logged off, its menus usable again.
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(desktop->PingAnswered(desktop->WaitFor("Tolvenmark"))) << program.Log();
     EXPECT_TRUE(program.Running());
     EXPECT_NE(0u, desktop->Find("Tolvenmark"));
     program.Signal(SIGTERM);
@@ -228,7 +228,7 @@ TEST(Desktop, SavedGeometryComesBackOnTheScreen)
             ASSERT_NE(0u, desktop->WaitFor("Login")) << program.Log();
             const Window main = desktop->WaitFor("Tolvenmark");
             ASSERT_NE(0u, main);
-            std::this_thread::sleep_for(500ms);
+            ASSERT_GT(desktop->SettledFrame(main).width, 0) << program.Log();
             const Desktop::Rect rect = desktop->FrameRect(main);
             EXPECT_TRUE(Inside(rect, desktop->Screen())) << Describe(rect);
             EXPECT_EQ(0, rect.x) << Describe(rect);
@@ -278,7 +278,11 @@ TEST(Desktop, ATournamentStartDoesNotCoverTheWindowInUse)
     ASSERT_TRUE(desktop->StackedAbove(other, main));
     go = true;
     ASSERT_TRUE(program.WaitForLog("The tournament has started.", 20s)) << program.Log();
-    std::this_thread::sleep_for(700ms);
+    // Whatever the program asked of the desktop on the news has been asked
+    // (its loop has gone round: a ping answered) and done (the manager has
+    // handled all that reached it before).
+    ASSERT_TRUE(desktop->PingAnswered(main)) << program.Log();
+    ASSERT_TRUE(desktop->ManagerCaughtUp()) << program.Log();
     EXPECT_TRUE(sent);
     EXPECT_TRUE(desktop->StackedAbove(other, main));
     EXPECT_EQ(other, desktop->Active());

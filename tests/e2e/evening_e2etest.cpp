@@ -154,7 +154,6 @@ public:
         const Window tables = desktop.WaitFor("Tables", true, 20s);
         ASSERT_NE(0u, tables) << program.Log();
         ASSERT_TRUE(WaitPhase(1)) << state();
-        std::this_thread::sleep_for(300ms);
         // The activity list has the keyboard: afternoon, [Evening pairs],
         // Knock-out, Spring cup. Down opens the knock-out, Up comes back.
         pointer.Focus(tables);
@@ -211,19 +210,15 @@ public:
         // the call sent alerted with "OK + Alert".
         ASSERT_TRUE(Where(table, "1N", x, y)) << table;
         pointer.Click(x, y);
-        std::this_thread::sleep_for(400ms);
         ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
         pointer.Click(x, y);
-        std::this_thread::sleep_for(400ms);
         desktop.Type("strong");
-        std::this_thread::sleep_for(400ms);
         ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
         pointer.Click(x, y);
         // The lead, then the dummy's hand from the server.
         table = WaitForTable(program, "[N north: SA@");
         ASSERT_NE(std::string::npos, table.find("[play: W:CA]")) << table << state();
         if (!drop) {
-            std::this_thread::sleep_for(500ms);
             Screenshot(viewMode == 1 ? "evening-dummy-after-lead-diagram.png" : "evening-dummy-after-lead.png");
         }
         const std::string auction = Calls(table);
@@ -317,7 +312,6 @@ public:
         const Desktop::Window results = desktop.WaitFor("Board Results - ", false, 10s);
         ASSERT_NE(0u, results) << state();
         EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
-        std::this_thread::sleep_for(300ms);
         Screenshot("evening-board-results.png");
         if (!drop) {
             // The field page: the other row is rosa's game, whose record the
@@ -330,14 +324,13 @@ public:
             // A click on the page's tab opens the field.
             const Desktop::Rect area = desktop.ClientRect(results);
             pointer.Click(area.x + 71, area.y + 20);
-            std::this_thread::sleep_for(500ms);
             Screenshot("evening-board-field.png");
             // The field is sorted by score: rosa's row (+90) is the first,
             // the user's (-300, selected) the second. A double click on
             // rosa's row shows her game.
             pointer.DoubleClick(area.x + 100, area.y + 45);
             ASSERT_TRUE(WaitPhase(19)) << state();
-            std::this_thread::sleep_for(300ms);
+            ASSERT_TRUE(desktop.PingAnswered(results)) << state();
             EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
             Screenshot("evening-board-detail.png");
         }
@@ -362,15 +355,18 @@ public:
         // The keys go to the window once it has the keyboard (a loaded
         // machine gives it later).
         ASSERT_TRUE(desktop.WaitActive(contacts)) << state();
+        // The toolkit gives the list the keyboard once it has handled the
+        // window's activation: two round trips, the second one asked once
+        // the first was read with the activation before it.
+        ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
+        ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
         // Down puts the list's cursor on her row, Control+Space selects it.
         desktop.Key("Down");
         desktop.Key("space", true);
         ASSERT_TRUE(WaitPhase(13)) << state();
-        std::this_thread::sleep_for(300ms);
         // The message field takes the keyboard: the location is asked anew.
         desktop.Key("Tab");
         ASSERT_TRUE(WaitPhase(14)) << state();
-        std::this_thread::sleep_for(300ms);
         // The location's button goes to her table.
         desktop.Key("Tab");
         desktop.Key("space");
@@ -386,7 +382,6 @@ public:
         // A click on "Four colour deck" of the first page, then OK.
         const Desktop::Rect area = desktop.ClientRect(options);
         pointer.Click(area.x + 133, area.y + 360);
-        std::this_thread::sleep_for(300ms);
         desktop.Key("Return");
         ASSERT_TRUE(desktop.WaitGone("Options", 10s)) << state();
         // The settings file is written at once with the changed preference.
@@ -442,7 +437,7 @@ private:
         // The claim: its window covers none of the user's cards nor the dummy's.
         const Desktop::Window claim = desktop.WaitFor("Claim", true, 15s);
         ASSERT_NE(0u, claim) << state();
-        std::this_thread::sleep_for(500ms);
+        ASSERT_GT(desktop.SettledFrame(claim).width, 0) << state();
         Screenshot(viewMode == 1 ? "evening-defender-claim-diagram.png" : "evening-defender-claim.png");
         const Desktop::Rect placed = desktop.FrameRect(claim);
         const Desktop::Rect inside = desktop.ClientRect(main);

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <vector>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -56,7 +58,22 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
     ASSERT_TRUE(WaitFlag(asked, 60s)) << Describe(server, program);
-    std::this_thread::sleep_for(2s);
+    // The question: the window the desktop gave the keyboard that is not
+    // the main window.
+    const Desktop::Window main = desktop.WaitFor("Tolvenmark - player", false, 60s);
+    ASSERT_NE(0u, main) << Describe(server, program);
+    Desktop::Window question = 0;
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (!question && std::chrono::steady_clock::now() < end) {
+        const Desktop::Window active = desktop.Active();
+        const std::vector<Desktop::Window> shown = desktop.Stacking();
+        if (active && active != main && std::find(shown.begin(), shown.end(), active) != shown.end())
+            question = active;
+        else
+            std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_NE(0u, question) << Describe(server, program);
+    ASSERT_TRUE(desktop.PingAnswered(question)) << Describe(server, program);
     desktop.Key("Return");  // the question has the keyboard
     answered = true;
 

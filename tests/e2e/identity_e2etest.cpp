@@ -83,7 +83,8 @@ TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
     const Window tables = keyboard.WaitFor("Tables", 20s);
     ASSERT_NE(0u, tables) << program.Log();
     ASSERT_TRUE(WaitFlag(usersShown, 20s)) << state();
-    std::this_thread::sleep_for(500ms);
+    // The program has read the table's users.
+    ASSERT_TRUE(keyboard.CaughtUp()) << state();
     // Activity list, table list, user list (eve has the focus); Down selects
     // fred, Return activates him.
     keyboard.Focus(tables);
@@ -97,7 +98,6 @@ TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
 
     const Window identity = keyboard.WaitFor("fred - ", 10s, false);
     EXPECT_NE(0u, identity) << state();
-    std::this_thread::sleep_for(500ms);
     Screenshot("identity.png");
     EXPECT_TRUE(server.WaitDone(20s)) << state();
     // The card page lays out the card without a complaint of the toolkit.

@@ -110,7 +110,8 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     const Window tables = keyboard.WaitFor("Tables", 20s);
     ASSERT_NE(0u, tables) << program.Log();
     ASSERT_TRUE(WaitFlag(eveningShown, 20s)) << state();
-    std::this_thread::sleep_for(500ms);
+    // The program has read the evening's tables.
+    ASSERT_TRUE(keyboard.CaughtUp()) << state();
     // The activity list has the keyboard: afternoon, [Evening pairs], Knock-out, Spring cup.
     keyboard.Focus(tables);
     keyboard.Press(XK_Down);
@@ -121,12 +122,10 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
     // Rows sorted by table: [lobby], alice, bob, carol, dave.
     keyboard.Press(XK_Down);
     ASSERT_TRUE(WaitFlag(tableUsersShown, 10s)) << state();
-    std::this_thread::sleep_for(500ms);
     Screenshot("lobby.png");
     keyboard.Press(XK_Return);
     ASSERT_TRUE(WaitFlag(seated, 10s)) << state();
     EXPECT_TRUE(program.WaitForLog("User list: 5 users.", 10s)) << state();
-    std::this_thread::sleep_for(300ms);
     Screenshot("table-users.png");
     EXPECT_TRUE(server.WaitDone(20s)) << state();
 

@@ -85,16 +85,20 @@ TEST(LogOnExit, ClosingAtATableAsksAndTheSystemsCloseLeavesWithoutLogOut)
 
     const Window main = desktop.WaitFor("Tolvenmark - player", 20s, false);
     ASSERT_NE(0u, main) << program.Log();
-    while (!seated)
-        std::this_thread::sleep_for(20ms);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitFlag(seated, 20s));
+    // The program has read the table parameters sent before.
+    ASSERT_TRUE(desktop.CaughtUp()) << program.Log();
 
     // The user's close asks first; closing the question keeps the session.
     desktop.Close(main);
     const Window question = desktop.WaitFor("Tolvenmark", 10s, true);
     ASSERT_NE(0u, question) << program.Log();
     desktop.Close(question);
-    std::this_thread::sleep_for(500ms);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (desktop.Find("Tolvenmark", true) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
+    // The program has gone on past the question's close.
+    ASSERT_TRUE(desktop.CaughtUp()) << program.Log();
     ASSERT_TRUE(program.Running()) << program.Log();
     EXPECT_EQ(0u, desktop.Find("Tolvenmark", true));
 
@@ -129,13 +133,13 @@ TEST(LogOnExit, ConfirmingTheExitAtATableLogsOut)
 
     const Window main = desktop.WaitFor("Tolvenmark - finisher", 20s, false);
     ASSERT_NE(0u, main) << program.Log();
-    std::this_thread::sleep_for(300ms);
+    // The program has read the table parameters sent with the log-on.
+    ASSERT_TRUE(desktop.CaughtUp()) << program.Log();
     desktop.Close(main);
     const Window question = desktop.WaitFor("Tolvenmark", 10s, true);
     ASSERT_NE(0u, question) << program.Log();
-    std::this_thread::sleep_for(200ms);
     // Without a window manager the test gives the window the keyboard.
-    desktop.Focus(question, 200ms);
+    desktop.Focus(question);
     desktop.Press(XK_Return);  // Yes is the default button
     ASSERT_TRUE(server.WaitDone(20s)) << testing::PrintToString(server.Failures()) << program.Log();
     EXPECT_EQ((std::vector<std::string>{"1", "1"}), lobby);

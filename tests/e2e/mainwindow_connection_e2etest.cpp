@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/xkeyboard.h"
+
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -135,7 +137,12 @@ TEST_F(ProgramAgainstServer, EveryHostOfTheClubTriedOnce)
     Launch(closed.Port(), "127.0.0.1 localhost");
 
     ASSERT_TRUE(program.WaitForLog("No connection to Tolvenmark.", 20s)) << program.Log();
-    std::this_thread::sleep_for(1500ms);
+    // Another host would be tried at once: once the program's loop has gone
+    // round past the failure (a ping of its window answered), none was.
+    XKeyboard keyboard;
+    ASSERT_TRUE(keyboard.Available()) << "no display";
+    ASSERT_NE(0u, keyboard.WaitFor("Tolvenmark", 20s, false)) << program.Log();
+    ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
     const std::string log = program.Log();
     // The log names the port of the command line, which replaced the club's
     // own (1999) for every host.
@@ -201,7 +208,10 @@ TEST_F(ProgramAgainstServer, ReconnectGivesUpAfterFiveRetries)
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures());
 
     ASSERT_TRUE(program.WaitForLog("Automatic reconnecting (attempts left 0)...", 30s)) << program.Log();
-    std::this_thread::sleep_for(3s);  // two more retry periods: nothing follows
+    // Nothing follows in two more retry periods. The retries come from the
+    // program's own timer, on the real clock here, and no event of it marks
+    // an attempt that does not come: its periods are the condition.
+    std::this_thread::sleep_for(3s);
     const std::string log = program.Log();
     for (int left = 5; left >= 0; --left)
         EXPECT_EQ(1, Count(log, "Automatic reconnecting (attempts left " + std::to_string(left) + ")...")) << log;

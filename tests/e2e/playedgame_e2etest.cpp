@@ -86,6 +86,9 @@ TEST(PlayedGame, FetchedByNumberAndShown)
     while (!loggedOn && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(20ms);
     ASSERT_TRUE(loggedOn) << state();
+    // The program has handled the log-on's answer (its menus are a logged-on
+    // user's).
+    ASSERT_TRUE(program.WaitForLog("You have successfully logged in to Tolvenmark.", 20s)) << state();
     keyboard.Focus(main);
     keyboard.Press(XK_F11);
     const Window dialog = keyboard.WaitFor("Show played board", 10s);
@@ -100,7 +103,6 @@ TEST(PlayedGame, FetchedByNumberAndShown)
     EXPECT_EQ((std::vector<std::string>{"0", "1", "7"}), asked);
     if (results)
         EXPECT_EQ("Board Results - Match Points 7", keyboard.TitleStartingWith("Board Results - "));
-    std::this_thread::sleep_for(500ms);
     Screenshot("played-game.png");
     // Opening the window made no size complaint of the toolkit.
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(program.Log()));

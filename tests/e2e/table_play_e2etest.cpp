@@ -124,9 +124,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
         // A picture of the table for the documentation, when asked for.
         const char* picture = std::getenv("TOLVENMARK_TABLE_PICTURE");
         if (t == 3 && picture && *picture) {
-            std::this_thread::sleep_for(500ms);
-            const std::string command = "import -window root '" + std::string(picture) + "'";
-            EXPECT_EQ(0, std::system(command.c_str()));
+            EXPECT_TRUE(PictureOfScreen(picture));
         }
     }
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();

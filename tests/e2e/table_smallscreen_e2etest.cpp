@@ -92,9 +92,7 @@ void TakePicture(const char* variable)
     const char* picture = std::getenv(variable);
     if (!picture || !*picture)
         return;
-    std::this_thread::sleep_for(500ms);
-    const std::string command = "import -window root '" + std::string(picture) + "'";
-    EXPECT_EQ(0, std::system(command.c_str()));
+    EXPECT_TRUE(PictureOfScreen(picture));
 }
 
 TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)

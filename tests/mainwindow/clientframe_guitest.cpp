@@ -725,7 +725,15 @@ TEST_F(ConnectedTest, AWriteFailingInsideTheLogOnAnswerEndsTheSessionAfterIt)
     // No events from here on: the window has not heard of the close.
     ASSERT_TRUE(server.WaitDone(10s)) << testing::PrintToString(server.Failures());
     frame->Send(std::string("1\x02" "4\x02" "0\x02" "0\x06"));  // draws the peer's reset
-    std::this_thread::sleep_for(200ms);
+    // The reset has come back: the socket reports an error.
+    const int fd = static_cast<int>(frame->GetSocket()->GetSocket()->GetSocket());
+    const auto resetEnd = std::chrono::steady_clock::now() + 10s;
+    bool reset = false;
+    while (!reset && std::chrono::steady_clock::now() < resetEnd) {
+        pollfd p{fd, 0, 0};
+        reset = ::poll(&p, 1, 10) > 0 && (p.revents & (POLLERR | POLLHUP)) != 0;
+    }
+    ASSERT_TRUE(reset) << "the peer's reset never came";
 
     frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation("9|0|alice|20|0|$"));
     auto connects = [&] {
@@ -757,9 +765,13 @@ TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
     const std::string small = "1\x02" "4\x02" "0\x02" "0\x06";
     std::string received;
     std::atomic<bool> done{false};
+    std::atomic<bool> sent{false};
     std::thread peer([&] {
         int fd = ::accept(listener, nullptr, nullptr);
-        std::this_thread::sleep_for(500ms);
+        // Nothing read until the client has handed over both frames.
+        const auto sentEnd = std::chrono::steady_clock::now() + 20s;
+        while (!sent && std::chrono::steady_clock::now() < sentEnd)
+            std::this_thread::sleep_for(5ms);
         char buffer[65536];
         const auto end = std::chrono::steady_clock::now() + 20s;
         auto complete = [&] {
@@ -787,6 +799,7 @@ TEST_F(ConnectedTest, FramesTheSocketTakesInPartArriveWholeAndInOrder)
     EXPECT_TRUE(frame->Send(big));
     EXPECT_GT(frame->GetSocket()->Pending(), 0u);  // not all of it was taken at once
     EXPECT_TRUE(frame->Send(small));
+    sent = true;
     ASSERT_TRUE(PumpUntil([&] { return done.load(); }, 25s));
     peer.join();
     ::close(listener);

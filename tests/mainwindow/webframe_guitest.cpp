@@ -16,6 +16,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
@@ -308,8 +309,23 @@ TEST(RealWebView, LoadsAPageAndFollowsTheMembershipPageOnTheClubsHost)
     EXPECT_EQ((std::vector<std::string>{"/start?version=600030037"}), server.Requests());
 
     // A script that leaves for a local file is stopped; the page stays.
+    // The engine asks before it leaves, through the event of its library
+    // (loaded by the module, not linked here; the frame's own handler, bound
+    // first, is asked after this one); the check follows once the answer
+    // has been handled.
+    void* engine = dlopen("libwx_gtk3u_webview-3.2.so.0", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(nullptr, engine) << "the web engine's library is not loaded";
+    const auto* navigating = static_cast<const wxEventType*>(dlsym(engine, "wxEVT_WEBVIEW_NAVIGATING"));
+    dlclose(engine);  // the module keeps it
+    ASSERT_NE(nullptr, navigating);
+    bool answered = false;
+    web->GetWebControl()->GetWindow()->Bind(wxEventTypeTag<wxEvent>(*navigating), [&](wxEvent& event) {
+        event.Skip();
+        web->CallAfter([&] { answered = true; });
+    });
     web->GetWebControl()->LoadUrl("file:///etc/hostname");
-    PumpUntil([] { return false; }, std::chrono::milliseconds(500));
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, std::chrono::seconds(30))) << "the engine never asked";
+    PumpEvents();
     EXPECT_EQ(wxString::FromUTF8(server.Url("/start?version=600030037")), web->GetWebControl()->GetCurrentUrl());
 
     web->GetWebControl()->LoadUrl(wxString::FromUTF8(server.Url("/membership/success")));

@@ -127,11 +127,10 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
             return false;
         }
         const auto check = Cardinals(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-        if (!check.empty()) {
-            // Settled: let it finish taking over the screen.
-            std::this_thread::sleep_for(300ms);
+        // Settled once it answers a request: it has taken over the screen
+        // (one asked while it was still starting is asked again).
+        if (!check.empty() && ManagerCaughtUp(500ms))
             return true;
-        }
         std::this_thread::sleep_for(50ms);
     }
     return false;
@@ -400,6 +399,9 @@ void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) c
 {
     if (!fakeKey_ || !display_)
         return;
+    // The key goes to the window that has the keyboard once the manager has
+    // done what it was asked before (a click that gives it to another).
+    ManagerCaughtUp();
     const KeySym symbol = XStringToKeysym(name.c_str());
     const unsigned int code = XKeysymToKeycode(display_, symbol);
     const unsigned int controlCode = XKeysymToKeycode(display_, XK_Control_L);
@@ -420,22 +422,27 @@ void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) c
     if (control)
         fakeKey_(display_, controlCode, False, CurrentTime);
     XSync(display_, False);
-    std::this_thread::sleep_for(60ms);
+    ProgramCaughtUp();
 }
 
 void Desktop::Click(int x, int y) const
 {
     if (!fakeMotion_ || !fakeButton_ || !display_)
         return;
+    // The press once the manager has done what was asked of it before (a
+    // window's stacking changed, the pointer's move), the release once it
+    // has handled the press: what the click does to the windows is its
+    // doing.
     fakeMotion_(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
-    std::this_thread::sleep_for(60ms);
+    ManagerCaughtUp();
     fakeButton_(display_, 1, True, CurrentTime);
     XSync(display_, False);
-    std::this_thread::sleep_for(30ms);
+    ManagerCaughtUp();
     fakeButton_(display_, 1, False, CurrentTime);
     XSync(display_, False);
-    std::this_thread::sleep_for(60ms);
+    ManagerCaughtUp();
+    ProgramCaughtUp();
 }
 
 long Desktop::Pixel(int x, int y) const
@@ -459,15 +466,46 @@ void Desktop::Wheel(int x, int y, int notches) const
     if (!fakeMotion_ || !fakeButton_ || !display_)
         return;
     fakeMotion_(display_, -1, x, y, CurrentTime);
-    XSync(display_, False);
-    std::this_thread::sleep_for(60ms);
     // X reports the wheel as buttons 4 (up) and 5 (down).
     const unsigned int button = notches < 0 ? 4 : 5;
     for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
         fakeButton_(display_, button, True, CurrentTime);
         fakeButton_(display_, button, False, CurrentTime);
-        XSync(display_, False);
-        std::this_thread::sleep_for(30ms);
+    }
+    XSync(display_, False);
+    ProgramCaughtUp();
+}
+
+void Desktop::ProgramCaughtUp() const
+{
+    // The keys and clicks went to the program that has the keyboard; a ping
+    // answered by it says it has read them. Its lowest window is asked (its
+    // main window, not the dialog a key has just closed). A window of this
+    // process (a window manager test) is read when the test runs its loop,
+    // and one that does not answer pings (the test's own) is not asked.
+    const Window active = Active();
+    if (!active)
+        return;
+    const auto pid = Cardinals(active, "_NET_WM_PID", XA_CARDINAL);
+    if (pid.empty() || static_cast<pid_t>(pid[0]) == getpid())
+        return;
+    const Atom ping = Intern("_NET_WM_PING");
+    for (Window window : Stacking()) {
+        const auto owner = Cardinals(window, "_NET_WM_PID", XA_CARDINAL);
+        if (owner.empty() || owner[0] != pid[0])
+            continue;
+        Atom* protocols = nullptr;
+        int count = 0;
+        bool answers = false;
+        if (XGetWMProtocols(display_, window, &protocols, &count) && protocols) {
+            for (int i = 0; i < count; ++i)
+                answers = answers || protocols[i] == ping;
+            XFree(protocols);
+        }
+        if (answers) {
+            PingAnswered(window);
+            return;
+        }
     }
 }
 

@@ -129,6 +129,8 @@ public:
 
 private:
     unsigned long Intern(const char* name) const;
+    // After keys or clicks: the program they went to has read them.
+    void ProgramCaughtUp() const;
     std::vector<unsigned long> Cardinals(Window window, const char* property, unsigned long type) const;
 
     _XDisplay* display_ = nullptr;

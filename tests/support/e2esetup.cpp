@@ -63,9 +63,18 @@ void Screenshot(const std::string& name)
     const char* dir = std::getenv("TOLVENMARK_SCREENSHOT_DIR");
     if (!dir)
         return;
-    const std::string command = "import -window root '" + std::string(dir) + "/" + name + "' 2>/dev/null";
-    if (std::system(command.c_str()) != 0)
+    if (!PictureOfScreen(std::string(dir) + "/" + name))
         std::fprintf(stderr, "screenshot %s failed\n", name.c_str());
+}
+
+bool PictureOfScreen(const std::string& path)
+{
+    // Only when a picture is asked for, and no check rests on it: nothing
+    // tells when the toolkit has painted what it has shown, so the picture
+    // is taken a moment later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::string command = "import -window root '" + path + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
 }
 
 std::string Describe(const ScriptedServer& server, const ProgramRunner& program)

@@ -41,6 +41,9 @@ std::chrono::milliseconds Patience(std::chrono::milliseconds bound);
 
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
+// The root window saved into the file (a picture for the documentation);
+// true when saved.
+bool PictureOfScreen(const std::string& path);
 
 // The server's failures, what it received and the program's log: what a
 // failed wait reports.

@@ -5,7 +5,9 @@
 // keyboard, press keys and click through the display's test extension.
 // The X libraries are loaded at run time, so the tests link nothing of them;
 // Available() is false without a display, CanType() without the test
-// extension (keys and clicks).
+// extension (keys and clicks). Nothing waits a time: after the keyboard is
+// given or a key or click is sent, a round trip through the program (its
+// toolkit answers a ping as it reads its events) says it has read them.
 // Include it after GoogleTest: the X headers define names such as None.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -34,13 +36,21 @@ public:
         focus = reinterpret_cast<decltype(focus)>(dlsym(library, "XSetInputFocus"));
         internAtom = reinterpret_cast<decltype(internAtom)>(dlsym(library, "XInternAtom"));
         sendEvent = reinterpret_cast<decltype(sendEvent)>(dlsym(library, "XSendEvent"));
+        selectInput = reinterpret_cast<decltype(selectInput)>(dlsym(library, "XSelectInput"));
+        sync = reinterpret_cast<decltype(sync)>(dlsym(library, "XSync"));
+        checkIfEvent = reinterpret_cast<decltype(checkIfEvent)>(dlsym(library, "XCheckIfEvent"));
+        getProtocols = reinterpret_cast<decltype(getProtocols)>(dlsym(library, "XGetWMProtocols"));
+        inputFocus = reinterpret_cast<decltype(inputFocus)>(dlsym(library, "XGetInputFocus"));
+        // A window that went while it was asked about is no reason to end.
+        if (auto handler = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(library, "XSetErrorHandler")))
+            handler([](Display*, XErrorEvent*) { return 0; });
         if (testLibrary) {
             fakeKey = reinterpret_cast<FakeKey>(dlsym(testLibrary, "XTestFakeKeyEvent"));
             fakeMotion = reinterpret_cast<FakeMotion>(dlsym(testLibrary, "XTestFakeMotionEvent"));
             fakeButton = reinterpret_cast<FakeButton>(dlsym(testLibrary, "XTestFakeButtonEvent"));
         }
         if (open && close && queryTree && attributes && fetchName && flush && xfree && keycode && focus &&
-            internAtom && sendEvent)
+            internAtom && sendEvent && selectInput && sync && checkIfEvent && getProtocols && inputFocus)
             display = open(nullptr);
     }
     ~XKeyboard()
@@ -77,21 +87,71 @@ public:
         Find(start, false, &title);
         return title;
     }
-    // Gives the window the keyboard (no window manager does it here), then
-    // lets it settle.
-    void Focus(Window window, std::chrono::milliseconds settle = std::chrono::milliseconds(300)) const
+    // Gives the window the keyboard (no window manager does it here) and
+    // waits until the program has read that it has it.
+    void Focus(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const
     {
         focus(display, window, RevertToParent, CurrentTime);
-        flush(display);
-        std::this_thread::sleep_for(settle);
+        sync(display, False);
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        Window now = 0;
+        int revert = 0;
+        while (std::chrono::steady_clock::now() < end) {
+            inputFocus(display, &now, &revert);
+            if (now == window)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        CaughtUp(timeout);
     }
+    // A key pressed and released, read by the program.
     void Press(KeySym key) const
     {
         const unsigned int code = keycode(display, key);
         fakeKey(display, code, True, CurrentTime);
         fakeKey(display, code, False, CurrentTime);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        sync(display, False);
+        CaughtUp();
+    }
+    // The program (the owner of the shown windows that answer pings) has read every event the display sent it before: its toolkit
+    // answers the ping as it reads it. False when it did not answer in time.
+    bool CaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const
+    {
+        const Window window = Pingable();
+        if (!window)
+            return false;
+        const Window root = DefaultRootWindow(display);
+        const Atom protocols = internAtom(display, "WM_PROTOCOLS", False);
+        const Atom ping = internAtom(display, "_NET_WM_PING", False);
+        // The answer goes to the root window, to those that hear of its
+        // children's changes: this connection for the time of the wait.
+        selectInput(display, root, SubstructureNotifyMask);
+        const long stamp = 0x20000 + ++pings;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = stamp;
+        event.xclient.data.l[2] = static_cast<long>(window);
+        sendEvent(display, window, False, NoEventMask, &event);
+        sync(display, False);
+        bool answered = false;
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (!answered && std::chrono::steady_clock::now() < end) {
+            XEvent seen{};
+            while (!answered && checkIfEvent(display, &seen, AnyEvent, nullptr))
+                answered = seen.type == ClientMessage && seen.xclient.message_type == protocols &&
+                           static_cast<Atom>(seen.xclient.data.l[0]) == ping && seen.xclient.data.l[1] == stamp;
+            if (!answered) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                sync(display, False);
+            }
+        }
+        selectInput(display, root, NoEventMask);
+        sync(display, True);
+        return answered;
     }
 
     // What the close box of the window's title bar sends.
@@ -110,29 +170,29 @@ public:
     // A left click at the screen position.
     void Click(int x, int y) const
     {
+        // The press once the program has read the pointer's move (the
+        // control under it has seen it come); the program has read the
+        // press and the release on return.
         fakeMotion(display, -1, x, y, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        sync(display, False);
+        CaughtUp();
         fakeButton(display, 1, True, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
         fakeButton(display, 1, False, 0);
-        flush(display);
+        sync(display, False);
+        CaughtUp();
     }
     // Two left clicks at the screen position, close enough for a double click.
     void DoubleClick(int x, int y) const
     {
         fakeMotion(display, -1, x, y, 0);
-        flush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        sync(display, False);
+        CaughtUp();
         for (int i = 0; i < 2; ++i) {
             fakeButton(display, 1, True, 0);
-            flush(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
             fakeButton(display, 1, False, 0);
-            flush(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        sync(display, False);
+        CaughtUp();
     }
 
     // A shown top-level window with exactly this title (whole = true) or a
@@ -168,6 +228,38 @@ public:
     }
 
 private:
+    static Bool AnyEvent(Display*, XEvent*, XPointer) { return True; }
+    // The lowest shown top-level window that answers pings (the program's:
+    // the test's own connection has none; the lowest, its main window, is
+    // not the dialog a key has just closed); 0 when none.
+    Window Pingable() const
+    {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!queryTree(display, DefaultRootWindow(display), &rootReturn, &parent, &children, &count))
+            return 0;
+        const Atom ping = internAtom(display, "_NET_WM_PING", False);
+        Window match = 0;
+        for (unsigned int i = 0; i < count && !match; ++i) {
+            XWindowAttributes state{};
+            if (!attributes(display, children[i], &state) || state.map_state != IsViewable)
+                continue;
+            Atom* atoms = nullptr;
+            int atomCount = 0;
+            if (getProtocols(display, children[i], &atoms, &atomCount) && atoms) {
+                for (int a = 0; a < atomCount; ++a)
+                    if (atoms[a] == ping)
+                        match = children[i];
+                xfree(atoms);
+            }
+        }
+        if (children)
+            xfree(children);
+        return match;
+    }
+
     void* library = nullptr;
     void* testLibrary = nullptr;
     Display* display = nullptr;
@@ -182,6 +274,12 @@ private:
     decltype(&XSetInputFocus) focus = nullptr;
     decltype(&XInternAtom) internAtom = nullptr;
     decltype(&XSendEvent) sendEvent = nullptr;
+    decltype(&XSelectInput) selectInput = nullptr;
+    decltype(&XSync) sync = nullptr;
+    decltype(&XCheckIfEvent) checkIfEvent = nullptr;
+    decltype(&XGetWMProtocols) getProtocols = nullptr;
+    decltype(&XGetInputFocus) inputFocus = nullptr;
+    mutable long pings = 0;
     using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
     FakeKey fakeKey = nullptr;
     using FakeMotion = int (*)(Display*, int, int, int, unsigned long);

@@ -1,0 +1,58 @@
+// A window placed on its owner, on a desktop with a window manager (openbox
+// on the test's own display): it comes up where the program put it last
+// while it was hidden, also when its owner moved it after placing it, the
+// first time it shows and each time a kept window is shown again; never
+// where the toolkit reported it for a moment while the desktop framed it.
+#include "mainwindow/support/managedesktop.h"
+
+#include "controls/placement.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include <string>
+
+using namespace std::chrono_literals;
+using Window = Desktop::Window;
+
+namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
+
+TEST(PlacementOnTheDesktop, APlacedWindowComesUpWhereItsOwnerPutItLast)
+{
+    REQUIRE_DESKTOP();
+    // The owner has no title bar: the placed window is the first of this
+    // process that the desktop frames, whose show the toolkit holds back
+    // until the desktop has told the frame's size, and which it reports for
+    // a moment where the desktop put it while it framed it.
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Owner", wxPoint(200, 150), wxSize(700, 500), wxBORDER_NONE);
+    owner->Show();
+    ASSERT_NE(0u, Managed("Owner"));
+    ASSERT_GT(desktop->SettledFrame(Managed("Owner"), [] { PumpEvents(1); }).width, 0);
+
+    // A kept window: placed, moved by its owner, shown, hidden, and again.
+    auto* placed = new wxFrame(owner, wxID_ANY, "Placed", wxDefaultPosition, wxSize(260, 120));
+    const wxPoint offsets[] = {{7, -11}, {-23, 17}, {31, 5}};
+    for (const wxPoint& offset : offsets) {
+        SCOPED_TRACE("moved by " + std::to_string(offset.x) + "," + std::to_string(offset.y));
+        PlaceOnParent(placed);
+        const wxPoint moved = placed->GetPosition() + offset;
+        placed->Move(moved);
+        placed->Show();
+        const Window window = Managed("Placed");
+        ASSERT_NE(0u, window);
+        const Desktop::Rect seen = desktop->SettledFrame(window, [] { PumpEvents(1); });
+        ASSERT_GT(seen.width, 0) << "the window never settled";
+        EXPECT_EQ(moved.x, seen.x) << seen.Describe();
+        EXPECT_EQ(moved.y, seen.y) << seen.Describe();
+        EXPECT_EQ(moved, placed->GetPosition());
+        placed->Hide();
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Placed") == 0; }, 10s));
+    }
+    placed->Destroy();
+    owner->Destroy();
+    PumpEvents();
+}
+
+}  // namespace
