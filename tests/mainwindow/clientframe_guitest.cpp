@@ -22,6 +22,7 @@
 #include "protocol/serverrequest.h"
 #include "protocol/transport.h"
 #include "support/clientframefixture.h"
+#include "support/gtkdisplay.h"
 #include "support/scriptedserver.h"
 
 #include <wx/dialog.h>
@@ -32,7 +33,6 @@
 #include <wx/splitter.h>
 
 #include <atomic>
-#include <dlfcn.h>
 #include <poll.h>
 
 using namespace std::chrono_literals;
@@ -609,9 +609,7 @@ TEST_F(ClientFrameTest, MinimisingHidesAndRestoringShowsTheVisibleSatellites)
 
 TEST_F(ClientFrameTest, TopKeepsASatelliteAboveItsParentOnlyWhileOn)
 {
-    using GetTransientFor = void* (*)(void*);
-    auto owner = reinterpret_cast<GetTransientFor>(dlsym(RTLD_DEFAULT, "gtk_window_get_transient_for"));
-    ASSERT_NE(nullptr, owner);
+    const auto owner = [](WXWidget window) -> WXWidget { return gtkdisplay::TransientOwner(window); };
     frame->Show();
     wxFrame* contacts = frame->Parts().contactsFrame;
     contacts->Show();

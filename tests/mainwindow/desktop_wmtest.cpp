@@ -32,6 +32,7 @@
 #include "mainwindow/satellitewindows.h"
 #include "support/e2esetup.h"
 #include "support/gtkcomplaints.h"
+#include "support/gtkdisplay.h"
 #include "table/leavetablewarningdialog.h"
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
@@ -496,7 +497,11 @@ TEST_F(DesktopMainWindow, F6BringsTheTablesAboveTheContactsAndTopKeepsWindowsAbo
     // window too: the main window comes above them when clicked.
     for (SatelliteFrame* window : std::initializer_list<SatelliteFrame*>{tables, director, contacts})
         TickTop(window, false);
+    // The desktop has what the program told it of the windows (no owner,
+    // no longer kept above) before the click.
     PumpEvents(10);
+    gtkdisplay::SyncWithDisplay();
+    ASSERT_TRUE(desktop->ManagerCaughtUp());
     desktop->Click(x, y);
     const std::vector<Window> released{tablesWindow, directorWindow, contactsWindow};
     PumpUntil(

@@ -48,10 +48,11 @@ Desktop::Desktop()
     XSetErrorHandler(IgnoreErrors);
     display_ = XOpenDisplay(nullptr);
     testLibrary_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (testLibrary_)
+    if (testLibrary_) {
         fakeKey_ = reinterpret_cast<FakeKey>(dlsym(testLibrary_, "XTestFakeKeyEvent"));
         fakeMotion_ = reinterpret_cast<FakeMotion>(dlsym(testLibrary_, "XTestFakeMotionEvent"));
         fakeButton_ = reinterpret_cast<FakeButton>(dlsym(testLibrary_, "XTestFakeButtonEvent"));
+    }
 }
 
 Desktop::~Desktop()

@@ -23,6 +23,7 @@
 #include "support/fakegameserverlog.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
+#include "support/gtkdisplay.h"
 #include "table/gamedetailowner.h"
 #include "table/gamedetailpanel.h"
 #include "table/gameinfopanel.h"
@@ -46,7 +47,6 @@
 #include <string>
 #include <unistd.h>
 
-#include <dlfcn.h>
 
 namespace {
 
@@ -125,16 +125,11 @@ std::string CaptionLine(const std::string& picture, const std::string& name, con
 // synchronised (a round trip after every drawing request it sent).
 void SettleWindow(wxWindow& window)
 {
-    using DisplayOf = void* (*)();
-    using Sync = void (*)(void* display);
-    static const auto defaultDisplay = reinterpret_cast<DisplayOf>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    static const auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
     for (int i = 0; i < 3; ++i) {
         PumpEvents(3);
         window.Refresh();
         window.Update();
-        if (defaultDisplay && sync && defaultDisplay())
-            sync(defaultDisplay());
+        gtkdisplay::SyncWithDisplay();
     }
 }
 

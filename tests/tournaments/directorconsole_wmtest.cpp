@@ -11,6 +11,7 @@
 #include "mainwindow/support/managedesktop.h"
 #include "tournaments/support/tournamentfixture.h"
 #include "support/gtkcomplaints.h"
+#include "support/gtkdisplay.h"
 
 #include "controls/inputframe.h"
 #include "model/tournamentdirectorcall.h"
@@ -27,8 +28,6 @@
 #include <wx/choice.h>
 #include <wx/display.h>
 #include <wx/scrolwin.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,17 +97,7 @@ protected:
     // event the server sent the program before is then in its queue.
     static void SyncWithServer()
     {
-        using Default = void* (*)();
-        using XDisplayOf = void* (*)(void*);
-        using Sync = int (*)(void*, int);
-        static const Default display = reinterpret_cast<Default>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-        static const XDisplayOf xdisplay =
-            reinterpret_cast<XDisplayOf>(dlsym(RTLD_DEFAULT, "gdk_x11_display_get_xdisplay"));
-        static const Sync sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
-        if (display && xdisplay && sync)
-            if (void* gdk = display())
-                if (void* x = xdisplay(gdk))
-                    sync(x, 0);
+        gtkdisplay::SyncWithDisplay();
     }
     void Click(int id)
     {
@@ -214,23 +203,6 @@ protected:
     StderrCapture capture;
 };
 
-// The scroll bars of a scrolled window as the toolkit draws them: in sight
-// beside the contents, or floating over them only while the pointer moves.
-struct GtkScrollBars {
-    using Overlay = int (*)(void*);
-    using Bar = void* (*)(void*);
-    using Mapped = int (*)(void*);
-    Overlay overlay = reinterpret_cast<Overlay>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_overlay_scrolling"));
-    Bar vertical = reinterpret_cast<Bar>(dlsym(RTLD_DEFAULT, "gtk_scrolled_window_get_vscrollbar"));
-    Mapped mapped = reinterpret_cast<Mapped>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-    bool Available() const { return overlay && vertical && mapped; }
-    bool InSight(wxWindow* scrolled) const
-    {
-        void* handle = reinterpret_cast<void*>(scrolled->GetHandle());
-        void* bar = vertical(handle);
-        return !overlay(handle) && bar && mapped(bar);
-    }
-};
 
 // The groups whole and four call rows where the screen has the room (every
 // screen of 720 logical pixels or more), the first time a console shows,
@@ -253,9 +225,7 @@ TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
         for (wxWindow* control : controls)
             EXPECT_TRUE(InSight(control)) << "on " << where;
     } else {
-        GtkScrollBars bars;
-        ASSERT_TRUE(bars.Available());
-        EXPECT_TRUE(bars.InSight(console->GetToolsArea())) << where;
+        EXPECT_TRUE(gtkdisplay::ScrollBarInSight(console->GetToolsArea()->GetHandle())) << where;
     }
     ExpectRoomForRows("on " + where);
     EXPECT_GE(RowsInSight(console->GetCallSheet()->GetList()).size(),

@@ -1,0 +1,21 @@
+#pragma once
+// What the tests ask of GTK directly, typed by its own headers: a round trip
+// on the program's connection to the display, a window's owner and a scroll
+// bar as GTK has them. Windows are passed as the native widget the toolkit hands out.
+struct _GtkWidget;
+
+namespace gtkdisplay {
+
+// Every request the program sent the X server is handled, and every event
+// the server sent it before is in its queue.
+void SyncWithDisplay();
+
+// The native window `window` is transient for, null where there is none (or
+// where `window` is not a top-level window).
+_GtkWidget* TransientOwner(_GtkWidget* window);
+
+// Whether a scrolled window's vertical scroll bar stands in sight beside its
+// contents (mapped, not one floating over them while the pointer moves).
+bool ScrollBarInSight(_GtkWidget* scrolled);
+
+}  // namespace gtkdisplay
