@@ -91,14 +91,19 @@ protected:
         }
         return turns;
     }
-    // The screen point in the middle of a cell of the box.
-    wxPoint CellCentre(int code) const
+    // The screen point in the middle of a cell of the box: its place within
+    // the box is the toolkit's, where the box stands the desktop's (the
+    // toolkit's record of a window shown again may be the old place).
+    wxPoint CellCentre(int code, Desktop::Window shownBox) const
     {
         const BidPanel* cell = controller->GetBiddingBox()->GetCell(code);
-        const wxRect rect = cell->GetScreenRect();
+        wxPoint within(cell->GetSize().x / 2, cell->GetSize().y / 2);
+        for (const wxWindow* w = cell; w && !w->IsTopLevel(); w = w->GetParent())
+            within += w->GetPosition() + w->GetClientAreaOrigin();
+        within += controller->GetBiddingBox()->GetClientAreaOrigin();
+        const Desktop::Rect client = desktop->ClientRect(shownBox);
         const double scale = cell->GetContentScaleFactor();
-        return wxPoint(static_cast<int>((rect.x + rect.width / 2) * scale),
-                       static_cast<int>((rect.y + rect.height / 2) * scale));
+        return wxPoint(client.x + static_cast<int>(within.x * scale), client.y + static_cast<int>(within.y * scale));
     }
 
     Desktop::Window mainWindow = 0;
@@ -119,15 +124,19 @@ TEST_F(TurnMarkOnDesktop, OnlyTheSeatToActIsMarkedAfterTheUsersCallFromTheBox)
         const Desktop::Window shownBox = Managed("Bidding box");
         ASSERT_NE(0u, shownBox);
         // Where the manager has put it, with every cell on the screen.
-        ASSERT_TRUE(PumpUntil([&] { return box->GetCell(11)->IsShownOnScreen() && CellCentre(11).y > 0; }, 10s));
+        ASSERT_TRUE(PumpUntil([&] { return box->GetCell(11)->IsShownOnScreen(); }, 10s));
+        ASSERT_GT(desktop->SettledFrame(shownBox, [] { PumpEvents(1); }).width, 0);
         ASSERT_TRUE(PumpUntil([&] { return DrawnTurns() == "..+."; }, 10s)) << DrawnTurns();
 
         // The user picks 1C with the pointer, moves to 1D with the arrow key
         // and sends it with Tab to OK and Return.
-        const wxPoint oneClub = CellCentre(11);
+        // Each board's click at another point of the cell: two quick boards'
+        // clicks at one point would make a double click, which sends the call.
+        const wxPoint oneClub = CellCentre(11, shownBox) - wxPoint(12 * (board - 1), 0);
         desktop->Click(oneClub.x, oneClub.y);
         ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == shownBox; }, 10s)) << "the box has the keyboard";
-        ASSERT_TRUE(PumpUntil([&] { return box->GetGrid()->GetSelectedBid().GetCode() == 11; }, 10s));
+        ASSERT_TRUE(PumpUntil([&] { return box->GetGrid()->GetSelectedBid().GetCode() == 11; }, 10s))
+            << testing::PrintToString(host.calls);
         desktop->Key("Right");
         ASSERT_TRUE(PumpUntil([&] { return box->GetGrid()->GetSelectedBid().GetCode() == 12; }, 10s));
         for (const char* key : {"Tab", "Tab"})
