@@ -250,17 +250,17 @@ Bool AnyEvent(Display*, XEvent*, XPointer)
 
 }  // namespace
 
-bool Desktop::PingAnswered(Window window, const Pump& pump, std::chrono::milliseconds timeout) const
+bool AnswersPing(_XDisplay* display, unsigned long window, long stamp, const std::function<void()>& pump,
+                 std::chrono::milliseconds timeout)
 {
-    if (!display_ || !window)
+    if (!display || !window)
         return false;
-    const Window root = DefaultRootWindow(display_);
-    const Atom protocols = Intern("WM_PROTOCOLS");
-    const Atom ping = Intern("_NET_WM_PING");
+    const Window root = DefaultRootWindow(display);
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
     // The answer goes to the root window, to those that hear of its
     // children's changes: this connection for the time of the wait.
-    XSelectInput(display_, root, SubstructureNotifyMask);
-    const long stamp = 0x10000 + ++pings_;
+    XSelectInput(display, root, SubstructureNotifyMask);
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
@@ -269,24 +269,29 @@ bool Desktop::PingAnswered(Window window, const Pump& pump, std::chrono::millise
     event.xclient.data.l[0] = static_cast<long>(ping);
     event.xclient.data.l[1] = stamp;
     event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
     bool answered = false;
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!answered && std::chrono::steady_clock::now() < end) {
         if (pump)
             pump();
-        XSync(display_, False);
+        XSync(display, False);
         XEvent seen{};
-        while (!answered && XCheckIfEvent(display_, &seen, AnyEvent, nullptr))
+        while (!answered && XCheckIfEvent(display, &seen, AnyEvent, nullptr))
             answered = seen.type == ClientMessage && seen.xclient.message_type == protocols &&
                        static_cast<Atom>(seen.xclient.data.l[0]) == ping && seen.xclient.data.l[1] == stamp;
         if (!answered && !pump)
             std::this_thread::sleep_for(5ms);
     }
-    XSelectInput(display_, root, NoEventMask);
-    XSync(display_, True);
+    XSelectInput(display, root, NoEventMask);
+    XSync(display, True);
     return answered;
+}
+
+bool Desktop::PingAnswered(Window window, const Pump& pump, std::chrono::milliseconds timeout) const
+{
+    return AnswersPing(display_, window, 0x10000 + ++pings_, pump, timeout);
 }
 
 bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const

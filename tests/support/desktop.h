@@ -15,6 +15,13 @@
 
 struct _XDisplay;
 
+// Sends the window manager's ping to `window` on `display` and waits for the
+// answer that its program gives as it reads the ping (every earlier event
+// read, too); `pump` runs between looks (the test's own loop, where the
+// program is this process). False when no answer came in time.
+bool AnswersPing(_XDisplay* display, unsigned long window, long stamp, const std::function<void()>& pump,
+                 std::chrono::milliseconds timeout);
+
 class Desktop {
 public:
     // An X window id (the X headers stay out of the tests: their macros

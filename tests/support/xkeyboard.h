@@ -9,6 +9,8 @@
 // given or a key or click is sent, a round trip through the program (its
 // toolkit answers a ping as it reads its events) says it has read them.
 // Include it after GoogleTest: the X headers define names such as None.
+#include "support/desktop.h"
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <dlfcn.h>
@@ -120,38 +122,7 @@ public:
         const Window window = Pingable();
         if (!window)
             return false;
-        const Window root = DefaultRootWindow(display);
-        const Atom protocols = internAtom(display, "WM_PROTOCOLS", False);
-        const Atom ping = internAtom(display, "_NET_WM_PING", False);
-        // The answer goes to the root window, to those that hear of its
-        // children's changes: this connection for the time of the wait.
-        selectInput(display, root, SubstructureNotifyMask);
-        const long stamp = 0x20000 + ++pings;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window;
-        event.xclient.message_type = protocols;
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(ping);
-        event.xclient.data.l[1] = stamp;
-        event.xclient.data.l[2] = static_cast<long>(window);
-        sendEvent(display, window, False, NoEventMask, &event);
-        sync(display, False);
-        bool answered = false;
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!answered && std::chrono::steady_clock::now() < end) {
-            XEvent seen{};
-            while (!answered && checkIfEvent(display, &seen, AnyEvent, nullptr))
-                answered = seen.type == ClientMessage && seen.xclient.message_type == protocols &&
-                           static_cast<Atom>(seen.xclient.data.l[0]) == ping && seen.xclient.data.l[1] == stamp;
-            if (!answered) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                sync(display, False);
-            }
-        }
-        selectInput(display, root, NoEventMask);
-        sync(display, True);
-        return answered;
+        return AnswersPing(display, window, 0x20000 + ++pings, {}, timeout);
     }
 
     // What the close box of the window's title bar sends.
