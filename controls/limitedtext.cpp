@@ -1,0 +1,158 @@
+#include "controls/limitedtext.h"
+
+#include "controls/showntext.h"
+
+#include <wx/textentry.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The most characters a toolkit entry holds.
+constexpr std::size_t ENTRY_CAPACITY = 65535;
+// A maximum length the box was never given: the next one is given for sure.
+constexpr unsigned long UNKNOWN = static_cast<unsigned long>(-1);
+
+}  // namespace
+
+LimitedText::LimitedText(wxWindow* window, wxTextEntryBase* entry, unsigned long limit, std::size_t shown)
+    : window(window), entry(entry), limit(limit), shownLimit(std::clamp<std::size_t>(shown, 1, ENTRY_CAPACITY))
+{
+    seen = entry->GetValue();
+    // Looked up through the box each time: the handler never outlives what
+    // it serves.
+    window->Bind(wxEVT_TEXT, [window](wxCommandEvent& event) {
+        if (LimitedText* kept = Of(window); kept && event.GetEventObject() == window)
+            kept->OnText(event);
+        event.Skip();
+    });
+}
+
+LimitedText& LimitedText::Attach(wxWindow* window, wxTextEntryBase* entry, unsigned long limit, std::size_t shown)
+{
+    LimitedText* kept = Of(window);
+    if (!kept) {
+        wxASSERT_MSG(!window->GetClientObject(), "a limited box's client object is its LimitedText");
+        kept = new LimitedText(window, entry, limit, shown);
+        window->SetClientObject(kept);
+    }
+    kept->shownLimit = std::clamp<std::size_t>(shown, 1, ENTRY_CAPACITY);
+    kept->SetLimit(limit);
+    return *kept;
+}
+
+LimitedText* LimitedText::Of(const wxWindow* box)
+{
+    return box ? dynamic_cast<LimitedText*>(box->GetClientObject()) : nullptr;
+}
+
+void LimitedText::SetLimit(unsigned long value)
+{
+    limit = value;
+    applied = UNKNOWN;
+    HoldToLimit();
+}
+
+void LimitedText::Fill(const wxString& value)
+{
+    Put(value, false);
+}
+
+void LimitedText::FillAndNotify(const wxString& value)
+{
+    Put(value, true);
+}
+
+void LimitedText::Put(const wxString& value, bool notify)
+{
+    whole = value;
+    const wxString shown = shown_detail::Cut(whole, shownLimit);
+    const bool cut = shown != whole;
+    const std::size_t kept = cut ? shown.length() - 1 : whole.length();
+    hidden = cut ? whole.Mid(kept) : wxString();
+    // Owners that read the box while it takes the value (its text event)
+    // read the new value.
+    edited = false;
+
+    // The toolkit would refuse the whole text over the limit: the limit is
+    // lifted while the box takes it and then held at what it holds.
+    filling = true;
+    if (limit > 0) {
+        entry->SetMaxLength(0);
+        applied = 0;
+    }
+    if (notify)
+        entry->SetValue(shown);
+    else
+        entry->ChangeValue(shown);
+    filling = false;
+
+    seen = entry->GetValue();
+    mark = cut && seen == shown ? kept : wxString::npos;
+    HoldToLimit();
+}
+
+wxString LimitedText::Value() const
+{
+    Follow();
+    if (!edited)
+        return whole;
+    if (mark == wxString::npos)
+        return seen;
+    return seen.Left(mark) + hidden + seen.Mid(mark + 1);
+}
+
+bool LimitedText::IsEdited() const
+{
+    Follow();
+    return edited;
+}
+
+void LimitedText::Follow() const
+{
+    if (filling)
+        return;
+    const wxString now = entry->GetValue();
+    if (now == seen)
+        return;
+    edited = true;
+    if (mark != wxString::npos) {
+        // One change replaces one stretch of the text: what stays before and
+        // after it is the longest common start and end. Our ellipsis stays
+        // where it was when it is in either; else it went with the change.
+        const std::wstring before = seen.ToStdWstring(), after = now.ToStdWstring();
+        const std::size_t shorter = std::min(before.size(), after.size());
+        std::size_t start = 0;
+        while (start < shorter && before[start] == after[start])
+            ++start;
+        std::size_t end = 0;
+        while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+            ++end;
+        if (mark >= before.size() - end)
+            mark = mark + after.size() - before.size();
+        else if (mark >= start)
+            mark = wxString::npos;
+        // (A mark before `start` stays: it lies before the end's stretch.)
+    }
+    seen = now;
+}
+
+void LimitedText::HoldToLimit()
+{
+    const unsigned long length = static_cast<unsigned long>(entry->GetValue().length());
+    const unsigned long most = limit == 0 ? 0 : std::max(limit, length);
+    if (most == applied)
+        return;
+    applied = most;
+    entry->SetMaxLength(most);
+}
+
+void LimitedText::OnText(wxCommandEvent&)
+{
+    if (filling)
+        return;
+    Follow();
+    HoldToLimit();
+}

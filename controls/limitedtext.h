@@ -1,0 +1,109 @@
+#pragma once
+// LimitedText: the one rule for a text box that limits what the user types
+// and may also be filled with a value from outside (the server, the settings
+// file), which may be longer than that limit.
+//
+// The toolkit refuses a whole text longer than an entry's maximum length, so
+// such a value put straight into a limited box leaves it empty, and whatever
+// reads the box then loses the value. Through its LimitedText a box instead:
+// - shows an outside value (`Fill`) whole, or, when it is longer than the
+//   box's kind shows (utf8::SHOWN_NAME_LIMIT and the others), its first
+//   characters ended with utf8::ELLIPSIS;
+// - keeps that value whole: `Value` is the value as it was given until the
+//   user edits the box;
+// - holds what the user types to the limit: the text never grows past the
+//   limit, nor past its length when an outside value made it longer (such a
+//   text can be shortened, or changed without growing, until it is within
+//   the limit again);
+// - never hands on our ellipsis. An edited box's value is its text with our
+//   ellipsis standing for the part of the whole value it hides: an edit of
+//   the shown part is an edit of the whole value, and deleting the ellipsis
+//   drops that hidden part. (The edit is followed change by change, so an
+//   ellipsis the user types is his own text.)
+//
+// The LimitedText belongs to its box (it is the box's client object, so a
+// box has one at most and it goes with the box); code that reads a box that
+// may have one asks `ValueOf`. Filling the box past its LimitedText (the
+// toolkit's SetValue or ChangeValue) counts as an edit. It follows the box's
+// text events, which reach the handlers bound to the box last bound first: a
+// handler on the box that ends the event (no Skip) is bound before the box
+// is limited. (Missing them, the box still takes no more characters than
+// the outside value had.)
+#include "model/utf8.h"
+
+#include <wx/clntdata.h>
+#include <wx/string.h>
+
+#include <cstddef>
+
+class wxCommandEvent;
+class wxTextEntryBase;
+class wxWindow;
+
+class LimitedText : public wxClientData {
+public:
+    // The box's LimitedText, made on first use; `limit` characters the user
+    // may type (0: no limit), `shown` the most characters of an outside
+    // value the box shows (at most the toolkit entry's 65,535). `Box` is a
+    // text control, a combo box or a rich text control.
+    template <class Box>
+    static LimitedText& Limit(Box* box, unsigned long limit, std::size_t shown = utf8::SHOWN_MESSAGE_LIMIT)
+    {
+        return Attach(box, box, limit, shown);
+    }
+    // The box's LimitedText, or null when it has none.
+    static LimitedText* Of(const wxWindow* box);
+    // What the box holds for its owner: its LimitedText's value, or its text
+    // when it has none.
+    template <class Box>
+    static wxString ValueOf(const Box* box)
+    {
+        const LimitedText* kept = Of(box);
+        return kept ? kept->Value() : box->GetValue();
+    }
+
+    // A new typing limit; the text the box holds is never cut by it.
+    void SetLimit(unsigned long limit);
+    unsigned long GetLimit() const { return limit; }
+
+    // Puts an outside value into the box, as ChangeValue does (no text
+    // event) and as SetValue does (with one).
+    void Fill(const wxString& whole);
+    void FillAndNotify(const wxString& whole);
+
+    // The outside value until the user edits the box, then the edited text
+    // (see above).
+    wxString Value() const;
+    // Whether the box changed since it was last filled.
+    bool IsEdited() const;
+
+    LimitedText(const LimitedText&) = delete;
+    LimitedText& operator=(const LimitedText&) = delete;
+
+private:
+    LimitedText(wxWindow* window, wxTextEntryBase* entry, unsigned long limit, std::size_t shown);
+    static LimitedText& Attach(wxWindow* window, wxTextEntryBase* entry, unsigned long limit, std::size_t shown);
+
+    void Put(const wxString& whole, bool notify);
+    // Takes in what changed in the box since it was last looked at.
+    void Follow() const;
+    // The toolkit's maximum length: the limit, or the text's length when
+    // that is more (none without a limit).
+    void HoldToLimit();
+    void OnText(wxCommandEvent& event);
+
+    wxWindow* window;
+    wxTextEntryBase* entry;
+    unsigned long limit;
+    unsigned long applied = 0;  // the maximum length the box was last given
+    std::size_t shownLimit;
+    bool filling = false;
+
+    wxString whole;   // the outside value
+    wxString hidden;  // the part of it that our ellipsis stands for
+    // The box's text when last looked at, where our ellipsis stands in it
+    // (npos: nowhere) and whether it changed since the fill.
+    mutable wxString seen;
+    mutable std::size_t mark = wxString::npos;
+    mutable bool edited = false;
+};
