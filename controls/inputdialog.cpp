@@ -55,7 +55,7 @@ void InputDialog::SetDescription(const wxString& text)
 
 wxString InputDialog::GetValue() const
 {
-    return Trimmed(entry->GetValue());
+    return EntryValue();
 }
 
 void InputDialog::UpdateSize()

@@ -105,7 +105,7 @@ void InputFrame::OnText(wxCommandEvent&)
 void InputFrame::OnOK(wxCommandEvent&)
 {
     Err::Guard("InputFrame::OnOK(wxCommandEvent&)", [&] {
-        const wxString first = Trimmed(entry->GetValue());
+        const wxString first = EntryValue();
         const wxString second = Trimmed(entry2->GetValue());
         if (callback) callback(first);
         if (pairCallback) pairCallback(first, second);

@@ -4,6 +4,7 @@
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/limitedtext.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -63,8 +64,9 @@ void InputParts::SetupParts(wxTopLevelWindow* window, const wxString& caption, c
 {
     window->SetTitle(caption);
     prompt->SetLabel(promptText);
-    entry->SetMaxLength(maxLength > 0 ? maxLength : 0);
-    entry->SetValue(value);
+    // The value may be longer than what the user may type (a name from the
+    // server): it shows and stays whole until the user edits it.
+    LimitedText::Limit(entry, maxLength > 0 ? static_cast<unsigned long>(maxLength) : 0).FillAndNotify(value);
 }
 
 void InputParts::ShowDescription(const wxString& text)
@@ -85,6 +87,11 @@ void InputParts::FocusEntry()
 void InputParts::UpdateOkButton()
 {
     okButton->Enable(!entry->GetValue().empty());
+}
+
+wxString InputParts::EntryValue() const
+{
+    return Trimmed(LimitedText::ValueOf(entry));
 }
 
 wxSize InputParts::PartsSize(int width, bool secondRow) const

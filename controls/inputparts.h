@@ -46,13 +46,16 @@ protected:
     void FinishParts(wxWindow* window);
 
     // Title, prompt, maximum length (0 or less: no limit) and value; setting
-    // the value sends a change event, so OK follows it.
+    // the value sends a change event, so OK follows it. A value longer than
+    // the maximum shows and is kept whole until the user edits it.
     void SetupParts(wxTopLevelWindow* window, const wxString& caption, const wxString& promptText,
                     const wxString& value, int maxLength);
     void ShowDescription(const wxString& text);
     // The keyboard to the entry, its whole text selected.
     void FocusEntry();
     void UpdateOkButton();
+    // The entry's value (whole, as set up, until edited), blanks trimmed.
+    wxString EntryValue() const;
 
     // The window size: `width` x 120, 30 higher with a second entry row, and
     // with the description 50 higher and 160 wider (640 at the most).

@@ -5,9 +5,9 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
+#include "controls/limitedtext.h"
 #include "controls/richtextctrl.h"
 #include "controls/scrollbars.h"
-#include "controls/showntext.h"
 #include "controls/textctrl.h"
 #include "conventioncards/openingrules.h"
 #include "model/conventioncarddefaults.h"
@@ -283,10 +283,13 @@ void ConventionCardEditPanel::CreateControls()
         text->SetMinSize(wxSize(-1, FromDIP(60)));
         text->Bind(wxEVT_TEXT, &ConventionCardEditPanel::OnTextChanged, this);
     }
-    nameText->SetMaxLength(NAME_LIMIT);
-    descriptionText->SetMaxLength(DESCRIPTION_LIMIT);
     nameText->Bind(wxEVT_TEXT, &ConventionCardEditPanel::OnTextChanged, this);
     descriptionText->Bind(wxEVT_TEXT, &ConventionCardEditPanel::OnTextChanged, this);
+    // A card's name is a title: it shows as much of a longer name from the
+    // server as the lists do. (Limited after the handlers above, which end
+    // the text event: a box's LimitedText sees it first.)
+    LimitedText::Limit(nameText, NAME_LIMIT, utf8::SHOWN_TITLE_LIMIT);
+    LimitedText::Limit(descriptionText, DESCRIPTION_LIMIT);
     legacyText->Bind(wxEVT_TEXT, &ConventionCardEditPanel::OnTextChanged, this);
     legacyText->Bind(wxEVT_CHAR, &ConventionCardEditPanel::OnLegacyChar, this);
 
@@ -342,14 +345,9 @@ void ConventionCardEditPanel::SetConventionCard(const ConventionCard& value)
 {
     card = value;
     LoadContent(card.content);
-    // A card's name is a title: the text shows as much of it as the lists
-    // do. A name from the server may be longer than one typed here; the text
-    // takes it whole (a value over the limit would leave it empty) and the
-    // card keeps its whole name until the user edits it.
-    loadedName = ShownTitle(wxString::FromUTF8(card.name));
-    nameText->SetMaxLength(0);
-    nameText->SetValue(loadedName);
-    nameText->SetMaxLength(std::max<unsigned long>(NAME_LIMIT, loadedName.length()));
+    // A name from the server may be longer than one typed here: the card
+    // keeps it whole until the user edits it.
+    LimitedText::Of(nameText)->FillAndNotify(wxString::FromUTF8(card.name));
     if (modified) {
         modified = false;
         if (host)
@@ -365,7 +363,8 @@ void ConventionCardEditPanel::LoadContent(const std::string& content)
         rowsSizer->Detach(row);
         row->Destroy();
     }
-    descriptionText->SetValue(wxEmptyString);
+    LimitedText& description = *LimitedText::Of(descriptionText);
+    description.FillAndNotify(wxEmptyString);
     for (wxTextCtrl* text : sectionTexts)
         text->SetValue(wxEmptyString);
     if (!content.empty()) {
@@ -377,7 +376,7 @@ void ConventionCardEditPanel::LoadContent(const std::string& content)
             } else {
                 SetLegacyMode(false);
                 const CCRoot& root = *document.GetRoot();
-                descriptionText->SetValue(wxString::FromUTF8(root.description));
+                description.FillAndNotify(wxString::FromUTF8(root.description));
                 for (const CCOpeningRow& opening : root.openings) {
                     OpeningRowPanel* row = AddRow();
                     row->SelectOpening(FindOpeningChoice(opening.bid));
@@ -475,7 +474,7 @@ std::string ConventionCardEditPanel::BuildJson() const
         document.SetLegacyText(TrimEnd(legacyText->GetValue()));
     } else {
         CCRoot& root = *document.GetRoot();
-        root.description = TrimEnd(descriptionText->GetValue());
+        root.description = TrimEnd(LimitedText::ValueOf(descriptionText));
         for (OpeningRowPanel* row : GetRows())
             if (IsOpening(row->GetSelection()))
                 root.openings.push_back(row->GetRow());
@@ -520,8 +519,7 @@ void ConventionCardEditPanel::OnLegacyChar(wxKeyEvent& event)
 
 wxString ConventionCardEditPanel::Name() const
 {
-    const wxString text = nameText->GetValue();
-    return text == loadedName ? wxString::FromUTF8(card.name) : text;
+    return LimitedText::ValueOf(nameText);
 }
 
 void ConventionCardEditPanel::CheckName(const std::function<void()>& then)

@@ -159,7 +159,7 @@ private:
     void OnTextChanged(wxCommandEvent& event);
     void OnLegacyChar(wxKeyEvent& event);
     // The name as it stands: the loaded card's whole name while the name
-    // text shows it unedited, else the text.
+    // text shows it unedited, else the text (LimitedText).
     wxString Name() const;
 
     Interface* host = nullptr;
@@ -181,8 +181,6 @@ private:
     bool modified = false;
     bool legacy = false;
     ConventionCard card;
-    // What the name text was given for the loaded card's name.
-    wxString loadedName;
     int remainingLegacy = kLegacyCharacterLimit;
 
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(ConventionCardEditPanel);

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/urls.h"
 #include "controls/controlservices.h"
+#include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/logindialog.h"
@@ -74,7 +75,7 @@ void AccountDialog::CreateControls()
     // The fields are as wide as the log-on dialog's account list, room for
     // a name of some length.
     nameField = new wxTextCtrl(box, ID_NAME, wxEmptyString, wxDefaultPosition, wxSize(FIELD_WIDTH, -1));
-    nameField->SetMaxLength(MAX_TEXT_LENGTH);
+    LimitedText::Limit(nameField, MAX_TEXT_LENGTH, utf8::SHOWN_NAME_LIMIT);
     grid->Add(nameField, 0, wxEXPAND | wxALIGN_CENTER_VERTICAL | wxALL, 2);
 
     passwordLabel = new wxStaticText(box, wxID_STATIC, "Password:");
@@ -82,7 +83,7 @@ void AccountDialog::CreateControls()
     auto* passwordRow = new wxBoxSizer(wxHORIZONTAL);
     passwordField = new wxTextCtrl(box, ID_PASSWORD, wxEmptyString, wxDefaultPosition, wxSize(FIELD_WIDTH, -1),
                                    wxTE_PASSWORD);
-    passwordField->SetMaxLength(MAX_TEXT_LENGTH);
+    LimitedText::Limit(passwordField, MAX_TEXT_LENGTH);
     passwordRow->Add(passwordField, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     rememberBox = new wxCheckBox(box, ID_REMEMBER_PASSWORD, "&Remember password");
     rememberBox->SetValue(true);
@@ -140,8 +141,10 @@ void AccountDialog::SetAccount(const Account& source)
     account.SetClub(source.GetClub(), source.GetClubType());
     account.loginOption = source.loginOption;
 
-    nameField->ChangeValue(wxString::FromUTF8(account.userName));
-    passwordField->ChangeValue(wxString::FromUTF8(account.password));
+    // The settings file may hold longer texts than one typed here: they are
+    // kept whole until the user edits them.
+    LimitedText::Of(nameField)->Fill(wxString::FromUTF8(account.userName));
+    LimitedText::Of(passwordField)->Fill(wxString::FromUTF8(account.password));
     const bool remembered = !account.password.empty();
     rememberBox->SetValue(remembered);
     passwordField->Enable(remembered);
@@ -178,7 +181,7 @@ void AccountDialog::OnOK(wxCommandEvent&)
     Err::Guard("AccountDialog::OnOK(wxCommandEvent&)", [&] {
         // The length counts only what will be stored: a name of blanks is refused
         // rather than saved empty.
-        wxString name = nameField->GetValue();
+        wxString name = LimitedText::ValueOf(nameField);
         name.Trim(true).Trim(false);
         if (name.length() < static_cast<size_t>(MIN_NAME_LENGTH)) {
             MessageDialog::Show(controlsvc::Text("MSG_ILLEGAL_INPUT"), wxEmptyString, this, wxOK, wxOK | wxYES);
@@ -186,7 +189,7 @@ void AccountDialog::OnOK(wxCommandEvent&)
         }
         account.userName = name.utf8_string();
         // Blanks can belong to a password: it is kept as typed.
-        account.password = passwordField->GetValue().utf8_string();
+        account.password = LimitedText::ValueOf(passwordField).utf8_string();
         const int selection = clubChoice->GetSelection();
         if (selection != wxNOT_FOUND) {
             if (auto* club = static_cast<Club*>(clubChoice->GetClientData(static_cast<unsigned int>(selection))))

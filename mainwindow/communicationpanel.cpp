@@ -9,6 +9,7 @@
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/limitedtext.h"
 #include "controls/richtextctrl.h"
 #include "controls/suitsymbols.h"
 #include "app/err.h"
@@ -178,7 +179,7 @@ CommunicationPanel::CommunicationPanel(wxWindow* parent, wxWindowID id, const wx
 {
     messageLabel = new wxStaticText(this, wxID_ANY, controlsvc::Text("FMAIN_MESSAGE"));
     input = new ChatTextCtrl(this, ID_INPUT, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
-    input->SetMaxLength(INPUT_LIMIT);
+    LimitedText::Limit(input, INPUT_LIMIT);
     toLabel = new wxStaticText(this, wxID_ANY, controlsvc::Text("FMAIN_TO"));
     targetBox = new wxComboBox(this, ID_TARGET, wxEmptyString, wxDefaultPosition, DipSize(200, -1), 0, nullptr,
                                wxCB_DROPDOWN | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB);
@@ -287,7 +288,8 @@ void CommunicationPanel::SetInputLimit()
     const bool extended = user && (user->roleLevel >= 30 || user->directorRight || user->tournamentWindowRight ||
                                    user->actForOthersRight || user->responseTimeRight);
     inputLimit = extended ? EXTENDED_INPUT_LIMIT : INPUT_LIMIT;
-    input->SetMaxLength(static_cast<unsigned long>(inputLimit));
+    // A lower limit never cuts what the user is typing.
+    LimitedText::Limit(input, static_cast<unsigned long>(inputLimit));
 }
 
 void CommunicationPanel::UpdateSize()

@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "controls/limitedtext.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -67,7 +68,8 @@ void CarouselSetupPanel::CreateControls()
     partnerLabel = new wxStaticText(box, wxID_STATIC, "Partner:");
     grid->Add(partnerLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     partnerField = new wxTextCtrl(box, ID_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    partnerField->SetMaxLength(MAX_PARTNER_LENGTH);
+    // The partner stored in the settings may be longer than one typed here.
+    LimitedText::Limit(partnerField, MAX_PARTNER_LENGTH, utf8::SHOWN_NAME_LIMIT);
     grid->Add(partnerField, 0, wxEXPAND);
 
     // Enter anywhere in the panel presses OK: a hidden default button with
@@ -113,10 +115,10 @@ void CarouselSetupPanel::Init(Carousel* observed, bool partner, int scoringMetho
     else
         noPreference->SetValue(true);
     if (withPartner) {
-        partnerField->ChangeValue(partnerName);
+        LimitedText::Of(partnerField)->Fill(partnerName);
         partnerField->SetFocus();
     } else {
-        partnerField->ChangeValue(wxEmptyString);
+        LimitedText::Of(partnerField)->Fill(wxEmptyString);
     }
     Layout();
 }
@@ -140,7 +142,7 @@ int CarouselSetupPanel::GetScoringMethod() const
 
 wxString CarouselSetupPanel::GetPartnerName() const
 {
-    return partnerField->GetValue();
+    return LimitedText::ValueOf(partnerField);
 }
 
 void CarouselSetupPanel::FocusPartner()

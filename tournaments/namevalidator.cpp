@@ -1,6 +1,7 @@
 #include "tournaments/namevalidator.h"
 
 #include "controls/controlservices.h"
+#include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "protocol/clock.h"
 #include "protocol/servercommand.h"
@@ -27,6 +28,11 @@ Clock& HostClock(TournamentHost& host)
     return command ? command->GetClock() : SteadyClock();
 }
 
+wxString NameValidator::Name(const wxTextCtrl* field)
+{
+    return LimitedText::ValueOf(field);
+}
+
 NameValidator::NameValidator(wxWindow* owner, NameQuery query, Clock& clock)
     : owner(owner), query(std::move(query)), clock(clock)
 {
@@ -41,7 +47,7 @@ void NameValidator::Watch(wxTextCtrl* field)
 {
     if (!field)
         return;
-    field->SetMaxLength(NAME_LENGTH);
+    LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
     field->Bind(wxEVT_SET_FOCUS, &NameValidator::OnSetFocus, this);
     field->Bind(wxEVT_KILL_FOCUS, &NameValidator::OnKillFocus, this);
     watched.push_back(field);
@@ -75,7 +81,7 @@ void NameValidator::OnKillFocus(wxFocusEvent& event)
 void NameValidator::checkName(wxTextCtrl* field, std::function<void(const wxString&)> onFound,
                               std::function<void(const wxString&)> onNotFound)
 {
-    const std::string name = field->GetValue().Strip(wxString::both).utf8_string();
+    const std::string name = Name(field).Strip(wxString::both).utf8_string();
     if (name.empty())
         return;
     unconfirmed.remove(field);
@@ -107,7 +113,7 @@ void NameValidator::Answered(wxTextCtrl* field, const Async& result, const std::
     if (result.success) {
         unconfirmed.remove(field);
         const wxString text = wxString::FromUTF8(result.Text());
-        field->ChangeValue(text);
+        LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT).Fill(text);
         asked[field] = text;
         if (onFound)
             onFound(text);
@@ -121,8 +127,7 @@ wxTextCtrl* NameValidator::FindDuplicate() const
     // Empty fields (allowed when not all names are required) repeat nothing.
     for (std::size_t i = 0; i < watched.size(); ++i)
         for (std::size_t j = i + 1; j < watched.size(); ++j)
-            if (!watched[i]->GetValue().empty() &&
-                watched[i]->GetValue().CmpNoCase(watched[j]->GetValue()) == 0)
+            if (!Name(watched[i]).empty() && Name(watched[i]).CmpNoCase(Name(watched[j])) == 0)
                 return watched[j];
     return nullptr;
 }
@@ -137,7 +142,7 @@ void NameValidator::validateAndThen(std::function<void()> action)
     // 0. A name typed without the keyboard leaving its field (the action
     // started with Enter, say) has not been asked about yet: ask now.
     for (wxTextCtrl* field : watched) {
-        const wxString name = field->GetValue().Strip(wxString::both);
+        const wxString name = Name(field).Strip(wxString::both);
         const auto last = asked.find(field);
         if (!name.empty() && (last == asked.end() || last->second != name))
             checkName(field);
@@ -164,14 +169,15 @@ void NameValidator::validateAndThen(std::function<void()> action)
 
     // 2. Blanks around the names go.
     for (wxTextCtrl* field : watched) {
-        const wxString trimmed = field->GetValue().Strip(wxString::both);
-        if (trimmed != field->GetValue())
-            field->ChangeValue(trimmed);
+        const wxString name = Name(field);
+        const wxString trimmed = wxString(name).Strip(wxString::both);
+        if (trimmed != name)
+            LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT).Fill(trimmed);
     }
     // 3. An empty name where all are required: the keyboard goes there.
     if (allRequired)
         for (wxTextCtrl* field : watched)
-            if (field->GetValue().empty()) {
+            if (Name(field).empty()) {
                 field->SetFocus();
                 return;
             }
@@ -185,7 +191,7 @@ void NameValidator::validateAndThen(std::function<void()> action)
     // 5. Every name confirmed, or a server that did not answer in time (it
     // does not block the action): the action. A field emptied since its
     // last query names nobody and needs no confirmation.
-    unconfirmed.remove_if([](wxTextCtrl* field) { return field->GetValue().empty(); });
+    unconfirmed.remove_if([](wxTextCtrl* field) { return Name(field).empty(); });
     if (unconfirmed.empty() || timedOut) {
         action();
         return;

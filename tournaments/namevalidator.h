@@ -53,9 +53,12 @@ public:
     // Cleared by owners some of whose name fields may stay empty.
     bool allRequired = true;
 
-    // Limits the field to 10 characters and checks its name when it loses
-    // the keyboard.
+    // Limits the field to 10 typed characters and checks its name when it
+    // loses the keyboard. A name the owner or the server puts in is kept
+    // whole (LimitedText).
     void Watch(wxTextCtrl* field);
+    // The name a field holds for its owner (whole, as put in, until edited).
+    static wxString Name(const wxTextCtrl* field);
     void UnwatchAll();
     // Asks the server about the field's name (nothing for a blank name).
     void checkName(wxTextCtrl* field, std::function<void(const wxString&)> onFound = {},

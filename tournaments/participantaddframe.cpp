@@ -176,7 +176,7 @@ Participant ParticipantAddFrame::Build() const
 {
     Participant p;
     for (const Entry& entry : active) {
-        p.AddMember(entry.field->GetValue().Strip(wxString::both).utf8_string());
+        p.AddMember(NameValidator::Name(entry.field).Strip(wxString::both).utf8_string());
     }
     const int section = sectionChoice->GetSelection();
     p.section = section == wxNOT_FOUND ? 0 : section;

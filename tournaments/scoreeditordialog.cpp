@@ -13,6 +13,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "model/board.h"
 #include "model/history.h"
@@ -104,12 +105,12 @@ void ScoreEditorDialog::CreateControls()
     auto* as = new wxBoxSizer(wxHORIZONTAL);
     nsLabel_ = new wxStaticText(artificial, wxID_ANY, "Score NS:");
     valueNS_ = new wxTextCtrl(artificial, ID_VALUE_NS, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    valueNS_->SetMaxLength(6);
+    LimitedText::Limit(valueNS_, 6);
     unitNS_ = new wxStaticText(artificial, wxID_ANY, "%");
     ewLabel_ = new wxStaticText(artificial, wxID_ANY, "Score EW:", wxDefaultPosition, DipSize(60, -1),
                                 wxALIGN_RIGHT);
     valueEW_ = new wxTextCtrl(artificial, ID_VALUE_EW, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    valueEW_->SetMaxLength(6);
+    LimitedText::Limit(valueEW_, 6);
     unitEW_ = new wxStaticText(artificial, wxID_ANY, "%");
     for (wxWindow* w : std::initializer_list<wxWindow*>{nsLabel_, valueNS_, unitNS_, ewLabel_, valueEW_, unitEW_})
         as->Add(w, 0, wxALIGN_CENTER_VERTICAL | wxALL, 3);
@@ -203,8 +204,11 @@ void ScoreEditorDialog::EnableChoices()
 
 void ScoreEditorDialog::FillStoredValues()
 {
-    valueNS_->ChangeValue(wxString::FromUTF8(resultentry::FormatArtificialValue(storedNS_, IsPercentage(), DecimalSeparator())));
-    valueEW_->ChangeValue(wxString::FromUTF8(resultentry::FormatArtificialValue(storedEW_, IsPercentage(), DecimalSeparator())));
+    // The server's score may take more characters than one typed here.
+    LimitedText::Of(valueNS_)->Fill(
+        wxString::FromUTF8(resultentry::FormatArtificialValue(storedNS_, IsPercentage(), DecimalSeparator())));
+    LimitedText::Of(valueEW_)->Fill(
+        wxString::FromUTF8(resultentry::FormatArtificialValue(storedEW_, IsPercentage(), DecimalSeparator())));
 }
 
 void ScoreEditorDialog::SetGame(CHistory* game)
@@ -285,8 +289,10 @@ bool ScoreEditorDialog::ApplyUpdate()
 
 bool ScoreEditorDialog::ApplyArtificialPage()
 {
-    const std::optional<int> ns = resultentry::ParseArtificialValue(valueNS_->GetValue().utf8_string(), IsPercentage());
-    const std::optional<int> ew = resultentry::ParseArtificialValue(valueEW_->GetValue().utf8_string(), IsPercentage());
+    const std::optional<int> ns =
+        resultentry::ParseArtificialValue(LimitedText::ValueOf(valueNS_).utf8_string(), IsPercentage());
+    const std::optional<int> ew =
+        resultentry::ParseArtificialValue(LimitedText::ValueOf(valueEW_).utf8_string(), IsPercentage());
     if (!ns || !ew) {
         const wxString text = "Please enter both scores as numbers.";
         const wxString caption = controlsvc::Text("DLG_SCOREEDIT_TITLE");

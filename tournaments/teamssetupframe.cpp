@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/limitedtext.h"
 #include "model/utf8.h"
 #include "tournaments/namevalidator.h"
 
@@ -79,7 +80,7 @@ void TeamsSetupFrame::Create(wxWindow* parent, wxWindowID id, const wxString& ti
     UpdateTexts();
     TheConfig().LoadWindowPosition(this);
     for (wxTextCtrl* field : players)
-        field->SetMaxLength(PLAYER_NAME_LENGTH);
+        LimitedText::Limit(field, PLAYER_NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
     boards->SetRange(4, 32);
     resultModeChoice->Clear();
     for (const char* key : RESULT_MODE_KEYS)
@@ -238,12 +239,8 @@ void TeamsSetupFrame::UpdateControls()
         }
     }
     for (int seat = 0; seat < 4; ++seat) {
-        PlayerField(true, seat)->ChangeValue(wxString::FromUTF8(teams.home.players[seat]));
-        PlayerField(false, seat)->ChangeValue(wxString::FromUTF8(teams.away.players[seat]));
-        filled[seat] = PlayerField(true, seat)->GetValue();
-        filled[4 + seat] = PlayerField(false, seat)->GetValue();
-        filledNames[seat] = teams.home.players[seat];
-        filledNames[4 + seat] = teams.away.players[seat];
+        LimitedText::Of(PlayerField(true, seat))->Fill(wxString::FromUTF8(teams.home.players[seat]));
+        LimitedText::Of(PlayerField(false, seat))->Fill(wxString::FromUTF8(teams.away.players[seat]));
     }
     carryOver[0]->SetValue(teams.home.carryOver);
     carryOver[1]->SetValue(teams.away.carryOver);
@@ -257,10 +254,8 @@ void TeamsSetupFrame::UpdateControls()
 void TeamsSetupFrame::ReadControls()
 {
     for (int seat = 0; seat < 4; ++seat) {
-        const wxString home = PlayerField(true, seat)->GetValue();
-        const wxString away = PlayerField(false, seat)->GetValue();
-        teams.home.players[seat] = home == filled[seat] ? filledNames[seat] : home.utf8_string();
-        teams.away.players[seat] = away == filled[4 + seat] ? filledNames[4 + seat] : away.utf8_string();
+        teams.home.players[seat] = LimitedText::ValueOf(PlayerField(true, seat)).utf8_string();
+        teams.away.players[seat] = LimitedText::ValueOf(PlayerField(false, seat)).utf8_string();
     }
     teams.home.carryOver = carryOver[0]->GetValue();
     teams.away.carryOver = carryOver[1]->GetValue();

@@ -93,13 +93,10 @@ private:
     wxButton* okButton = nullptr;
     wxButton* cancelButton = nullptr;
 
+    // The player fields keep the record's names whole (LimitedText): a
+    // name longer than a field takes goes back as the record has it unless
+    // the user edits it.
     Teams teams;
-    // What each player field showed when the record filled it, home seats
-    // 0-3 then away: a name longer than a field takes is not shown whole
-    // (or at all), and a field the user left as it was sends the record's
-    // name, never what the field could hold of it.
-    wxString filled[8];
-    std::string filledNames[8];
     std::unique_ptr<NameValidator> names;
     bool pendingSecondHalf = false;
     bool readOnly = false;

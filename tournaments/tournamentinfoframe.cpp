@@ -9,6 +9,7 @@
 #include "app/texts.h"
 #include "app/windowgeometry.h"
 #include "controls/labelctrl.h"
+#include "controls/limitedtext.h"
 #include "controls/placement.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
@@ -222,7 +223,7 @@ void TournamentInfoFrame::CreateControls()
     registrationSizer->Add(partnerGrid, 0, wxLEFT | wxRIGHT, 5);
     partnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Partner", wxDefaultPosition, DipSize(180, -1));
     partner = new wxTextCtrl(registrationGroup, ID_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    partner->SetMaxLength(NAME_LENGTH);
+    LimitedText::Limit(partner, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
     payForAll = new wxCheckBox(registrationGroup, ID_PAY_FOR_ALL, "Pay");
     partnerGrid->Add(partnerLabel, 0, wxALIGN_CENTER_VERTICAL);
     partnerGrid->Add(partner, 0, wxALIGN_CENTER_VERTICAL);
@@ -231,10 +232,10 @@ void TournamentInfoFrame::CreateControls()
     registrationSizer->Add(teamGrid, 0, wxALL, 5);
     closedPlayerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 3", wxDefaultPosition, DipSize(180, -1));
     closedPlayer = new wxTextCtrl(registrationGroup, ID_CLOSED_PLAYER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    closedPlayer->SetMaxLength(NAME_LENGTH);
+    LimitedText::Limit(closedPlayer, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
     closedPartnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 4", wxDefaultPosition, DipSize(180, -1));
     closedPartner = new wxTextCtrl(registrationGroup, ID_CLOSED_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    closedPartner->SetMaxLength(NAME_LENGTH);
+    LimitedText::Limit(closedPartner, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
     // A name field shows a whole name of the longest kind in the font in use.
     for (wxTextCtrl* field : {partner, closedPlayer, closedPartner}) {
         const wxSize name = field->GetSizeFromTextSize(field->GetTextExtent(wxString('W', NAME_LENGTH)));
@@ -476,9 +477,10 @@ void TournamentInfoFrame::UpdateRegistrationPanel()
     closedPlayer->Show(teamRows);
     closedPartnerLabel->Show(teamRows);
     closedPartner->Show(teamRows);
-    partner->ChangeValue(s != REGISTRATION_NONE && s != REGISTRATION_AUTOMATIC ? W(r.GetPartnerName()) : wxString());
-    closedPlayer->ChangeValue(W(r.members[2]));
-    closedPartner->ChangeValue(W(r.members[3]));
+    LimitedText::Of(partner)->Fill(s != REGISTRATION_NONE && s != REGISTRATION_AUTOMATIC ? W(r.GetPartnerName())
+                                                                                       : wxString());
+    LimitedText::Of(closedPlayer)->Fill(W(r.members[2]));
+    LimitedText::Of(closedPartner)->Fill(W(r.members[3]));
     payForAll->SetValue(r.paymentMode == RegistrationRequest::kUserPaysForPartner);
 
     const ClientUser* user = controller ? controller->GetHost().GetUser() : nullptr;
@@ -594,7 +596,7 @@ void TournamentInfoFrame::OnBtnRegisterClick(wxCommandEvent&)
     if (!command || command->IsWaitingForReply())
         return;
     const int type = tournament->participantType;
-    const bool hasPartner = !partner->GetValue().empty() && type > 1;
+    const bool hasPartner = !LimitedText::ValueOf(partner).empty() && type > 1;
     const bool wantsMatching = type == 2 && !hasPartner;
     const ClientUser* user = host.GetUser();
     const UserPermission permission =
@@ -620,8 +622,8 @@ void TournamentInfoFrame::SendRegistration(bool wantsMatching, bool hasPartner)
         return;
     const RegistrationRequest request = MakeRegistration(
         *tournament, user->userName, wantsMatching, hasPartner, payForAll->GetValue(),
-        partner->GetValue().utf8_string(), closedPlayer->GetValue().utf8_string(),
-        closedPartner->GetValue().utf8_string());
+        LimitedText::ValueOf(partner).utf8_string(), LimitedText::ValueOf(closedPlayer).utf8_string(),
+        LimitedText::ValueOf(closedPartner).utf8_string());
     command->SetWaitForReply();
     command->TournamentRegistrate(tournament->id, request, false);
     payForAll->SetValue(false);

@@ -1,6 +1,7 @@
 #include "tournaments/vugraphoperatorframe.h"
 #include "controls/fittocontents.h"
 
+#include "controls/limitedtext.h"
 #include "controls/showntext.h"
 
 #include <wx/button.h>
@@ -222,13 +223,9 @@ void VugraphOperatorFrame::CreateControls()
                                        nullptr, wxCB_DROPDOWN);
         names_[chair]->Bind(wxEVT_CHAR, &VugraphOperatorFrame::OnNameChar, this);
         SelectAllOnFocus(names_[chair], names_[chair]);
-        // The console puts names in without a text event: any text event is
-        // the operator's typing or choosing, after which the box says what
-        // is sent.
-        names_[chair]->Bind(wxEVT_TEXT, [this, chair](wxCommandEvent& event) {
-            putName_[chair].reset();
-            event.Skip();
-        });
+        // A name from the server shows cut to a name's length and is kept
+        // whole until the operator edits the box.
+        LimitedText::Limit(names_[chair], 0, utf8::SHOWN_NAME_LIMIT);
     }
     auto* compass = new wxFlexGridSizer(3, 3, 2, 2);
     compass->AddSpacer(1);
@@ -319,8 +316,7 @@ void VugraphOperatorFrame::Reset()
     ClearEntry();
     for (int chair = 0; chair < 4; ++chair) {
         names_[chair]->Clear();
-        names_[chair]->ChangeValue(wxString());
-        putName_[chair].reset();
+        LimitedText::Of(names_[chair])->Fill(wxString());
         entryNames_[chair].clear();
     }
 }
@@ -338,11 +334,8 @@ void VugraphOperatorFrame::SetPlayerName(const Chair& chair, const wxString& nam
 {
     if (!chair.isPlayer())
         return;
-    // A name from the server, laid out by the entry: shown cut to a name's
-    // length, kept whole for Send names.
-    const int index = chair.GetValue();
-    names_[index]->ChangeValue(ShownName(name));
-    putName_[index] = name.utf8_string();
+    // A name from the server, kept whole for Send names.
+    LimitedText::Of(names_[chair.GetValue()])->Fill(name);
 }
 
 void VugraphOperatorFrame::SetTeamNames(const wxString& first, const wxString& second)
@@ -541,13 +534,12 @@ std::string VugraphOperatorFrame::SentName(int chair) const
     // The whole name behind what the box shows: the one the console put in,
     // or the list entry the operator chose; else what the operator typed.
     const wxComboBox* box = names_[chair];
-    if (putName_[chair])
-        return *putName_[chair];
+    const LimitedText& kept = *LimitedText::Of(box);
     const int entry = box->GetSelection();
-    if (entry != wxNOT_FOUND && static_cast<std::size_t>(entry) < entryNames_[chair].size() &&
+    if (kept.IsEdited() && entry != wxNOT_FOUND && static_cast<std::size_t>(entry) < entryNames_[chair].size() &&
         box->GetValue() == box->GetString(entry))
         return entryNames_[chair][entry];
-    return box->GetValue().utf8_string();
+    return kept.Value().utf8_string();
 }
 
 void VugraphOperatorFrame::OnBtnSettimeClick()

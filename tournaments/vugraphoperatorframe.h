@@ -160,11 +160,10 @@ private:
     wxButton* erase_ = nullptr;
     wxCollapsiblePane* details_ = nullptr;
     wxComboBox* names_[4] = {};
-    // A name box may show a long name from the server cut; the whole names
-    // behind it are kept here, and Send names sends them. The name that
-    // SetPlayerName put in, while the operator has not edited the box since:
-    std::optional<std::string> putName_[4];
-    // The whole names of each box's list entries, by entry index.
+    // A name box may show a long name from the server cut; Send names sends
+    // the whole names behind it: the one SetPlayerName put in (the box's
+    // LimitedText) and, here, those of each box's list entries, by entry
+    // index.
     std::vector<std::string> entryNames_[4];
     wxTextCtrl* startTime_ = nullptr;
     wxButton* restart_ = nullptr;

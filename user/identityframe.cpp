@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/labelctrl.h"
+#include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "controls/richtextctrl.h"
 #include "model/clientuser.h"
@@ -259,19 +260,19 @@ void IdentityFrame::SetIdentity(std::shared_ptr<Identity> record)
     if (!record)
         return;
     identity = std::move(record);
-    fullNameBox->SetMaxLength(kMaxFullName);
+    LimitedText::Limit(fullNameBox, kMaxFullName, kMaxFullName);
     fullNameBox->SetEditable(false);
     fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
     nameHiddenBox->SetValue(identity->nameHidden);
     UpdateTitle();
-    // The texts are the server's, cut to fit their boxes rather than by what
-    // they are: the full name to the length the box takes (a longer value
-    // would leave the box empty) and the information to four times its
-    // limit (still over the limit when it was, so the counter says so and it
-    // is not saved).
-    fullNameBox->ChangeValue(wxString::FromUTF8(utf8::Shown(identity->fullName, kMaxFullName)));
+    // The texts are the server's, shown cut to fit their boxes rather than
+    // by what they are, and kept whole: the full name to the length the box
+    // takes and the information to four times its limit (the counter counts
+    // the whole text, so a longer one is too long until the user cuts it).
+    LimitedText::Of(fullNameBox)->Fill(wxString::FromUTF8(identity->fullName));
     // Raises the text event: the counter follows.
-    informationBox->SetValue(wxString::FromUTF8(utf8::Shown(identity->information, kShownInformation)));
+    LimitedText::Limit(informationBox, 0, kShownInformation)
+        .FillAndNotify(wxString::FromUTF8(identity->information));
     UpdateCharacterCount();
     modified = false;
     LayoutButtons();
@@ -314,7 +315,7 @@ bool IdentityFrame::SaveIdentity()
 {
     if (other || !modified)
         return true;
-    const wxString information = informationBox->GetValue();
+    const wxString information = LimitedText::ValueOf(informationBox);
     if (static_cast<int>(information.length()) > kMaxInformation) {
         MessageDialog::Show(Tr("FIDENTITY_PERSONAL_TOO_MANY_CHARS"), wxEmptyString, this, wxOK);
         return false;
@@ -330,7 +331,7 @@ bool IdentityFrame::SaveIdentity()
 
 void IdentityFrame::UpdateCharacterCount()
 {
-    const CharacterCount count = CountCharacters(static_cast<int>(informationBox->GetValue().length()));
+    const CharacterCount count = CountCharacters(static_cast<int>(LimitedText::ValueOf(informationBox).length()));
     counterLabel->SetLabel(count.text);
     counterLabel->SetForegroundColour(count.over ? wxColour(255, 8, 8)
                                                  : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));

@@ -13,9 +13,9 @@ namespace identity {
 
 // At most this many characters of personal information may be saved.
 constexpr int kMaxInformation = 255;
-// The most of the server's information that the window shows: four times as
-// much as may be saved, so that a longer one still counts as too long, and
-// its lines few enough for the text box to lay them out at once.
+// The most of the server's information that the window shows (a longer one
+// is kept whole behind it): four times as much as may be saved, its lines
+// few enough for the text box to lay them out at once.
 constexpr std::size_t kShownInformation = 4 * kMaxInformation;
 // The full name shows at most this many characters.
 constexpr int kMaxFullName = 40;

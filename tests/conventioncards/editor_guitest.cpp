@@ -284,6 +284,22 @@ TEST_F(EditorTest, ANameFromTheServerLongerThanATypedOneStaysWhole)
     }
 }
 
+TEST_F(EditorTest, ADescriptionFromTheServerLongerThanATypedOneIsSavedWhole)
+{
+    // A description of 199 characters where 160 may be typed: it shows, the
+    // card is not modified by it, and a save of another change keeps it.
+    const std::string description = "Strong club, " + std::string(186, 'd');
+    const nlohmann::json doc = {{"metaversion", 4}, {"description", description}};
+    auto dialog = Dialog();
+    dialog->SetConventionCard(CardTestHome::Card(5, "me", "Mine", false, doc.dump()),
+                              CardTestHome::Card(5, "me", "Mine", false, doc.dump()));
+    ConventionCardEditPanel* panel = dialog->GetPanel();
+    EXPECT_EQ(wxString::FromUTF8(description), panel->GetDescriptionText()->GetValue());
+    EXPECT_FALSE(panel->IsModified());
+    panel->GetSectionText(0)->SetValue("Sound");
+    EXPECT_EQ(nlohmann::json::parse(dialog->GetConventionCard().content)["description"], description);
+}
+
 TEST_F(EditorTest, ContentLimits)
 {
     struct Case {

@@ -142,6 +142,22 @@ TEST_F(Names, LeavingAFieldAsksTheServerAndTakesItsSpelling)
     EXPECT_EQ("1234567890", fields[2]->GetValue()) << "at most 10 characters";
 }
 
+TEST_F(Names, TheServersSpellingLongerThanTheFieldTakesShowsAndIsTheName)
+{
+    // A field takes ten typed characters; the server's player names may be
+    // longer: the field shows the whole name and its owner reads it.
+    Leave(0, "vanderberg");
+    server.Answer(0, true, "Van der Berg-Oosterhout");
+    EXPECT_EQ("Van der Berg-Oosterhout", fields[0]->GetValue());
+    EXPECT_EQ("Van der Berg-Oosterhout", NameValidator::Name(fields[0]));
+    fields[0]->AppendText("x");
+    EXPECT_EQ("Van der Berg-Oosterhout", fields[0]->GetValue()) << "no more characters typed";
+    validator->allRequired = false;
+    ModalScript none;
+    EXPECT_TRUE(Validate());
+    EXPECT_EQ("Van der Berg-Oosterhout", NameValidator::Name(fields[0]));
+}
+
 TEST_F(Names, EmptyRequiredFieldGetsTheKeyboardAndNothingElse)
 {
     Leave(0, "alice");

@@ -199,6 +199,30 @@ TEST_F(ConsoleTest, SendNamesSendsTheWholeNamesBehindTheCutOnes)
     EXPECT_EQ("2010|12|0|" + north + "|1|eve|2|" + south + "|3|walt$", frames.back());
 }
 
+TEST_F(ConsoleTest, AnEditOfACutNameNeverSendsTheEllipsis)
+{
+    // The operator edits a name the box shows cut: the edit is one of the
+    // whole name while the ellipsis stays; without it, the box is sent.
+    console->Show(true);
+    const std::string south = "south" + std::string(56, 's');
+    const std::string west = "west" + std::string(56, 'w');
+    console->SetPlayerName(Chair(Chair::SOUTH), wxString::FromUTF8(south));
+    console->SetPlayerName(Chair(Chair::WEST), wxString::FromUTF8(west));
+    auto* southBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_SOUTH);
+    auto* westBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_WEST);
+    ASSERT_TRUE(southBox->GetValue().EndsWith(wxString::FromUTF8(utf8::ELLIPSIS)));
+    southBox->Remove(0, 1);
+    const long last = westBox->GetLastPosition();
+    westBox->Remove(last - 1, last);
+    const std::string shownWest = westBox->GetValue().utf8_string();
+    Click(VugraphOperatorFrame::ID_SEND_NAMES);
+    const auto frames = recorder.Frames();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(std::string::npos, frames.back().find(utf8::ELLIPSIS));
+    EXPECT_NE(std::string::npos, frames.back().find("|2|" + south.substr(1) + "|3|" + shownWest + "$"))
+        << frames.back();
+}
+
 TEST_F(ConsoleTest, LoadsTheChosenRoomOrClears)
 {
     StoreBoard();
@@ -425,6 +449,22 @@ TEST_F(ScoreEditorTest, ReasonIsMandatoryAndValuesMustBeNumbers)
     EXPECT_EQ(6000, game->resultEW);
     EXPECT_EQ(3, game->scoreStatus);
     EXPECT_EQ("slow play ", dialog->GetReason());
+}
+
+TEST_F(ScoreEditorTest, AScoreOfTheServerLongerThanATypedOneShowsAndStaysWhole)
+{
+    // Six characters may be typed; the server's scores may take more.
+    game->scoreStatus = 3;
+    game->resultNS = 1234567;
+    game->resultEW = -2000000;
+    dialog->SetGame(game);
+    EXPECT_EQ("12345.67", Find<wxTextCtrl>(dialog, ScoreEditorDialog::ID_VALUE_NS)->GetValue());
+    EXPECT_EQ("-20000.00", Find<wxTextCtrl>(dialog, ScoreEditorDialog::ID_VALUE_EW)->GetValue());
+    SetText(ScoreEditorDialog::ID_REASON, "checked");
+    EXPECT_TRUE(dialog->ApplyUpdate());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(1234567, game->resultNS);
+    EXPECT_EQ(-2000000, game->resultEW);
 }
 
 TEST_F(ScoreEditorTest, ImpossibleResultIsRefused)

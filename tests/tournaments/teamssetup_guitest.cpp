@@ -304,7 +304,7 @@ TEST_F(TeamsSetup, PlayerNamesTakeTenCharacters)
 
 TEST_F(TeamsSetup, APlayerNameLongerThanItsFieldGoesBackWhole)
 {
-    // The field takes ten characters and cannot show the server's longer
+    // The field takes ten typed characters but shows the server's longer
     // name; submitting the match sends that name as the record has it,
     // unless the user typed another.
     auto record = Hosted(4, "me");
@@ -313,7 +313,7 @@ TEST_F(TeamsSetup, APlayerNameLongerThanItsFieldGoesBackWhole)
     controller->Show(record);
     TeamsSetupFrame* frame = controller->GetFrame(4);
     ASSERT_NE(nullptr, frame);
-    ASSERT_NE("longer-than-ten", Find<wxTextCtrl>(frame, TeamsSetupFrame::ID_HOME_NORTH)->GetValue());
+    EXPECT_EQ("longer-than-ten", Find<wxTextCtrl>(frame, TeamsSetupFrame::ID_HOME_NORTH)->GetValue());
     Find<wxTextCtrl>(frame, TeamsSetupFrame::ID_AWAY_NORTH)->ChangeValue("typed");
     Press(frame, wxID_OK);
     ASSERT_EQ(1u, host->sent.size());

@@ -274,15 +274,15 @@ TEST_F(IdentityTest, HugeTextsOfTheServerAreShownCutAndTheInformationStaysTooLon
 {
     // The server's full name and information of any length: the name shows
     // as much as its box takes, the information four times its limit (40,000 line
-    // breaks would be as many paragraphs to lay out); the counter still
-    // says it is too long, so it is never saved.
+    // breaks would be as many paragraphs to lay out); the counter counts the
+    // whole text, so it is too long and never saved.
     IdentityFrame* frame = controller->ShowIdentity("me");
     Sent();
     Receive("24|2|Me" + std::string(60000, ' ') + "|second|" + std::string(40000, '\n') + "likes squeezes|unused|0|0");
     const wxString ellipsis = wxString::FromUTF8(utf8::ELLIPSIS);
     EXPECT_EQ("Me" + wxString(37, ' ') + ellipsis, frame->GetFullNameBox()->GetValue());
     EXPECT_EQ(wxString(1019, '\n') + ellipsis, frame->GetInformationBox()->GetValue());
-    EXPECT_EQ("(765 characters too many)", frame->GetCounterLabel()->GetLabel());
+    EXPECT_EQ("(39759 characters too many)", frame->GetCounterLabel()->GetLabel());
 
     // Another player's name of any length: the window's title shows it cut,
     // before and after the identity comes.
@@ -291,6 +291,26 @@ TEST_F(IdentityTest, HugeTextsOfTheServerAreShownCutAndTheInformationStaysTooLon
     EXPECT_LE(other->GetTitle().length(), utf8::SHOWN_NAME_LIMIT);
     Receive("24|1|" + name + "|Anna Smith|x|likes squeezes|unused|5|6");
     EXPECT_LT(other->GetTitle().length(), 2 * utf8::SHOWN_NAME_LIMIT) << other->GetTitle();
+}
+
+TEST_F(IdentityTest, InformationShownCutIsEditedWholeAndItsEllipsisNeverSaved)
+{
+    // Information longer than the box shows: the ellipsis at the end of the
+    // box stands for the rest, which is counted and kept while it stays;
+    // deleted, the box holds what is saved.
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    Receive("24|2|Me Myself|second|" + std::string(2000, 'x') + "|unused|0|0");
+    Sent();
+    RichTextCtrl* box = frame->GetInformationBox();
+    EXPECT_EQ(wxString(1019, 'x') + wxString::FromUTF8(utf8::ELLIPSIS), box->GetValue());
+    EXPECT_EQ("(1745 characters too many)", frame->GetCounterLabel()->GetLabel());
+    box->Remove(0, 900);
+    EXPECT_EQ("(845 characters too many)", frame->GetCounterLabel()->GetLabel());
+    const long last = box->GetLastPosition();
+    box->Remove(last - 1, last);
+    EXPECT_EQ("(136/255 chars remaining)", frame->GetCounterLabel()->GetLabel());
+    EXPECT_TRUE(Click(frame, wxID_OK));
+    EXPECT_EQ((std::vector<std::string>{"67|me|Me Myself|second|" + std::string(119, 'x') + "||0|1$"}), Sent());
 }
 
 TEST_F(IdentityTest, SavingSendsTheWholeFullNameThatTheBoxShowsCut)
