@@ -7,7 +7,7 @@
 #include "conventioncards/cardtexts.h"
 #include "controls/richtextctrl.h"
 #include "controls/scrollbars.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "controls/textctrl.h"
 #include "conventioncards/openingrules.h"
 #include "model/conventioncarddefaults.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A text from the server as a window shows it, by what the text is: the
+// A text from outside (the server, the settings file) as a window or a log
+// line shows it, by what the text is: the
 // wxString forms of utf8::ShownName, utf8::ShownTitle and
 // utf8::ShownMessage (at most that kind's number of characters, a longer one
 // cut and ended with utf8::ELLIPSIS). The toolkit's layout of a text costs
