@@ -348,6 +348,9 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         SetSelectionRange(selection);
 
     if (autoScroll) ScrollToEnd();
+    // A caret in sight goes to the insertion point now: the paints that follow
+    // only draw it where it is, and the place it left would keep it.
+    PositionCaret();
     followingNewLines = false;
     if (onlyNewLines) {
         // The lines above stay where they were in the content: only the
