@@ -25,9 +25,9 @@
 CConfig* config = nullptr;
 
 const wxString CConfig::ROOT = "/";
-const wxString CConfig::PREFERENCES = "/Preferences/";
-const wxString CConfig::FORM_SETTINGS = "/FormSettings/";
-const wxString CConfig::DEBUG = "/Debug/";
+const wxString CConfig::PREFERENCES = PREFERENCES_GROUP;
+const wxString CConfig::FORM_SETTINGS = FORM_SETTINGS_GROUP;
+const wxString CConfig::DEBUG = DEBUG_GROUP;
 const wxString CConfig::HOSTS = "/Hosts/";
 
 namespace {
@@ -172,9 +172,9 @@ void CConfig::Construct()
     bool erase = false;
     if (file_->Read("Erase", &erase) && erase) {
         wxLogMessage("Deleting all config settings.");
-        file_->DeleteGroup("/FormSettings");
-        file_->DeleteGroup("/Preferences");
-        file_->DeleteGroup("/Debug");
+        file_->DeleteGroup(FORM_SETTINGS);
+        file_->DeleteGroup(PREFERENCES);
+        file_->DeleteGroup(DEBUG);
         file_->SetPath(ROOT);
         file_->DeleteEntry("Erase", false);
         Flush();
@@ -186,7 +186,7 @@ void CConfig::Construct()
     erase = false;
     if (file_->Read("Erase", &erase) && erase) {
         wxLogMessage("Deleting screen settings.");
-        file_->DeleteGroup("/FormSettings");
+        file_->DeleteGroup(FORM_SETTINGS);
         Flush();
         file_->SetPath(PREFERENCES);
     }
@@ -275,7 +275,7 @@ bool CConfig::ReadMultipleInstances(const wxString& settingsFile)
 {
     ConfigFile onDisk(settingsFile);
     bool allowed = false;
-    onDisk.Read("/Debug/MultipleInstances", &allowed, false);
+    onDisk.Read(DEBUG + "MultipleInstances", &allowed, false);
     return allowed;
 }
 
@@ -545,8 +545,13 @@ std::string CConfig::GetPreferencesJson() const
 {
     file_->SetPath(PREFERENCES);
     nlohmann::json object = nlohmann::json::object();
-    static const char* const keys[] = {"AutoLogin", "SizeIndex", "ChatSizeIndex", "ViewMode",
-                                       "HiDPI",     "DockBidding", "DockTricks"};
+    static const char* const keys[] = {"AutoLogin",
+                                       KeyOf(SettingNumber::SizeIndex),
+                                       KeyOf(SettingNumber::ChatSizeIndex),
+                                       KeyOf(SettingNumber::ViewMode),
+                                       "HiDPI",
+                                       "DockBidding",
+                                       "DockTricks"};
     for (const char* key : keys) {
         switch (file_->GetEntryType(key)) {
         case wxConfigBase::Type_Integer: {

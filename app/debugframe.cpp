@@ -1,7 +1,7 @@
 #include "app/debugframe.h"
 
 #include "app/core.h"
-#include "model/utf8.h"
+#include "app/showntext.h"
 
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -46,10 +46,7 @@ void DebugFrame::Append(const wxString& text)
     // A line may carry a whole receive buffer from the server; the text
     // control lays out a line of that size for minutes. The window shows it
     // cut to a message's length, as the other views do.
-    if (text.length() <= utf8::SHOWN_MESSAGE_LIMIT)
-        text_->AppendText(text + "\n");
-    else
-        text_->AppendText(wxString::FromUTF8(utf8::ShownMessage(text.utf8_string())) + "\n");
+    text_->AppendText(ShownMessage(text) + "\n");
 }
 
 bool DebugFrame::Show(bool show)

@@ -1,6 +1,6 @@
 #include "app/settingnumbers.h"
 
-#include "model/utf8.h"
+#include "app/showntext.h"
 
 #include <wx/confbase.h>
 #include <wx/log.h>
@@ -14,21 +14,12 @@
 
 namespace {
 
-const char* const FORM_SETTINGS = "/FormSettings/";
-
-// A stored text in a log line, cut as a title: a hostile file may hold
-// megabytes.
-wxString Shown(const wxString& text)
-{
-    return text.length() <= utf8::SHOWN_TITLE_LIMIT ? text : wxString::FromUTF8(utf8::ShownTitle(text.utf8_string()));
-}
-
 wxString NameOf(const NumberRange& range, const wxString& name = wxString())
 {
     wxString group = range.group;
     if (group.StartsWith("/"))
         group.Remove(0, 1);
-    return group + (name.empty() ? wxString(range.key) : Shown(name));
+    return group + (name.empty() ? wxString(range.key) : ShownTitle(name));
 }
 
 wxString FormatNumber(double value)
@@ -43,7 +34,7 @@ wxString FormatNumber(double value)
 void LogHeld(const NumberRange& range, const wxString& name, const wxString& stored, const wxString& held,
              bool clamped)
 {
-    wxLogWarning("The setting %s=%s lies outside %s..%s; %s %s.", NameOf(range, name), Shown(stored),
+    wxLogWarning("The setting %s=%s lies outside %s..%s; %s %s.", NameOf(range, name), ShownTitle(stored),
                  FormatNumber(range.min), FormatNumber(range.max), clamped ? "held to" : "kept the default", held);
 }
 
@@ -60,10 +51,10 @@ bool ParseReal(const wxString& text, double& value)
 
 }  // namespace
 
-const NumberRange GEOMETRY_POSITION_RANGE{FORM_SETTINGS, "(window position)", MIN_SCREEN_COORDINATE,
+const NumberRange GEOMETRY_POSITION_RANGE{FORM_SETTINGS_GROUP, "(window position)", MIN_SCREEN_COORDINATE,
                                           MAX_SCREEN_EXTENT, OutOfRange::Clamp};
-const NumberRange GEOMETRY_SIZE_RANGE{FORM_SETTINGS, "(window size)", 0, MAX_SCREEN_EXTENT, OutOfRange::Default};
-const NumberRange LAYOUT_VALUE_RANGE{FORM_SETTINGS, "(layout value)", 0, MAX_SCREEN_EXTENT, OutOfRange::Default};
+const NumberRange GEOMETRY_SIZE_RANGE{FORM_SETTINGS_GROUP, "(window size)", 0, MAX_SCREEN_EXTENT, OutOfRange::Default};
+const NumberRange LAYOUT_VALUE_RANGE{FORM_SETTINGS_GROUP, "(layout value)", 0, MAX_SCREEN_EXTENT, OutOfRange::Default};
 
 long HoldNumber(const NumberRange& range, long stored, long fallback, const wxString& name)
 {
@@ -96,7 +87,7 @@ bool ReadHeldNumber(wxConfigBase& config, const NumberRange& range, int& value)
     if (!config.Read(key, &stored)) {
         wxString text;
         config.Read(key, &text);
-        wxLogWarning("The setting %s=%s is not a whole number; kept the default %d.", NameOf(range), Shown(text),
+        wxLogWarning("The setting %s=%s is not a whole number; kept the default %d.", NameOf(range), ShownTitle(text),
                      value);
         return false;
     }
@@ -113,7 +104,7 @@ bool ReadHeldReal(wxConfigBase& config, const NumberRange& range, double& value)
         return false;
     double stored = 0;
     if (!ParseReal(text, stored)) {
-        wxLogWarning("The setting %s=%s is not a number; kept the default %s.", NameOf(range), Shown(text),
+        wxLogWarning("The setting %s=%s is not a number; kept the default %s.", NameOf(range), ShownTitle(text),
                      FormatNumber(value));
         return false;
     }

@@ -27,6 +27,13 @@ class wxConfigBase;
 constexpr long MIN_SCREEN_COORDINATE = -32768;
 constexpr long MAX_SCREEN_EXTENT = 32767;
 
+// The groups of the settings file that hold numbers, absolute paths with a
+// trailing '/': the one spelling of each, for the rows below and the settings
+// store (CConfig) alike.
+inline constexpr char PREFERENCES_GROUP[] = "/Preferences/";
+inline constexpr char FORM_SETTINGS_GROUP[] = "/FormSettings/";
+inline constexpr char DEBUG_GROUP[] = "/Debug/";
+
 enum class OutOfRange {
     Clamp,    // the nearest end of the range
     Default,  // the default (the value before the read) stays
@@ -69,32 +76,32 @@ struct SettingNumberRow {
 inline constexpr SettingNumberRow SETTING_NUMBERS[] = {
     // The layout of the settings (1 when absent); one that is not known is
     // taken as the present one (no migration).
-    {SettingNumber::RegistryVersion, {"/Preferences/", "RegistryVersion", 1, 2, OutOfRange::Default}, 1, 0},
+    {SettingNumber::RegistryVersion, {PREFERENCES_GROUP, "RegistryVersion", 1, 2, OutOfRange::Default}, 1, 0},
     // 1 English, 2 Dutch; the machine's language decides the default.
-    {SettingNumber::Language, {"/Preferences/", "Language", 1, 2, OutOfRange::Default}, 1, 0},
-    {SettingNumber::CardLanguage, {"/Preferences/", "CardLanguage", 1, 2, OutOfRange::Clamp}, 1, 0},
+    {SettingNumber::Language, {PREFERENCES_GROUP, "Language", 1, 2, OutOfRange::Default}, 1, 0},
+    {SettingNumber::CardLanguage, {PREFERENCES_GROUP, "CardLanguage", 1, 2, OutOfRange::Clamp}, 1, 0},
     // Cards view, diagram view.
-    {SettingNumber::ViewMode, {"/Preferences/", "ViewMode", 0, 1, OutOfRange::Default}, 0, 0},
+    {SettingNumber::ViewMode, {PREFERENCES_GROUP, "ViewMode", 0, 1, OutOfRange::Default}, 0, 0},
     // 0 small, 1 standard, stored as the index plus one; the display decides
     // the default.
-    {SettingNumber::SizeIndex, {"/Preferences/", "SizeIndex", 1, 2, OutOfRange::Clamp}, 0, 1},
+    {SettingNumber::SizeIndex, {PREFERENCES_GROUP, "SizeIndex", 1, 2, OutOfRange::Clamp}, 0, 1},
     // 0 small, 1 regular, 2 large.
-    {SettingNumber::ChatSizeIndex, {"/Preferences/", "ChatSizeIndex", 0, 2, OutOfRange::Clamp}, 1, 0},
+    {SettingNumber::ChatSizeIndex, {PREFERENCES_GROUP, "ChatSizeIndex", 0, 2, OutOfRange::Clamp}, 1, 0},
     // Alternating colours, by rank.
-    {SettingNumber::CardOrder, {"/Preferences/", "CardOrder", 1, 2, OutOfRange::Default}, 1, 0},
+    {SettingNumber::CardOrder, {PREFERENCES_GROUP, "CardOrder", 1, 2, OutOfRange::Default}, 1, 0},
     // Far beyond what the options offer; sizes are computed from it.
-    {SettingNumber::CardSpacing, {"/Preferences/", "CardSpacing", 0, 100, OutOfRange::Clamp}, 15, 0},
+    {SettingNumber::CardSpacing, {PREFERENCES_GROUP, "CardSpacing", 0, 100, OutOfRange::Clamp}, 15, 0},
     // Classic, modern.
-    {SettingNumber::CardFace, {"/Preferences/", "CardFace", 0, 1, OutOfRange::Default}, 1, 0},
+    {SettingNumber::CardFace, {PREFERENCES_GROUP, "CardFace", 0, 1, OutOfRange::Default}, 1, 0},
     // None, dummy, all hands.
-    {SettingNumber::MoveTrumps, {"/Preferences/", "MoveTrumps", 0, 2, OutOfRange::Default}, 2, 0},
+    {SettingNumber::MoveTrumps, {PREFERENCES_GROUP, "MoveTrumps", 0, 2, OutOfRange::Default}, 2, 0},
     // -1 none, 1 match points, 2 butler.
-    {SettingNumber::TarveloScoringMethod, {"/Preferences/", "TarveloScoringMethod", -1, 2, OutOfRange::Default}, 1, 0},
+    {SettingNumber::TarveloScoringMethod, {PREFERENCES_GROUP, "TarveloScoringMethod", -1, 2, OutOfRange::Default}, 1, 0},
     // A side panel's largest offset from a hand, in hand widths: beyond two
     // the table is too narrow for it anyway. The one real number.
-    {SettingNumber::MaxPanelOffsetToHand, {"/Preferences/", "MaxPanelOffsetToHand", 0, 2, OutOfRange::Clamp}, 0.5, 0},
+    {SettingNumber::MaxPanelOffsetToHand, {PREFERENCES_GROUP, "MaxPanelOffsetToHand", 0, 2, OutOfRange::Clamp}, 0.5, 0},
     // Running copies.
-    {SettingNumber::Instance, {"/Debug/", "Instance", 0, 1000000, OutOfRange::Clamp}, 0, 0},
+    {SettingNumber::Instance, {DEBUG_GROUP, "Instance", 0, 1000000, OutOfRange::Clamp}, 0, 0},
 };
 inline constexpr std::size_t SETTING_NUMBER_COUNT = sizeof SETTING_NUMBERS / sizeof SETTING_NUMBERS[0];
 
@@ -114,11 +121,7 @@ constexpr int WholeDefault(SettingNumber number)
 {
     return static_cast<int>(RowOf(number).defaultValue);
 }
-// The ends of a whole number's range as the program holds it.
-constexpr int WholeMin(SettingNumber number)
-{
-    return static_cast<int>(RowOf(number).range.min) - RowOf(number).storedOffset;
-}
+// The top of a whole number's range as the program holds it.
 constexpr int WholeMax(SettingNumber number)
 {
     return static_cast<int>(RowOf(number).range.max) - RowOf(number).storedOffset;

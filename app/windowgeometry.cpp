@@ -15,10 +15,8 @@
 #include <string>
 
 namespace {
-const char* const kGroup = "/FormSettings/";
-
 wxString KeyOf(const wxString& name) {
-    return kGroup + name;
+    return FORM_SETTINGS_GROUP + name;
 }
 
 }  // namespace

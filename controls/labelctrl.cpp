@@ -1,7 +1,7 @@
 #include "controls/labelctrl.h"
 
 #include "controls/controlservices.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "controls/suitsymbols.h"
 #include "controls/wordwrap.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/controlservices.h"
 #include "controls/scrollbars.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>

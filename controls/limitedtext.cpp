@@ -1,6 +1,6 @@
 #include "controls/limitedtext.h"
 
-#include "controls/showntext.h"
+#include "app/showntext.h"
 
 #include <wx/textentry.h>
 #include <wx/window.h>

@@ -6,7 +6,7 @@
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
 #include "controls/placement.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 
 #include <wx/button.h>
 #include <wx/display.h>

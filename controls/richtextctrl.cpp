@@ -7,31 +7,19 @@
 #include <wx/graphics.h>
 
 #include "controls/controlservices.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "controls/suitsymbols.h"
 #include "controls/textctrl.h"
 
 #include <wx/timer.h>
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
 constexpr wchar_t kLinkMark = 0x02;
-}
-
-// The few calls of the toolkit's drawing library (cairo) that the view's
-// picture needs: its text is drawn with the font options of the window
-// (hinting, antialiasing), not those of an off-screen image.
-extern "C" {
-struct _cairo;
-struct _cairo_surface;
-struct _cairo_font_options;
-_cairo_font_options* cairo_font_options_create();
-void cairo_font_options_destroy(_cairo_font_options* options);
-_cairo_surface* cairo_get_target(_cairo* cr);
-void cairo_surface_get_font_options(_cairo_surface* surface, _cairo_font_options* options);
-void cairo_set_font_options(_cairo* cr, const _cairo_font_options* options);
 }
 
 std::vector<ChatTextPart> SplitChatLinks(const wxString& text,
@@ -360,6 +348,9 @@ void RichTextCtrl::AppendLines(const std::vector<Line>& lines)
         SetSelectionRange(selection);
 
     if (autoScroll) ScrollToEnd();
+    // A caret in sight goes to the insertion point now: the paints that follow
+    // only draw it where it is, and the place it left would keep it.
+    PositionCaret();
     followingNewLines = false;
     if (onlyNewLines) {
         // The lines above stay where they were in the content: only the
@@ -521,9 +512,10 @@ void RichTextCtrl::DrawIntoPicture(const wxRegion& area, wxDC& window)
     // The text looks as drawn on the window: its hinting and antialiasing.
     wxGraphicsContext* from = window.GetGraphicsContext();
     if (from && from->GetNativeContext() && to->GetNativeContext()) {
-        _cairo_font_options* options = cairo_font_options_create();
-        cairo_surface_get_font_options(cairo_get_target(static_cast<_cairo*>(from->GetNativeContext())), options);
-        cairo_set_font_options(static_cast<_cairo*>(to->GetNativeContext()), options);
+        // On GTK the graphics contexts are cairo's.
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_surface_get_font_options(cairo_get_target(static_cast<cairo_t*>(from->GetNativeContext())), options);
+        cairo_set_font_options(static_cast<cairo_t*>(to->GetNativeContext()), options);
         cairo_font_options_destroy(options);
     }
     PrepareDC(dc);

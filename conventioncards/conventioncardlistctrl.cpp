@@ -3,7 +3,7 @@
 #include "app/colours.h"
 #include "app/language.h"
 #include "controls/listbackground.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "model/tournamenttext.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "app/texts.h"
 #include "controls/buttonpanel.h"
 #include "controls/frontpanelframe.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
 
@@ -190,6 +190,15 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
         Layout();
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
+    PlaceAgain();
+}
+
+void ActivityFrontPanel::PlaceAgain()
+{
+    // The lobby centres the box at the size it gives it: a box that fitted
+    // itself anew would keep the place the lobby gave its old size.
+    if (wxWindow* lobby = GetParent())
+        lobby->Layout();
 }
 
 void ActivityFrontPanel::SetCountdown(int seconds, const wxString& caption)
@@ -211,6 +220,7 @@ void ActivityFrontPanel::SetCountdown(int seconds, const wxString& caption)
     }
     Layout();
     GetSizer()->Fit(this);
+    PlaceAgain();
     Refresh();
 }
 

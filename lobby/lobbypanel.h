@@ -70,6 +70,8 @@ private:
     void FitButtons();
     // The font of the box's texts `offset` sizes above the lobby's.
     wxFont LabelFont(int offset) const;
+    // Has the lobby lay the box out again after it changed its own size.
+    void PlaceAgain();
     void OnPaint(wxPaintEvent& event);
 
     wxStaticText* titleLabel = nullptr;

@@ -6,7 +6,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/listbackground.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "lobby/listselection.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"

@@ -1,7 +1,7 @@
 #include "table/btbasepanel.h"
 
 #include "app/colours.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "app/config.h"
 #include "app/fonts.h"
 #include "app/language.h"

@@ -2,7 +2,7 @@
 
 #include "app/colours.h"
 #include "app/language.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "model/card.h"
 
 #include <algorithm>

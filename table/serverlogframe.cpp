@@ -7,7 +7,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/richtextctrl.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "model/serverlog.h"
 #include "table/serverloghost.h"
 

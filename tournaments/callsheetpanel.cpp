@@ -115,26 +115,40 @@ void CallSheetPanel::SetupTimer()
     timer->Start(TIMER_MS, wxTIMER_CONTINUOUS);
 }
 
-const std::string& CallSheetPanel::CallerOf(unsigned row) const
+const std::string* CallSheetPanel::CallerOf(unsigned row) const
 {
-    return static_cast<const CallerData*>(list->GetClientObject(row))->caller;
+    // The list holds object data only once a row was given some: a list of
+    // rows without any has none to ask for.
+    if (row >= list->GetCount() || !list->HasClientObjectData())
+        return nullptr;
+    const auto* data = dynamic_cast<const CallerData*>(list->GetClientObject(row));
+    return data ? &data->caller : nullptr;
+}
+
+const DirectorCall* CallSheetPanel::CallOf(unsigned row) const
+{
+    const std::string* caller = CallerOf(row);
+    if (!caller)
+        return nullptr;
+    const auto it = calls.find(*caller);
+    return it == calls.end() ? nullptr : &it->second;
 }
 
 int CallSheetPanel::FindRow(const std::string& caller) const
 {
-    for (unsigned row = 0; row < list->GetCount(); ++row)
-        if (CallerOf(row) == caller)
+    for (unsigned row = 0; row < list->GetCount(); ++row) {
+        const std::string* rowCaller = CallerOf(row);
+        if (rowCaller && *rowCaller == caller)
             return static_cast<int>(row);
+    }
     return -1;
 }
 
 DirectorCall CallSheetPanel::GetSelectedCall() const
 {
     const int row = list->GetSelection();
-    if (row == wxNOT_FOUND)
-        return DirectorCall();
-    const auto it = calls.find(CallerOf(static_cast<unsigned>(row)));
-    return it == calls.end() ? DirectorCall() : it->second;
+    const DirectorCall* call = row == wxNOT_FOUND ? nullptr : CallOf(static_cast<unsigned>(row));
+    return call ? *call : DirectorCall();
 }
 
 void CallSheetPanel::UpdateCall(const DirectorCall& call)
@@ -178,7 +192,8 @@ void CallSheetPanel::RelabelCall(const std::string& caller, const std::string& d
 
 void CallSheetPanel::RemoveRow(int row)
 {
-    calls.erase(CallerOf(static_cast<unsigned>(row)));
+    if (const std::string* caller = CallerOf(static_cast<unsigned>(row)))
+        calls.erase(*caller);
     list->Delete(row);
 }
 
@@ -219,9 +234,9 @@ void CallSheetPanel::OnTimer()
         if (list->IsChecked(row) && time - lastTick >= TICK_WAIT) {
             remove = true;
         } else {
-            const auto it = calls.find(CallerOf(row));
-            if (it != calls.end() && !it->second.director.empty()) {
-                const std::int64_t waited = time - it->second.received;
+            const DirectorCall* call = CallOf(row);
+            if (call && !call->director.empty()) {
+                const std::int64_t waited = time - call->received;
                 remove = waited >= DIRECTOR_WAIT;
             }
         }

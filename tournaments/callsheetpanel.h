@@ -87,8 +87,12 @@ private:
     void KeepRoomForRows();
     void RelabelCall(const std::string& caller, const std::string& director);
     void RemoveRow(int row);
-    // The whole name of the row's caller.
-    const std::string& CallerOf(unsigned row) const;
+    // The whole name of the row's caller; none for a row without the
+    // sheet's own data (nor one past the end).
+    const std::string* CallerOf(unsigned row) const;
+    // The stored call of the row's caller; none as above or when no call
+    // is stored for it.
+    const DirectorCall* CallOf(unsigned row) const;
     void EnableButtons(bool on);
     void OnCallSelected(wxCommandEvent& event);
     void OnCallChecked(wxCommandEvent& event);

@@ -327,7 +327,7 @@ void TournamentDirectorFrame::UpdateGUI()
         timerLabel->SetFont(TheFonts().GetSizedFont(2, 400));
         Refresh();
         Layout();
-        FitToContents();
+        FitConsoleToContents();
         FitTools();
     });
 }
@@ -380,7 +380,7 @@ wxSize TournamentDirectorFrame::ContentsSize() const
     return contents + wxSize(std::max(0, decoration.x), decoration.y);
 }
 
-void TournamentDirectorFrame::FitToContents()
+void TournamentDirectorFrame::FitConsoleToContents()
 {
     if (!tools || !GetSizer())
         return;

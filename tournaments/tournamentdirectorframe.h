@@ -123,7 +123,7 @@ private:
     void FitTools();
     // The console no higher than its contents (nor than it is: the groups
     // scroll), within the display's usable area.
-    void FitToContents();
+    void FitConsoleToContents();
     // The console's size with every group whole and the call sheet's rows.
     wxSize ContentsSize() const;
     void OnSize(wxSizeEvent& event);

@@ -1,8 +1,8 @@
 #include "tournaments/vugraphoperatorframe.h"
 #include "controls/fittocontents.h"
 
+#include "app/showntext.h"
 #include "controls/limitedtext.h"
-#include "controls/showntext.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -274,7 +274,7 @@ void VugraphOperatorFrame::CreateControls()
 
     // Opening or closing the details resizes the window to its contents, so
     // the bottom row is never squeezed.
-    details_->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { FitToContents(); });
+    details_->Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, [this](wxCollapsiblePaneEvent&) { FitToDetailsPane(); });
     roomBoard_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         if (roomBoard_->GetValue() != loadedBoardNumber_)
@@ -294,14 +294,14 @@ bool VugraphOperatorFrame::Show(bool show)
             names_[chair]->Append(ShownName(wxString::FromUTF8(name)));
         }
     const bool result = SatelliteFrame::Show(true);
-    FitToContents();
+    FitToDetailsPane();
     return result;
 }
 
-void VugraphOperatorFrame::FitToContents()
+void VugraphOperatorFrame::FitToDetailsPane()
 {
     details_->GetParent()->Layout();
-    ::FitToContents(this);
+    FitToContents(this);
 }
 
 void VugraphOperatorFrame::Reset()

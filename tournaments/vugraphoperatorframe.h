@@ -127,7 +127,7 @@ public:
 
 private:
     void CreateControls();
-    void FitToContents();
+    void FitToDetailsPane();
     void OnContractChanged();
     void RebuildResultChoice();
     void EnableResultChoices();

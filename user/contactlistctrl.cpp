@@ -2,7 +2,7 @@
 
 #include "app/language.h"
 #include "controls/controlservices.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "model/contact.h"
 
 #include <algorithm>

@@ -134,6 +134,10 @@ void IdentityFrame::CreateControls()
     fullNameBox = new wxTextCtrl(identityPage, ID_FULL_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                  wxTE_READONLY);
     fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
+    // Read-only: it never takes the keyboard. The toolkit would otherwise give
+    // it the focus on a switch to the page or when the window comes up again,
+    // with the focus frame and its text selected.
+    fullNameBox->SetCanFocus(false);
     nameRow->Add(fullNameBox, 1, wxALIGN_CENTER_VERTICAL);
     nameHiddenBox = new wxCheckBox(identityPage, ID_NAME_HIDDEN, "Hide my name");
     nameRow->Add(nameHiddenBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
@@ -213,11 +217,7 @@ void IdentityFrame::Init()
     addContactButton->Show(other);
     addContactButton->Enable(other);
     informationBox->SetEditable(!other);
-    const wxColour background = other ? mainPanel->GetBackgroundColour() : *wxWHITE;
-    informationBox->SetBackgroundColour(background);
-    wxRichTextAttr style = informationBox->GetDefaultStyleEx();
-    style.SetBackgroundColour(background);
-    informationBox->SetDefaultStyle(style);
+    StyleInformationBox();
 
     SetTitle(wxString::FromUTF8(utf8::ShownName(userName)));
     if (other) {
@@ -276,6 +276,17 @@ void IdentityFrame::SetIdentity(std::shared_ptr<Identity> record)
     UpdateCharacterCount();
     modified = false;
     LayoutButtons();
+}
+
+void IdentityFrame::StyleInformationBox()
+{
+    // White where the user writes, the panel's colour where he only reads;
+    // the text typed takes the same background.
+    const wxColour background = other ? mainPanel->GetBackgroundColour() : *wxWHITE;
+    informationBox->SetBackgroundColour(background);
+    wxRichTextAttr style = informationBox->GetDefaultStyleEx();
+    style.SetBackgroundColour(background);
+    informationBox->SetDefaultStyle(style);
 }
 
 void IdentityFrame::UpdateTitle()
@@ -354,6 +365,10 @@ void IdentityFrame::UpdateFonts()
                              static_cast<wxWindow*>(editButton), static_cast<wxWindow*>(okButton)})
         window->SetFont(font);
     informationBox->ResetStyle();
+    // Resetting the text style drops its background (the mode that decides
+    // it is known from Init on).
+    if (identity)
+        StyleInformationBox();
     Refresh();
     Layout();
 }

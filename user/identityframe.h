@@ -96,6 +96,8 @@ private:
     void Init();
     void ShowCardButtons();
     void LayoutButtons();
+    // The personal-info box's background and that of its text style, by mode.
+    void StyleInformationBox();
     void AskIdentity();
 
     void OnClose(wxCloseEvent& event);

@@ -373,6 +373,49 @@ TEST_F(ChatViews, TheCaretIsPlacedWhenTheViewGetsTheFocus)
     EXPECT_EQ(view->GetCaret()->GetPosition(), focusedAt);
 }
 
+// The history has the keyboard (as after a log-on) while lines arrive: the
+// caret it shows goes with the insertion point to the end each time, before
+// the view is full, as it scrolls and while it does not follow, and nothing
+// is selected. Run again on a small screen and on one scaled twice.
+TEST_F(ChatViews, AShownCaretFollowsNewLinesToTheEnd)
+{
+    frame->SetClientSize(frame->FromDIP(wxSize(1000, 300)));
+    auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, frame->GetClientSize(),
+                                  wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL | wxWANTS_CHARS);
+    view->SetAutoScroll(true, 5);
+    ASSERT_TRUE(view->GetCaret());
+    // The focus arrives once the frame is on the display.
+    view->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return view->HasFocus() && view->GetCaret()->IsVisible(); }))
+        << "the view has the keyboard";
+    struct Step {
+        const char* what;
+        int lines;
+        bool follow;
+    };
+    const Step steps[] = {
+        {"the first lines", 3, true},
+        {"one line", 1, true},
+        {"lines that scroll", 40, true},
+        {"lines while the view does not follow", 5, false},
+        {"following again", 2, true},
+    };
+    int number = 0;
+    for (const Step& step : steps) {
+        view->SetAutoScroll(step.follow);
+        if (number == 3)
+            view->QueueLine("You have joined table bob.", *wxBLUE);
+        for (int i = 0; i < step.lines; ++i)
+            view->QueueLine(wxString::Format("line %d", number++), *wxBLACK, "bob");
+        PumpEvents();
+        EXPECT_EQ(view->GetLastPosition(), view->GetInsertionPoint()) << step.what;
+        EXPECT_FALSE(view->HasSelection()) << step.what;
+        const wxPoint shownAt = view->GetCaret()->GetPosition();
+        view->PositionCaret();
+        EXPECT_EQ(view->GetCaret()->GetPosition(), shownAt) << step.what << ": the caret where the toolkit puts it";
+    }
+}
+
 TEST_F(ChatViews, QueuedLinesShowWhenTheLoopRuns)
 {
     auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(400, 300));

@@ -5,7 +5,7 @@
 #include "controls/chattextctrl.h"
 #include "controls/limitedtext.h"
 #include "controls/richtextctrl.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "controls/textctrl.h"
 #include "support/eventpump.h"
 

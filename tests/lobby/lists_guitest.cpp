@@ -4,7 +4,7 @@
 #include "lobby/tablelistctrl.h"
 #include "lobby/userlistctrl.h"
 #include "app/colours.h"
-#include "controls/showntext.h"
+#include "app/showntext.h"
 #include "model/activitytype.h"
 #include "support/lobbyfixture.h"
 

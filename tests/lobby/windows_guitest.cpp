@@ -24,6 +24,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -505,6 +506,44 @@ TEST_F(LobbyPanelTest, CountdownShowsStopsAndNeverGoesNegative)
     front->ShowFinished();
     EXPECT_EQ("Finished", front->GetCountdownLabel()->GetLabel());
     EXPECT_FALSE(front->GetCaptionLabel()->IsShown());
+}
+
+// The box changes its own size as its texts and countdown come and go (the
+// main window hides the countdown right after it shows an activity, and on
+// every log-on and log-off): each time the lobby places it again, centred,
+// with its title centred in it.
+TEST_F(LobbyPanelTest, TheFrontPanelStaysCentredAsItsContentsChange)
+{
+    ActivityFrontPanel* front = panel->GetActivityPanel();
+    frame->SetClientSize(frame->FromDIP(wxSize(1100, 600)));
+    panel->SetSize(frame->GetClientSize());
+    PumpEvents();
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"the lobby", [&] { panel->ShowActivity(LobbyActivity{-1, -1, 0, "Lobby"}); }},
+        {"no countdown", [&] { panel->SetCountdown(-1, wxEmptyString); }},
+        {"an activity", [&] { panel->ShowActivity(LobbyActivity{7, -1, 3, "Spring cup"}); }},
+        {"its countdown", [&] { panel->SetCountdown(3725, "Round ends in"); }},
+        {"finished", [&] { panel->ShowFinished(); }},
+        {"off-line", [&] { panel->ShowActivity(LobbyActivity{-1, -1, 0, wxString()}); }},
+        {"its countdown hidden", [&] { panel->SetCountdown(-1, wxEmptyString); }},
+        {"the lobby again", [&] { panel->ShowActivity(LobbyActivity{-1, -1, 0, "Lobby"}); }},
+        {"no countdown again", [&] { panel->SetCountdown(-1, wxEmptyString); }},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        PumpEvents();
+        const wxRect box = front->GetRect();
+        const wxRect title = front->GetTitleLabel()->GetRect();
+        EXPECT_NEAR(panel->GetClientSize().x / 2.0, box.x + box.width / 2.0, 1.0)
+            << step.what << ": the box at " << box.x << ".." << box.GetRight();
+        EXPECT_NEAR(box.width / 2.0, title.x + title.width / 2.0, 1.0)
+            << step.what << ": the title at " << title.x << ".." << title.GetRight();
+        EXPECT_GE(box.width, front->GetMinSize().x) << step.what;
+    }
 }
 
 TEST_F(LobbyPanelTest, CarouselPanelOnlyWhileTheCarouselIsAvailable)

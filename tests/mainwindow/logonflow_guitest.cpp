@@ -52,6 +52,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -691,6 +692,73 @@ TEST_F(LogonFlow, UpdateNotice)
         if (*c.statusLine) {
             EXPECT_TRUE(Output().Mid(before.length()).Contains(c.statusLine)) << Output();
         }
+    }
+    SetUpdateLayers(previous);
+}
+
+
+// A transfer that ends at once, failed.
+class FailingTransfer : public UpdateTransfer {
+public:
+    void Start(const UpdateTransferRequest&) override {}
+    void Cancel() override {}
+    void GetProgress(long long& received, long long& total) const override { received = total = 0; }
+    bool Finished(UpdateTransferOutcome& outcome) override
+    {
+        outcome.result = UPDATE_TRANSFER_FAILED;
+        return true;
+    }
+};
+
+// The lobby's banner ("Welcome to Tolvenmark" and the lobby's name) stays
+// centred in the lobby through a log-on with the server's configuration, an
+// update that fails, its window closed and a new log-on.
+TEST_F(LogonFlow, LobbyBannerStaysCentredAfterAFailedUpdateAndANewLogOn)
+{
+    UpdateLayers layers = CurrentUpdateLayers();
+    layers.makeTransfer = [] { return std::make_unique<FailingTransfer>(); };
+    const UpdateLayers previous = SetUpdateLayers(layers);
+    ActivityProcess lobbyActivity;
+    lobbyActivity.id = 1;
+    lobbyActivity.type = ACTIVITY_NONE;
+    lobbyActivity.name = "Lobby";
+    auto logOn = [&] {
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        frame->LoginSucces(0);
+        frame->Config(lobbyActivity);
+    };
+    UpdateFrame* update = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"logged on", logOn},
+        {"the update failed", [&] {
+             frame->InstallUpdate("action=minor;url=https://dl.example.org/setup;size=10;", true);
+             update = static_cast<UpdateFrame*>(wxWindow::FindWindowByName("UpdateFrame", frame));
+             ASSERT_TRUE(update);
+             ASSERT_TRUE(PumpUntil([&] { return update->IsFailed(); }));
+         }},
+        {"its window closed", [&] {
+             if (update)
+                 update->Destroy();
+             PumpEvents();
+         }},
+        {"logged on again", logOn},
+    };
+    LobbyPanel* lobby = frame->Parts().lobbyPanel;
+    ActivityFrontPanel* front = lobby->GetActivityPanel();
+    for (const Step& step : steps) {
+        step.action();
+        PumpEvents();
+        EXPECT_EQ("Welcome to Tolvenmark", front->GetTitleLabel()->GetLabel()) << step.what;
+        const wxRect box = front->GetRect();
+        const wxRect title = front->GetTitleLabel()->GetRect();
+        EXPECT_NEAR(lobby->GetClientSize().x / 2.0, box.x + box.width / 2.0, 1.0)
+            << step.what << ": the banner at " << box.x << ".." << box.GetRight();
+        EXPECT_NEAR(box.width / 2.0, title.x + title.width / 2.0, 1.0)
+            << step.what << ": the title at " << title.x << ".." << title.GetRight();
     }
     SetUpdateLayers(previous);
 }

@@ -317,4 +317,42 @@ TEST_F(CallSheet, ChatAndGoToTable)
     EXPECT_TRUE(sent.Frames().empty());
 }
 
+// The list is the sheet's, but anyone holding it may add a row: a row
+// without the sheet's own data (none at all, or data of another kind) has
+// no caller. It matches no call, selecting it shows no call and opens
+// nothing, the clearing timer removes it when ticked, and the calls stay.
+TEST_F(CallSheet, RowsWithoutTheSheetsDataHaveNoCaller)
+{
+    wxCheckListBox* list = sheet->GetList();
+    // Before the sheet gave any row its data, the list holds none.
+    list->Append("stranger");
+    EXPECT_EQ(-1, sheet->FindRow("stranger"));
+    Select(0);
+    EXPECT_EQ("", sheet->GetSelectedCall().caller);
+    sheet->OnTimer();
+    Click(CallSheetPanel::ID_CHAT);
+    EXPECT_TRUE(host->calls.empty());
+
+    sheet->UpdateCall(Call("ann"));
+    list->Append("ann too", new wxStringClientData("ann"));
+    EXPECT_EQ((std::vector<std::string>{"ann", "stranger", "ann too"}), Rows());
+    EXPECT_EQ(0, sheet->FindRow("ann"));
+    for (int row : {1, 2}) {
+        Select(row);
+        EXPECT_EQ("", sheet->GetSelectedCall().caller) << row;
+        Click(CallSheetPanel::ID_CHAT);
+        EXPECT_TRUE(host->calls.empty()) << row;
+    }
+
+    Tick(2, true);
+    Tick(1, true);
+    clock += CallSheetPanel::TICK_WAIT;
+    sheet->OnTimer();
+    EXPECT_EQ((std::vector<std::string>{"ann"}), Rows());
+    EXPECT_EQ(1u, sheet->GetCalls().count("ann"));
+    sheet->UpdateCall(Call("ann", "T1", true));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(sheet->GetCalls().empty());
+}
+
 }  // namespace

@@ -32,6 +32,7 @@
 #include <wx/textctrl.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -243,6 +244,61 @@ TEST_F(IdentityTest, OwnWindowIsEditableAndSavesItsExactFrame)
     EXPECT_EQ((std::vector<std::string>{"67|me|Me Myself|second|" + std::string(255, 'x') + "||0|1$"}), Sent());
     EXPECT_FALSE(frame->IsShown());
     EXPECT_FALSE(frame->IsModified());
+}
+
+// The own window as the user goes through it: the read-only name box never
+// has the keyboard nor a selection and keeps the main panel's colour; the
+// personal information stays enabled and editable, white with the window's
+// text colour, and so does the text style typing takes, after a font change
+// too.
+TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationEditable)
+{
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    ASSERT_TRUE(frame);
+    wxWindow* mainPanel = wxWindow::FindWindowById(ID_MAIN_PANEL, frame);
+    ASSERT_TRUE(mainPanel);
+    wxTextCtrl* name = frame->GetFullNameBox();
+    RichTextCtrl* information = frame->GetInformationBox();
+    const wxColour text = information->GetForegroundColour();
+    ASSERT_TRUE(text.IsOk());
+    PumpEvents();
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"shown", [] {}},
+        {"the identity page", [&] { SelectPage(frame, 1); }},
+        {"the identity arrives", [&] { Receive("24|2|Me Myself|second|about me|unused|1|0"); }},
+        {"the card page", [&] { SelectPage(frame, 0); }},
+        {"the identity page again", [&] { SelectPage(frame, 1); }},
+        {"a font change", [&] { frame->UpdateFonts(); }},
+        {"hidden and shown again", [&] {
+             frame->Hide();
+             PumpEvents();
+             controller->ShowIdentity("me");
+         }},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        PumpEvents();
+        EXPECT_NE(name, wxWindow::FindFocus()) << step.what;
+        long from = 0;
+        long to = 0;
+        name->GetSelection(&from, &to);
+        EXPECT_EQ(from, to) << step.what << ": nothing selected";
+        EXPECT_FALSE(name->IsEditable()) << step.what;
+        EXPECT_EQ(mainPanel->GetBackgroundColour(), name->GetBackgroundColour()) << step.what;
+
+        EXPECT_TRUE(information->IsEnabled()) << step.what;
+        EXPECT_TRUE(information->IsEditable()) << step.what;
+        EXPECT_EQ(*wxWHITE, information->GetBackgroundColour()) << step.what;
+        EXPECT_EQ(*wxWHITE, information->GetDefaultStyleEx().GetBackgroundColour()) << step.what;
+        EXPECT_EQ(text, information->GetForegroundColour()) << step.what;
+    }
+    wxRichTextAttr shown;
+    ASSERT_TRUE(information->GetStyle(1, shown));
+    EXPECT_EQ(text, shown.GetTextColour());
 }
 
 TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)

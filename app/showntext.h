@@ -1,10 +1,11 @@
 #pragma once
-// A text from the server as a window shows it, by what the text is: the
-// wxString forms of utf8::ShownName, utf8::ShownTitle and
-// utf8::ShownMessage (at most that kind's number of characters, a longer one
-// cut and ended with utf8::ELLIPSIS). The toolkit's layout of a text costs
-// more than its length, so a text of the server's full size is cut before any
-// window lays it out. A shown text is never sent, stored or used as a key.
+// A text from outside (the server, the settings file) as a window or a log
+// line shows it, by what the text is: the wxString forms of utf8::ShownName,
+// utf8::ShownTitle and utf8::ShownMessage (at most that kind's number of
+// characters, a longer one cut and ended with utf8::ELLIPSIS). The toolkit's
+// layout of a text costs more than its length, so a text of the server's full
+// size is cut before any window lays it out. A shown text is never sent,
+// stored or used as a key.
 #include "model/utf8.h"
 
 #include <wx/string.h>
