@@ -13,3 +13,17 @@ void FitToContents(wxTopLevelWindow* window)
     window->GetSizer()->SetSizeHints(window);
     window->Layout();
 }
+
+void LayOutOnlyWhenWhole(wxTopLevelWindow* window)
+{
+    if (!window)
+        return;
+    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
+        wxSizer* sizer = window->GetSizer();
+        const wxSize client = window->GetClientSize();
+        const wxSize contents = sizer ? sizer->GetMinSize() : wxSize();
+        // Consumed: the default handler would lay the window out.
+        if (!sizer || (client.x >= contents.x && client.y >= contents.y))
+            event.Skip();
+    });
+}

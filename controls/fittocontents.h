@@ -11,3 +11,12 @@ class wxTopLevelWindow;
 // Sizes `window` to what its sizer asks for and makes that its least size.
 // A window without a sizer is left as it is.
 void FitToContents(wxTopLevelWindow* window);
+
+// While the desktop frames a window, the toolkit may report for a moment a
+// client area lower than the window's contents (sized for the frame of
+// another kind of window, or for none): laid out there, controls get less
+// than they need, which GTK reports as a failed size assertion (a notebook's
+// tabs). From now on the window is laid out only where its client area
+// holds what its sizer asks for; the size events that follow lay it out at
+// the size the desktop gives it.
+void LayOutOnlyWhenWhole(wxTopLevelWindow* window);

@@ -4,6 +4,8 @@
 #include "app/gtkwindows.h"
 
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
@@ -54,6 +56,51 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
     return placed;
 }
 
+wxRect RoomClearOf(const wxRect& menus, const wxRect& area)
+{
+    // The area as a window: ClearOf puts it into the tallest room, as high
+    // as that room.
+    return ClearOf(area, menus, area);
+}
+
+wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
+                     int leastHeight)
+{
+    const wxRect centred(CentredWithin(window, parent, area), window.GetSize());
+    wxRect placed = ClearOf(centred, menus, area);
+    if (placed.height < std::min(window.height, leastHeight)) {
+        // Lower than the window can be: it keeps the height it needs, as
+        // far below the menus as the area lets it be.
+        placed.height = std::min(window.height, leastHeight);
+        placed.SetPosition(KeptWithin(placed, area));
+    }
+    return placed;
+}
+
+wxRect MenusOf(const wxWindow* frame)
+{
+    const auto* shown = dynamic_cast<const wxFrame*>(frame);
+    if (!shown || !shown->IsShownOnScreen() || shown->IsIconized() || !shown->GetMenuBar() ||
+        !shown->GetMenuBar()->IsShown())
+        return wxRect();
+    const wxRect rect = shown->GetScreenRect();
+    const int clientTop = shown->ClientToScreen(wxPoint(0, 0)).y;
+    return wxRect(rect.x, rect.y, rect.width, std::max(0, clientTop - rect.y));
+}
+
+wxRect OwnersMenusOf(const wxWindow* window)
+{
+    const wxWindow* parent = window ? window->GetParent() : nullptr;
+    return parent ? MenusOf(wxGetTopLevelParent(const_cast<wxWindow*>(parent))) : wxRect();
+}
+
+wxRect RoomOnOwner(const wxWindow* window)
+{
+    const wxWindow* parent = window ? window->GetParent() : nullptr;
+    const wxRect area = UsableAreaOf(parent && parent->IsShownOnScreen() ? parent : window);
+    return RoomClearOf(OwnersMenusOf(window), area);
+}
+
 namespace {
 // What PlaceOnParent keeps of a window: where the program put it last while
 // it was hidden (placed, or moved by its owner after that), where it was
@@ -64,16 +111,38 @@ struct ParentPlace {
     bool again = false;
 };
 
+// The window's size, no smaller than its least size: while the desktop
+// frames it the toolkit may tell a smaller one for a moment.
+wxSize WholeSize(const wxTopLevelWindow* window)
+{
+    wxSize size = window->GetSize();
+    size.IncTo(window->GetMinSize());
+    return size;
+}
+
 // Centred on the window's parent (on the screen when it has none, or none
-// that shows) within the usable area, at the window's present size.
-wxPoint CentredOnParent(wxTopLevelWindow* window)
+// that shows) within the usable area, clear of the owner's menus, at the
+// window's present size or shortened to the room below the menus.
+wxRect PlaceOnOwner(wxTopLevelWindow* window)
 {
     wxWindow* parent = window->GetParent();
     if (parent && !parent->IsShownOnScreen())
         parent = nullptr;
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
-    return CentredWithin(window->GetRect(), parentRect, area);
+    wxRect rect = window->GetRect();
+    rect.SetSize(WholeSize(window));
+    const int least = window->GetMinSize().y;
+    return PlacedOnOwner(rect, parentRect, OwnersMenusOf(window), area, least > 0 ? least : rect.height);
+}
+
+// Gives the window the place: shortened where the place is lower (the move
+// is the caller's).
+void PutOnOwner(wxTopLevelWindow* window, const wxRect& place)
+{
+    const wxSize whole = WholeSize(window);
+    if (place.height < whole.y)
+        window->SetSize(wxSize(whole.x, place.height));
 }
 
 std::map<const wxTopLevelWindow*, ParentPlace>& ParentPlaces()
@@ -103,8 +172,11 @@ void FollowPlace(wxTopLevelWindow* window)
         // A window that its owner has not moved since it was placed may have
         // been given another size since (a description, a list's width): it
         // is centred again as it is now.
-        if (found->second.position == found->second.placed)
-            found->second.position = CentredOnParent(window);
+        if (found->second.position == found->second.placed) {
+            const wxRect place = PlaceOnOwner(window);
+            PutOnOwner(window, place);
+            found->second.position = place.GetPosition();
+        }
         const wxPoint placed = found->second.position;
         window->CallAfter([window, placed] {
             if (window->IsShown() && !window->IsBeingDeleted())
@@ -123,7 +195,9 @@ void PlaceOnParent(wxTopLevelWindow* window)
 {
     if (!window)
         return;
-    const wxPoint position = CentredOnParent(window);
+    const wxRect place = PlaceOnOwner(window);
+    PutOnOwner(window, place);
+    const wxPoint position = place.GetPosition();
     const auto [found, added] = ParentPlaces().try_emplace(window);
     found->second.position = position;
     found->second.placed = position;

@@ -27,7 +27,31 @@ wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area
 // it needs. Empty rectangles count for nothing.
 wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area);
 
+// The place of a window that opens on its owner: centred on `parent`
+// within the area (as CentredWithin), then out of the owner's title and
+// menu bar `menus` (empty for none) into the room of the area below them
+// (above them where that room is taller), shortened to that room but not
+// below `leastHeight`: a window that needs more than the room keeps that
+// height and only stays within the area.
+wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
+                     int leastHeight);
+// That room: the tallest band of the area that the menus leave (the whole
+// area where they are empty or outside it).
+wxRect RoomClearOf(const wxRect& menus, const wxRect& area);
+
+// The title and menu bar of the frame `window` belongs to (its parent's
+// top-level window), from the frame's top to its client area, while that
+// frame shows a menu bar; an empty rectangle otherwise.
+wxRect OwnersMenusOf(const wxWindow* window);
+// The title and menu bar of `frame` itself, as above.
+wxRect MenusOf(const wxWindow* frame);
+// The room of the usable area a window placed on its owner has: the area
+// without its owner's title and menu bar.
+wxRect RoomOnOwner(const wxWindow* window);
+
 // Moves `window` as above, measuring its parent and the display it shows on.
+// It opens clear of its owner's menus (PlacedOnOwner), shortened where the
+// room below them is lower than the window and its least size allows.
 // A desktop may put a window where it likes when it first shows it (a loaded
 // one does): once shown, the window is moved again where the program put it
 // last while it was hidden (moved by its owner after it was placed here), or,

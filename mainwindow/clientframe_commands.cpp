@@ -291,13 +291,8 @@ void ClientFrame::KeepClearOfChatInput(wxTopLevelWindow* window)
     const wxRect area = UsableAreaOf(this);
     wxRect placed = FittedWithin(rect, area);
     if (IsShown() && !IsIconized() && communicationPanel && communicationPanel->GetInput() &&
-        communicationPanel->GetInput()->IsShownOnScreen()) {
-        // The title and menu bar: from the frame's top to its client area.
-        const wxRect frameRect = GetScreenRect();
-        const int clientTop = ClientToScreen(wxPoint(0, 0)).y;
-        const wxRect menuBar(frameRect.x, frameRect.y, frameRect.width, std::max(0, clientTop - frameRect.y));
-        placed = ClearOf(placed, {menuBar, communicationPanel->GetInput()->GetScreenRect()}, area);
-    }
+        communicationPanel->GetInput()->IsShownOnScreen())
+        placed = ClearOf(placed, {MenusOf(this), communicationPanel->GetInput()->GetScreenRect()}, area);
     if (placed != rect)
         window->SetSize(placed);
 }

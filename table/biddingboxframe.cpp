@@ -4,6 +4,7 @@
 #include "app/err.h"
 #include "app/fonts.h"
 #include "app/language.h"
+#include "app/windowgeometry.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "controls/textctrl.h"
@@ -41,6 +42,16 @@ BiddingBoxFrame::BiddingBoxFrame(wxWindow* parent, wxWindowID id, const wxString
     Bind(wxEVT_MOVE, &BiddingBoxFrame::OnMove, this);
     Bind(wxEVT_SIZE, &BiddingBoxFrame::OnSize, this);
     Bind(wxEVT_CLOSE_WINDOW, &BiddingBoxFrame::OnClose, this);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || !placeOnceShown)
+            return;
+        placeOnceShown = false;
+        CallAfter([this] {
+            if (IsShown())
+                MoveOnDesktop(this, firstPlace);
+        });
+    });
     Bind(wxEVT_CHAR_HOOK, &BiddingBoxFrame::OnCharHook, this);
     Bind(wxEVT_BUTTON, &BiddingBoxFrame::OnOK, this, ID_OK);
     Bind(wxEVT_BUTTON, &BiddingBoxFrame::OnAlert, this, ID_OK_ALERT);
@@ -123,8 +134,15 @@ bool BiddingBoxFrame::Show(bool show)
 {
     if (show && placeAtFirstShow) {
         placeAtFirstShow = false;
-        if (wxWindow* main = GetParent())
-            Move(DefaultPosition(main->GetScreenRect(), GetSize()));
+        if (wxWindow* main = GetParent()) {
+            firstPlace = DefaultPosition(main->GetScreenRect(), GetSize());
+            Move(firstPlace);
+            // The toolkit loses a place given before the desktop has framed
+            // the window when its configuration (the frame's extents) comes
+            // first: the desktop shows it where it was made, in the screen's
+            // corner. Once shown it is moved there again.
+            placeOnceShown = true;
+        }
     }
     return wxFrame::Show(show);
 }

@@ -102,6 +102,9 @@ private:
     int countdown = 0;
     bool ready = false;
     bool placeAtFirstShow = false;
+    // The place the first show gave the box, given again once it is shown.
+    wxPoint firstPlace;
+    bool placeOnceShown = false;
     std::function<void(const ::Bid&)> onCall;
 
     wxDECLARE_CLASS(BiddingBoxFrame);

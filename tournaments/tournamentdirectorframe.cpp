@@ -7,6 +7,7 @@
 #include "app/texts.h"
 #include "app/windowgeometry.h"
 #include "controls/inputframe.h"
+#include "controls/placement.h"
 #include "controls/scrollbars.h"
 #include "controls/wheelscroll.h"
 #include "model/clientuser.h"
@@ -128,6 +129,12 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
         const int usable = UsableAreaOf(this).height;
         const int height = std::max(640, contents.y);
         SetSize(wxSize(std::max(300, contents.x), usable > 0 ? std::min(height, usable) : height));
+        // No place stored: on the main window below its menus, lower where
+        // the room there is (the groups scroll), and again as the console
+        // is first shown, should the main window have moved or been framed
+        // since.
+        FitTools();
+        PlaceOnParent(this);
     } else if (GetSize().x < ContentsSize().x) {
         // A width stored before the buttons were as wide.
         SetSize(wxSize(ContentsSize().x, GetSize().y));

@@ -11,6 +11,7 @@
 #include "controls/labelctrl.h"
 #include "controls/limitedtext.h"
 #include "controls/placement.h"
+#include "controls/scrollbars.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
 #include "protocol/servercommand.h"
@@ -105,7 +106,7 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     }
     UpdateFonts();
     UpdateCaptions();
-    FitWithin(DipSize(600, 575));
+    FitWithin(DipSize(600, -1));
     // The room on the screen depends on the frame the desktop gives the
     // window, known only once it has framed it; a size the desktop gives it
     // below its contents is fitted again.
@@ -129,15 +130,23 @@ void TournamentInfoFrame::CreateControls()
 {
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(frameSizer);
-    // Scrolls only where the screen is too small for the whole window.
+    // Scrolls only where the screen is too small for the whole window, its
+    // scroll bar then in sight. The controls lie on one page inside it: GTK
+    // moves every child of a scrolled window as it scrolls, and refuses to
+    // for a hidden one (a panel or button of the other registration state).
     panel = new wxScrolledWindow(this, ID_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     panel->SetScrollRate(DipSize(10, 10).x, DipSize(10, 10).y);
+    KeepScrollBarsInSight(*panel);
     frameSizer->Add(panel, 1, wxEXPAND);
+    page = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* pageSizer = new wxBoxSizer(wxVERTICAL);
+    pageSizer->Add(page, 1, wxEXPAND);
+    panel->SetSizer(pageSizer);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    panel->SetSizer(top);
+    page->SetSizer(top);
 
     // 1. The tournament group.
-    tournamentGroup = new wxStaticBox(panel, wxID_ANY, "Tournament");
+    tournamentGroup = new wxStaticBox(page, wxID_ANY, "Tournament");
     auto* tournamentSizer = new wxStaticBoxSizer(tournamentGroup, wxVERTICAL);
     top->Add(tournamentSizer, 0, wxEXPAND | wxALL, 5);
     auto* grid = new wxFlexGridSizer(2, 4, 8);
@@ -183,7 +192,7 @@ void TournamentInfoFrame::CreateControls()
     grid->Add(noticeValue, 1, wxEXPAND);
 
     // 2. The participants group.
-    participantsGroup = new wxStaticBox(panel, wxID_ANY, "Participants");
+    participantsGroup = new wxStaticBox(page, wxID_ANY, "Participants");
     auto* participantsSizer = new wxStaticBoxSizer(participantsGroup, wxVERTICAL);
     top->Add(participantsSizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
     participantList = new ParticipantListCtrl();
@@ -194,7 +203,7 @@ void TournamentInfoFrame::CreateControls()
     participantsSizer->Add(refresh, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 5);
 
     // 3. The video group.
-    videoGroup = new wxStaticBox(panel, wxID_ANY, wxEmptyString);
+    videoGroup = new wxStaticBox(page, wxID_ANY, wxEmptyString);
     auto* videoBox = new wxStaticBoxSizer(videoGroup, wxVERTICAL);
     videoSizer = videoBox;
     top->Add(videoBox, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
@@ -205,7 +214,7 @@ void TournamentInfoFrame::CreateControls()
     videoBox->Add(videoTest, 0, wxALIGN_RIGHT | wxALL, 5);
 
     // 4. The registration panel.
-    registrationPanel = new wxPanel(panel, ID_REGISTRATION_PANEL);
+    registrationPanel = new wxPanel(page, ID_REGISTRATION_PANEL);
     top->Add(registrationPanel, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     auto* registrationOuter = new wxBoxSizer(wxVERTICAL);
     registrationPanel->SetSizer(registrationOuter);
@@ -247,7 +256,7 @@ void TournamentInfoFrame::CreateControls()
     teamGrid->Add(closedPartner, 0, wxALIGN_CENTER_VERTICAL);
 
     // 5. The status panel.
-    statusPanel = new wxPanel(panel, ID_STATUS_PANEL);
+    statusPanel = new wxPanel(page, ID_STATUS_PANEL);
     top->Add(statusPanel, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     auto* statusOuter = new wxBoxSizer(wxVERTICAL);
     statusPanel->SetSizer(statusOuter);
@@ -267,12 +276,12 @@ void TournamentInfoFrame::CreateControls()
     // 6. The button row.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 5);
-    join = new wxButton(panel, ID_JOIN, "Join");
+    join = new wxButton(page, ID_JOIN, "Join");
     buttons->Add(join, 0);
     buttons->AddStretchSpacer();
-    close = new wxButton(panel, ID_CLOSE, "Close");
-    registerButton = new wxButton(panel, ID_REGISTER, "Register");
-    unregisterButton = new wxButton(panel, ID_UNREGISTER, "Unregister");
+    close = new wxButton(page, ID_CLOSE, "Close");
+    registerButton = new wxButton(page, ID_REGISTER, "Register");
+    unregisterButton = new wxButton(page, ID_UNREGISTER, "Unregister");
     buttons->Add(close, 0, wxLEFT, 5);
     buttons->Add(registerButton, 0, wxLEFT, 5);
     buttons->Add(unregisterButton, 0, wxLEFT, 5);
@@ -295,7 +304,7 @@ void TournamentInfoFrame::SetTournament(std::shared_ptr<Tournament> shown)
     const int listWidth = participantList->GetBestSize().GetWidth();
     participantList->SetMinSize(wxSize(listWidth, -1));
     participantList->SetSize(wxSize(listWidth, participantList->GetSize().GetHeight()));
-    FitWithin(wxSize(listWidth + 430, 575));
+    FitWithin(wxSize(listWidth + 430, -1));
     FitParticipantRows();
     UpdateCaptions();
     validator.reset();
@@ -398,8 +407,11 @@ void TournamentInfoFrame::UpdateView()
         statusPanel->Show();
         UpdateStatusPanel();
     }
+    page->Layout();
     panel->Layout();
-    FitWithin(GetSize());
+    // A height the program gave follows the contents (the parts of the
+    // other registration state hidden now); one the user gave stays.
+    FitWithin(wxSize(GetSize().x, GetSize().y == fittedHeight ? -1 : GetSize().y));
     FitParticipantRows();
 }
 
@@ -420,17 +432,29 @@ void TournamentInfoFrame::FitParticipantRows()
     const int least = participantList->GetEffectiveMinSize().y;
     if (least >= needed)
         return;
-    const wxSize contents = ClientToWindowSize(panel->GetSizer()->GetMinSize());
+    const wxSize contents = ClientToWindowSize(ContentsSize());
     FitWithin(wxSize(GetSize().x, std::max(GetSize().y, contents.y + needed - least)));
+}
+
+wxSize TournamentInfoFrame::ContentsSize()
+{
+    // The page holds what its sizer asks for now (shown and hidden parts
+    // change it), not a size it measured before.
+    const wxSize contents = page->GetSizer()->GetMinSize();
+    page->SetMinSize(contents);
+    return contents;
 }
 
 void TournamentInfoFrame::FitWithin(const wxSize& wanted)
 {
-    const wxSize least = DipSize(600, 575);
+    // As wide as the tournament's texts like to be; as high as the contents.
+    const int leastWidth = DipSize(600, 0).x;
     // What the contents ask for, the participant list at its least height.
     panel->SetMinSize(wxDefaultSize);
-    const wxSize contents = panel->GetSizer()->GetMinSize();
-    const wxRect area = UsableAreaOf(this);
+    const wxSize contents = ContentsSize();
+    // The room on the screen below the main window's menus, where the window
+    // opens.
+    const wxRect area = RoomOnOwner(this);
     const wxSize frame = GetSize() - GetClientSize();
     fittedFrame = frame;
     const wxSize room = area.IsEmpty() ? contents : area.GetSize() - frame;
@@ -447,7 +471,7 @@ void TournamentInfoFrame::FitWithin(const wxSize& wanted)
     }
     panel->SetMinSize(shown);
     const wxSize whole = ClientToWindowSize(shown);
-    wxSize minimum(std::max(least.x, whole.x), std::max(least.y, whole.y));
+    wxSize minimum(std::max(leastWidth, whole.x), whole.y);
     wxSize size(std::max(wanted.x, minimum.x), std::max(wanted.y, minimum.y));
     if (!area.IsEmpty()) {
         minimum.DecTo(area.GetSize());
@@ -456,6 +480,7 @@ void TournamentInfoFrame::FitWithin(const wxSize& wanted)
     SetMinSize(minimum);
     if (size != GetSize())
         SetSize(size);
+    fittedHeight = GetSize().y;
     Layout();
     panel->FitInside();
 }

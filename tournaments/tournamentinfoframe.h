@@ -14,9 +14,11 @@
 // through the controller and its host. Closing it hides it; only a close
 // that cannot be refused destroys it.
 //
-// The window is at least as large as its contents ask for and no larger than
-// the usable area of its screen: on a screen too small for it, the contents
-// scroll, the participant list having given up its extra rows first.
+// The window is as high as its contents ask for (with room for the
+// participants' rows) and no larger than the room of its screen below the
+// main window's menus: on a screen too small for it, the contents scroll
+// beside a scroll bar in sight, the participant list having given up its
+// extra rows first.
 #include <wx/frame.h>
 
 #include <memory>
@@ -99,11 +101,14 @@ private:
     void CreateControls();
     // The list tall enough for its participants (up to MAX_ROWS_SHOWN).
     void FitParticipantRows();
-    // Sizes the window to at least `wanted`, 600 x 575 and what its contents
-    // ask for, within the usable area; where that is smaller than the
-    // contents, they scroll. Its least size follows: 600 x 575 and the
-    // contents, as far as the area lets them be.
+    // Sizes the window to at least `wanted` (-1: nothing more), 600 wide and
+    // what its contents ask for, within the room below the main window's
+    // menus; where that is smaller than the contents, they scroll. Its least
+    // size follows: 600 wide and the contents, as far as the room lets them
+    // be.
     void FitWithin(const wxSize& wanted);
+    // What the controls ask for, now.
+    wxSize ContentsSize();
     void UpdateRegistrationPanel();
     void UpdateStatusPanel();
     void OnClose(wxCloseEvent& event);
@@ -121,10 +126,14 @@ private:
     TournamentController* controller = nullptr;
     std::shared_ptr<Tournament> tournament;
     std::unique_ptr<NameValidator> validator;
-    // The frame around the client area when the window was last fitted.
+    // The frame around the client area when the window was last fitted, and
+    // the height the window had then.
     wxSize fittedFrame;
+    int fittedHeight = 0;
 
     wxScrolledWindow* panel = nullptr;
+    // The one child of the scrolled panel that holds every control.
+    wxPanel* page = nullptr;
     wxStaticBox* tournamentGroup = nullptr;
     wxStaticText* setupLabel = nullptr;
     wxStaticText* levelLabel = nullptr;

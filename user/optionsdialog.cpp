@@ -5,7 +5,9 @@
 #include "app/err.h"
 #include "app/windowgeometry.h"
 #include "controls/controlservices.h"
+#include "controls/fittocontents.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -94,9 +96,11 @@ OptionsDialog::OptionsDialog(wxWindow* parent, wxWindowID id, const wxString& ca
     wxDialog::Create(parent, id, caption, pos, size, style);
     CreateControls();
     GetSizer()->SetSizeHints(this);
-    CentreOnParent(wxBOTH);
     LoadCaptions();
     LoadValues();
+    // At the size the captions gave it: on the main window, below its menus.
+    PlaceOnParent(this);
+    LayOutOnlyWhenWhole(this);
 }
 
 OptionsDialog::~OptionsDialog() = default;
@@ -416,7 +420,8 @@ void OptionsDialog::FitToScreen()
     }
     Layout();
     Fit();
-    const wxRect area = UsableAreaOf(GetParent() ? GetParent() : this);
+    // The room below the main window's menus, where the dialog opens.
+    const wxRect area = RoomOnOwner(this);
     const int excess = GetSize().y - area.height;
     if (!area.IsEmpty() && excess > 0) {
         const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));

@@ -75,3 +75,36 @@ TEST(Placement, ClearOfTheMenuBarAndTheInputLine)
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, ClearOf(c.window, c.keepClear, screen)) << c.what;
 }
+
+// A window opening on its owner, a main window on a 1280 x 720 screen with
+// its title and menu bar along the top (45 high): centred on it where that
+// leaves the menus clear, moved below them where it does not, shortened to
+// the room below them where it is taller, but no lower than it needs (the
+// room above them where that is the taller one).
+TEST(Placement, OnTheOwnerBelowItsMenus)
+{
+    const wxRect screen(0, 0, 1280, 720);
+    const wxRect owner(0, 0, 1280, 680);
+    const wxRect menus(0, 0, 1280, 45);
+    struct Case {
+        const char* what;
+        wxRect window, owner, menus;
+        int least;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"small: centred on the owner", {0, 0, 400, 300}, owner, menus, 300, {440, 190, 400, 300}},
+        {"centred over the menus: moved below them", {0, 0, 535, 603}, owner, menus, 588, {372, 45, 535, 603}},
+        {"taller than the room: shortened to it", {0, 0, 395, 700}, owner, menus, 341, {442, 45, 395, 675}},
+        {"needing more than the room: whole, within the screen", {0, 0, 400, 700}, owner, menus, 700,
+         {440, 20, 400, 700}},
+        {"no menus (no owner shown): centred on the screen", {0, 0, 400, 300}, wxRect(), wxRect(), 300,
+         {440, 210, 400, 300}},
+        {"an owner low on the screen: into the taller room above it", {0, 0, 400, 300}, {100, 400, 600, 300},
+         {100, 400, 600, 45}, 300, {200, 100, 400, 300}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, PlacedOnOwner(c.window, c.owner, c.menus, screen, c.least)) << c.what;
+    EXPECT_EQ(wxRect(0, 45, 1280, 675), RoomClearOf(menus, screen));
+    EXPECT_EQ(screen, RoomClearOf(wxRect(), screen));
+}

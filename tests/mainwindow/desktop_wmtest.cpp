@@ -44,12 +44,15 @@
 #include "tournaments/boardresultframe.h"
 #include "tournaments/participantaddframe.h"
 #include "tournaments/participantinfoframe.h"
+#include "tournaments/participantlistctrl.h"
 #include "tournaments/satelliteframe.h"
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/tournamentinfoframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "user/contactsframe.h"
+#include "user/optionsdialog.h"
+#include "mainwindow/menustate.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -60,6 +63,7 @@
 #include <wx/frame.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/scrolwin.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -1073,15 +1077,78 @@ TEST_F(DesktopMainWindow, AParticipantsWindowOpensWhole)
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
+// Whether a window stands on the main window below its title and menu bar,
+// within the usable area: centred on the main window, or as near to that
+// as the area and the menus let it be.
+::testing::AssertionResult BelowTheMenus(Window window, Window owner, const Desktop::Rect& area, int menuBottom)
+{
+    const Desktop::Rect seen = desktop->FrameRect(window);
+    const Desktop::Rect on = desktop->FrameRect(owner);
+    if (seen.width <= 0)
+        return ::testing::AssertionFailure() << "not shown";
+    if (!seen.Inside(area))
+        return ::testing::AssertionFailure() << seen.Describe() << " not within " << area.Describe();
+    if (seen.y < menuBottom)
+        return ::testing::AssertionFailure() << seen.Describe() << " over the menus, which end at " << menuBottom;
+    const int x = std::max(std::min(on.x + (on.width - seen.width) / 2, area.Right() - seen.width), area.x);
+    const int y = std::max(std::min(on.y + (on.height - seen.height) / 2, area.Bottom() - seen.height), menuBottom);
+    if (std::abs(seen.x - x) > 12 || std::abs(seen.y - y) > 12)
+        return ::testing::AssertionFailure() << seen.Describe() << " on " << on.Describe() << ", not at " << x << ","
+                                             << y;
+    return ::testing::AssertionSuccess();
+}
+
+// Runs the main window's Options command until the options dialog is the
+// active window and stands where `placed` accepts it, then cancels it. What
+// `placed` said of it last (a failure when it never came up).
+::testing::AssertionResult WhileOptionsOpen(ClientFrame* frame,
+                                            const std::function<::testing::AssertionResult(Window)>& placed)
+{
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "the options never came up";
+    wxTimer timer;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        OptionsDialog* options = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* shown = dynamic_cast<OptionsDialog*>(window); shown && shown->IsShown())
+                options = shown;
+        const Window managed = options ? desktop->Find(std::string(options->GetTitle().utf8_string())) : 0;
+        if (managed && desktop->Active() == managed) {
+            PumpEvents(5);
+            last = placed(managed);
+            if (last)
+                Screenshot("options.png");
+        }
+        if ((options && last) || std::chrono::steady_clock::now() > end) {
+            timer.Stop();
+            if (options)
+                options->EndModal(wxCANCEL);
+        }
+    });
+    timer.Start(100);
+    frame->DoMenuCommand(MENU_OPTIONS, false);
+    return last;
+}
+
 // Tables > Info opens the tournament information on the main window, the
 // first time of a session too: within the screen, centred on the main
-// window and clear of its title and menu bar (it was centred at a size it
-// then left for the participant list's width, and stood over the menus).
+// window and below its title and menu bar (it was centred at a size it then
+// left for the participant list's width, and stood over the menus). Its
+// height follows its contents: six pairs and a one-line notice leave no
+// room for more rows than the six (it was as high as the main window).
 TEST_F(DesktopMainWindow, TheTournamentInformationOpensOnTheMainWindowClearOfItsMenus)
 {
     REQUIRE_DESKTOP();
     auto tournament = DirectingFridayPairs();
     tournament->registrationOpen = true;
+    tournament->notice = "Alerts in the chat, please.";
+    for (int i = 0; i < 6; ++i) {
+        auto pair = PairOfAnnAndBob();
+        pair->id = i + 1;
+        pair->members = {{"north" + std::to_string(i), true, -1}, {"south" + std::to_string(i), true, -1}};
+        tournament->participants.Put(pair->id, *pair);
+    }
+    tournament->numberOfParticipants = 6;
     const Window main = ShowMain();
     ASSERT_NE(0u, main);
     WaitUntilTheToolkitKnowsWhere(main);
@@ -1098,15 +1165,119 @@ TEST_F(DesktopMainWindow, TheTournamentInformationOpensOnTheMainWindowClearOfIts
     const Window infoWindow = Managed(std::string(info->GetTitle().utf8_string()));
     ASSERT_NE(0u, infoWindow);
     EXPECT_TRUE(PumpUntil([&] { return desktop->Active() == infoWindow; }, 10s)) << "the keyboard stayed elsewhere";
-    const auto clearOfMenus = [&] {
-        const Desktop::Rect seen = desktop->FrameRect(infoWindow);
-        // Over them only where it is too tall for the room below them.
-        return seen.y >= menuBottom || seen.height > area.Bottom() - menuBottom;
-    };
-    PumpUntil([&] { return OpenedOn(infoWindow, main, area) && clearOfMenus(); }, 5s);
-    EXPECT_TRUE(OpenedOn(infoWindow, main, area));
-    EXPECT_TRUE(clearOfMenus()) << desktop->FrameRect(infoWindow).Describe() << ", the menus end at " << menuBottom;
+    PumpUntil([&] { return bool(BelowTheMenus(infoWindow, main, area, menuBottom)); }, 5s);
+    EXPECT_TRUE(BelowTheMenus(infoWindow, main, area, menuBottom));
+    ParticipantListCtrl* list = info->GetParticipantList();
+    ASSERT_EQ(6, list->GetItemCount());
+    EXPECT_EQ(6, list->GetCountPerPage()) << "rows in view";
     Screenshot("tournamentinfo.png");
+}
+
+// A notice longer than the screen: the tournament's information scrolls,
+// its scroll bar in sight from the start (not only once the pointer moves
+// over it), and turns of the real wheel over it scroll it down and up again
+// without a complaint of the toolkit.
+TEST_F(DesktopMainWindow, ALongTournamentNoticeScrollsInSightWithoutAComplaint)
+{
+    REQUIRE_KEYBOARD();
+    auto tournament = DirectingFridayPairs();
+    tournament->registrationOpen = true;
+    for (int i = 0; i < 400; ++i)
+        tournament->notice += "Alerts in the chat, please. ";
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    TournamentController* controller = frame->Parts().tournamentController;
+    ASSERT_NE(nullptr, controller);
+    StderrCapture capture;
+    controller->showInfoFrame(tournament, true, true);
+    TournamentInfoFrame* info = controller->findInfoFrame(7);
+    ASSERT_NE(nullptr, info);
+    const Window infoWindow = Managed(std::string(info->GetTitle().utf8_string()));
+    ASSERT_NE(0u, infoWindow);
+    Settle(info, infoWindow);
+    auto* panel = dynamic_cast<wxScrolledWindow*>(wxWindow::FindWindowById(TournamentInfoFrame::ID_PANEL, info));
+    ASSERT_NE(nullptr, panel);
+    ASSERT_GT(panel->GetVirtualSize().y, panel->GetClientSize().y) << "the notice fits: nothing to scroll";
+    EXPECT_TRUE(gtkdisplay::ScrollBarInSight(panel->GetHandle()));
+    Screenshot("tournamentinfo-longnotice.png");
+
+    const wxRect shown = panel->GetScreenRect();
+    const double scale = panel->GetContentScaleFactor();
+    const int x = static_cast<int>((shown.x + shown.width / 2) * scale);
+    const int y = static_cast<int>((shown.y + shown.height / 2) * scale);
+    desktop->Wheel(x, y, 3);
+    EXPECT_TRUE(PumpUntil([&] { return panel->GetViewStart().y > 0; }, 5s)) << "the wheel did not scroll it";
+    desktop->Wheel(x, y, -3);
+    EXPECT_TRUE(PumpUntil([&] { return panel->GetViewStart().y == 0; }, 5s)) << "the wheel did not scroll it back";
+    PumpEvents(10);
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
+// A fresh director's session, no place of any window stored: the console
+// (Ctrl+Shift+T) opens on the main window below its title and menus, as
+// Options does after the console, Add participant, the tournament's
+// information and a participant's window have been shown, both without a
+// complaint of the toolkit (this runs again alone in a program of its own).
+TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
+{
+    REQUIRE_DESKTOP();
+    auto tournament = DirectingFridayPairs();
+    tournament->registrationOpen = true;
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    const double scale = frame->GetContentScaleFactor();
+    const Desktop::Rect area = UsableArea(scale);
+    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+    const int menuBottom = static_cast<int>((bar.y + bar.height) * scale);
+    StderrCapture capture;
+
+    frame->DoMenuCommand(MENU_TD_TOOLS, false);
+    TournamentDirectorFrame* director = ShownWindow<TournamentDirectorFrame>();
+    ASSERT_NE(nullptr, director);
+    const Window console = Managed(std::string(director->GetTitle().utf8_string()));
+    ASSERT_NE(0u, console);
+    PumpUntil([&] { return desktop->Active() == console && BelowTheMenus(console, main, area, menuBottom); }, 10s);
+    EXPECT_TRUE(BelowTheMenus(console, main, area, menuBottom)) << "the console";
+    Screenshot("directorconsole-first.png");
+
+    // The other windows of a director's first minutes, each shown and put
+    // away again.
+    const auto showAndClose = [&](wxTopLevelWindow* window, const char* what) {
+        ASSERT_NE(nullptr, window) << what;
+        const Window managed = Managed(std::string(window->GetTitle().utf8_string()));
+        ASSERT_NE(0u, managed) << what;
+        PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s);
+        PumpEvents(10);
+        const std::string title = window->GetTitle().utf8_string();
+        window->Close();
+        PumpUntil([&] { return desktop->Find(title) == 0; }, 5s);
+    };
+    wxCommandEvent add(wxEVT_BUTTON, TournamentDirectorFrame::ID_ADD);
+    director->GetEventHandler()->ProcessEvent(add);
+    showAndClose(ShownWindow<ParticipantAddFrame>(), "Add participant");
+    TournamentController* controller = frame->Parts().tournamentController;
+    ASSERT_NE(nullptr, controller);
+    controller->showInfoFrame(tournament, true, true);
+    showAndClose(controller->findInfoFrame(7), "the tournament's information");
+    controller->showParticipantInfo(PairOfAnnAndBob(), frame);
+    showAndClose(controller->findParticipantFrame(3), "a participant's window");
+    frame->ShowFrame(director, false, false);
+    PumpUntil([&] { return desktop->Find(std::string(director->GetTitle().utf8_string())) == 0; }, 5s);
+
+    // (A screen lower than the dialog's tabs, a few lines of a page and
+    // its buttons below the menus, as a 1600 x 900 desktop scaled twice,
+    // is only asked to show it.)
+    const auto optionsPlaced = [&](Window options) {
+        const Desktop::Rect seen = desktop->FrameRect(options);
+        if (seen.height > area.Bottom() - menuBottom && area.height < static_cast<int>(480 * scale))
+            return seen.width > 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not shown";
+        return BelowTheMenus(options, main, area, menuBottom);
+    };
+    EXPECT_TRUE(WhileOptionsOpen(frame, optionsPlaced)) << "the options";
+    PumpEvents(10);
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
 }  // namespace

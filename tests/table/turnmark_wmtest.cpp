@@ -125,7 +125,16 @@ TEST_F(TurnMarkOnDesktop, OnlyTheSeatToActIsMarkedAfterTheUsersCallFromTheBox)
         ASSERT_NE(0u, shownBox);
         // Where the manager has put it, with every cell on the screen.
         ASSERT_TRUE(PumpUntil([&] { return box->GetCell(11)->IsShownOnScreen(); }, 10s));
-        ASSERT_GT(desktop->SettledFrame(shownBox, [] { PumpEvents(1); }).width, 0);
+        const Desktop::Rect boxFrame = desktop->SettledFrame(shownBox, [] { PumpEvents(1); });
+        ASSERT_GT(boxFrame.width, 0);
+        // Where the program put it, in the main window's lower right corner,
+        // over none of the name areas (a box whose place the toolkit lost
+        // stood in the screen's corner, over West's).
+        for (int chair : {N, E, S, W}) {
+            const wxPoint at = NameArea(chair);
+            EXPECT_FALSE(at.x >= boxFrame.x && at.x < boxFrame.Right() && at.y >= boxFrame.y && at.y < boxFrame.Bottom())
+                << Chair(chair).GetLetter() << " at " << at.x << "," << at.y << " under the box at " << boxFrame.Describe();
+        }
         ASSERT_TRUE(PumpUntil([&] { return DrawnTurns() == "..+."; }, 10s)) << DrawnTurns();
 
         // The user picks 1C with the pointer, moves to 1D with the arrow key
