@@ -32,6 +32,20 @@ using namespace identity;
 
 namespace {
 
+// A read-only box that never takes the keyboard: neither the toolkit (a
+// switch to its page, the window coming up again) nor the window's own
+// search for a child to focus gives it the focus, the focus frame and a
+// selected text.
+class ReadOnlyBox : public wxTextCtrl {
+public:
+    ReadOnlyBox(wxWindow* parent, wxWindowID id)
+        : wxTextCtrl(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY)
+    {
+        SetCanFocus(false);
+    }
+    bool AcceptsFocus() const override { return false; }
+};
+
 enum { ID_IDENTITY_TIMER = 10120, ID_CARD_TIMER = 10121 };
 
 }  // namespace
@@ -131,13 +145,8 @@ void IdentityFrame::CreateControls()
     fullNameLabel = new wxStaticText(identityPage, wxID_STATIC, "Name:");
     grid->Add(fullNameLabel, 0, wxALIGN_CENTER_VERTICAL);
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
-    fullNameBox = new wxTextCtrl(identityPage, ID_FULL_NAME, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 wxTE_READONLY);
+    fullNameBox = new ReadOnlyBox(identityPage, ID_FULL_NAME);
     fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
-    // Read-only: it never takes the keyboard. The toolkit would otherwise give
-    // it the focus on a switch to the page or when the window comes up again,
-    // with the focus frame and its text selected.
-    fullNameBox->SetCanFocus(false);
     nameRow->Add(fullNameBox, 1, wxALIGN_CENTER_VERTICAL);
     nameHiddenBox = new wxCheckBox(identityPage, ID_NAME_HIDDEN, "Hide my name");
     nameRow->Add(nameHiddenBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
