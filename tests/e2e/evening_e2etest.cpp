@@ -361,12 +361,17 @@ public:
         ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
         ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
         // Down puts the list's cursor on her row, Control+Space selects it.
+        // Each answer to the location's question is handled (the button that
+        // goes there is enabled) once the program says so.
+        const std::string located = "Location of 'dora': ";
         desktop.Key("Down");
         desktop.Key("space", true);
         ASSERT_TRUE(WaitPhase(13)) << state();
+        ASSERT_TRUE(program.WaitForLog(located, 10s, 1)) << state();
         // The message field takes the keyboard: the location is asked anew.
         desktop.Key("Tab");
         ASSERT_TRUE(WaitPhase(14)) << state();
+        ASSERT_TRUE(program.WaitForLog(located, 10s, 2)) << state();
         // The location's button goes to her table.
         desktop.Key("Tab");
         desktop.Key("space");
