@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -22,11 +23,33 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A refused request to hear of the root's children's changes as a manager
+// does: the screen has a manager.
+std::atomic<bool> screenRefused{false};
+
 // A display error (a window that went away while it was looked at) is no
 // reason to end the test program.
-int IgnoreErrors(Display*, XErrorEvent*)
+int IgnoreErrors(Display*, XErrorEvent* error)
 {
+    if (error->error_code == BadAccess && error->request_code == X_ChangeWindowAttributes)
+        screenRefused = true;
     return 0;
+}
+
+// Whether a window manager holds the screen: the display refuses another
+// the root's redirection (what a manager asks for first), until it has
+// seen the connection of the one that held it close.
+bool ScreenTaken(Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    XSync(display, False);
+    screenRefused = false;
+    XSelectInput(display, root, SubstructureRedirectMask);
+    XSync(display, False);
+    const bool taken = screenRefused;
+    XSelectInput(display, root, NoEventMask);
+    XSync(display, False);
+    return taken;
 }
 
 bool ExecutableOnPath(const char* name)
@@ -121,6 +144,12 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
 {
     if (!display_ || !ExecutableOnPath("openbox"))
         return false;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    // The manager of a test before is gone once the display has seen its
+    // connection close; until then a new one finds the screen taken and
+    // ends at once.
+    while (ScreenTaken(display_) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
     manager_ = fork();
     if (manager_ < 0)
         return false;
@@ -133,7 +162,6 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
     }
-    const auto end = std::chrono::steady_clock::now() + timeout;
     const Window root = DefaultRootWindow(display_);
     while (std::chrono::steady_clock::now() < end) {
         if (waitpid(manager_, nullptr, WNOHANG) == manager_) {
@@ -154,13 +182,10 @@ bool Desktop::ManagerRuns() const
 {
     if (!display_)
         return false;
-    // The manager's check window names itself (one a manager that ended
-    // left behind is gone, or names nothing).
-    const auto check = Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (check.empty() || !check[0])
-        return false;
-    const auto self = Cardinals(static_cast<Window>(check[0]), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    return !self.empty() && self[0] == check[0];
+    // A manager holds the screen's manager selection for as long as the
+    // display has its connection (one that ended holds it no longer).
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(display_));
+    return XGetSelectionOwner(display_, Intern(selection.c_str())) != 0;
 }
 
 std::vector<Window> Desktop::TopLevels() const
@@ -558,18 +583,24 @@ void Desktop::Clicks(int x, int y, int count) const
     // comes while it decides, and lets it through in order), for a wait
     // between them could part them. What the click does to the windows is
     // done on return, and the program has read it.
-    const bool managed = ManagerRuns();
     input_.motion(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
     ActionDone("the pointer's move");
-    for (int i = 0; i < count; ++i) {
+    if (count == 1) {
         input_.button(display_, 1, True, CurrentTime);
         XSync(display_, False);
-        if (managed && count == 1 && !ManagerCaughtUp())
+        if (ManagerRuns() && !ManagerCaughtUp())
             ADD_FAILURE() << "the window manager did not answer after a press";
         input_.button(display_, 1, False, CurrentTime);
-        XSync(display_, False);
+    } else {
+        // In one request stream: the display stamps them within the
+        // toolkit's double-click time however busy this process is.
+        for (int i = 0; i < count; ++i) {
+            input_.button(display_, 1, True, CurrentTime);
+            input_.button(display_, 1, False, CurrentTime);
+        }
     }
+    XSync(display_, False);
     ActionDone(count == 1 ? "a click" : "a double click");
 }
 
