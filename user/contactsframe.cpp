@@ -21,6 +21,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -309,6 +310,7 @@ void ContactsFrame::OnSearchReply(const Async& reply)
     row->activityName = found->activityName;
     row->location = found->location;
     SetLocation(Contact(*row));
+    wxLogVerbose("Location of '%s': activity %d, table %d.", W(row->name), row->activityId, row->location.number);
 }
 
 void ContactsFrame::SetLocation(const Contact& contact)

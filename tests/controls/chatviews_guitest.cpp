@@ -4,6 +4,7 @@
 #include "controls/measuringdc.h"
 #include "controls/richtextctrl.h"
 #include "support/eventpump.h"
+#include "support/gtkdisplay.h"
 #include "model/utf8.h"
 
 #include <gtest/gtest.h>
@@ -109,11 +110,10 @@ TEST_F(ChatViews, KeysTypedWhileTheFocusArrivesStayInOrder)
         wxMilliSleep(10);
     }
     ASSERT_EQ(entry, wxWindow::FindFocus()) << "the entry has the keyboard";
-    // The focus's own events (and what they leave to run after them) done.
-    for (int i = 0; i < 10; ++i) {
-        PumpEvents();
-        wxMilliSleep(10);
-    }
+    // The focus's own events done, and what they leave to run after them
+    // (the entry's selection restored once the toolkit's own selecting ran).
+    gtkdisplay::SyncWithDisplay();
+    EXPECT_TRUE(PumpUntil([] { return !wxTheApp->HasPendingEvents(); }, std::chrono::seconds(5)));
     entry->SetValue("h");
     entry->SetInsertionPointEnd();
     auto focus = [entry](wxEventType type) {

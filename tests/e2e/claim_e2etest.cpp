@@ -4,6 +4,7 @@
 // ends, and the server's result of the board is shown as a status line with
 // the claimed tricks and the user's score.
 #include "support/e2esetup.h"
+#include "support/e2etable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,18 +93,30 @@ TEST(Claim, MadeWithF2AcceptedByBothDefendersAndTheBoardScored)
 
     ProgramRunner program(TOLVENMARK_EXE);
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
+    program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
     ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
     const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(WaitFlag(seated, 20s)) << Describe(server, program);
+    // The declarer may claim once the program has the auction closed: its
+    // account of the table after the fourth call (its menus follow in the
+    // same turn of its loop).
+    const auto auctionEnd = std::chrono::steady_clock::now() + 20s;
+    auto callsShown = [&] {
+        std::istringstream calls(Calls(LastTable(program)));
+        int count = 0;
+        for (std::string call; calls >> call;)
+            ++count;
+        return count;
+    };
+    while (callsShown() < 4 && std::chrono::steady_clock::now() < auctionEnd)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(4, callsShown()) << LastTable(program) << Describe(server, program);
     // The claim dialog from the main window's key, confirmed with Return.
-    Window dialog = 0;
-    for (int attempt = 0; attempt < 3 && !dialog; ++attempt) {
-        keyboard.Focus(main);
-        keyboard.Press(XK_F2);
-        dialog = keyboard.WaitFor("Claiming", 5s);
-    }
+    keyboard.Focus(main);
+    keyboard.Press(XK_F2);
+    const Window dialog = keyboard.WaitFor("Claiming", 10s);
     ASSERT_NE(0u, dialog) << Describe(server, program);
     Screenshot("claim-dialog.png");
     keyboard.Focus(dialog);

@@ -260,7 +260,10 @@ TEST(Desktop, ATournamentStartDoesNotCoverTheWindowInUse)
         .Expect(CMD_LOGIN)
         .Send("9|0|player|20|0|")
         .Do([&](ScriptedServer&) {
-            while (!go)
+            // The news once the other window is on top; a test that ended
+            // before leaves the script waiting no longer than its own bound.
+            const auto end = std::chrono::steady_clock::now() + 60s;
+            while (!go && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(20ms);
         })
         .Send("19|27")

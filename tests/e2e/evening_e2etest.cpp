@@ -297,8 +297,9 @@ public:
             // West asks for a new board: the vote window, Alt+Y answers yes.
             const Desktop::Window vote = desktop.WaitFor("New board request", true, 10s);
             ASSERT_NE(0u, vote) << state();
-            if (!desktop.WaitActive(vote, 3s))
-                pointer.Focus(vote);
+            // It comes with the server's news, not at the user's word: the
+            // keyboard stays where he had it until he gives it the window.
+            pointer.Focus(vote);
             ASSERT_TRUE(desktop.WaitActive(vote)) << state();
             desktop.Key("y", false, false, true);
             ASSERT_TRUE(WaitPhase(18)) << state();
@@ -318,8 +319,6 @@ public:
             // client asks for before the detail page shows it (the result
             // has only her name).
             EXPECT_LT(reached.load(), 19) << "a record was asked before the detail page";
-            if (!desktop.WaitActive(results, 3s))
-                pointer.Focus(results);
             ASSERT_TRUE(desktop.WaitActive(results)) << state();
             // A click on the page's tab opens the field.
             const Desktop::Rect area = desktop.ClientRect(results);
@@ -361,12 +360,17 @@ public:
         ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
         ASSERT_TRUE(desktop.PingAnswered(contacts)) << state();
         // Down puts the list's cursor on her row, Control+Space selects it.
+        // Each answer to the location's question is handled (the button that
+        // goes there is enabled) once the program says so.
+        const std::string located = "Location of 'dora': ";
         desktop.Key("Down");
         desktop.Key("space", true);
         ASSERT_TRUE(WaitPhase(13)) << state();
+        ASSERT_TRUE(program.WaitForLog(located, 10s, 1)) << state();
         // The message field takes the keyboard: the location is asked anew.
         desktop.Key("Tab");
         ASSERT_TRUE(WaitPhase(14)) << state();
+        ASSERT_TRUE(program.WaitForLog(located, 10s, 2)) << state();
         // The location's button goes to her table.
         desktop.Key("Tab");
         desktop.Key("space");
@@ -474,8 +478,10 @@ private:
         EXPECT_NE(std::string::npos, line.find("[25.00%]")) << line;
         const Desktop::Window results = desktop.WaitFor("Board Results - Match Points 8", true, 10s);
         ASSERT_NE(0u, results) << state();
-        if (!desktop.WaitActive(results, 3s))
-            pointer.Focus(results);
+        // It comes with the server's result, not at the user's word: he
+        // gives it the keyboard.
+        pointer.Focus(results);
+        ASSERT_TRUE(desktop.WaitActive(results)) << state();
         desktop.Key("F7");
         ASSERT_TRUE(desktop.WaitGone("Board Results - Match Points 8", 10s)) << state();
     }

@@ -149,8 +149,13 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
     };
     for (int t = 0; t < 2; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
-        table = WaitForTable(program, "[N north: S" + Rank(t) + "@");
+        // West's lead to the trick (the dummy's hand shows after the first;
+        // its spade of the trick shows from the trick before on).
+        table = WaitForTable(program, "[play: W:C" + Rank(t) + "]");
+        if (t == 0)
+            table = WaitForTable(program, "[N north: SA@");
         ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << program.Log();
+        ASSERT_NE(std::string::npos, table.find("[N north: S" + Rank(t) + "@")) << table << program.Log();
         table = WaitForSettledTable(program);
         // Both hands the user plays from: whole, clear and clickable.
         ExpectWholeHand(table, "S", screen, ownCards(t));

@@ -347,6 +347,15 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return finding_;
     }
+    // The finding with the log read up to now (the watch's own look comes
+    // a little later).
+    std::string FindingNow()
+    {
+        ScanLog();
+        return Finding();
+    }
+    // A sanitizer's report, which ends with the program.
+    bool SanitizerReport() const { return Finding().rfind(kSanitizerReport, 0) == 0; }
     int Answered() const { return answered_; }
     long PeakKb() const { return peakKb_; }
     // The display for the caller alone while the lock is held: modal
@@ -376,6 +385,7 @@ private:
     }
     void ScanLog()
     {
+        std::lock_guard<std::mutex> scanning(scanMutex_);
         std::ifstream in(logPath_, std::ios::binary);
         in.seekg(static_cast<std::streamoff>(offset_));
         std::string chunk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -392,7 +402,7 @@ private:
                                  "ERROR: UndefinedBehaviorSanitizer", "AddressSanitizer:DEADLYSIGNAL"}) {
             const std::size_t at = text.find(mark);
             if (at != std::string::npos)
-                Set("sanitizer report: " + text.substr(at, text.find('\n', at) - at));
+                Set(kSanitizerReport + text.substr(at, text.find('\n', at) - at));
         }
     }
     void Set(const std::string& what)
@@ -401,6 +411,8 @@ private:
         if (finding_.empty())
             finding_ = what;
     }
+
+    static constexpr const char* kSanitizerReport = "sanitizer report: ";
 
     ModalWatch modals_;
     pid_t pid_;
@@ -412,6 +424,7 @@ private:
     std::atomic<int> answered_{0};
     std::atomic<long> peakKb_{0};
     mutable std::mutex mutex_;
+    std::mutex scanMutex_;  // the log's read position
     std::mutex desktopMutex_;
     std::string finding_;
     std::thread thread_;
@@ -558,9 +571,14 @@ private:
     // A connection from the client, logged on and brought to the table.
     bool Session()
     {
-        // The first start of a sanitized program on a busy machine is slow.
-        if (!peer.Accept(figures.sessions == 0 ? 300s : 90s))
-            return Finish("the client did not connect");
+        // The first start of a sanitized program on a busy machine is slow;
+        // a program that ended does not come.
+        const auto connectBy = steady_clock::now() + (figures.sessions == 0 ? 300s : 90s);
+        bool connected = false;
+        while (!(connected = peer.Accept(200ms)) && program->Running() && steady_clock::now() < connectBy) {
+        }
+        if (!connected)
+            return Finish(program->Running() ? "the client did not connect" : "the program ended");
         ++figures.sessions;
         Frame frame;
         const auto deadline = steady_clock::now() + 60s;
@@ -605,7 +623,7 @@ private:
                         return Alive();
                     ++figures.probes;
                     sinceProbe.clear();
-                    return Healthy();
+                    return Alive();
                 }
                 continue;
             }
@@ -628,7 +646,7 @@ private:
     // or reports, or a client that does not read, is the finding.
     bool Lost(const std::string& what)
     {
-        if (!Healthy())
+        if (!Alive())
             return false;
         if (!peer.Connected() && program->Running()) {
             // The client dropped the connection: it reconnects by itself.
@@ -639,15 +657,9 @@ private:
         return Finish(what + (peer.Stalled() ? " (the client stopped reading)" : ""));
     }
 
-    bool Healthy()
-    {
-        std::this_thread::sleep_for(50ms);
-        return Alive();
-    }
-
     bool Alive()
     {
-        const std::string found = watch->Finding();
+        const std::string found = watch->FindingNow();
         if (!found.empty())
             return Finish(found);
         if (!program->Running())
@@ -659,8 +671,13 @@ private:
     {
         if (!finding.empty())
             return false;
-        std::this_thread::sleep_for(1s);  // the rest of a report
-        const std::string found = watch ? watch->Finding() : std::string();
+        // The rest of a sanitizer's report: the program ends with it.
+        if (watch && watch->FindingNow().empty() == false && watch->SanitizerReport()) {
+            const auto end = steady_clock::now() + 30s;
+            while (program->Running() && steady_clock::now() < end)
+                std::this_thread::sleep_for(50ms);
+        }
+        const std::string found = watch ? watch->FindingNow() : std::string();
         finding = found.empty() ? what : found;
         const std::string path = options.out + (options.replay.empty() ? "/finding-seed" + std::to_string(options.seed)
                                                                        : std::string("/replay")) + ".txt";

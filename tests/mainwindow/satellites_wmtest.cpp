@@ -9,6 +9,7 @@
 // of each window over the main window.
 #include "support/clientframefixture.h"
 #include "support/e2esetup.h"
+#include "support/gtkdisplay.h"
 #include "support/managedesktop.h"
 
 #include "mainwindow/boardresulthostadapter.h"
@@ -220,18 +221,22 @@ TEST_F(Satellites, AWindowHiddenBeforeTheDesktopMappedItStaysHiddenAndShowsAgain
 {
     REQUIRE_DESKTOP();
     frame->Show();
-    ASSERT_NE(0u, Managed("Tolvenmark"));
+    const Window main = Managed("Tolvenmark");
+    ASSERT_NE(0u, main);
     for (const Kind& kind : Kinds()) {
         SCOPED_TRACE(kind.name);
         wxWeakRef<SatelliteFrame> window(kind.make());
         ASSERT_TRUE(window);
         window->Show();
         window->Hide();
-        const auto end = std::chrono::steady_clock::now() + 500ms;
-        while (std::chrono::steady_clock::now() < end) {
-            PumpEvents(1);
-            std::this_thread::sleep_for(5ms);
-        }
+        // The late map: the display has the program's map and withdrawal,
+        // the manager has handled both, and the program has read (a ping of
+        // its main window answered while its loop runs) and handled what
+        // the display told it in return.
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(desktop->ManagerCaughtUp());
+        ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+        PumpEvents();
         EXPECT_FALSE(window->IsShown()) << "counted as shown after the late map";
         EXPECT_NE(0u, Shown(window)) << "shown again";
         EXPECT_TRUE(window->IsShown());

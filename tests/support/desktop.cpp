@@ -1,10 +1,16 @@
 #include "support/desktop.h"
 
+// Before the X headers, whose macros (None, Bool) clash with it.
+#include <gtest/gtest.h>
+
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <dlfcn.h>
@@ -17,11 +23,33 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A refused request to hear of the root's children's changes as a manager
+// does: the screen has a manager.
+std::atomic<bool> screenRefused{false};
+
 // A display error (a window that went away while it was looked at) is no
 // reason to end the test program.
-int IgnoreErrors(Display*, XErrorEvent*)
+int IgnoreErrors(Display*, XErrorEvent* error)
 {
+    if (error->error_code == BadAccess && error->request_code == X_ChangeWindowAttributes)
+        screenRefused = true;
     return 0;
+}
+
+// Whether a window manager holds the screen: the display refuses another
+// the root's redirection (what a manager asks for first), until it has
+// seen the connection of the one that held it close.
+bool ScreenTaken(Display* display)
+{
+    const Window root = DefaultRootWindow(display);
+    XSync(display, False);
+    screenRefused = false;
+    XSelectInput(display, root, SubstructureRedirectMask);
+    XSync(display, False);
+    const bool taken = screenRefused;
+    XSelectInput(display, root, NoEventMask);
+    XSync(display, False);
+    return taken;
 }
 
 bool ExecutableOnPath(const char* name)
@@ -43,16 +71,26 @@ bool ExecutableOnPath(const char* name)
 
 }  // namespace
 
+Desktop::TestInput::TestInput()
+{
+    library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return;
+    key = reinterpret_cast<decltype(key)>(dlsym(library, "XTestFakeKeyEvent"));
+    motion = reinterpret_cast<decltype(motion)>(dlsym(library, "XTestFakeMotionEvent"));
+    button = reinterpret_cast<decltype(button)>(dlsym(library, "XTestFakeButtonEvent"));
+}
+
+Desktop::TestInput::~TestInput()
+{
+    if (library)
+        dlclose(library);
+}
+
 Desktop::Desktop()
 {
     XSetErrorHandler(IgnoreErrors);
     display_ = XOpenDisplay(nullptr);
-    testLibrary_ = dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (testLibrary_) {
-        fakeKey_ = reinterpret_cast<FakeKey>(dlsym(testLibrary_, "XTestFakeKeyEvent"));
-        fakeMotion_ = reinterpret_cast<FakeMotion>(dlsym(testLibrary_, "XTestFakeMotionEvent"));
-        fakeButton_ = reinterpret_cast<FakeButton>(dlsym(testLibrary_, "XTestFakeButtonEvent"));
-    }
 }
 
 Desktop::~Desktop()
@@ -75,8 +113,6 @@ Desktop::~Desktop()
     }
     if (display_)
         XCloseDisplay(display_);
-    if (testLibrary_)
-        dlclose(testLibrary_);
 }
 
 unsigned long Desktop::Intern(const char* name) const
@@ -108,6 +144,12 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
 {
     if (!display_ || !ExecutableOnPath("openbox"))
         return false;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    // The manager of a test before is gone once the display has seen its
+    // connection close; until then a new one finds the screen taken and
+    // ends at once.
+    while (ScreenTaken(display_) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(20ms);
     manager_ = fork();
     if (manager_ < 0)
         return false;
@@ -120,7 +162,6 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
     }
-    const auto end = std::chrono::steady_clock::now() + timeout;
     const Window root = DefaultRootWindow(display_);
     while (std::chrono::steady_clock::now() < end) {
         if (waitpid(manager_, nullptr, WNOHANG) == manager_) {
@@ -135,6 +176,42 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(50ms);
     }
     return false;
+}
+
+bool Desktop::ManagerRuns() const
+{
+    if (!display_)
+        return false;
+    // A manager holds the screen's manager selection for as long as the
+    // display has its connection (one that ended holds it no longer).
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(display_));
+    return XGetSelectionOwner(display_, Intern(selection.c_str())) != 0;
+}
+
+std::vector<Window> Desktop::TopLevels() const
+{
+    std::vector<Window> windows;
+    if (!display_)
+        return windows;
+    std::vector<Window> all;
+    if (ManagerRuns()) {
+        all = Stacking();
+    } else {
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, DefaultRootWindow(display_), &rootReturn, &parent, &children, &count))
+            all.assign(children, children + count);
+        if (children)
+            XFree(children);
+    }
+    for (Window window : all) {
+        XWindowAttributes state{};
+        if (XGetWindowAttributes(display_, window, &state) && state.map_state == IsViewable)
+            windows.push_back(window);
+    }
+    return windows;
 }
 
 std::vector<Window> Desktop::Stacking() const
@@ -248,50 +325,81 @@ Bool AnyEvent(Display*, XEvent*, XPointer)
     return True;
 }
 
-}  // namespace
-
-bool AnswersPing(_XDisplay* display, unsigned long window, long stamp, const std::function<void()>& pump,
-                 std::chrono::milliseconds timeout)
+// A ping's stamp, new in this process (an answer that came late, to
+// another connection's ping, is never taken for the one awaited).
+long NextPingStamp()
 {
-    if (!display || !window)
-        return false;
+    static std::atomic<long> last{0x10000};
+    return ++last;
+}
+
+enum class PingOutcome { Answered, Gone, Unanswered };
+
+// Sends the manager's ping to each window and waits for an answer to any:
+// the windows are one program's, which reads its events in the order the
+// display sent them, so one answer says it has read what came before the
+// first ping. Gone: none of the windows is there any more.
+PingOutcome PingWindows(Display* display, const std::vector<Window>& windows, long stamp,
+                        const std::function<void()>& pump, std::chrono::milliseconds timeout)
+{
+    if (!display || windows.empty())
+        return PingOutcome::Unanswered;
     const Window root = DefaultRootWindow(display);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
     // The answer goes to the root window, to those that hear of its
     // children's changes: this connection for the time of the wait.
     XSelectInput(display, root, SubstructureNotifyMask);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(ping);
-    event.xclient.data.l[1] = stamp;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display, window, False, NoEventMask, &event);
+    for (Window window : windows) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(ping);
+        event.xclient.data.l[1] = stamp;
+        event.xclient.data.l[2] = static_cast<long>(window);
+        XSendEvent(display, window, False, NoEventMask, &event);
+    }
     XFlush(display);
-    bool answered = false;
+    PingOutcome outcome = PingOutcome::Unanswered;
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!answered && std::chrono::steady_clock::now() < end) {
+    while (outcome == PingOutcome::Unanswered && std::chrono::steady_clock::now() < end) {
         if (pump)
             pump();
         XSync(display, False);
         XEvent seen{};
-        while (!answered && XCheckIfEvent(display, &seen, AnyEvent, nullptr))
-            answered = seen.type == ClientMessage && seen.xclient.message_type == protocols &&
-                       static_cast<Atom>(seen.xclient.data.l[0]) == ping && seen.xclient.data.l[1] == stamp;
-        if (!answered && !pump)
+        while (outcome == PingOutcome::Unanswered && XCheckIfEvent(display, &seen, AnyEvent, nullptr))
+            if (seen.type == ClientMessage && seen.xclient.message_type == protocols &&
+                static_cast<Atom>(seen.xclient.data.l[0]) == ping && seen.xclient.data.l[1] == stamp)
+                outcome = PingOutcome::Answered;
+        if (outcome == PingOutcome::Unanswered &&
+            std::none_of(windows.begin(), windows.end(), [&](Window window) {
+                XWindowAttributes state{};
+                return XGetWindowAttributes(display, window, &state) != 0;
+            }))
+            outcome = PingOutcome::Gone;
+        if (outcome == PingOutcome::Unanswered && !pump)
             std::this_thread::sleep_for(5ms);
     }
     XSelectInput(display, root, NoEventMask);
     XSync(display, True);
-    return answered;
+    return outcome;
+}
+
+}  // namespace
+
+bool AnswersPing(_XDisplay* display, unsigned long window, long stamp, const std::function<void()>& pump,
+                 std::chrono::milliseconds timeout)
+{
+    if (!window)
+        return false;
+    return PingWindows(display, {window}, stamp, pump, timeout) == PingOutcome::Answered;
 }
 
 bool Desktop::PingAnswered(Window window, const Pump& pump, std::chrono::milliseconds timeout) const
 {
-    return AnswersPing(display_, window, 0x10000 + ++pings_, pump, timeout);
+    return AnswersPing(display_, window, NextPingStamp(), pump, timeout);
 }
 
 bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
@@ -401,54 +509,99 @@ void Desktop::Close(Window window) const
     XFlush(display_);
 }
 
+bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) const
+{
+    if (!display_ || !window)
+        return false;
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    Window now = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &now, &revert);
+    while (now != window && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(5ms);
+        XGetInputFocus(display_, &now, &revert);
+    }
+    return now == window && ProgramCaughtUp(timeout);
+}
+
 void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) const
 {
-    if (!fakeKey_ || !display_)
+    KeySymbol(XStringToKeysym(name.c_str()), control, shift, alt);
+}
+
+void Desktop::KeySymbol(unsigned long symbol, bool control, bool shift, bool alt) const
+{
+    if (!input_.Available() || !display_)
         return;
     // The key goes to the window that has the keyboard once the manager has
     // done what it was asked before (a click that gives it to another).
-    ManagerCaughtUp();
-    const KeySym symbol = XStringToKeysym(name.c_str());
+    if (ManagerRuns() && !ManagerCaughtUp())
+        ADD_FAILURE() << "the window manager did not answer before a key";
     const unsigned int code = XKeysymToKeycode(display_, symbol);
     const unsigned int controlCode = XKeysymToKeycode(display_, XK_Control_L);
     const unsigned int shiftCode = XKeysymToKeycode(display_, XK_Shift_L);
     const unsigned int altCode = XKeysymToKeycode(display_, XK_Alt_L);
     if (control)
-        fakeKey_(display_, controlCode, True, CurrentTime);
+        input_.key(display_, controlCode, True, CurrentTime);
     if (shift)
-        fakeKey_(display_, shiftCode, True, CurrentTime);
+        input_.key(display_, shiftCode, True, CurrentTime);
     if (alt)
-        fakeKey_(display_, altCode, True, CurrentTime);
-    fakeKey_(display_, code, True, CurrentTime);
-    fakeKey_(display_, code, False, CurrentTime);
+        input_.key(display_, altCode, True, CurrentTime);
+    input_.key(display_, code, True, CurrentTime);
+    input_.key(display_, code, False, CurrentTime);
     if (alt)
-        fakeKey_(display_, altCode, False, CurrentTime);
+        input_.key(display_, altCode, False, CurrentTime);
     if (shift)
-        fakeKey_(display_, shiftCode, False, CurrentTime);
+        input_.key(display_, shiftCode, False, CurrentTime);
     if (control)
-        fakeKey_(display_, controlCode, False, CurrentTime);
+        input_.key(display_, controlCode, False, CurrentTime);
     XSync(display_, False);
-    ProgramCaughtUp();
+    const char* name = XKeysymToString(symbol);
+    ActionDone((std::string("the key ") + (name ? name : "?")).c_str());
 }
 
 void Desktop::Click(int x, int y) const
 {
-    if (!fakeMotion_ || !fakeButton_ || !display_)
+    Clicks(x, y, 1);
+}
+
+void Desktop::DoubleClick(int x, int y) const
+{
+    Clicks(x, y, 2);
+}
+
+void Desktop::Clicks(int x, int y, int count) const
+{
+    if (!input_.Available() || !display_)
         return;
-    // The press once the manager has done what was asked of it before (a
-    // window's stacking changed, the pointer's move), the release once it
-    // has handled the press: what the click does to the windows is its
-    // doing.
-    fakeMotion_(display_, -1, x, y, CurrentTime);
+    // The press once the manager and the program have read the pointer's
+    // move (the control under it has seen it come). With a manager, a
+    // single click's release follows once it has let the press through;
+    // the two clicks of a double click go at once (the manager holds what
+    // comes while it decides, and lets it through in order), for a wait
+    // between them could part them. What the click does to the windows is
+    // done on return, and the program has read it.
+    input_.motion(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
-    ManagerCaughtUp();
-    fakeButton_(display_, 1, True, CurrentTime);
+    ActionDone("the pointer's move");
+    if (count == 1) {
+        input_.button(display_, 1, True, CurrentTime);
+        XSync(display_, False);
+        if (ManagerRuns() && !ManagerCaughtUp())
+            ADD_FAILURE() << "the window manager did not answer after a press";
+        input_.button(display_, 1, False, CurrentTime);
+    } else {
+        // In one request stream: the display stamps them within the
+        // toolkit's double-click time however busy this process is.
+        for (int i = 0; i < count; ++i) {
+            input_.button(display_, 1, True, CurrentTime);
+            input_.button(display_, 1, False, CurrentTime);
+        }
+    }
     XSync(display_, False);
-    ManagerCaughtUp();
-    fakeButton_(display_, 1, False, CurrentTime);
-    XSync(display_, False);
-    ManagerCaughtUp();
-    ProgramCaughtUp();
+    ActionDone(count == 1 ? "a click" : "a double click");
 }
 
 long Desktop::Pixel(int x, int y) const
@@ -469,50 +622,81 @@ long Desktop::Pixel(int x, int y) const
 
 void Desktop::Wheel(int x, int y, int notches) const
 {
-    if (!fakeMotion_ || !fakeButton_ || !display_)
+    if (!input_.Available() || !display_)
         return;
-    fakeMotion_(display_, -1, x, y, CurrentTime);
+    input_.motion(display_, -1, x, y, CurrentTime);
     // X reports the wheel as buttons 4 (up) and 5 (down).
     const unsigned int button = notches < 0 ? 4 : 5;
     for (int i = 0; i < (notches < 0 ? -notches : notches); ++i) {
-        fakeButton_(display_, button, True, CurrentTime);
-        fakeButton_(display_, button, False, CurrentTime);
+        input_.button(display_, button, True, CurrentTime);
+        input_.button(display_, button, False, CurrentTime);
     }
     XSync(display_, False);
-    ProgramCaughtUp();
+    ActionDone("the wheel");
 }
 
-void Desktop::ProgramCaughtUp() const
+void Desktop::ActionDone(const char* action) const
 {
-    // The keys and clicks went to the program that has the keyboard; a ping
-    // answered by it says it has read them. Its lowest window is asked (its
-    // main window, not the dialog a key has just closed). A window of this
-    // process (a window manager test) is read when the test runs its loop,
-    // and one that does not answer pings (the test's own) is not asked.
-    const Window active = Active();
-    if (!active)
-        return;
-    const auto pid = Cardinals(active, "_NET_WM_PID", XA_CARDINAL);
-    if (pid.empty() || static_cast<pid_t>(pid[0]) == getpid())
-        return;
-    const Atom ping = Intern("_NET_WM_PING");
-    for (Window window : Stacking()) {
-        const auto owner = Cardinals(window, "_NET_WM_PID", XA_CARDINAL);
-        if (owner.empty() || owner[0] != pid[0])
-            continue;
-        Atom* protocols = nullptr;
-        int count = 0;
-        bool answers = false;
-        if (XGetWMProtocols(display_, window, &protocols, &count) && protocols) {
-            for (int i = 0; i < count; ++i)
-                answers = answers || protocols[i] == ping;
-            XFree(protocols);
+    if (ManagerRuns() && !ManagerCaughtUp())
+        ADD_FAILURE() << "the window manager did not answer after " << action;
+    std::string why;
+    if (!ProgramCaughtUp(std::chrono::seconds(10), &why))
+        ADD_FAILURE() << "no barrier after " << action << ": " << why;
+}
+
+bool Desktop::ProgramCaughtUp(std::chrono::milliseconds timeout, std::string* why) const
+{
+    std::string reason;
+    bool caughtUp = false;
+    if (!display_) {
+        reason = "no display";
+    } else {
+        // The program's shown windows that answer pings, none of this
+        // process (a test's own windows answer none).
+        const Atom ping = Intern("_NET_WM_PING");
+        const auto self = static_cast<unsigned long>(getpid());
+        std::vector<Window> program;
+        bool own = false;
+        for (Window window : TopLevels()) {
+            Atom* protocols = nullptr;
+            int count = 0;
+            bool answers = false;
+            if (XGetWMProtocols(display_, window, &protocols, &count) && protocols) {
+                answers = std::find(protocols, protocols + count, ping) != protocols + count;
+                XFree(protocols);
+            }
+            if (!answers)
+                continue;
+            const auto owner = Cardinals(window, "_NET_WM_PID", XA_CARDINAL);
+            if (!owner.empty() && owner[0] == self)
+                own = true;
+            else
+                program.push_back(window);
         }
-        if (answers) {
-            PingAnswered(window);
-            return;
+        if (program.empty() && own) {
+            caughtUp = true;
+        } else if (program.empty()) {
+            reason = std::string("no shown window answers pings (") +
+                     (ManagerRuns() ? "the window manager's client list" : "the root's children, no window manager") +
+                     ")";
+        } else {
+            // A window asked that went meanwhile took what it had not read
+            // with it: when all went, nothing more can come of that.
+            switch (PingWindows(display_, program, NextPingStamp(), {}, timeout)) {
+            case PingOutcome::Answered:
+            case PingOutcome::Gone:
+                caughtUp = true;
+                break;
+            case PingOutcome::Unanswered:
+                reason = "the program did not answer a ping to its " + std::to_string(program.size()) +
+                         " window(s) within " + std::to_string(timeout.count()) + " ms";
+                break;
+            }
         }
     }
+    if (why)
+        *why = reason;
+    return caughtUp;
 }
 
 void Desktop::Type(const std::string& text) const

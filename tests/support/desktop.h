@@ -7,6 +7,13 @@
 // Every wait is bounded. Without a display, or without openbox installed,
 // Available() or StartWindowManager() say so and the test skips; nothing
 // waits for a manager that cannot come.
+//
+// Keys and clicks come back once the program they went to has read them
+// (and, when a window manager runs, once the manager has handled them: a
+// click that gives another window the keyboard has done so before the next
+// key). That barrier is the same with and without a manager; when it cannot
+// be had (no window of the program answers pings, or none answers in time)
+// the test fails there, for the action may have been lost.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -57,9 +64,14 @@ public:
     bool Available() const { return display_ != nullptr; }
     // Starts openbox on this display and waits until it manages windows.
     bool StartWindowManager(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    // A window manager runs on the display (this one's or another's).
+    bool ManagerRuns() const;
 
     // The managed top-level windows, bottom to top.
     std::vector<Window> Stacking() const;
+    // The programs' shown top-level windows, bottom to top: those the
+    // manager manages when one runs, else the root's shown children.
+    std::vector<Window> TopLevels() const;
     std::string Title(Window window) const;
     // A managed, shown window whose title equals the text (exact) or starts
     // with it; the topmost such window; 0 when none.
@@ -87,6 +99,16 @@ public:
     // move the program asked for included): it answers a request for the
     // frame of a window of the test's own.
     bool ManagerCaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The program the keys and clicks go to has read every event the
+    // display sent it before: a ping answered by one of its shown top-level
+    // windows (TopLevels: found through the manager's client list when a
+    // manager runs, through the root's children when none does), the program
+    // being the owner of those that answer pings, other than this process.
+    // When the program is this process (a window manager test), its loop
+    // reads them when the test runs it: true, nothing asked. False, with the
+    // reason in `why`, when no window answers pings or none answered in time.
+    bool ProgramCaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                         std::string* why = nullptr) const;
     // The window's frame once the manager and the program are done placing
     // it: shown and framed, and the same before and after a round trip
     // through both (the program may move a window the manager has just
@@ -106,15 +128,23 @@ public:
     void Close(Window window) const;
 
     // The keyboard: keys go to the window that has the keyboard.
-    bool CanType() const { return fakeKey_ != nullptr; }
+    bool CanType() const { return input_.Available(); }
+    // Gives the window the keyboard as a user's click would where no window
+    // manager does it, and waits until the program has read that it has it;
+    // false when it did not get it or the program did not read it in time.
+    bool GiveKeyboard(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // A key by its X name ("Return", "Escape", "Tab", "a"), with Control,
     // Shift or Alt held when asked.
     void Key(const std::string& name, bool control = false, bool shift = false, bool alt = false) const;
+    // The same by its X key symbol (XK_Return).
+    void KeySymbol(unsigned long symbol, bool control = false, bool shift = false, bool alt = false) const;
     // Lower-case letters, digits and blanks.
     void Type(const std::string& text) const;
     // A left click at the screen point (the pointer: the display's test
     // extension, as the keys).
     void Click(int x, int y) const;
+    // Two left clicks at the screen point, close enough for a double click.
+    void DoubleClick(int x, int y) const;
     // The mouse wheel turned with the pointer at the screen point: notches
     // towards the user (down) when positive, away (up) when negative.
     void Wheel(int x, int y, int notches) const;
@@ -135,21 +165,32 @@ public:
     Window OpenOtherWindow(const std::string& title, int width = 500, int height = 400);
 
 private:
+    // The display's test extension, loaded at run time when present.
+    struct TestInput {
+        TestInput();
+        ~TestInput();
+        TestInput(const TestInput&) = delete;
+        TestInput& operator=(const TestInput&) = delete;
+        bool Available() const { return key && motion && button; }
+        void* library = nullptr;
+        int (*key)(_XDisplay*, unsigned int, int, unsigned long) = nullptr;
+        int (*motion)(_XDisplay*, int, int, int, unsigned long) = nullptr;
+        int (*button)(_XDisplay*, unsigned int, int, unsigned long) = nullptr;
+    };
+
     unsigned long Intern(const char* name) const;
-    // After keys or clicks: the program they went to has read them.
-    void ProgramCaughtUp() const;
     std::vector<unsigned long> Cardinals(Window window, const char* property, unsigned long type) const;
+    // After keys or clicks: the manager (when one runs) and the program have
+    // handled and read them; the test fails, naming the action, when not.
+    void ActionDone(const char* action) const;
+    // One or two left clicks at the screen point (a single click's release
+    // once the manager has let its press through: it holds the pointer on
+    // a press on a window it may focus or raise).
+    void Clicks(int x, int y, int count) const;
 
     _XDisplay* display_ = nullptr;
     pid_t manager_ = -1;
-    void* testLibrary_ = nullptr;
-    using FakeKey = int (*)(_XDisplay*, unsigned int, int, unsigned long);
-    FakeKey fakeKey_ = nullptr;
-    using FakeMotion = int (*)(_XDisplay*, int, int, int, unsigned long);
-    using FakeButton = int (*)(_XDisplay*, unsigned int, int, unsigned long);
-    FakeMotion fakeMotion_ = nullptr;
-    FakeButton fakeButton_ = nullptr;
+    TestInput input_;
     std::vector<Window> own_;
     mutable Window probe_ = 0;  // asks the manager for its frame extents
-    mutable long pings_ = 0;
 };

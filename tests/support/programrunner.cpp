@@ -86,10 +86,14 @@ std::string ProgramRunner::Log() const {
     return ss.str();
 }
 
-bool ProgramRunner::WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const {
+bool ProgramRunner::WaitForLog(const std::string& text, std::chrono::milliseconds timeout, int times) const {
     auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
-        if (Log().find(text) != std::string::npos) return true;
+        const std::string log = Log();
+        int found = 0;
+        for (size_t at = log.find(text); at != std::string::npos && found < times; at = log.find(text, at + 1))
+            ++found;
+        if (found >= times) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;

@@ -30,8 +30,8 @@ public:
     std::string Log() const;
     // The running process, or -1.
     pid_t Pid() const { return pid_; }
-    // Waits until the log contains the text.
-    bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout) const;
+    // Waits until the log contains the text (at least `times` times).
+    bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout, int times = 1) const;
 
 private:
     std::string exe_;

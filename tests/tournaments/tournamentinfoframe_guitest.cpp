@@ -7,6 +7,7 @@
 #include "app/colours.h"
 #include "controls/labelctrl.h"
 #include "controls/support/modaltesting.h"
+#include "support/gtkdisplay.h"
 #include "model/participant.h"
 #include "tournaments/participantlistctrl.h"
 #include "tournaments/support/tournamentfixture.h"
@@ -360,11 +361,11 @@ TEST_F(InfoFrameTest, TheWholeWindowIsOnScreen)
     t->numberOfParticipants = 8;
     TournamentInfoFrame* frame = Open(t);
     frame->Raise();
-    // Give the window manager and the first paints their time.
-    for (int i = 0; i < 20; ++i) {
-        PumpEvents(2);
-        wxMilliSleep(50);
-    }
+    // Shown, and where the display has put it: every event the display sent
+    // about it read (a round trip on the toolkit's connection) and handled.
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsShownOnScreen(); }, std::chrono::seconds(10)));
+    gtkdisplay::SyncWithDisplay();
+    PumpEvents();
     frame->Refresh();
     frame->Update();
     const wxRect screen = frame->GetScreenRect();
