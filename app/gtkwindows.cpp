@@ -49,6 +49,17 @@ bool FrameExtents(const wxWindow* window, wxRect& frame)
     return true;
 }
 
+bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
+{
+    GdkWindow* desktopWindow = DesktopWindowOf(window);
+    if (!desktopWindow)
+        return false;
+    gint x = 0, y = 0;
+    gdk_window_get_origin(desktopWindow, &x, &y);
+    origin = wxPoint(x, y);
+    return true;
+}
+
 void Move(wxTopLevelWindow* window, const wxPoint& position)
 {
     if (GtkWindow* topLevel = TopLevelOf(window))

@@ -24,6 +24,10 @@ void SetTransientFor(wxWindow* window, wxWindow* owner);
 // false where the window has no desktop window yet.
 bool FrameExtents(const wxWindow* window, wxRect& frame);
 
+// Where the window's own area (without the frame) lies on the screen as the
+// display has it now; false where the window has no desktop window yet.
+bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
+
 // Asks the desktop to move the top-level window, even where GTK believes it
 // stands there already.
 void Move(wxTopLevelWindow* window, const wxPoint& position);

@@ -144,27 +144,51 @@ void FitJustShownToScreen(wxTopLevelWindow* window) {
 
 void KeepOnScreen(wxTopLevelWindow* window) {
     if (!KeptOnScreen(window)) return;
-    // Once framed, where the window stands is asked of the desktop itself.
+    // A window smaller than its own least size (as far as the screen holds
+    // it) is one the desktop has yet to give its size: where it is loaded
+    // it maps a window tiny first.
     const wxRect rect = window->GetRect();
+    wxSize least = window->GetMinSize();
+    least.DecTo(UsableAreaOf(window).GetSize());
+    if (rect.width < least.x || rect.height < least.y) return;
+    // Once framed, where the window stands is asked of the desktop itself.
+    // The window's own area at the screen's corner, with the frame around it
+    // partly off the screen, is the window as the display made it, before
+    // the desktop put it in its frame where it belongs: a move that kept the
+    // frame on the screen would put the window in the corner in place of
+    // where the desktop is about to put it. The corner is asked first: once
+    // there, the frame asked next is that first one or the one the desktop
+    // has put the window in since.
+    wxPoint origin;
+    const bool atCorner = gtkwindows::ScreenOrigin(window, origin) && origin == wxPoint(0, 0);
     wxRect standing = rect;
-    wxPoint framePosition;
-    if (DesktopFramePosition(window, framePosition)) standing.SetPosition(framePosition);
+    wxRect frame;
+    if (gtkwindows::FrameExtents(window, frame)) {
+        if (atCorner && (frame.x < 0 || frame.y < 0)) return;
+        standing.SetPosition(frame.GetPosition());
+    }
     wxRect fitted;
     if (FittedOnScreen(window, standing, fitted) && fitted != standing) PutAt(window, fitted, standing);
 }
 
 namespace {
 // Sees every window that is shown and keeps the top-level ones on the
-// screen: at once, and again once the desktop has framed and placed them.
+// screen: at once, and again whenever one changes its size while shown
+// (the desktop gives a window just shown its size late where it is loaded,
+// and a window may grow after that).
 class ScreenKeeper : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
-        if (event.GetEventType() != wxEVT_SHOW || !static_cast<wxShowEvent&>(event).IsShown())
-            return Event_Skip;
-        auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
-        if (!window) return Event_Skip;
-        FitJustShownToScreen(window);
-        window->CallAfter([window] { KeepOnScreen(window); });
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
+            if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject())) {
+                FitJustShownToScreen(window);
+                window->CallAfter([window] { KeepOnScreen(window); });
+            }
+        } else if (type == wxEVT_SIZE) {
+            auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+            if (window && window->IsShown()) window->CallAfter([window] { KeepOnScreen(window); });
+        }
         return Event_Skip;
     }
 };

@@ -66,14 +66,17 @@ void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position);
 // Keeps a shown top-level window inside the usable area of its display, its
 // minimum size included, unless it is maximised, minimised or parked far off
 // the screen on purpose (a floating list that counts as hidden there): once
-// the desktop has framed it, from where the desktop has it.
+// the desktop has framed it, from where the desktop has it. The window is
+// left as it is while the desktop has not yet given it its size or put it in
+// its frame (a loaded desktop is late).
 void KeepOnScreen(wxTopLevelWindow* window);
 // The same for a window just shown, which the desktop may not have framed and
 // placed yet: it is only fitted to the screen's size, not moved for its place.
 void FitJustShownToScreen(wxTopLevelWindow* window);
 
 // From now on every top-level window of the program is kept on the screen
-// (KeepOnScreen) when it is shown. Called once at start-up.
+// (KeepOnScreen) when it is shown and whenever its size changes while
+// shown. Called once at start-up.
 void KeepWindowsOnScreen();
 
 class WindowGeometry {

@@ -1,7 +1,8 @@
 // The GTK calls of app/gtkwindows on a desktop with a window manager
 // (openbox on the test's own display): the frame GTK reports is the one the
 // manager drew around the window, in logical pixels also on a scaled
-// desktop, and a window counts as mapped only while it is shown.
+// desktop, as is where its own area lies, and a window counts as mapped only
+// while it is shown.
 #include "mainwindow/support/managedesktop.h"
 
 #include "app/gtkwindows.h"
@@ -66,6 +67,12 @@ TEST(GtkWindows, TheFrameIsTheOneTheManagerDrewAroundTheWindow)
         // The frame holds the window's own area and the title bar above it.
         EXPECT_TRUE(frame.Contains(own)) << Describe(frame) << " around " << Describe(own);
         EXPECT_LT(frame.y, own.y) << Describe(frame);
+        // The window's own area where the manager has it, in logical pixels.
+        wxPoint origin;
+        ASSERT_TRUE(gtkwindows::ScreenOrigin(window, origin));
+        const Desktop::Rect client = desktop->ClientRect(managedWindow);
+        EXPECT_LT(std::abs(origin.x * scale - client.x), scale) << origin.x << " against " << client.Describe();
+        EXPECT_LT(std::abs(origin.y * scale - client.y), scale) << origin.y << " against " << client.Describe();
         window->Destroy();
         PumpEvents();
     }

@@ -813,6 +813,11 @@ TEST_F(DesktopMainWindow, ATournamentsInformationOpensWhole)
             PumpUntil([&] { return desktop->FrameExtents(managed).top > 0 && NotWhole(info).empty(); }, 5s);
             PumpEvents(10);
         }
+        // The program has learnt the frame the desktop drew (a loaded
+        // desktop tells it late): a window sized before it knew one is
+        // fitted to the usable area again then.
+        EXPECT_TRUE(PumpUntil([&] { return info->GetSize().y > info->GetClientSize().y; }, 10s));
+        PumpEvents(10);
         EXPECT_EQ(std::vector<std::string>{}, NotWhole(info));
         wxWindow* panel = wxWindow::FindWindowById(TournamentInfoFrame::ID_PANEL, info);
         ASSERT_NE(nullptr, panel);

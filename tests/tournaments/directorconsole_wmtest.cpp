@@ -68,7 +68,9 @@ protected:
     // desktop's framing, the real mouse's wheel) and its windows have
     // stopped changing: the console's frame on the screen, where each shown
     // window lies and how far the console's groups are scrolled the same
-    // over two round trips.
+    // over two round trips, each through the window manager as well (a
+    // loaded desktop frames a window at its least size first and gives it
+    // the size the program asked for after).
     void Settle()
     {
         const Desktop::Window window = desktop->Find(console->GetTitle().utf8_string());
@@ -77,6 +79,10 @@ protected:
         int same = 0;
         PumpUntil(
             [&] {
+                // What the program asked of the manager reached it, the
+                // manager has done it, and the program has read the answer.
+                SyncWithServer();
+                desktop->ManagerCaughtUp();
                 SyncWithServer();
                 PumpEvents(2);
                 std::string now = (window ? desktop->FrameRect(window) : Desktop::Rect()).Describe();
