@@ -11,6 +11,7 @@
 #include "model/game.h"
 #include "model/history.h"
 #include "model/tournament.h"
+#include "controls/textctrl.h"
 #include "table/biddingboxframe.h"
 #include "table/cctablepanel.h"
 #include "table/dgtablepanel.h"
@@ -126,6 +127,13 @@ void TableController::CreateBiddingBox()
         biddingBox->Bind(wxEVT_SIZE, retrace);
         biddingBox->Bind(wxEVT_MOVE, retrace);
         biddingBox->Bind(wxEVT_SHOW, retrace);
+        // The account tells whether the explanation has the keyboard.
+        auto retraceKeyboard = [this](wxFocusEvent& event) {
+            event.Skip();
+            biddingBox->CallAfter([this] { TraceTable("box keyboard"); });
+        };
+        biddingBox->GetExplanation()->Bind(wxEVT_SET_FOCUS, retraceKeyboard);
+        biddingBox->GetExplanation()->Bind(wxEVT_KILL_FOCUS, retraceKeyboard);
     }
 }
 

@@ -166,6 +166,9 @@ std::string DescribeTable(const TablePanel& panel, std::vector<const wxWindow*>*
             calls.push_back("OK" + Where(*box->GetOkButton()));
             calls.push_back("Alert" + Where(*box->GetAlertButton()));
             calls.push_back("Explanation" + Where(*box->GetExplanation()));
+            // Where the keys typed now go.
+            if (wxWindow::FindFocus() == box->GetExplanation())
+                calls.push_back("keyboard=Explanation");
             for (const wxWindow* part : {static_cast<const wxWindow*>(box->GetOkButton()),
                                          static_cast<const wxWindow*>(box->GetAlertButton()),
                                          static_cast<const wxWindow*>(box->GetExplanation())})

@@ -211,6 +211,12 @@ public:
         pointer.Click(x, y);
         ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
         pointer.Click(x, y);
+        // The keys once the program says the explanation has the keyboard:
+        // the click that gives it may still be held by the window manager
+        // (the box had no keyboard before the click on the call) while a
+        // key typed now goes to the call's cell.
+        table = WaitForTable(program, "keyboard=Explanation");
+        ASSERT_NE(std::string::npos, table.find("keyboard=Explanation")) << table << state();
         desktop.Type("strong");
         ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
         pointer.Click(x, y);

@@ -8,9 +8,9 @@
 // clicks made at once after an account are read before anything else the
 // program does. The partner's convention card is accepted with the Accept
 // button that the account of the offer places, the one no trump call is
-// made in the bidding box that the account of the new board places, and
-// the dummy's cards of two tricks are clicked as soon as the account says
-// the dummy's hand takes clicks again.
+// made and explained in the bidding box that the account of the new board
+// places, and the dummy's cards of two tricks are clicked as soon as the
+// account says the dummy's hand takes clicks again.
 //
 // Runs under a window manager (openbox): the bidding box floats above the
 // main window.
@@ -62,7 +62,7 @@ TEST(TableAccount, ClicksMadeAtOnceAfterAnAccountGoWhereItSays)
     server.NewBoard(2, 70, 1, 7, deal, 2, 1)
         .Expect(CLI_BID, [&](const Frame& f) { calls.push_back(f); }, 60s)
         .AckLast()
-        .Send("1||0|2|151")
+        .Send("1||0|2|152|strong")
         .Send("1||0|3|811")
         .Send("1||0|0|811")
         .Send("1||0|1|811");
@@ -95,10 +95,21 @@ TEST(TableAccount, ClicksMadeAtOnceAfterAnAccountGoWhereItSays)
     ASSERT_EQ(1u, cardPlays.size()) << state();
     EXPECT_EQ((std::vector<std::string>{"north"}), cardPlays[0].fields);
 
-    // The bidding box's cell, double-clicked as soon as an account names it.
+    // In the bidding box as soon as an account names it: one no trump, its
+    // explanation typed once the program says the explanation has the
+    // keyboard (the box had none before the click on the call: the window
+    // manager may hold the click on the explanation while keys typed at
+    // once go to the call's cell), and "OK + Alert".
     table = WaitForTable(program, "[box: ");
     ASSERT_TRUE(Where(table, "1N", x, y)) << table << state();
-    pointer.DoubleClick(x, y);
+    pointer.Click(x, y);
+    ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
+    pointer.Click(x, y);
+    const std::string typing = WaitForTable(program, "keyboard=Explanation");
+    ASSERT_NE(std::string::npos, typing.find("keyboard=Explanation")) << typing << state();
+    desktop.Type("strong");
+    ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
+    pointer.Click(x, y);
 
     // The dummy's spade of each trick, clicked as soon as the account says
     // the dummy's hand takes clicks (the second time within about a second
@@ -120,7 +131,7 @@ TEST(TableAccount, ClicksMadeAtOnceAfterAnAccountGoWhereItSays)
     }
     ASSERT_TRUE(server.WaitDone(30s)) << state();
     ASSERT_EQ(1u, calls.size());
-    EXPECT_EQ((std::vector<std::string>{"151", ""}), calls[0].fields);
+    EXPECT_EQ((std::vector<std::string>{"152", "strong"}), calls[0].fields);
     ASSERT_EQ(2u, cards.size());
     EXPECT_EQ((std::vector<std::string>{"", "0", "1"}), cards[0].fields);
     EXPECT_EQ((std::vector<std::string>{"", "0", "2"}), cards[1].fields);

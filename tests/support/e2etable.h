@@ -3,7 +3,8 @@
 // with TOLVENMARK_TABLE_TO_LOG=1 the program logs a line "Table after ..."
 // after every game event, naming each hand's cards (and where on the screen
 // the clickable ones are), the auction, the tricks, the play area, the hands
-// whose click lock runs and the bidding box's buttons. It writes an account
+// whose click lock runs and the bidding box's buttons ("keyboard=Explanation"
+// while its explanation has the keyboard). It writes an account
 // once the windows it places are there and painted: a test clicks at once.
 #include "support/programrunner.h"
 #include "support/scriptedserver.h"
