@@ -4,9 +4,11 @@
 // trick list, the play area, and where on the screen the user's clickable
 // cards and the bidding box's buttons are (and whether its explanation has
 // the keyboard), and which hands' click lock runs.
-// The program writes it to its log after every game event when
-// TOLVENMARK_TABLE_TO_LOG=1 is set, so that end-to-end tests can follow the
-// table from outside; tests in the same process read the same text.
+// The program writes it to its log after every game event, when a hand's
+// click lock ends, when the bidding box shows, moves or goes and when its
+// explanation gains or loses the keyboard, if TOLVENMARK_TABLE_TO_LOG=1 is
+// set, so that end-to-end tests can follow the table from outside; tests in
+// the same process read the same text.
 //
 // An account is written once what it names is on the screen where it says:
 // GTK places and paints a window at its top-level window's next frame, not
