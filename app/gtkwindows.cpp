@@ -5,6 +5,8 @@
 
 #include <gtk/gtk.h>
 
+#include <utility>
+
 namespace {
 
 GtkWidget* WidgetOf(const wxWindow* window)
@@ -23,6 +25,28 @@ GdkWindow* DesktopWindowOf(const wxWindow* window)
 {
     GtkWidget* widget = WidgetOf(window);
     return widget ? gtk_widget_get_window(widget) : nullptr;
+}
+
+// One wait for the end of a frame: the call and the signal handler that
+// makes it; freed with the handler.
+struct FrameWait {
+    std::function<void()> done;
+    gulong handler = 0;
+};
+
+void FrameWaitEnded(GdkFrameClock* clock, gpointer data)
+{
+    auto* wait = static_cast<FrameWait*>(data);
+    std::function<void()> done = std::move(wait->done);
+    // Frees the wait.
+    g_signal_handler_disconnect(clock, wait->handler);
+    if (done)
+        done();
+}
+
+void FreeFrameWait(gpointer data, GClosure*)
+{
+    delete static_cast<FrameWait*>(data);
 }
 
 }  // namespace
@@ -89,6 +113,43 @@ bool IsMapped(const wxWindow* window)
 {
     GtkWidget* widget = WidgetOf(window);
     return widget && gtk_widget_get_mapped(widget);
+}
+
+bool PlacedRect(const wxWindow* window, wxRect& onScreen)
+{
+    GtkWidget* widget = WidgetOf(window);
+    if (!widget || !gtk_widget_get_mapped(widget))
+        return false;
+    GtkWidget* topLevel = gtk_widget_get_toplevel(widget);
+    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(topLevel) : nullptr;
+    if (!desktopWindow || !gdk_window_is_viewable(desktopWindow) ||
+        (gdk_window_get_state(desktopWindow) & GDK_WINDOW_STATE_WITHDRAWN))
+        return false;
+    int x = 0;
+    int y = 0;
+    if (widget != topLevel && !gtk_widget_translate_coordinates(widget, topLevel, 0, 0, &x, &y))
+        return false;
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(desktopWindow, &originX, &originY);
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(widget, &allocation);
+    onScreen = wxRect(originX + x, originY + y, allocation.width, allocation.height);
+    return true;
+}
+
+bool AfterNextFrame(const wxWindow* window, std::function<void()> done)
+{
+    GtkWidget* widget = WidgetOf(window);
+    GtkWidget* topLevel = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+    GdkFrameClock* clock = topLevel ? gtk_widget_get_frame_clock(topLevel) : nullptr;
+    if (!clock)
+        return false;
+    auto* wait = new FrameWait{std::move(done)};
+    wait->handler = g_signal_connect_data(clock, "after-paint", G_CALLBACK(FrameWaitEnded), wait, FreeFrameWait,
+                                          GConnectFlags(0));
+    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
+    return true;
 }
 
 unsigned int KeyvalToUnicode(unsigned int keyval)

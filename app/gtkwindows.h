@@ -2,14 +2,17 @@
 // The few things the program asks of GTK directly, where wx has no call for
 // them: a window's owner on the desktop, where the desktop has its frame, a
 // move and a raise the desktop carries out, the kind of window it is told,
-// scroll bars that stay in sight, whether a window is mapped, and the
-// character of a key. Only wx types cross this header; the calls themselves
+// scroll bars that stay in sight, whether a window is mapped and where GTK
+// has placed it, the end of a window's next frame, and the character of a
+// key. Only wx types cross this header; the calls themselves
 // are checked against the GTK headers.
 //
 // Each takes the wx window whose native widget GTK knows and does nothing
 // (or answers "no") where that widget is not there yet or is not of the kind
 // the call needs.
 #include <wx/gdicmn.h>
+
+#include <functional>
 
 class wxTopLevelWindow;
 class wxWindow;
@@ -44,6 +47,19 @@ void TurnOffOverlayScrolling(wxWindow* window);
 
 // Whether the window's widget is mapped (false where it has none).
 bool IsMapped(const wxWindow* window);
+
+// Where GTK has the window on the screen now (its allocation, in the
+// toolkit's pixels, as wx counts them): false where the window is not mapped
+// or its top-level window is not (yet) on the screen. What wx tells of a
+// window (GetScreenRect) is where it asked the window to go; GTK puts it
+// there at the top-level window's next layout.
+bool PlacedRect(const wxWindow* window, wxRect& onScreen);
+
+// Calls `done` once the top-level window of `window` has been through its
+// next frame (laid out and painted: its frame clock's "after-paint"), asking
+// for that frame. False, and no call, where the window has no frame clock
+// (not realized); no call either when the window goes first.
+bool AfterNextFrame(const wxWindow* window, std::function<void()> done);
 
 // The character of a key value (a key event's raw code), 0 where it has none.
 unsigned int KeyvalToUnicode(unsigned int keyval);

@@ -476,6 +476,9 @@ void HandPanel::OnTimer(wxTimerEvent&)
         return;
     }
     UpdateHighlights();
+    // The table's account tells which hands take clicks.
+    if (controller)
+        controller->TraceTable("click lock end");
 }
 
 void HandPanel::UpdateHighlights()

@@ -4,7 +4,8 @@
 // up, as backs or not at all. This base holds what both view styles share:
 // the chair, the play record shown, the player, which of its 52 card panels
 // are shown, the highlight of playable cards, playing a card by clicking it
-// behind a 700 ms click lock, and the caption's mouse actions. The styles
+// behind a 700 ms click lock (whose end the table's account for tests
+// tells), and the caption's mouse actions. The styles
 // (CCHandPanel, DGHandPanel) create the caption window and the card panels,
 // lay the cards out and paint the caption.
 //

@@ -11,6 +11,7 @@
 #include "model/game.h"
 #include "model/history.h"
 #include "model/tournament.h"
+#include "controls/textctrl.h"
 #include "table/biddingboxframe.h"
 #include "table/cctablepanel.h"
 #include "table/dgtablepanel.h"
@@ -51,6 +52,7 @@ TableController::TableController(Game* gameIn, TableHost& hostIn, Clock* clockIn
 
 TableController::~TableController()
 {
+    trace.reset();
     gameSubscription.Reset();
     voteController.reset();  // its window goes before the table view
     cardPlay.reset();
@@ -116,13 +118,22 @@ void TableController::CreateBiddingBox()
     biddingBox->SetCallHandler([this](const Bid& call) { MakeCall(call); });
     if (TableTraceWanted()) {
         // The floating box is placed and sized by the desktop after it is
-        // shown: its buttons' places are told again once it has settled.
+        // shown: its buttons' places are told again once it has settled, and
+        // when it goes.
         auto retrace = [this](wxEvent& event) {
             event.Skip();
             biddingBox->CallAfter([this] { TraceTable("box layout"); });
         };
         biddingBox->Bind(wxEVT_SIZE, retrace);
         biddingBox->Bind(wxEVT_MOVE, retrace);
+        biddingBox->Bind(wxEVT_SHOW, retrace);
+        // The account tells whether the explanation has the keyboard.
+        auto retraceKeyboard = [this](wxFocusEvent& event) {
+            event.Skip();
+            biddingBox->CallAfter([this] { TraceTable("box keyboard"); });
+        };
+        biddingBox->GetExplanation()->Bind(wxEVT_SET_FOCUS, retraceKeyboard);
+        biddingBox->GetExplanation()->Bind(wxEVT_KILL_FOCUS, retraceKeyboard);
     }
 }
 
@@ -551,6 +562,9 @@ void TableController::OpenVideoBridge(const std::string& token)
 
 void TableController::TraceTable(const char* event)
 {
-    if (tablePanel && TableTraceWanted())
-        wxLogMessage("%s", wxString::FromUTF8("Table after " + std::string(event) + ": " + DescribeTable(*tablePanel)));
+    if (!tablePanel || !TableTraceWanted())
+        return;
+    if (!trace)
+        trace = std::make_unique<TableTrace>(*this);
+    trace->Note(event);
 }

@@ -38,6 +38,7 @@ class CHistory;
 class ClientUser;
 class Game;
 class TableHost;
+class TableTrace;
 class TablePanel;
 class Tournament;
 class User;
@@ -64,6 +65,9 @@ public:
     // the floating bidding box.
     void CreateTablePanel(wxWindow* parent);
     TablePanel* GetTablePanel() const { return tablePanel; }
+    // With TOLVENMARK_TABLE_TO_LOG=1: the table's account after the event
+    // goes to the log once the windows are laid out (see tabletrace.h).
+    void TraceTable(const char* event);
     BiddingBoxFrame* GetBiddingBox() const { return biddingBox; }
     TableMessageDialog* GetTableMessageDialog() { return &tableMessage; }
     // The votes at the table (null until the table view exists).
@@ -195,7 +199,6 @@ private:
     // Adds the table view's carousel panels to the carousel's observers, or
     // removes them.
     void ObserveCarousel(bool on);
-    void TraceTable(const char* event);
 
     TableHost& tableHost;
     Clock* clock = nullptr;
@@ -221,4 +224,5 @@ private:
     std::unique_ptr<TableCardPlay> cardTable;  // the table as the card controller sees it
     std::unique_ptr<CCPlayController> cardPlay;
     std::unique_ptr<VoteController> voteController;
+    std::unique_ptr<TableTrace> trace;
 };

@@ -205,13 +205,18 @@ public:
         table = WaitForTable(program, "[box: ");
         ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << state();
         EXPECT_EQ(std::string::npos, table.find("[N north: SA")) << table;  // only the own hand is dealt
-        table = WaitForSettledTable(program);
         // 1NT chosen with a click, its explanation typed into the box, and
         // the call sent alerted with "OK + Alert".
         ASSERT_TRUE(Where(table, "1N", x, y)) << table;
         pointer.Click(x, y);
         ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
         pointer.Click(x, y);
+        // The keys once the program says the explanation has the keyboard:
+        // the click that gives it may still be held by the window manager
+        // (the box had no keyboard before the click on the call) while a
+        // key typed now goes to the call's cell.
+        table = WaitForTable(program, "keyboard=Explanation");
+        ASSERT_NE(std::string::npos, table.find("keyboard=Explanation")) << table << state();
         desktop.Type("strong");
         ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
         pointer.Click(x, y);
@@ -225,24 +230,15 @@ public:
         EXPECT_EQ(0u, auction.find("1")) << auction;
         EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
 
-        // Twelve tricks with the mouse (a hand takes no second click within
-        // 700 ms of its last one), then the claim of the last.
-        std::chrono::steady_clock::time_point lastClick[4];
-        auto clickHand = [&](int chair, int atX, int atY) {
-            std::this_thread::sleep_until(lastClick[chair] + 750ms);
+        // Twelve tricks with the mouse, then the claim of the last. A hand
+        // takes no second click within 700 ms of its last one: each card
+        // is clicked once the program says its hand takes clicks, and a
+        // click it did not take fails the test.
+        auto clickCard = [&](const std::string& hand, int atX, int atY, const std::string& shown) {
+            if (!TakesClicks(WaitForTable(program, [&](const std::string& t) { return TakesClicks(t, hand); }), hand))
+                return false;
             pointer.Click(atX, atY);
-            lastClick[chair] = std::chrono::steady_clock::now();
-        };
-        // A card whose click the window did not take (the hand was still
-        // locked) is clicked again: the frames checked at the end show that
-        // no card went twice.
-        auto clickCard = [&](int chair, int atX, int atY, const std::string& shown) {
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                clickHand(chair, atX, atY);
-                if (program.WaitForLog(shown, 4s))
-                    return true;
-            }
-            return false;
+            return program.WaitForLog(shown, 10s);
         };
         for (int t = 0; t < 12; ++t) {
             SCOPED_TRACE("trick " + std::to_string(t + 1));
@@ -274,12 +270,12 @@ public:
             }
             ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;  // dummy's spade
             const std::string twoCards = "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]";
-            ASSERT_TRUE(clickCard(0, x, y, twoCards)) << LastTable(program) << state();
+            ASSERT_TRUE(clickCard("N", x, y, twoCards)) << LastTable(program) << state();
             table = LastTable(program);
             ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
             const std::string trick =
                 "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]";
-            ASSERT_TRUE(clickCard(2, x, y, trick)) << LastTable(program) << state();
+            ASSERT_TRUE(clickCard("S", x, y, trick)) << LastTable(program) << state();
         }
         // The declarer claims the last trick (F2, the dialog's choice, OK).
         ASSERT_TRUE(WaitPhase(10)) << state();
@@ -425,15 +421,23 @@ private:
         std::string table = WaitForTable(program, "[box: ");
         ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << state();
         EXPECT_EQ(std::string::npos, table.find("[W west: CA")) << table;  // not dealt to the user
-        table = WaitForSettledTable(program);
         int x = 0, y = 0;
         ASSERT_TRUE(Where(table, "P", x, y)) << table;
         pointer.DoubleClick(x, y);
         ASSERT_TRUE(WaitPhase(21)) << state();
-        // The user leads the ace of diamonds; then the dummy shows.
-        table = WaitForSettledTable(program);
+        // The user leads the ace of diamonds once the auction is over; then
+        // the dummy shows.
+        auto auctionOver = [](const std::string& now) {
+            std::istringstream calls(Calls(now));
+            int count = 0;
+            for (std::string call; calls >> call;)
+                ++count;
+            return count == 4 && now.find("[box: ") == std::string::npos;
+        };
+        table = WaitForTable(program, auctionOver);
+        ASSERT_TRUE(auctionOver(table)) << table;
         ASSERT_TRUE(Where(table, "DA", x, y)) << table;
-        ASSERT_TRUE(clickCard(2, x, y, "[W west: CA@")) << LastTable(program) << state();
+        ASSERT_TRUE(clickCard("S", x, y, "[W west: CA@")) << LastTable(program) << state();
         ASSERT_TRUE(WaitPhase(22)) << state();
         table = WaitForTable(program, "[W west: CK@");
         ASSERT_NE(std::string::npos, table.find("[W west: CK@")) << table << state();
@@ -449,7 +453,8 @@ private:
         EXPECT_GE(placed.y, inside.y);
         EXPECT_LE(placed.Right(), inside.Right());
         EXPECT_LE(placed.Bottom(), inside.Bottom());
-        table = WaitForSettledTable(program);
+        // The first trick whole: twelve cards left in each hand.
+        table = WaitForTable(program, "[play: N:SA E:HA S:DA W:CA]");
         int cardsSeen = 0;
         for (const char* hand : {"S alice", "W west"}) {
             std::istringstream cards(Section(table, hand));

@@ -77,7 +77,6 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_EQ(std::string::npos, table.find("[N north: SA")) << table;  // the server has not shown it
     EXPECT_NE(std::string::npos, table.find("[W west: back")) << table;
     EXPECT_EQ("", Calls(table)) << table;
-    table = WaitForSettledTable(program);
     int x = 0, y = 0;
     ASSERT_TRUE(Where(table, "1N", x, y)) << table;
     // A double click on the cell sends the call (unalerted: no explanation).
@@ -91,12 +90,12 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     EXPECT_EQ(std::string::npos, firstCall.find("[box: ")) << firstCall;
     EXPECT_NE("", Calls(firstCall)) << firstCall;
 
-    // A hand takes no second click within 700 ms of the last one.
-    std::chrono::steady_clock::time_point lastClick[4];
-    auto clickHand = [&](int chair, int atX, int atY) {
-        std::this_thread::sleep_until(lastClick[chair] + 750ms);
+    // A hand takes no second click within 700 ms of the last one: each card
+    // is clicked once the program says its hand takes clicks.
+    auto clickHand = [&](const std::string& hand, int atX, int atY) {
+        const std::string now = WaitForTable(program, [&](const std::string& t) { return TakesClicks(t, hand); });
+        ASSERT_TRUE(TakesClicks(now, hand)) << now;
         pointer.Click(atX, atY);
-        lastClick[chair] = std::chrono::steady_clock::now();
     };
     for (int t = 0; t < 13; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
@@ -113,10 +112,10 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
             EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
         }
         ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;  // dummy's spade
-        clickHand(0, x, y);
+        clickHand("N", x, y);
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
-        clickHand(2, x, y);
+        clickHand("S", x, y);
         // The whole trick shows (the server may lead the next one at once).
         const std::string trick =
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]";

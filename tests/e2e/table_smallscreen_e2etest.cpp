@@ -133,7 +133,6 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
     // The auction: the user's hand whole while the bidding box asks for his call.
     std::string table = WaitForTable(program, "[box: ");
     ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << program.Log();
-    table = WaitForSettledTable(program);
     ExpectWholeHand(table, "S", screen, ownCards(0));
     TakePicture("TOLVENMARK_AUCTION_PICTURE");
     int x = 0, y = 0;
@@ -141,22 +140,21 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
     pointer.DoubleClick(x, y);
     ASSERT_TRUE(program.WaitForLog("Table after call: ", 15s)) << program.Log();
 
-    std::chrono::steady_clock::time_point lastClick[4];
-    auto clickHand = [&](int chair, int atX, int atY) {
-        std::this_thread::sleep_until(lastClick[chair] + 750ms);
+    // A hand takes no second click within 700 ms of the last one: each card
+    // is clicked once the program says its hand takes clicks.
+    auto clickHand = [&](const std::string& hand, int atX, int atY) {
+        const std::string now = WaitForTable(program, [&](const std::string& t) { return TakesClicks(t, hand); });
+        ASSERT_TRUE(TakesClicks(now, hand)) << now;
         pointer.Click(atX, atY);
-        lastClick[chair] = std::chrono::steady_clock::now();
     };
     for (int t = 0; t < 2; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
-        // West's lead to the trick (the dummy's hand shows after the first;
-        // its spade of the trick shows from the trick before on).
-        table = WaitForTable(program, "[play: W:C" + Rank(t) + "]");
-        if (t == 0)
-            table = WaitForTable(program, "[N north: SA@");
+        // West's lead, and the dummy's hand face up.
+        table = WaitForTable(program, [t](const std::string& now) {
+            return now.find("[N north: S" + Rank(t) + "@") != std::string::npos &&
+                   now.find("[play: W:C" + Rank(t) + "]") != std::string::npos;
+        });
         ASSERT_NE(std::string::npos, table.find("[play: W:C" + Rank(t) + "]")) << table << program.Log();
-        ASSERT_NE(std::string::npos, table.find("[N north: S" + Rank(t) + "@")) << table << program.Log();
-        table = WaitForSettledTable(program);
         // Both hands the user plays from: whole, clear and clickable.
         ExpectWholeHand(table, "S", screen, ownCards(t));
         std::vector<std::string> dummy;
@@ -164,10 +162,10 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
             dummy.push_back("S" + Rank(r));
         ExpectWholeHand(table, "N", screen, dummy);
         ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;
-        clickHand(0, x, y);
+        clickHand("N", x, y);
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;
-        clickHand(2, x, y);
+        clickHand("S", x, y);
         ASSERT_TRUE(program.WaitForLog(
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]", 15s))
             << LastTable(program);

@@ -18,33 +18,34 @@ std::string LastTable(const ProgramRunner& program)
 
 std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout)
 {
+    return WaitForTable(
+        program, [&text](const std::string& table) { return table.find(text) != std::string::npos; }, timeout);
+}
+
+std::string WaitForTable(const ProgramRunner& program, const std::function<bool(const std::string&)>& wanted,
+                         std::chrono::milliseconds timeout)
+{
     const auto end = std::chrono::steady_clock::now() + timeout;
     std::string table;
     while (std::chrono::steady_clock::now() < end) {
         table = LastTable(program);
-        if (table.find(text) != std::string::npos)
+        if (wanted(table))
             return table;
-        std::this_thread::sleep_for(40ms);
+        std::this_thread::sleep_for(20ms);
     }
     return table;
 }
 
-std::string WaitForSettledTable(const ProgramRunner& program, std::chrono::milliseconds timeout)
+bool TakesClicks(const std::string& table, const std::string& hand)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    std::string table = LastTable(program);
-    auto quietSince = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(100ms);
-        const std::string now = LastTable(program);
-        if (now != table) {
-            table = now;
-            quietSince = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - quietSince >= 1s) {
-            break;
-        }
-    }
-    return table;
+    if (table.find("[click lock: ") == std::string::npos)
+        return false;
+    std::istringstream locked(Section(table, "click lock"));
+    std::string letter;
+    while (locked >> letter)
+        if (letter == hand)
+            return false;
+    return true;
 }
 
 bool Where(const std::string& table, const std::string& name, int& x, int& y)

@@ -2,12 +2,15 @@
 // Reading the program's account of its table windows in end-to-end tests:
 // with TOLVENMARK_TABLE_TO_LOG=1 the program logs a line "Table after ..."
 // after every game event, naming each hand's cards (and where on the screen
-// the clickable ones are), the auction, the tricks, the play area and the
-// bidding box's buttons.
+// the clickable ones are), the auction, the tricks, the play area, the hands
+// whose click lock runs and the bidding box's buttons ("keyboard=Explanation"
+// while its explanation has the keyboard). It writes an account
+// once the windows it places are there and painted: a test clicks at once.
 #include "support/programrunner.h"
 #include "support/scriptedserver.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,11 +20,14 @@ std::string LastTable(const ProgramRunner& program);
 // (which lacks the text when the time ran out).
 std::string WaitForTable(const ProgramRunner& program, const std::string& text,
                          std::chrono::milliseconds timeout = std::chrono::seconds(15));
-// The last account once none has followed it for a second (the floating
-// bidding box is placed by the window manager after it shows, and its
-// buttons' places are told again then).
-std::string WaitForSettledTable(const ProgramRunner& program,
-                                std::chrono::milliseconds timeout = std::chrono::seconds(6));
+// Waits until the last account is one that `wanted` accepts; returns the
+// last account (which `wanted` refuses when the time ran out).
+std::string WaitForTable(const ProgramRunner& program, const std::function<bool(const std::string&)>& wanted,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(15));
+// Whether the account says the hand ("N", "E", "S", "W") takes a click on
+// a card: its click lock, started by the click on its last card, has run
+// out (the program writes an account when it does).
+bool TakesClicks(const std::string& table, const std::string& hand);
 // The screen point of a card, a bidding-box button or another named place
 // in an account ("DA@812,640").
 bool Where(const std::string& table, const std::string& name, int& x, int& y);
