@@ -115,6 +115,12 @@ bool IsMapped(const wxWindow* window)
     return widget && gtk_widget_get_mapped(widget);
 }
 
+bool IsVisible(const wxWindow* window)
+{
+    GtkWidget* widget = WidgetOf(window);
+    return widget && gtk_widget_get_visible(widget);
+}
+
 bool PlacedRect(const wxWindow* window, wxRect& onScreen)
 {
     GtkWidget* widget = WidgetOf(window);

@@ -48,6 +48,12 @@ void TurnOffOverlayScrolling(wxWindow* window);
 // Whether the window's widget is mapped (false where it has none).
 bool IsMapped(const wxWindow* window);
 
+// Whether the toolkit holds the window's widget shown (asked to show, not
+// hidden since; false where it has none). wx takes the desktop's late word
+// that it mapped a window hidden in the meantime for a show: it then calls
+// the window shown while the toolkit keeps it hidden.
+bool IsVisible(const wxWindow* window);
+
 // Where GTK has the window on the screen now (its allocation, in the
 // toolkit's pixels, as wx counts them): false where the window is not mapped
 // or its top-level window is not (yet) on the screen. What wx tells of a

@@ -246,6 +246,10 @@ void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window)
 {
     if (!window)
         return;
+    // A window hidden in the pass that showed it is taken for shown again
+    // once the desktop's word that it mapped it comes: it is shown anew.
+    if (window->IsShown() && !gtkwindows::IsVisible(window))
+        window->Hide();
     if (!window->IsShown())
         window->ShowWithoutActivating();
     // The toolkit's Raise also activates the window (it presents it); the

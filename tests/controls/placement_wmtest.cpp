@@ -5,7 +5,9 @@
 // where the toolkit reported it for a moment while the desktop framed it.
 #include "mainwindow/support/managedesktop.h"
 
+#include "app/gtkwindows.h"
 #include "controls/placement.h"
+#include "support/gtkdisplay.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -51,6 +53,37 @@ TEST(PlacementOnTheDesktop, APlacedWindowComesUpWhereItsOwnerPutItLast)
         ASSERT_TRUE(PumpUntil([] { return desktop->Find("Placed") == 0; }, 10s));
     }
     placed->Destroy();
+    owner->Destroy();
+    PumpEvents();
+}
+
+// A floating window hidden in the same pass that showed it (the bidding box
+// when the user's turn goes at once): the toolkit's late word that the
+// desktop mapped it must not leave it taken for shown, or the next show does
+// nothing and the window stays away.
+TEST(PlacementOnTheDesktop, AWindowHiddenAsItCameUpComesUpAtTheNextShow)
+{
+    REQUIRE_DESKTOP();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Box owner", wxPoint(100, 100), wxSize(600, 400));
+    owner->Show();
+    ASSERT_NE(0u, Managed("Box owner"));
+    auto* box = new wxFrame(owner, wxID_ANY, "Box", wxDefaultPosition, wxSize(220, 160),
+                            wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round + 1));
+        ShowOnTopWithoutKeyboard(box);
+        box->Hide();
+        // Every event of the display read, the late map among them.
+        ASSERT_TRUE(desktop->ManagerCaughtUp());
+        gtkdisplay::SyncWithDisplay();
+        PumpEvents();
+        ShowOnTopWithoutKeyboard(box);
+        EXPECT_TRUE(PumpUntil([&] { return gtkwindows::IsMapped(box) && desktop->Find("Box") != 0; }, 10s))
+            << "shown: " << box->IsShown();
+        box->Hide();
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Box") == 0; }, 10s));
+    }
+    box->Destroy();
     owner->Destroy();
     PumpEvents();
 }
