@@ -163,6 +163,21 @@ void FollowPlace(wxTopLevelWindow* window)
         if (found != ParentPlaces().end() && !window->IsShown())
             found->second.position = event.GetPosition();
     });
+    // A hidden window given another size before its owner moved it is
+    // centred again at once: the desktop maps it where the toolkit has it
+    // then, and a move after the show can come too late for a loaded one.
+    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
+        event.Skip();
+        auto found = ParentPlaces().find(window);
+        if (found == ParentPlaces().end() || window->IsShown() || !found->second.again ||
+            found->second.position != found->second.placed)
+            return;
+        const wxPoint position = PlaceOnOwner(window).GetPosition();
+        found->second.position = position;
+        found->second.placed = position;
+        if (window->GetPosition() != position)
+            window->Move(position);
+    });
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
         event.Skip();
         auto found = ParentPlaces().find(window);

@@ -88,4 +88,35 @@ TEST(PlacementOnTheDesktop, AWindowHiddenAsItCameUpComesUpAtTheNextShow)
     PumpEvents();
 }
 
+// A hidden window placed on its owner and given another size before it
+// shows (a prompt's description) is centred again at once, so that the
+// desktop maps it there; one its owner moved after placing it keeps that
+// place.
+TEST(PlacementOnTheDesktop, AHiddenWindowGivenAnotherSizeIsCentredAgainBeforeItShows)
+{
+    REQUIRE_DESKTOP();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Prompt owner", wxPoint(300, 200), wxSize(400, 400));
+    owner->Show();
+    ASSERT_NE(0u, Managed("Prompt owner"));
+    ASSERT_GT(desktop->SettledFrame(Managed("Prompt owner"), [] { PumpEvents(1); }).width, 0);
+    const wxRect on = owner->GetScreenRect();
+
+    auto* prompt = new wxFrame(owner, wxID_ANY, "Prompt", wxDefaultPosition, wxSize(300, 100));
+    PlaceOnParent(prompt);
+    prompt->SetSize(wxSize(320, 180));
+    PumpEvents();
+    EXPECT_EQ(on.y + (on.height - 180) / 2, prompt->GetPosition().y) << "not centred at its new size";
+    EXPECT_EQ(on.x + (on.width - 320) / 2, prompt->GetPosition().x);
+
+    // Moved by its owner after placing: the new size keeps that place.
+    const wxPoint moved = prompt->GetPosition() + wxPoint(15, -25);
+    prompt->Move(moved);
+    prompt->SetSize(wxSize(330, 150));
+    PumpEvents();
+    EXPECT_EQ(moved, prompt->GetPosition());
+    prompt->Destroy();
+    owner->Destroy();
+    PumpEvents();
+}
+
 }  // namespace
