@@ -172,6 +172,18 @@ void KeepOnScreen(wxTopLevelWindow* window) {
 }
 
 namespace {
+// A shown window that changed its size, kept on the screen once the desktop
+// has it where the toolkit has it: while the desktop still places a window
+// just shown, its frame stands for a moment where the window will not stay,
+// and a window fitted there would stay there.
+void KeepResizedOnScreen(wxTopLevelWindow* window) {
+    wxRect frame;
+    if (!KeptOnScreen(window) || !gtkwindows::FrameExtents(window, frame) ||
+        frame.GetPosition() != window->GetPosition())
+        return;
+    KeepOnScreen(window);
+}
+
 // Sees every window that is shown and keeps the top-level ones on the
 // screen: at once, and again whenever one changes its size while shown
 // (the desktop gives a window just shown its size late where it is loaded,
@@ -187,7 +199,7 @@ public:
             }
         } else if (type == wxEVT_SIZE) {
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
-            if (window && window->IsShown()) window->CallAfter([window] { KeepOnScreen(window); });
+            if (window && window->IsShown()) window->CallAfter([window] { KeepResizedOnScreen(window); });
         }
         return Event_Skip;
     }
