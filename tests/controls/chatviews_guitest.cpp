@@ -7,6 +7,8 @@
 #include "support/gtkdisplay.h"
 #include "model/utf8.h"
 
+#include "controls/support/ownerframe.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/caret.h>
@@ -22,20 +24,7 @@
 
 namespace {
 
-class ChatViews : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "owner", wxDefaultPosition, wxSize(500, 400));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
-    wxFrame* frame = nullptr;
-};
+using ChatViews = OwnerFrameTest;
 
 TEST_F(ChatViews, HistoryKeepsTenLinesNewestLastWithoutCaseDuplicates)
 {

@@ -9,6 +9,8 @@
 #include "controls/textctrl.h"
 #include "support/eventpump.h"
 
+#include "controls/support/ownerframe.h"
+
 #include <gtest/gtest.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
@@ -64,20 +66,7 @@ const Kind KINDS[] = {
      }},
 };
 
-class LimitedTextTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "owner", wxDefaultPosition, wxSize(500, 400));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
-    wxFrame* frame = nullptr;
-};
+using LimitedTextTest = OwnerFrameTest;
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include "controls/support/printers.h"
 #include "controls/textctrl.h"
 
+#include "controls/support/ownerframe.h"
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -55,23 +57,12 @@ wxRichTextAttr StyleAt(wxRichTextCtrl* view, long pos)
     return attr;
 }
 
-class TextViews : public ::testing::Test {
+class TextViews : public OwnerFrameTest {
 protected:
-    void SetUp() override
-    {
-        frame = new wxFrame(nullptr, wxID_ANY, "owner", wxDefaultPosition, wxSize(500, 400));
-        frame->Show();
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        PumpEvents();
-    }
     TextCtrl* MakeEntry()
     {
         return new TextCtrl(frame, wxID_ANY, "", wxDefaultPosition, wxSize(300, 100), wxTE_MULTILINE);
     }
-    wxFrame* frame = nullptr;
 };
 
 struct TypingCase {
