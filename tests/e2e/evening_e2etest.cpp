@@ -379,7 +379,10 @@ public:
         const Desktop::Window options = desktop.WaitFor("Options", true, 10s);
         ASSERT_NE(0u, options) << state();
         ASSERT_TRUE(desktop.WaitActive(options)) << state();
-        // A click on "Four colour deck" of the first page, then OK.
+        // A click on "Four colour deck" of the first page, then OK: once the
+        // desktop and the program are done sizing the window (its pages are
+        // laid out only at their whole size).
+        ASSERT_GT(desktop.SettledFrame(options).width, 0) << state();
         const Desktop::Rect area = desktop.ClientRect(options);
         pointer.Click(area.x + 133, area.y + 360);
         desktop.Key("Return");
