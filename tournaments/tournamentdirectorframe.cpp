@@ -405,7 +405,29 @@ void TournamentDirectorFrame::OnSize(wxSizeEvent& event)
 {
     OnSatelliteSize(event);
     // Before the default handler lays out: the call sheet keeps its rows.
-    Err::Guard("TournamentDirectorFrame::OnSize( wxSizeEvent& event )", [&] { FitTools(); });
+    Err::Guard("TournamentDirectorFrame::OnSize( wxSizeEvent& event )", [&] {
+        FitTools();
+        if (!IsShown() || IsMaximized() || IsIconized() || IsFullScreen())
+            return;
+        // Framed tiny, then at the least size: the size asked for before is
+        // asked for again (the user cannot make a window tiny; the desktop
+        // holds it to its least size).
+        const wxSize size = event.GetSize();
+        const wxSize least = GetMinSize();
+        if (size.x < least.x || size.y < least.y) {
+            framedTiny = true;
+        } else if (framedTiny) {
+            framedTiny = false;
+            if (askedSize.x > 0 && askedSize.y > 0 && size != askedSize)
+                SetSize(askedSize);
+        }
+    });
+}
+
+void TournamentDirectorFrame::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    SatelliteFrame::DoSetSize(x, y, width, height, sizeFlags);
+    askedSize = GetSize();
 }
 
 void TournamentDirectorFrame::FillNextRoundCriteria()

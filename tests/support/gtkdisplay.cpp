@@ -27,4 +27,10 @@ bool ScrollBarInSight(_GtkWidget* scrolled)
     return !gtk_scrolled_window_get_overlay_scrolling(window) && bar && gtk_widget_get_mapped(bar);
 }
 
+void ToolkitResize(_GtkWidget* window, int width, int height)
+{
+    if (GTK_IS_WINDOW(window))
+        gtk_window_resize(GTK_WINDOW(window), width, height);
+}
+
 }  // namespace gtkdisplay

@@ -18,4 +18,8 @@ _GtkWidget* TransientOwner(_GtkWidget* window);
 // contents (mapped, not one floating over them while the pointer moves).
 bool ScrollBarInSight(_GtkWidget* scrolled);
 
+// The toolkit's own request for another size of a top-level window (held to
+// its least size), as GTK makes it unasked by the program.
+void ToolkitResize(_GtkWidget* window, int width, int height);
+
 }  // namespace gtkdisplay

@@ -251,6 +251,38 @@ TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
     }
 }
 
+// A loaded desktop maps the console tiny first and frames it at its least
+// size after (the toolkit asks for the tiny size grown to the least one):
+// the console asks again for the size it asked for before, and every group
+// shows whole where the screen has the room.
+TEST_F(ConsoleOnTheScreen, FramedTinyThenAtItsLeastTheConsoleGetsItsSizeBack)
+{
+    REQUIRE_DESKTOP();
+    ShowConsole();
+    const Desktop::Window window = Managed(console->GetTitle().utf8_string());
+    ASSERT_NE(0u, window);
+    const wxSize asked = console->GetSize();
+    ASSERT_GT(asked.y, console->GetMinSize().y);
+
+    // The tiny map as the toolkit reports it, then the toolkit's own
+    // request for that size grown to the least one (not the program's).
+    wxSizeEvent tiny(wxSize(4, 26), console->GetId());
+    tiny.SetEventObject(console);
+    console->GetEventHandler()->ProcessEvent(tiny);
+    gtkdisplay::ToolkitResize(console->GetHandle(), 1, 1);
+    SyncWithServer();
+    desktop->ManagerCaughtUp();
+    Settle();
+
+    EXPECT_EQ(asked.y, console->GetSize().y);
+    // Every group whole where the screen has the room for them.
+    if (wxDisplay(0u).GetGeometry().height >= 720) {
+        for (wxWindow* control : GroupControls())
+            EXPECT_TRUE(InSight(control));
+    }
+    ExpectRoomForRows("framed tiny first");
+}
+
 TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)
 {
     REQUIRE_DESKTOP();
