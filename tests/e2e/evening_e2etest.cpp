@@ -329,6 +329,8 @@ public:
             EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
             Screenshot("evening-board-detail.png");
         }
+        // F7 closes the window that has the keyboard.
+        ASSERT_TRUE(desktop.WaitActive(results)) << "active: " << desktop.Title(desktop.Active()) << state();
         desktop.Key("F7");
         ASSERT_TRUE(desktop.WaitGone("Board Results - Match Points 7", 10s)) << state();
         if (!drop) {
