@@ -12,6 +12,7 @@
 
 #include <wx/app.h>
 #include <wx/log.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 
@@ -60,7 +61,16 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
             frame->Iconize(false);
         else if (!frame->IsShown())
             frame->ShowWithoutActivating();
-        if (wxTheApp && wxTheApp->IsActive()) {
+        // The program has the keyboard: the toolkit's word that one of its
+        // windows is active comes with the desktop's event that made it so;
+        // the application's own follows later, when the program is loaded
+        // perhaps after a key that window took.
+        bool active = wxTheApp && wxTheApp->IsActive();
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+            active = active || (top && top->IsShown() && top->IsActive());
+        }
+        if (active) {
             if (activate)
                 frame->Raise();
             else
