@@ -49,6 +49,24 @@ void FreeFrameWait(gpointer data, GClosure*)
     delete static_cast<FrameWait*>(data);
 }
 
+// A top-level window just realized, not yet shown: its desktop window goes
+// where GTK was asked to put the window (the place a map request tells).
+gboolean PutAtAskedPlace(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    GObject* object =
+        count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? static_cast<GObject*>(g_value_get_object(&values[0])) : nullptr;
+    if (!object || !GTK_IS_WINDOW(object))
+        return TRUE;
+    GtkWindow* window = GTK_WINDOW(object);
+    GdkWindow* desktopWindow = gtk_widget_get_window(GTK_WIDGET(window));
+    if (!desktopWindow || gtk_window_get_window_type(window) != GTK_WINDOW_TOPLEVEL ||
+        gtk_widget_get_mapped(GTK_WIDGET(window)))
+        return TRUE;
+    int x = 0, y = 0;
+    gtk_window_get_position(window, &x, &y);
+    gdk_window_move(desktopWindow, x, y);
+    return TRUE;
+}
 }  // namespace
 
 namespace gtkwindows {
@@ -161,6 +179,15 @@ bool AfterNextFrame(const wxWindow* window, std::function<void()> done)
 unsigned int KeyvalToUnicode(unsigned int keyval)
 {
     return gdk_keyval_to_unicode(keyval);
+}
+
+void KeepAskedPlacesAtFirstShow()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    g_signal_add_emission_hook(g_signal_lookup("realize", GTK_TYPE_WIDGET), 0, PutAtAskedPlace, nullptr, nullptr);
 }
 
 }  // namespace gtkwindows

@@ -1,8 +1,8 @@
 #pragma once
 // The few things the program asks of GTK directly, where wx has no call for
 // them: a window's owner on the desktop, where the desktop has its frame, a
-// move and a raise the desktop carries out, the kind of window it is told,
-// scroll bars that stay in sight, whether a window is mapped and where GTK
+// move and a raise the desktop carries out, a first show at the place asked,
+// the kind of window it is told, scroll bars that stay in sight, whether a window is mapped and where GTK
 // has placed it, the end of a window's next frame, and the character of a
 // key. Only wx types cross this header; the calls themselves
 // are checked against the GTK headers.
@@ -66,6 +66,14 @@ bool PlacedRect(const wxWindow* window, wxRect& onScreen);
 // for that frame. False, and no call, where the window has no frame clock
 // (not realized); no call either when the window goes first.
 bool AfterNextFrame(const wxWindow* window, std::function<void()> done);
+
+// From now on, every top-level window realized while hidden is put where
+// the program asked for it before it maps. wx shows the first window of
+// each frame style only once the desktop has told the size of its frame:
+// it realizes the window at the screen's corner and waits; GTK then maps it
+// there, as the place the program asked for, and moves it later if ever.
+// Call once, before the first window shows.
+void KeepAskedPlacesAtFirstShow();
 
 // The character of a key value (a key event's raw code), 0 where it has none.
 unsigned int KeyvalToUnicode(unsigned int keyval);

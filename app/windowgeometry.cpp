@@ -212,6 +212,7 @@ void KeepWindowsOnScreen() {
     if (installed) return;
     installed = true;
     wxEvtHandler::AddFilter(&keeper);
+    gtkwindows::KeepAskedPlacesAtFirstShow();
 }
 
 WindowGeometry::WindowGeometry(wxConfigBase& configIn, const DisplayArea& displayIn)

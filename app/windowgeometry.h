@@ -76,7 +76,9 @@ void FitJustShownToScreen(wxTopLevelWindow* window);
 
 // From now on every top-level window of the program is kept on the screen
 // (KeepOnScreen) when it is shown and whenever its size changes while
-// shown. Called once at start-up.
+// shown, and a window shown for the first time maps at the place the
+// program asked for (gtkwindows::KeepAskedPlacesAtFirstShow). Called once
+// at start-up.
 void KeepWindowsOnScreen();
 
 class WindowGeometry {

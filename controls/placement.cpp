@@ -193,6 +193,10 @@ void FollowPlace(wxTopLevelWindow* window)
             found->second.position = place.GetPosition();
         }
         const wxPoint placed = found->second.position;
+        // At once, so that the desktop has the move right after the map
+        // (a loaded one may show the window before the program runs again),
+        // and once more when the toolkit is done showing it.
+        MoveOnDesktop(window, placed);
         window->CallAfter([window, placed] {
             if (window->IsShown() && !window->IsBeingDeleted())
                 MoveOnDesktop(window, placed);

@@ -2,7 +2,8 @@
 // on the test's own display): it comes up where the program put it last
 // while it was hidden, also when its owner moved it after placing it, the
 // first time it shows and each time a kept window is shown again; never
-// where the toolkit reported it for a moment while the desktop framed it.
+// where the toolkit reported it for a moment while the desktop framed it,
+// and never first somewhere else to be moved there after.
 #include "mainwindow/support/managedesktop.h"
 
 #include "app/gtkwindows.h"
@@ -28,6 +29,7 @@ TEST(PlacementOnTheDesktop, APlacedWindowComesUpWhereItsOwnerPutItLast)
     // process that the desktop frames, whose show the toolkit holds back
     // until the desktop has told the frame's size, and which it reports for
     // a moment where the desktop put it while it framed it.
+    desktop->WatchFirstShows();
     auto* owner = new wxFrame(nullptr, wxID_ANY, "Owner", wxPoint(200, 150), wxSize(700, 500), wxBORDER_NONE);
     owner->Show();
     ASSERT_NE(0u, Managed("Owner"));
@@ -49,6 +51,11 @@ TEST(PlacementOnTheDesktop, APlacedWindowComesUpWhereItsOwnerPutItLast)
         EXPECT_EQ(moved.x, seen.x) << seen.Describe();
         EXPECT_EQ(moved.y, seen.y) << seen.Describe();
         EXPECT_EQ(moved, placed->GetPosition());
+        // Shown there at once, never first at the screen's corner (where
+        // the toolkit puts a window whose show it held back) or elsewhere.
+        const Desktop::Rect first = desktop->FirstShown(window);
+        EXPECT_EQ(moved.x, first.x) << "first shown at " << first.Describe();
+        EXPECT_EQ(moved.y, first.y) << "first shown at " << first.Describe();
         placed->Hide();
         ASSERT_TRUE(PumpUntil([] { return desktop->Find("Placed") == 0; }, 10s));
     }

@@ -113,6 +113,76 @@ Desktop::~Desktop()
     }
     if (display_)
         XCloseDisplay(display_);
+    if (watch_)
+        XCloseDisplay(watch_);
+}
+
+void Desktop::WatchFirstShows()
+{
+    if (watch_ || !display_)
+        return;
+    watch_ = XOpenDisplay(DisplayString(display_));
+    if (!watch_)
+        return;
+    XSelectInput(watch_, DefaultRootWindow(watch_), SubstructureNotifyMask);
+    XSync(watch_, False);
+}
+
+Desktop::Rect Desktop::FirstShown(Window window) const
+{
+    if (!watch_ || !display_)
+        return Rect();
+    // Everything the display did before this point reaches the watch.
+    XSync(watch_, False);
+    const Window root = DefaultRootWindow(watch_);
+    auto whole = [](int x, int y, int width, int height, int border) {
+        return Rect{x, y, width + 2 * border, height + 2 * border};
+    };
+    while (XPending(watch_) > 0) {
+        XEvent event{};
+        XNextEvent(watch_, &event);
+        switch (event.type) {
+        case CreateNotify:
+            if (event.xcreatewindow.parent == root)
+                standing_[event.xcreatewindow.window] =
+                    whole(event.xcreatewindow.x, event.xcreatewindow.y, event.xcreatewindow.width,
+                          event.xcreatewindow.height, event.xcreatewindow.border_width);
+            break;
+        case ConfigureNotify:
+            if (event.xconfigure.event == root)
+                standing_[event.xconfigure.window] = whole(event.xconfigure.x, event.xconfigure.y,
+                                                           event.xconfigure.width, event.xconfigure.height,
+                                                           event.xconfigure.border_width);
+            break;
+        case DestroyNotify:
+            standing_.erase(event.xdestroywindow.window);
+            firstShown_.erase(event.xdestroywindow.window);
+            break;
+        case MapNotify:
+            if (event.xmap.event == root && !firstShown_.count(event.xmap.window))
+                firstShown_[event.xmap.window] = standing_[event.xmap.window];
+            break;
+        default:
+            break;
+        }
+    }
+    // The root's child that holds the window: the manager's frame, or the
+    // window itself.
+    Window child = window;
+    for (;;) {
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, child, &rootReturn, &parent, &children, &count))
+            return Rect();
+        if (children)
+            XFree(children);
+        if (parent == rootReturn || parent == 0)
+            break;
+        child = parent;
+    }
+    const auto found = firstShown_.find(child);
+    return found == firstShown_.end() ? Rect() : found->second;
 }
 
 unsigned long Desktop::Intern(const char* name) const

@@ -16,6 +16,7 @@
 // the test fails there, for the action may have been lost.
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -124,6 +125,15 @@ public:
     Extents FrameExtents(Window window) const;
     Rect FrameRect(Window window) const;
 
+    // Where the desktop first shows windows: once started, the watch keeps
+    // for each of the screen's top-level windows (the manager's frames when
+    // one runs) where it stood when it was first mapped.
+    void WatchFirstShows();
+    // Where the desktop first showed the window since the watch started:
+    // its frame (or itself without a manager) as it was mapped; empty when
+    // not seen.
+    Rect FirstShown(Window window) const;
+
     // What the close box of the window's title bar sends.
     void Close(Window window) const;
 
@@ -193,4 +203,9 @@ private:
     TestInput input_;
     std::vector<Window> own_;
     mutable Window probe_ = 0;  // asks the manager for its frame extents
+    // The first-show watch: a connection of its own that hears of the
+    // root's children, where each stands now, and where each was mapped.
+    _XDisplay* watch_ = nullptr;
+    mutable std::map<Window, Rect> standing_;
+    mutable std::map<Window, Rect> firstShown_;
 };
