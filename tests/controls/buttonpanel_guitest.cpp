@@ -3,7 +3,7 @@
 #include "app/language.h"
 #include "controls/aboutdialog.h"
 #include "controls/buttonpanel.h"
-#include "controls/support/asserts.h"
+#include "support/asserts.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
 #include "controls/support/printers.h"

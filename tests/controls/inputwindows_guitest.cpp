@@ -3,7 +3,7 @@
 #include "controls/inputdialog.h"
 #include "controls/inputframe.h"
 #include "controls/labelctrl.h"
-#include "controls/support/asserts.h"
+#include "support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"

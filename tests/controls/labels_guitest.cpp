@@ -5,7 +5,7 @@
 #include "app/fonts.h"
 #include "controls/labelctrl.h"
 #include "controls/labellistbox.h"
-#include "controls/support/asserts.h"
+#include "support/asserts.h"
 #include "support/eventpump.h"
 #include "controls/support/printers.h"
 #include "controls/wrappedtext.h"

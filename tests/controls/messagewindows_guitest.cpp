@@ -3,7 +3,7 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/placement.h"
-#include "controls/support/asserts.h"
+#include "support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"

@@ -3,7 +3,7 @@
 #include "app/language.h"
 #include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
-#include "controls/support/asserts.h"
+#include "support/asserts.h"
 #include "support/eventpump.h"
 #include "controls/support/printers.h"
 #include "controls/textctrl.h"
