@@ -108,6 +108,14 @@ void Move(wxTopLevelWindow* window, const wxPoint& position)
         gtk_window_move(topLevel, position.x, position.y);
 }
 
+void MoveUnmapped(wxTopLevelWindow* window, const wxPoint& position)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+    if (desktopWindow && !gtk_widget_get_mapped(GTK_WIDGET(topLevel)))
+        gdk_window_move(desktopWindow, position.x, position.y);
+}
+
 void Raise(wxWindow* window)
 {
     if (GdkWindow* desktopWindow = DesktopWindowOf(window))

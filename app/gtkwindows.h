@@ -35,6 +35,11 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
 // stands there already.
 void Move(wxTopLevelWindow* window, const wxPoint& position);
 
+// A top-level window realized but not shown (hidden after a show, or shown
+// the first time and held back by wx): its desktop window itself goes to
+// the position, where GTK may otherwise map it at its last place.
+void MoveUnmapped(wxTopLevelWindow* window, const wxPoint& position);
+
 // Raises the window's desktop window without presenting (activating) it.
 void Raise(wxWindow* window);
 

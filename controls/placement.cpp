@@ -160,8 +160,12 @@ void FollowPlace(wxTopLevelWindow* window)
     window->Bind(wxEVT_MOVE, [window](wxMoveEvent& event) {
         event.Skip();
         auto found = ParentPlaces().find(window);
-        if (found != ParentPlaces().end() && !window->IsShown())
+        if (found != ParentPlaces().end() && !window->IsShown()) {
             found->second.position = event.GetPosition();
+            // A window shown before maps where it was last unless its
+            // desktop window goes along.
+            gtkwindows::MoveUnmapped(window, event.GetPosition());
+        }
     });
     // A hidden window given another size before its owner moved it is
     // centred again at once: the desktop maps it where the toolkit has it

@@ -2,6 +2,8 @@
 // the vugraph console and the result line of the user's own board.
 #include "mainwindow/resultreactions.h"
 
+#include <wx/log.h>
+
 #include "app/dip.h"
 #include "app/config.h"
 #include "app/language.h"
@@ -44,6 +46,10 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
             requestedPlayedBoard = 0;
         }
         frame.ShowFrame(frame.Satellites().BoardResults(), true, raise);
+        // What the window shows now (a game asked for comes with the
+        // server's answer, after the user's click).
+        wxLogVerbose("Board results show the game of board %d: %s, %s, %s, %s.", number, game.names[0],
+                     game.names[1], game.names[2], game.names[3]);
         if (!vugraph)
             ShowBoardResult(game);
     }

@@ -105,7 +105,15 @@ TEST(PlacementOnTheDesktop, AHiddenWindowGivenAnotherSizeIsCentredAgainBeforeItS
     auto* owner = new wxFrame(nullptr, wxID_ANY, "Prompt owner", wxPoint(300, 200), wxSize(400, 400));
     owner->Show();
     ASSERT_NE(0u, Managed("Prompt owner"));
-    ASSERT_GT(desktop->SettledFrame(Managed("Prompt owner"), [] { PumpEvents(1); }).width, 0);
+    const Desktop::Rect settled = desktop->SettledFrame(Managed("Prompt owner"), [] { PumpEvents(1); });
+    ASSERT_GT(settled.width, 0);
+    // The owner where the toolkit has it once it has read where the desktop
+    // framed it (a loaded desktop frames it tiny first).
+    const wxRect framed(settled.x, settled.y, settled.width, settled.height);
+    EXPECT_TRUE(PumpUntil([&] { return owner->GetScreenRect() == framed; }, 10s))
+        << "the toolkit has the owner at " << owner->GetScreenRect().x << "," << owner->GetScreenRect().y << " "
+        << owner->GetScreenRect().width << "x" << owner->GetScreenRect().height << ", the desktop at "
+        << settled.Describe();
     const wxRect on = owner->GetScreenRect();
 
     auto* prompt = new wxFrame(owner, wxID_ANY, "Prompt", wxDefaultPosition, wxSize(300, 100));

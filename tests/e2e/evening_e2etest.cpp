@@ -316,7 +316,9 @@ public:
             // has only her name).
             EXPECT_LT(reached.load(), 19) << "a record was asked before the detail page";
             ASSERT_TRUE(desktop.WaitActive(results)) << state();
-            // A click on the page's tab opens the field.
+            // A click on the page's tab opens the field, once the desktop and
+            // the program are done placing the window.
+            ASSERT_GT(desktop.SettledFrame(results).width, 0) << state();
             const Desktop::Rect area = desktop.ClientRect(results);
             pointer.Click(area.x + 71, area.y + 20);
             Screenshot("evening-board-field.png");
@@ -325,6 +327,10 @@ public:
             // rosa's row shows her game.
             pointer.DoubleClick(area.x + 100, area.y + 45);
             ASSERT_TRUE(WaitPhase(19)) << state();
+            // Shown once the program has read the server's answer: a key
+            // before then closes a window that the answer shows again.
+            ASSERT_TRUE(program.WaitForLog("Board results show the game of board 7: ann, bob, rosa, dan.", 10s))
+                << state();
             ASSERT_TRUE(desktop.PingAnswered(results)) << state();
             EXPECT_EQ("Board Results - Match Points 7", desktop.Title(results));
             Screenshot("evening-board-detail.png");
