@@ -226,19 +226,21 @@ TEST_F(ProgramAgainstServer, ReconnectGivesUpAfterFiveRetries)
 TEST_F(ProgramAgainstServer, SilentServerTimesOutAndTheReconnectFollows)
 {
     // Scale 100: two minutes without data are 1.2 s. The waits for the
-    // program's start and its reconnection end when they come.
+    // program's start, its time-out and its reconnection end when they
+    // come. The reconnection's log-on is not answered: an attempt follows
+    // every 0.2 s, each closing the one before, and which of them the
+    // server takes first depends on the moment.
     ScriptedServer server(Patience(60s));
     server.Accept(Patience(20s))
         .Expect(CMD_LOGIN, {}, Patience(20s))
         .Send("9|0|alice|20|0|$")
-        .Silent(2500ms)  // reads the keep-alives, answers nothing
-        .Accept(Patience(10s))
-        .Expect(CMD_LOGIN, {}, Patience(20s))
-        .Send("9|0|alice|20|0|$")
-        .Silent(200ms);
+        .SilentUntilClosed(Patience(20s))  // reads the keep-alives, answers nothing
+        .Accept(Patience(10s));
     server.Start();
     Launch(server.Port(), "127.0.0.1", 100);
     ASSERT_TRUE(server.WaitDone(Patience(40s))) << testing::PrintToString(server.Failures()) << program.Log();
+    // Written before the attempt reached the server; read once it is here.
+    ASSERT_TRUE(program.WaitForLog("Automatic reconnecting (attempts left 5)...", Patience(10s))) << program.Log();
 
     EXPECT_EQ(2, server.Connections());
     const std::string log = program.Log();

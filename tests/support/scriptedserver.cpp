@@ -294,6 +294,21 @@ ScriptedServer& ScriptedServer::Silent(milliseconds duration) {
     return *this;
 }
 
+ScriptedServer& ScriptedServer::SilentUntilClosed(milliseconds timeout) {
+    steps_.push_back([this, timeout] {
+        const auto deadline = steady_clock::now() + timeout;
+        ClientFrame f;
+        while (clientFd_ >= 0 && steady_clock::now() < deadline && !Expired())
+            NextFrame(f, deadline);
+        if (clientFd_ >= 0) {
+            Fail("the client did not close the connection");
+            return false;
+        }
+        return true;
+    });
+    return *this;
+}
+
 ScriptedServer& ScriptedServer::Drop() {
     steps_.push_back([this] {
         CloseClient();

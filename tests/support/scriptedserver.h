@@ -80,6 +80,9 @@ public:
     ScriptedServer& SendRaw(const std::string& bytes);
     // Stays silent for a while, still reading and recording client frames.
     ScriptedServer& Silent(std::chrono::milliseconds duration);
+    // Stays silent, still reading and recording client frames, until the
+    // client closes the connection; fails when it has not closed it in time.
+    ScriptedServer& SilentUntilClosed(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Closes the client connection.
     ScriptedServer& Drop();
     // Any custom action on the server thread.
