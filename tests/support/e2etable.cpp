@@ -8,7 +8,13 @@ using namespace std::chrono_literals;
 
 std::string LastTable(const ProgramRunner& program)
 {
-    const std::string log = program.Log();
+    // Whole lines only: the program may still be writing the last one, and
+    // a long account reaches the log in pieces.
+    std::string log = program.Log();
+    const std::size_t whole = log.rfind('\n');
+    if (whole == std::string::npos)
+        return std::string();
+    log.erase(whole);
     const std::size_t at = log.rfind("Table after ");
     if (at == std::string::npos)
         return std::string();

@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-// The last account of the table in the log ("" when none yet).
+// The last whole account of the table in the log ("" when none yet); one
+// the program is still writing is not taken.
 std::string LastTable(const ProgramRunner& program);
 // Waits until the last account contains the text; returns the last account
 // (which lacks the text when the time ran out).
