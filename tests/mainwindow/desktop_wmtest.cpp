@@ -21,6 +21,7 @@
 #include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
 
+#include "app/gtkwindows.h"
 #include "app/windowgeometry.h"
 #include "controls/messagedialog.h"
 #include "lobby/tablesframe.h"
@@ -389,6 +390,16 @@ Desktop::Rect WhileActive(wxDialog& dialog, const std::function<Window()>& box, 
     timer.Start(100);
     dialog.ShowModal();
     return seen;
+}
+
+// Pumps until the window's top-level window has been through its next frame
+// (laid out and painted): what the toolkit complains of comes by then.
+bool PumpUntilDrawn(wxWindow* window)
+{
+    bool drawn = false;
+    if (!gtkwindows::AfterNextFrame(window, [&drawn] { drawn = true; }))
+        return false;
+    return PumpUntil([&] { return drawn; }, 10s);
 }
 
 // The managed windows with that title other than `except`, top first.
@@ -1215,7 +1226,7 @@ TEST_F(DesktopMainWindow, ALongTournamentNoticeScrollsInSightWithoutAComplaint)
     EXPECT_TRUE(PumpUntil([&] { return panel->GetViewStart().y > 0; }, 5s)) << "the wheel did not scroll it";
     desktop->Wheel(x, y, -3);
     EXPECT_TRUE(PumpUntil([&] { return panel->GetViewStart().y == 0; }, 5s)) << "the wheel did not scroll it back";
-    PumpEvents(10);
+    EXPECT_TRUE(PumpUntilDrawn(panel)) << "not drawn after the wheel";
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
@@ -1254,7 +1265,7 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
         const Window managed = Managed(std::string(window->GetTitle().utf8_string()));
         ASSERT_NE(0u, managed) << what;
         PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s);
-        PumpEvents(10);
+        EXPECT_TRUE(PumpUntilDrawn(window)) << what << " not drawn in its frame";
         const std::string title = window->GetTitle().utf8_string();
         window->Close();
         PumpUntil([&] { return desktop->Find(title) == 0; }, 5s);
@@ -1281,7 +1292,7 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
         return BelowTheMenus(options, main, area, menuBottom);
     };
     EXPECT_TRUE(WhileOptionsOpen(frame, optionsPlaced)) << "the options";
-    PumpEvents(10);
+    EXPECT_TRUE(PumpUntilDrawn(frame)) << "the main window not drawn after the options";
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
