@@ -11,6 +11,8 @@
 #include "tournaments/competitionresulthost.h"
 #include "tournaments/competitionresultlistbox.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/datetime.h>
@@ -140,6 +142,22 @@ void CompetitionResultPanel::UpdateFonts()
     ApplyFonts();
     Refresh();
     Layout();
+}
+
+bool CompetitionResultPanel::Layout()
+{
+    // Until the notebook gives the page its place, the page keeps the size it
+    // was made with, fitted to the texts it had then. A longer text since
+    // (the empty list's header) would squeeze the buttons below what they
+    // need there, and the toolkit complains when it places them so at the
+    // window's first show, before the page's size catches up.
+    wxSizer* sizer = GetSizer();
+    if (!sizer)
+        return wxPanel::Layout();
+    const wxSize client = GetClientSize();
+    const wxSize least = sizer->GetMinSize();
+    sizer->SetDimension(wxPoint(0, 0), wxSize(std::max(client.x, least.x), std::max(client.y, least.y)));
+    return true;
 }
 
 void CompetitionResultPanel::Observe(std::shared_ptr<Competition> competition)

@@ -58,6 +58,10 @@ public:
     void UpdateFonts();
     void Reset();
 
+    // Lays the contents out at the page's size, or at what they need where
+    // the page is smaller.
+    bool Layout() override;
+
     // ---- Competition::Observer / CompetitionEvaluation::Observer ----------------
     void OnCompetitionUpdated(Competition* competition, CompetitionEvaluation* evaluation) override;
     void OnCompetitionCleared(Competition* competition) override;

@@ -4,12 +4,14 @@
 // started period followed, clearing); totals and averages; the verdict
 // texts and colours in both languages; the review double click; and how
 // the window hides.
+#include "app/gtkwindows.h"
 #include "app/language.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
+#include "support/gtkcomplaints.h"
 #include "model/competition.h"
 #include "protocol/support/fakes.cpp"
 #include "tournaments/competitionresultframe.h"
@@ -475,6 +477,42 @@ TEST_F(CompetitionResults, WindowBuiltHiddenAndHidesOnClose)
     window->Show();
     window->Close(false);
     EXPECT_FALSE(window->IsShown());
+}
+
+// A page keeps the size it was made with until the window first shows;
+// whatever its header says by then, "<" and ">" keep the width they need
+// beside it, and the toolkit places nothing below its least size at the show.
+TEST_F(CompetitionResults, ButtonsKeepTheirWidthWhateverTheHeaderSaysBeforeTheFirstShow)
+{
+    struct Case {
+        const char* what;
+        bool results;
+    };
+    for (const Case& c : {Case{"an empty list", false}, Case{"a period's results", true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        pairsModel = std::make_shared<Competition>(Competition::kPairs);
+        butlerModel = std::make_shared<Competition>(Competition::kButler);
+        SetUp();
+        if (c.results) {
+            Announce(*pairsModel, 4);
+            Add(*pairsModel, 4, ResultSpec{501, 5000, 5000});
+            Announce(*pairsModel, 3);
+        }
+        StderrCapture capture;
+        for (CompetitionResultPanel* page : {pairs, butler}) {
+            const wxRect header = page->GetHeader()->GetRect();
+            for (wxButton* button : {page->GetPreviousButton(), page->GetNextButton()}) {
+                EXPECT_GE(button->GetSize().x, button->GetEffectiveMinSize().x) << button->GetLabel();
+                EXPECT_GE(button->GetPosition().x, header.GetRight()) << button->GetLabel();
+            }
+        }
+        window->Show();
+        bool drawn = false;
+        ASSERT_TRUE(gtkwindows::AfterNextFrame(window, [&] { drawn = true; }));
+        ASSERT_TRUE(PumpUntil([&] { return drawn; }));
+        EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+    }
 }
 
 // Each page's "&<" is its default button: the window's default item is the
