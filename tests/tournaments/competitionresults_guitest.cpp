@@ -480,39 +480,31 @@ TEST_F(CompetitionResults, WindowBuiltHiddenAndHidesOnClose)
 }
 
 // A page keeps the size it was made with until the window first shows;
-// whatever its header says by then, "<" and ">" keep the width they need
-// beside it, and the toolkit places nothing below its least size at the show.
+// whatever its header says by then (the shown page's empty list, the other
+// page's period), "<" and ">" keep the width they need beside it, and the
+// toolkit places nothing below its least size at the show.
 TEST_F(CompetitionResults, ButtonsKeepTheirWidthWhateverTheHeaderSaysBeforeTheFirstShow)
 {
-    struct Case {
-        const char* what;
-        bool results;
-    };
-    for (const Case& c : {Case{"an empty list", false}, Case{"a period's results", true}}) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        pairsModel = std::make_shared<Competition>(Competition::kPairs);
-        butlerModel = std::make_shared<Competition>(Competition::kButler);
-        SetUp();
-        if (c.results) {
-            Announce(*pairsModel, 4);
-            Add(*pairsModel, 4, ResultSpec{501, 5000, 5000});
-            Announce(*pairsModel, 3);
+    Announce(*butlerModel, 12);
+    Add(*butlerModel, 12, ResultSpec{601, -500, -275});
+    Announce(*butlerModel, 11);
+    ASSERT_EQ("Your list of results is empty.", Label(pairs->GetHeader()));
+    ASSERT_NE("Your list of results is empty.", Label(butler->GetHeader()));
+
+    StderrCapture capture;
+    for (CompetitionResultPanel* page : {pairs, butler}) {
+        SCOPED_TRACE(Label(page->GetHeader()));
+        const wxRect header = page->GetHeader()->GetRect();
+        for (wxButton* button : {page->GetPreviousButton(), page->GetNextButton()}) {
+            EXPECT_GE(button->GetSize().x, button->GetEffectiveMinSize().x) << button->GetLabel();
+            EXPECT_GE(button->GetPosition().x, header.GetRight()) << button->GetLabel();
         }
-        StderrCapture capture;
-        for (CompetitionResultPanel* page : {pairs, butler}) {
-            const wxRect header = page->GetHeader()->GetRect();
-            for (wxButton* button : {page->GetPreviousButton(), page->GetNextButton()}) {
-                EXPECT_GE(button->GetSize().x, button->GetEffectiveMinSize().x) << button->GetLabel();
-                EXPECT_GE(button->GetPosition().x, header.GetRight()) << button->GetLabel();
-            }
-        }
-        window->Show();
-        bool drawn = false;
-        ASSERT_TRUE(gtkwindows::AfterNextFrame(window, [&] { drawn = true; }));
-        ASSERT_TRUE(PumpUntil([&] { return drawn; }));
-        EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
     }
+    window->Show();
+    bool drawn = false;
+    ASSERT_TRUE(gtkwindows::AfterNextFrame(window, [&] { drawn = true; }));
+    ASSERT_TRUE(PumpUntil([&] { return drawn; }));
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
 // Each page's "&<" is its default button: the window's default item is the
