@@ -49,22 +49,27 @@ void FreeFrameWait(gpointer data, GClosure*)
     delete static_cast<FrameWait*>(data);
 }
 
+// A realized top-level window not on the screen: its desktop window itself
+// goes to the position, where GTK would map it at its last place.
+void MoveIfUnmapped(GtkWindow* window, int x, int y)
+{
+    GdkWindow* desktopWindow = window ? gtk_widget_get_window(GTK_WIDGET(window)) : nullptr;
+    if (desktopWindow && !gtk_widget_get_mapped(GTK_WIDGET(window)))
+        gdk_window_move(desktopWindow, x, y);
+}
+
 // A top-level window just realized, not yet shown: its desktop window goes
 // where GTK was asked to put the window (the place a map request tells).
 gboolean PutAtAskedPlace(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
 {
     GObject* object =
         count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? static_cast<GObject*>(g_value_get_object(&values[0])) : nullptr;
-    if (!object || !GTK_IS_WINDOW(object))
+    if (!object || !GTK_IS_WINDOW(object) || gtk_window_get_window_type(GTK_WINDOW(object)) != GTK_WINDOW_TOPLEVEL)
         return TRUE;
     GtkWindow* window = GTK_WINDOW(object);
-    GdkWindow* desktopWindow = gtk_widget_get_window(GTK_WIDGET(window));
-    if (!desktopWindow || gtk_window_get_window_type(window) != GTK_WINDOW_TOPLEVEL ||
-        gtk_widget_get_mapped(GTK_WIDGET(window)))
-        return TRUE;
     int x = 0, y = 0;
     gtk_window_get_position(window, &x, &y);
-    gdk_window_move(desktopWindow, x, y);
+    MoveIfUnmapped(window, x, y);
     return TRUE;
 }
 }  // namespace
@@ -110,10 +115,7 @@ void Move(wxTopLevelWindow* window, const wxPoint& position)
 
 void MoveUnmapped(wxTopLevelWindow* window, const wxPoint& position)
 {
-    GtkWindow* topLevel = TopLevelOf(window);
-    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
-    if (desktopWindow && !gtk_widget_get_mapped(GTK_WIDGET(topLevel)))
-        gdk_window_move(desktopWindow, position.x, position.y);
+    MoveIfUnmapped(TopLevelOf(window), position.x, position.y);
 }
 
 void Raise(wxWindow* window)

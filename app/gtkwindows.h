@@ -2,10 +2,10 @@
 // The few things the program asks of GTK directly, where wx has no call for
 // them: a window's owner on the desktop, where the desktop has its frame, a
 // move and a raise the desktop carries out, a first show at the place asked,
-// the kind of window it is told, scroll bars that stay in sight, whether a window is mapped and where GTK
-// has placed it, the end of a window's next frame, and the character of a
-// key. Only wx types cross this header; the calls themselves
-// are checked against the GTK headers.
+// the kind of window it is told, scroll bars that stay in sight, whether a
+// window is mapped and where GTK has placed it, the end of a window's next
+// frame, and the character of a key. Only wx types cross this header; the
+// calls themselves are checked against the GTK headers.
 //
 // Each takes the wx window whose native widget GTK knows and does nothing
 // (or answers "no") where that widget is not there yet or is not of the kind

@@ -2,8 +2,6 @@
 // the vugraph console and the result line of the user's own board.
 #include "mainwindow/resultreactions.h"
 
-#include <wx/log.h>
-
 #include "app/dip.h"
 #include "app/config.h"
 #include "app/language.h"
@@ -22,6 +20,8 @@
 #include "table/viewplayedgamedialog.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/vugraphoperatorframe.h"
+
+#include <wx/log.h>
 
 void ResultReactions::UpdateBoardResult(const CBoard& board)
 {

@@ -21,7 +21,6 @@
 #include "mainwindow/desktopplacement.h"
 #include "support/managedesktop.h"
 
-#include "app/gtkwindows.h"
 #include "app/windowgeometry.h"
 #include "controls/messagedialog.h"
 #include "lobby/tablesframe.h"
@@ -390,16 +389,6 @@ Desktop::Rect WhileActive(wxDialog& dialog, const std::function<Window()>& box, 
     timer.Start(100);
     dialog.ShowModal();
     return seen;
-}
-
-// Pumps until the window's top-level window has been through its next frame
-// (laid out and painted): what the toolkit complains of comes by then.
-bool PumpUntilDrawn(wxWindow* window)
-{
-    bool drawn = false;
-    if (!gtkwindows::AfterNextFrame(window, [&drawn] { drawn = true; }))
-        return false;
-    return PumpUntil([&] { return drawn; }, 10s);
 }
 
 // The managed windows with that title other than `except`, top first.

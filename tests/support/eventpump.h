@@ -1,7 +1,10 @@
 #pragma once
 // The one event pump of the GUI tests: lets the toolkit deliver what is
 // queued (posted events, calls after, idle work, windows waiting to be
-// destroyed) for a few rounds, or until a condition holds within a bound.
+// destroyed) for a few rounds, or until a condition holds within a bound,
+// or until a window has been drawn.
+#include "app/gtkwindows.h"
+
 #include <wx/app.h>
 
 #include <chrono>
@@ -28,4 +31,14 @@ inline bool PumpUntil(const std::function<bool()>& condition,
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return condition();
+}
+
+// Pumps until the window's top-level window has been through its next frame
+// (laid out and painted): what the toolkit complains of comes by then.
+inline bool PumpUntilDrawn(const wxWindow* window, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    bool drawn = false;
+    if (!gtkwindows::AfterNextFrame(window, [&drawn] { drawn = true; }))
+        return false;
+    return PumpUntil([&] { return drawn; }, timeout);
 }

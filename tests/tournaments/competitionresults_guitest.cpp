@@ -2,9 +2,8 @@
 // the result list's rows, order and texts; a page following its
 // competition (the first period shown, older periods asked for, a newly
 // started period followed, clearing); totals and averages; the verdict
-// texts and colours in both languages; the review double click; and how
-// the window hides.
-#include "app/gtkwindows.h"
+// texts and colours in both languages; the review double click; the pages'
+// layout before the window first shows; and how the window hides.
 #include "app/language.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
@@ -501,9 +500,7 @@ TEST_F(CompetitionResults, ButtonsKeepTheirWidthWhateverTheHeaderSaysBeforeTheFi
         }
     }
     window->Show();
-    bool drawn = false;
-    ASSERT_TRUE(gtkwindows::AfterNextFrame(window, [&] { drawn = true; }));
-    ASSERT_TRUE(PumpUntil([&] { return drawn; }));
+    ASSERT_TRUE(PumpUntilDrawn(window));
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
