@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
 
 #include <cstdlib>
 #include <memory>
@@ -200,9 +201,14 @@ protected:
         controller->CreateTablePanel(window);
         panel = controller->GetTablePanel();
         panel->Show();
+        // The panel keeps the size a test gives it: a frame without a sizer
+        // fits its only child to itself at each of its layouts, and the
+        // toolkit lays it out again whenever a child asks for a new size
+        // (under load after the test had measured the table it sized).
+        window->SetSizer(new wxBoxSizer(wxVERTICAL));
         panel->SetSize(window->GetClientSize());
         window->Show();
-        PumpEvents(3);
+        ASSERT_TRUE(PumpUntilDrawn(window)) << "the table's window was not drawn";
     }
     void TearDown() override
     {
