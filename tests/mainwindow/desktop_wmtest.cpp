@@ -827,7 +827,10 @@ TEST_F(DesktopMainWindow, ATournamentsInformationOpensWhole)
             << "contents " << contents.x << "x" << contents.y << " in " << reach.x << "x" << reach.y;
         const double scale = info->GetContentScaleFactor();
         const Desktop::Rect area = UsableArea(scale);
-        const Desktop::Rect seen = desktop->FrameRect(managed);
+        // Where the desktop has the frame once it and the program are done
+        // with it: a loaded desktop tells the program its frame late, and
+        // the program fits the window to the usable area again then.
+        const Desktop::Rect seen = desktop->SettledFrame(managed, [] { PumpEvents(1); });
         EXPECT_TRUE(seen.Inside(area)) << seen.Describe() << " not within " << area.Describe();
         Screenshot("tournamentinfo-whole-" + std::to_string(tournament->id) + ".png");
         const std::string title = info->GetTitle().utf8_string();
