@@ -5,6 +5,7 @@
 // ways of typing into the program (the desktop's and the plain keyboard's)
 // are held to it.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ protected:
     {
         if (!desktop.Available() || !desktop.CanType())
             GTEST_SKIP() << "no display or no test keyboard";
-        if (GetParam() && !desktop.StartWindowManager())
-            GTEST_SKIP() << "no openbox (scripts/install-deps)";
+        if (GetParam())
+            START_WINDOW_MANAGER(desktop);
         server.Accept().Expect(CMD_LOGIN).Send("9|0|player|20|0|").Silent(90s);
         server.Start();
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");

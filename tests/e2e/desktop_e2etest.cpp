@@ -6,6 +6,7 @@
 // program's window on top, and a whole start, log-on and exit without a
 // GTK warning.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ public:
     void SetUp() override
     {
         desktop = new Desktop();
-        managed = desktop->Available() && desktop->StartWindowManager();
+        managed = desktop->StartWindowManager(std::chrono::seconds(15), &why);
     }
     void TearDown() override
     {
@@ -48,15 +49,18 @@ public:
         desktop = nullptr;
     }
     static bool managed;
+    static std::string why;
 };
 bool DesktopEnvironment::managed = false;
+std::string DesktopEnvironment::why;
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
 
-#define REQUIRE_DESKTOP()                                                                        \
-    do {                                                                                         \
-        if (!DesktopEnvironment::managed || !desktop->CanType())                                 \
-            GTEST_SKIP() << "no display with openbox and a test keyboard (scripts/install-deps)"; \
+#define REQUIRE_DESKTOP()                                                               \
+    do {                                                                                \
+        REQUIRE_WINDOW_MANAGER(DesktopEnvironment::managed, DesktopEnvironment::why);   \
+        if (!desktop->CanType())                                                        \
+            GTEST_SKIP() << "no test keyboard on the display (scripts/install-deps)";   \
     } while (false)
 
 std::string ReadFile(const std::string& path)

@@ -26,6 +26,7 @@
 // the floating bidding box and the private chat window behave as on a
 // user's desktop. Keys and clicks go through the display's test extension.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 #include "support/e2etable.h"
 
@@ -138,8 +139,9 @@ public:
         XKeyboard pointer;
         if (!pointer.Available() || !pointer.CanType())
             GTEST_SKIP() << "no display or no test extension";
-        if (!desktop.Available() || !desktop.CanType() || !desktop.StartWindowManager())
-            GTEST_SKIP() << "no display with openbox and a test keyboard (scripts/install-deps)";
+        if (!desktop.Available() || !desktop.CanType())
+            GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
+        START_WINDOW_MANAGER(desktop);
         Script();
         server.Start();
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=1\nAutoShowChat=1\nViewMode=" + std::to_string(viewMode) +

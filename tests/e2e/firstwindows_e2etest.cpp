@@ -5,6 +5,7 @@
 // on the main window (not at the screen's corner over the menu bar) without
 // a complaint of the toolkit.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 #include "support/e2etable.h"
 
@@ -24,8 +25,9 @@ namespace {
 TEST(FirstWindows, TheFirstExitWarningOfASessionComesUpOnTheMainWindow)
 {
     Desktop desktop;
-    if (!desktop.Available() || !desktop.CanType() || !desktop.StartWindowManager())
-        GTEST_SKIP() << "no display with openbox and a test keyboard (scripts/install-deps)";
+    if (!desktop.Available() || !desktop.CanType())
+        GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
+    START_WINDOW_MANAGER(desktop);
     ScriptedServer server(120s);
     std::string deal;
     for (int i = 1; i <= 52; ++i)

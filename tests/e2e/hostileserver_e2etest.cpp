@@ -4,6 +4,7 @@
 // seconds. Whatever waited in the socket is then read and handled in order:
 // the system message sent after the answer is answered as well.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,7 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     Desktop desktop;
     if (!desktop.Available() || !desktop.CanType())
         GTEST_SKIP() << "no display or no test extension";
-    if (!desktop.StartWindowManager())
-        GTEST_SKIP() << "no window manager (openbox) for the display";
+    START_WINDOW_MANAGER(desktop);
 
     const std::string chat = "2|anna||player|" + std::string(90000, 'x') + "|0|0";
     std::atomic<bool> asked{false};

@@ -9,6 +9,7 @@
 // window the manager has given the keyboard, which after log-on holds the
 // chat in its communication area.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
@@ -35,8 +36,9 @@ constexpr int CMD_TABLE_JOIN_BY_ID = 66;
 TEST(MenuCommands, SitAndLeaveTheTableFromTheMenu)
 {
     Desktop desktop;
-    if (!desktop.Available() || !desktop.CanType() || !desktop.StartWindowManager())
-        GTEST_SKIP() << "no display with openbox and a test keyboard (scripts/install-deps)";
+    if (!desktop.Available() || !desktop.CanType())
+        GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
+    START_WINDOW_MANAGER(desktop);
     ScriptedServer server(90s);
     std::atomic<int> phase{0};
     std::vector<std::string> sit;

@@ -15,6 +15,7 @@
 // Runs under a window manager (openbox): the bidding box floats above the
 // main window.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 #include "support/e2etable.h"
 
@@ -42,8 +43,7 @@ TEST(TableAccount, ClicksMadeAtOnceAfterAnAccountGoWhereItSays)
     if (!pointer.Available() || !pointer.CanType())
         GTEST_SKIP() << "no display or no test extension";
     Desktop desktop;
-    if (!desktop.StartWindowManager())
-        GTEST_SKIP() << "no window manager (openbox) for the display";
+    START_WINDOW_MANAGER(desktop);
 
     // The pair has no card: North's is offered, accepted, and agreed; then
     // the board South declares in one no trump (two tricks played).

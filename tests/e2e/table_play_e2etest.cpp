@@ -9,6 +9,7 @@
 // The clicks are the display's own: pointer moves and button presses through
 // the X test extension, loaded at run time.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 #include "support/e2etable.h"
 
@@ -54,8 +55,7 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
     // The floating bidding box stays above the main window only where a
     // window manager keeps a window above its parent.
     Desktop manager;
-    if (!manager.StartWindowManager())
-        GTEST_SKIP() << "no window manager (openbox) for the display";
+    START_WINDOW_MANAGER(manager);
     // North holds the spades, East the hearts, South the diamonds, West the
     // clubs: in no trump West wins every trick with his clubs.
     ScriptedServer server(240s);

@@ -10,6 +10,7 @@
 // (TOLVENMARK_TABLE_TO_LOG) in the display's own pixels; the clicks go
 // through the display's test extension.
 #include "support/desktop.h"
+#include "support/requiremanager.h"
 #include "support/e2esetup.h"
 #include "support/e2etable.h"
 
@@ -101,8 +102,7 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
     if (!pointer.Available() || !pointer.CanType())
         GTEST_SKIP() << "no display or no test extension";
     Desktop desktop;
-    if (!desktop.StartWindowManager())
-        GTEST_SKIP() << "no window manager (openbox) for the display";
+    START_WINDOW_MANAGER(desktop);
     const Desktop::Rect screen = desktop.Screen();
 
     // North holds the spades, East the hearts, South the diamonds, West the

@@ -495,8 +495,10 @@ public:
             std::cerr << "too few message templates (corpus " << options.corpus << ")\n";
             return 2;
         }
-        if (!desktop.StartWindowManager()) {
-            std::cerr << "no window manager for the display (run under xvfb-run with openbox installed)\n";
+        std::string why;
+        if (!desktop.StartWindowManager(std::chrono::seconds(15), &why)) {
+            std::cerr << "the window manager did not start: " << why
+                      << " (run under tests/support/ondisplay with openbox installed)\n";
             return 2;
         }
         ProgramRunner program(options.exe);

@@ -210,19 +210,34 @@ std::vector<unsigned long> Desktop::Cardinals(Window window, const char* propert
     return values;
 }
 
-bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
+bool Desktop::WindowManagerInstalled()
 {
-    if (!display_ || !ExecutableOnPath("openbox"))
+    return ExecutableOnPath("openbox");
+}
+
+bool Desktop::StartWindowManager(std::chrono::milliseconds timeout, std::string* why)
+{
+    // Why it did not start, for the test's failure.
+    const auto fail = [why](const std::string& reason) {
+        if (why)
+            *why = reason;
         return false;
+    };
+    if (!display_)
+        return fail("no display");
+    if (!WindowManagerInstalled())
+        return fail("openbox is not installed");
     const auto end = std::chrono::steady_clock::now() + timeout;
     // The manager of a test before is gone once the display has seen its
     // connection close; until then a new one finds the screen taken and
     // ends at once.
     while (ScreenTaken(display_) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(20ms);
+    if (ScreenTaken(display_))
+        return fail("another window manager holds the screen");
     manager_ = fork();
     if (manager_ < 0)
-        return false;
+        return fail("openbox could not be started (fork)");
     if (manager_ == 0) {
         const int quiet = open("/dev/null", O_WRONLY);
         if (quiet >= 0) {
@@ -234,9 +249,13 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
     }
     const Window root = DefaultRootWindow(display_);
     while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(manager_, nullptr, WNOHANG) == manager_) {
+        int status = 0;
+        if (waitpid(manager_, &status, WNOHANG) == manager_) {
             manager_ = -1;
-            return false;
+            return fail("openbox ended as it started (" +
+                        (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                                           : "signal " + std::to_string(WTERMSIG(status))) +
+                        ")");
         }
         const auto check = Cardinals(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
         // Settled once it answers a request: it has taken over the screen
@@ -245,7 +264,7 @@ bool Desktop::StartWindowManager(std::chrono::milliseconds timeout)
             return true;
         std::this_thread::sleep_for(50ms);
     }
-    return false;
+    return fail("openbox did not manage the screen within " + std::to_string(timeout.count()) + " ms");
 }
 
 bool Desktop::ManagerRuns() const

@@ -4,9 +4,11 @@
 // the manager stacks, frames and focuses them, and the user's keyboard (the
 // display's test extension, loaded at run time when present).
 //
-// Every wait is bounded. Without a display, or without openbox installed,
-// Available() or StartWindowManager() say so and the test skips; nothing
-// waits for a manager that cannot come.
+// Every wait is bounded. Without a display Available() says so;
+// StartWindowManager() says why a manager did not start (openbox not
+// installed, another manager holding the screen, openbox ending or not
+// answering in time): a test skips only where openbox is not installed and
+// fails otherwise (tests/support/requiremanager.h).
 //
 // Keys and clicks come back once the program they went to has read them
 // (and, when a window manager runs, once the manager has handled them: a
@@ -63,8 +65,11 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     bool Available() const { return display_ != nullptr; }
-    // Starts openbox on this display and waits until it manages windows.
-    bool StartWindowManager(std::chrono::milliseconds timeout = std::chrono::seconds(15));
+    // Starts openbox on this display and waits until it manages windows;
+    // false, with the reason in `why`, when it does not.
+    bool StartWindowManager(std::chrono::milliseconds timeout = std::chrono::seconds(15), std::string* why = nullptr);
+    // openbox can be started (it is on the PATH).
+    static bool WindowManagerInstalled();
     // A window manager runs on the display (this one's or another's).
     bool ManagerRuns() const;
 

@@ -1,6 +1,7 @@
 // Test main for GUI tests: a private settings home, a real wx application
 // object (windows are created under Xvfb), then every GoogleTest case.
 #include "support/asserts.h"
+#include "support/skipsinci.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     // that nobody answers in a test.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
-    int rc = RUN_ALL_TESTS();
+    int rc = skipsinci::Checked(RUN_ALL_TESTS());
     // A test may have put another handler in; the clean-up's assertions are ours.
     testasserts::Install();
     std::signal(SIGALRM, CleanUpTooLong);

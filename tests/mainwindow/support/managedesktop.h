@@ -2,11 +2,13 @@
 // The desktop of a test run under a window manager: openbox started on the
 // test's own display before the first test (with the program's keepers that
 // hold its windows on the screen and its modal boxes on top), and a wait
-// for a managed window by title. Without a display or openbox the tests
-// skip. A test file registers the environment once:
+// for a managed window by title. Without openbox installed the tests skip;
+// where it did not start they fail (support/requiremanager.h). A test file
+// registers the environment once:
 //   const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 #include "support/desktop.h"
 #include "support/eventpump.h"
+#include "support/requiremanager.h"
 
 #include "app/desktopstacking.h"
 #include "app/modaldialogs.h"
@@ -20,13 +22,14 @@
 
 inline Desktop* desktop = nullptr;
 inline bool managed = false;
+inline std::string unmanagedWhy;
 
 class ManagedDesktop : public ::testing::Environment {
 public:
     void SetUp() override
     {
         desktop = new Desktop();
-        managed = desktop->Available() && desktop->StartWindowManager();
+        managed = desktop->StartWindowManager(std::chrono::seconds(15), &unmanagedWhy);
         if (!std::getenv("TOLVENMARK_WITHOUT_KEEPERS")) {
             KeepWindowsOnScreen();
             KeepModalDialogsOnTop();
@@ -39,11 +42,7 @@ public:
     }
 };
 
-#define REQUIRE_DESKTOP()                                                     \
-    do {                                                                      \
-        if (!managed)                                                         \
-            GTEST_SKIP() << "no display with openbox (scripts/install-deps)"; \
-    } while (false)
+#define REQUIRE_DESKTOP() REQUIRE_WINDOW_MANAGER(managed, unmanagedWhy)
 
 // A test that types real keys: the display needs the test extension too.
 #define REQUIRE_KEYBOARD()                                              \
