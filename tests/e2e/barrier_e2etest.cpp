@@ -3,11 +3,14 @@
 // the program is stopped it reads nothing, so the barrier is not had and the
 // key does not come back; it comes back once the program runs again. Both
 // ways of typing into the program (the desktop's and the plain keyboard's)
-// are held to it.
+// are held to it. Only the program acted on answers for itself: another
+// copy shown beside it does not; and a key it never reads fails the test,
+// naming it.
 #include "support/desktop.h"
 #include "support/requiremanager.h"
 #include "support/e2esetup.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 // After the test framework: the X headers define names such as None.
@@ -106,6 +109,44 @@ TEST_P(Barrier, AKeyOfThePlainKeyboardComesBackOnceTheProgramReadIt)
 {
     XKeyboard typist;
     KeyWhileStopped([&] { typist.Press(XK_Shift_L); });
+}
+
+// A second copy of the program shown beside the one acted on, which the
+// test names: the copy answers pings, and says nothing of whether the one
+// acted on has read the key.
+TEST_P(Barrier, AnotherProgramsAnswerIsNoBarrier)
+{
+    ScriptedServer otherServer{120s};
+    otherServer.Accept().Expect(CMD_LOGIN).Send("9|0|other|20|0|").Silent(90s);
+    otherServer.Start();
+    ProgramRunner other{TOLVENMARK_EXE};
+    WriteTestSettings(other, "[Preferences]\nAutoShowTables=0\n");
+    ASSERT_TRUE(other.Start(LogOnArgs("other", otherServer.Port())));
+    program.ActOn();
+    const Window otherMain = GetParam() ? desktop.WaitFor("Tolvenmark - other", false, 30s)
+                                        : keyboard.WaitFor("Tolvenmark - other", 30s, false);
+    ASSERT_NE(0u, otherMain) << other.Log();
+    ASSERT_TRUE(other.WaitForLog("You have successfully logged in to Tolvenmark.", 30s)) << other.Log();
+    Desktop typist;
+    KeyWhileStopped([&] { typist.Key("Shift_L"); });
+    other.Signal(SIGTERM);
+    EXPECT_EQ(0, other.Wait(30s)) << other.Log();
+}
+
+// The time-out: a key the stopped program does not read fails the test,
+// saying which program did not answer.
+TEST_P(Barrier, AKeyTheProgramDoesNotReadFailsTheTestWithTheReason)
+{
+    ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
+    program.Signal(SIGSTOP);
+    std::string why;
+    EXPECT_FALSE(desktop.ProgramCaughtUp(1s, &why));
+    const std::string expected = "the program (pid " + std::to_string(program.Pid()) + ") did not answer a ping";
+    EXPECT_NE(std::string::npos, why.find(expected)) << why;
+    Desktop typist;
+    EXPECT_NONFATAL_FAILURE(typist.Key("Shift_L"), "no barrier after the key Shift_L: " + expected);
+    program.Signal(SIGCONT);
+    EXPECT_TRUE(keyboard.CaughtUp()) << program.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutWindowManager, Barrier, ::testing::Values(false, true),

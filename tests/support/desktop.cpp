@@ -1,5 +1,7 @@
 #include "support/desktop.h"
 
+#include "support/programrunner.h"
+
 // Before the X headers, whose macros (None, Bool) clash with it.
 #include <gtest/gtest.h>
 
@@ -740,12 +742,17 @@ bool Desktop::ProgramCaughtUp(std::chrono::milliseconds timeout, std::string* wh
     if (!display_) {
         reason = "no display";
     } else {
-        // The program's shown windows that answer pings, none of this
-        // process (a test's own windows answer none).
+        // The shown windows that answer pings of the program acted on; one
+        // of this process (a window manager test's, whose loop reads what
+        // the test sends when it runs) answers for it when the test started
+        // no program. Another program's answer says nothing of this one.
+        std::string unnamed;
+        const pid_t target = ProgramRunner::ActedOn(&unnamed);
         const Atom ping = Intern("_NET_WM_PING");
         const auto self = static_cast<unsigned long>(getpid());
         std::vector<Window> program;
         bool own = false;
+        int others = 0;
         for (Window window : TopLevels()) {
             Atom* protocols = nullptr;
             int count = 0;
@@ -759,15 +766,20 @@ bool Desktop::ProgramCaughtUp(std::chrono::milliseconds timeout, std::string* wh
             const auto owner = Cardinals(window, "_NET_WM_PID", XA_CARDINAL);
             if (!owner.empty() && owner[0] == self)
                 own = true;
-            else
+            else if (!owner.empty() && target > 0 && owner[0] == static_cast<unsigned long>(target))
                 program.push_back(window);
+            else
+                ++others;
         }
-        if (program.empty() && own) {
+        const std::string where =
+            ManagerRuns() ? "the window manager's client list" : "the root's children, no window manager";
+        if (target <= 0 && own) {
             caughtUp = true;
+        } else if (target <= 0) {
+            reason = "no program to act on: " + unnamed;
         } else if (program.empty()) {
-            reason = std::string("no shown window answers pings (") +
-                     (ManagerRuns() ? "the window manager's client list" : "the root's children, no window manager") +
-                     ")";
+            reason = "no shown window of the program (pid " + std::to_string(target) + ") answers pings (" + where +
+                     "; " + std::to_string(others) + " of other programs do)";
         } else {
             // A window asked that went meanwhile took what it had not read
             // with it: when all went, nothing more can come of that.
@@ -777,8 +789,9 @@ bool Desktop::ProgramCaughtUp(std::chrono::milliseconds timeout, std::string* wh
                 caughtUp = true;
                 break;
             case PingOutcome::Unanswered:
-                reason = "the program did not answer a ping to its " + std::to_string(program.size()) +
-                         " window(s) within " + std::to_string(timeout.count()) + " ms";
+                reason = "the program (pid " + std::to_string(target) + ") did not answer a ping to its " +
+                         std::to_string(program.size()) + " window(s) within " + std::to_string(timeout.count()) +
+                         " ms";
                 break;
             }
         }

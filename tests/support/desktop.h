@@ -13,7 +13,9 @@
 // Keys and clicks come back once the program they went to has read them
 // (and, when a window manager runs, once the manager has handled them: a
 // click that gives another window the keyboard has done so before the next
-// key). That barrier is the same with and without a manager; when it cannot
+// key). The program is the one the test acts on (ProgramRunner::ActedOn),
+// whose own windows must answer: another program's answer says nothing of
+// it. That barrier is the same with and without a manager; when it cannot
 // be had (no window of the program answers pings, or none answers in time)
 // the test fails there, for the action may have been lost.
 #include <chrono>
@@ -109,10 +111,12 @@ public:
     // display sent it before: a ping answered by one of its shown top-level
     // windows (TopLevels: found through the manager's client list when a
     // manager runs, through the root's children when none does), the program
-    // being the owner of those that answer pings, other than this process.
-    // When the program is this process (a window manager test), its loop
-    // reads them when the test runs it: true, nothing asked. False, with the
-    // reason in `why`, when no window answers pings or none answered in time.
+    // being the one the test acts on (ProgramRunner::ActedOn; its windows
+    // known by their _NET_WM_PID). When the test started no program and the
+    // program is this process (a window manager test), its loop reads them
+    // when the test runs it: true, nothing asked. False, with the reason in
+    // `why`, when no program is acted on, no window of it answers pings or
+    // none answered in time.
     bool ProgramCaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10),
                          std::string* why = nullptr) const;
     // The window's frame once the manager and the program are done placing

@@ -1,14 +1,34 @@
 #include "support/programrunner.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// The programs this test process started that have not ended, and the one
+// named as acted on (a test may type on a thread of its own).
+std::mutex programs;
+std::vector<pid_t> running;
+pid_t named = -1;
+
+// Whether the process has ended (left for its runner to wait for).
+bool HasEnded(pid_t pid)
+{
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
+}  // namespace
 
 ProgramRunner::ProgramRunner(std::string exe, std::string home) : exe_(std::move(exe)), home_(std::move(home)) {
     if (home_.empty()) {
@@ -23,6 +43,45 @@ ProgramRunner::~ProgramRunner() {
         Signal(SIGKILL);
         Wait(std::chrono::seconds(5));
     }
+    Ended();
+}
+
+void ProgramRunner::Ended()
+{
+    const std::lock_guard<std::mutex> lock(programs);
+    if (pid_ > 0) {
+        running.erase(std::remove(running.begin(), running.end(), pid_), running.end());
+        if (named == pid_)
+            named = -1;
+    }
+}
+
+void ProgramRunner::ActOn()
+{
+    const std::lock_guard<std::mutex> lock(programs);
+    if (pid_ > 0)
+        named = pid_;
+}
+
+pid_t ProgramRunner::ActedOn(std::string* why)
+{
+    std::string reason;
+    pid_t program = -1;
+    const std::lock_guard<std::mutex> lock(programs);
+    std::vector<pid_t> live;
+    std::copy_if(running.begin(), running.end(), std::back_inserter(live), [](pid_t pid) { return !HasEnded(pid); });
+    if (named > 0)
+        program = named;
+    else if (live.size() == 1)
+        program = live.front();
+    else if (live.empty())
+        reason = "no program started by the test runs";
+    else
+        reason = std::to_string(live.size()) +
+                 " programs started by the test run, none named as the one acted on (ProgramRunner::ActOn)";
+    if (why)
+        *why = reason;
+    return program;
 }
 
 void ProgramRunner::SetEnv(const std::string& name, const std::string& value) {
@@ -32,6 +91,10 @@ void ProgramRunner::SetEnv(const std::string& name, const std::string& value) {
 bool ProgramRunner::Start(const std::vector<std::string>& args) {
     pid_ = fork();
     if (pid_ < 0) return false;
+    if (pid_ > 0) {
+        const std::lock_guard<std::mutex> lock(programs);
+        running.push_back(pid_);
+    }
     if (pid_ == 0) {
         setenv("HOME", home_.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (home_ + "/.config").c_str(), 1);
@@ -59,6 +122,7 @@ bool ProgramRunner::Running() {
     pid_t r = waitpid(pid_, &st, WNOHANG);
     if (r == pid_) {
         status_ = st;
+        Ended();
         pid_ = -1;
         return false;
     }

@@ -2,6 +2,11 @@
 // Starts the real program as a child process for end-to-end tests: its own
 // temporary HOME and XDG_CONFIG_HOME (never the developer's settings), its
 // standard error captured to a file, and a bounded wait for its exit.
+//
+// The runner also says which program the test acts on (the keys and clicks
+// of tests/support/desktop go to it, and their barrier waits for its answer
+// alone): the one named with ActOn while it runs, else the only program
+// started here that runs.
 #include <chrono>
 #include <string>
 #include <sys/types.h>
@@ -33,11 +38,21 @@ public:
     // Waits until the log contains the text (at least `times` times).
     bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout, int times = 1) const;
 
+    // This program is the one the test acts on, while it runs (a test that
+    // runs several names the one its keys and clicks go to).
+    void ActOn();
+    // The program the test acts on: the one named, else the only one that
+    // runs; -1, with the reason in `why`, when none or several run unnamed.
+    static pid_t ActedOn(std::string* why = nullptr);
+
 private:
     std::string exe_;
     std::string home_;
     std::string logPath_;
     std::vector<std::pair<std::string, std::string>> env_;
+    // Its process ended and waited for: no longer one the test can act on.
+    void Ended();
+
     pid_t pid_ = -1;
     int status_ = -1;
 };

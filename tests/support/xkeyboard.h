@@ -54,9 +54,9 @@ public:
     }
     // A key pressed and released, read by the program.
     void Press(KeySym key) const { desktop.KeySymbol(key); }
-    // The program (the owner of the shown windows that answer pings) has
-    // read every event the display sent it before. False when it did not
-    // answer in time or no window of it answers pings.
+    // The program the test acts on (ProgramRunner::ActedOn) has read every
+    // event the display sent it before. False when it did not answer in
+    // time or no window of it answers pings.
     bool CaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const
     {
         return desktop.ProgramCaughtUp(timeout);
