@@ -229,20 +229,27 @@ TEST_F(ProgramAgainstServer, SilentServerTimesOutAndTheReconnectFollows)
     // program's start, its time-out and its reconnection end when they
     // come. The reconnection's log-on is not answered: an attempt follows
     // every 0.2 s, each closing the one before, and which of them the
-    // server takes first depends on the moment.
+    // server takes first, and whether it has sent its log-on before the
+    // next closes it, depends on the moment: the server takes attempts
+    // until one logs on.
     ScriptedServer server(Patience(60s));
+    Frame again;
     server.Accept(Patience(20s))
         .Expect(CMD_LOGIN, {}, Patience(20s))
         .Send("9|0|alice|20|0|$")
         .SilentUntilClosed(Patience(20s))  // reads the keep-alives, answers nothing
-        .Accept(Patience(10s));
+        .AcceptUntil(CMD_LOGIN, 10, Patience(20s))
+        .Do([&](ScriptedServer& self) { again = self.LastExpected(); });
     server.Start();
     Launch(server.Port(), "127.0.0.1", 100);
     ASSERT_TRUE(server.WaitDone(Patience(40s))) << testing::PrintToString(server.Failures()) << program.Log();
     // Written before the attempt reached the server; read once it is here.
     ASSERT_TRUE(program.WaitForLog("Automatic reconnecting (attempts left 5)...", Patience(10s))) << program.Log();
 
-    EXPECT_EQ(2, server.Connections());
+    EXPECT_GE(server.Connections(), 2);
+    ASSERT_GE(again.fields.size(), 2u) << again.text;
+    EXPECT_EQ("alice", again.fields[0]);
+    EXPECT_EQ("s3cret", again.fields[1]);
     const std::string log = program.Log();
     EXPECT_NE(std::string::npos,
               log.find("The server did not respond for a while, therefore the connection to the server is closed."))

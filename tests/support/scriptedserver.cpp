@@ -141,6 +141,36 @@ ScriptedServer& ScriptedServer::Accept(milliseconds timeout) {
     return *this;
 }
 
+ScriptedServer& ScriptedServer::AcceptUntil(int code, int most, milliseconds timeout) {
+    steps_.push_back([this, code, most, timeout] {
+        auto deadline = steady_clock::now() + timeout;
+        int taken = 0;
+        while (taken < most && !Expired() && steady_clock::now() < deadline) {
+            pollfd p{listenFd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            int fd = ::accept(listenFd_, nullptr, nullptr);
+            if (fd < 0) continue;
+            CloseClient();
+            clientFd_ = fd;
+            inbox_.clear();
+            ++connections_;
+            ++taken;
+            // Read until the frame comes or the client closes this one.
+            ClientFrame f;
+            while (NextFrame(f, deadline)) {
+                if (f.code == code) {
+                    lastExpected_ = f;
+                    return true;
+                }
+            }
+        }
+        Fail("no client frame with code " + std::to_string(code) + " on " + std::to_string(taken) +
+             " connection(s) (at most " + std::to_string(most) + ") within the time-out");
+        return false;
+    });
+    return *this;
+}
+
 ScriptedServer& ScriptedServer::AcceptAndClose(milliseconds timeout) {
     Accept(timeout);
     return Drop();

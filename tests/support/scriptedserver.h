@@ -41,6 +41,11 @@ public:
 
     // Script steps, run in order once Start() is called.
     ScriptedServer& Accept(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Accepts connections until one carries a client frame with this code
+    // (a client that tries again may close an attempt before it sends it),
+    // as Accept then Expect do; fails after `most` connections without it
+    // or at the time-out.
+    ScriptedServer& AcceptUntil(int code, int most, std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Accepts a connection and closes it at once (a refused session).
     ScriptedServer& AcceptAndClose(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Closes the listening socket, so that further connects are refused.
