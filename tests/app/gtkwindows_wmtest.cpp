@@ -15,6 +15,15 @@
 
 using namespace std::chrono_literals;
 
+#if defined(__SANITIZE_ADDRESS__)
+// A write into a call that has returned is reported, not only one into a
+// freed block.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_stack_use_after_return=1";
+}
+#endif
+
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
@@ -76,6 +85,44 @@ TEST(GtkWindows, TheFrameIsTheOneTheManagerDrewAroundTheWindow)
         window->Destroy();
         PumpEvents();
     }
+}
+
+// A wait for a window's next frame whose time ran out before the frame
+// came, in a call of its own: its stack frame is gone when the frame comes.
+[[gnu::noinline]] bool WaitedTooShort(const wxWindow* window)
+{
+    return PumpUntilDrawn(window, 0ms);
+}
+
+// A call whose stack frame stands where the one above stood, filled with a
+// mark: lets the next frame come and says whether the mark is still whole
+// (a wait that timed out and wrote into its returned call when the frame came
+// changed it, or, with AddressSanitizer, is reported).
+[[gnu::noinline]] ::testing::AssertionResult MarkWholeAfterTheFrame(const wxWindow* window)
+{
+    volatile unsigned char mark[1024];
+    for (auto& byte : mark)
+        byte = 0xA5;
+    // The next frame, counted where no call's frame is.
+    static bool framed = false;
+    framed = false;
+    const bool drawn = gtkwindows::AfterNextFrame(window, [] { framed = true; }) && PumpUntil([] { return framed; }, 10s);
+    for (size_t i = 0; i < sizeof mark; ++i)
+        if (mark[i] != 0xA5)
+            return ::testing::AssertionFailure() << "byte " << i << " of the mark changed to " << int(mark[i]);
+    return drawn ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no frame came";
+}
+
+TEST(GtkWindows, AWaitForAFrameThatTimedOutLeavesNothingBehind)
+{
+    REQUIRE_DESKTOP();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Drawn window", wxDefaultPosition, wxSize(400, 300));
+    window->Show();
+    ASSERT_TRUE(PumpUntil([&] { return gtkwindows::IsMapped(window); }, 10s));
+    EXPECT_FALSE(WaitedTooShort(window)) << "the frame came before the wait began";
+    EXPECT_TRUE(MarkWholeAfterTheFrame(window));
+    window->Destroy();
+    PumpEvents();
 }
 
 TEST(GtkWindows, AWindowIsMappedOnlyWhileShown)

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 inline void PumpEvents(int rounds = 5)
@@ -34,11 +35,13 @@ inline bool PumpUntil(const std::function<bool()>& condition,
 }
 
 // Pumps until the window's top-level window has been through its next frame
-// (laid out and painted): what the toolkit complains of comes by then.
+// (laid out and painted): what the toolkit complains of comes by then. The
+// frame may come after a time-out, once this has returned: what it marks
+// is shared with the wait, never a variable of this call.
 inline bool PumpUntilDrawn(const wxWindow* window, std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
-    bool drawn = false;
-    if (!gtkwindows::AfterNextFrame(window, [&drawn] { drawn = true; }))
+    const auto drawn = std::make_shared<bool>(false);
+    if (!gtkwindows::AfterNextFrame(window, [drawn] { *drawn = true; }))
         return false;
-    return PumpUntil([&] { return drawn; }, timeout);
+    return PumpUntil([&] { return *drawn; }, timeout);
 }
