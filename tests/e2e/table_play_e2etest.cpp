@@ -92,10 +92,12 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
 
     // A hand takes no second click within 700 ms of the last one: each card
     // is clicked once the program says its hand takes clicks.
-    auto clickHand = [&](const std::string& hand, int atX, int atY) {
+    auto clickHand = [&](const std::string& hand, int atX, int atY) -> ::testing::AssertionResult {
         const std::string now = WaitForTable(program, [&](const std::string& t) { return TakesClicks(t, hand); });
-        ASSERT_TRUE(TakesClicks(now, hand)) << now;
+        if (!TakesClicks(now, hand))
+            return ::testing::AssertionFailure() << "the hand " << hand << " takes no clicks: " << now;
         pointer.Click(atX, atY);
+        return ::testing::AssertionSuccess();
     };
     for (int t = 0; t < 13; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
@@ -112,10 +114,10 @@ TEST(TablePlay, AWholeBoardBidAndPlayedThroughTheTableWindows)
             EXPECT_NE(std::string::npos, table.find("[N north: SA@")) << table;  // dummy face up
         }
         ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;  // dummy's spade
-        clickHand("N", x, y);
+        ASSERT_TRUE(clickHand("N", x, y));
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;  // South's diamond
-        clickHand("S", x, y);
+        ASSERT_TRUE(clickHand("S", x, y));
         // The whole trick shows (the server may lead the next one at once).
         const std::string trick =
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]";

@@ -142,10 +142,12 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
 
     // A hand takes no second click within 700 ms of the last one: each card
     // is clicked once the program says its hand takes clicks.
-    auto clickHand = [&](const std::string& hand, int atX, int atY) {
+    auto clickHand = [&](const std::string& hand, int atX, int atY) -> ::testing::AssertionResult {
         const std::string now = WaitForTable(program, [&](const std::string& t) { return TakesClicks(t, hand); });
-        ASSERT_TRUE(TakesClicks(now, hand)) << now;
+        if (!TakesClicks(now, hand))
+            return ::testing::AssertionFailure() << "the hand " << hand << " takes no clicks: " << now;
         pointer.Click(atX, atY);
+        return ::testing::AssertionSuccess();
     };
     for (int t = 0; t < 2; ++t) {
         SCOPED_TRACE("trick " + std::to_string(t + 1));
@@ -162,10 +164,10 @@ TEST(TableOnSmallScreens, TheOwnHandAndTheDummysStayWholeAndPlayable)
             dummy.push_back("S" + Rank(r));
         ExpectWholeHand(table, "N", screen, dummy);
         ASSERT_TRUE(Where(table, "S" + Rank(t), x, y)) << table;
-        clickHand("N", x, y);
+        ASSERT_TRUE(clickHand("N", x, y));
         table = WaitForTable(program, "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " W:C" + Rank(t) + "]");
         ASSERT_TRUE(Where(table, "D" + Rank(t), x, y)) << table;
-        clickHand("S", x, y);
+        ASSERT_TRUE(clickHand("S", x, y));
         ASSERT_TRUE(program.WaitForLog(
             "[play: N:S" + Rank(t) + " E:H" + Rank(t) + " S:D" + Rank(t) + " W:C" + Rank(t) + "]", 15s))
             << LastTable(program);

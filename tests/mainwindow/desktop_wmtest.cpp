@@ -1264,13 +1264,13 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
     };
     wxCommandEvent add(wxEVT_BUTTON, TournamentDirectorFrame::ID_ADD);
     director->GetEventHandler()->ProcessEvent(add);
-    showAndClose(ShownWindow<ParticipantAddFrame>(), "Add participant");
+    ASSERT_NO_FATAL_FAILURE(showAndClose(ShownWindow<ParticipantAddFrame>(), "Add participant"));
     TournamentController* controller = frame->Parts().tournamentController;
     ASSERT_NE(nullptr, controller);
     controller->showInfoFrame(tournament, true, true);
-    showAndClose(controller->findInfoFrame(7), "the tournament's information");
+    ASSERT_NO_FATAL_FAILURE(showAndClose(controller->findInfoFrame(7), "the tournament's information"));
     controller->showParticipantInfo(PairOfAnnAndBob(), frame);
-    showAndClose(controller->findParticipantFrame(3), "a participant's window");
+    ASSERT_NO_FATAL_FAILURE(showAndClose(controller->findParticipantFrame(3), "a participant's window"));
     frame->ShowFrame(director, false, false);
     PumpUntil([&] { return desktop->Find(std::string(director->GetTitle().utf8_string())) == 0; }, 5s);
 
