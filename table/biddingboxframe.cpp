@@ -215,6 +215,8 @@ void BiddingBoxFrame::OnBidSelected(const ::Bid& call)
 {
     current = call;
     UpdateButtons();
+    if (onSelected)
+        onSelected();
 }
 
 void BiddingBoxFrame::OnBidConfirmed(const ::Bid& call)

@@ -55,6 +55,8 @@ public:
     bool Show(bool show = true) override;
     // Who sends the call (the table controller).
     void SetCallHandler(std::function<void(const ::Bid&)> handler) { onCall = std::move(handler); }
+    // Told once the user has selected a call (the table's account).
+    void SetSelectionWatcher(std::function<void()> watcher) { onSelected = std::move(watcher); }
 
     void OnBidSelected(const ::Bid& call) override;
     void OnBidConfirmed(const ::Bid& call) override;
@@ -106,6 +108,7 @@ private:
     wxPoint firstPlace;
     bool placeOnceShown = false;
     std::function<void(const ::Bid&)> onCall;
+    std::function<void()> onSelected;
 
     wxDECLARE_CLASS(BiddingBoxFrame);
 };

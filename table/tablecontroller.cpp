@@ -134,6 +134,8 @@ void TableController::CreateBiddingBox()
         };
         biddingBox->GetExplanation()->Bind(wxEVT_SET_FOCUS, retraceKeyboard);
         biddingBox->GetExplanation()->Bind(wxEVT_KILL_FOCUS, retraceKeyboard);
+        // And which call is selected: the buttons a click on a call enables.
+        biddingBox->SetSelectionWatcher([this] { biddingBox->CallAfter([this] { TraceTable("box selection"); }); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "conventioncards/ccplaychoicepanel.h"
 #include "model/chair.h"
 #include "table/biddingboxframe.h"
+#include "table/biddingboxpanel.h"
 #include "table/biddingpanel.h"
 #include "table/bidpanel.h"
 #include "table/trickspanel.h"
@@ -166,6 +167,9 @@ std::string DescribeTable(const TablePanel& panel, std::vector<const wxWindow*>*
             calls.push_back("OK" + Where(*box->GetOkButton()));
             calls.push_back("Alert" + Where(*box->GetAlertButton()));
             calls.push_back("Explanation" + Where(*box->GetExplanation()));
+            // The call a click selected.
+            if (const ::Bid selected = box->GetGrid()->GetSelectedBid(); selected.IsValid())
+                calls.push_back("selected=" + selected.ToString());
             // Where the keys typed now go.
             if (wxWindow::FindFocus() == box->GetExplanation())
                 calls.push_back("keyboard=Explanation");
@@ -295,8 +299,10 @@ void TableTrace::Write(const std::string& text)
 {
     if (pending.empty())
         return;
-    // The last line tells the table as it is now, laid out.
-    pending.back().second = text;
+    // The last line tells the table as it is now, laid out: the one a test
+    // acts on, marked so (a test may read the log between two lines, when
+    // the last line written is one of the events before).
+    pending.back().second = text + " " + ACT_ON_MARK;
     for (const auto& [event, account] : pending)
         wxLogMessage("%s", wxString::FromUTF8("Table after " + event + ": " + account));
     pending.clear();

@@ -35,13 +35,17 @@ std::string DescribeTable(const TablePanel& panel, std::vector<const wxWindow*>*
 // window the account places for a click is mapped where it says and its
 // top-level window has been through a frame (laid out and painted) since
 // the events. Each line tells the table as its event left it; the last one
-// tells it as it is when written, which is where a test clicks.
+// tells it as it is when written, which is where a test clicks, and ends
+// with ACT_ON_MARK (a test that reads the log between two lines of the
+// accounts written together takes no other).
 //
 // TOLVENMARK_PAUSE_AFTER_TABLE_LOG=<ms> (for tests) stops the program for
 // that long after each account, as a loaded machine may: what a test does
 // on reading it is then read by the program before anything else happens.
 class TableTrace {
 public:
+    static constexpr const char* ACT_ON_MARK = "[act on]";
+
     explicit TableTrace(const TableController& controller);
     ~TableTrace();
     TableTrace(const TableTrace&) = delete;

@@ -208,9 +208,14 @@ public:
         ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << state();
         EXPECT_EQ(std::string::npos, table.find("[N north: SA")) << table;  // only the own hand is dealt
         // 1NT chosen with a click, its explanation typed into the box, and
-        // the call sent alerted with "OK + Alert".
+        // the call sent alerted with "OK + Alert", each clicked where an
+        // account written after the click before says (the call selected
+        // changes the box's buttons).
         ASSERT_TRUE(Where(table, "1N", x, y)) << table;
+        const std::size_t beforeCall = TablesWritten(program);
         pointer.Click(x, y);
+        table = WaitForTableAfter(program, beforeCall, "selected=1N");
+        ASSERT_NE(std::string::npos, table.find("selected=1N")) << table << state();
         ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
         pointer.Click(x, y);
         // The keys once the program says the explanation has the keyboard:

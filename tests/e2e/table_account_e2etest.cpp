@@ -99,16 +99,21 @@ TEST(TableAccount, ClicksMadeAtOnceAfterAnAccountGoWhereItSays)
     // explanation typed once the program says the explanation has the
     // keyboard (the box had none before the click on the call: the window
     // manager may hold the click on the explanation while keys typed at
-    // once go to the call's cell), and "OK + Alert".
+    // once go to the call's cell), and "OK + Alert", each clicked where an
+    // account written after the click before says (the call selected
+    // changes the box's buttons).
     table = WaitForTable(program, "[box: ");
     ASSERT_TRUE(Where(table, "1N", x, y)) << table << state();
+    const std::size_t beforeCall = TablesWritten(program);
     pointer.Click(x, y);
+    table = WaitForTableAfter(program, beforeCall, "selected=1N");
+    ASSERT_NE(std::string::npos, table.find("selected=1N")) << table << state();
     ASSERT_TRUE(Where(table, "Explanation", x, y)) << table;
     pointer.Click(x, y);
     const std::string typing = WaitForTable(program, "keyboard=Explanation");
     ASSERT_NE(std::string::npos, typing.find("keyboard=Explanation")) << typing << state();
     desktop.Type("strong");
-    ASSERT_TRUE(Where(table, "Alert", x, y)) << table;
+    ASSERT_TRUE(Where(typing, "Alert", x, y)) << typing;
     pointer.Click(x, y);
 
     // The dummy's spade of each trick, clicked as soon as the account says

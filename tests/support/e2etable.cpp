@@ -6,20 +6,54 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// The accounts to act on in the log, oldest first: whole lines only (the
+// program may still be writing the last one, and a long account reaches
+// the log in pieces), each the last of the accounts written together (it
+// ends with the mark; those before tell the table before its frame).
+std::vector<std::string> ActOnTables(const std::string& text)
+{
+    std::vector<std::string> tables;
+    const std::string mark = " [act on]";
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start)) {
+        const std::size_t at = text.find("Table after ", start);
+        if (at == std::string::npos || at > end)
+            continue;
+        const std::string line = text.substr(at, end - at);
+        if (line.size() >= mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0)
+            tables.push_back(line);
+    }
+    return tables;
+}
+
+}  // namespace
+
 std::string LastTable(const ProgramRunner& program)
 {
-    // Whole lines only: the program may still be writing the last one, and
-    // a long account reaches the log in pieces.
-    std::string log = program.Log();
-    const std::size_t whole = log.rfind('\n');
-    if (whole == std::string::npos)
-        return std::string();
-    log.erase(whole);
-    const std::size_t at = log.rfind("Table after ");
-    if (at == std::string::npos)
-        return std::string();
-    const std::size_t end = log.find('\n', at);
-    return log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const std::vector<std::string> tables = ActOnTables(program.Log());
+    return tables.empty() ? std::string() : tables.back();
+}
+
+std::size_t TablesWritten(const ProgramRunner& program)
+{
+    return ActOnTables(program.Log()).size();
+}
+
+std::string WaitForTableAfter(const ProgramRunner& program, std::size_t written, const std::string& text,
+                              std::chrono::milliseconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::string table;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::vector<std::string> tables = ActOnTables(program.Log());
+        table = tables.empty() ? std::string() : tables.back();
+        if (tables.size() > written && table.find(text) != std::string::npos)
+            return table;
+        std::this_thread::sleep_for(20ms);
+    }
+    return table;
 }
 
 std::string WaitForTable(const ProgramRunner& program, const std::string& text, std::chrono::milliseconds timeout)

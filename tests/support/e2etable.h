@@ -14,9 +14,18 @@
 #include <string>
 #include <vector>
 
-// The last whole account of the table in the log ("" when none yet); one
-// the program is still writing is not taken.
+// The last whole account of the table in the log to act on ("" when none
+// yet): of the accounts the program writes together after a frame, the last
+// (marked so), which tells the table as it is on the screen; one the
+// program is still writing is not taken.
 std::string LastTable(const ProgramRunner& program);
+// How many accounts to act on the log holds so far.
+std::size_t TablesWritten(const ProgramRunner& program);
+// Waits until the last account contains the text and is one written after
+// the first `written` (TablesWritten before the action whose effect is
+// awaited); returns the last account.
+std::string WaitForTableAfter(const ProgramRunner& program, std::size_t written, const std::string& text,
+                              std::chrono::milliseconds timeout = std::chrono::seconds(15));
 // Waits until the last account contains the text; returns the last account
 // (which lacks the text when the time ran out).
 std::string WaitForTable(const ProgramRunner& program, const std::string& text,

@@ -109,6 +109,26 @@ TEST_F(TableTraceTest, NamesTheHandsWhoseClickLockRunsAndTellsWhenItEnds)
     EXPECT_NE(std::string::npos, LastAccount("click lock end").find("[click lock: ]")) << LastAccount("click lock end");
 }
 
+// Events that come before the table's next frame are written together
+// once it has come, each line as its event left the table; only the last
+// tells the table as it is on the screen, and it alone carries the mark a
+// test acts on (a test may read the log between two of the lines).
+TEST_F(TableTraceTest, OfTheAccountsWrittenTogetherOnlyTheLastIsTheOneToActOn)
+{
+    StartPlay();
+    ASSERT_TRUE(WaitForAccount("card"));
+    log->lines.clear();
+    controller->TraceTable("first");
+    controller->TraceTable("second");
+    ASSERT_TRUE(WaitForAccount("second"));
+    const std::string mark = std::string(" ") + TableTrace::ACT_ON_MARK;
+    const auto marked = [&](const std::string& line) {
+        return line.size() > mark.size() && line.compare(line.size() - mark.size(), mark.size(), mark) == 0;
+    };
+    EXPECT_FALSE(marked(LastAccount("first"))) << LastAccount("first");
+    EXPECT_TRUE(marked(LastAccount("second"))) << LastAccount("second");
+}
+
 TEST_F(TableTraceTest, IsWrittenOnlyOnceTheWindowsItPlacesAreThere)
 {
     // At the moment the account of the offer is written, the toolkit has
