@@ -428,8 +428,9 @@ void OptionsDialog::FitToScreen()
         const wxSize lower(content.x + scrollBar, std::max(3 * step, content.y - excess));
         for (wxScrolledWindow* page : pages)
             page->SetMinSize(lower);
-        Layout();
-        Fit();
+        // The dialog's least size too: the one its whole pages gave it
+        // would keep it higher than the room.
+        FitToContents(this);
     }
     // Until the notebook first gives its pages their place, each page has
     // at least the size it asks for: laid out smaller, a page cuts its

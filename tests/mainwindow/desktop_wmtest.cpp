@@ -1276,11 +1276,16 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
 
     // (A screen lower than the dialog's tabs, a few lines of a page and
     // its buttons below the menus, as a 1600 x 900 desktop scaled twice,
-    // is only asked to show it.)
-    const auto optionsPlaced = [&](Window options) {
+    // has it whole within the usable area, over the menus where it must.)
+    const auto optionsPlaced = [&](Window options) -> ::testing::AssertionResult {
         const Desktop::Rect seen = desktop->FrameRect(options);
-        if (seen.height > area.Bottom() - menuBottom && area.height < static_cast<int>(480 * scale))
-            return seen.width > 0 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not shown";
+        if (seen.height > area.Bottom() - menuBottom && area.height < static_cast<int>(480 * scale)) {
+            if (seen.width <= 0)
+                return ::testing::AssertionFailure() << "not shown";
+            if (!seen.Inside(area))
+                return ::testing::AssertionFailure() << seen.Describe() << " not within " << area.Describe();
+            return ::testing::AssertionSuccess();
+        }
         return BelowTheMenus(options, main, area, menuBottom);
     };
     EXPECT_TRUE(WhileOptionsOpen(frame, optionsPlaced)) << "the options";
