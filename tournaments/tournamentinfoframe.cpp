@@ -652,9 +652,8 @@ void TournamentInfoFrame::SendRegistration(bool wantsMatching, bool hasPartner)
     command->SetWaitForReply();
     command->TournamentRegistrate(tournament->id, request, false);
     payForAll->SetValue(false);
-    partner->ChangeValue(wxString());
-    closedPlayer->ChangeValue(wxString());
-    closedPartner->ChangeValue(wxString());
+    for (wxTextCtrl* field : {partner, closedPlayer, closedPartner})
+        LimitedText::Of(field)->Fill(wxString());
 }
 
 void TournamentInfoFrame::OnBtnUnregisterClick(wxCommandEvent&)
