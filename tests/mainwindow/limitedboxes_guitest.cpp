@@ -82,7 +82,7 @@ const Row ROWS[] = {
      [](wxWindow* owner, const std::string& value) { return CardEditor(owner, value, "", true); }},
     {"card description", ConventionCardEditPanel::DESCRIPTION_LIMIT, utf8::SHOWN_MESSAGE_LIMIT,
      [](wxWindow* owner, const std::string& value) { return CardEditor(owner, "Acol", value, false); }},
-    {"teams player", TeamsSetupFrame::PLAYER_NAME_LENGTH, utf8::SHOWN_NAME_LIMIT,
+    {"teams player", NameValidator::NAME_LENGTH, utf8::SHOWN_NAME_LIMIT,
      [](wxWindow* owner, const std::string& value) {
          auto* frame = new TeamsSetupFrame(owner, 10000, "Teams", wxDefaultPosition, wxDefaultSize,
                                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
