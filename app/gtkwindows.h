@@ -4,8 +4,9 @@
 // move and a raise the desktop carries out, a first show at the place asked,
 // the kind of window it is told, scroll bars that stay in sight, whether a
 // window is mapped and where GTK has placed it, the end of a window's next
-// frame, and the character of a key. Only wx types cross this header; the
-// calls themselves are checked against the GTK headers.
+// frame, the character of a key, and every change of an entry's text. Only
+// wx types cross this header; the calls themselves are checked against the
+// GTK headers.
 //
 // Each takes the wx window whose native widget GTK knows and does nothing
 // (or answers "no") where that widget is not there yet or is not of the kind
@@ -82,5 +83,15 @@ void KeepAskedPlacesAtFirstShow();
 
 // The character of a key value (a key event's raw code), 0 where it has none.
 unsigned int KeyvalToUnicode(unsigned int keyval);
+
+// Follows every change of the text of the window's one-line entry (a text
+// control's or a combo box's), the program's own included (wx tells no one
+// of a ChangeValue or of the text a list choice puts in): `deleting` with
+// the characters [from, to) about to go, `changed` after each change (one
+// change may delete and insert, as a whole new text does). False, and no
+// call ever, where the window has no such entry. The calls go with the
+// widget.
+bool FollowEntryText(wxWindow* window, std::function<void(long from, long to)> deleting,
+                     std::function<void()> changed);
 
 }  // namespace gtkwindows

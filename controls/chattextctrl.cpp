@@ -1,5 +1,7 @@
 #include "controls/chattextctrl.h"
 
+#include "controls/limitedtext.h"
+
 // The focus gained is handled from the event table: the table is searched
 // after every handler bound to the entry, so the selection put back here
 // wins over a select-all of the entry's users (the communication panel's).
@@ -40,19 +42,29 @@ void ChatTextCtrl::AddToHistory(const wxString& line)
 
 void ChatTextCtrl::AddValueToHistory()
 {
-    AddToHistory(GetValue());
+    AddToHistory(LimitedText::ValueOf(this));
 }
 
 void ChatTextCtrl::ShowEntry()
 {
-    SetValue(history[history.size() - static_cast<size_t>(position)]);
+    ShowText(history[history.size() - static_cast<size_t>(position)]);
+}
+
+void ChatTextCtrl::ShowText(const wxString& text)
+{
+    // A limited entry takes a text over its limit through its LimitedText
+    // (the draft kept while the limit fell); the toolkit would refuse it.
+    if (LimitedText* kept = LimitedText::Of(this))
+        kept->FillAndNotify(text);
+    else
+        SetValue(text);
     SetInsertionPointEnd();
 }
 
 void ChatTextCtrl::HistoryUp()
 {
     if (position == 0)
-        unsent = GetValue();
+        unsent = LimitedText::ValueOf(this);
     if (position >= static_cast<int>(history.size())) {
         SetInsertionPointEnd();
         return;
@@ -64,11 +76,10 @@ void ChatTextCtrl::HistoryUp()
 void ChatTextCtrl::HistoryDown()
 {
     if (position == 0)
-        unsent = GetValue();
+        unsent = LimitedText::ValueOf(this);
     if (position < 2) {
         position = 0;
-        SetValue(unsent);
-        SetInsertionPointEnd();
+        ShowText(unsent);
         return;
     }
     --position;

@@ -2,7 +2,8 @@
 // ChatTextCtrl: the one-line entry of the chat and of the input windows: a
 // suit-symbol entry (TextCtrl) that remembers the last 10 lines entered.
 // Up (older) and Down (newer), without Ctrl or Alt, walk through them; going
-// down past the newest line brings back what was being typed before. The
+// down past the newest line brings back what was being typed before, whole
+// (a limited entry's draft over a limit lowered meanwhile included). The
 // entry keeps its selection while it has no keyboard focus: the focus given
 // back (by the program or the desktop) never leaves its text selected for
 // the next key to replace.
@@ -55,6 +56,7 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void ShowEntry();
+    void ShowText(const wxString& text);
     void SaveSelection();
     // The saved selection when the text is still the one it was saved
     // with; else (keys typed meanwhile) the caret after the text.

@@ -1,7 +1,11 @@
 #include "controls/limitedtext.h"
 
+#include "app/gtkwindows.h"
 #include "app/showntext.h"
 
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/dataobj.h>
 #include <wx/textentry.h>
 #include <wx/window.h>
 
@@ -28,6 +32,31 @@ LimitedText::LimitedText(wxWindow* window, wxTextEntryBase* entry, unsigned long
             kept->OnText(event);
         event.Skip();
     });
+    // An entry's changes the program makes without a text event, and what
+    // each change deletes (our ellipsis among it or not).
+    gtkwindows::FollowEntryText(
+        window,
+        [window](long from, long to) {
+            if (LimitedText* kept = Of(window))
+                kept->OnDeleting(from, to);
+        },
+        [window] {
+            if (LimitedText* kept = Of(window))
+                kept->OnChanged();
+        });
+    if (dynamic_cast<wxComboBox*>(window))
+        window->Bind(wxEVT_COMBOBOX, [window](wxCommandEvent& event) {
+            if (LimitedText* kept = Of(window); kept && event.GetEventObject() == window)
+                kept->OnChoice(event);
+            event.Skip();
+        });
+    for (const auto& type : {wxEVT_TEXT_COPY, wxEVT_TEXT_CUT})
+        window->Bind(type, [window](wxClipboardTextEvent& event) {
+            LimitedText* kept = Of(window);
+            if (!kept || event.GetEventObject() != window ||
+                !kept->CopyWhole(event.GetEventType() == wxEVT_TEXT_CUT))
+                event.Skip();
+        });
 }
 
 LimitedText& LimitedText::Attach(wxWindow* window, wxTextEntryBase* entry, unsigned long limit, std::size_t shown)
@@ -89,9 +118,23 @@ void LimitedText::Put(const wxString& value, bool notify)
         entry->ChangeValue(shown);
     filling = false;
 
+    // The box may hold the shown text its own way (a rich text box writes a
+    // CR LF as one line break): our ellipsis is the last one it holds.
     seen = entry->GetValue();
-    mark = cut && seen == shown ? kept : wxString::npos;
+    if (!cut)
+        mark = wxString::npos;
+    else if (seen == shown)
+        mark = kept;
+    else
+        mark = seen.rfind(wxString::FromUTF8(utf8::ELLIPSIS));
     HoldToLimit();
+}
+
+void LimitedText::AddChoice(const wxString& value)
+{
+    auto* combo = dynamic_cast<wxComboBox*>(window);
+    wxCHECK_RET(combo, "only a combo box has a list");
+    combo->Append(shown_detail::Cut(value, shownLimit), new wxStringClientData(value));
 }
 
 wxString LimitedText::Value() const
@@ -151,8 +194,63 @@ void LimitedText::HoldToLimit()
 
 void LimitedText::OnText(wxCommandEvent&)
 {
+    OnChanged();
+}
+
+void LimitedText::OnChanged()
+{
     if (filling)
         return;
     Follow();
     HoldToLimit();
+}
+
+void LimitedText::OnDeleting(long from, long to)
+{
+    if (filling)
+        return;
+    Follow();
+    // Our ellipsis deleted, whatever comes in its place: what the change
+    // leaves is compared with the text before it only for a mark it kept.
+    if (mark != wxString::npos && static_cast<long>(mark) >= from && static_cast<long>(mark) < to)
+        mark = wxString::npos;
+}
+
+void LimitedText::OnChoice(wxCommandEvent& event)
+{
+    auto* combo = dynamic_cast<wxComboBox*>(window);
+    const int entry = event.GetInt();
+    if (!combo || entry < 0 || static_cast<unsigned>(entry) >= combo->GetCount())
+        return;
+    wxString chosen = combo->GetString(static_cast<unsigned>(entry));
+    if (combo->HasClientObjectData())
+        if (const auto* kept = dynamic_cast<const wxStringClientData*>(combo->GetClientObject(entry)))
+            chosen = kept->GetData();
+    Put(chosen, false);
+}
+
+bool LimitedText::CopiedWhole(wxWindow* box, bool cut)
+{
+    LimitedText* kept = Of(box);
+    return kept && kept->CopyWhole(cut);
+}
+
+bool LimitedText::CopyWhole(bool cut)
+{
+    Follow();
+    long from = 0, to = 0;
+    entry->GetSelection(&from, &to);
+    if (mark == wxString::npos || from < 0 || static_cast<long>(mark) < from || static_cast<long>(mark) >= to ||
+        (cut && !entry->IsEditable()))
+        return false;
+    const std::size_t at = mark - static_cast<std::size_t>(from);
+    const wxString piece = seen.Mid(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    // Never our ellipsis on the clipboard, even where it cannot be opened.
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(piece.Left(at) + hidden + piece.Mid(at + 1)));
+        wxTheClipboard->Close();
+    }
+    if (cut)
+        entry->Remove(from, to);
+    return true;
 }

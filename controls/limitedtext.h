@@ -19,16 +19,30 @@
 //   ellipsis standing for the part of the whole value it hides: an edit of
 //   the shown part is an edit of the whole value, and deleting the ellipsis
 //   drops that hidden part. (The edit is followed change by change, so an
-//   ellipsis the user types is his own text.)
+//   ellipsis the user types is his own text.) A copy or a cut of a stretch
+//   holding our ellipsis puts on the clipboard the stretch with the hidden
+//   part in its place; pasted, it is text the user gives.
+// - A box that changes what it was given (a rich text box writes a CR LF as
+//   one line break) shows the value as it holds it: the unedited value is
+//   still the one given, and an edited one keeps the box's own text for
+//   the part the user saw and the hidden part as it was given.
+// - A combo box's list entry added through `AddChoice` shows cut like an
+//   outside value and stands for its whole text: choosing it fills the box
+//   with that (an entry added otherwise fills the box with its text). In a
+//   text control's or a combo box's entry any change that deletes our
+//   ellipsis drops the hidden part, whatever it puts in its place (a whole
+//   new text does).
 //
 // The LimitedText belongs to its box (it is the box's client object, so a
 // box has one at most and it goes with the box); code that reads a box that
 // may have one asks `ValueOf`. Filling the box past its LimitedText (the
-// toolkit's SetValue or ChangeValue) counts as an edit. It follows the box's
-// text events, which reach the handlers bound to the box last bound first: a
-// handler on the box that ends the event (no Skip) is bound before the box
-// is limited. (Missing them, the box still takes no more characters than
-// the outside value had.)
+// toolkit's SetValue or ChangeValue) counts as an edit, and the typing limit
+// holds again at once: a box emptied that way takes the limit's number of
+// characters, however long its text was. It follows the box's text events,
+// which reach the handlers bound to the box last bound first: a handler on
+// the box that ends the event (no Skip) is bound before the box is limited.
+// (Missing them, the box still takes no more characters than the outside
+// value had.)
 #include "model/utf8.h"
 
 #include <wx/clntdata.h>
@@ -36,6 +50,7 @@
 
 #include <cstddef>
 
+class wxClipboardTextEvent;
 class wxCommandEvent;
 class wxTextEntryBase;
 class wxWindow;
@@ -67,9 +82,19 @@ public:
     unsigned long GetLimit() const { return limit; }
 
     // Puts an outside value into the box, as ChangeValue does (no text
-    // event) and as SetValue does (with one).
+    // event) and as SetValue does (with one). Fill("") is the way to empty
+    // a limited box.
     void Fill(const wxString& whole);
     void FillAndNotify(const wxString& whole);
+
+    // Appends an entry to a combo box's list: the whole text, shown as an
+    // outside value is (see above).
+    void AddChoice(const wxString& whole);
+
+    // For a box whose copy and cut wx tells nobody of (a rich text box): its
+    // own Copy and Cut ask this first; true when the box's LimitedText did
+    // the copy (or cut) itself.
+    static bool CopiedWhole(wxWindow* box, bool cut);
 
     // The outside value until the user edits the box, then the edited text
     // (see above).
@@ -91,6 +116,16 @@ private:
     // that is more (none without a limit).
     void HoldToLimit();
     void OnText(wxCommandEvent& event);
+    // A change wx tells nobody of (ChangeValue, a list choice's text).
+    void OnChanged();
+    // An entry's change about to delete [from, to).
+    void OnDeleting(long from, long to);
+    void OnChoice(wxCommandEvent& event);
+    // Copies the selection to the clipboard when it holds our ellipsis, with
+    // the hidden part in its place, and then, for a cut, removes it; false
+    // (nothing done) for any other selection.
+    bool CopyWhole(bool cut);
+    void OnClipboard(wxClipboardTextEvent& event);
 
     wxWindow* window;
     wxTextEntryBase* entry;

@@ -7,6 +7,7 @@
 #include <wx/graphics.h>
 
 #include "controls/controlservices.h"
+#include "controls/limitedtext.h"
 #include "app/showntext.h"
 #include "controls/suitsymbols.h"
 #include "controls/textctrl.h"
@@ -188,6 +189,18 @@ void RichTextCtrl::SetValue(const wxString& value)
     Clear();
     WriteText(value);
     DiscardEdits();
+}
+
+void RichTextCtrl::Copy()
+{
+    if (!LimitedText::CopiedWhole(this, false))
+        wxRichTextCtrl::Copy();
+}
+
+void RichTextCtrl::Cut()
+{
+    if (!LimitedText::CopiedWhole(this, true))
+        wxRichTextCtrl::Cut();
 }
 
 void RichTextCtrl::WriteLine(const Line& line)

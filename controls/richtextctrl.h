@@ -79,6 +79,10 @@ public:
     void WriteTextWithLinks(const wxString& text);
     // Replaces the whole text and marks it as not changed by the user.
     void SetValue(const wxString& value) override;
+    // A box with a LimitedText copies the whole value behind its ellipsis
+    // (LimitedText::CopiedWhole); the menu and the keys come here.
+    void Copy() override;
+    void Cut() override;
 
     // on: follow the bottom now; off: stop following, and follow again after
     // the resume seconds when they are not 0. A seconds value of 0 or more

@@ -171,7 +171,7 @@ void AccountDialog::OnRememberPassword(wxCommandEvent&)
             passwordField->Enable();
         } else {
             passwordField->Disable();
-            passwordField->ChangeValue(wxEmptyString);
+            LimitedText::Of(passwordField)->Fill(wxString());
         }
     });
 }

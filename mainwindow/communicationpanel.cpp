@@ -350,11 +350,20 @@ void CommunicationPanel::SetTargetText(const wxString& text, bool select)
 void CommunicationPanel::Send()
 {
     output->SetAutoScroll(true);
-    const wxString text = input->GetValue();
+    const wxString text = LimitedText::ValueOf(input);
     wxString trimmed = text;
     trimmed.Trim(true).Trim(false);
     if (trimmed.empty())
         return;
+    // A line is never sent past the limit. A draft kept while the limit
+    // fell can be longer: it stays, with the part past the limit selected,
+    // for the user to shorten as he would a line that takes no more keys.
+    if (trimmed.length() > static_cast<std::size_t>(inputLimit)) {
+        const long start = static_cast<long>(text.length() - wxString(text).Trim(false).length());
+        input->SetFocus();
+        input->SetSelection(start + inputLimit, start + static_cast<long>(trimmed.length()));
+        return;
+    }
 
     bool consumed = false;
     if (text[0] == '/') {

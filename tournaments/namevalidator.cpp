@@ -28,6 +28,11 @@ Clock& HostClock(TournamentHost& host)
     return command ? command->GetClock() : SteadyClock();
 }
 
+LimitedText& NameValidator::LimitName(wxTextCtrl* field)
+{
+    return LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
+}
+
 wxString NameValidator::Name(const wxTextCtrl* field)
 {
     return LimitedText::ValueOf(field);
@@ -47,7 +52,8 @@ void NameValidator::Watch(wxTextCtrl* field)
 {
     if (!field)
         return;
-    LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
+    if (!LimitedText::Of(field))
+        LimitName(field);
     field->Bind(wxEVT_SET_FOCUS, &NameValidator::OnSetFocus, this);
     field->Bind(wxEVT_KILL_FOCUS, &NameValidator::OnKillFocus, this);
     watched.push_back(field);
@@ -113,7 +119,7 @@ void NameValidator::Answered(wxTextCtrl* field, const Async& result, const std::
     if (result.success) {
         unconfirmed.remove(field);
         const wxString text = wxString::FromUTF8(result.Text());
-        LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT).Fill(text);
+        LimitName(field).Fill(text);
         asked[field] = text;
         if (onFound)
             onFound(text);
@@ -172,7 +178,7 @@ void NameValidator::validateAndThen(std::function<void()> action)
         const wxString name = Name(field);
         const wxString trimmed = wxString(name).Strip(wxString::both);
         if (trimmed != name)
-            LimitedText::Limit(field, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT).Fill(trimmed);
+            LimitName(field).Fill(trimmed);
     }
     // 3. An empty name where all are required: the keyboard goes there.
     if (allRequired)

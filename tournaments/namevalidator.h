@@ -40,8 +40,12 @@ class TournamentHost;
 NameQuery HostNameQuery(TournamentHost& host);
 Clock& HostClock(TournamentHost& host);
 
+class LimitedText;
+
 class NameValidator {
 public:
+    // The most characters of a player's name the user types, in every
+    // window of the tournaments that asks for one.
     static constexpr int NAME_LENGTH = 10;
     static constexpr std::int64_t WAIT_MS = 3000;
 
@@ -53,9 +57,12 @@ public:
     // Cleared by owners some of whose name fields may stay empty.
     bool allRequired = true;
 
-    // Limits the field to 10 typed characters and checks its name when it
-    // loses the keyboard. A name the owner or the server puts in is kept
-    // whole (LimitedText).
+    // A player's name field: NAME_LENGTH typed characters, and a name the
+    // owner or the server puts in (through the LimitedText) shown as a name
+    // and kept whole. An owner that fills its fields limits them with this.
+    static LimitedText& LimitName(wxTextCtrl* field);
+    // Checks the field's name when it loses the keyboard; a field not
+    // limited yet is limited as LimitName does.
     void Watch(wxTextCtrl* field);
     // The name a field holds for its owner (whole, as put in, until edited).
     static wxString Name(const wxTextCtrl* field);

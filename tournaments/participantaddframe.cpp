@@ -8,6 +8,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "model/tournament.h"
+#include "controls/limitedtext.h"
 #include "tournaments/namevalidator.h"
 
 #include <wx/button.h>
@@ -16,12 +17,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-namespace {
-
-constexpr int NAME_LENGTH = 10;
-
-}  // namespace
 
 wxIMPLEMENT_CLASS(ParticipantAddFrame, wxFrame);
 
@@ -80,7 +75,9 @@ void ParticipantAddFrame::CreateControls()
     const int ids[4] = {ID_NAME_A, ID_NAME_B, ID_NAME_C, ID_NAME_D};
     for (int i = 0; i < 4; ++i) {
         entries[i].field = new wxTextCtrl(panel, ids[i], wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-        entries[i].field->SetMaxLength(NAME_LENGTH);
+        // The server gives a watched name its spelling, which may be
+        // longer than one typed.
+        NameValidator::LimitName(entries[i].field);
     }
     entries[0].label = new wxStaticText(panel, wxID_STATIC, "Open");
     entries[2].label = new wxStaticText(panel, wxID_STATIC, "Closed");
@@ -155,7 +152,7 @@ void ParticipantAddFrame::AdaptToTournament()
     sectionChoice->SetSelection(0);
     active.clear();
     for (Entry& entry : entries) {
-        entry.field->ChangeValue(wxEmptyString);
+        NameValidator::LimitName(entry.field).Fill(wxString());
         entry.field->Hide();
         if (entry.label != entries[1].label && entry.label != entries[3].label)
             entry.label->Hide();

@@ -11,6 +11,7 @@
 #include "model/table.h"
 #include "model/tournament.h"
 #include "protocol/servercommand.h"
+#include "tournaments/namevalidator.h"
 #include "tournaments/tournamenthost.h"
 
 #include <wx/button.h>
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* LOBBY = "#LOBBY#";
-constexpr int NAME_LENGTH = 10;
 
 bool IsActiveState(int state)
 {
@@ -437,7 +437,7 @@ void ParticipantInfoFrame::OnReplacePlayerClick(wxCommandEvent& event)
         replaceFrame = new InputFrame(this, wxEmptyString, wxEmptyString);
         replaceFrame->SetWindowStyleFlag(wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX | wxRESIZE_BORDER);
         replaceFrame->Setup(Tr("FTOURNAMENTDIRECTOR_REPLACEPLAYER"), Tr("FDIALOGINPUT_NEW_PLAYER_PROMPT"),
-                            wxEmptyString, NAME_LENGTH);
+                            wxEmptyString, NameValidator::NAME_LENGTH);
     }
     replaceFrame->callback = [this, oldName](const wxString& entered) {
         if (onReplace)

@@ -218,8 +218,8 @@ void ScoreEditorDialog::SetGame(CHistory* game)
         book_->Enable();
         for (wxChoice* choice : {contract_, declarer_, doubling_, result_, lead_})
             choice->SetSelection(wxNOT_FOUND);
-        valueNS_->ChangeValue(wxString());
-        valueEW_->ChangeValue(wxString());
+        LimitedText::Of(valueNS_)->Fill(wxString());
+        LimitedText::Of(valueEW_)->Fill(wxString());
         book_->ChangeSelection(0);
         EnableChoices();
         return;

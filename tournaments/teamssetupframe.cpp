@@ -80,7 +80,7 @@ void TeamsSetupFrame::Create(wxWindow* parent, wxWindowID id, const wxString& ti
     UpdateTexts();
     TheConfig().LoadWindowPosition(this);
     for (wxTextCtrl* field : players)
-        LimitedText::Limit(field, PLAYER_NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
+        NameValidator::LimitName(field);
     boards->SetRange(4, 32);
     resultModeChoice->Clear();
     for (const char* key : RESULT_MODE_KEYS)

@@ -37,7 +37,6 @@ public:
         ID_SECOND_HALF = 10016,
         ID_VIDEO = 10017,
     };
-    static constexpr int PLAYER_NAME_LENGTH = 10;
 
     TeamsSetupFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                     const wxSize& size, long style);

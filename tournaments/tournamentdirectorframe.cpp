@@ -15,6 +15,7 @@
 #include "model/tournament.h"
 #include "protocol/servercommand.h"
 #include "tournaments/callsheetpanel.h"
+#include "tournaments/namevalidator.h"
 #include "tournaments/tournamentcontroller.h"
 
 #include <wx/button.h>
@@ -261,7 +262,7 @@ InputFrame* TournamentDirectorFrame::CreateInput(const std::string& captionKey, 
 
 void TournamentDirectorFrame::CreateDialogs()
 {
-    editInput = CreateInput("DLG_PARTICIPANT_EDIT", "DLG_PARTICIPANT_EDIT_PROMPT", 10);
+    editInput = CreateInput("DLG_PARTICIPANT_EDIT", "DLG_PARTICIPANT_EDIT_PROMPT", NameValidator::NAME_LENGTH);
     editInput->callback = [this](const wxString& text) { EditParticipant(text); };
     const struct {
         InputFrame** input;

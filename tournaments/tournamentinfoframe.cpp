@@ -42,7 +42,6 @@ using namespace tournamentinfo;
 
 namespace {
 
-constexpr int NAME_LENGTH = 10;
 constexpr int REGISTRATION_NONE = 1;
 constexpr int REGISTRATION_AUTOMATIC = 4;
 
@@ -232,7 +231,7 @@ void TournamentInfoFrame::CreateControls()
     registrationSizer->Add(partnerGrid, 0, wxLEFT | wxRIGHT, 5);
     partnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Partner", wxDefaultPosition, DipSize(180, -1));
     partner = new wxTextCtrl(registrationGroup, ID_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    LimitedText::Limit(partner, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
+    NameValidator::LimitName(partner);
     payForAll = new wxCheckBox(registrationGroup, ID_PAY_FOR_ALL, "Pay");
     partnerGrid->Add(partnerLabel, 0, wxALIGN_CENTER_VERTICAL);
     partnerGrid->Add(partner, 0, wxALIGN_CENTER_VERTICAL);
@@ -241,13 +240,14 @@ void TournamentInfoFrame::CreateControls()
     registrationSizer->Add(teamGrid, 0, wxALL, 5);
     closedPlayerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 3", wxDefaultPosition, DipSize(180, -1));
     closedPlayer = new wxTextCtrl(registrationGroup, ID_CLOSED_PLAYER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    LimitedText::Limit(closedPlayer, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
+    NameValidator::LimitName(closedPlayer);
     closedPartnerLabel = new wxStaticText(registrationGroup, wxID_STATIC, "Player 4", wxDefaultPosition, DipSize(180, -1));
     closedPartner = new wxTextCtrl(registrationGroup, ID_CLOSED_PARTNER, wxEmptyString, wxDefaultPosition, DipSize(100, -1));
-    LimitedText::Limit(closedPartner, NAME_LENGTH, utf8::SHOWN_NAME_LIMIT);
+    NameValidator::LimitName(closedPartner);
     // A name field shows a whole name of the longest kind in the font in use.
     for (wxTextCtrl* field : {partner, closedPlayer, closedPartner}) {
-        const wxSize name = field->GetSizeFromTextSize(field->GetTextExtent(wxString('W', NAME_LENGTH)));
+        const wxSize name =
+            field->GetSizeFromTextSize(field->GetTextExtent(wxString('W', NameValidator::NAME_LENGTH)));
         field->SetMinSize(wxSize(std::max(field->GetSize().x, name.x), -1));
     }
     teamGrid->Add(closedPlayerLabel, 0, wxALIGN_CENTER_VERTICAL);
@@ -551,7 +551,7 @@ void TournamentInfoFrame::AskDirector(bool add)
     const ClientUser* user = host.GetUser();
     wxString name = user ? W(user->userName) : wxString();
     if (!host.AskText(this, Tr(add ? "FDIALOGINPUT_ADD_TD_TITLE" : "FDIALOGINPUT_DROP_TD_TITLE"),
-                      Tr("FDIALOGINPUT_ADD_DROP_TD_PROMPT"), name, NAME_LENGTH))
+                      Tr("FDIALOGINPUT_ADD_DROP_TD_PROMPT"), name, NameValidator::NAME_LENGTH))
         return;
     const std::string value = name.Strip(wxString::both).utf8_string();
     if (add)
@@ -652,9 +652,8 @@ void TournamentInfoFrame::SendRegistration(bool wantsMatching, bool hasPartner)
     command->SetWaitForReply();
     command->TournamentRegistrate(tournament->id, request, false);
     payForAll->SetValue(false);
-    partner->ChangeValue(wxString());
-    closedPlayer->ChangeValue(wxString());
-    closedPartner->ChangeValue(wxString());
+    for (wxTextCtrl* field : {partner, closedPlayer, closedPartner})
+        LimitedText::Of(field)->Fill(wxString());
 }
 
 void TournamentInfoFrame::OnBtnUnregisterClick(wxCommandEvent&)

@@ -289,9 +289,8 @@ bool VugraphOperatorFrame::Show(bool show)
     restart_->Show(services_ && services_->GetRoleLevel() >= RESTART_ROLE_LEVEL);
     for (int chair = 0; chair < 4; ++chair)
         if (names_[chair]->GetCount() == 0 && services_) {
-            const std::string name = services_->GetPlayerName(Chair(chair));
-            entryNames_[chair].assign(1, name);
-            names_[chair]->Append(ShownName(wxString::FromUTF8(name)));
+            // Shown cut like the box's own name, and chosen whole.
+            LimitedText::Of(names_[chair])->AddChoice(wxString::FromUTF8(services_->GetPlayerName(Chair(chair))));
         }
     const bool result = SatelliteFrame::Show(true);
     FitToDetailsPane();
@@ -317,7 +316,6 @@ void VugraphOperatorFrame::Reset()
     for (int chair = 0; chair < 4; ++chair) {
         names_[chair]->Clear();
         LimitedText::Of(names_[chair])->Fill(wxString());
-        entryNames_[chair].clear();
     }
 }
 
@@ -532,14 +530,9 @@ void VugraphOperatorFrame::SendNames()
 std::string VugraphOperatorFrame::SentName(int chair) const
 {
     // The whole name behind what the box shows: the one the console put in,
-    // or the list entry the operator chose; else what the operator typed.
-    const wxComboBox* box = names_[chair];
-    const LimitedText& kept = *LimitedText::Of(box);
-    const int entry = box->GetSelection();
-    if (kept.IsEdited() && entry != wxNOT_FOUND && static_cast<std::size_t>(entry) < entryNames_[chair].size() &&
-        box->GetValue() == box->GetString(entry))
-        return entryNames_[chair][entry];
-    return kept.Value().utf8_string();
+    // or the list entry the operator chose (a fill as well), as the
+    // operator edited it.
+    return LimitedText::ValueOf(names_[chair]).utf8_string();
 }
 
 void VugraphOperatorFrame::OnBtnSettimeClick()

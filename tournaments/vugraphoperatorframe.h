@@ -161,10 +161,8 @@ private:
     wxCollapsiblePane* details_ = nullptr;
     wxComboBox* names_[4] = {};
     // A name box may show a long name from the server cut; Send names sends
-    // the whole names behind it: the one SetPlayerName put in (the box's
-    // LimitedText) and, here, those of each box's list entries, by entry
-    // index.
-    std::vector<std::string> entryNames_[4];
+    // the whole names behind it: the one SetPlayerName put in, or that of
+    // the list entry chosen (both kept by the box's LimitedText).
     wxTextCtrl* startTime_ = nullptr;
     wxButton* restart_ = nullptr;
 

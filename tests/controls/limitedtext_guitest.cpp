@@ -12,7 +12,9 @@
 #include "controls/support/ownerframe.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/combobox.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -212,4 +214,195 @@ TEST_F(LimitedTextTest, AMultiLineBoxWithoutALimitKeepsItsValueWhole)
     box->SetInsertionPoint(0);
     box->WriteText("A ");
     EXPECT_EQ("A " + value, kept.Value());
+}
+
+namespace {
+
+// What the clipboard holds as text ("" when it holds none).
+wxString ClipboardText()
+{
+    wxTextDataObject data;
+    if (!wxTheClipboard->Open())
+        return wxString();
+    const bool read = wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return read ? data.GetText() : wxString();
+}
+
+// A choice from the combo box's list as the user makes it: the toolkit puts
+// the entry's text in the box and tells the box's handlers.
+void Choose(wxComboBox* box, int entry)
+{
+    box->SetSelection(entry);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, box->GetId());
+    chosen.SetInt(entry);
+    chosen.SetString(box->GetString(static_cast<unsigned>(entry)));
+    chosen.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(chosen);
+}
+
+// A box without a typing limit that shows 50 characters of an outside value.
+template <class Box>
+wxTextEntryBase* Unlimited(wxWindow* parent, wxWindow*& window)
+{
+    auto* box = new Box(parent, wxID_ANY);
+    LimitedText::Limit(box, 0, utf8::SHOWN_NAME_LIMIT);
+    window = box;
+    return box;
+}
+
+}  // namespace
+
+TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSendsTheEllipsis)
+{
+    // 65 characters: the box shows "ab", 47 h and our ellipsis, which hides
+    // the last 13 h and "end".
+    const wxString huge = "ab" + wxString(60, 'h') + "end";
+    const wxString hidden = huge.Mid(49);
+    const wxString otherName = "ot" + wxString(60, 'o') + "her";
+    const wxString draft = wxString(1000, 'd');
+    struct Case {
+        const char* what;
+        std::function<wxTextEntryBase*(wxWindow* parent, wxWindow*& window)> make;
+        wxString value;  // filled from outside
+        std::function<void(wxTextEntryBase* box, LimitedText& kept)> act;
+        wxString expected;   // the value then
+        wxString clipboard;  // what the clipboard then holds (empty: not asked)
+    };
+    const Case cases[] = {
+        {"rich text, CR LF line ends: the box writes one line break; an edit keeps the hidden rest as given",
+         [](wxWindow* parent, wxWindow*& window) {
+             auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200),
+                                          wxRE_MULTILINE);
+             LimitedText::Limit(box, 0, 20);
+             window = box;
+             return static_cast<wxTextEntryBase*>(box);
+         },
+         "line one\r\nline two is long\r\nTAIL",
+         [](wxTextEntryBase* box, LimitedText&) {
+             EXPECT_EQ("line one\nline two " + ELLIPSIS, box->GetValue());
+             box->SetInsertionPoint(0);
+             box->WriteText("A ");
+         },
+         "A line one\nline two is long\r\nTAIL", wxString()},
+        {"combo, a long name chosen from the list, a letter typed in front",
+         [&](wxWindow* parent, wxWindow*& window) {
+             wxTextEntryBase* box = Unlimited<wxComboBox>(parent, window);
+             LimitedText::Of(window)->AddChoice(otherName);
+             return box;
+         },
+         huge,
+         [&](wxTextEntryBase* box, LimitedText& kept) {
+             auto* combo = dynamic_cast<wxComboBox*>(box);
+             EXPECT_EQ(shown_detail::Cut(otherName, utf8::SHOWN_NAME_LIMIT), combo->GetString(0));
+             Choose(combo, 0);
+             EXPECT_EQ(otherName, kept.Value()) << "a choice is a fill";
+             box->SetInsertionPoint(0);
+             box->WriteText("X");
+         },
+         "X" + otherName, wxString()},
+        {"plain, the program replaces the whole text",
+         Unlimited<wxTextCtrl>, huge,
+         [&](wxTextEntryBase* box, LimitedText&) { box->SetValue("ot" + wxString(47, 'o') + ELLIPSIS); },
+         "ot" + wxString(47, 'o') + ELLIPSIS, wxString()},
+        {"plain, a cut of a stretch holding our ellipsis, pasted in front",
+         Unlimited<wxTextCtrl>, huge,
+         [&](wxTextEntryBase* box, LimitedText&) {
+             box->SetSelection(45, 50);
+             box->Cut();
+             EXPECT_EQ("ab" + wxString(43, 'h'), box->GetValue());
+             box->SetInsertionPoint(0);
+             box->WriteText(ClipboardText());
+         },
+         "hhhh" + hidden + "ab" + wxString(43, 'h'), "hhhh" + hidden},
+        {"combo, a copy of a stretch holding our ellipsis",
+         Unlimited<wxComboBox>, huge,
+         [&](wxTextEntryBase* box, LimitedText&) {
+             box->SetSelection(0, 50);
+             box->Copy();
+         },
+         huge, huge},
+        {"plain, a copy without our ellipsis",
+         Unlimited<wxTextCtrl>, huge,
+         [&](wxTextEntryBase* box, LimitedText&) {
+             box->SetSelection(0, 3);
+             box->Copy();
+         },
+         huge, "abh"},
+        {"rich text, a cut of the whole text, pasted back",
+         [](wxWindow* parent, wxWindow*& window) {
+             auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200),
+                                          wxRE_MULTILINE);
+             LimitedText::Limit(box, 0, utf8::SHOWN_NAME_LIMIT);
+             window = box;
+             return static_cast<wxTextEntryBase*>(box);
+         },
+         huge,
+         [&](wxTextEntryBase* box, LimitedText&) {
+             box->SetSelection(-1, -1);
+             box->Cut();
+             EXPECT_EQ("", box->GetValue());
+             box->WriteText(ClipboardText());
+         },
+         huge, huge},
+        {"chat, a draft over a limit lowered meanwhile, Up and Down",
+         [](wxWindow* parent, wxWindow*& window) {
+             auto* box = new ChatTextCtrl(parent, wxID_ANY);
+             LimitedText::Limit(box, 2048);
+             box->AddToHistory("short line");
+             window = box;
+             return static_cast<wxTextEntryBase*>(box);
+         },
+         wxString(),
+         [&](wxTextEntryBase* box, LimitedText& kept) {
+             box->WriteText(draft);
+             kept.SetLimit(255);
+             auto* chat = dynamic_cast<ChatTextCtrl*>(box);
+             chat->HistoryUp();
+             EXPECT_EQ("short line", box->GetValue());
+             chat->HistoryDown();
+             EXPECT_EQ(draft, box->GetValue());
+         },
+         draft, wxString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxWindow* window = nullptr;
+        wxTextEntryBase* box = c.make(frame, window);
+        LimitedText& kept = *LimitedText::Of(window);
+        kept.Fill(c.value);
+        EXPECT_EQ(c.value, kept.Value());
+        EXPECT_FALSE(kept.IsEdited());
+        c.act(box, kept);
+        EXPECT_EQ(c.expected, kept.Value());
+        if (!c.clipboard.empty()) {
+            EXPECT_EQ(c.clipboard, ClipboardText());
+        }
+        window->Destroy();
+        PumpEvents();
+    }
+}
+
+TEST_F(LimitedTextTest, ABoxTheProgramEmptiesTakesTheLimitAgain)
+{
+    // Emptied past its LimitedText (ChangeValue tells no handler), the box
+    // no longer takes the long value's length: one paste gets no further
+    // than typing would. Emptied with Fill, the same.
+    const wxString paste = wxString(30, 'p');
+    for (const Kind& kind : KINDS)
+        for (const bool filled : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (filled ? ", Fill" : ", ChangeValue"));
+            wxWindow* window = nullptr;
+            wxTextEntryBase* box = kind.make(frame, window);
+            LimitedText& kept = *LimitedText::Of(window);
+            kept.Fill(wxString(40, 'v'));
+            if (filled)
+                kept.Fill(wxString());
+            else
+                box->ChangeValue(wxString());
+            box->WriteText(paste);
+            EXPECT_LE(box->GetValue().length(), 10u);
+            EXPECT_EQ(box->GetValue(), kept.Value());
+            window->Destroy();
+        }
 }

@@ -393,6 +393,43 @@ TEST_F(Chat, TargetsAndInputLimitFollowTheUser)
     EXPECT_EQ(wxNOT_FOUND, panel->GetTargetBox()->GetSelection());
 }
 
+// A line typed while the user had the longer limit is his draft when the
+// limit falls: browsing the history brings it back whole, and Enter sends
+// nothing past the limit (the draft stays, the part past the limit
+// selected) until he has shortened it.
+TEST_F(Chat, ADraftOverALoweredLimitComesBackWholeAndIsNotSentPastTheLimit)
+{
+    panel->SetConnected(true);
+    core.user.roleLevel = 30;
+    panel->SetInputLimit();
+    ChatTextCtrl* input = panel->GetInput();
+    input->AddToHistory("short line");
+    const wxString draft(1000, 'd');
+    input->SetValue(draft);
+    ASSERT_EQ(draft, input->GetValue());
+    core.user.roleLevel = 0;
+    panel->SetInputLimit();
+    ASSERT_EQ(CommunicationPanel::INPUT_LIMIT, panel->GetInputLimit());
+
+    Key(input, WXK_UP);
+    EXPECT_EQ("short line", input->GetValue());
+    Key(input, WXK_DOWN);
+    EXPECT_EQ(draft, input->GetValue());
+
+    Key(input, WXK_RETURN);
+    EXPECT_EQ(draft, input->GetValue());
+    EXPECT_EQ("short line", input->GetHistory().back());
+    long from = 0, to = 0;
+    input->GetSelection(&from, &to);
+    EXPECT_EQ(CommunicationPanel::INPUT_LIMIT, from);
+    EXPECT_EQ(1000, to);
+
+    input->Remove(from, to);
+    Key(input, WXK_RETURN);
+    EXPECT_EQ("", input->GetValue());
+    EXPECT_EQ(draft.Left(CommunicationPanel::INPUT_LIMIT), input->GetHistory().back());
+}
+
 // The target box takes at most 10 typed characters; the entries, some of
 // them longer, and the editing keys are not limited.
 TEST_F(Chat, TheTargetBoxTakesAtMostTenTypedCharacters)

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -81,7 +82,7 @@ const Row ROWS[] = {
      [](wxWindow* owner, const std::string& value) { return CardEditor(owner, value, "", true); }},
     {"card description", ConventionCardEditPanel::DESCRIPTION_LIMIT, utf8::SHOWN_MESSAGE_LIMIT,
      [](wxWindow* owner, const std::string& value) { return CardEditor(owner, "Acol", value, false); }},
-    {"teams player", TeamsSetupFrame::PLAYER_NAME_LENGTH, utf8::SHOWN_NAME_LIMIT,
+    {"teams player", NameValidator::NAME_LENGTH, utf8::SHOWN_NAME_LIMIT,
      [](wxWindow* owner, const std::string& value) {
          auto* frame = new TeamsSetupFrame(owner, 10000, "Teams", wxDefaultPosition, wxDefaultSize,
                                            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
@@ -258,4 +259,31 @@ TEST_F(LimitedBoxes, WhatTheUserTypesIsHeldToTheLimit)
         EXPECT_EQ(typed.substr(0, row.limit), scene.sent());
         Close(scene);
     }
+}
+
+TEST_F(LimitedBoxes, APasswordEmptiedByTheWindowTakesTheLimitAgain)
+{
+    // Remember password switched off empties the box; switched on again, one
+    // paste takes no more than typing would, however long the stored
+    // password was.
+    auto* dialog = new AccountDialog(owner);
+    Account account;
+    account.userName = "anna";
+    account.password = std::string(AccountDialog::MAX_TEXT_LENGTH + 30, 'p');
+    dialog->SetAccount(account);
+    auto* password = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(AccountDialog::ID_PASSWORD));
+    auto* remember = dynamic_cast<wxCheckBox*>(dialog->FindWindow(AccountDialog::ID_REMEMBER_PASSWORD));
+    ASSERT_TRUE(password && remember);
+    for (const bool on : {false, true}) {
+        remember->SetValue(on);
+        wxCommandEvent toggled(wxEVT_CHECKBOX, AccountDialog::ID_REMEMBER_PASSWORD);
+        toggled.SetInt(on);
+        toggled.SetEventObject(remember);
+        remember->GetEventHandler()->ProcessEvent(toggled);
+    }
+    EXPECT_EQ("", password->GetValue());
+    password->WriteText(wxString(AccountDialog::MAX_TEXT_LENGTH + 20, 'x'));
+    EXPECT_LE(password->GetValue().length(), static_cast<std::size_t>(AccountDialog::MAX_TEXT_LENGTH));
+    dialog->Destroy();
+    PumpEvents();
 }

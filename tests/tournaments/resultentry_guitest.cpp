@@ -104,6 +104,17 @@ protected:
         open->room = 0;
         open->contract = Contract(Bid(0, 0), PENALTY_NONE);
     }
+    // A choice from a name box's list as the operator makes it: the toolkit
+    // puts the entry's text in the box and tells the box's handlers.
+    static void Choose(wxComboBox* box, int entry)
+    {
+        box->SetSelection(entry);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, box->GetId());
+        chosen.SetInt(entry);
+        chosen.SetString(box->GetString(static_cast<unsigned>(entry)));
+        chosen.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(chosen);
+    }
     void Click(int id)
     {
         wxCommandEvent event(wxEVT_BUTTON, id);
@@ -189,8 +200,8 @@ TEST_F(ConsoleTest, SendNamesSendsTheWholeNamesBehindTheCutOnes)
               utf8::SHOWN_NAME_LIMIT);
     // North: the seated player chosen from the list; East: chosen, then
     // edited; West: typed over.
-    northBox->SetSelection(0);
-    eastBox->SetSelection(0);
+    Choose(northBox, 0);
+    Choose(eastBox, 0);
     eastBox->SetValue("eve");
     westBox->SetValue("walt");
     Click(VugraphOperatorFrame::ID_SEND_NAMES);
@@ -203,14 +214,25 @@ TEST_F(ConsoleTest, AnEditOfACutNameNeverSendsTheEllipsis)
 {
     // The operator edits a name the box shows cut: the edit is one of the
     // whole name while the ellipsis stays; without it, the box is sent.
+    // North: the server's long name replaced by the seated player's, also
+    // long, from the list, and a letter typed in front: that name, with the
+    // letter, and nothing of the server's.
+    const std::string seated = "seated" + std::string(56, 'p');
+    services->names[0] = seated;
     console->Show(true);
+    const std::string north = "north" + std::string(56, 'n');
     const std::string south = "south" + std::string(56, 's');
     const std::string west = "west" + std::string(56, 'w');
+    console->SetPlayerName(Chair(Chair::NORTH), wxString::FromUTF8(north));
     console->SetPlayerName(Chair(Chair::SOUTH), wxString::FromUTF8(south));
     console->SetPlayerName(Chair(Chair::WEST), wxString::FromUTF8(west));
+    auto* northBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_NORTH);
     auto* southBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_SOUTH);
     auto* westBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_WEST);
     ASSERT_TRUE(southBox->GetValue().EndsWith(wxString::FromUTF8(utf8::ELLIPSIS)));
+    Choose(northBox, 0);
+    northBox->SetInsertionPoint(0);
+    northBox->WriteText("X");
     southBox->Remove(0, 1);
     const long last = westBox->GetLastPosition();
     westBox->Remove(last - 1, last);
@@ -219,8 +241,8 @@ TEST_F(ConsoleTest, AnEditOfACutNameNeverSendsTheEllipsis)
     const auto frames = recorder.Frames();
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(std::string::npos, frames.back().find(utf8::ELLIPSIS));
-    EXPECT_NE(std::string::npos, frames.back().find("|2|" + south.substr(1) + "|3|" + shownWest + "$"))
-        << frames.back();
+    EXPECT_EQ("2010|12|0|X" + seated + "|1|" + services->names[1] + "|2|" + south.substr(1) + "|3|" + shownWest + "$",
+              frames.back());
 }
 
 TEST_F(ConsoleTest, LoadsTheChosenRoomOrClears)
