@@ -107,6 +107,26 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
     return true;
 }
 
+bool IsFramed(const wxWindow* window)
+{
+    GdkWindow* desktopWindow = DesktopWindowOf(window);
+    if (!desktopWindow)
+        return false;
+    GdkRectangle extents{};
+    gdk_window_get_frame_extents(desktopWindow, &extents);
+    gint x = 0, y = 0;
+    gdk_window_get_origin(desktopWindow, &x, &y);
+    return extents.x != x || extents.y != y || extents.width != gdk_window_get_width(desktopWindow) ||
+           extents.height != gdk_window_get_height(desktopWindow);
+}
+
+bool SizeSetByProgram(const wxTopLevelWindow* window)
+{
+    // wx takes the client size from GTK's allocation once GTK has given the
+    // window a size; a size the program sets is wx's own record until then.
+    return window && window->GetHandle() && !window->m_useCachedClientSize;
+}
+
 void Move(wxTopLevelWindow* window, const wxPoint& position)
 {
     if (GtkWindow* topLevel = TopLevelOf(window))

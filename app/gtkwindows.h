@@ -1,7 +1,8 @@
 #pragma once
 // The few things the program asks of GTK directly, where wx has no call for
-// them: a window's owner on the desktop, where the desktop has its frame, a
-// move and a raise the desktop carries out, a first show at the place asked,
+// them: a window's owner on the desktop, where the desktop has its frame and
+// whether it has framed it, whose size a window has, a move and a raise the
+// desktop carries out, a first show at the place asked,
 // the kind of window it is told, scroll bars that stay in sight, whether a
 // window is mapped and where GTK has placed it, the end of a window's next
 // frame, and the character of a key. Only wx types cross this header; the
@@ -30,6 +31,18 @@ bool FrameExtents(const wxWindow* window, wxRect& frame);
 // Where the window's own area (without the frame) lies on the screen as the
 // display has it now; false where the window has no desktop window yet.
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
+
+// Whether the desktop has put the window in a frame of its own (title bar,
+// borders) now: its frame reaches beyond its own area. False where it has
+// no desktop window yet, is not framed yet, or is framed without borders.
+bool IsFramed(const wxWindow* window);
+
+// Whether the top-level window's size as wx reports it now is one the
+// program set (SetSize, Fit, SetClientSize) that GTK has yet to give it, as
+// in the size event such a call sends; false where it is the size GTK gave
+// the window (the one the desktop gave: a border dragged, a resize of the
+// desktop's own), as in the size event that tells of it.
+bool SizeSetByProgram(const wxTopLevelWindow* window);
 
 // Asks the desktop to move the top-level window, even where GTK believes it
 // stands there already.
