@@ -49,6 +49,29 @@ void FreeFrameWait(gpointer data, GClosure*)
     delete static_cast<FrameWait*>(data);
 }
 
+// One wait for a window's next map: the call and the signal handler that
+// makes it; freed with the handler.
+struct SignalWait {
+    std::function<void()> done;
+    gulong handler = 0;
+};
+
+gboolean MapWaitEnded(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    auto* wait = static_cast<SignalWait*>(data);
+    std::function<void()> done = std::move(wait->done);
+    // Frees the wait.
+    g_signal_handler_disconnect(widget, wait->handler);
+    if (done)
+        done();
+    return FALSE;
+}
+
+void FreeSignalWait(gpointer data, GClosure*)
+{
+    delete static_cast<SignalWait*>(data);
+}
+
 // A realized top-level window not on the screen: its desktop window itself
 // goes to the position, where GTK would map it at its last place.
 void MoveIfUnmapped(GtkWindow* window, int x, int y)
@@ -107,17 +130,15 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
     return true;
 }
 
-bool IsFramed(const wxWindow* window)
+bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done)
 {
-    GdkWindow* desktopWindow = DesktopWindowOf(window);
-    if (!desktopWindow)
+    GtkWindow* topLevel = TopLevelOf(window);
+    if (!topLevel)
         return false;
-    GdkRectangle extents{};
-    gdk_window_get_frame_extents(desktopWindow, &extents);
-    gint x = 0, y = 0;
-    gdk_window_get_origin(desktopWindow, &x, &y);
-    return extents.x != x || extents.y != y || extents.width != gdk_window_get_width(desktopWindow) ||
-           extents.height != gdk_window_get_height(desktopWindow);
+    auto* wait = new SignalWait{std::move(done)};
+    wait->handler = g_signal_connect_data(topLevel, "map-event", G_CALLBACK(MapWaitEnded), wait, FreeSignalWait,
+                                          GConnectFlags(0));
+    return true;
 }
 
 bool SizeSetByProgram(const wxTopLevelWindow* window)

@@ -1,7 +1,7 @@
 #pragma once
 // The few things the program asks of GTK directly, where wx has no call for
-// them: a window's owner on the desktop, where the desktop has its frame and
-// whether it has framed it, whose size a window has, a move and a raise the
+// them: a window's owner on the desktop, where the desktop has its frame,
+// when it has mapped a window, whose size a window has, a move and a raise the
 // desktop carries out, a first show at the place asked,
 // the kind of window it is told, scroll bars that stay in sight, whether a
 // window is mapped and where GTK has placed it, the end of a window's next
@@ -32,10 +32,11 @@ bool FrameExtents(const wxWindow* window, wxRect& frame);
 // display has it now; false where the window has no desktop window yet.
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
 
-// Whether the desktop has put the window in a frame of its own (title bar,
-// borders) now: its frame reaches beyond its own area. False where it has
-// no desktop window yet, is not framed yet, or is framed without borders.
-bool IsFramed(const wxWindow* window);
+// Calls `done` once the display tells that the top-level window has been
+// mapped (shown on the screen, where a window manager runs in the frame it
+// gave it), at its next map; false, and no call, where the window has no
+// widget. No call either when the window goes first.
+bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done);
 
 // Whether the top-level window's size as wx reports it now is one the
 // program set (SetSize, Fit, SetClientSize) that GTK has yet to give it, as

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <string>
 
 namespace {
@@ -314,7 +314,7 @@ void KeepResizedOnScreen(wxTopLevelWindow* window) {
 // while shown (a window may grow after its show). A size the desktop gives
 // is kept on the screen only while the window settles after its show: the
 // desktop gives a window just shown its size late where it is loaded
-// (mapped tiny first). Once the desktop has framed the window at its size,
+// (mapped tiny first). Once the desktop has shown the window at its size,
 // a size it gives is the user's (a border dragged, the desktop's own
 // resize) and stays as given, across displays or beyond them.
 class ScreenKeeper : public wxEventFilter {
@@ -325,7 +325,14 @@ public:
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
             if (!window) return Event_Skip;
             if (static_cast<wxShowEvent&>(event).IsShown()) {
-                settling.insert(window);
+                settling[window] = false;
+                gtkwindows::AfterNextMap(window, [this, window] {
+                    const auto found = settling.find(window);
+                    if (found == settling.end()) return;
+                    found->second = true;
+                    // Once the size the desktop gave with the map has come.
+                    window->CallAfter([this, window] { Settle(window); });
+                });
                 FitJustShownToScreen(window);
                 window->CallAfter([window] { KeepOnScreen(window); });
             } else {
@@ -335,15 +342,10 @@ public:
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
             if (window && window->IsShown() &&
                 (gtkwindows::SizeSetByProgram(window) || settling.count(window) != 0))
-                window->CallAfter([window] { KeepResizedOnScreen(window); });
-        } else if (type == wxEVT_IDLE) {
-            // Settled once the desktop has framed the window at its size;
-            // the events that came before (its late size among them) have
-            // been handled by the time the program is idle.
-            auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
-            if (window && settling.count(window) != 0 && window->IsShown() && GivenItsSize(window) &&
-                gtkwindows::IsFramed(window))
-                settling.erase(window);
+                window->CallAfter([this, window] {
+                    KeepResizedOnScreen(window);
+                    Settle(window);
+                });
         } else if (type == wxEVT_DESTROY) {
             settling.erase(static_cast<wxWindow*>(event.GetEventObject()));
         }
@@ -351,9 +353,16 @@ public:
     }
 
 private:
-    // The top-level windows shown that the desktop has yet to frame at
-    // their size.
-    std::set<const wxWindow*> settling;
+    // Settled once the desktop has mapped the window at its size (not
+    // tiny).
+    void Settle(const wxTopLevelWindow* window) {
+        const auto found = settling.find(window);
+        if (found != settling.end() && found->second && GivenItsSize(window)) settling.erase(found);
+    }
+
+    // The top-level windows shown that the desktop has yet to map at their
+    // size, and whether it has mapped them.
+    std::map<const wxWindow*, bool> settling;
 };
 }  // namespace
 

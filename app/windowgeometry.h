@@ -110,7 +110,7 @@ void FitJustShownToScreen(wxTopLevelWindow* window);
 // From now on every top-level window of the program is kept on the screen
 // (KeepOnScreen) when it is shown, whenever the program changes its size
 // while shown (its own SetSize, Fit or SetClientSize), and whenever the
-// desktop gives it a size until it has framed it at its first size (a
+// desktop gives it a size until it has shown it at its first size (a
 // loaded desktop maps a window tiny first and sizes it late). A size the
 // desktop gives later is the user's (a border dragged): it stays as given.
 // A window shown for the first time maps at the place the program asked for

@@ -117,31 +117,42 @@ protected:
     std::vector<wxFrame*> frames;
 };
 
-// The desktop's own resize (a border dragged, a pager's request) of a window
-// across two monitors: the size stays, as with any other program's window.
-TEST_F(SplitScreen, ASizeTheDesktopGivesAcrossMonitorsStays)
+// The desktop's own resize (a border dragged, a pager's request) of a
+// window, across two monitors or past their far edges: the size stays, as
+// with any other program's window.
+TEST_F(SplitScreen, ASizeTheDesktopGivesStays)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Resized by the user", pair.GetTopLeft() + wxSize(50, 50),
-                              wxSize(400, 300));
-    const Desktop::Window managed = Show(frame);
-    ASSERT_NE(0u, managed);
-    const wxSize wanted(pair.width - 200, pair.height - 200);
-    ASSERT_TRUE(ResizeAsTheUserWould(managed, wanted.x, wanted.y));
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const Desktop::Rect client = desktop->ClientRect(managed);
-            return client.width == wanted.x && client.height == wanted.y;
-        },
-        10s))
-        << desktop->ClientRect(managed).Describe();
-    // Once the program has read the new size and done what it does with
-    // it, and the manager has done what the program asked in answer.
-    const Desktop::Rect settled = Settled(managed);
-    const Desktop::Rect client = desktop->ClientRect(managed);
-    EXPECT_EQ(wanted.x, client.width) << client.Describe();
-    EXPECT_EQ(wanted.y, client.height) << client.Describe();
-    EXPECT_EQ(wanted, frame->GetClientSize());
-    EXPECT_TRUE(AcrossMonitors(settled)) << settled.Describe() << " on " << DescribeMonitors(monitors);
+    const struct {
+        const char* what;
+        wxSize client;
+        bool across;  // wholly on the monitors, across two of them
+    } cases[] = {{"across two monitors", pair.GetSize() - wxSize(200, 200), true},
+                 {"past the monitors' far edges", pair.GetSize() + wxSize(300, 300), false}};
+    int shown = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Resized by the user " + std::to_string(++shown),
+                                  pair.GetTopLeft() + wxSize(50, 50), wxSize(400, 300));
+        const Desktop::Window managed = Show(frame);
+        ASSERT_NE(0u, managed);
+        ASSERT_TRUE(ResizeAsTheUserWould(managed, c.client.x, c.client.y));
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                const Desktop::Rect client = desktop->ClientRect(managed);
+                return client.width == c.client.x && client.height == c.client.y;
+            },
+            10s))
+            << desktop->ClientRect(managed).Describe();
+        // Once the program has read the new size and done what it does
+        // with it, and the manager has done what the program asked in
+        // answer.
+        const Desktop::Rect settled = Settled(managed);
+        const Desktop::Rect client = desktop->ClientRect(managed);
+        EXPECT_EQ(c.client.x, client.width) << client.Describe();
+        EXPECT_EQ(c.client.y, client.height) << client.Describe();
+        EXPECT_EQ(c.client, frame->GetClientSize());
+        EXPECT_EQ(c.across, AcrossMonitors(settled)) << settled.Describe() << " on " << DescribeMonitors(monitors);
+    }
 }
 
 // A window the program makes larger than the monitors hold is fitted onto
