@@ -55,21 +55,28 @@ wxString GeometryEntry::Format() const {
 }
 
 wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
-                      const wxSize& display) {
+                      const wxRect& displays) {
     long x = entry.x;
     long y = entry.y;
     if (!entry.HasPosition()) {
         x = present.x;
         y = present.y;
     }
-    x = std::min<long>(x, display.GetWidth() - windowSize.GetWidth());
-    if (x < 24) x = 30;
-    y = std::min<long>(y, display.GetHeight() - windowSize.GetHeight());
-    if (y < 0) y = 30;
+    const long left = displays.x;
+    const long top = displays.y;
+    x = std::min<long>(x, left + displays.GetWidth() - windowSize.GetWidth());
+    if (x < left + 24) x = left + 30;
+    y = std::min<long>(y, top + displays.GetHeight() - windowSize.GetHeight());
+    if (y < top) y = top + 30;
     return wxPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display) {
+wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
+                      const wxSize& display) {
+    return ClampPosition(entry, windowSize, present, wxRect(wxPoint(0, 0), display));
+}
+
+wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxRect& displays) {
     long x = entry.x;
     long y = entry.y;
     long width = entry.width;
@@ -82,14 +89,19 @@ wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, 
         x = present.x;
         y = present.y;
     }
-    const long dw = display.GetWidth();
-    const long dh = display.GetHeight();
+    const long left = displays.x;
+    const long top = displays.y;
+    const long dw = displays.GetWidth();
+    const long dh = displays.GetHeight();
     width = std::min(width, dw);
     height = std::min(height, dh - 40);
-    x = std::min(x, dw - width);
-    y = std::min(y, dh - height);
-    if (x < 0) x = 30;
-    if (y < 0) y = 30;
+    x = std::min(x, left + dw - width);
+    y = std::min(y, top + dh - height);
+    if (x < left) x = left + 30;
+    if (y < top) y = top + 30;
     return wxRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height));
 }
 
+wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display) {
+    return ClampSizeAndPosition(entry, present, wxRect(wxPoint(0, 0), display));
+}

@@ -1,7 +1,8 @@
 #pragma once
 // One window's geometry as the settings file stores it under the window's
 // name in "FormSettings/" ("x;y;width;height;flags"), and where a restore
-// puts a window from it on a display of a given size. Plain wx base code:
+// puts a window from it on the displays (one of a given size at the origin,
+// or the rectangle that holds all of them). Plain wx base code:
 // no GUI header, so the fuzz target of the settings file reaches it.
 #include <wx/gdicmn.h>
 #include <wx/string.h>
@@ -29,9 +30,14 @@ struct GeometryEntry {
 };
 
 // Where LoadPosition puts a window of `windowSize` now at `present`.
+// `displays` holds every display (several side by side, above or left of
+// the primary one); a size stands for one display at the origin.
+wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
+                      const wxRect& displays);
 wxPoint ClampPosition(const GeometryEntry& entry, const wxSize& windowSize, const wxPoint& present,
                       const wxSize& display);
 // Position and size LoadSizeAndPosition gives a window now at `present`;
 // -1 in width or height leaves that dimension to the toolkit.
+wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxRect& displays);
 wxRect ClampSizeAndPosition(const GeometryEntry& entry, const wxPoint& present, const wxSize& display);
 

@@ -49,6 +49,29 @@ void FreeFrameWait(gpointer data, GClosure*)
     delete static_cast<FrameWait*>(data);
 }
 
+// One wait for a window's next map: the call and the signal handler that
+// makes it; freed with the handler.
+struct SignalWait {
+    std::function<void()> done;
+    gulong handler = 0;
+};
+
+gboolean MapWaitEnded(GtkWidget* widget, GdkEvent*, gpointer data)
+{
+    auto* wait = static_cast<SignalWait*>(data);
+    std::function<void()> done = std::move(wait->done);
+    // Frees the wait.
+    g_signal_handler_disconnect(widget, wait->handler);
+    if (done)
+        done();
+    return FALSE;
+}
+
+void FreeSignalWait(gpointer data, GClosure*)
+{
+    delete static_cast<SignalWait*>(data);
+}
+
 // A realized top-level window not on the screen: its desktop window itself
 // goes to the position, where GTK would map it at its last place.
 void MoveIfUnmapped(GtkWindow* window, int x, int y)
@@ -105,6 +128,24 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
     gdk_window_get_origin(desktopWindow, &x, &y);
     origin = wxPoint(x, y);
     return true;
+}
+
+bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    if (!topLevel)
+        return false;
+    auto* wait = new SignalWait{std::move(done)};
+    wait->handler = g_signal_connect_data(topLevel, "map-event", G_CALLBACK(MapWaitEnded), wait, FreeSignalWait,
+                                          GConnectFlags(0));
+    return true;
+}
+
+bool SizeSetByProgram(const wxTopLevelWindow* window)
+{
+    // wx takes the client size from GTK's allocation once GTK has given the
+    // window a size; a size the program sets is wx's own record until then.
+    return window && window->GetHandle() && !window->m_useCachedClientSize;
 }
 
 void Move(wxTopLevelWindow* window, const wxPoint& position)

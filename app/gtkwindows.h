@@ -1,7 +1,8 @@
 #pragma once
 // The few things the program asks of GTK directly, where wx has no call for
-// them: a window's owner on the desktop, where the desktop has its frame, a
-// move and a raise the desktop carries out, a first show at the place asked,
+// them: a window's owner on the desktop, where the desktop has its frame,
+// when it has mapped a window, whose size a window has, a move and a raise the
+// desktop carries out, a first show at the place asked,
 // the kind of window it is told, scroll bars that stay in sight, whether a
 // window is mapped and where GTK has placed it, the end of a window's next
 // frame, the character of a key, and every change of an entry's text. Only
@@ -31,6 +32,19 @@ bool FrameExtents(const wxWindow* window, wxRect& frame);
 // Where the window's own area (without the frame) lies on the screen as the
 // display has it now; false where the window has no desktop window yet.
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
+
+// Calls `done` once the display tells that the top-level window has been
+// mapped (shown on the screen, where a window manager runs in the frame it
+// gave it), at its next map; false, and no call, where the window has no
+// widget. No call either when the window goes first.
+bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done);
+
+// Whether the top-level window's size as wx reports it now is one the
+// program set (SetSize, Fit, SetClientSize) that GTK has yet to give it, as
+// in the size event such a call sends; false where it is the size GTK gave
+// the window (the one the desktop gave: a border dragged, a resize of the
+// desktop's own), as in the size event that tells of it.
+bool SizeSetByProgram(const wxTopLevelWindow* window);
 
 // Asks the desktop to move the top-level window, even where GTK believes it
 // stands there already.

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 namespace {
@@ -30,11 +32,36 @@ wxSize ScreenDisplayArea::GetPrimaryDisplaySize() const {
     return wxDisplay(0u).GetGeometry().GetSize();
 }
 
+std::vector<wxRect> DisplayArea::GetWorkAreas() const {
+    return {wxRect(wxPoint(0, 0), GetPrimaryDisplaySize())};
+}
+
+wxRect DisplayArea::GetBounds() const {
+    return wxRect(wxPoint(0, 0), GetPrimaryDisplaySize());
+}
+
 wxRect ScreenDisplayArea::GetWorkArea(const wxPoint& at) const {
     if (wxDisplay::GetCount() == 0) return wxRect();
     int index = wxDisplay::GetFromPoint(at);
     if (index == wxNOT_FOUND) index = 0;
     return wxDisplay(static_cast<unsigned>(index)).GetClientArea();
+}
+
+std::vector<wxRect> ScreenDisplayArea::GetWorkAreas() const {
+    std::vector<wxRect> areas;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxDisplay display(i);
+        // The primary display first, as wx numbers them.
+        areas.push_back(display.GetClientArea());
+    }
+    return areas;
+}
+
+wxRect ScreenDisplayArea::GetBounds() const {
+    wxRect bounds;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        bounds = bounds.IsEmpty() ? wxDisplay(i).GetGeometry() : bounds.Union(wxDisplay(i).GetGeometry());
+    return bounds;
 }
 
 wxPoint KeptWithin(const wxRect& window, const wxRect& area) {
@@ -56,6 +83,71 @@ wxRect FittedWithin(const wxRect& window, const wxRect& area) {
     return fitted;
 }
 
+wxRect FittedWithinAreas(const wxRect& window, const std::vector<wxRect>& areas, int margin) {
+    // The displays' edges cut the plane into cells, each wholly on some
+    // usable area or wholly on none; every rectangle of whole cells that are
+    // all on an area is room the window may take. Of the window fitted into
+    // each such room, the one that loses the least of its size and then
+    // moves the least is kept: a window already on the areas loses and moves
+    // nothing.
+    std::vector<int> xs, ys;
+    for (const wxRect& area : areas) {
+        if (area.IsEmpty()) continue;
+        xs.push_back(area.x);
+        xs.push_back(area.x + area.width);
+        ys.push_back(area.y);
+        ys.push_back(area.y + area.height);
+    }
+    if (xs.empty()) return window;
+    for (auto* edges : {&xs, &ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    const size_t columns = xs.size() - 1;
+    const size_t rows = ys.size() - 1;
+    // bare[r][c]: how many cells of the first r rows and c columns lie on
+    // no area, so that a rectangle of cells is checked at once.
+    std::vector<std::vector<int>> bare(rows + 1, std::vector<int>(columns + 1, 0));
+    for (size_t r = 0; r < rows; ++r) {
+        for (size_t c = 0; c < columns; ++c) {
+            const wxRect cell(xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]);
+            const bool covered = std::any_of(areas.begin(), areas.end(), [&](const wxRect& area) {
+                return !area.IsEmpty() && area.Contains(cell);
+            });
+            bare[r + 1][c + 1] = (covered ? 0 : 1) + bare[r][c + 1] + bare[r + 1][c] - bare[r][c];
+        }
+    }
+    const auto lost = [&](const wxRect& fitted) {
+        return std::max(window.width, 0) - std::max(fitted.width, 0) + std::max(window.height, 0) -
+               std::max(fitted.height, 0);
+    };
+    const auto moved = [&](const wxRect& fitted) {
+        return std::abs(fitted.x - window.x) + std::abs(fitted.y - window.y);
+    };
+    wxRect best = window;
+    bool found = false;
+    for (size_t top = 0; top < rows; ++top) {
+        for (size_t bottom = top + 1; bottom <= rows; ++bottom) {
+            for (size_t left = 0; left < columns; ++left) {
+                for (size_t right = left + 1; right <= columns; ++right) {
+                    const int bareCells = bare[bottom][right] - bare[top][right] - bare[bottom][left] + bare[top][left];
+                    if (bareCells != 0) break;  // wider rooms from this left edge hold the same bare cell
+                    const wxRect room(xs[left], ys[top], xs[right] - xs[left] - margin,
+                                      ys[bottom] - ys[top] - margin);
+                    if (room.IsEmpty()) continue;
+                    const wxRect fitted = FittedWithin(window, room);
+                    if (!found || lost(fitted) < lost(best) ||
+                        (lost(fitted) == lost(best) && moved(fitted) < moved(best))) {
+                        best = fitted;
+                        found = true;
+                    }
+                }
+            }
+        }
+    }
+    return best;
+}
+
 namespace {
 // Where the floating lists of the table wait while they count as hidden.
 const wxPoint kParked(-8000, -8000);
@@ -70,6 +162,30 @@ wxRect UsableAreaOf(const wxWindow* window) {
         area.height -= 1;
     }
     return area;
+}
+
+namespace {
+// On a scaled desktop the window manager's frame is drawn in device pixels
+// that round away from the logical ones: one logical pixel is kept free at
+// the right and bottom, so that the whole frame stays on the screen.
+int RoundingMargin(const wxWindow* window) {
+    return window && window->GetContentScaleFactor() > 1.0 ? 1 : 0;
+}
+
+// The displays a test gave (SetKeptDisplays), or none: the real ones.
+const DisplayArea* keptDisplays = nullptr;
+
+std::vector<wxRect> KeptWorkAreas() {
+    return keptDisplays ? keptDisplays->GetWorkAreas() : ScreenDisplayArea().GetWorkAreas();
+}
+}  // namespace
+
+void SetKeptDisplays(const DisplayArea* displays) {
+    keptDisplays = displays;
+}
+
+wxRect FittedOnDisplays(const wxWindow* window, const wxRect& rect) {
+    return FittedWithinAreas(rect, KeptWorkAreas(), RoundingMargin(window));
 }
 
 namespace {
@@ -103,25 +219,39 @@ void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position) {
 }
 
 namespace {
-// The window's rectangle fitted within the usable area of its display, its
-// minimum size included; false where the window is not to be kept there.
-// `standing` is where the window stands as the caller knows it.
+// The window's rectangle fitted within the usable areas of the displays
+// (across several where it lies so), its minimum size included; false where
+// the window is not to be kept there. `standing` is where the window stands
+// as the caller knows it.
 bool FittedOnScreen(wxTopLevelWindow* window, const wxRect& standing, wxRect& fitted) {
-    const wxRect area = UsableAreaOf(window);
-    if (area.IsEmpty()) return false;
-    fitted = FittedWithin(standing, area);
-    // A minimum larger than the screen would keep the window from fitting.
-    // The window has asked the desktop for that minimum already (and the
-    // toolkit may not know its real size yet): it asks again for a size
-    // that fits, at least the new minimum.
+    const std::vector<wxRect> areas = KeptWorkAreas();
+    if (std::none_of(areas.begin(), areas.end(), [](const wxRect& area) { return !area.IsEmpty(); }))
+        return false;
+    const int margin = RoundingMargin(window);
+    fitted = FittedWithinAreas(standing, areas, margin);
+    // A minimum larger than the screen holds would keep the window from
+    // fitting. The window has asked the desktop for that minimum already
+    // (and the toolkit may not know its real size yet): it asks again for a
+    // size that fits, at least the new minimum.
     const wxSize minimum = window->GetMinSize();
-    if (minimum.x > area.width || minimum.y > area.height) {
-        const wxSize capped(std::min(minimum.x, area.width), std::min(minimum.y, area.height));
-        window->SetMinSize(capped);
-        const wxSize wanted(std::max(standing.width, capped.x), std::max(standing.height, capped.y));
-        fitted = FittedWithin(wxRect(standing.GetPosition(), wanted), area);
+    wxSize wanted = standing.GetSize();
+    wanted.IncTo(minimum);
+    const wxRect room = FittedWithinAreas(wxRect(standing.GetPosition(), wanted), areas, margin);
+    if (minimum.x > room.width || minimum.y > room.height) {
+        window->SetMinSize(wxSize(std::min(minimum.x, room.width), std::min(minimum.y, room.height)));
+        fitted = room;
     }
     return true;
+}
+
+// A window smaller than its own least size (as far as the screen holds it)
+// is one the desktop has yet to give its size: where it is loaded it maps a
+// window tiny first.
+bool GivenItsSize(const wxTopLevelWindow* window) {
+    const wxSize size = window->GetSize();
+    wxSize least = window->GetMinSize();
+    least.DecTo(UsableAreaOf(window).GetSize());
+    return size.x >= least.x && size.y >= least.y;
 }
 
 bool KeptOnScreen(const wxTopLevelWindow* window) {
@@ -144,13 +274,8 @@ void FitJustShownToScreen(wxTopLevelWindow* window) {
 
 void KeepOnScreen(wxTopLevelWindow* window) {
     if (!KeptOnScreen(window)) return;
-    // A window smaller than its own least size (as far as the screen holds
-    // it) is one the desktop has yet to give its size: where it is loaded
-    // it maps a window tiny first.
+    if (!GivenItsSize(window)) return;
     const wxRect rect = window->GetRect();
-    wxSize least = window->GetMinSize();
-    least.DecTo(UsableAreaOf(window).GetSize());
-    if (rect.width < least.x || rect.height < least.y) return;
     // Once framed, where the window stands is asked of the desktop itself.
     // The window's own area at the screen's corner, with the frame around it
     // partly off the screen, is the window as the display made it, before
@@ -185,24 +310,59 @@ void KeepResizedOnScreen(wxTopLevelWindow* window) {
 }
 
 // Sees every window that is shown and keeps the top-level ones on the
-// screen: at once, and again whenever one changes its size while shown
-// (the desktop gives a window just shown its size late where it is loaded,
-// and a window may grow after that).
+// screen: at once, and again whenever the program changes the size of one
+// while shown (a window may grow after its show). A size the desktop gives
+// is kept on the screen only while the window settles after its show: the
+// desktop gives a window just shown its size late where it is loaded
+// (mapped tiny first). Once the desktop has shown the window at its size,
+// a size it gives is the user's (a border dragged, the desktop's own
+// resize) and stays as given, across displays or beyond them.
 class ScreenKeeper : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
         const wxEventType type = event.GetEventType();
-        if (type == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
-            if (auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject())) {
+        if (type == wxEVT_SHOW) {
+            auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+            if (!window) return Event_Skip;
+            if (static_cast<wxShowEvent&>(event).IsShown()) {
+                settling[window] = false;
+                gtkwindows::AfterNextMap(window, [this, window] {
+                    const auto found = settling.find(window);
+                    if (found == settling.end()) return;
+                    found->second = true;
+                    // Once the size the desktop gave with the map has come.
+                    window->CallAfter([this, window] { Settle(window); });
+                });
                 FitJustShownToScreen(window);
                 window->CallAfter([window] { KeepOnScreen(window); });
+            } else {
+                settling.erase(window);
             }
         } else if (type == wxEVT_SIZE) {
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
-            if (window && window->IsShown()) window->CallAfter([window] { KeepResizedOnScreen(window); });
+            if (window && window->IsShown() &&
+                (gtkwindows::SizeSetByProgram(window) || settling.count(window) != 0))
+                window->CallAfter([this, window] {
+                    KeepResizedOnScreen(window);
+                    Settle(window);
+                });
+        } else if (type == wxEVT_DESTROY) {
+            settling.erase(static_cast<wxWindow*>(event.GetEventObject()));
         }
         return Event_Skip;
     }
+
+private:
+    // Settled once the desktop has mapped the window at its size (not
+    // tiny).
+    void Settle(const wxTopLevelWindow* window) {
+        const auto found = settling.find(window);
+        if (found != settling.end() && found->second && GivenItsSize(window)) settling.erase(found);
+    }
+
+    // The top-level windows shown that the desktop has yet to map at their
+    // size, and whether it has mapped them.
+    std::map<const wxWindow*, bool> settling;
 };
 }  // namespace
 
@@ -239,10 +399,11 @@ bool WindowGeometry::LoadPosition(wxTopLevelWindow* window, const wxString& name
         restoring = false;
         return false;
     }
-    wxPoint to = ClampPosition(entry, size, window->GetPosition(), display.GetPrimaryDisplaySize());
-    // Whatever screen the entry was saved on, the window comes back inside
-    // the usable area of one that is there now.
-    to = FittedWithin(wxRect(to, size), display.GetWorkArea(to)).GetPosition();
+    wxPoint to = ClampPosition(entry, size, window->GetPosition(), display.GetBounds());
+    // Whatever screens the entry was saved on, the window comes back on the
+    // usable areas of those that are there now: across two of them where it
+    // was so, onto one that is there where it was on one gone since.
+    to = FittedWithinAreas(wxRect(to, size), display.GetWorkAreas()).GetPosition();
     window->Move(to);
     restoring = false;
     return true;
@@ -257,14 +418,15 @@ bool WindowGeometry::LoadSizeAndPosition(wxTopLevelWindow* window, const wxStrin
     if (!window) return false;
     GeometryEntry entry;
     if (!ReadEntry(name, entry)) return false;
-    wxRect to = ClampSizeAndPosition(entry, window->GetPosition(), display.GetPrimaryDisplaySize());
-    // Whatever screen (and scale) the entry was saved on, the window comes
-    // back inside the usable area of one that is there now, at most its size.
-    const wxRect area = display.GetWorkArea(to.GetPosition());
+    wxRect to = ClampSizeAndPosition(entry, window->GetPosition(), display.GetBounds());
+    // Whatever screens (and scale) the entry was saved on, the window comes
+    // back on the usable areas of those that are there now, at most their
+    // size: across two of them where it was so, onto one that is there where
+    // it was on one gone since.
     const wxSize present = window->GetSize();
     const wxRect measured(to.GetPosition(), wxSize(to.width == -1 ? present.x : to.width,
                                                    to.height == -1 ? present.y : to.height));
-    const wxRect fitted = FittedWithin(measured, area);
+    const wxRect fitted = FittedWithinAreas(measured, display.GetWorkAreas());
     to = wxRect(fitted.GetPosition(), wxSize(to.width == -1 ? -1 : fitted.width, to.height == -1 ? -1 : fitted.height));
     if (to.width == -1 && to.height == -1) {
         window->Move(to.GetPosition());

@@ -15,6 +15,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class wxConfigBase;
 class wxTopLevelWindow;
 class wxWindow;
@@ -30,6 +32,13 @@ public:
     // `at`, the primary display's when none does. By default the whole
     // primary display.
     virtual wxRect GetWorkArea(const wxPoint& at) const;
+    // The usable areas of every display, the primary one's first: together
+    // the room a window may take, across displays too. By default the
+    // whole primary display.
+    virtual std::vector<wxRect> GetWorkAreas() const;
+    // The rectangle that holds every display, whole. By default the
+    // primary display at the origin.
+    virtual wxRect GetBounds() const;
 };
 
 // The real displays.
@@ -37,6 +46,8 @@ class ScreenDisplayArea : public DisplayArea {
 public:
     wxSize GetPrimaryDisplaySize() const override;
     wxRect GetWorkArea(const wxPoint& at) const override;
+    std::vector<wxRect> GetWorkAreas() const override;
+    wxRect GetBounds() const override;
 };
 
 // The top-left corner nearest to the window's own at which it lies within
@@ -48,12 +59,33 @@ wxPoint KeptWithin(const wxRect& window, const wxRect& area);
 // within it. A width or height of -1 (left to the toolkit) stays -1.
 wxRect FittedWithin(const wxRect& window, const wxRect& area);
 
-// The usable area of the display that shows most of `window` (the primary
-// display's when none does), in logical pixels. On a scaled desktop the
+// The window no larger than it needs to be and moved as little as needed to
+// lie on the usable areas, all of it: a window that lies across several of
+// them (two displays side by side) is on them and stays as it is; one partly
+// on none (past the edge, on a display that has gone, in the hole an
+// L-shaped set of displays leaves) comes onto them. `margin` pixels are kept
+// free at the right and bottom edges of the room it is fitted into. Where
+// there are no areas the window stays as it is. A width or height of -1
+// (left to the toolkit) stays -1.
+wxRect FittedWithinAreas(const wxRect& window, const std::vector<wxRect>& areas, int margin = 0);
+
+// The usable area of the display under the centre of `window` (the primary
+// display's when none is), in logical pixels. On a scaled desktop the
 // window manager's frame is drawn in device pixels that round away from the
 // logical ones: the area is then one logical pixel narrower and lower, so
 // that the whole frame stays on the screen.
 wxRect UsableAreaOf(const wxWindow* window);
+
+// The window's rectangle fitted within the usable areas of all displays
+// (FittedWithinAreas), with the same rounding of a scaled desktop's frame as
+// UsableAreaOf: what the program does with a size or place it gives.
+wxRect FittedOnDisplays(const wxWindow* window, const wxRect& rect);
+
+// The displays FittedOnDisplays and the screen keeper go by: the real ones
+// (ScreenDisplayArea) unless a test gives others, such as the monitors of
+// its display server where the toolkit is shown fewer of them; nullptr
+// brings back the real ones. The caller keeps `displays` alive meanwhile.
+void SetKeptDisplays(const DisplayArea* displays);
 
 // Where the desktop has the window's frame now (its top-left corner, in
 // logical pixels), asked of the desktop rather than of the toolkit's record;
@@ -63,22 +95,26 @@ bool DesktopFramePosition(const wxTopLevelWindow* window, wxPoint& position);
 // where the toolkit believes it is there already.
 void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position);
 
-// Keeps a shown top-level window inside the usable area of its display, its
-// minimum size included, unless it is maximised, minimised or parked far off
-// the screen on purpose (a floating list that counts as hidden there): once
-// the desktop has framed it, from where the desktop has it. The window is
-// left as it is while the desktop has not yet given it its size or put it in
-// its frame (a loaded desktop is late).
+// Keeps a shown top-level window on the usable areas of the displays (across
+// several of them, where it lies so), its minimum size included, unless it
+// is maximised, minimised or parked far off the screen on purpose (a
+// floating list that counts as hidden there): once the desktop has framed
+// it, from where the desktop has it. The window is left as it is while the
+// desktop has not yet given it its size or put it in its frame (a loaded
+// desktop is late).
 void KeepOnScreen(wxTopLevelWindow* window);
 // The same for a window just shown, which the desktop may not have framed and
 // placed yet: it is only fitted to the screen's size, not moved for its place.
 void FitJustShownToScreen(wxTopLevelWindow* window);
 
 // From now on every top-level window of the program is kept on the screen
-// (KeepOnScreen) when it is shown and whenever its size changes while
-// shown, and a window shown for the first time maps at the place the
-// program asked for (gtkwindows::KeepAskedPlacesAtFirstShow). Called once
-// at start-up.
+// (KeepOnScreen) when it is shown, whenever the program changes its size
+// while shown (its own SetSize, Fit or SetClientSize), and whenever the
+// desktop gives it a size until it has shown it at its first size (a
+// loaded desktop maps a window tiny first and sizes it late). A size the
+// desktop gives later is the user's (a border dragged): it stays as given.
+// A window shown for the first time maps at the place the program asked for
+// (gtkwindows::KeepAskedPlacesAtFirstShow). Called once at start-up.
 void KeepWindowsOnScreen();
 
 class WindowGeometry {

@@ -53,7 +53,6 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
-#include <wx/display.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -417,10 +416,13 @@ void ClientFrame::UpdateSize(int sizeIndex)
         SetMinSize(minimum);
         SetSize(size);
 
-        // Keep the window on the primary display.
-        Move(placement::KeepOnDisplay(wxRect(GetPosition(), size), wxDisplay(0u).GetGeometry().GetSize()));
-        if (!area.IsEmpty() && !IsMaximized())
-            SetSize(FittedWithin(GetRect(), area));
+        // Keep the window on the displays: on the usable areas, across two
+        // of them where it lies so.
+        if (!IsMaximized()) {
+            const wxRect fitted = FittedOnDisplays(this, GetRect());
+            if (fitted != GetRect())
+                SetSize(fitted);
+        }
 
         if (mainSplitter)
             mainSplitter->SetSashPosition(
@@ -485,14 +487,12 @@ void ClientFrame::SettleOnDesktop()
         return;
     // A window manager may place a new window by its own rules and ignore
     // the position the build gave: the window goes back there, its frame
-    // (now known) wholly within the screen's usable area.
-    const wxRect area = UsableAreaOf(this);
+    // (now known) wholly on the displays' usable areas (across two of them
+    // where it was placed so).
     // The manager's frame is known now and counts in the window's size.
     const wxPoint wanted = placedPosition == wxDefaultPosition ? GetPosition() : placedPosition;
-    wxSize size = placedSize == wxDefaultSize ? GetSize() : placedSize;
-    size.x = std::min(size.x, area.width);
-    size.y = std::min(size.y, area.height);
-    const wxRect placed(KeptWithin(wxRect(wanted, size), area), size);
+    const wxSize size = placedSize == wxDefaultSize ? GetSize() : placedSize;
+    const wxRect placed = FittedOnDisplays(this, wxRect(wanted, size));
     if (placed.GetSize() != GetSize())
         SetSize(placed.GetSize());
     // Asked of the desktop even when the toolkit believes the window is

@@ -1,6 +1,6 @@
 // Window geometry with real frames and a fake 1920 x 1080 display: restore
 // onto the display, save per window name, the maximised flag and the restore
-// guard.
+// guard; restore onto fake displays of two or three monitors.
 #include "app/windowgeometry.h"
 
 #include <gtest/gtest.h>
@@ -8,12 +8,25 @@
 #include <wx/memconf.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
+// One 1920 x 1080 display unless the test gives others (the primary one
+// first); each wholly usable.
 class FakeDisplay : public DisplayArea {
 public:
-    wxSize GetPrimaryDisplaySize() const override { return wxSize(1920, 1080); }
+    wxSize GetPrimaryDisplaySize() const override { return monitors.front().GetSize(); }
+    std::vector<wxRect> GetWorkAreas() const override { return monitors; }
+    wxRect GetBounds() const override
+    {
+        wxRect bounds = monitors.front();
+        for (const wxRect& monitor : monitors)
+            bounds.Union(monitor);
+        return bounds;
+    }
+
+    std::vector<wxRect> monitors{wxRect(0, 0, 1920, 1080)};
 };
 
 // A frame whose window-manager state the test decides, and which, like a
@@ -163,6 +176,47 @@ TEST_F(WindowGeometryTest, FormSettings) {
     geometry->WriteFormSetting("splitTable", 420);
     EXPECT_EQ(geometry->ReadFormSetting("splitTable"), 420);
     EXPECT_EQ(config->ReadLong("/FormSettings/splitTable", 0), 420);
+}
+
+// A window comes back where it was saved on the displays there are now:
+// across two where it lay so, left of the primary one too; onto one that is
+// there where it was on one gone since or in the hole of three in an L.
+TEST_F(WindowGeometryTest, RestoreOntoSeveralDisplays) {
+    const std::vector<wxRect> sideBySide{{0, 0, 1280, 720}, {1280, 0, 1280, 720}};
+    const std::vector<wxRect> oneBelow{{0, 0, 1280, 720}, {0, 720, 1280, 720}};
+    const std::vector<wxRect> oneLeft{{0, 0, 1280, 720}, {-1280, 0, 1280, 720}};
+    const std::vector<wxRect> lShaped{{0, 0, 1280, 720}, {1280, 0, 1280, 720}, {0, 720, 1280, 720}};
+    const std::vector<wxRect> oneLeftNow{{0, 0, 1280, 720}};
+    struct Case {
+        const char* what;
+        std::vector<wxRect> monitors;
+        const char* entry;
+        wxRect expected;  // a width of -1: LoadPosition, the frame's 400 x 300
+    };
+    const Case cases[] = {
+        {"across two side by side", sideBySide, "100;50;2200;600;0", {100, 50, 2200, 600}},
+        {"on the second", sideBySide, "1500;100;-1;-1;0", {1500, 100, -1, -1}},
+        {"across one and the one below", oneBelow, "100;500;800;600;0", {100, 500, 800, 600}},
+        {"across one left of the primary", oneLeft, "-1000;100;1800;500;0", {-1000, 100, 1800, 500}},
+        {"on the one left of the primary", oneLeft, "-1200;100;-1;-1;0", {-1200, 100, -1, -1}},
+        {"on a display gone", oneLeftNow, "1500;100;800;500;0", {480, 100, 800, 500}},
+        {"at a place on a display gone", oneLeftNow, "1500;100;-1;-1;0", {880, 100, -1, -1}},
+        {"in the hole of an L", lShaped, "1400;800;600;400;0", {1400, 320, 600, 400}},
+        {"at a place in the hole of an L", lShaped, "1400;800;-1;-1;0", {1400, 420, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        display.monitors = c.monitors;
+        frame->SetSize(200, 100, 400, 300);
+        Store(c.entry);
+        if (c.expected.width == -1) {
+            EXPECT_TRUE(geometry->LoadWindowPosition(frame));
+            EXPECT_EQ(frame->GetRect(), wxRect(c.expected.GetPosition(), wxSize(400, 300)));
+        } else {
+            EXPECT_TRUE(geometry->LoadSizeAndPosition(frame));
+            EXPECT_EQ(frame->GetRect(), c.expected);
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Geometry entries: parsing of the stored text and the clamping of a stored
-// position and size onto a 1920 x 1080 display.
+// position and size onto a 1920 x 1080 display and onto several displays;
+// the fitting of a window onto the usable areas of several displays.
 #include "app/windowgeometry.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -100,6 +103,79 @@ TEST(GeometryClampTest, SizeAndPositionOnTheDisplay) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClampSizeAndPosition(GeometryEntry::Parse(c.entry), present, kDisplay), c.expected) << c.entry;
+    }
+}
+
+TEST(GeometryClampTest, OntoSeveralDisplays) {
+    struct Case {
+        const char* what;
+        const char* entry;
+        wxRect displays;  // the rectangle that holds them all
+        wxRect expected;
+        // Where LoadPosition puts a window of the expected size, where it
+        // differs: a place left of 24 from the left edge goes to 30.
+        wxPoint position = wxDefaultPosition;
+    };
+    const wxPoint present(200, 100);
+    const Case cases[] = {
+        {"across two side by side", "100;50;2200;600;0", {0, 0, 2560, 720}, {100, 50, 2200, 600}},
+        {"across two, one below", "100;500;800;600;0", {0, 0, 1280, 1440}, {100, 500, 800, 600}},
+        {"across one left of the primary", "-1000;100;1800;500;0", {-1280, 0, 2560, 720}, {-1000, 100, 1800, 500}},
+        {"left of them all", "-2000;100;800;500;0", {-1280, 0, 2560, 720}, {-1250, 100, 800, 500}},
+        {"above them all", "100;-800;800;500;0", {0, -720, 1280, 1440}, {100, -690, 800, 500}},
+        {"past the right one", "2000;100;800;500;0", {0, 0, 2560, 720}, {1760, 100, 800, 500}},
+        {"wider than them all", "0;0;3000;900;0", {0, 0, 2560, 720}, {0, 0, 2560, 680}, {30, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GeometryEntry entry = GeometryEntry::Parse(c.entry);
+        EXPECT_EQ(ClampSizeAndPosition(entry, present, c.displays), c.expected);
+        EXPECT_EQ(ClampPosition(entry, c.expected.GetSize(), present, c.displays),
+                  c.position == wxDefaultPosition ? c.expected.GetPosition() : c.position);
+    }
+}
+
+// Two displays of 1280 x 720 side by side, one below the other, one left of
+// the primary one, three in an L (the fourth corner a hole), and two of
+// different heights (a hole below the lower one).
+const std::vector<wxRect> kSideBySide{{0, 0, 1280, 720}, {1280, 0, 1280, 720}};
+const std::vector<wxRect> kOneBelow{{0, 0, 1280, 720}, {0, 720, 1280, 720}};
+const std::vector<wxRect> kOneLeft{{0, 0, 1280, 720}, {-1280, 0, 1280, 720}};
+const std::vector<wxRect> kLShaped{{0, 0, 1280, 720}, {1280, 0, 1280, 720}, {0, 720, 1280, 720}};
+const std::vector<wxRect> kUneven{{0, 0, 1920, 1080}, {1920, 0, 1280, 720}};
+
+TEST(FittedWithinAreasTest, AWindowOnTheDisplaysStaysAndOneOffThemComesOn) {
+    struct Case {
+        const char* what;
+        std::vector<wxRect> areas;
+        wxRect window;
+        wxRect expected;
+        int margin = 0;
+    };
+    const Case cases[] = {
+        {"across two side by side", kSideBySide, {100, 50, 2200, 600}, {100, 50, 2200, 600}},
+        {"on the second", kSideBySide, {1300, 100, 800, 400}, {1300, 100, 800, 400}},
+        {"past the right edge of the second", kSideBySide, {500, 50, 2200, 600}, {360, 50, 2200, 600}},
+        {"wider than both", kSideBySide, {100, 50, 3000, 600}, {0, 50, 2560, 600}},
+        {"across one and the one below", kOneBelow, {100, 500, 800, 600}, {100, 500, 800, 600}},
+        {"past the bottom of the lower", kOneBelow, {100, 1000, 800, 600}, {100, 840, 800, 600}},
+        {"across one left of the primary", kOneLeft, {-1000, 100, 1800, 500}, {-1000, 100, 1800, 500}},
+        {"past the left edge of the left one", kOneLeft, {-1500, 100, 800, 500}, {-1280, 100, 800, 500}},
+        {"on a display gone", {{0, 0, 1280, 720}}, {1500, 100, 800, 500}, {480, 100, 800, 500}},
+        {"across the three of an L", kLShaped, {1000, 300, 1200, 400}, {1000, 300, 1200, 400}},
+        {"in the hole of an L: up onto the nearer", kLShaped, {1400, 800, 600, 400}, {1400, 320, 600, 400}},
+        {"partly in the hole of an L", kLShaped, {1000, 600, 600, 400}, {1000, 320, 600, 400}},
+        {"partly below the lower of two", kUneven, {1800, 600, 800, 400}, {1800, 320, 800, 400}},
+        {"left to the toolkit", kSideBySide, {100, 50, -1, -1}, {100, 50, -1, -1}},
+        {"no displays", {}, {5000, 50, 300, 200}, {5000, 50, 300, 200}},
+        // A scaled desktop's frame rounds outwards: a pixel kept free at
+        // the right and bottom of the room, not between two displays.
+        {"scaled, on the first to its right edge", kSideBySide, {0, 0, 1280, 720}, {0, 0, 1280, 719}, 1},
+        {"scaled, across both whole", kSideBySide, {0, 0, 2560, 720}, {0, 0, 2559, 719}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FittedWithinAreas(c.window, c.areas, c.margin), c.expected);
     }
 }
 
