@@ -56,15 +56,15 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
     return placed;
 }
 
-wxRect RoomClearOf(const wxRect& menus, const wxRect& area)
+wxRect TallestRoomClearOf(const wxRect& menus, const wxRect& area)
 {
     // The area as a window: ClearOf puts it into the tallest room, as high
     // as that room.
     return ClearOf(area, menus, area);
 }
 
-wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
-                     int leastHeight)
+wxRect CentredBelowMenus(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
+                         int leastHeight)
 {
     const wxRect centred(CentredWithin(window, parent, area), window.GetSize());
     wxRect placed = ClearOf(centred, menus, area);
@@ -77,7 +77,7 @@ wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& m
     return placed;
 }
 
-wxRect MenusOf(const wxWindow* frame)
+wxRect TitleAndMenuBarOf(const wxWindow* frame)
 {
     const auto* shown = dynamic_cast<const wxFrame*>(frame);
     if (!shown || !shown->IsShownOnScreen() || shown->IsIconized() || !shown->GetMenuBar() ||
@@ -88,28 +88,38 @@ wxRect MenusOf(const wxWindow* frame)
     return wxRect(rect.x, rect.y, rect.width, std::max(0, clientTop - rect.y));
 }
 
-wxRect OwnersMenusOf(const wxWindow* window)
+wxRect OwnersTitleAndMenuBar(const wxWindow* window)
 {
     const wxWindow* parent = window ? window->GetParent() : nullptr;
-    return parent ? MenusOf(wxGetTopLevelParent(const_cast<wxWindow*>(parent))) : wxRect();
+    return parent ? TitleAndMenuBarOf(wxGetTopLevelParent(const_cast<wxWindow*>(parent))) : wxRect();
 }
 
-wxRect RoomOnOwner(const wxWindow* window)
+wxRect RoomClearOfOwnersMenus(const wxWindow* window)
 {
     const wxWindow* parent = window ? window->GetParent() : nullptr;
     const wxRect area = UsableAreaOf(parent && parent->IsShownOnScreen() ? parent : window);
-    return RoomClearOf(OwnersMenusOf(window), area);
+    return TallestRoomClearOf(OwnersTitleAndMenuBar(window), area);
 }
 
 namespace {
-// What PlaceOnParent keeps of a window: where the program put it last while
-// it was hidden (placed, or moved by its owner after that), where it was
-// placed, and whether its next show puts it there again.
-struct ParentPlace {
+// What CentreOnOwnerBelowMenus keeps of a window: where the program put it
+// last while it was hidden (placed, or moved by its owner after that), where
+// it was placed, and whether its next show puts it there again; and, while
+// it stands shortened to the room below its owner's menus, the size it
+// wanted then and the size it was given.
+struct OwnerPlace {
     wxPoint position;
     wxPoint placed;
     bool again = false;
+    wxSize wanted = wxDefaultSize;
+    wxSize shortened = wxDefaultSize;
 };
+
+std::map<const wxTopLevelWindow*, OwnerPlace>& OwnerPlaces()
+{
+    static std::map<const wxTopLevelWindow*, OwnerPlace> places;
+    return places;
+}
 
 // The window's size, no smaller than its least size: while the desktop
 // frames it the toolkit may tell a smaller one for a moment.
@@ -120,10 +130,28 @@ wxSize WholeSize(const wxTopLevelWindow* window)
     return size;
 }
 
+// Whether the window still has the size it was shortened to.
+bool StillShortened(const wxTopLevelWindow* window, const OwnerPlace& kept)
+{
+    return kept.shortened != wxDefaultSize && window->GetSize() == kept.shortened;
+}
+
+// The size the window wants: its whole size, or, while it still has the
+// size it was shortened to, the size it had before.
+wxSize WantedSize(const wxTopLevelWindow* window)
+{
+    const auto found = OwnerPlaces().find(window);
+    if (found == OwnerPlaces().end() || !StillShortened(window, found->second))
+        return WholeSize(window);
+    wxSize wanted = found->second.wanted;
+    wanted.IncTo(window->GetMinSize());
+    return wanted;
+}
+
 // Centred on the window's parent (on the screen when it has none, or none
 // that shows) within the usable area, clear of the owner's menus, at the
-// window's present size or shortened to the room below the menus.
-wxRect PlaceOnOwner(wxTopLevelWindow* window)
+// size the window wants or shortened to the room below the menus.
+wxRect WantedPlaceOnOwner(wxTopLevelWindow* window)
 {
     wxWindow* parent = window->GetParent();
     if (parent && !parent->IsShownOnScreen())
@@ -131,24 +159,28 @@ wxRect PlaceOnOwner(wxTopLevelWindow* window)
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
     wxRect rect = window->GetRect();
-    rect.SetSize(WholeSize(window));
+    rect.SetSize(WantedSize(window));
     const int least = window->GetMinSize().y;
-    return PlacedOnOwner(rect, parentRect, OwnersMenusOf(window), area, least > 0 ? least : rect.height);
+    return CentredBelowMenus(rect, parentRect, OwnersTitleAndMenuBar(window), area,
+                             least > 0 ? least : rect.height);
 }
 
-// Gives the window the place: shortened where the place is lower (the move
-// is the caller's).
-void PutOnOwner(wxTopLevelWindow* window, const wxRect& place)
+// Gives the window the height of the place: shortened where the place is
+// lower than the window wants to be; back at the size it wants where it was
+// shortened before and the place has the room (the move is the caller's).
+void SizeToPlace(wxTopLevelWindow* window, const wxRect& place)
 {
-    const wxSize whole = WholeSize(window);
-    if (place.height < whole.y)
-        window->SetSize(wxSize(whole.x, place.height));
-}
-
-std::map<const wxTopLevelWindow*, ParentPlace>& ParentPlaces()
-{
-    static std::map<const wxTopLevelWindow*, ParentPlace> places;
-    return places;
+    const wxSize wanted = WantedSize(window);
+    const wxSize size(wanted.x, std::min(wanted.y, place.height));
+    OwnerPlace& kept = OwnerPlaces()[window];
+    const bool wasShortened = StillShortened(window, kept);
+    // Kept before the size changes: the size handler places the window by
+    // the size it wants.
+    const bool shortened = size.y < wanted.y;
+    kept.wanted = shortened ? wanted : wxDefaultSize;
+    kept.shortened = shortened ? size : wxDefaultSize;
+    if ((shortened || wasShortened) && window->GetSize() != size)
+        window->SetSize(size);
 }
 
 // The window's handlers, bound once however often it is placed.
@@ -159,8 +191,8 @@ void FollowPlace(wxTopLevelWindow* window)
     // window never has while the desktop frames it.
     window->Bind(wxEVT_MOVE, [window](wxMoveEvent& event) {
         event.Skip();
-        auto found = ParentPlaces().find(window);
-        if (found != ParentPlaces().end() && !window->IsShown()) {
+        auto found = OwnerPlaces().find(window);
+        if (found != OwnerPlaces().end() && !window->IsShown()) {
             found->second.position = event.GetPosition();
             // A window shown before maps where it was last unless its
             // desktop window goes along.
@@ -172,11 +204,11 @@ void FollowPlace(wxTopLevelWindow* window)
     // then, and a move after the show can come too late for a loaded one.
     window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
         event.Skip();
-        auto found = ParentPlaces().find(window);
-        if (found == ParentPlaces().end() || window->IsShown() || !found->second.again ||
+        auto found = OwnerPlaces().find(window);
+        if (found == OwnerPlaces().end() || window->IsShown() || !found->second.again ||
             found->second.position != found->second.placed)
             return;
-        const wxPoint position = PlaceOnOwner(window).GetPosition();
+        const wxPoint position = WantedPlaceOnOwner(window).GetPosition();
         found->second.position = position;
         found->second.placed = position;
         if (window->GetPosition() != position)
@@ -184,16 +216,16 @@ void FollowPlace(wxTopLevelWindow* window)
     });
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
         event.Skip();
-        auto found = ParentPlaces().find(window);
-        if (!event.IsShown() || found == ParentPlaces().end() || !found->second.again)
+        auto found = OwnerPlaces().find(window);
+        if (!event.IsShown() || found == OwnerPlaces().end() || !found->second.again)
             return;
         found->second.again = false;
         // A window that its owner has not moved since it was placed may have
         // been given another size since (a description, a list's width): it
         // is centred again as it is now.
         if (found->second.position == found->second.placed) {
-            const wxRect place = PlaceOnOwner(window);
-            PutOnOwner(window, place);
+            const wxRect place = WantedPlaceOnOwner(window);
+            SizeToPlace(window, place);
             found->second.position = place.GetPosition();
         }
         const wxPoint placed = found->second.position;
@@ -209,26 +241,28 @@ void FollowPlace(wxTopLevelWindow* window)
     window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == window)
-            ParentPlaces().erase(window);
+            OwnerPlaces().erase(window);
     });
 }
 }  // namespace
 
-void PlaceOnParent(wxTopLevelWindow* window)
+void CentreOnOwnerBelowMenus(wxTopLevelWindow* window)
 {
     if (!window)
         return;
-    const wxRect place = PlaceOnOwner(window);
-    PutOnOwner(window, place);
+    const auto [found, added] = OwnerPlaces().try_emplace(window);
+    if (added)
+        FollowPlace(window);
+    // Not placed again by its size handler while it is sized here.
+    found->second.again = false;
+    const wxRect place = WantedPlaceOnOwner(window);
+    SizeToPlace(window, place);
     const wxPoint position = place.GetPosition();
-    const auto [found, added] = ParentPlaces().try_emplace(window);
     found->second.position = position;
     found->second.placed = position;
     // A shown window moves at once; a hidden one is moved there again once
     // shown.
     found->second.again = !window->IsShown();
-    if (added)
-        FollowPlace(window);
     window->Move(position);
 }
 
