@@ -106,13 +106,16 @@ namespace {
 // last while it was hidden (placed, or moved by its owner after that), where
 // it was placed, and whether its next show puts it there again; and, while
 // it stands shortened to the room below its owner's menus, the size it
-// wanted then and the size it was given.
+// wanted then and the size it was given; and the size it had while hidden,
+// which is the one it shows with (while the desktop frames it, the toolkit
+// may tell a much smaller one for a moment).
 struct OwnerPlace {
     wxPoint position;
     wxPoint placed;
     bool again = false;
     wxSize wanted = wxDefaultSize;
     wxSize shortened = wxDefaultSize;
+    wxSize hidden = wxDefaultSize;
 };
 
 std::map<const wxTopLevelWindow*, OwnerPlace>& OwnerPlaces()
@@ -121,65 +124,88 @@ std::map<const wxTopLevelWindow*, OwnerPlace>& OwnerPlaces()
     return places;
 }
 
-// The window's size, no smaller than its least size: while the desktop
-// frames it the toolkit may tell a smaller one for a moment.
-wxSize WholeSize(const wxTopLevelWindow* window)
+// The window's size (`size`, its present one), no smaller than its least
+// size: while the desktop frames it the toolkit may tell a smaller one for a
+// moment.
+wxSize WholeSize(const wxTopLevelWindow* window, wxSize size)
 {
-    wxSize size = window->GetSize();
     size.IncTo(window->GetMinSize());
     return size;
 }
 
-// Whether the window still has the size it was shortened to.
-bool StillShortened(const wxTopLevelWindow* window, const OwnerPlace& kept)
+// Whether the window of that size still has the size it was shortened to.
+bool StillShortened(const wxSize& size, const OwnerPlace& kept)
 {
-    return kept.shortened != wxDefaultSize && window->GetSize() == kept.shortened;
+    return kept.shortened != wxDefaultSize && size == kept.shortened;
 }
 
-// The size the window wants: its whole size, or, while it still has the
-// size it was shortened to, the size it had before.
-wxSize WantedSize(const wxTopLevelWindow* window)
+// The size the window of that size wants: its whole size, or, while it still
+// has the size it was shortened to, the size it had before.
+wxSize WantedSize(const wxTopLevelWindow* window, const wxSize& size)
 {
     const auto found = OwnerPlaces().find(window);
-    if (found == OwnerPlaces().end() || !StillShortened(window, found->second))
-        return WholeSize(window);
-    wxSize wanted = found->second.wanted;
-    wanted.IncTo(window->GetMinSize());
-    return wanted;
+    if (found == OwnerPlaces().end() || !StillShortened(size, found->second))
+        return WholeSize(window, size);
+    return WholeSize(window, found->second.wanted);
+}
+
+// What the desktop's frame is to add to the window where the toolkit does
+// not know it yet (no window of its kind has been framed in this session:
+// the toolkit counts it then as the window's own area alone): as much as it
+// adds to `owner`'s top-level window, its title bar above and its border
+// around. Nothing where the toolkit knows it or the owner is not framed.
+wxSize FrameStillUnknown(const wxTopLevelWindow* window, const wxWindow* owner, const wxSize& size)
+{
+    if (!owner || !window->HasFlag(wxCAPTION) || size != window->GetClientSize())
+        return wxSize();
+    wxRect frame;
+    wxPoint origin;
+    if (!gtkwindows::FrameExtents(wxGetTopLevelParent(const_cast<wxWindow*>(owner)), frame) ||
+        !gtkwindows::ScreenOrigin(wxGetTopLevelParent(const_cast<wxWindow*>(owner)), origin))
+        return wxSize();
+    const int side = origin.x - frame.x;
+    const int top = origin.y - frame.y;
+    if (side < 0 || top <= 0 || top > frame.height / 2)
+        return wxSize();
+    return wxSize(2 * side, top + side);
 }
 
 // Centred on the window's parent (on the screen when it has none, or none
 // that shows) within the usable area, clear of the owner's menus, at the
-// size the window wants or shortened to the room below the menus.
-wxRect WantedPlaceOnOwner(wxTopLevelWindow* window)
+// size the window of that size wants or shortened to the room below the
+// menus; the frame the desktop is to give it counted in.
+wxRect WantedPlaceOnOwner(wxTopLevelWindow* window, const wxSize& size)
 {
     wxWindow* parent = window->GetParent();
     if (parent && !parent->IsShownOnScreen())
         parent = nullptr;
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
+    const wxSize frame = FrameStillUnknown(window, parent, size);
     wxRect rect = window->GetRect();
-    rect.SetSize(WantedSize(window));
+    rect.SetSize(WantedSize(window, size) + frame);
     const int least = window->GetMinSize().y;
-    return CentredBelowMenus(rect, parentRect, OwnersTitleAndMenuBar(window), area,
-                             least > 0 ? least : rect.height);
+    wxRect place = CentredBelowMenus(rect, parentRect, OwnersTitleAndMenuBar(window), area,
+                                     least > 0 ? least + frame.y : rect.height);
+    place.SetSize(place.GetSize() - frame);
+    return place;
 }
 
 // Gives the window the height of the place: shortened where the place is
 // lower than the window wants to be; back at the size it wants where it was
 // shortened before and the place has the room (the move is the caller's).
-void SizeToPlace(wxTopLevelWindow* window, const wxRect& place)
+void SizeToPlace(wxTopLevelWindow* window, const wxSize& present, const wxRect& place)
 {
-    const wxSize wanted = WantedSize(window);
+    const wxSize wanted = WantedSize(window, present);
     const wxSize size(wanted.x, std::min(wanted.y, place.height));
     OwnerPlace& kept = OwnerPlaces()[window];
-    const bool wasShortened = StillShortened(window, kept);
+    const bool wasShortened = StillShortened(present, kept);
     // Kept before the size changes: the size handler places the window by
     // the size it wants.
     const bool shortened = size.y < wanted.y;
     kept.wanted = shortened ? wanted : wxDefaultSize;
     kept.shortened = shortened ? size : wxDefaultSize;
-    if ((shortened || wasShortened) && window->GetSize() != size)
+    if ((shortened || wasShortened) && present != size)
         window->SetSize(size);
 }
 
@@ -205,10 +231,12 @@ void FollowPlace(wxTopLevelWindow* window)
     window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
         event.Skip();
         auto found = OwnerPlaces().find(window);
-        if (found == OwnerPlaces().end() || window->IsShown() || !found->second.again ||
-            found->second.position != found->second.placed)
+        if (found == OwnerPlaces().end() || window->IsShown())
             return;
-        const wxPoint position = WantedPlaceOnOwner(window).GetPosition();
+        found->second.hidden = window->GetSize();
+        if (!found->second.again || found->second.position != found->second.placed)
+            return;
+        const wxPoint position = WantedPlaceOnOwner(window, window->GetSize()).GetPosition();
         found->second.position = position;
         found->second.placed = position;
         if (window->GetPosition() != position)
@@ -220,22 +248,35 @@ void FollowPlace(wxTopLevelWindow* window)
         if (!event.IsShown() || found == OwnerPlaces().end() || !found->second.again)
             return;
         found->second.again = false;
+        // The size it shows with: the one it had while hidden.
+        wxSize shown = found->second.hidden != wxDefaultSize ? found->second.hidden : window->GetSize();
         // A window that its owner has not moved since it was placed may have
         // been given another size since (a description, a list's width): it
         // is centred again as it is now.
         if (found->second.position == found->second.placed) {
-            const wxRect place = WantedPlaceOnOwner(window);
-            SizeToPlace(window, place);
+            const wxRect place = WantedPlaceOnOwner(window, shown);
+            SizeToPlace(window, shown, place);
+            if (StillShortened(place.GetSize(), found->second))
+                shown = place.GetSize();
             found->second.position = place.GetPosition();
         }
         const wxPoint placed = found->second.position;
         // At once, so that the desktop has the move right after the map
         // (a loaded one may show the window before the program runs again),
-        // and once more when the toolkit is done showing it.
-        MoveOnDesktop(window, placed);
-        window->CallAfter([window, placed] {
-            if (window->IsShown() && !window->IsBeingDeleted())
+        // and once more when the toolkit is done showing it. While the
+        // toolkit tells a much smaller size for a moment, its own move would
+        // give the window that size: the desktop alone moves it then.
+        const auto moveThere = [window, placed, shown] {
+            const wxSize now = window->GetSize();
+            if (now.x < shown.x && now.y < shown.y)
+                gtkwindows::Move(window, placed);
+            else
                 MoveOnDesktop(window, placed);
+        };
+        moveThere();
+        window->CallAfter([window, moveThere] {
+            if (window->IsShown() && !window->IsBeingDeleted())
+                moveThere();
         });
     });
     window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
@@ -255,9 +296,11 @@ void CentreOnOwnerBelowMenus(wxTopLevelWindow* window)
         FollowPlace(window);
     // Not placed again by its size handler while it is sized here.
     found->second.again = false;
-    const wxRect place = WantedPlaceOnOwner(window);
-    SizeToPlace(window, place);
+    const wxRect place = WantedPlaceOnOwner(window, window->GetSize());
+    SizeToPlace(window, window->GetSize(), place);
     const wxPoint position = place.GetPosition();
+    if (!window->IsShown())
+        found->second.hidden = window->GetSize();
     found->second.position = position;
     found->second.placed = position;
     // A shown window moves at once; a hidden one is moved there again once
