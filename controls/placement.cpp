@@ -184,9 +184,12 @@ wxRect WantedPlaceOnOwner(wxTopLevelWindow* window, const wxSize& size)
     const wxSize frame = FrameStillUnknown(window, parent, size);
     wxRect rect = window->GetRect();
     rect.SetSize(WantedSize(window, size) + frame);
+    // A window without a least height keeps its height; one the toolkit
+    // has not framed yet may lose the frame's, should the toolkit keep the
+    // size it was given as its whole size once it knows the frame.
     const int least = window->GetMinSize().y;
     wxRect place = CentredBelowMenus(rect, parentRect, OwnersTitleAndMenuBar(window), area,
-                                     least > 0 ? least + frame.y : rect.height);
+                                     least > 0 ? least + frame.y : rect.height - frame.y);
     place.SetSize(place.GetSize() - frame);
     return place;
 }
