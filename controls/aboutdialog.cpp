@@ -2,6 +2,7 @@
 
 #include "app/dip.h"
 #include "controls/controlservices.h"
+#include "controls/placement.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -62,7 +63,6 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
 
     SetSizer(main);
     Layout();
-    CentreOnScreen(wxBOTH);
 
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent)) {
         const wxIcon parentIcon = top->GetIcons().GetIcon(wxSize(48, 48));
@@ -86,7 +86,7 @@ bool AboutDialog::Show(bool show)
         Layout();
         // Fitted to the texts: no empty area below them.
         GetSizer()->SetSizeHints(this);
-        CentreOnParent(wxBOTH);
+        CentreOnOwnerBelowMenus(this);
     }
     return wxDialog::Show(show);
 }

@@ -33,7 +33,7 @@ bool InputDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     CreateButtonRow(this, main, 4);
     SetSizer(main);
     main->SetSizeHints(this);
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
     FinishParts(this);
     return true;
 }

@@ -45,7 +45,7 @@ bool InputFrame::Create(wxWindow* parent, const wxString& caption, const wxStrin
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(panel, 1, wxEXPAND);
     SetSizer(frameSizer);
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
     FinishParts(this);
 
     Setup(caption, promptText, value, maxLength);

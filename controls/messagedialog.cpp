@@ -186,7 +186,7 @@ void MessageDialog::SetMessage(const wxString& text, const wxString& caption, in
     Layout();
     SetClientSize(GetClientSize().x, MessageHeightForLabel(this, label));
     Layout();
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
 }
 
 void MessageDialog::OnButton(wxCommandEvent& event)

@@ -69,7 +69,7 @@ void MessageFrame::SetMessage(const wxString& text, const wxString& caption, int
     SetMinClientSize(wxSize(client.x, height));
     Layout();
     panel->Layout();
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
 }
 
 void MessageFrame::OnButton(wxCommandEvent& event)

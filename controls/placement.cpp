@@ -56,15 +56,15 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
     return placed;
 }
 
-wxRect RoomClearOf(const wxRect& menus, const wxRect& area)
+wxRect TallestRoomClearOf(const wxRect& menus, const wxRect& area)
 {
     // The area as a window: ClearOf puts it into the tallest room, as high
     // as that room.
     return ClearOf(area, menus, area);
 }
 
-wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
-                     int leastHeight)
+wxRect CentredBelowMenus(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
+                         int leastHeight)
 {
     const wxRect centred(CentredWithin(window, parent, area), window.GetSize());
     wxRect placed = ClearOf(centred, menus, area);
@@ -77,7 +77,7 @@ wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& m
     return placed;
 }
 
-wxRect MenusOf(const wxWindow* frame)
+wxRect TitleAndMenuBarOf(const wxWindow* frame)
 {
     const auto* shown = dynamic_cast<const wxFrame*>(frame);
     if (!shown || !shown->IsShownOnScreen() || shown->IsIconized() || !shown->GetMenuBar() ||
@@ -88,67 +88,128 @@ wxRect MenusOf(const wxWindow* frame)
     return wxRect(rect.x, rect.y, rect.width, std::max(0, clientTop - rect.y));
 }
 
-wxRect OwnersMenusOf(const wxWindow* window)
+wxRect OwnersTitleAndMenuBar(const wxWindow* window)
 {
     const wxWindow* parent = window ? window->GetParent() : nullptr;
-    return parent ? MenusOf(wxGetTopLevelParent(const_cast<wxWindow*>(parent))) : wxRect();
+    return parent ? TitleAndMenuBarOf(wxGetTopLevelParent(const_cast<wxWindow*>(parent))) : wxRect();
 }
 
-wxRect RoomOnOwner(const wxWindow* window)
+wxRect RoomClearOfOwnersMenus(const wxWindow* window)
 {
     const wxWindow* parent = window ? window->GetParent() : nullptr;
     const wxRect area = UsableAreaOf(parent && parent->IsShownOnScreen() ? parent : window);
-    return RoomClearOf(OwnersMenusOf(window), area);
+    return TallestRoomClearOf(OwnersTitleAndMenuBar(window), area);
 }
 
 namespace {
-// What PlaceOnParent keeps of a window: where the program put it last while
-// it was hidden (placed, or moved by its owner after that), where it was
-// placed, and whether its next show puts it there again.
-struct ParentPlace {
+// What CentreOnOwnerBelowMenus keeps of a window: where the program put it
+// last while it was hidden (placed, or moved by its owner after that), where
+// it was placed, and whether its next show puts it there again; and, while
+// it stands shortened to the room below its owner's menus, the size it
+// wanted then and the size it was given; and the size it had while hidden,
+// which is the one it shows with (while the desktop frames it, the toolkit
+// may tell a much smaller one for a moment).
+struct OwnerPlace {
     wxPoint position;
     wxPoint placed;
     bool again = false;
+    wxSize wanted = wxDefaultSize;
+    wxSize shortened = wxDefaultSize;
+    wxSize hidden = wxDefaultSize;
 };
 
-// The window's size, no smaller than its least size: while the desktop
-// frames it the toolkit may tell a smaller one for a moment.
-wxSize WholeSize(const wxTopLevelWindow* window)
+std::map<const wxTopLevelWindow*, OwnerPlace>& OwnerPlaces()
 {
-    wxSize size = window->GetSize();
+    static std::map<const wxTopLevelWindow*, OwnerPlace> places;
+    return places;
+}
+
+// The window's size (`size`, its present one), no smaller than its least
+// size: while the desktop frames it the toolkit may tell a smaller one for a
+// moment.
+wxSize WholeSize(const wxTopLevelWindow* window, wxSize size)
+{
     size.IncTo(window->GetMinSize());
     return size;
 }
 
+// Whether the window of that size still has the size it was shortened to.
+bool StillShortened(const wxSize& size, const OwnerPlace& kept)
+{
+    return kept.shortened != wxDefaultSize && size == kept.shortened;
+}
+
+// The size the window of that size wants: its whole size, or, while it still
+// has the size it was shortened to, the size it had before.
+wxSize WantedSize(const wxTopLevelWindow* window, const wxSize& size)
+{
+    const auto found = OwnerPlaces().find(window);
+    if (found == OwnerPlaces().end() || !StillShortened(size, found->second))
+        return WholeSize(window, size);
+    return WholeSize(window, found->second.wanted);
+}
+
+// What the desktop's frame is to add to the window where the toolkit does
+// not know it yet (no window of its kind has been framed in this session:
+// the toolkit counts it then as the window's own area alone): as much as it
+// adds to `owner`'s top-level window, its title bar above and its border
+// around. Nothing where the toolkit knows it or the owner is not framed.
+wxSize FrameStillUnknown(const wxTopLevelWindow* window, const wxWindow* owner, const wxSize& size)
+{
+    if (!owner || !window->HasFlag(wxCAPTION) || size != window->GetClientSize())
+        return wxSize();
+    wxRect frame;
+    wxPoint origin;
+    if (!gtkwindows::FrameExtents(wxGetTopLevelParent(const_cast<wxWindow*>(owner)), frame) ||
+        !gtkwindows::ScreenOrigin(wxGetTopLevelParent(const_cast<wxWindow*>(owner)), origin))
+        return wxSize();
+    const int side = origin.x - frame.x;
+    const int top = origin.y - frame.y;
+    if (side < 0 || top <= 0 || top > frame.height / 2)
+        return wxSize();
+    return wxSize(2 * side, top + side);
+}
+
 // Centred on the window's parent (on the screen when it has none, or none
 // that shows) within the usable area, clear of the owner's menus, at the
-// window's present size or shortened to the room below the menus.
-wxRect PlaceOnOwner(wxTopLevelWindow* window)
+// size the window of that size wants or shortened to the room below the
+// menus; the frame the desktop is to give it counted in.
+wxRect WantedPlaceOnOwner(wxTopLevelWindow* window, const wxSize& size)
 {
     wxWindow* parent = window->GetParent();
     if (parent && !parent->IsShownOnScreen())
         parent = nullptr;
     const wxRect area = UsableAreaOf(parent ? parent : window);
     const wxRect parentRect = parent ? parent->GetScreenRect() : wxRect();
+    const wxSize frame = FrameStillUnknown(window, parent, size);
     wxRect rect = window->GetRect();
-    rect.SetSize(WholeSize(window));
+    rect.SetSize(WantedSize(window, size) + frame);
+    // A window without a least height keeps its height; one the toolkit
+    // has not framed yet may lose the frame's, should the toolkit keep the
+    // size it was given as its whole size once it knows the frame.
     const int least = window->GetMinSize().y;
-    return PlacedOnOwner(rect, parentRect, OwnersMenusOf(window), area, least > 0 ? least : rect.height);
+    wxRect place = CentredBelowMenus(rect, parentRect, OwnersTitleAndMenuBar(window), area,
+                                     least > 0 ? least + frame.y : rect.height - frame.y);
+    place.SetSize(place.GetSize() - frame);
+    return place;
 }
 
-// Gives the window the place: shortened where the place is lower (the move
-// is the caller's).
-void PutOnOwner(wxTopLevelWindow* window, const wxRect& place)
+// Gives the window the height of the place: shortened where the place is
+// lower than the window wants to be; back at the size it wants where it was
+// shortened before and the place has the room (the move is the caller's).
+void SizeToPlace(wxTopLevelWindow* window, const wxSize& present, const wxRect& place)
 {
-    const wxSize whole = WholeSize(window);
-    if (place.height < whole.y)
-        window->SetSize(wxSize(whole.x, place.height));
-}
-
-std::map<const wxTopLevelWindow*, ParentPlace>& ParentPlaces()
-{
-    static std::map<const wxTopLevelWindow*, ParentPlace> places;
-    return places;
+    const wxSize wanted = WantedSize(window, present);
+    const wxSize size(wanted.x, std::min(wanted.y, place.height));
+    OwnerPlace& kept = OwnerPlaces()[window];
+    const bool wasShortened = StillShortened(present, kept);
+    // Kept before the size changes: the size handler places the window by
+    // the size it wants.
+    const bool shortened = size.y < wanted.y;
+    kept.wanted = shortened ? wanted : wxDefaultSize;
+    kept.shortened = shortened ? size : wxDefaultSize;
+    if ((shortened || wasShortened) && present != size)
+        window->SetSize(size);
 }
 
 // The window's handlers, bound once however often it is placed.
@@ -159,8 +220,8 @@ void FollowPlace(wxTopLevelWindow* window)
     // window never has while the desktop frames it.
     window->Bind(wxEVT_MOVE, [window](wxMoveEvent& event) {
         event.Skip();
-        auto found = ParentPlaces().find(window);
-        if (found != ParentPlaces().end() && !window->IsShown()) {
+        auto found = OwnerPlaces().find(window);
+        if (found != OwnerPlaces().end() && !window->IsShown()) {
             found->second.position = event.GetPosition();
             // A window shown before maps where it was last unless its
             // desktop window goes along.
@@ -172,11 +233,13 @@ void FollowPlace(wxTopLevelWindow* window)
     // then, and a move after the show can come too late for a loaded one.
     window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
         event.Skip();
-        auto found = ParentPlaces().find(window);
-        if (found == ParentPlaces().end() || window->IsShown() || !found->second.again ||
-            found->second.position != found->second.placed)
+        auto found = OwnerPlaces().find(window);
+        if (found == OwnerPlaces().end() || window->IsShown())
             return;
-        const wxPoint position = PlaceOnOwner(window).GetPosition();
+        found->second.hidden = window->GetSize();
+        if (!found->second.again || found->second.position != found->second.placed)
+            return;
+        const wxPoint position = WantedPlaceOnOwner(window, window->GetSize()).GetPosition();
         found->second.position = position;
         found->second.placed = position;
         if (window->GetPosition() != position)
@@ -184,51 +247,68 @@ void FollowPlace(wxTopLevelWindow* window)
     });
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
         event.Skip();
-        auto found = ParentPlaces().find(window);
-        if (!event.IsShown() || found == ParentPlaces().end() || !found->second.again)
+        auto found = OwnerPlaces().find(window);
+        if (!event.IsShown() || found == OwnerPlaces().end() || !found->second.again)
             return;
         found->second.again = false;
+        // The size it shows with: the one it had while hidden.
+        wxSize shown = found->second.hidden != wxDefaultSize ? found->second.hidden : window->GetSize();
         // A window that its owner has not moved since it was placed may have
         // been given another size since (a description, a list's width): it
         // is centred again as it is now.
         if (found->second.position == found->second.placed) {
-            const wxRect place = PlaceOnOwner(window);
-            PutOnOwner(window, place);
+            const wxRect place = WantedPlaceOnOwner(window, shown);
+            SizeToPlace(window, shown, place);
+            if (StillShortened(place.GetSize(), found->second))
+                shown = place.GetSize();
             found->second.position = place.GetPosition();
         }
         const wxPoint placed = found->second.position;
         // At once, so that the desktop has the move right after the map
         // (a loaded one may show the window before the program runs again),
-        // and once more when the toolkit is done showing it.
-        MoveOnDesktop(window, placed);
-        window->CallAfter([window, placed] {
-            if (window->IsShown() && !window->IsBeingDeleted())
+        // and once more when the toolkit is done showing it. While the
+        // toolkit tells a much smaller size for a moment, its own move would
+        // give the window that size: the desktop alone moves it then.
+        const auto moveThere = [window, placed, shown] {
+            const wxSize now = window->GetSize();
+            if (now.x < shown.x && now.y < shown.y)
+                gtkwindows::Move(window, placed);
+            else
                 MoveOnDesktop(window, placed);
+        };
+        moveThere();
+        window->CallAfter([window, moveThere] {
+            if (window->IsShown() && !window->IsBeingDeleted())
+                moveThere();
         });
     });
     window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
         event.Skip();
         if (event.GetEventObject() == window)
-            ParentPlaces().erase(window);
+            OwnerPlaces().erase(window);
     });
 }
 }  // namespace
 
-void PlaceOnParent(wxTopLevelWindow* window)
+void CentreOnOwnerBelowMenus(wxTopLevelWindow* window)
 {
     if (!window)
         return;
-    const wxRect place = PlaceOnOwner(window);
-    PutOnOwner(window, place);
+    const auto [found, added] = OwnerPlaces().try_emplace(window);
+    if (added)
+        FollowPlace(window);
+    // Not placed again by its size handler while it is sized here.
+    found->second.again = false;
+    const wxRect place = WantedPlaceOnOwner(window, window->GetSize());
+    SizeToPlace(window, window->GetSize(), place);
     const wxPoint position = place.GetPosition();
-    const auto [found, added] = ParentPlaces().try_emplace(window);
+    if (!window->IsShown())
+        found->second.hidden = window->GetSize();
     found->second.position = position;
     found->second.placed = position;
     // A shown window moves at once; a hidden one is moved there again once
     // shown.
     found->second.again = !window->IsShown();
-    if (added)
-        FollowPlace(window);
     window->Move(position);
 }
 

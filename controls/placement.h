@@ -33,25 +33,29 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
 // (above them where that room is taller), shortened to that room but not
 // below `leastHeight`: a window that needs more than the room keeps that
 // height and only stays within the area.
-wxRect PlacedOnOwner(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
-                     int leastHeight);
+wxRect CentredBelowMenus(const wxRect& window, const wxRect& parent, const wxRect& menus, const wxRect& area,
+                         int leastHeight);
 // That room: the tallest band of the area that the menus leave (the whole
 // area where they are empty or outside it).
-wxRect RoomClearOf(const wxRect& menus, const wxRect& area);
+wxRect TallestRoomClearOf(const wxRect& menus, const wxRect& area);
 
 // The title and menu bar of the frame `window` belongs to (its parent's
 // top-level window), from the frame's top to its client area, while that
 // frame shows a menu bar; an empty rectangle otherwise.
-wxRect OwnersMenusOf(const wxWindow* window);
+wxRect OwnersTitleAndMenuBar(const wxWindow* window);
 // The title and menu bar of `frame` itself, as above.
-wxRect MenusOf(const wxWindow* frame);
+wxRect TitleAndMenuBarOf(const wxWindow* frame);
 // The room of the usable area a window placed on its owner has: the area
 // without its owner's title and menu bar.
-wxRect RoomOnOwner(const wxWindow* window);
+wxRect RoomClearOfOwnersMenus(const wxWindow* window);
 
-// Moves `window` as above, measuring its parent and the display it shows on.
-// It opens clear of its owner's menus (PlacedOnOwner), shortened where the
-// room below them is lower than the window and its least size allows.
+// Moves `window` as CentredBelowMenus says, measuring its parent and the
+// display it shows on: centred on its owner, clear of the owner's title and
+// menu bar, within the usable area. It is shortened where the room below
+// the menus is lower than the window and its least size allows; a window
+// shortened so comes back to its whole size at a later placement where the
+// room allows it (unless it was given another size since: that size is
+// then the one it wants).
 // A desktop may put a window where it likes when it first shows it (a loaded
 // one does): once shown, the window is moved again where the program put it
 // last while it was hidden (moved by its owner after it was placed here), or,
@@ -59,7 +63,7 @@ wxRect RoomOnOwner(const wxWindow* window);
 // has as it is shown (it may have been sized again after it was placed).
 // A window placed again and again (one that is kept and reused) has this
 // done by one set of handlers.
-void PlaceOnParent(wxTopLevelWindow* window);
+void CentreOnOwnerBelowMenus(wxTopLevelWindow* window);
 // Shows the top-level window and puts it on top of its layer without giving
 // it the keyboard: keys the user is typing elsewhere never land in it.
 void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window);

@@ -6,6 +6,7 @@
 #include "conventioncards/cardtexts.h"
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "model/conventioncarddefaults.h"
 #include "model/utf8.h"
 
@@ -39,9 +40,10 @@ ConventionCardEditDialog::ConventionCardEditDialog(ConventionCardDefaults* store
 {
     CreateCardDialog(this, parent, id, caption, pos, size, style);
     CreateControls();
-    Centre(wxBOTH);
     SetSize(DipSize(720, 500));
     UpdateTexts();
+    // Whole within the usable area, on the window it was opened from.
+    CentreOnOwnerBelowMenus(this);
 }
 
 void ConventionCardEditDialog::CreateControls()

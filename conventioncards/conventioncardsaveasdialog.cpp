@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "conventioncards/cardtexts.h"
 #include "controls/labelctrl.h"
+#include "controls/placement.h"
 #include "model/conventioncarddefaults.h"
 
 #include <wx/button.h>
@@ -32,9 +33,9 @@ ConventionCardSaveAsDialog::ConventionCardSaveAsDialog(const ConventionCardDefau
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     UpdateTexts();
     SetSize(DipSize(400, 220));
+    CentreOnOwnerBelowMenus(this);
 }
 
 void ConventionCardSaveAsDialog::CreateControls()

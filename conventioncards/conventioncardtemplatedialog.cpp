@@ -6,6 +6,7 @@
 #include "conventioncards/cardtexts.h"
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "conventioncards/conventioncardlistctrl.h"
 #include "conventioncards/conventioncardsaveasdialog.h"
 #include "conventioncards/conventioncardservices.h"
@@ -35,8 +36,8 @@ ConventionCardTemplateDialog::ConventionCardTemplateDialog(ConventionCardService
 {
     CreateCardDialog(this, parent, id, caption, pos, size, style);
     CreateControls();
-    Centre(wxBOTH);
     UpdateTexts();
+    CentreOnOwnerBelowMenus(this);
     current = ConventionCard();
     ShowCard(current);
     if (store) {

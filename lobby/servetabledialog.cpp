@@ -8,6 +8,7 @@
 #include "lobby/lobbyservices.h"
 #include "model/activitytype.h"
 #include "model/clientuser.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -68,11 +69,11 @@ bool ServeTableDialog::Create(wxWindow* parent, wxWindowID id, const wxString& t
     CreateControls();
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     UpdateTexts();
     Layout();
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
+    CentreOnOwnerBelowMenus(this);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "controls/controlservices.h"
 #include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/logindialog.h"
 
@@ -54,10 +55,9 @@ AccountDialog::AccountDialog(wxWindow* parent, wxWindowID id, const wxString& ti
         }
         event.Skip();
     });
-    Centre();
     UpdateTexts();
     FitToContents(this);
-    Centre();
+    CentreOnOwnerBelowMenus(this);
 }
 
 void AccountDialog::CreateControls()

@@ -292,7 +292,7 @@ void ClientFrame::KeepClearOfChatInput(wxTopLevelWindow* window)
     wxRect placed = FittedWithin(rect, area);
     if (IsShown() && !IsIconized() && communicationPanel && communicationPanel->GetInput() &&
         communicationPanel->GetInput()->IsShownOnScreen())
-        placed = ClearOf(placed, {MenusOf(this), communicationPanel->GetInput()->GetScreenRect()}, area);
+        placed = ClearOf(placed, {TitleAndMenuBarOf(this), communicationPanel->GetInput()->GetScreenRect()}, area);
     if (placed != rect)
         window->SetSize(placed);
 }

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "mainwindow/accountdialog.h"
 
 #include <wx/button.h>
@@ -42,12 +43,11 @@ bool LoginDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     if (!wxDialog::Create(parent, id, title, pos, size, style, "LoginDialog"))
         return false;
     CreateControls();
-    Centre();
     FillAccounts();
     UpdateButtons();
     UpdateTexts();
     FitToContents(this);
-    Centre();
+    CentreOnOwnerBelowMenus(this);
     // The keyboard starts on the button that Return should press; Escape
     // closes the dialog as its close box does (no log-on).
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {

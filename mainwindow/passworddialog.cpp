@@ -4,6 +4,7 @@
 #include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
+#include "controls/placement.h"
 #include "mainwindow/accountdialog.h"
 
 #include <wx/button.h>
@@ -33,10 +34,9 @@ bool PasswordDialog::Create(wxWindow* parent, wxWindowID id, const wxString& tit
     if (!wxDialog::Create(parent, id, title, pos, size, style, "PasswordDialog"))
         return false;
     CreateControls();
-    Centre();
     UpdateTexts();
     FitToContents(this);
-    Centre();
+    CentreOnOwnerBelowMenus(this);
     passwordField->SetFocus();
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/version.h"
 #include "controls/controlservices.h"
 #include "controls/webcontrol.h"
+#include "controls/placement.h"
 #include "mainwindow/webpagerules.h"
 
 #include <wx/button.h>
@@ -27,7 +28,7 @@ WebFrame::WebFrame(wxWindow* parent, const wxSize& size, WebFrameHost& host) : h
         SetIcons(owner->GetIcons());
     SetName("WebFrame");
     SetSize(WIDTH, HEIGHT);
-    Centre();
+    CentreOnOwnerBelowMenus(this);
     host.FloatOnParent(this, true);
     SetAcceleratorTable(wxAcceleratorTable());
 }
@@ -137,7 +138,7 @@ void WebFrame::OnError(const wxString& address, const wxString& description)
 {
     if (guestOption) {
         SetSize(ERROR_WIDTH, ERROR_HEIGHT);
-        Centre();
+        CentreOnOwnerBelowMenus(this);
         Show();
         if (web)
             web->SetPage(wxString::FromUTF8(WebErrorPage(controlsvc::Text("MSG_WEBSERVER_UNAVAILABLE").utf8_string(),

@@ -30,7 +30,7 @@ LeaveTableWarningDialog::LeaveTableWarningDialog(wxWindow* parent, wxWindowID id
     FitToContents(this);
     // Centred on the main window once it has its final size, wholly on the
     // screen.
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
     Bind(wxEVT_BUTTON, &LeaveTableWarningDialog::OnYes, this, wxID_OK);
     Bind(wxEVT_BUTTON, &LeaveTableWarningDialog::OnNo, this, wxID_CANCEL);
 }

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/richtextctrl.h"
+#include "controls/placement.h"
 #include "app/showntext.h"
 #include "model/serverlog.h"
 #include "table/serverloghost.h"
@@ -107,7 +108,6 @@ bool ServerLogFrame::Create(wxWindow* parent)
     if (!wxFrame::Create(parent, ID_FRAME, "Server Log", wxDefaultPosition, DipSize(400, 300), style, "frame"))
         return false;
     CreateControls();
-    Centre(wxBOTH);
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("ServerLog");
@@ -117,7 +117,8 @@ bool ServerLogFrame::Create(wxWindow* parent)
         host->FloatOnParent(this, false);
     if (!TheConfig().LoadSizeAndPosition(this)) {
         SetSize(800, 640);
-        Centre(wxBOTH);  // centred at its final size, not at the fitted one
+        // At its final size, not at the fitted one.
+        CentreOnOwnerBelowMenus(this);
     }
     SetupEventHandlers();
     logView->SetAutoScroll(false);

@@ -4,6 +4,7 @@
 #include "app/dip.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -20,7 +21,6 @@ UserLeaveTableOpinionDialog::UserLeaveTableOpinionDialog(wxWindow* parent, wxWin
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     UpdateTexts();
     SetClientSize(520, 270);
     const wxFont font = controlsvc::DefaultFont(400);
@@ -30,6 +30,7 @@ UserLeaveTableOpinionDialog::UserLeaveTableOpinionDialog(wxWindow* parent, wxWin
     dontReportButton->SetFont(font);
     question->SetFont(controlsvc::DefaultFont(700));
     FitToContents(this);
+    CentreOnOwnerBelowMenus(this);
 }
 
 UserLeaveTableOpinionDialog::~UserLeaveTableOpinionDialog() = default;

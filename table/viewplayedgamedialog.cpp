@@ -57,7 +57,7 @@ bool ViewPlayedGameDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     // Without the type row the contents are narrower than the title. Then
     // centred on the main window, wholly on the screen.
     WidenForTitle(this);
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
     return true;
 }
 

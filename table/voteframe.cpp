@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -25,8 +26,8 @@ VoteFrame::VoteFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     CreateControls();
     Bind(wxEVT_CLOSE_WINDOW, &VoteFrame::OnClose, this);
     GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
     UpdateTexts();
+    CentreOnOwnerBelowMenus(this);
 }
 
 VoteFrame::~VoteFrame() = default;

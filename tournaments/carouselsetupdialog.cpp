@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/limitedtext.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -169,8 +170,8 @@ CarouselSetupDialog::CarouselSetupDialog(wxWindow* parent, wxWindowID id, const 
     CreateControls();
     if (GetSizer())
         GetSizer()->Fit(this);
-    Centre(wxBOTH);
     SetTexts();
+    CentreOnOwnerBelowMenus(this);
 }
 
 CarouselSetupDialog::~CarouselSetupDialog()

@@ -8,6 +8,7 @@
 #include "model/competition.h"
 #include "tournaments/competitionresulthost.h"
 #include "tournaments/competitionresultpanel.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -25,15 +26,16 @@ CompetitionResultFrame::CompetitionResultFrame(wxWindow* parent, wxWindowID id, 
                 wxFRAME_NO_TASKBAR;
     wxFrame::Create(parent, id, title, pos, size, style, "frame");
     CreateControls();
-    CentreOnParent(wxBOTH);
     UpdateGUI();
     UpdateTexts();
     TakeParentIcons();
     SetName("CompetitionResultFrame");
-    RestoreGeometry();
+    const bool restored = RestoreGeometry();
     SetMinSize(DipSize(380, 200));
     if (GetSize().GetWidth() < 380)
         SetSize(wxSize(380, GetSize().GetHeight()));
+    if (!restored)
+        CentreOnOwnerBelowMenus(this);
     SetCloseKey(WXK_F8, ID_CLOSE);
 
     BindSatelliteEvents();

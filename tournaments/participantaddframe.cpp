@@ -51,7 +51,7 @@ ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tourn
     UpdateCaptions();
     AdaptToTournament();
     // Centred on the window it was opened from, wholly on the screen.
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
 }
 
 ParticipantAddFrame::~ParticipantAddFrame()

@@ -4,8 +4,10 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "controls/fittocontents.h"
 #include "controls/inputframe.h"
 #include "controls/wheelscroll.h"
+#include "controls/placement.h"
 #include "model/activityprocess.h"
 #include "model/chair.h"
 #include "model/table.h"
@@ -79,6 +81,9 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
     UpdateCaptions();
     UpdateFields();
     SetMinSize(DipSize(280, -1));
+    // On the window it was opened from, clear of that window's menus, and
+    // again at the size the participant gives it when it is first shown.
+    CentreOnOwnerBelowMenus(this);
 }
 
 void ParticipantInfoFrame::CreateControls()
@@ -243,8 +248,7 @@ void ParticipantInfoFrame::UpdateFields()
         rows[i].name->Show();
     }
     if (!participant) {
-        Layout();
-        Fit();
+        FitToContents(this);
         return;
     }
     const Participant& p = *participant;
@@ -307,8 +311,10 @@ void ParticipantInfoFrame::UpdateFields()
         sectionLabel->Hide();
         sectionChoice->Hide();
     }
-    Layout();
-    Fit();
+    // Sized to the rows shown and laid out at that size at once: left where
+    // a taller layout put them, the controls would hold the window as tall
+    // as that when it shows.
+    FitToContents(this);
 }
 
 void ParticipantInfoFrame::OnCollectionChanged(Collection<Table>*)
@@ -444,6 +450,9 @@ void ParticipantInfoFrame::OnReplacePlayerClick(wxCommandEvent& event)
             onReplace(oldName, entered.utf8_string());
     };
     replaceFrame->SetDescription(TheLanguage().Tr("FREPLACE_PLAYER_DESCRIPTION", oldName));
+    // Each time on this window as it stands now.
+    if (!replaceFrame->IsShown())
+        CentreOnOwnerBelowMenus(replaceFrame);
     replaceFrame->Show();
 }
 

@@ -15,6 +15,7 @@
 #include "controls/controlservices.h"
 #include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "model/board.h"
 #include "model/history.h"
 #include "protocol/servercommand.h"
@@ -66,7 +67,6 @@ bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& 
     CreateControls();
     ApplyCaptions();
     GetSizer()->SetSizeHints(this);
-    Centre();
     EnableChoices();
     const wxFont font = TheFonts().GetDefaultFont(400);
     std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
@@ -77,6 +77,7 @@ bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& 
     apply(this);
     Refresh();
     FitToContents(this);
+    CentreOnOwnerBelowMenus(this);
     return true;
 }
 

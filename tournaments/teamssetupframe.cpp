@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/limitedtext.h"
+#include "controls/placement.h"
 #include "model/utf8.h"
 #include "tournaments/namevalidator.h"
 
@@ -73,12 +74,12 @@ void TeamsSetupFrame::Create(wxWindow* parent, wxWindowID id, const wxString& ti
     wxFrame::Create(parent, id, title, pos, size, style);
     CreateControls();
     GetSizer()->SetSizeHints(this);
-    CentreOnParent(wxBOTH);
     if (wxTopLevelWindow* main = MainWindow(); main && main != this)
         SetIcons(main->GetIcons());
     SetName("Teams");
     UpdateTexts();
-    TheConfig().LoadWindowPosition(this);
+    if (!TheConfig().LoadWindowPosition(this))
+        CentreOnOwnerBelowMenus(this);
     for (wxTextCtrl* field : players)
         NameValidator::LimitName(field);
     boards->SetRange(4, 32);

@@ -135,7 +135,7 @@ TournamentDirectorFrame::TournamentDirectorFrame(wxWindow* parent, wxWindowID id
         // is first shown, should the main window have moved or been framed
         // since.
         FitTools();
-        PlaceOnParent(this);
+        CentreOnOwnerBelowMenus(this);
     } else if (GetSize().x < ContentsSize().x) {
         // A width stored before the buttons were as wide.
         SetSize(wxSize(ContentsSize().x, GetSize().y));

@@ -98,7 +98,7 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     GetSizer()->SetSizeHints(this);
     // Centred on the main window, and again at the size the tournament gives
     // it when it is first shown.
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
     if (parent) {
         if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(parent)))
             SetIcons(top->GetIcons());
@@ -454,7 +454,7 @@ void TournamentInfoFrame::FitWithin(const wxSize& wanted)
     const wxSize contents = ContentsSize();
     // The room on the screen below the main window's menus, where the window
     // opens.
-    const wxRect area = RoomOnOwner(this);
+    const wxRect area = RoomClearOfOwnersMenus(this);
     const wxSize frame = GetSize() - GetClientSize();
     fittedFrame = frame;
     const wxSize room = area.IsEmpty() ? contents : area.GetSize() - frame;

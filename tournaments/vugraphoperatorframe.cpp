@@ -3,6 +3,7 @@
 
 #include "app/showntext.h"
 #include "controls/limitedtext.h"
+#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -85,16 +86,19 @@ VugraphOperatorFrame::VugraphOperatorFrame(wxWindow* parent, wxWindowID id, cons
     restart_->Show(core && core->debug);
     EnableResultChoices();
     GetSizer()->SetSizeHints(this);
-    Centre();
     UpdateGUI();
     TakeParentIcons();
     SetName("VugraphOperatorFrame");
-    RestoreGeometry();
+    const bool restored = RestoreGeometry();
     SetTeamNames(wxString(), wxString());
     teamText_.clear();
     SetTitle("Vugraph ");
     Layout();
     Fit();
+    // No place stored: on the main window below its menus, again as it is
+    // first shown.
+    if (!restored)
+        CentreOnOwnerBelowMenus(this);
     boardNumber_->SetFocus();
 
 }

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "model/utf8.h"
 #include "user/contactlistctrl.h"
 
@@ -61,9 +62,9 @@ bool ContactDialog::Create(wxWindow* parent, wxWindowID id, const wxString& capt
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
-    Centre();
     UpdateTexts();
     FillCodes();
+    CentreOnOwnerBelowMenus(this);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "controls/inputdialog.h"
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "model/contact.h"
 #include "protocol/async.h"
 #include "protocol/servercommand.h"
@@ -74,7 +75,6 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     if (!wxFrame::Create(parent, id, title, pos, size, style, "frame"))
         return false;
     CreateControls();
-    Centre();
     UpdateGUI();
 
     SetCloseKey(WXK_F9, ID_CLOSE);
@@ -82,8 +82,10 @@ bool ContactsFrame::Create(wxWindow* parent, wxWindowID id, const wxString& titl
     TakeParentIcons();
     SetName("ContactsFrame");
     SetMinSize(wxSize(MIN_WIDTH, MIN_HEIGHT));
-    if (!RestoreGeometry())
+    if (!RestoreGeometry()) {
         SetSize(FirstSize());
+        CentreOnOwnerBelowMenus(this);
+    }
     const bool onTop = TheConfig().contactsOnTop;
     FloatOnMainWindow(onTop);
     GetTopCheckBox()->SetValue(onTop);

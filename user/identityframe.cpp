@@ -10,6 +10,7 @@
 #include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "controls/richtextctrl.h"
+#include "controls/placement.h"
 #include "model/clientuser.h"
 #include "model/identity.h"
 #include "model/utf8.h"
@@ -72,7 +73,6 @@ IdentityFrame::IdentityFrame(wxWindow* parent, const std::string& name, Identity
 {
     wxFrame::Create(parent, id, caption, pos, size, style, "frame");
     CreateControls();
-    Centre();
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(top->GetIcons());
     SetName("IdentityFrame");
@@ -85,7 +85,9 @@ IdentityFrame::IdentityFrame(wxWindow* parent, const std::string& name, Identity
     Init();
     // Geometry is kept per player.
     SetName(FrameName(userName));
-    TheConfig().LoadSizeAndPosition(this);
+    // Without a stored place: on the main window, at the size it opens with.
+    if (!TheConfig().LoadSizeAndPosition(this))
+        CentreOnOwnerBelowMenus(this);
     Layout();
     // The pages have their size only once the toolkit places the notebook:
     // until then their scrolled children would be placed at a size below

@@ -99,7 +99,7 @@ OptionsDialog::OptionsDialog(wxWindow* parent, wxWindowID id, const wxString& ca
     LoadCaptions();
     LoadValues();
     // At the size the captions gave it: on the main window, below its menus.
-    PlaceOnParent(this);
+    CentreOnOwnerBelowMenus(this);
     LayOutOnlyWhenWhole(this);
 }
 
@@ -421,7 +421,7 @@ void OptionsDialog::FitToScreen()
     Layout();
     Fit();
     // The room below the main window's menus, where the dialog opens.
-    const wxRect area = RoomOnOwner(this);
+    const wxRect area = RoomClearOfOwnersMenus(this);
     const int excess = GetSize().y - area.height;
     if (!area.IsEmpty() && excess > 0) {
         const int scrollBar = std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this));

@@ -9,6 +9,7 @@
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "controls/messagedialog.h"
+#include "controls/placement.h"
 #include "user/programstarter.h"
 #include "user/signaturecheck.h"
 #include "user/updatefiles.h"
@@ -171,7 +172,7 @@ void UpdateFrame::CreateControls()
     frameSizer->Add(panel, 1, wxEXPAND);
     SetSizer(frameSizer);
     frameSizer->SetSizeHints(this);
-    CentreOnParent(wxBOTH);
+    CentreOnOwnerBelowMenus(this);
 
     okButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         Err::Guard("UpdateFrame::Retry()", [&] {

@@ -377,10 +377,10 @@ TEST_F(MessageWindows, AWindowPlacedAgainAndAgainKeepsOneSetOfHandlers)
 {
     // A window placed on its owner each time it is used.
     auto* placed = new wxFrame(frame, wxID_ANY, "placed");
-    PlaceOnParent(placed);
+    CentreOnOwnerBelowMenus(placed);
     const size_t once = BoundHandlers::Of(placed);
     for (int use = 0; use < 50; ++use) {
-        PlaceOnParent(placed);
+        CentreOnOwnerBelowMenus(placed);
         placed->Show();
         PumpEvents(2);
         placed->Hide();
@@ -412,7 +412,7 @@ TEST_F(MessageWindows, AWindowPlacedAgainAndAgainKeepsOneSetOfHandlers)
 TEST_F(MessageWindows, APlacedWindowShowsWhereItsOwnerPutItLast)
 {
     auto* placed = new wxFrame(frame, wxID_ANY, "placed", wxDefaultPosition, wxSize(200, 100));
-    PlaceOnParent(placed);
+    CentreOnOwnerBelowMenus(placed);
     const wxPoint moved = placed->GetPosition() + wxPoint(7, -11);
     placed->Move(moved);
     placed->Show();

@@ -104,7 +104,7 @@ TEST(Placement, OnTheOwnerBelowItsMenus)
          {100, 400, 600, 45}, 300, {200, 100, 400, 300}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, PlacedOnOwner(c.window, c.owner, c.menus, screen, c.least)) << c.what;
-    EXPECT_EQ(wxRect(0, 45, 1280, 675), RoomClearOf(menus, screen));
-    EXPECT_EQ(screen, RoomClearOf(wxRect(), screen));
+        EXPECT_EQ(c.expected, CentredBelowMenus(c.window, c.owner, c.menus, screen, c.least)) << c.what;
+    EXPECT_EQ(wxRect(0, 45, 1280, 675), TallestRoomClearOf(menus, screen));
+    EXPECT_EQ(screen, TallestRoomClearOf(wxRect(), screen));
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
 
 #include <string>
 
@@ -40,7 +41,7 @@ TEST(PlacementOnTheDesktop, APlacedWindowComesUpWhereItsOwnerPutItLast)
     const wxPoint offsets[] = {{7, -11}, {-23, 17}, {31, 5}};
     for (const wxPoint& offset : offsets) {
         SCOPED_TRACE("moved by " + std::to_string(offset.x) + "," + std::to_string(offset.y));
-        PlaceOnParent(placed);
+        CentreOnOwnerBelowMenus(placed);
         const wxPoint moved = placed->GetPosition() + offset;
         placed->Move(moved);
         placed->Show();
@@ -117,7 +118,7 @@ TEST(PlacementOnTheDesktop, AHiddenWindowGivenAnotherSizeIsCentredAgainBeforeItS
     const wxRect on = owner->GetScreenRect();
 
     auto* prompt = new wxFrame(owner, wxID_ANY, "Prompt", wxDefaultPosition, wxSize(300, 100));
-    PlaceOnParent(prompt);
+    CentreOnOwnerBelowMenus(prompt);
     prompt->SetSize(wxSize(320, 180));
     PumpEvents();
     EXPECT_EQ(on.y + (on.height - 180) / 2, prompt->GetPosition().y) << "not centred at its new size";
@@ -130,6 +131,68 @@ TEST(PlacementOnTheDesktop, AHiddenWindowGivenAnotherSizeIsCentredAgainBeforeItS
     PumpEvents();
     EXPECT_EQ(moved, prompt->GetPosition());
     prompt->Destroy();
+    owner->Destroy();
+    PumpEvents();
+}
+
+// A window shortened to the room below its owner's menus (its owner in the
+// middle of the screen) comes back to the size it wants when it is placed
+// again on its owner with more room below them (moved to the screen's top);
+// one given another size since it was shortened keeps that size.
+TEST(PlacementOnTheDesktop, AShortenedWindowComesBackWholeWhereItsOwnerHasRoom)
+{
+    REQUIRE_DESKTOP();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Menu owner", wxDefaultPosition, wxSize(600, 300));
+    auto* bar = new wxMenuBar;
+    bar->Append(new wxMenu, "&Club");
+    owner->SetMenuBar(bar);
+    const wxRect area = UsableAreaOf(owner);
+    const Window ownerWindow = [&] {
+        owner->Show();
+        return Managed("Menu owner");
+    }();
+    ASSERT_NE(0u, ownerWindow);
+    // Where the desktop has the owner, and the toolkit knows it.
+    const auto moveOwner = [&](const wxPoint& to) {
+        MoveOnDesktop(owner, to);
+        const Desktop::Rect settled = desktop->SettledFrame(ownerWindow, [] { PumpEvents(1); });
+        return settled.width > 0 && PumpUntil(
+                                        [&] {
+                                            return owner->GetScreenRect() ==
+                                                   wxRect(settled.x, settled.y, settled.width, settled.height);
+                                        },
+                                        10s);
+    };
+
+    auto* placed = new wxFrame(owner, wxID_ANY, "Tall", wxDefaultPosition, wxSize(400, area.height - 100));
+    // It can be lower (its contents scroll, say).
+    placed->SetMinSize(wxSize(200, 150));
+    const wxSize wanted = placed->GetSize();
+    const struct {
+        const char* what;
+        wxSize sizedSince;  // a size given after it was shortened, none when empty
+        wxSize expected;    // once placed again where the room allows
+    } cases[] = {
+        {"left as it was shortened: whole again", wxSize(), wanted},
+        {"sized since: kept at that size", wxSize(400, area.height / 3), wxSize(400, area.height / 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        placed->SetSize(wanted);
+        ASSERT_TRUE(moveOwner(wxPoint(area.x + 50, area.y + area.height / 2 - 150)));
+        CentreOnOwnerBelowMenus(placed);
+        const wxRect room = TallestRoomClearOf(TitleAndMenuBarOf(owner), area);
+        ASSERT_LT(room.height, wanted.y) << "the owner leaves room for the whole window";
+        EXPECT_EQ(wxSize(wanted.x, room.height), placed->GetSize()) << "not shortened to the room";
+        if (c.sizedSince != wxSize())
+            placed->SetSize(c.sizedSince);
+
+        ASSERT_TRUE(moveOwner(wxPoint(area.x + 50, area.y)));
+        ASSERT_GE(TallestRoomClearOf(TitleAndMenuBarOf(owner), area).height, wanted.y);
+        CentreOnOwnerBelowMenus(placed);
+        EXPECT_EQ(c.expected, placed->GetSize());
+    }
+    placed->Destroy();
     owner->Destroy();
     PumpEvents();
 }
