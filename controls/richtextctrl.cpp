@@ -425,6 +425,16 @@ void RichTextCtrl::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichText
 
 void RichTextCtrl::Refresh(bool eraseBackground, const wxRect* rect)
 {
+    // An area is drawn again with a pixel more on each side. The caret asks
+    // for its own rectangle where it was and where it goes, but draws its
+    // frame with a pen centred on that rectangle's edges: on a desktop that
+    // scales the view, half of that pen lies outside, and a caret that moved
+    // on or went left its left and top edges behind.
+    wxRect wider;
+    if (rect) {
+        wider = wxRect(*rect).Inflate(1);
+        rect = &wider;
+    }
     if (!rect) {
         if (!followingNewLines) {
             allStale = true;
