@@ -5,6 +5,7 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/settings.h>
 
 #include "controls/controlservices.h"
 #include "app/showntext.h"
@@ -118,8 +119,12 @@ bool RichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
     if (!wxRichTextCtrl::Create(parent, id, value, pos, size, style, validator, name)) return false;
     // A colour of its own: every device context made for the view (each
     // paint, layout and scroll) asks for it, and a colour from the theme
-    // is a style lookup in the toolkit each time.
-    SetForegroundColour(GetForegroundColour());
+    // is a style lookup in the toolkit each time. It is the window text
+    // colour of the system, not the theme's colour for this control as the
+    // toolkit has it now: a window made before it is shown (or behind
+    // another) is in the theme's inactive state, and the view would write
+    // in its grey for good.
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     Bind(wxEVT_CHAR, &RichTextCtrl::OnChar, this);
     // Before the toolkit's handler, which shows the caret.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {

@@ -28,6 +28,7 @@
 #include <wx/checkbox.h>
 #include <wx/gbsizer.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -37,6 +38,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace identity;
@@ -248,9 +250,11 @@ TEST_F(IdentityTest, OwnWindowIsEditableAndSavesItsExactFrame)
 
 // The own window as the user goes through it: the read-only name box never
 // has the keyboard nor a selection and keeps the main panel's colour; the
-// personal information stays enabled and editable, white with the window's
-// text colour, and so does the text style typing takes, after a font change
-// too.
+// personal information stays enabled and editable, white with the system's
+// window text colour (not a colour of the theme as it stood when the window
+// was made: before it is shown it is in the theme's inactive state, whose
+// text is grey), and so does the text style typing takes, after a font
+// change too.
 TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationEditable)
 {
     IdentityFrame* frame = controller->ShowIdentity("me");
@@ -259,8 +263,10 @@ TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationE
     ASSERT_TRUE(mainPanel);
     wxTextCtrl* name = frame->GetFullNameBox();
     RichTextCtrl* information = frame->GetInformationBox();
-    const wxColour text = information->GetForegroundColour();
-    ASSERT_TRUE(text.IsOk());
+    // Colours as "#RRGGBB", for the messages.
+    auto html = [](const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); };
+    const std::string text = html(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    ASSERT_NE(text, html(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)));
     PumpEvents();
     struct Step {
         const char* what;
@@ -294,11 +300,12 @@ TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationE
         EXPECT_TRUE(information->IsEditable()) << step.what;
         EXPECT_EQ(*wxWHITE, information->GetBackgroundColour()) << step.what;
         EXPECT_EQ(*wxWHITE, information->GetDefaultStyleEx().GetBackgroundColour()) << step.what;
-        EXPECT_EQ(text, information->GetForegroundColour()) << step.what;
+        EXPECT_EQ(text, html(information->GetForegroundColour())) << step.what;
+        EXPECT_EQ(text, html(information->GetDefaultStyleEx().GetTextColour())) << step.what;
     }
     wxRichTextAttr shown;
     ASSERT_TRUE(information->GetStyle(1, shown));
-    EXPECT_EQ(text, shown.GetTextColour());
+    EXPECT_EQ(text, html(shown.GetTextColour()));
 }
 
 TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)
@@ -673,3 +680,4 @@ TEST_F(IdentityTest, ChoosingACardSelectsIt)
     EXPECT_EQ(own->GetConventionCard().id, 9);
     EXPECT_EQ(store.GetSelectedId(), 9);
 }
+
