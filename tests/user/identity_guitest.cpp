@@ -308,6 +308,60 @@ TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationE
     EXPECT_EQ(text, html(shown.GetTextColour()));
 }
 
+// The own identity page comes up whole: at its first show its boxes have the
+// sizes and places they keep when the identity arrives, at the first key and
+// tick, and when the toolkit measures the page again (as it does after a
+// tick). Run also on a small screen.
+TEST_F(IdentityTest, OwnIdentityPageIsLaidOutWholeAtItsFirstShow)
+{
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(PumpUntilDrawn(frame));
+    SelectPage(frame, 1);
+    ASSERT_TRUE(PumpUntilDrawn(frame));
+    wxCheckBox* hidden = frame->GetNameHiddenBox();
+    RichTextCtrl* information = frame->GetInformationBox();
+    const std::vector<std::pair<const char*, wxWindow*>> boxes = {
+        {"name", frame->GetFullNameBox()}, {"hide my name", hidden}, {"information", information}};
+    auto placed = [&] {
+        std::vector<std::string> out;
+        for (const auto& [what, box] : boxes) {
+            const wxRect rect = box->GetRect();
+            out.push_back(std::string(what) + " " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                          std::to_string(rect.width) + "x" + std::to_string(rect.height));
+        }
+        return out;
+    };
+    const std::vector<std::string> first = placed();
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"the identity arrives", [&] { Receive("24|2|Me Myself|second|about me|unused|0|0"); }},
+        {"a key", [&] { information->WriteText("a"); }},
+        {"a tick", [&] {
+             hidden->SetValue(true);
+             wxCommandEvent tick(wxEVT_CHECKBOX, hidden->GetId());
+             tick.SetEventObject(hidden);
+             tick.SetInt(1);
+             hidden->GetEventHandler()->ProcessEvent(tick);
+         }},
+        {"the toolkit measures the page again", [&] {
+             for (wxWindow* child : information->GetParent()->GetChildren())
+                 child->InvalidateBestSize();
+             information->GetParent()->Layout();
+         }},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        ASSERT_TRUE(PumpUntilDrawn(frame)) << step.what;
+        EXPECT_EQ(first, placed()) << step.what;
+    }
+    EXPECT_EQ(frame->GetCounterLabel()->GetLabel(), "(246/255 chars remaining)") << "the key was taken";
+    EXPECT_TRUE(frame->IsModified());
+}
+
 TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)
 {
     IdentityFrame* frame = controller->ShowIdentity("me");
