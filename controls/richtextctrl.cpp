@@ -461,7 +461,19 @@ void RichTextCtrl::OnPaint(wxPaintEvent& event)
 {
     const wxSize size = GetClientSize();
     const bool caretShown = GetCaret() && GetCaret()->IsVisible();
-    if (IsFrozen() || GetBuffer().IsDirty() || caretShown || GetScale() != 1.0 || size.x <= 0 || size.y <= 0) {
+    const bool byToolkit =
+        IsFrozen() || GetBuffer().IsDirty() || caretShown || GetScale() != 1.0 || size.x <= 0 || size.y <= 0;
+    // The toolkit's paint and the picture place the letters apart by a
+    // fraction of a pixel on a scaled desktop. A part drawn by the other way
+    // than the rest beside it (the caret's place as the view gets or loses
+    // the keyboard) would show the letters there twice: the whole view is
+    // drawn again by the way that paints now.
+    if (byToolkit != paintedByToolkit) {
+        paintedByToolkit = byToolkit;
+        if (GetUpdateRegion().Contains(wxRect(size)) != wxInRegion && !IsFrozen())
+            Refresh();
+    }
+    if (byToolkit) {
         allStale = true;
         stale.Clear();
         wxRichTextCtrl::OnPaint(event);

@@ -169,6 +169,7 @@ private:
     bool followingNewLines = false;  // AppendLines lays out and scrolls
     bool layingOutNewLines = false;  // AppendLines lays out only its new paragraphs
     bool caretUnplaced = false;      // the hidden caret waits to be placed
+    bool paintedByToolkit = true;    // the last paint was the toolkit's, not the picture
 
     wxDECLARE_EVENT_TABLE();
 };

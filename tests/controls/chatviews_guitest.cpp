@@ -413,8 +413,11 @@ TEST_F(ChatViews, AShownCaretFollowsNewLinesToTheEnd)
 // rectangle, and on a desktop scaled twice half of that pen lies one device
 // pixel outside it; which pixels a paint reached shows only on the screen,
 // so this reads them back there: the neighbourhood of the place the caret
-// left holds no pixel of its colour (the lines are blue). Run again on a
-// small screen and on one scaled twice.
+// left holds no pixel of its colour (the lines are blue), and shows what a
+// paint of the whole view shows there (the view's two ways of painting place
+// letters a fraction of a pixel apart on a scaled desktop, and a part drawn
+// by the other way showed them twice). Run again on a small screen and on
+// desktops scaled twice.
 TEST_F(ChatViews, TheCaretLeavesNothingWhereItStood)
 {
     Desktop desktop;
@@ -445,6 +448,16 @@ TEST_F(ChatViews, TheCaretLeavesNothingWhereItStood)
             }
         return dark;
     };
+    // The device pixels of the caret's rectangle with two pixels around it.
+    auto pixelsAround = [&](const wxRect& caret) {
+        const wxRect around = wxRect(view->ClientToScreen(caret.GetPosition()), caret.GetSize()).Inflate(2);
+        std::vector<long> pixels;
+        for (int y = static_cast<int>(around.y * scale); y < static_cast<int>(around.GetBottom() * scale + scale); ++y)
+            for (int x = static_cast<int>(around.x * scale); x < static_cast<int>(around.GetRight() * scale + scale);
+                 ++x)
+                pixels.push_back(desktop.Pixel(x, y));
+        return pixels;
+    };
     struct Step {
         const char* what;
         std::function<void()> action;
@@ -467,6 +480,13 @@ TEST_F(ChatViews, TheCaretLeavesNothingWhereItStood)
             ASSERT_NE(left.GetPosition(), view->GetCaret()->GetPosition()) << step.what << ": the caret moved";
         }
         EXPECT_EQ(0, inkAround(left)) << step.what << ": the caret's place " << left.x << "," << left.y;
+        // The text there as a paint of the whole view draws it: the part drawn
+        // again shows no second copy of the letters beside the caret's place.
+        const std::vector<long> shown = pixelsAround(left);
+        view->Refresh();
+        ASSERT_TRUE(PumpUntilDrawn(view)) << step.what;
+        gtkdisplay::SyncWithDisplay();
+        EXPECT_EQ(shown, pixelsAround(left)) << step.what << ": as the whole view is drawn";
     }
 }
 
