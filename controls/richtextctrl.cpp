@@ -5,6 +5,7 @@
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/settings.h>
 
 #include "controls/controlservices.h"
 #include "controls/limitedtext.h"
@@ -119,8 +120,12 @@ bool RichTextCtrl::Create(wxWindow* parent, wxWindowID id, const wxString& value
     if (!wxRichTextCtrl::Create(parent, id, value, pos, size, style, validator, name)) return false;
     // A colour of its own: every device context made for the view (each
     // paint, layout and scroll) asks for it, and a colour from the theme
-    // is a style lookup in the toolkit each time.
-    SetForegroundColour(GetForegroundColour());
+    // is a style lookup in the toolkit each time. It is the window text
+    // colour of the system, not the theme's colour for this control as the
+    // toolkit has it now: a window made before it is shown (or behind
+    // another) is in the theme's inactive state, and the view would write
+    // in its grey for good.
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     Bind(wxEVT_CHAR, &RichTextCtrl::OnChar, this);
     // Before the toolkit's handler, which shows the caret.
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
@@ -438,6 +443,16 @@ void RichTextCtrl::DoLayoutBuffer(wxRichTextBuffer& buffer, wxDC& dc, wxRichText
 
 void RichTextCtrl::Refresh(bool eraseBackground, const wxRect* rect)
 {
+    // An area is drawn again with a pixel more on each side. The caret asks
+    // for its own rectangle where it was and where it goes, but draws its
+    // frame with a pen centred on that rectangle's edges: on a desktop that
+    // scales the view, half of that pen lies outside, and a caret that moved
+    // on or went left its left and top edges behind.
+    wxRect wider;
+    if (rect) {
+        wider = wxRect(*rect).Inflate(1);
+        rect = &wider;
+    }
     if (!rect) {
         if (!followingNewLines) {
             allStale = true;
@@ -459,7 +474,19 @@ void RichTextCtrl::OnPaint(wxPaintEvent& event)
 {
     const wxSize size = GetClientSize();
     const bool caretShown = GetCaret() && GetCaret()->IsVisible();
-    if (IsFrozen() || GetBuffer().IsDirty() || caretShown || GetScale() != 1.0 || size.x <= 0 || size.y <= 0) {
+    const bool byToolkit =
+        IsFrozen() || GetBuffer().IsDirty() || caretShown || GetScale() != 1.0 || size.x <= 0 || size.y <= 0;
+    // The toolkit's paint and the picture place the letters apart by a
+    // fraction of a pixel on a scaled desktop. A part drawn by the other way
+    // than the rest beside it (the caret's place as the view gets or loses
+    // the keyboard) would show the letters there twice: the whole view is
+    // drawn again by the way that paints now.
+    if (byToolkit != paintedByToolkit) {
+        paintedByToolkit = byToolkit;
+        if (GetUpdateRegion().Contains(wxRect(size)) != wxInRegion && !IsFrozen())
+            Refresh();
+    }
+    if (byToolkit) {
         allStale = true;
         stale.Clear();
         wxRichTextCtrl::OnPaint(event);

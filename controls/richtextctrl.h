@@ -117,10 +117,12 @@ public:
 
     // The view keeps a picture of what it shows. A paint copies the picture
     // to the window and draws into it only what changed since the last
-    // paint: the areas passed to Refresh and, after a scroll, the strip that
-    // the scroll uncovered (the toolkit invalidates the whole window on every
-    // scroll, so a new line at the bottom would otherwise draw every visible
-    // line again). While the caret shows, a paint draws everything.
+    // paint: the areas passed to Refresh, a pixel wider on each side (the
+    // caret draws half a pen beyond its rectangle), and, after a scroll, the
+    // strip that the scroll uncovered (the toolkit invalidates the whole
+    // window on every scroll, so a new line at the bottom would otherwise
+    // draw every visible line again). While the caret shows, a paint draws
+    // everything.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     // Placing the caret measures the text of its line again. While the
@@ -171,6 +173,7 @@ private:
     bool followingNewLines = false;  // AppendLines lays out and scrolls
     bool layingOutNewLines = false;  // AppendLines lays out only its new paragraphs
     bool caretUnplaced = false;      // the hidden caret waits to be placed
+    bool paintedByToolkit = true;    // the last paint was the toolkit's, not the picture
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -150,6 +150,11 @@ void IdentityFrame::CreateControls()
     fullNameBox = new ReadOnlyBox(identityPage, ID_FULL_NAME);
     fullNameBox->SetBackgroundColour(mainPanel->GetBackgroundColour());
     nameRow->Add(fullNameBox, 1, wxALIGN_CENTER_VERTICAL);
+    // The toolkit's entry asks to be higher each time it is measured once it
+    // has been given a size: the page laid out again at a key or a tick would
+    // move everything under it down. The box keeps the height it asks for
+    // as it is made, for the font it has.
+    nameBoxFrame = fullNameBox->GetBestSize().y - fullNameBox->GetCharHeight();
     nameHiddenBox = new wxCheckBox(identityPage, ID_NAME_HIDDEN, "Hide my name");
     nameRow->Add(nameHiddenBox, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 10);
     grid->Add(nameRow, 1, wxEXPAND);
@@ -375,6 +380,7 @@ void IdentityFrame::UpdateFonts()
                              static_cast<wxWindow*>(addContactButton), static_cast<wxWindow*>(showCardsButton),
                              static_cast<wxWindow*>(editButton), static_cast<wxWindow*>(okButton)})
         window->SetFont(font);
+    fullNameBox->SetMinSize(wxSize(wxDefaultCoord, fullNameBox->GetCharHeight() + nameBoxFrame));
     informationBox->ResetStyle();
     // Resetting the text style drops its background (the mode that decides
     // it is known from Init on).
@@ -498,6 +504,13 @@ void IdentityFrame::OnPageChanged(wxBookCtrlEvent& event)
             RequestCard();
             ShowCardButtons();
         } else if (notebook->GetSelection() == 1) {
+            // The page's controls were measured before the toolkit had styled
+            // them (the font is not the theme's): measured again as the page
+            // comes up, it is laid out whole before it is drawn, and the next
+            // layout (a key, a tick) moves nothing.
+            for (wxWindow* child : identityPage->GetChildren())
+                child->InvalidateBestSize();
+            identityPage->Layout();
             if (!identityTimer.IsRunning())
                 AskIdentity();
             editButton->Hide();

@@ -130,6 +130,7 @@ private:
     wxPanel* identityPage = nullptr;
     wxStaticText* fullNameLabel = nullptr;
     wxTextCtrl* fullNameBox = nullptr;
+    int nameBoxFrame = 0;  // what the name box adds to its text's height
     wxCheckBox* nameHiddenBox = nullptr;
     wxStaticText* informationLabel = nullptr;
     LabelCtrl* legendLabel = nullptr;

@@ -3,6 +3,7 @@
 #include "controls/chattextctrl.h"
 #include "controls/measuringdc.h"
 #include "controls/richtextctrl.h"
+#include "support/desktop.h"
 #include "support/eventpump.h"
 #include "support/gtkdisplay.h"
 #include "model/utf8.h"
@@ -20,6 +21,7 @@
 #include <wx/utils.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -402,6 +404,89 @@ TEST_F(ChatViews, AShownCaretFollowsNewLinesToTheEnd)
         const wxPoint shownAt = view->GetCaret()->GetPosition();
         view->PositionCaret();
         EXPECT_EQ(view->GetCaret()->GetPosition(), shownAt) << step.what << ": the caret where the toolkit puts it";
+    }
+}
+
+// Where the caret stood, nothing of it stays once it has moved on or gone:
+// after lines arrive, after the user moves it, when the view loses the
+// keyboard. The caret's frame is drawn with a pen centred on the edges of its
+// rectangle, and on a desktop scaled twice half of that pen lies one device
+// pixel outside it; which pixels a paint reached shows only on the screen,
+// so this reads them back there: the neighbourhood of the place the caret
+// left holds no pixel of its colour (the lines are blue), and shows what a
+// paint of the whole view shows there (the view's two ways of painting place
+// letters a fraction of a pixel apart on a scaled desktop, and a part drawn
+// by the other way showed them twice). Run again on a small screen and on
+// desktops scaled twice.
+TEST_F(ChatViews, TheCaretLeavesNothingWhereItStood)
+{
+    Desktop desktop;
+    frame->SetClientSize(frame->FromDIP(wxSize(600, 300)));
+    auto* view = new RichTextCtrl(frame, wxID_ANY, "", wxDefaultPosition, frame->GetClientSize(),
+                                  wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL | wxWANTS_CHARS);
+    view->SetAutoScroll(true, 5);
+    auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxPoint(0, frame->GetClientSize().y - 30));
+    view->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return view->HasFocus() && view->GetCaret()->IsVisible(); }))
+        << "the view has the keyboard";
+    for (int i = 0; i < 3; ++i)
+        view->QueueLine(wxString::Format("line %d", i), *wxBLUE);
+    view->QueueLine("You have joined table bob. ", *wxBLUE);
+    ASSERT_TRUE(PumpUntilDrawn(view));
+
+    // The device pixels of the caret's rectangle with one pixel around it
+    // that show the caret's colour (dark, where text is blue or white).
+    const double scale = view->GetContentScaleFactor();
+    auto inkAround = [&](const wxRect& caret) {
+        const wxRect around = wxRect(view->ClientToScreen(caret.GetPosition()), caret.GetSize()).Inflate(1);
+        int dark = 0;
+        for (int y = static_cast<int>(around.y * scale); y < static_cast<int>(around.GetBottom() * scale + scale); ++y)
+            for (int x = static_cast<int>(around.x * scale); x < static_cast<int>(around.GetRight() * scale + scale);
+                 ++x) {
+                const long pixel = desktop.Pixel(x, y);
+                if (pixel >= 0 && (pixel & 0xFF) < 0xC0) ++dark;
+            }
+        return dark;
+    };
+    // The device pixels of the caret's rectangle with two pixels around it.
+    auto pixelsAround = [&](const wxRect& caret) {
+        const wxRect around = wxRect(view->ClientToScreen(caret.GetPosition()), caret.GetSize()).Inflate(2);
+        std::vector<long> pixels;
+        for (int y = static_cast<int>(around.y * scale); y < static_cast<int>(around.GetBottom() * scale + scale); ++y)
+            for (int x = static_cast<int>(around.x * scale); x < static_cast<int>(around.GetRight() * scale + scale);
+                 ++x)
+                pixels.push_back(desktop.Pixel(x, y));
+        return pixels;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"a line arrives", [&] { view->QueueLine("line 3", *wxBLUE); }},
+        {"the caret moved to the line's start", [&] { view->MoveToLineStart(); }},
+        {"the caret moved to the line's end", [&] { view->MoveToLineEnd(); }},
+        {"the view loses the keyboard", [&] { other->SetFocus(); }},
+    };
+    for (const Step& step : steps) {
+        const wxRect left(view->GetCaret()->GetPosition(), view->GetCaret()->GetSize());
+        step.action();
+        // Drawn (the caret's own refresh may come a frame later), and every
+        // drawing request handled by the display before it is read back.
+        ASSERT_TRUE(PumpUntilDrawn(view)) << step.what;
+        ASSERT_TRUE(PumpUntilDrawn(view)) << step.what;
+        gtkdisplay::SyncWithDisplay();
+        if (view->GetCaret()->IsVisible()) {
+            ASSERT_NE(left.GetPosition(), view->GetCaret()->GetPosition()) << step.what << ": the caret moved";
+        }
+        EXPECT_EQ(0, inkAround(left)) << step.what << ": the caret's place " << left.x << "," << left.y;
+        // The text there as a paint of the whole view draws it: the part drawn
+        // again shows no second copy of the letters beside the caret's place.
+        const std::vector<long> shown = pixelsAround(left);
+        view->Refresh();
+        ASSERT_TRUE(PumpUntilDrawn(view)) << step.what;
+        gtkdisplay::SyncWithDisplay();
+        EXPECT_EQ(shown, pixelsAround(left)) << step.what << ": as the whole view is drawn";
     }
 }
 

@@ -28,6 +28,7 @@
 #include <wx/checkbox.h>
 #include <wx/gbsizer.h>
 #include <wx/notebook.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -37,6 +38,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace identity;
@@ -248,9 +250,11 @@ TEST_F(IdentityTest, OwnWindowIsEditableAndSavesItsExactFrame)
 
 // The own window as the user goes through it: the read-only name box never
 // has the keyboard nor a selection and keeps the main panel's colour; the
-// personal information stays enabled and editable, white with the window's
-// text colour, and so does the text style typing takes, after a font change
-// too.
+// personal information stays enabled and editable, white with the system's
+// window text colour (not a colour of the theme as it stood when the window
+// was made: before it is shown it is in the theme's inactive state, whose
+// text is grey), and so does the text style typing takes, after a font
+// change too.
 TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationEditable)
 {
     IdentityFrame* frame = controller->ShowIdentity("me");
@@ -259,8 +263,10 @@ TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationE
     ASSERT_TRUE(mainPanel);
     wxTextCtrl* name = frame->GetFullNameBox();
     RichTextCtrl* information = frame->GetInformationBox();
-    const wxColour text = information->GetForegroundColour();
-    ASSERT_TRUE(text.IsOk());
+    // Colours as "#RRGGBB", for the messages.
+    auto html = [](const wxColour& colour) { return colour.GetAsString(wxC2S_HTML_SYNTAX).utf8_string(); };
+    const std::string text = html(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    ASSERT_NE(text, html(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT)));
     PumpEvents();
     struct Step {
         const char* what;
@@ -294,11 +300,66 @@ TEST_F(IdentityTest, OwnIdentityPageKeepsTheNameBoxOutOfTheWayAndTheInformationE
         EXPECT_TRUE(information->IsEditable()) << step.what;
         EXPECT_EQ(*wxWHITE, information->GetBackgroundColour()) << step.what;
         EXPECT_EQ(*wxWHITE, information->GetDefaultStyleEx().GetBackgroundColour()) << step.what;
-        EXPECT_EQ(text, information->GetForegroundColour()) << step.what;
+        EXPECT_EQ(text, html(information->GetForegroundColour())) << step.what;
+        EXPECT_EQ(text, html(information->GetDefaultStyleEx().GetTextColour())) << step.what;
     }
     wxRichTextAttr shown;
     ASSERT_TRUE(information->GetStyle(1, shown));
-    EXPECT_EQ(text, shown.GetTextColour());
+    EXPECT_EQ(text, html(shown.GetTextColour()));
+}
+
+// The own identity page comes up whole: at its first show its boxes have the
+// sizes and places they keep when the identity arrives, at the first key and
+// tick, and when the toolkit measures the page again (as it does after a
+// tick). Run also on a small screen.
+TEST_F(IdentityTest, OwnIdentityPageIsLaidOutWholeAtItsFirstShow)
+{
+    IdentityFrame* frame = controller->ShowIdentity("me");
+    ASSERT_TRUE(frame);
+    ASSERT_TRUE(PumpUntilDrawn(frame));
+    SelectPage(frame, 1);
+    ASSERT_TRUE(PumpUntilDrawn(frame));
+    wxCheckBox* hidden = frame->GetNameHiddenBox();
+    RichTextCtrl* information = frame->GetInformationBox();
+    const std::vector<std::pair<const char*, wxWindow*>> boxes = {
+        {"name", frame->GetFullNameBox()}, {"hide my name", hidden}, {"information", information}};
+    auto placed = [&] {
+        std::vector<std::string> out;
+        for (const auto& [what, box] : boxes) {
+            const wxRect rect = box->GetRect();
+            out.push_back(std::string(what) + " " + std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                          std::to_string(rect.width) + "x" + std::to_string(rect.height));
+        }
+        return out;
+    };
+    const std::vector<std::string> first = placed();
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Step steps[] = {
+        {"the identity arrives", [&] { Receive("24|2|Me Myself|second|about me|unused|0|0"); }},
+        {"a key", [&] { information->WriteText("a"); }},
+        {"a tick", [&] {
+             hidden->SetValue(true);
+             wxCommandEvent tick(wxEVT_CHECKBOX, hidden->GetId());
+             tick.SetEventObject(hidden);
+             tick.SetInt(1);
+             hidden->GetEventHandler()->ProcessEvent(tick);
+         }},
+        {"the toolkit measures the page again", [&] {
+             for (wxWindow* child : information->GetParent()->GetChildren())
+                 child->InvalidateBestSize();
+             information->GetParent()->Layout();
+         }},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        ASSERT_TRUE(PumpUntilDrawn(frame)) << step.what;
+        EXPECT_EQ(first, placed()) << step.what;
+    }
+    EXPECT_EQ(frame->GetCounterLabel()->GetLabel(), "(246/255 chars remaining)") << "the key was taken";
+    EXPECT_TRUE(frame->IsModified());
 }
 
 TEST_F(IdentityTest, TooLongInformationIsRefusedAndTheCloseQuestionFollows)
@@ -673,3 +734,4 @@ TEST_F(IdentityTest, ChoosingACardSelectsIt)
     EXPECT_EQ(own->GetConventionCard().id, 9);
     EXPECT_EQ(store.GetSelectedId(), 9);
 }
+
