@@ -14,16 +14,13 @@ void FitToContents(wxTopLevelWindow* window)
     window->Layout();
 }
 
-void LayOutOnlyWhenWhole(wxTopLevelWindow* window)
+bool LayOutNoSmallerThanContents(wxWindow* window)
 {
-    if (!window)
-        return;
-    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
-        wxSizer* sizer = window->GetSizer();
-        const wxSize client = window->GetClientSize();
-        const wxSize contents = sizer ? sizer->GetMinSize() : wxSize();
-        // Consumed: the default handler would lay the window out.
-        if (!sizer || (client.x >= contents.x && client.y >= contents.y))
-            event.Skip();
-    });
+    wxSizer* sizer = window ? window->GetSizer() : nullptr;
+    if (!sizer)
+        return false;
+    wxSize size = window->GetClientSize();
+    size.IncTo(sizer->GetMinSize());
+    sizer->SetDimension(wxPoint(0, 0), size);
+    return true;
 }

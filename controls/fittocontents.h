@@ -7,6 +7,7 @@
 // it is framed, so the first window of a kind in a session opens as whole
 // as the ones after it.
 class wxTopLevelWindow;
+class wxWindow;
 
 // Sizes `window` to what its sizer asks for and makes that its least size.
 // A window without a sizer is left as it is.
@@ -14,9 +15,12 @@ void FitToContents(wxTopLevelWindow* window);
 
 // While the desktop frames a window, the toolkit may report for a moment a
 // client area lower than the window's contents (sized for the frame of
-// another kind of window, or for none): laid out there, controls get less
-// than they need, which GTK reports as a failed size assertion (a notebook's
-// tabs). From now on the window is laid out only where its client area
-// holds what its sizer asks for; the size events that follow lay it out at
-// the size the desktop gives it.
-void LayOutOnlyWhenWhole(wxTopLevelWindow* window);
+// another kind of window, or for none), and a desktop that holds windows to
+// its own sizes (a tiling one, a low screen) gives one less for good. Laid
+// out there, controls would get less than they need, which GTK reports as a
+// failed size assertion (a notebook's tabs). Lays the window's sizer out at
+// its client size, or at what the sizer asks for where that is larger (the
+// rest lies beyond the window's edge); false for a window without a sizer.
+// For a window's Layout(): every size event lays the window out so, and
+// goes on to the window's other size handlers.
+bool LayOutNoSmallerThanContents(wxWindow* window);

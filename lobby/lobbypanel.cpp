@@ -1,10 +1,12 @@
 #include "lobby/lobbypanel.h"
+
 #include "app/dip.h"
 #include "tournaments/carouselfrontpanel.h"
 
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/fonts.h"
+#include "app/gtkwindows.h"
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/buttonpanel.h"
@@ -16,6 +18,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 
 wxIMPLEMENT_DYNAMIC_CLASS(LobbyPanel, wxPanel);
@@ -162,7 +165,47 @@ void ActivityFrontPanel::UpdateAppearance()
     for (ButtonPanel* button : {infoButton, tablesButton, teamsButton})
         button->SetFont(LabelFont(BUTTON_OFFSET));
     FitButtons();
+    FitBox();
+}
+
+void ActivityFrontPanel::SetLeastSize(const wxSize& size)
+{
+    leastSize = size;
+    FitBox();
+}
+
+wxSize ActivityFrontPanel::WholeSize() const
+{
+    // Measured with the fonts in use: the size table's height holds the
+    // texts of its own fonts only.
+    wxSize size = GetSizer()->GetMinSize();
+    size.IncTo(leastSize);
+    return size;
+}
+
+void ActivityFrontPanel::FitBox()
+{
+    const wxSize size = WholeSize();
+    SetMinSize(size);
+    SetSize(size);
     Layout();
+    // The toolkit measures a text in a new font (a font just set, a label
+    // just shown) only at the window's next frame: measured again then, the
+    // box is fitted anew and placed again where it needs another size.
+    if (fitAfterFrame)
+        return;
+    wxWeakRef<ActivityFrontPanel> box(this);
+    fitAfterFrame = gtkwindows::AfterNextFrame(this, [box] {
+        if (!box || box->IsBeingDeleted())
+            return;
+        box->fitAfterFrame = false;
+        for (wxWindow* child : box->GetChildren())
+            child->InvalidateBestSize();
+        if (box->WholeSize() == box->GetMinSize())
+            return;
+        box->FitBox();
+        box->PlaceAgain();
+    });
 }
 
 void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
@@ -188,8 +231,7 @@ void ActivityFrontPanel::SetActivity(const LobbyActivity& activity)
     }
     if (changed)
         Layout();
-    GetSizer()->Fit(this);
-    GetSizer()->SetSizeHints(this);
+    FitBox();
     PlaceAgain();
 }
 
@@ -218,8 +260,7 @@ void ActivityFrontPanel::SetCountdown(int seconds, const wxString& caption)
         captionLabel->Show();
         timer->Start(1000, wxTIMER_CONTINUOUS);
     }
-    Layout();
-    GetSizer()->Fit(this);
+    FitBox();
     PlaceAgain();
     Refresh();
 }
@@ -335,8 +376,8 @@ void LobbyPanel::UpdateAppearance()
     activityPanel->SetBackgroundColour(FrontColour());
     SetBackgroundColour(GetTableColour());
     SetFont(TheFonts().GetSizedFont(1, 400));
-    activityPanel->SetMinSize(FromDIP(TheConfig().GetLobbyPanelSize()));
     activityPanel->UpdateAppearance();
+    activityPanel->SetLeastSize(FromDIP(TheConfig().GetLobbyPanelSize()));
     if (carouselPanel)
         StyleCarouselPanel();
     Layout();

@@ -51,6 +51,9 @@ public:
     bool HasCountdown() const { return length > 0; }
     void UpdateTexts();
     void UpdateAppearance();
+    // The box's least size, the size table's: the box is never smaller,
+    // and larger where its texts need more (larger fonts, a scaled desktop).
+    void SetLeastSize(const wxSize& size);
 
     wxStaticText* GetTitleLabel() const { return titleLabel; }
     wxStaticText* GetNameLabel() const { return nameLabel; }
@@ -70,6 +73,12 @@ private:
     void FitButtons();
     // The font of the box's texts `offset` sizes above the lobby's.
     wxFont LabelFont(int offset) const;
+    // Makes the box as large as its shown texts and buttons need, at least
+    // its least size, and lays it out.
+    void FitBox();
+    // The box's least size, and as large as its shown texts and buttons
+    // need as the toolkit measures them now.
+    wxSize WholeSize() const;
     // Has the lobby lay the box out again after it changed its own size.
     void PlaceAgain();
     void OnPaint(wxPaintEvent& event);
@@ -83,6 +92,9 @@ private:
     ButtonPanel* tablesButton = nullptr;
     ButtonPanel* teamsButton = nullptr;
     int length = 0;
+    wxSize leastSize;
+    // Whether the box is fitted again after the window's next frame.
+    bool fitAfterFrame = false;
     // What the buttons were last fitted to (width, font, labels).
     wxString fittedFor;
     // Owned here: a timer is no child window, and a running one must not

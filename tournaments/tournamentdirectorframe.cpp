@@ -410,17 +410,20 @@ void TournamentDirectorFrame::OnSize(wxSizeEvent& event)
         FitTools();
         if (!IsShown() || IsMaximized() || IsIconized() || IsFullScreen())
             return;
-        // Framed tiny, then at the least size: the size asked for before is
-        // asked for again (the user cannot make a window tiny; the desktop
-        // holds it to its least size).
+        // Framed tiny, then at the least size: the size the console had
+        // before is asked for again (the user cannot make a window tiny; the
+        // desktop holds it to its least size). Any other whole size, the
+        // user's own too, is the one to come back to.
         const wxSize size = event.GetSize();
         const wxSize least = GetMinSize();
         if (size.x < least.x || size.y < least.y) {
             framedTiny = true;
         } else if (framedTiny) {
             framedTiny = false;
-            if (askedSize.x > 0 && askedSize.y > 0 && size != askedSize)
-                SetSize(askedSize);
+            if (wholeSize.x > 0 && wholeSize.y > 0 && size != wholeSize)
+                SetSize(wholeSize);
+        } else {
+            wholeSize = size;
         }
     });
 }
@@ -428,7 +431,7 @@ void TournamentDirectorFrame::OnSize(wxSizeEvent& event)
 void TournamentDirectorFrame::DoSetSize(int x, int y, int width, int height, int sizeFlags)
 {
     SatelliteFrame::DoSetSize(x, y, width, height, sizeFlags);
-    askedSize = GetSize();
+    wholeSize = GetSize();
 }
 
 void TournamentDirectorFrame::FillNextRoundCriteria()

@@ -127,7 +127,7 @@ private:
     // The console's size with every group whole and the call sheet's rows.
     wxSize ContentsSize() const;
     void OnSize(wxSizeEvent& event);
-    // Keeps the size the program asked for last (see askedSize).
+    // Keeps the size the program asked for last (see wholeSize).
     void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
     void FillNextRoundCriteria();
     void UpdateTimerLabel();
@@ -171,11 +171,12 @@ private:
     wxStopWatch stopwatch;
     wxTimer timer;
     int roundSeconds = 0;
-    // The size the program asked for last, and whether the desktop has
-    // framed the shown console smaller than its least size since: a loaded
-    // desktop maps a window tiny first, and the toolkit then asks for that
-    // size grown to the least one in place of the one asked for before.
-    wxSize askedSize;
+    // The last size the console had whole (at least its least size), the
+    // program's or the user's, and whether the desktop has framed the shown
+    // console smaller than its least size since: a loaded desktop maps a
+    // window tiny first, and the toolkit then asks for that size grown to
+    // the least one in place of the one the console had before.
+    wxSize wholeSize;
     bool framedTiny = false;
 
     wxDECLARE_CLASS(TournamentDirectorFrame);

@@ -100,10 +100,14 @@ OptionsDialog::OptionsDialog(wxWindow* parent, wxWindowID id, const wxString& ca
     LoadValues();
     // At the size the captions gave it: on the main window, below its menus.
     CentreOnOwnerBelowMenus(this);
-    LayOutOnlyWhenWhole(this);
 }
 
 OptionsDialog::~OptionsDialog() = default;
+
+bool OptionsDialog::Layout()
+{
+    return LayOutNoSmallerThanContents(this) || wxDialog::Layout();
+}
 
 // ---- building ------------------------------------------------------------------------
 

@@ -94,6 +94,11 @@ public:
     void LoadValues();
     void SaveValues();
 
+    // Laid out at its client size, or at what its contents need where a
+    // desktop gives it less (a tiling one, a low screen): its controls never
+    // get less than they need, and every size event lays it out.
+    bool Layout() override;
+
     // Set by OK when the chosen language differs from the language in use.
     bool languageChanged = false;
     // Set by OK when fonts, sizes, card images or the table colour changed.

@@ -763,6 +763,75 @@ TEST_F(LogonFlow, LobbyBannerStaysCentredAfterAFailedUpdateAndANewLogOn)
     SetUpdateLayers(previous);
 }
 
+// The lobby's banner holds both its lines whole ("Welcome to Tolvenmark" and
+// the lobby's name below it) with the small cards of a small screen as with
+// the large ones: the size table's size is the box's least, and the box is
+// as high as its lines need at the fonts in use (run again on a desktop
+// scaled twice and with larger fonts). At the first log-on, after a new
+// log-on and on entering the lobby from another activity.
+class LobbyBanner : public LogonFlow, public ::testing::WithParamInterface<wxSize> {
+protected:
+    // The screen the settings first start on sets the size of the cards.
+    void BeforeSettings(ConfigEnvironment& environment) override { environment.displaySize = GetParam(); }
+};
+
+TEST_P(LobbyBanner, HoldsBothItsLinesWhole)
+{
+    ActivityProcess lobbyActivity;
+    lobbyActivity.id = 1;
+    lobbyActivity.type = ACTIVITY_NONE;
+    lobbyActivity.name = "Lobby";
+    ActivityProcess tournament;
+    tournament.id = 7;
+    tournament.type = ACTIVITY_TOURNAMENT;
+    tournament.name = "Evening pairs";
+    auto logOn = [&] {
+        UseAccount({"127.0.0.1"}, RefusingPort());
+        frame->LoginSucces(0);
+        frame->Config(lobbyActivity);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> action;
+    } steps[] = {
+        {"the first log-on", logOn},
+        {"a new log-on", logOn},
+        {"the lobby entered from a tournament", [&] {
+             frame->GetRoutes()->activities.SetActivity(tournament);
+             PumpEvents();
+             frame->GetRoutes()->activities.SetActivity(lobbyActivity);
+         }},
+    };
+    EXPECT_EQ(GetParam().y < 900 ? 0 : 1, settings->sizeIndex);
+    // Shown before the log-on, as the program shows it.
+    frame->Show();
+    ActivityFrontPanel* front = frame->Parts().lobbyPanel->GetActivityPanel();
+    ASSERT_TRUE(PumpUntilDrawn(front));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.action();
+        ASSERT_TRUE(PumpUntilDrawn(front));
+        const wxRect box(front->GetSize());
+        EXPECT_GE(box.width, front->FromDIP(settings->GetLobbyPanelSize().x));
+        EXPECT_GE(box.height, front->FromDIP(settings->GetLobbyPanelSize().y));
+        ASSERT_EQ("Lobby", front->GetNameLabel()->GetLabel());
+        // Each line as high as its text and within the box.
+        for (wxStaticText* line : {front->GetTitleLabel(), front->GetNameLabel()}) {
+            const wxRect rect = line->GetRect();
+            EXPECT_TRUE(line->IsShown()) << line->GetLabel();
+            EXPECT_GE(rect.height, line->GetBestSize().y) << line->GetLabel();
+            EXPECT_TRUE(box.Contains(rect)) << "\"" << line->GetLabel() << "\" at " << rect.x << "," << rect.y << " "
+                                            << rect.width << "x" << rect.height << " in the box of " << box.width
+                                            << "x" << box.height;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallAndLargeCards, LobbyBanner, ::testing::Values(wxSize(1280, 720), wxSize(1600, 900)),
+                         [](const ::testing::TestParamInfo<wxSize>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
 TEST_F(LogonFlow, WebWindowOnlyForWebPagesAndNotDuringAReconnect)
 {
     frame->ShowBrowser("ftp://example.org/x");

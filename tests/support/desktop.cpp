@@ -600,6 +600,23 @@ void Desktop::Close(Window window) const
     XFlush(display_);
 }
 
+void Desktop::Resize(Window window, int width, int height) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_MOVERESIZE_WINDOW");
+    event.xclient.format = 32;
+    // The width and the height given, the gravity the window's own; asked
+    // for by the user (source 2), as a pager or the manager's own resize.
+    event.xclient.data.l[0] = (1L << 10) | (1L << 11) | (2L << 12);
+    event.xclient.data.l[3] = width;
+    event.xclient.data.l[4] = height;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display_);
+}
+
 bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) const
 {
     if (!display_ || !window)

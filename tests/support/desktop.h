@@ -145,6 +145,10 @@ public:
 
     // What the close box of the window's title bar sends.
     void Close(Window window) const;
+    // The desktop's own resize of the window (as the user's drag of its
+    // border ends): the manager gives the window's own area this size, in
+    // the display's pixels, where it stands.
+    void Resize(Window window, int width, int height) const;
 
     // The keyboard: keys go to the window that has the keyboard.
     bool CanType() const { return input_.Available(); }

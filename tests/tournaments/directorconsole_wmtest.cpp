@@ -253,34 +253,64 @@ TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
 
 // A loaded desktop maps the console tiny first and frames it at its least
 // size after (the toolkit asks for the tiny size grown to the least one):
-// the console asks again for the size it asked for before, and every group
-// shows whole where the screen has the room.
+// the console asks again for the size it had before, the one the program
+// gave it or, once the user has resized it by the desktop, the user's; and
+// every group shows whole where the screen has the room.
 TEST_F(ConsoleOnTheScreen, FramedTinyThenAtItsLeastTheConsoleGetsItsSizeBack)
 {
     REQUIRE_DESKTOP();
     ShowConsole();
     const Desktop::Window window = Managed(console->GetTitle().utf8_string());
     ASSERT_NE(0u, window);
-    const wxSize asked = console->GetSize();
-    ASSERT_GT(asked.y, console->GetMinSize().y);
+    ASSERT_GT(console->GetSize().y, console->GetMinSize().y);
 
-    // The tiny map as the toolkit reports it, then the toolkit's own
-    // request for that size grown to the least one (not the program's).
-    wxSizeEvent tiny(wxSize(4, 26), console->GetId());
-    tiny.SetEventObject(console);
-    console->GetEventHandler()->ProcessEvent(tiny);
-    gtkdisplay::ToolkitResize(console->GetHandle(), 1, 1);
-    SyncWithServer();
-    desktop->ManagerCaughtUp();
-    Settle();
+    const struct {
+        const char* what;
+        bool resizedByTheUser;
+    } cases[] = {
+        {"the program's size", false},
+        {"the user's size", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.resizedByTheUser) {
+            // Wider and lower than the program made it (halfway down to
+            // its least height), in the display's pixels.
+            const wxSize before = console->GetSize();
+            const double scale = console->GetContentScaleFactor();
+            const Desktop::Rect own = desktop->ClientRect(window);
+            const int lower = static_cast<int>((before.y - console->GetMinSize().y) / 2 * scale);
+            desktop->Resize(window, own.width + static_cast<int>(40 * scale), own.height - lower);
+            SyncWithServer();
+            desktop->ManagerCaughtUp();
+            Settle();
+            ASSERT_NE(before, console->GetSize()) << "the desktop's resize did not reach the console";
+        }
+        const wxSize had = console->GetSize();
 
-    EXPECT_EQ(asked.y, console->GetSize().y);
-    // Every group whole where the screen has the room for them.
-    if (wxDisplay(0u).GetGeometry().height >= 720) {
-        for (wxWindow* control : GroupControls())
-            EXPECT_TRUE(InSight(control));
+        // The tiny map as the toolkit reports it, then the toolkit's own
+        // request for that size grown to the least one (not the program's).
+        wxSizeEvent tiny(wxSize(4, 26), console->GetId());
+        tiny.SetEventObject(console);
+        console->GetEventHandler()->ProcessEvent(tiny);
+        gtkdisplay::ToolkitResize(console->GetHandle(), 1, 1);
+        SyncWithServer();
+        desktop->ManagerCaughtUp();
+        Settle();
+
+        EXPECT_EQ(had.y, console->GetSize().y);
+        // The user's width too (the program's may grow by the groups' scroll
+        // bar: the least width counts it while the console is framed low).
+        if (c.resizedByTheUser) {
+            EXPECT_EQ(had.x, console->GetSize().x);
+        }
+        // Every group whole where the screen has the room for them.
+        if (!c.resizedByTheUser && wxDisplay(0u).GetGeometry().height >= 720) {
+            for (wxWindow* control : GroupControls())
+                EXPECT_TRUE(InSight(control));
+        }
+        ExpectRoomForRows(std::string("framed tiny first, ") + c.what);
     }
-    ExpectRoomForRows("framed tiny first");
 }
 
 TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)

@@ -7,20 +7,24 @@
 #include "app/language.h"
 #include "controls/labelctrl.h"
 #include "controls/support/modaltesting.h"
+#include "support/eventpump.h"
 #include "support/gtkcomplaints.h"
 #include "user/optionsdialog.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/choicebk.h>
 #include <wx/clrpicker.h>
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
@@ -528,4 +532,70 @@ TEST_F(OptionsDialogTest, EveryControlOfEveryPageCanBeReached)
         EXPECT_GT(reached, 30);
         Press(d, OptionsDialog::ID_CANCEL);
     });
+}
+
+// A desktop that holds windows to sizes of its own (a tiling one, a low
+// screen) may give the dialog less than its contents need. The dialog is
+// laid out at every size it is given, at what its contents need where it has
+// less (the rest lies beyond its edge), and its other size handlers run
+// still: a hidden dialog given another size is centred on its owner again.
+// None of it with a complaint of the toolkit.
+TEST_F(OptionsDialogTest, GivenLessThanItsContentsNeedItIsLaidOutAndCentredOnItsOwner)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Owner", area.GetPosition(), area.GetSize());
+    owner->Show();
+    ASSERT_TRUE(PumpUntilDrawn(owner));
+    const struct {
+        const char* what;
+        wxSize change;
+        bool shown;
+    } cases[] = {
+        {"wider and lower, hidden", wxSize(60, -40), false},
+        {"narrower and higher, hidden", wxSize(-60, 40), false},
+        {"narrower and lower, hidden", wxSize(-60, -40), false},
+        {"wider and lower, shown", wxSize(60, -40), true},
+        {"narrower and lower, shown", wxSize(-60, -40), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptionsDialog dialog(owner, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, wxSize(400, 300),
+                             wxDEFAULT_DIALOG_STYLE);
+        wxWindow* notebook = Find<wxNotebook>(&dialog, OptionsDialog::ID_NOTEBOOK);
+        wxWindow* cancel = Find<wxButton>(&dialog, OptionsDialog::ID_CANCEL);
+        ASSERT_TRUE(notebook && cancel);
+        // As laid out whole: what of the dialog's width and height the
+        // notebook leaves, and the Cancel button's distance from the corner.
+        const wxSize whole = dialog.GetClientSize();
+        const wxSize least = dialog.GetSizer()->GetMinSize();
+        const wxSize besideNotebook = whole - notebook->GetSize();
+        const wxSize fromCorner(whole.x - cancel->GetRect().GetRight(), whole.y - cancel->GetRect().GetBottom());
+        if (c.shown) {
+            dialog.Show();
+            ASSERT_TRUE(PumpUntilDrawn(&dialog));
+        }
+
+        // The desktop gives no heed to the dialog's least size.
+        dialog.SetMinSize(wxDefaultSize);
+        dialog.SetSize(dialog.GetSize() + c.change);
+        if (c.shown) {
+            ASSERT_TRUE(PumpUntilDrawn(&dialog));
+        }
+        const wxSize client = dialog.GetClientSize();
+        ASSERT_TRUE(client.x < least.x || client.y < least.y) << client.x << "x" << client.y;
+
+        wxSize laidOut = client;
+        laidOut.IncTo(least);
+        EXPECT_EQ(laidOut - besideNotebook, notebook->GetSize());
+        EXPECT_EQ(laidOut.x - fromCorner.x, cancel->GetRect().GetRight());
+        EXPECT_EQ(laidOut.y - fromCorner.y, cancel->GetRect().GetBottom());
+        if (!c.shown) {
+            const wxRect rect = dialog.GetRect();
+            const wxRect on = owner->GetRect();
+            EXPECT_NEAR(on.x + on.width / 2.0, rect.x + rect.width / 2.0, 1.0) << rect.x << " width " << rect.width;
+            EXPECT_NEAR(on.y + on.height / 2.0, rect.y + rect.height / 2.0, 1.0) << rect.y << " height " << rect.height;
+        }
+    }
+    owner->Destroy();
+    PumpEvents();
 }
