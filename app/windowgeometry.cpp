@@ -49,11 +49,8 @@ wxRect ScreenDisplayArea::GetWorkArea(const wxPoint& at) const {
 
 std::vector<wxRect> ScreenDisplayArea::GetWorkAreas() const {
     std::vector<wxRect> areas;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
-        const wxDisplay display(i);
-        // The primary display first, as wx numbers them.
-        areas.push_back(display.GetClientArea());
-    }
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i)
+        areas.push_back(wxDisplay(i).GetClientArea());
     return areas;
 }
 

@@ -32,9 +32,8 @@ public:
     // `at`, the primary display's when none does. By default the whole
     // primary display.
     virtual wxRect GetWorkArea(const wxPoint& at) const;
-    // The usable areas of every display, the primary one's first: together
-    // the room a window may take, across displays too. By default the
-    // whole primary display.
+    // The usable areas of every display: together the room a window may
+    // take, across displays too. By default the whole primary display.
     virtual std::vector<wxRect> GetWorkAreas() const;
     // The rectangle that holds every display, whole. By default the
     // primary display at the origin.
