@@ -413,7 +413,9 @@ void TournamentDirectorFrame::OnSize(wxSizeEvent& event)
         // Framed tiny, then at the least size: the size the console had
         // before is asked for again (the user cannot make a window tiny; the
         // desktop holds it to its least size). Any other whole size, the
-        // user's own too, is the one to come back to.
+        // user's own too, is the one to come back to; the least size itself
+        // is where the toolkit puts a console framed tiny, which a loaded
+        // desktop may report before the tiny frame.
         const wxSize size = event.GetSize();
         const wxSize least = GetMinSize();
         if (size.x < least.x || size.y < least.y) {
@@ -422,7 +424,7 @@ void TournamentDirectorFrame::OnSize(wxSizeEvent& event)
             framedTiny = false;
             if (wholeSize.x > 0 && wholeSize.y > 0 && size != wholeSize)
                 SetSize(wholeSize);
-        } else {
+        } else if (size != least) {
             wholeSize = size;
         }
     });

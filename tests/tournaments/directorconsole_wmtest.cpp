@@ -254,64 +254,73 @@ TEST_F(ConsoleOnTheScreen, EveryGroupShowsWholeBesideFourCallRows)
 // A loaded desktop maps the console tiny first and frames it at its least
 // size after (the toolkit asks for the tiny size grown to the least one):
 // the console asks again for the size it had before, the one the program
-// gave it or, once the user has resized it by the desktop, the user's; and
-// every group shows whole where the screen has the room.
-TEST_F(ConsoleOnTheScreen, FramedTinyThenAtItsLeastTheConsoleGetsItsSizeBack)
+// gave it or, where the user has resized it by the desktop, the user's; and
+// every group shows whole where the screen has the room. Each case with a
+// console of its own.
+class FramedTiny : public ConsoleOnTheScreen, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FramedTiny, ThenAtItsLeastTheConsoleGetsItsSizeBack)
 {
     REQUIRE_DESKTOP();
+    const bool resizedByTheUser = GetParam();
     ShowConsole();
     const Desktop::Window window = Managed(console->GetTitle().utf8_string());
     ASSERT_NE(0u, window);
     ASSERT_GT(console->GetSize().y, console->GetMinSize().y);
-
-    const struct {
-        const char* what;
-        bool resizedByTheUser;
-    } cases[] = {
-        {"the program's size", false},
-        {"the user's size", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.resizedByTheUser) {
-            // Wider and lower than the program made it (halfway down to
-            // its least height), in the display's pixels.
-            const wxSize before = console->GetSize();
-            const double scale = console->GetContentScaleFactor();
-            const Desktop::Rect own = desktop->ClientRect(window);
-            const int lower = static_cast<int>((before.y - console->GetMinSize().y) / 2 * scale);
-            desktop->Resize(window, own.width + static_cast<int>(40 * scale), own.height - lower);
-            SyncWithServer();
+    if (resizedByTheUser) {
+        // Wider and lower than the program made it (halfway down to its
+        // least height), in the display's pixels.
+        const wxSize before = console->GetSize();
+        const double scale = console->GetContentScaleFactor();
+        const Desktop::Rect own = desktop->ClientRect(window);
+        const int lower = static_cast<int>((before.y - console->GetMinSize().y) / 2 * scale);
+        const int width = own.width + static_cast<int>(40 * scale);
+        const int height = own.height - lower;
+        desktop->Resize(window, width, height);
+        // The manager has given the console the size, and the program has
+        // read it.
+        Desktop::Rect given;
+        const bool resized = PumpUntil([&] {
             desktop->ManagerCaughtUp();
-            Settle();
-            ASSERT_NE(before, console->GetSize()) << "the desktop's resize did not reach the console";
-        }
-        const wxSize had = console->GetSize();
-
-        // The tiny map as the toolkit reports it, then the toolkit's own
-        // request for that size grown to the least one (not the program's).
-        wxSizeEvent tiny(wxSize(4, 26), console->GetId());
-        tiny.SetEventObject(console);
-        console->GetEventHandler()->ProcessEvent(tiny);
-        gtkdisplay::ToolkitResize(console->GetHandle(), 1, 1);
+            given = desktop->ClientRect(window);
+            return given.width == width && given.height == height;
+        });
+        ASSERT_TRUE(resized) << "the desktop gave " << given.Describe() << " for " << width << "x" << height;
         SyncWithServer();
-        desktop->ManagerCaughtUp();
         Settle();
-
-        EXPECT_EQ(had.y, console->GetSize().y);
-        // The user's width too (the program's may grow by the groups' scroll
-        // bar: the least width counts it while the console is framed low).
-        if (c.resizedByTheUser) {
-            EXPECT_EQ(had.x, console->GetSize().x);
-        }
-        // Every group whole where the screen has the room for them.
-        if (!c.resizedByTheUser && wxDisplay(0u).GetGeometry().height >= 720) {
-            for (wxWindow* control : GroupControls())
-                EXPECT_TRUE(InSight(control));
-        }
-        ExpectRoomForRows(std::string("framed tiny first, ") + c.what);
+        ASSERT_NE(before, console->GetSize()) << "the desktop's resize did not reach the console: "
+                                              << desktop->ClientRect(window).Describe();
     }
+    const wxSize had = console->GetSize();
+
+    // The tiny map as the toolkit reports it, then the toolkit's own request
+    // for that size grown to the least one (not the program's).
+    wxSizeEvent tiny(wxSize(4, 26), console->GetId());
+    tiny.SetEventObject(console);
+    console->GetEventHandler()->ProcessEvent(tiny);
+    gtkdisplay::ToolkitResize(console->GetHandle(), 1, 1);
+    SyncWithServer();
+    desktop->ManagerCaughtUp();
+    Settle();
+
+    EXPECT_EQ(had.y, console->GetSize().y);
+    // The user's width too (the program's may grow by the groups' scroll
+    // bar: the least width counts it while the console is framed low).
+    if (resizedByTheUser) {
+        EXPECT_EQ(had.x, console->GetSize().x);
+    }
+    // Every group whole where the screen has the room for them.
+    if (!resizedByTheUser && wxDisplay(0u).GetGeometry().height >= 720) {
+        for (wxWindow* control : GroupControls())
+            EXPECT_TRUE(InSight(control));
+    }
+    ExpectRoomForRows("framed tiny first");
 }
+
+INSTANTIATE_TEST_SUITE_P(ConsoleOnTheScreen, FramedTiny, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("TheUsersSize") : std::string("TheProgramsSize");
+                         });
 
 TEST_F(ConsoleOnTheScreen, TheCallListKeepsItsRowsAfterEveryWindowOfTheConsole)
 {
