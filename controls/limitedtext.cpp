@@ -97,9 +97,15 @@ void LimitedText::FillAndNotify(const wxString& value)
 void LimitedText::Put(const wxString& value, bool notify)
 {
     whole = value;
-    const wxString shown = shown_detail::Cut(whole, shownLimit);
+    wxString shown = shown_detail::Cut(whole, shownLimit);
     const bool cut = shown != whole;
-    const std::size_t kept = cut ? shown.length() - 1 : whole.length();
+    std::size_t kept = cut ? shown.length() - 1 : whole.length();
+    // A CR LF is one line end: the cut never parts it (the box would show
+    // the CR as a line end of its own, and an edit keep both).
+    if (cut && kept > 0 && whole[kept - 1] == '\r' && whole[kept] == '\n') {
+        --kept;
+        shown = whole.Left(kept) + wxString::FromUTF8(utf8::ELLIPSIS);
+    }
     hidden = cut ? whole.Mid(kept) : wxString();
     // Owners that read the box while it takes the value (its text event)
     // read the new value.

@@ -285,6 +285,21 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
              box->WriteText("A ");
          },
          "A line one\nline two is long\r\nTAIL", wxString()},
+        {"rich text, a cut between a CR and its LF: the line end goes whole with the hidden rest",
+         [](wxWindow* parent, wxWindow*& window) {
+             auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200),
+                                          wxRE_MULTILINE);
+             LimitedText::Limit(box, 0, 20);
+             window = box;
+             return static_cast<wxTextEntryBase*>(box);
+         },
+         "line one\r\nline two\r\nTAIL",
+         [](wxTextEntryBase* box, LimitedText&) {
+             EXPECT_EQ("line one\nline two" + ELLIPSIS, box->GetValue());
+             box->SetInsertionPoint(0);
+             box->WriteText("A ");
+         },
+         "A line one\nline two\r\nTAIL", wxString()},
         {"combo, a long name chosen from the list, a letter typed in front",
          [&](wxWindow* parent, wxWindow*& window) {
              wxTextEntryBase* box = Unlimited<wxComboBox>(parent, window);
