@@ -11,6 +11,7 @@
 // geometry's DisplayArea) as the toolkit tells it on a desktop of several.
 #include "mainwindow/support/managedesktop.h"
 #include "support/monitors.h"
+#include "support/splitdisplays.h"
 
 #include "app/windowgeometry.h"
 
@@ -28,29 +29,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
-
-// The monitors MONITORS names, each wholly usable (openbox on the test's
-// display keeps no room for panels).
-class SplitDisplays : public DisplayArea {
-public:
-    explicit SplitDisplays(const std::vector<Desktop::Rect>& monitors)
-    {
-        for (const Desktop::Rect& monitor : monitors)
-            areas.emplace_back(monitor.x, monitor.y, monitor.width, monitor.height);
-    }
-    wxSize GetPrimaryDisplaySize() const override { return areas.front().GetSize(); }
-    std::vector<wxRect> GetWorkAreas() const override { return areas; }
-    wxRect GetBounds() const override
-    {
-        wxRect bounds = areas.front();
-        for (const wxRect& area : areas)
-            bounds.Union(area);
-        return bounds;
-    }
-
-private:
-    std::vector<wxRect> areas;
-};
 
 Desktop::Rect RectOf(const wxRect& rect)
 {
@@ -135,7 +113,7 @@ TEST_F(SplitScreen, ASizeTheDesktopGivesStays)
                                   pair.GetTopLeft() + wxSize(50, 50), wxSize(400, 300));
         const Desktop::Window managed = Show(frame);
         ASSERT_NE(0u, managed);
-        ASSERT_TRUE(ResizeAsTheUserWould(managed, c.client.x, c.client.y));
+        desktop->Resize(managed, c.client.x, c.client.y);
         ASSERT_TRUE(PumpUntil(
             [&] {
                 const Desktop::Rect client = desktop->ClientRect(managed);

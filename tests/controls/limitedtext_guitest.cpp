@@ -8,6 +8,7 @@
 #include "app/showntext.h"
 #include "controls/textctrl.h"
 #include "support/eventpump.h"
+#include "support/listchoice.h"
 
 #include "controls/support/ownerframe.h"
 
@@ -229,24 +230,23 @@ wxString ClipboardText()
     return read ? data.GetText() : wxString();
 }
 
-// A choice from the combo box's list as the user makes it: the toolkit puts
-// the entry's text in the box and tells the box's handlers.
-void Choose(wxComboBox* box, int entry)
-{
-    box->SetSelection(entry);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, box->GetId());
-    chosen.SetInt(entry);
-    chosen.SetString(box->GetString(static_cast<unsigned>(entry)));
-    chosen.SetEventObject(box);
-    box->GetEventHandler()->ProcessEvent(chosen);
-}
-
 // A box without a typing limit that shows 50 characters of an outside value.
 template <class Box>
 wxTextEntryBase* Unlimited(wxWindow* parent, wxWindow*& window)
 {
     auto* box = new Box(parent, wxID_ANY);
     LimitedText::Limit(box, 0, utf8::SHOWN_NAME_LIMIT);
+    window = box;
+    return box;
+}
+
+// A rich text box of several lines that shows `shown` characters of an
+// outside value.
+template <std::size_t shown>
+wxTextEntryBase* RichText(wxWindow* parent, wxWindow*& window)
+{
+    auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200), wxRE_MULTILINE);
+    LimitedText::Limit(box, 0, shown);
     window = box;
     return box;
 }
@@ -271,13 +271,7 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
     };
     const Case cases[] = {
         {"rich text, CR LF line ends: the box writes one line break; an edit keeps the hidden rest as given",
-         [](wxWindow* parent, wxWindow*& window) {
-             auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200),
-                                          wxRE_MULTILINE);
-             LimitedText::Limit(box, 0, 20);
-             window = box;
-             return static_cast<wxTextEntryBase*>(box);
-         },
+         RichText<20>,
          "line one\r\nline two is long\r\nTAIL",
          [](wxTextEntryBase* box, LimitedText&) {
              EXPECT_EQ("line one\nline two " + ELLIPSIS, box->GetValue());
@@ -286,13 +280,7 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
          },
          "A line one\nline two is long\r\nTAIL", wxString()},
         {"rich text, a cut between a CR and its LF: the line end goes whole with the hidden rest",
-         [](wxWindow* parent, wxWindow*& window) {
-             auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200),
-                                          wxRE_MULTILINE);
-             LimitedText::Limit(box, 0, 20);
-             window = box;
-             return static_cast<wxTextEntryBase*>(box);
-         },
+         RichText<20>,
          "line one\r\nline two\r\nTAIL",
          [](wxTextEntryBase* box, LimitedText&) {
              EXPECT_EQ("line one\nline two" + ELLIPSIS, box->GetValue());
@@ -310,7 +298,7 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
          [&](wxTextEntryBase* box, LimitedText& kept) {
              auto* combo = dynamic_cast<wxComboBox*>(box);
              EXPECT_EQ(shown_detail::Cut(otherName, utf8::SHOWN_NAME_LIMIT), combo->GetString(0));
-             Choose(combo, 0);
+             ChooseFromList(combo, 0);
              EXPECT_EQ(otherName, kept.Value()) << "a choice is a fill";
              box->SetInsertionPoint(0);
              box->WriteText("X");
@@ -345,13 +333,7 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
          },
          huge, "abh"},
         {"rich text, a cut of the whole text, pasted back",
-         [](wxWindow* parent, wxWindow*& window) {
-             auto* box = new RichTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(300, 200),
-                                          wxRE_MULTILINE);
-             LimitedText::Limit(box, 0, utf8::SHOWN_NAME_LIMIT);
-             window = box;
-             return static_cast<wxTextEntryBase*>(box);
-         },
+         RichText<utf8::SHOWN_NAME_LIMIT>,
          huge,
          [&](wxTextEntryBase* box, LimitedText&) {
              box->SetSelection(-1, -1);

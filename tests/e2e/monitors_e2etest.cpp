@@ -107,7 +107,7 @@ TEST(MainWindowOnMonitors, ASizeTheDesktopGivesAcrossMonitorsStaysAndIsSaved)
     const Desktop::Rect client = desktop->ClientRect(main);
     const int width = std::max(client.width, pair.Right() - 60 - frame.x - (frame.width - client.width));
     const int height = std::max(client.height, pair.Bottom() - 60 - frame.y - (frame.height - client.height));
-    ASSERT_TRUE(ResizeAsTheUserWould(main, width, height));
+    desktop->Resize(main, width, height);
     ASSERT_TRUE(ShownWithin([&] {
         const Desktop::Rect now = desktop->ClientRect(main);
         return now.width == width && now.height == height;

@@ -7,6 +7,7 @@
 #include "mainwindow/support/clientframefixture.h"
 #include "mainwindow/support/managedesktop.h"
 #include "support/monitors.h"
+#include "support/splitdisplays.h"
 
 #include "app/windowgeometry.h"
 
@@ -20,21 +21,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
-
-// The monitors MONITORS names, each wholly usable.
-class SplitDisplays : public DisplayArea {
-public:
-    explicit SplitDisplays(const std::vector<Desktop::Rect>& monitors)
-    {
-        for (const Desktop::Rect& monitor : monitors)
-            areas.emplace_back(monitor.x, monitor.y, monitor.width, monitor.height);
-    }
-    wxSize GetPrimaryDisplaySize() const override { return areas.front().GetSize(); }
-    std::vector<wxRect> GetWorkAreas() const override { return areas; }
-
-private:
-    std::vector<wxRect> areas;
-};
 
 class MainWindowOnMonitors : public ClientFrameTest {
 protected:
@@ -72,7 +58,7 @@ TEST_F(MainWindowOnMonitors, ATableSizeChosenKeepsTheWindowTheUserPutAcrossMonit
     const Desktop::Rect client = desktop->ClientRect(main);
     const int width = std::max(client.width, right - 60 - shown.x - (shown.width - client.width));
     const int height = std::max(client.height, bottom - 60 - shown.y - (shown.height - client.height));
-    ASSERT_TRUE(ResizeAsTheUserWould(main, width, height));
+    desktop->Resize(main, width, height);
     ASSERT_TRUE(PumpUntil(
         [&] {
             const Desktop::Rect now = desktop->ClientRect(main);

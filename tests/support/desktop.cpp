@@ -614,7 +614,7 @@ void Desktop::Resize(Window window, int width, int height) const
     event.xclient.data.l[4] = height;
     XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
-    XFlush(display_);
+    XSync(display_, False);
 }
 
 bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) const

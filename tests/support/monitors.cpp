@@ -67,27 +67,3 @@ std::string DescribeMonitors(const std::vector<Desktop::Rect>& monitors)
         text += (text.empty() ? "" : " ") + monitor.Describe();
     return text;
 }
-
-bool ResizeAsTheUserWould(Desktop::Window window, int width, int height)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "_NET_MOVERESIZE_WINDOW", False);
-    event.xclient.format = 32;
-    // The window's own gravity, width and height given, from a pager (the
-    // user's own request).
-    constexpr long WIDTH_GIVEN = 1L << 10;
-    constexpr long HEIGHT_GIVEN = 1L << 11;
-    constexpr long FROM_PAGER = 2L << 12;
-    event.xclient.data.l[0] = WIDTH_GIVEN | HEIGHT_GIVEN | FROM_PAGER;
-    event.xclient.data.l[3] = width;
-    event.xclient.data.l[4] = height;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
-    return true;
-}

@@ -1,8 +1,7 @@
 #pragma once
 // The monitors of a test's display, as tests/support/ondisplay splits its
 // one screen (MONITORS: "WxH+X+Y" each, blank-separated, the primary one
-// first), and the desktop's own resize of a window, as a user's drag of its
-// border or a pager asks for it.
+// first).
 #include "support/desktop.h"
 
 #include <string>
@@ -18,9 +17,3 @@ bool OnMonitors(const Desktop::Rect& rect, const std::vector<Desktop::Rect>& mon
 
 // "x,y widthxheight" of each, for failure messages.
 std::string DescribeMonitors(const std::vector<Desktop::Rect>& monitors);
-
-// Asks the window manager, on the user's behalf, to give the managed window
-// (the program's own window, not the manager's frame) a size of its own area
-// of width x height, where it stands (_NET_MOVERESIZE_WINDOW from a pager);
-// false where the display cannot be reached.
-bool ResizeAsTheUserWould(Desktop::Window window, int width, int height);

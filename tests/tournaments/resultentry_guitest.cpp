@@ -21,6 +21,7 @@
 #include "support/fakedebugswitch.h"
 #include "support/fakeseatedplayers.h"
 #include "support/fakeserverlink.h"
+#include "support/listchoice.h"
 #include "tournaments/scoreeditordialog.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/support/sentframes.h"
@@ -103,17 +104,6 @@ protected:
         CHistory* open = board->GetOrCreateHistory(78);
         open->room = 0;
         open->contract = Contract(Bid(0, 0), PENALTY_NONE);
-    }
-    // A choice from a name box's list as the operator makes it: the toolkit
-    // puts the entry's text in the box and tells the box's handlers.
-    static void Choose(wxComboBox* box, int entry)
-    {
-        box->SetSelection(entry);
-        wxCommandEvent chosen(wxEVT_COMBOBOX, box->GetId());
-        chosen.SetInt(entry);
-        chosen.SetString(box->GetString(static_cast<unsigned>(entry)));
-        chosen.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(chosen);
     }
     void Click(int id)
     {
@@ -200,8 +190,8 @@ TEST_F(ConsoleTest, SendNamesSendsTheWholeNamesBehindTheCutOnes)
               utf8::SHOWN_NAME_LIMIT);
     // North: the seated player chosen from the list; East: chosen, then
     // edited; West: typed over.
-    Choose(northBox, 0);
-    Choose(eastBox, 0);
+    ChooseFromList(northBox, 0);
+    ChooseFromList(eastBox, 0);
     eastBox->SetValue("eve");
     westBox->SetValue("walt");
     Click(VugraphOperatorFrame::ID_SEND_NAMES);
@@ -230,7 +220,7 @@ TEST_F(ConsoleTest, AnEditOfACutNameNeverSendsTheEllipsis)
     auto* southBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_SOUTH);
     auto* westBox = Find<wxComboBox>(console, VugraphOperatorFrame::ID_NAME_WEST);
     ASSERT_TRUE(southBox->GetValue().EndsWith(wxString::FromUTF8(utf8::ELLIPSIS)));
-    Choose(northBox, 0);
+    ChooseFromList(northBox, 0);
     northBox->SetInsertionPoint(0);
     northBox->WriteText("X");
     southBox->Remove(0, 1);
