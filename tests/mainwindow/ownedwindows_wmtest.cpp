@@ -314,9 +314,9 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        // A kept window is placed for its first show (shown again, it is
-        // where it was left) unless it is placed each time it opens.
-        for (int show = 1; show <= (row.kept && !row.placedEachTime ? 1 : 2); ++show) {
+        // Where a kept window was left.
+        Desktop::Rect left;
+        for (int show = 1; show <= 2; ++show) {
             SCOPED_TRACE(show == 1 ? "the first show" : "the second show");
             wxTopLevelWindow* window = row.open();
             ASSERT_NE(nullptr, window);
@@ -338,14 +338,19 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
                                        : area.y;
 
             const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
-            EXPECT_TRUE(OnItsOwner(settled, desktop->FrameRect(ownerWindow), area, menuBottom, scale))
-                << "settled";
             // Where it first stood, at the size it has (the desktop may map
             // its frame small first).
-            const Desktop::Rect first = desktop->FirstShown(managed);
-            EXPECT_TRUE(OnItsOwner(Desktop::Rect{first.x, first.y, settled.width, settled.height},
-                                   desktop->FrameRect(ownerWindow), area, menuBottom, scale))
-                << "as the desktop first showed it";
+            const Desktop::Rect firstShown = desktop->FirstShown(managed);
+            const Desktop::Rect first{firstShown.x, firstShown.y, settled.width, settled.height};
+            const Desktop::Rect on = desktop->FrameRect(ownerWindow);
+            EXPECT_TRUE(OnItsOwner(settled, on, area, menuBottom, scale)) << "settled";
+            EXPECT_TRUE(OnItsOwner(first, on, area, menuBottom, scale)) << "as the desktop first showed it";
+            if (show == 2 && row.kept && !row.placedEachTime) {
+                // A kept window shown again stands where it was left.
+                EXPECT_EQ(left.Describe(), settled.Describe()) << "settled";
+                EXPECT_EQ(left.Describe(), first.Describe()) << "as the desktop first showed it";
+            }
+            left = settled;
 
             if (row.kept)
                 window->Hide();
