@@ -33,10 +33,13 @@
 #include "table/userleavetableopiniondialog.h"
 #include "table/voteframe.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/carouselsetupdialog.h"
 #include "tournaments/competitionresultframe.h"
 #include "tournaments/participantaddframe.h"
 #include "tournaments/participantinfoframe.h"
 #include "tournaments/scoreeditordialog.h"
+#include "tournaments/teamscontroller.h"
+#include "tournaments/teamssetupframe.h"
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/tournamentinfoframe.h"
@@ -171,6 +174,8 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
     TournamentController* controller = frame->Parts().tournamentController;
     ASSERT_NE(nullptr, controller);
     ClientFrameCards cardServices(*frame, frame->Parts());
+    Carousel carousel;
+    carousel.SetAvailability(2, true);
 
     // Owners other than the main window, opened once and kept.
     auto participant = [&] {
@@ -285,6 +290,33 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
          [&] {
              return new ServeTableDialog(frame, 10141, "Serve table", wxDefaultPosition, DipSize(400, 300),
                                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+         }},
+        {"the carousel registration",
+         [&] {
+             auto* dialog = new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
+                                                    wxDefaultPosition, DipSize(400, 300),
+                                                    wxCAPTION | wxTAB_TRAVERSAL);
+             dialog->SetCarousel(&carousel, true, -1, "bea", false);
+             return dialog;
+         }},
+        // As its constructor places it: at the size it opens with.
+        {"the carousel registration as made",
+         [&] {
+             return new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
+                                            wxDefaultPosition, DipSize(400, 300), wxCAPTION | wxTAB_TRAVERSAL);
+         }},
+        {"a new teams match's set-up",
+         [&]() -> wxTopLevelWindow* {
+             TeamsController* teams = frame->Parts().teamsController;
+             if (!teams)
+                 return nullptr;
+             teams->Show(nullptr);
+             return teams->GetFrame(0);
+         },
+         true},
+        {"a teams match's set-up as made",
+         [&] {
+             return new TeamsSetupFrame(frame, 10000, "Teams", wxDefaultPosition, DipSize(500, 300), toolStyle);
          }},
         {"the score editor", [&] { return new ScoreEditorDialog(frame); }},
         {"a vote",
