@@ -131,7 +131,9 @@ protected:
     }
 
     // The window shown, framed by the desktop where it settles, and known to
-    // the toolkit there: an owner a window is then placed on.
+    // the toolkit there and at that size (while the desktop frames it, the
+    // toolkit may tell a smaller one for a moment): an owner a window is
+    // then placed on.
     ::testing::AssertionResult Settled(wxTopLevelWindow* window)
     {
         if (!window)
@@ -146,12 +148,16 @@ protected:
         const bool known = PumpUntil(
             [&] {
                 const wxRect rect = window->GetScreenRect();
-                return std::abs(rect.x * scale - settled.x) <= 2 && std::abs(rect.y * scale - settled.y) <= 2;
+                return std::abs(rect.x * scale - settled.x) <= 2 && std::abs(rect.y * scale - settled.y) <= 2 &&
+                       std::abs(rect.width * scale - settled.width) <= 2 * scale &&
+                       std::abs(rect.height * scale - settled.height) <= 2 * scale;
             },
             10s);
         if (!known)
             return ::testing::AssertionFailure() << "the toolkit never knew where " << settled.Describe() << " is: "
-                                                 << window->GetScreenRect().x << "," << window->GetScreenRect().y;
+                                                 << window->GetScreenRect().x << "," << window->GetScreenRect().y
+                                                 << " " << window->GetScreenRect().width << "x"
+                                                 << window->GetScreenRect().height;
         return ::testing::AssertionSuccess();
     }
 
