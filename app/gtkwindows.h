@@ -43,8 +43,9 @@ void MoveUnmapped(wxTopLevelWindow* window, const wxPoint& position);
 // Whether the toolkit is handling, right now, the display's word of where
 // the window's desktop window stands (a configure event of it): a move wx
 // reports meanwhile is the display's, not one the program asked for. Of a
-// window the desktop has just let go (hidden), that word may be off by the
-// frame it had: the toolkit still counts the frame the desktop told for it.
+// window the desktop has just let go (hidden), that word is off by the frame
+// it had: the desktop leaves the frame's extents on the window, and GTK
+// still takes them off where the window stands (a title bar higher).
 bool HandlingDisplaysWord(const wxWindow* window);
 
 // Raises the window's desktop window without presenting (activating) it.
