@@ -159,6 +159,17 @@ void MoveUnmapped(wxTopLevelWindow* window, const wxPoint& position)
     MoveIfUnmapped(TopLevelOf(window), position.x, position.y);
 }
 
+bool HandlingDisplaysWord(const wxWindow* window)
+{
+    GdkWindow* desktopWindow = DesktopWindowOf(window);
+    GdkEvent* event = desktopWindow ? gtk_get_current_event() : nullptr;
+    if (!event)
+        return false;
+    const bool configure = event->type == GDK_CONFIGURE && event->configure.window == desktopWindow;
+    gdk_event_free(event);
+    return configure;
+}
+
 void Raise(wxWindow* window)
 {
     if (GdkWindow* desktopWindow = DesktopWindowOf(window))

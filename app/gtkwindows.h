@@ -55,6 +55,14 @@ void Move(wxTopLevelWindow* window, const wxPoint& position);
 // the position, where GTK may otherwise map it at its last place.
 void MoveUnmapped(wxTopLevelWindow* window, const wxPoint& position);
 
+// Whether the toolkit is handling, right now, the display's word of where
+// the window's desktop window stands (a configure event of it): a move wx
+// reports meanwhile is the display's, not one the program asked for. Of a
+// window the desktop has just let go (hidden), that word is off by the frame
+// it had: the desktop leaves the frame's extents on the window, and GTK
+// still takes them off where the window stands (a title bar higher).
+bool HandlingDisplaysWord(const wxWindow* window);
+
 // Raises the window's desktop window without presenting (activating) it.
 void Raise(wxWindow* window);
 

@@ -215,13 +215,16 @@ void SizeToPlace(wxTopLevelWindow* window, const wxSize& present, const wxRect& 
 // The window's handlers, bound once however often it is placed.
 void FollowPlace(wxTopLevelWindow* window)
 {
-    // Moves of a hidden window are the program's own; once shown, the
-    // toolkit also reports moves of the desktop's, some of them places the
-    // window never has while the desktop frames it.
+    // Only the program's own moves of a hidden window count: once shown,
+    // the toolkit also reports moves of the desktop's, some of them places
+    // the window never has while the desktop frames it; and as the desktop
+    // lets a window go that is hidden, the toolkit tells where it stands
+    // less the frame it had (a title bar higher), which taken for the
+    // program's would map the window there at its next show.
     window->Bind(wxEVT_MOVE, [window](wxMoveEvent& event) {
         event.Skip();
         auto found = OwnerPlaces().find(window);
-        if (found != OwnerPlaces().end() && !window->IsShown()) {
+        if (found != OwnerPlaces().end() && !window->IsShown() && !gtkwindows::HandlingDisplaysWord(window)) {
             found->second.position = event.GetPosition();
             // A window shown before maps where it was last unless its
             // desktop window goes along.
@@ -244,6 +247,9 @@ void FollowPlace(wxTopLevelWindow* window)
         found->second.placed = position;
         if (window->GetPosition() != position)
             window->Move(position);
+        // Its desktop window along, also where the size came with the
+        // display's word (the move handler leaves that word alone).
+        gtkwindows::MoveUnmapped(window, position);
     });
     window->Bind(wxEVT_SHOW, [window](wxShowEvent& event) {
         event.Skip();

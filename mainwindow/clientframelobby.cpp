@@ -85,7 +85,6 @@ void ClientFrameLobby::ShowCarouselSetup(bool withPartner)
     Carousel* carousel = parts.serverRequest ? parts.serverRequest->GetCarousel() : nullptr;
     CarouselSetupDialog dialog(&frame, 10242, "CarouselSetupDialog", wxDefaultPosition, DipSize(400, 300),
                                wxCAPTION | wxTAB_TRAVERSAL);
-    dialog.SetSize(400, -1);
     dialog.SetCarousel(carousel, withPartner, -1, config ? config->tarveloPartner : wxString(),
                        config && config->tarveloKeepTable);
     if (dialog.ShowModal() != wxID_OK)

@@ -168,9 +168,9 @@ CarouselSetupDialog::CarouselSetupDialog(wxWindow* parent, wxWindowID id, const 
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
-    if (GetSizer())
-        GetSizer()->Fit(this);
     SetTexts();
+    // Placed at the size it opens with: fitted to its texts first.
+    FitToContents(this);
     CentreOnOwnerBelowMenus(this);
 }
 

@@ -73,19 +73,21 @@ void TeamsSetupFrame::Create(wxWindow* parent, wxWindowID id, const wxString& ti
 {
     wxFrame::Create(parent, id, title, pos, size, style);
     CreateControls();
-    GetSizer()->SetSizeHints(this);
     if (wxTopLevelWindow* main = MainWindow(); main && main != this)
         SetIcons(main->GetIcons());
     SetName("Teams");
-    UpdateTexts();
-    if (!TheConfig().LoadWindowPosition(this))
-        CentreOnOwnerBelowMenus(this);
     for (wxTextCtrl* field : players)
         NameValidator::LimitName(field);
     boards->SetRange(4, 32);
     resultModeChoice->Clear();
     for (const char* key : RESULT_MODE_KEYS)
         resultModeChoice->Append(controlsvc::Text(key));
+    UpdateTexts();
+    // Placed at the size it opens with: fitted to its texts and the
+    // choice's items first.
+    FitToContents(this);
+    if (!TheConfig().LoadWindowPosition(this))
+        CentreOnOwnerBelowMenus(this);
 }
 
 void TeamsSetupFrame::CreateControls()
@@ -247,9 +249,8 @@ void TeamsSetupFrame::UpdateControls()
     carryOver[1]->SetValue(teams.away.carryOver);
     pendingSecondHalf = teams.secondHalf;
     secondHalfButton->Show(teams.secondHalf && !readOnly);
-    Layout();
-    FitToContents(this);
     UpdateTexts();
+    FitToContents(this);
 }
 
 void TeamsSetupFrame::ReadControls()

@@ -33,10 +33,13 @@
 #include "table/userleavetableopiniondialog.h"
 #include "table/voteframe.h"
 #include "tournaments/boardresultframe.h"
+#include "tournaments/carouselsetupdialog.h"
 #include "tournaments/competitionresultframe.h"
 #include "tournaments/participantaddframe.h"
 #include "tournaments/participantinfoframe.h"
 #include "tournaments/scoreeditordialog.h"
+#include "tournaments/teamscontroller.h"
+#include "tournaments/teamssetupframe.h"
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/tournamentinfoframe.h"
@@ -128,7 +131,9 @@ protected:
     }
 
     // The window shown, framed by the desktop where it settles, and known to
-    // the toolkit there: an owner a window is then placed on.
+    // the toolkit there and at that size (while the desktop frames it, the
+    // toolkit may tell a smaller one for a moment): an owner a window is
+    // then placed on.
     ::testing::AssertionResult Settled(wxTopLevelWindow* window)
     {
         if (!window)
@@ -143,12 +148,16 @@ protected:
         const bool known = PumpUntil(
             [&] {
                 const wxRect rect = window->GetScreenRect();
-                return std::abs(rect.x * scale - settled.x) <= 2 && std::abs(rect.y * scale - settled.y) <= 2;
+                return std::abs(rect.x * scale - settled.x) <= 2 && std::abs(rect.y * scale - settled.y) <= 2 &&
+                       std::abs(rect.width * scale - settled.width) <= 2 * scale &&
+                       std::abs(rect.height * scale - settled.height) <= 2 * scale;
             },
             10s);
         if (!known)
             return ::testing::AssertionFailure() << "the toolkit never knew where " << settled.Describe() << " is: "
-                                                 << window->GetScreenRect().x << "," << window->GetScreenRect().y;
+                                                 << window->GetScreenRect().x << "," << window->GetScreenRect().y
+                                                 << " " << window->GetScreenRect().width << "x"
+                                                 << window->GetScreenRect().height;
         return ::testing::AssertionSuccess();
     }
 
@@ -171,6 +180,8 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
     TournamentController* controller = frame->Parts().tournamentController;
     ASSERT_NE(nullptr, controller);
     ClientFrameCards cardServices(*frame, frame->Parts());
+    Carousel carousel;
+    carousel.SetAvailability(2, true);
 
     // Owners other than the main window, opened once and kept.
     auto participant = [&] {
@@ -286,6 +297,33 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
              return new ServeTableDialog(frame, 10141, "Serve table", wxDefaultPosition, DipSize(400, 300),
                                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
          }},
+        {"the carousel registration",
+         [&] {
+             auto* dialog = new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
+                                                    wxDefaultPosition, DipSize(400, 300),
+                                                    wxCAPTION | wxTAB_TRAVERSAL);
+             dialog->SetCarousel(&carousel, true, -1, "bea", false);
+             return dialog;
+         }},
+        // As its constructor places it: at the size it opens with.
+        {"the carousel registration as made",
+         [&] {
+             return new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
+                                            wxDefaultPosition, DipSize(400, 300), wxCAPTION | wxTAB_TRAVERSAL);
+         }},
+        {"a new teams match's set-up",
+         [&]() -> wxTopLevelWindow* {
+             TeamsController* teams = frame->Parts().teamsController;
+             if (!teams)
+                 return nullptr;
+             teams->Show(nullptr);
+             return teams->GetFrame(0);
+         },
+         true},
+        {"a teams match's set-up as made",
+         [&] {
+             return new TeamsSetupFrame(frame, 10000, "Teams", wxDefaultPosition, DipSize(500, 300), toolStyle);
+         }},
         {"the score editor", [&] { return new ScoreEditorDialog(frame); }},
         {"a vote",
          [&] {
@@ -314,9 +352,9 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        // A kept window is placed for its first show (shown again, it is
-        // where it was left) unless it is placed each time it opens.
-        for (int show = 1; show <= (row.kept && !row.placedEachTime ? 1 : 2); ++show) {
+        // Where a kept window was left.
+        Desktop::Rect left;
+        for (int show = 1; show <= 2; ++show) {
             SCOPED_TRACE(show == 1 ? "the first show" : "the second show");
             wxTopLevelWindow* window = row.open();
             ASSERT_NE(nullptr, window);
@@ -338,14 +376,19 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
                                        : area.y;
 
             const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
-            EXPECT_TRUE(OnItsOwner(settled, desktop->FrameRect(ownerWindow), area, menuBottom, scale))
-                << "settled";
             // Where it first stood, at the size it has (the desktop may map
             // its frame small first).
-            const Desktop::Rect first = desktop->FirstShown(managed);
-            EXPECT_TRUE(OnItsOwner(Desktop::Rect{first.x, first.y, settled.width, settled.height},
-                                   desktop->FrameRect(ownerWindow), area, menuBottom, scale))
-                << "as the desktop first showed it";
+            const Desktop::Rect firstShown = desktop->FirstShown(managed);
+            const Desktop::Rect first{firstShown.x, firstShown.y, settled.width, settled.height};
+            const Desktop::Rect on = desktop->FrameRect(ownerWindow);
+            EXPECT_TRUE(OnItsOwner(settled, on, area, menuBottom, scale)) << "settled";
+            EXPECT_TRUE(OnItsOwner(first, on, area, menuBottom, scale)) << "as the desktop first showed it";
+            if (show == 2 && row.kept && !row.placedEachTime) {
+                // A kept window shown again stands where it was left.
+                EXPECT_EQ(left.Describe(), settled.Describe()) << "settled";
+                EXPECT_EQ(left.Describe(), first.Describe()) << "as the desktop first showed it";
+            }
+            left = settled;
 
             if (row.kept)
                 window->Hide();
