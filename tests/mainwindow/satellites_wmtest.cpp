@@ -181,16 +181,30 @@ TEST_F(Satellites, TopBoxCloseAndGeometryAreTheSameForAllSix)
         EXPECT_TRUE(window->IsShown()) << "closed while the main window is minimised";
         frame->Iconize(false);
         PumpUntil([&] { return !frame->IsIconized(); }, 5s);
-        ASSERT_NE(0u, Managed(std::string(window->GetTitle().utf8_string())));
+        const Window restored = Managed(std::string(window->GetTitle().utf8_string()));
+        ASSERT_NE(0u, restored);
         PumpEvents(10);
 
         // Moved and resized by the user, then closed: it hides and lives on,
         // its size and position saved under the window name.
         const wxRect placed(80 + 20 * step, 60 + 10 * step, 520 + 10 * step, 460);
         window->SetSize(placed);
-        PumpUntil([&] { return window->GetRect() == placed; }, 5s);
-        PumpEvents(10);
+        // The toolkit records the place asked for at once, before the
+        // desktop has moved the window: until the program has read the
+        // desktop's word of the move, a word it sent of the window's place
+        // before (read after the SetSize) tells the toolkit the old place
+        // again. So: the desktop has the window there, and the program has
+        // read everything the display sent it until then.
+        const Desktop::Rect wanted{placed.x, placed.y, placed.width, placed.height};
+        PumpUntil([&] { return desktop->FrameRect(restored).Describe() == wanted.Describe(); }, 5s);
+        EXPECT_EQ(wanted.Describe(), desktop->FrameRect(restored).Describe()) << "where the user put it";
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(desktop->ManagerCaughtUp());
+        ASSERT_TRUE(desktop->PingAnswered(restored, [] { PumpEvents(1); }));
+        PumpEvents();
         const wxRect left = window->GetRect();
+        EXPECT_EQ(At(placed), At(left));
+        EXPECT_EQ(Size(placed), Size(left));
         EXPECT_FALSE(window->Close(false));
         EXPECT_FALSE(window->IsShown());
         PumpEvents();
