@@ -294,16 +294,18 @@ void KeepOnScreen(wxTopLevelWindow* window) {
 }
 
 namespace {
-// A shown window that changed its size, kept on the screen once the desktop
-// has it where the toolkit has it: while the desktop still places a window
-// just shown, its frame stands for a moment where the window will not stay,
-// and a window fitted there would stay there.
-void KeepResizedOnScreen(wxTopLevelWindow* window) {
+// A shown window that changed its size or place, kept on the screen once
+// the desktop has it where the toolkit has it: while the desktop still
+// places a window just shown, its frame stands for a moment where the
+// window will not stay, and a window fitted there would stay there. False
+// where the window was not looked at for that reason (or is not kept).
+bool KeepResizedOnScreen(wxTopLevelWindow* window) {
     wxRect frame;
     if (!KeptOnScreen(window) || !gtkwindows::FrameExtents(window, frame) ||
         frame.GetPosition() != window->GetPosition())
-        return;
+        return false;
     KeepOnScreen(window);
+    return true;
 }
 
 // Sees every window that is shown and keeps the top-level ones on the
@@ -335,13 +337,15 @@ public:
             } else {
                 settling.erase(window);
             }
-        } else if (type == wxEVT_SIZE) {
+        } else if (type == wxEVT_SIZE || type == wxEVT_MOVE) {
+            // A settling window is looked at again as the desktop places it
+            // (it may give the size before the place); a size the program
+            // gives, at any time.
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
             if (window && window->IsShown() &&
-                (gtkwindows::SizeSetByProgram(window) || settling.count(window) != 0))
+                ((type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window)) || settling.count(window) != 0))
                 window->CallAfter([this, window] {
-                    KeepResizedOnScreen(window);
-                    Settle(window);
+                    if (KeepResizedOnScreen(window)) Settle(window);
                 });
         } else if (type == wxEVT_DESTROY) {
             settling.erase(static_cast<wxWindow*>(event.GetEventObject()));
@@ -351,7 +355,7 @@ public:
 
 private:
     // Settled once the desktop has mapped the window at its size (not
-    // tiny).
+    // tiny) and has it where the toolkit has it, looked at there.
     void Settle(const wxTopLevelWindow* window) {
         const auto found = settling.find(window);
         if (found != settling.end() && found->second && GivenItsSize(window)) settling.erase(found);

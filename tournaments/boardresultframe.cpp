@@ -19,7 +19,6 @@
 #include "table/gamedetailpanel.h"
 #include "tournaments/resultentry.h"
 #include "tournaments/scoreeditordialog.h"
-#include "controls/placement.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -47,12 +46,12 @@ BoardResultFrame::BoardResultFrame(wxWindow* parent, wxWindowID id, const wxStri
                 wxFRAME_TOOL_WINDOW | wxFRAME_NO_TASKBAR;
     wxFrame::Create(parent, id, title, pos, size, style, "frame");
     CreateControls();
+    Centre(wxBOTH);
     UpdateGUI();
     UpdateTexts();
     TakeParentIcons();
     SetName("BoardResultFrame");
-    if (!RestoreGeometry())
-        CentreOnOwnerBelowMenus(this);
+    RestoreGeometry();
     SetCloseKey(WXK_F7, ID_CLOSE);
 
     BindSatelliteEvents();

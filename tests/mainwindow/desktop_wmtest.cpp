@@ -1017,8 +1017,10 @@ TEST_F(DesktopMainWindow, ReplacePlayerOpensOnItsParticipantWindowWithinTheScree
     const double scale = participant->GetContentScaleFactor();
     const Desktop::Rect area = UsableArea(scale);
 
-    // Where the director keeps it: at the screen's right edge.
-    const Desktop::Rect before = desktop->FrameRect(participantWindow);
+    // Where the director keeps it: at the screen's right edge, measured
+    // once the window is done sizing itself to its rows.
+    const Desktop::Rect before = desktop->SettledFrame(participantWindow, [] { PumpEvents(1); });
+    ASSERT_GT(before.width, 0) << "the participant window never settled";
     const int right = static_cast<int>((area.Right() - before.width) / scale);
     MoveOnDesktop(participant, wxPoint(right, participant->GetPosition().y));
     wxWindow* dots = wxWindow::FindWindowById(ParticipantInfoFrame::ID_REPLACE_0, participant);
