@@ -7,6 +7,7 @@
 #include "controls/richtextctrl.h"
 #include "app/showntext.h"
 #include "controls/textctrl.h"
+#include "support/desktop.h"
 #include "support/eventpump.h"
 #include "support/gtkdisplay.h"
 #include "support/listchoice.h"
@@ -482,6 +483,54 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
         window->Destroy();
         PumpEvents();
     }
+}
+
+TEST_F(LimitedTextTest, ADragOfAStretchHoldingOurEllipsisCarriesTheWholeValue)
+{
+    // The user drags "hhhh" and our ellipsis to the front: the drag carries
+    // the hidden rest in its place, and the value moves with it.
+    Desktop desktop;
+    ASSERT_TRUE(desktop.CanType()) << "no display with its test extension to drag on";
+    const wxString huge = "ab" + wxString(60, 'h') + "end";
+    auto* box = new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(480, -1));
+    LimitedText& kept = LimitedText::Limit(box, 0, utf8::SHOWN_NAME_LIMIT);
+    kept.Fill(huge);
+    ASSERT_TRUE(PumpUntilDrawn(box));
+    box->SetSelection(45, 50);
+
+    // Each part of the drag read before the next: the display has sent what
+    // it made of it (its round trip), and the toolkit has handled it (it
+    // holds pointer moves for its next frame).
+    const auto read = [&] {
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(PumpUntilDrawn(box));
+    };
+    const auto at = [&](long position) {
+        const int x = gtkdisplay::EntryCharacterX(box->GetHandle(), static_cast<int>(position));
+        return box->ClientToScreen(wxPoint(x, box->GetClientSize().y / 2));
+    };
+    const wxPoint from = (at(46) + at(48)) / 2;
+    const wxPoint to = at(1);
+    ASSERT_LT(to.x + 20, from.x) << "the text shows where the drag goes";
+    desktop.MovePointer(from.x, from.y);
+    read();
+    desktop.LeftButton(true);
+    read();
+    for (int step = 1; step <= 10; ++step) {
+        desktop.MovePointer(from.x + (to.x - from.x) * step / 10, from.y);
+        read();
+    }
+    desktop.LeftButton(false);
+    read();
+    // Dropped in front, and then taken away at the end (the toolkit puts
+    // the drop where its own measure of the pointer says, a letter either
+    // way).
+    ASSERT_TRUE(PumpUntil([&] { return !box->GetValue().EndsWith(ELLIPSIS); }))
+        << "the drag never moved the text: " << box->GetValue();
+    EXPECT_FALSE(box->GetValue().Contains(ELLIPSIS)) << box->GetValue();
+    EXPECT_TRUE(box->GetValue().Contains("hhhh" + huge.Mid(49))) << box->GetValue();
+    EXPECT_EQ(huge.length(), box->GetValue().length());
+    EXPECT_EQ(box->GetValue(), kept.Value());
 }
 
 TEST_F(LimitedTextTest, ABoxTheProgramEmptiesTakesTheLimitAgain)
