@@ -15,10 +15,11 @@ struct Carrier {
 const char* const CARRIER_KEY = "tolvenmark-carried-text";
 
 // The text the entry's carrier gives for its selection now; false where it
-// gives none (or the entry has no carrier, or no selection).
+// gives none (or the entry has no carrier, or no selection). A password
+// entry's text never goes out.
 bool CarriedSelection(GtkWidget* widget, gchar*& utf8)
 {
-    if (!widget || !GTK_IS_ENTRY(widget))
+    if (!widget || !GTK_IS_ENTRY(widget) || !gtk_entry_get_visibility(GTK_ENTRY(widget)))
         return false;
     auto* carrier = static_cast<Carrier*>(g_object_get_data(G_OBJECT(widget), CARRIER_KEY));
     gint start = 0, end = 0;
@@ -52,7 +53,8 @@ void GivePrimary(GtkClipboard*, GtkSelectionData* data, guint, gpointer owner)
     GtkWidget* entry = GTK_WIDGET(owner);
     gchar* utf8 = nullptr;
     gint start = 0, end = 0;
-    if (!CarriedSelection(entry, utf8) && gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end))
+    if (!CarriedSelection(entry, utf8) && gtk_entry_get_visibility(GTK_ENTRY(entry)) &&
+        gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end))
         utf8 = gtk_editable_get_chars(GTK_EDITABLE(entry), start, end);
     if (utf8) {
         gtk_selection_data_set_text(data, utf8, -1);

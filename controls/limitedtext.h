@@ -30,7 +30,8 @@
 //   that a count of its characters is the same before an edit and after).
 // - Where the toolkit hands on a selection by itself, it hands on the whole
 //   value behind our ellipsis as a copy does: the X primary selection (a
-//   middle click pastes it) and the text a drag carries out of the box.
+//   middle click pastes it) and the text a drag carries out of a one-line
+//   box (a text control's or a combo box's entry).
 // - Undoing (or redoing) an edit of a box whose undo wx tells nobody of (a
 //   rich text box, through `Undone`) brings back our ellipsis where the text
 //   had it, with the part it hides: undone back to the text it was filled
@@ -152,6 +153,7 @@ private:
     // Takes the box's text back to a state it had when our ellipsis was in
     // it (an undo or a redo brought it back); false where it had none such.
     bool Revisited(const wxString& now) const;
+    // Keeps the box's text as it is now while our ellipsis is in it.
     void Remember() const;
     void OnClipboard(wxClipboardTextEvent& event);
 
