@@ -2,6 +2,7 @@
 
 #include "app/gtkwindows.h"
 #include "app/showntext.h"
+#include "controls/carriedtext.h"
 
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
@@ -18,6 +19,9 @@ namespace {
 constexpr std::size_t ENTRY_CAPACITY = 65535;
 // A maximum length the box was never given: the next one is given for sure.
 constexpr unsigned long UNKNOWN = static_cast<unsigned long>(-1);
+// The most texts with our ellipsis kept for undo and redo besides the
+// filled one (typing keeps one per character).
+constexpr std::size_t REMEMBERED = 1000;
 
 }  // namespace
 
@@ -50,6 +54,11 @@ LimitedText::LimitedText(wxWindow* window, wxTextEntryBase* entry, unsigned long
                 kept->OnChoice(event);
             event.Skip();
         });
+    // The primary selection and a drag hand on the whole value as a copy.
+    carriedtext::CarrySelection(window, [window](long from, long to, wxString& text) {
+        const LimitedText* kept = Of(window);
+        return kept && kept->WholeOf(from, to, text);
+    });
     for (const auto& type : {wxEVT_TEXT_COPY, wxEVT_TEXT_CUT})
         window->Bind(type, [window](wxClipboardTextEvent& event) {
             LimitedText* kept = Of(window);
@@ -107,6 +116,7 @@ void LimitedText::Put(const wxString& value, bool notify)
         shown = whole.Left(kept) + wxString::FromUTF8(utf8::ELLIPSIS);
     }
     hidden = cut ? whole.Mid(kept) : wxString();
+    crlf = whole.Contains("\r\n");
     // Owners that read the box while it takes the value (its text event)
     // read the new value.
     edited = false;
@@ -133,6 +143,8 @@ void LimitedText::Put(const wxString& value, bool notify)
         mark = kept;
     else
         mark = seen.rfind(wxString::FromUTF8(utf8::ELLIPSIS));
+    marked.clear();
+    Remember();
     HoldToLimit();
 }
 
@@ -149,8 +161,24 @@ wxString LimitedText::Value() const
     if (!edited)
         return whole;
     if (mark == wxString::npos)
-        return seen;
-    return seen.Left(mark) + hidden + seen.Mid(mark + 1);
+        return AsGiven(seen);
+    return AsGiven(seen.Left(mark)) + hidden + AsGiven(seen.Mid(mark + 1));
+}
+
+wxString LimitedText::AsGiven(const wxString& text) const
+{
+    if (!crlf)
+        return text;
+    wxString given;
+    given.reserve(text.length());
+    wxUniChar before = 0;
+    for (const wxUniChar c : text) {
+        if (c == '\n' && before != '\r')
+            given += '\r';
+        given += c;
+        before = c;
+    }
+    return given;
 }
 
 bool LimitedText::IsEdited() const
@@ -165,6 +193,8 @@ void LimitedText::Follow() const
         return;
     const wxString now = entry->GetValue();
     if (now == seen)
+        return;
+    if (undoing && Revisited(now))
         return;
     edited = true;
     if (mark != wxString::npos) {
@@ -186,6 +216,45 @@ void LimitedText::Follow() const
         // (A mark before `start` stays: it lies before the end's stretch.)
     }
     seen = now;
+    Remember();
+}
+
+void LimitedText::Remember() const
+{
+    if (mark == wxString::npos || (!marked.empty() && marked.back().text == seen))
+        return;
+    if (marked.size() > REMEMBERED)
+        marked.erase(marked.begin() + 1);
+    marked.push_back({seen, mark, edited});
+}
+
+bool LimitedText::Revisited(const wxString& now) const
+{
+    // The latest such text: what the user did since the fill is undone
+    // step by step, last first.
+    for (auto state = marked.rbegin(); state != marked.rend(); ++state)
+        if (state->text == now) {
+            seen = now;
+            mark = state->mark;
+            edited = state->edited;
+            return true;
+        }
+    return false;
+}
+
+void LimitedText::Undone(wxWindow* box, const std::function<void()>& step)
+{
+    LimitedText* kept = Of(box);
+    if (!kept) {
+        step();
+        return;
+    }
+    kept->Follow();
+    kept->undoing = true;
+    step();
+    kept->Follow();
+    kept->undoing = false;
+    kept->HoldToLimit();
 }
 
 void LimitedText::HoldToLimit()
@@ -241,22 +310,49 @@ bool LimitedText::CopiedWhole(wxWindow* box, bool cut)
     return kept && kept->CopyWhole(cut);
 }
 
-bool LimitedText::CopyWhole(bool cut)
+bool LimitedText::WholeOf(long from, long to, wxString& text) const
 {
     Follow();
-    long from = 0, to = 0;
-    entry->GetSelection(&from, &to);
-    if (mark == wxString::npos || from < 0 || static_cast<long>(mark) < from || static_cast<long>(mark) >= to ||
-        (cut && !entry->IsEditable()))
+    if (mark == wxString::npos || from < 0 || static_cast<long>(mark) < from || static_cast<long>(mark) >= to)
         return false;
     const std::size_t at = mark - static_cast<std::size_t>(from);
     const wxString piece = seen.Mid(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    text = AsGiven(piece.Left(at)) + hidden + AsGiven(piece.Mid(at + 1));
+    return true;
+}
+
+bool LimitedText::CopyWhole(bool cut)
+{
+    long from = 0, to = 0;
+    entry->GetSelection(&from, &to);
+    wxString text;
+    if ((cut && !entry->IsEditable()) || !WholeOf(from, to, text))
+        return false;
     // Never our ellipsis on the clipboard, even where it cannot be opened.
     if (wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxTextDataObject(piece.Left(at) + hidden + piece.Mid(at + 1)));
+        wxTheClipboard->SetData(new wxTextDataObject(text));
         wxTheClipboard->Close();
     }
     if (cut)
         entry->Remove(from, to);
+    return true;
+}
+
+bool LimitedText::SelectedWhole(wxWindow* box)
+{
+    const LimitedText* kept = Of(box);
+    long from = 0, to = 0;
+    wxString text;
+    if (!kept)
+        return false;
+    kept->entry->GetSelection(&from, &to);
+    if (!kept->WholeOf(from, to, text))
+        return false;
+    wxTheClipboard->UsePrimarySelection(true);
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
     return true;
 }

@@ -24,8 +24,18 @@
 //   part in its place; pasted, it is text the user gives.
 // - A box that changes what it was given (a rich text box writes a CR LF as
 //   one line break) shows the value as it holds it: the unedited value is
-//   still the one given, and an edited one keeps the box's own text for
-//   the part the user saw and the hidden part as it was given.
+//   still the one given, and an edited one keeps the hidden part as it was
+//   given and the line ends the value came with: a value given with CR LF
+//   line ends has them all through, the lines the user writes included (so
+//   that a count of its characters is the same before an edit and after).
+// - Where the toolkit hands on a selection by itself, it hands on the whole
+//   value behind our ellipsis as a copy does: the X primary selection (a
+//   middle click pastes it) and the text a drag carries out of a one-line
+//   box (a text control's or a combo box's entry).
+// - Undoing (or redoing) an edit of a box whose undo wx tells nobody of (a
+//   rich text box, through `Undone`) brings back our ellipsis where the text
+//   had it, with the part it hides: undone back to the text it was filled
+//   with, the box holds the outside value whole again.
 // - A combo box's list entry added through `AddChoice` shows cut like an
 //   outside value and stands for its whole text: choosing it fills the box
 //   with that (an entry added otherwise fills the box with its text). In a
@@ -49,6 +59,8 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 class wxClipboardTextEvent;
 class wxCommandEvent;
@@ -95,6 +107,13 @@ public:
     // own Copy and Cut ask this first; true when the box's LimitedText did
     // the copy (or cut) itself.
     static bool CopiedWhole(wxWindow* box, bool cut);
+    // For a box that puts its selection in the X primary selection itself (a
+    // rich text box, as the mouse button comes up): true when the box's
+    // LimitedText put it there whole instead.
+    static bool SelectedWhole(wxWindow* box);
+    // For a box whose undo and redo wx tells nobody of (a rich text box): its
+    // own Undo and Redo run `step` through this.
+    static void Undone(wxWindow* box, const std::function<void()>& step);
 
     // The outside value until the user edits the box, then the edited text
     // (see above).
@@ -125,6 +144,17 @@ private:
     // the hidden part in its place, and then, for a cut, removes it; false
     // (nothing done) for any other selection.
     bool CopyWhole(bool cut);
+    // The stretch [from, to) of the box's text as it is handed on: with the
+    // hidden part in place of our ellipsis; false (nothing given) where our
+    // ellipsis is not in it.
+    bool WholeOf(long from, long to, wxString& text) const;
+    // The box's own text in the line ends the value came with.
+    wxString AsGiven(const wxString& text) const;
+    // Takes the box's text back to a state it had when our ellipsis was in
+    // it (an undo or a redo brought it back); false where it had none such.
+    bool Revisited(const wxString& now) const;
+    // Keeps the box's text as it is now while our ellipsis is in it.
+    void Remember() const;
     void OnClipboard(wxClipboardTextEvent& event);
 
     wxWindow* window;
@@ -136,9 +166,19 @@ private:
 
     wxString whole;   // the outside value
     wxString hidden;  // the part of it that our ellipsis stands for
+    bool crlf = false;  // the value came with CR LF line ends
     // The box's text when last looked at, where our ellipsis stands in it
     // (npos: nowhere) and whether it changed since the fill.
     mutable wxString seen;
     mutable std::size_t mark = wxString::npos;
     mutable bool edited = false;
+    // The texts the box had since the fill while our ellipsis was in them,
+    // the filled one first, for an undo or a redo that brings one back.
+    struct State {
+        wxString text;
+        std::size_t mark;
+        bool edited;
+    };
+    mutable std::vector<State> marked;
+    bool undoing = false;
 };

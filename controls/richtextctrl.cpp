@@ -87,6 +87,7 @@ wxBEGIN_EVENT_TABLE(RichTextCtrl, wxRichTextCtrl)
     EVT_SCROLLWIN_THUMBRELEASE(RichTextCtrl::OnScroll)
     EVT_SIZE(RichTextCtrl::OnSize)
     EVT_PAINT(RichTextCtrl::OnPaint)
+    EVT_LEFT_UP(RichTextCtrl::OnLeftRelease)
 wxEND_EVENT_TABLE()
 
 RichTextCtrl::RichTextCtrl()
@@ -206,6 +207,22 @@ void RichTextCtrl::Cut()
 {
     if (!LimitedText::CopiedWhole(this, true))
         wxRichTextCtrl::Cut();
+}
+
+void RichTextCtrl::Undo()
+{
+    LimitedText::Undone(this, [this] { wxRichTextCtrl::Undo(); });
+}
+
+void RichTextCtrl::Redo()
+{
+    LimitedText::Undone(this, [this] { wxRichTextCtrl::Redo(); });
+}
+
+void RichTextCtrl::OnLeftRelease(wxMouseEvent& event)
+{
+    wxRichTextCtrl::OnLeftUp(event);
+    LimitedText::SelectedWhole(this);
 }
 
 void RichTextCtrl::WriteLine(const Line& line)

@@ -83,6 +83,10 @@ public:
     // (LimitedText::CopiedWhole); the menu and the keys come here.
     void Copy() override;
     void Cut() override;
+    // Undo and redo keep its LimitedText's ellipsis (LimitedText::Undone);
+    // the menu and the keys come here too.
+    void Undo() override;
+    void Redo() override;
 
     // on: follow the bottom now; off: stop following, and follow again after
     // the resume seconds when they are not 0. A seconds value of 0 or more
@@ -136,6 +140,10 @@ protected:
     void OnSize(wxSizeEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnPaint(wxPaintEvent& event);
+    // The toolkit's own, which puts a selection in the X primary selection;
+    // a box with a LimitedText puts the whole value behind its ellipsis
+    // there (LimitedText::SelectedWhole).
+    void OnLeftRelease(wxMouseEvent& event);
 
 private:
     void Init();

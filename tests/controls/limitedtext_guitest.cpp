@@ -7,7 +7,9 @@
 #include "controls/richtextctrl.h"
 #include "app/showntext.h"
 #include "controls/textctrl.h"
+#include "support/desktop.h"
 #include "support/eventpump.h"
+#include "support/gtkdisplay.h"
 #include "support/listchoice.h"
 
 #include "controls/support/ownerframe.h"
@@ -230,6 +232,37 @@ wxString ClipboardText()
     return read ? data.GetText() : wxString();
 }
 
+// What the X primary selection holds as text, as a middle click pastes it
+// ("" when it holds none): asked of its owner through the display.
+wxString PrimaryText()
+{
+    gtkdisplay::SyncWithDisplay();
+    wxTheClipboard->UsePrimarySelection(true);
+    const wxString text = ClipboardText();
+    wxTheClipboard->UsePrimarySelection(false);
+    return text;
+}
+
+// Selects [from, to) as the mouse would: the box makes it the primary
+// selection (a rich text box as the button comes up).
+void SelectWithMouse(wxTextEntryBase* box, wxWindow* window, long from, long to)
+{
+    box->SetSelection(from, to);
+    if (dynamic_cast<RichTextCtrl*>(window)) {
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(up);
+    }
+}
+
+// Undoes (or redoes) the box's last edit as its context menu does.
+void FromMenu(wxWindow* window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(command);
+}
+
 // A box without a typing limit that shows 50 characters of an outside value.
 template <class Box>
 wxTextEntryBase* Unlimited(wxWindow* parent, wxWindow*& window)
@@ -278,7 +311,7 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
              box->SetInsertionPoint(0);
              box->WriteText("A ");
          },
-         "A line one\nline two is long\r\nTAIL", wxString()},
+         "A line one\r\nline two is long\r\nTAIL", wxString()},
         {"rich text, a cut between a CR and its LF: the line end goes whole with the hidden rest",
          RichText<20>,
          "line one\r\nline two\r\nTAIL",
@@ -287,7 +320,79 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
              box->SetInsertionPoint(0);
              box->WriteText("A ");
          },
-         "A line one\nline two\r\nTAIL", wxString()},
+         "A line one\r\nline two\r\nTAIL", wxString()},
+        {"rich text, CR LF line ends: a line the user adds ends the same way, a letter typed and deleted leaves "
+         "the count as it was",
+         RichText<20>,
+         "one\r\ntwo",
+         [](wxTextEntryBase* box, LimitedText& kept) {
+             box->SetInsertionPointEnd();
+             box->WriteText("\nthree");
+             EXPECT_EQ("one\ntwo\nthree", box->GetValue());
+             EXPECT_EQ("one\r\ntwo\r\nthree", kept.Value());
+             const long last = box->GetLastPosition();
+             box->Remove(last - 6, last);
+             EXPECT_EQ("one\ntwo", box->GetValue());
+         },
+         "one\r\ntwo", wxString()},
+        {"rich text, our ellipsis deleted, undone, redone and undone again",
+         RichText<20>,
+         "line one\r\nline two is long\r\nTAIL",
+         [](wxTextEntryBase* box, LimitedText& kept) {
+             const long last = box->GetLastPosition();
+             box->Remove(last - 1, last);
+             EXPECT_EQ("line one\r\nline two ", kept.Value());
+             box->Undo();
+             EXPECT_EQ("line one\nline two " + ELLIPSIS, box->GetValue());
+             EXPECT_EQ("line one\r\nline two is long\r\nTAIL", kept.Value()) << "whole again";
+             box->Redo();
+             EXPECT_EQ("line one\r\nline two ", kept.Value());
+             box->Undo();
+         },
+         "line one\r\nline two is long\r\nTAIL", wxString()},
+        {"rich text, typed in front, a cut of a stretch holding our ellipsis undone with the context menu",
+         RichText<20>,
+         "line one\r\nline two is long\r\nTAIL",
+         [](wxTextEntryBase* box, LimitedText& kept) {
+             box->SetInsertionPoint(0);
+             box->WriteText("A ");
+             box->SetSelection(13, box->GetLastPosition());
+             box->Cut();
+             EXPECT_EQ("A line one\nli", box->GetValue());
+             EXPECT_EQ("A line one\r\nli", kept.Value());
+             FromMenu(dynamic_cast<wxWindow*>(box), wxID_UNDO);
+             EXPECT_EQ("A line one\nline two " + ELLIPSIS, box->GetValue());
+         },
+         "A line one\r\nline two is long\r\nTAIL", "ne two is long\r\nTAIL"},
+        {"plain, read-only, a selection holding our ellipsis is the primary selection whole",
+         [](wxWindow* parent, wxWindow*& window) {
+             wxTextEntryBase* box = Unlimited<wxTextCtrl>(parent, window);
+             box->SetEditable(false);
+             return box;
+         },
+         huge,
+         [&](wxTextEntryBase* box, LimitedText&) {
+             SelectWithMouse(box, dynamic_cast<wxWindow*>(box), 45, 50);
+             EXPECT_EQ("hhhh" + hidden, PrimaryText());
+             SelectWithMouse(box, dynamic_cast<wxWindow*>(box), 0, 3);
+             EXPECT_EQ("abh", PrimaryText()) << "a stretch without our ellipsis as it shows";
+         },
+         huge, wxString()},
+        {"combo, a selection holding our ellipsis is the primary selection whole",
+         Unlimited<wxComboBox>, huge,
+         [&](wxTextEntryBase* box, LimitedText&) {
+             SelectWithMouse(box, dynamic_cast<wxWindow*>(box), 0, 50);
+             EXPECT_EQ(huge, PrimaryText());
+         },
+         huge, wxString()},
+        {"rich text, a selection holding our ellipsis is the primary selection whole",
+         RichText<20>,
+         "line one\r\nline two is long\r\nTAIL",
+         [](wxTextEntryBase* box, LimitedText&) {
+             SelectWithMouse(box, dynamic_cast<wxWindow*>(box), 14, box->GetLastPosition());
+             EXPECT_EQ("two is long\r\nTAIL", PrimaryText());
+         },
+         "line one\r\nline two is long\r\nTAIL", wxString()},
         {"combo, a long name chosen from the list, a letter typed in front",
          [&](wxWindow* parent, wxWindow*& window) {
              wxTextEntryBase* box = Unlimited<wxComboBox>(parent, window);
@@ -378,6 +483,54 @@ TEST_F(LimitedTextTest, WhatTheBoxOrTheProgramDoesNeverLosesTheHiddenRestNorSend
         window->Destroy();
         PumpEvents();
     }
+}
+
+TEST_F(LimitedTextTest, ADragOfAStretchHoldingOurEllipsisCarriesTheWholeValue)
+{
+    // The user drags "hhhh" and our ellipsis to the front: the drag carries
+    // the hidden rest in its place, and the value moves with it.
+    Desktop desktop;
+    ASSERT_TRUE(desktop.CanType()) << "no display with its test extension to drag on";
+    const wxString huge = "ab" + wxString(60, 'h') + "end";
+    auto* box = new wxTextCtrl(frame, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(480, -1));
+    LimitedText& kept = LimitedText::Limit(box, 0, utf8::SHOWN_NAME_LIMIT);
+    kept.Fill(huge);
+    ASSERT_TRUE(PumpUntilDrawn(box));
+    box->SetSelection(45, 50);
+
+    // Each part of the drag read before the next: the display has sent what
+    // it made of it (its round trip), and the toolkit has handled it (it
+    // holds pointer moves for its next frame).
+    const auto read = [&] {
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(PumpUntilDrawn(box));
+    };
+    const auto at = [&](long position) {
+        const int x = gtkdisplay::EntryCharacterX(box->GetHandle(), static_cast<int>(position));
+        return box->ClientToScreen(wxPoint(x, box->GetClientSize().y / 2));
+    };
+    const wxPoint from = (at(46) + at(48)) / 2;
+    const wxPoint to = at(1);
+    ASSERT_LT(to.x + 20, from.x) << "the text shows where the drag goes";
+    desktop.MovePointer(from.x, from.y);
+    read();
+    desktop.LeftButton(true);
+    read();
+    for (int step = 1; step <= 10; ++step) {
+        desktop.MovePointer(from.x + (to.x - from.x) * step / 10, from.y);
+        read();
+    }
+    desktop.LeftButton(false);
+    read();
+    // Dropped in front, and then taken away at the end (the toolkit puts
+    // the drop where its own measure of the pointer says, a letter either
+    // way).
+    ASSERT_TRUE(PumpUntil([&] { return !box->GetValue().EndsWith(ELLIPSIS); }))
+        << "the drag never moved the text: " << box->GetValue();
+    EXPECT_FALSE(box->GetValue().Contains(ELLIPSIS)) << box->GetValue();
+    EXPECT_TRUE(box->GetValue().Contains("hhhh" + huge.Mid(49))) << box->GetValue();
+    EXPECT_EQ(huge.length(), box->GetValue().length());
+    EXPECT_EQ(box->GetValue(), kept.Value());
 }
 
 TEST_F(LimitedTextTest, ABoxTheProgramEmptiesTakesTheLimitAgain)

@@ -712,6 +712,22 @@ void Desktop::Clicks(int x, int y, int count) const
     ActionDone(count == 1 ? "a click" : "a double click");
 }
 
+void Desktop::MovePointer(int x, int y) const
+{
+    if (!input_.Available() || !display_)
+        return;
+    input_.motion(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+void Desktop::LeftButton(bool down) const
+{
+    if (!input_.Available() || !display_)
+        return;
+    input_.button(display_, 1, down ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
 long Desktop::Pixel(int x, int y) const
 {
     if (!display_)

@@ -168,6 +168,12 @@ public:
     void Click(int x, int y) const;
     // Two left clicks at the screen point, close enough for a double click.
     void DoubleClick(int x, int y) const;
+    // The parts of a drag, as the user's hand makes them: the pointer moved
+    // to the screen point, the left button pressed or released where it
+    // is. Each is sent, nothing more: the test runs its own loop to read it
+    // (the program is this process).
+    void MovePointer(int x, int y) const;
+    void LeftButton(bool down) const;
     // The mouse wheel turned with the pointer at the screen point: notches
     // towards the user (down) when positive, away (up) when negative.
     void Wheel(int x, int y, int notches) const;

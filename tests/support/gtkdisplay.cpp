@@ -33,4 +33,19 @@ void ToolkitResize(_GtkWidget* window, int width, int height)
         gtk_window_resize(GTK_WINDOW(window), width, height);
 }
 
+int EntryCharacterX(_GtkWidget* entry, int position)
+{
+    if (!entry || !GTK_IS_ENTRY(entry))
+        return -1;
+    GtkEntry* box = GTK_ENTRY(entry);
+    gint x = 0, y = 0;
+    gtk_entry_get_layout_offsets(box, &x, &y);
+    PangoLayout* layout = gtk_entry_get_layout(box);
+    const char* text = pango_layout_get_text(layout);
+    const gint index = static_cast<gint>(g_utf8_offset_to_pointer(text, position) - text);
+    PangoRectangle place;
+    pango_layout_index_to_pos(layout, gtk_entry_text_index_to_layout_index(box, index), &place);
+    return x + PANGO_PIXELS(place.x);
+}
+
 }  // namespace gtkdisplay

@@ -22,4 +22,8 @@ bool ScrollBarInSight(_GtkWidget* scrolled);
 // its least size), as GTK makes it unasked by the program.
 void ToolkitResize(_GtkWidget* window, int width, int height);
 
+// Where the character at `position` of a one-line entry's text starts, in
+// the entry's own pixels from its left edge; -1 where `entry` is none.
+int EntryCharacterX(_GtkWidget* entry, int position);
+
 }  // namespace gtkdisplay
