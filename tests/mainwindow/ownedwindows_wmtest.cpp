@@ -5,7 +5,10 @@
 // below that window's title and menu bar and whole within the usable area,
 // its frame included. So it stands where the desktop first shows it and
 // once it has settled, at its first show and at the next (a window made
-// anew, or a kept one shown again).
+// anew, or a kept one shown again). Each is opened as the user or the server
+// opens it (the menu command, the button, the server's message through the
+// program's receiver) wherever the program has such a command, and is
+// checked to be on the window the program is to put it on.
 #include "support/clientframefixture.h"
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
@@ -350,8 +353,14 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
          },
          [&]() -> wxTopLevelWindow* { return controller->findParticipantFrame(3); }},
         {"Add participant", Made,
-         [&] {
-             controller->showParticipantAdd(frame);
+         [&]() -> wxTopLevelWindow* {
+             // The director console's Add, the console put away again.
+             menuCommand(MENU_TD_TOOLS);
+             wxTopLevelWindow* director = frame->Satellites().DirectorTools();
+             if (!Settled(director))
+                 return nullptr;
+             press(director, TournamentDirectorFrame::ID_ADD);
+             director->Hide();
              return shownOf(static_cast<ParticipantAddFrame*>(nullptr));
          },
          mainWindow},
@@ -500,7 +509,10 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
     // `title`: the one the window goes by on the desktop.
     const auto lookAt = [&](const Row& row, wxTopLevelWindow* window, int show, std::string& title) {
         auto* owner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window->GetParent()));
-        ASSERT_NE(nullptr, owner);
+        wxTopLevelWindow* expected = row.owner();
+        ASSERT_TRUE(expected && owner == expected)
+            << "on \"" << (owner ? owner->GetTitle() : wxString("no window")) << "\", not on \""
+            << (expected ? expected->GetTitle() : wxString("no window")) << "\"";
         ASSERT_EQ(row.messageBox, dynamic_cast<MessageDialog*>(window) != nullptr)
             << "\"" << window->GetTitle() << "\" shown";
         // One without a title, or with its owner's, is told apart under one
@@ -510,9 +522,6 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
         title = window->GetTitle().utf8_string();
         const Window managed = Managed(title);
         ASSERT_NE(0u, managed) << title;
-        wxTopLevelWindow* expected = row.owner();
-        ASSERT_EQ(expected, owner) << "on \"" << owner->GetTitle() << "\", not on \""
-                                   << (expected ? expected->GetTitle() : wxString("nothing")) << "\"";
         const Window ownerWindow = desktop->Find(std::string(owner->GetTitle().utf8_string()));
         ASSERT_NE(0u, ownerWindow);
         // The owner's menu bar, where it has one.
