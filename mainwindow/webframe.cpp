@@ -77,7 +77,14 @@ WebControl* WebFrame::GetWebControl()
 void WebFrame::SetVariant(bool guest)
 {
     guestOption = guest;
-    SetSize(WIDTH, guest ? GUEST_HEIGHT : HEIGHT);
+    // Sized only when the variant asks for another size than the one it
+    // gave last: a window the desktop has framed, hidden and given its size
+    // again, grows by its frame (the toolkit counts the size within it), so
+    // the page shown again would open larger than it was left.
+    const wxSize wanted(WIDTH, guest ? GUEST_HEIGHT : HEIGHT);
+    if (wanted != variantSize)
+        SetSize(wanted);
+    variantSize = wanted;
     guestButton->Show(guest);
     Layout();
 }
@@ -138,6 +145,7 @@ void WebFrame::OnError(const wxString& address, const wxString& description)
 {
     if (guestOption) {
         SetSize(ERROR_WIDTH, ERROR_HEIGHT);
+        variantSize = wxDefaultSize;
         CentreOnOwnerBelowMenus(this);
         Show();
         if (web)

@@ -87,6 +87,8 @@ private:
     wxButton* guestButton = nullptr;
     wxString lastAddress;
     bool guestOption = false;
+    // The size the variant last gave the window (none since an error page).
+    wxSize variantSize = wxDefaultSize;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_CLASS(WebFrame);

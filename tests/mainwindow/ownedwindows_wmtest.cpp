@@ -5,15 +5,22 @@
 // below that window's title and menu bar and whole within the usable area,
 // its frame included. So it stands where the desktop first shows it and
 // once it has settled, at its first show and at the next (a window made
-// anew, or a kept one shown again).
+// anew, or a kept one shown again). Each is opened as the user or the server
+// opens it (the menu command, the button, the server's message through the
+// program's receiver) wherever the program has such a command, and is
+// checked to be on the window the program is to put it on.
 #include "support/clientframefixture.h"
 #include "support/managedesktop.h"
+#include "support/recordingsender.h"
+#include "controls/support/modaltesting.h"
+#include "support/scriptedserver.h"
 
 #include "app/session.h"
 #include "app/windowgeometry.h"
 #include "controls/aboutdialog.h"
 #include "controls/inputdialog.h"
 #include "controls/inputframe.h"
+#include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/placement.h"
 #include "conventioncards/conventioncardeditdialog.h"
@@ -23,8 +30,16 @@
 #include "mainwindow/accountdialog.h"
 #include "mainwindow/clientframecards.h"
 #include "mainwindow/logindialog.h"
+#include "mainwindow/menustate.h"
 #include "mainwindow/passworddialog.h"
 #include "mainwindow/satellitewindows.h"
+#include "mainwindow/webframe.h"
+#include "model/activitytype.h"
+#include "model/clientuser.h"
+#include "model/game.h"
+#include "protocol/serverrequest.h"
+#include "table/tablecontroller.h"
+#include "table/votecontroller.h"
 #include "model/conventioncard.h"
 #include "model/participant.h"
 #include "model/serverlog.h"
@@ -48,10 +63,13 @@
 #include "user/contactsframe.h"
 #include "user/identitycontroller.h"
 #include "user/identityframe.h"
+#include "user/identityrules.h"
 #include "user/optionsdialog.h"
 #include "user/updateframe.h"
 
 #include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -61,6 +79,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 using namespace std::chrono_literals;
 using Window = Desktop::Window;
@@ -161,6 +180,23 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The user seated North at a full table in a running board, his first
+    // call made: leaving now is leaving a game in progress.
+    void SitInARunningBoard()
+    {
+        core.user.state = STATE_TABLE;
+        core.user.chair = Chair(Chair::NORTH);
+        frame->GetRoutes()->table.SitUser("east", Chair::EAST, true);
+        frame->GetRoutes()->table.SitUser("south", Chair::SOUTH, true);
+        frame->GetRoutes()->table.SitUser("west", Chair::WEST, true);
+        frame->GetRoutes()->table.SitUser("alice", Chair::NORTH, true);
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        core.game.Setup(1, 1, 1, Chair(Chair::NORTH), 1, deal);
+        core.game.MakeBid(Bid(1, 5), Chair(Chair::NORTH));
+    }
+
     ConventionCardDefaults cards;
 };
 
@@ -179,7 +215,6 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
     const Desktop::Rect area = UsableArea(scale);
     TournamentController* controller = frame->Parts().tournamentController;
     ASSERT_NE(nullptr, controller);
-    ClientFrameCards cardServices(*frame, frame->Parts());
     Carousel carousel;
     carousel.SetAvailability(2, true);
 
@@ -200,200 +235,365 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
         return owner;
     };
     wxTopLevelWindow* cardOwner = nullptr;
-    auto identity = [&] {
-        return keptOwner(cardOwner, [&] { return frame->Parts().identityController->ShowIdentity("alice"); });
-    };
-    wxTopLevelWindow* login = nullptr;
-    auto logOn = [&] { return keptOwner(login, [&] { return new LoginDialog(frame); }); };
-    wxTopLevelWindow* templates = nullptr;
-    auto cardTemplates = [&] {
-        return keptOwner(templates, [&]() -> wxTopLevelWindow* {
-            wxTopLevelWindow* owner = identity();
-            return owner ? new ConventionCardTemplateDialog(cardServices, owner) : nullptr;
+    bool onCardPage = false;
+    auto identity = [&]() -> wxTopLevelWindow* {
+        keptOwner(cardOwner, [&]() -> wxTopLevelWindow* {
+            IdentityFrame* own = frame->Parts().identityController->ShowIdentity("alice");
+            if (!own)
+                return nullptr;
+            // With a standard card of the user's.
+            ConventionCard card;
+            card.id = -1;
+            card.name = "Standard";
+            card.standard = true;
+            own->SetConventionCard(card);
+            return own;
         });
+        // On its card page, turned to as the user turns to it once it shows.
+        if (cardOwner && !onCardPage) {
+            onCardPage = true;
+            if (auto* pages = dynamic_cast<wxBookCtrlBase*>(cardOwner->FindWindow(::identity::ID_NOTEBOOK))) {
+                pages->SetSelection(1);
+                pages->SetSelection(0);
+            }
+        }
+        return cardOwner;
     };
 
+    RecordingSender sender(*frame, core, *settings, clock);
+    // The program's own commands: a menu item clicked, a button pressed, a
+    // message of the server's through the program's receiver.
+    const auto menuCommand = [&](int id) {
+        frame->Parts().menu->Enable(id, true);
+        frame->ProcessCommand(id);
+    };
+    const auto press = [](wxWindow* window, int id) {
+        // The shown button of that id (a window may give the id to other
+        // controls too, on a page that is not shown).
+        std::function<wxWindow*(wxWindow*)> shownButton = [&](wxWindow* within) -> wxWindow* {
+            for (wxWindow* child : within->GetChildren()) {
+                if (child->GetId() == id && child->IsShown() && dynamic_cast<wxButton*>(child))
+                    return child;
+                if (wxWindow* found = shownButton(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        wxWindow* button = window ? shownButton(window) : nullptr;
+        if (!button || !button->IsEnabled()) {
+            ADD_FAILURE() << "no button " << id << " to press";
+            return;
+        }
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    };
+    const auto receive = [&](const std::string& notation) {
+        frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(notation));
+    };
+    // The server's acknowledgement of the last command sent.
+    const auto acknowledge = [&] { receive("0|" + std::to_string(sender.sender.GetNextSequence() - 1) + "|$"); };
+    // The top-level window of that kind the program shows (the newest).
+    const auto shownOf = [](auto* kind) -> wxTopLevelWindow* {
+        using Kind = std::remove_pointer_t<decltype(kind)>;
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+            if (auto* window = dynamic_cast<Kind*>(*it); window && !window->IsBeingDeleted())
+                return window;
+        return nullptr;
+    };
+    const auto mainWindow = [&]() -> wxTopLevelWindow* { return frame; };
+    // The modal dialog a row's window opens from, while it runs.
+    wxDialog* outer = nullptr;
+    const auto outerDialog = [&]() -> wxTopLevelWindow* { return outer; };
+    // Each vote and opinion of the server's its own.
+    int serverId = 40;
+
+    enum Kind {
+        // Destroyed when put away, and made anew for the second show.
+        Made,
+        // Kept and hidden when put away.
+        Kept,
+        // Kept, and placed on its owner again each time it opens.
+        KeptPlacedEachTime,
+        // Runs modally: looked at while it runs, then cancelled.
+        Modal,
+    };
     struct Row {
         const char* what;
-        // Opens the window as the program does (made anew, or the kept
-        // one), shown or to be shown by the test.
+        Kind kind;
+        // Opens the window through the program's own command (a modal
+        // one runs its loop in there); the window that stays open, shown
+        // or to be shown by the test.
         std::function<wxTopLevelWindow*()> open;
-        // Kept and hidden when put away (destroyed otherwise, and made anew
-        // for the second show).
-        bool kept = false;
-        // Kept, and placed on its owner again each time it opens.
-        bool placedEachTime = false;
+        // The window it belongs to.
+        std::function<wxTopLevelWindow*()> owner;
+        // For one opened from within a modal dialog of the program's
+        // (`outer` while it runs): what opens it there.
+        std::function<void(wxDialog*)> from = {};
+        // The program's message box (any other row that opens one has
+        // been turned away: no permission, a full library).
+        bool messageBox = false;
     };
     const long toolStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL | wxFRAME_TOOL_WINDOW |
                            wxFRAME_FLOAT_ON_PARENT;
     const Row rows[] = {
-        {"the options",
-         [&] {
-             return new OptionsDialog(frame, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition,
-                                      DipSize(400, 300), wxDEFAULT_DIALOG_STYLE);
-         }},
-        {"the director console", [&] { return frame->Satellites().DirectorTools(); }, true},
-        {"a participant's window", participant},
-        {"Replace player on a participant's window",
+        {"the options", Modal, [&] { return menuCommand(MENU_OPTIONS), nullptr; }, mainWindow},
+        {"the director console", Kept,
+         [&] { return menuCommand(MENU_TD_TOOLS), frame->Satellites().DirectorTools(); }, mainWindow},
+        {"a participant's window", Made, participant, mainWindow},
+        {"Replace player on a participant's window", KeptPlacedEachTime,
          [&]() -> wxTopLevelWindow* {
              ParticipantInfoFrame* owner = controller->findParticipantFrame(3);
              if (!owner)
                  owner = participant();
              if (!Settled(owner))
                  return nullptr;
-             wxWindow* dots = wxWindow::FindWindowById(ParticipantInfoFrame::ID_REPLACE_0, owner);
-             if (!dots)
-                 return nullptr;
-             wxCommandEvent click(wxEVT_BUTTON, ParticipantInfoFrame::ID_REPLACE_0);
-             click.SetEventObject(dots);
-             owner->GetEventHandler()->ProcessEvent(click);
+             press(owner, ParticipantInfoFrame::ID_REPLACE_0);
              return owner->GetReplaceFrame();
          },
-         true, true},
-        {"Add participant",
+         [&]() -> wxTopLevelWindow* { return controller->findParticipantFrame(3); }},
+        {"Add participant", Made,
          [&]() -> wxTopLevelWindow* {
-             controller->showParticipantAdd(frame);
-             for (wxWindow* window : wxTopLevelWindows)
-                 if (auto* add = dynamic_cast<ParticipantAddFrame*>(window); add && !add->IsBeingDeleted())
-                     return add;
-             return nullptr;
-         }},
-        {"the tournament's information",
+             // The director console's Add, the console put away again.
+             menuCommand(MENU_TD_TOOLS);
+             wxTopLevelWindow* director = frame->Satellites().DirectorTools();
+             if (!Settled(director))
+                 return nullptr;
+             press(director, TournamentDirectorFrame::ID_ADD);
+             director->Hide();
+             return shownOf(static_cast<ParticipantAddFrame*>(nullptr));
+         },
+         mainWindow},
+        {"the tournament's information", Made,
          [&] {
-             controller->showInfoFrame(tournament, true, true);
+             menuCommand(MENU_TOURNAMENT_INFO);
+             acknowledge();
              return controller->findInfoFrame(7);
+         },
+         mainWindow},
+        {"the board results", Kept, [&] { return menuCommand(MENU_BOARD_RESULTS), frame->Satellites().BoardResults(); },
+         mainWindow},
+        {"the competition results", Kept,
+         [&] { return menuCommand(MENU_COMPETITION_RESULTS), frame->Parts().competitionResultFrame; }, mainWindow},
+        {"the vugraph console", Kept,
+         [&] { return menuCommand(MENU_VUGRAPH_TOOLS), frame->Parts().vugraphOperatorFrame; }, mainWindow},
+        {"the contacts", Kept, [&] { return menuCommand(MENU_CONTACTS), frame->Parts().contactsFrame; }, mainWindow},
+        {"the own identity", Made,
+         [&] { return menuCommand(MENU_IDENTITY), shownOf(static_cast<IdentityFrame*>(nullptr)); }, mainWindow},
+        {"the card editor on the identity", Modal,
+         [&] { return press(identity(), ::identity::ID_EDIT_CARD), nullptr; }, identity},
+        {"the card templates on the identity", Modal,
+         [&] { return press(identity(), ::identity::ID_SHOW_CARDS), nullptr; }, identity},
+        {"Save as on the card templates", Modal, [&] { return press(identity(), ::identity::ID_SHOW_CARDS), nullptr; },
+         outerDialog,
+         [&](wxDialog* templates) {
+             // The copy of the card the templates show.
+             wxWindow* copy = templates->FindWindow(ConventionCardTemplateDialog::ID_COPY);
+             ASSERT_NE(nullptr, copy);
+             wxCommandEvent click(wxEVT_BUTTON, ConventionCardTemplateDialog::ID_COPY);
+             click.SetEventObject(copy);
+             copy->GetEventHandler()->ProcessEvent(click);
          }},
-        {"the board results", [&] { return frame->Satellites().BoardResults(); }, true},
-        {"the competition results", [&] { return frame->Parts().competitionResultFrame; }, true},
-        {"the vugraph console", [&] { return frame->Parts().vugraphOperatorFrame; }, true},
-        {"the contacts", [&] { return frame->Parts().contactsFrame; }, true},
-        {"the own identity", [&] { return frame->Parts().identityController->ShowIdentity("alice"); }},
-        {"the card editor on the identity",
-         [&]() -> wxTopLevelWindow* {
-             wxTopLevelWindow* owner = identity();
-             return owner ? new ConventionCardEditDialog(&cards, owner) : nullptr;
-         }},
-        {"the card templates on the identity",
-         [&]() -> wxTopLevelWindow* {
-             wxTopLevelWindow* owner = identity();
-             return owner ? new ConventionCardTemplateDialog(cardServices, owner) : nullptr;
-         }},
-        {"Save as on the card templates",
-         [&]() -> wxTopLevelWindow* {
-             wxTopLevelWindow* owner = cardTemplates();
-             return owner ? new ConventionCardSaveAsDialog(cards, owner, 10000, "Save As", wxDefaultPosition,
-                                                           DipSize(400, 300))
-                          : nullptr;
-         }},
-        {"the log-on", [&] { return new LoginDialog(frame); }},
-        {"a new account on the log-on",
-         [&]() -> wxTopLevelWindow* {
-             wxTopLevelWindow* owner = logOn();
-             return owner ? new AccountDialog(owner) : nullptr;
-         }},
-        {"the password", [&] { return new PasswordDialog(frame); }},
-        {"Serve table",
+        {"the log-on", Modal, [&] { return menuCommand(MENU_LOGIN), nullptr; }, mainWindow},
+        {"a new account on the log-on", Modal, [&] { return menuCommand(MENU_LOGIN), nullptr; }, outerDialog,
+         [&](wxDialog* logOn) { press(logOn, LoginDialog::ID_ADD); }},
+        {"the password", Modal,
          [&] {
-             return new ServeTableDialog(frame, 10141, "Serve table", wxDefaultPosition, DipSize(400, 300),
-                                         wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-         }},
-        {"the carousel registration",
+             settings->account.userName = "alice";
+             settings->account.password.clear();
+             frame->SetBusy(false);
+             return frame->EnterClub(LOGIN_NORMAL), nullptr;
+         },
+         mainWindow},
+        {"Serve table", Modal,
+         [&] {
+             TheSession().activityType = ACTIVITY_COMPETITION;
+             return menuCommand(MENU_SERVE), nullptr;
+         },
+         mainWindow},
+        {"the carousel registration", Made,
          [&] {
              auto* dialog = new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
                                                     wxDefaultPosition, DipSize(400, 300),
                                                     wxCAPTION | wxTAB_TRAVERSAL);
              dialog->SetCarousel(&carousel, true, -1, "bea", false);
              return dialog;
-         }},
+         },
+         mainWindow},
         // As its constructor places it: at the size it opens with.
-        {"the carousel registration as made",
+        {"the carousel registration as made", Made,
          [&] {
              return new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
                                             wxDefaultPosition, DipSize(400, 300), wxCAPTION | wxTAB_TRAVERSAL);
-         }},
-        {"a new teams match's set-up",
-         [&]() -> wxTopLevelWindow* {
-             TeamsController* teams = frame->Parts().teamsController;
-             if (!teams)
-                 return nullptr;
-             teams->Show(nullptr);
-             return teams->GetFrame(0);
          },
-         true},
-        {"a teams match's set-up as made",
+         mainWindow},
+        {"a new teams match's set-up", Kept,
+         [&]() -> wxTopLevelWindow* {
+             TheSession().activityType = ACTIVITY_TEAMS;
+             menuCommand(MENU_SERVE);
+             TeamsController* teams = frame->Parts().teamsController;
+             return teams ? teams->GetFrame(0) : nullptr;
+         },
+         mainWindow},
+        {"a teams match's set-up as made", Made,
          [&] {
              return new TeamsSetupFrame(frame, 10000, "Teams", wxDefaultPosition, DipSize(500, 300), toolStyle);
-         }},
-        {"the score editor", [&] { return new ScoreEditorDialog(frame); }},
-        {"a vote",
+         },
+         mainWindow},
+        {"the score editor", Made, [&] { return new ScoreEditorDialog(frame); }, mainWindow},
+        {"a vote", Made,
+         [&]() -> wxTopLevelWindow* {
+             core.user.chair = Chair(Chair::SOUTH);
+             receive("1040|3|" + std::to_string(++serverId) + "|1|eric|1|b|$");
+             core.user.chair = Chair(Chair::NONE);
+             return frame->Parts().tableController->GetVoteController()->GetVoteFrame();
+         },
+         mainWindow},
+        {"the opinion on a player who left", Modal,
          [&] {
-             return new VoteFrame(frame, 10000, "VoteFrame", wxDefaultPosition, DipSize(400, -1), VoteFrame::STYLE);
-         }},
-        {"the opinion on a player who left",
-         [&] {
-             return new UserLeaveTableOpinionDialog(frame, 10000, "UserLeaveTableOpinionDialog", wxDefaultPosition,
-                                                    DipSize(400, 300), wxCAPTION | wxCLOSE_BOX);
-         }},
-        {"the server log", [&] { return new ServerLogFrame(frame, std::make_shared<ServerLog>()); }},
-        {"the update",
+             core.user.chair = Chair(Chair::SOUTH);
+             receive("1028|" + std::to_string(++serverId) + "|eric|1|0|0|$");
+             PumpEvents();
+             core.user.chair = Chair(Chair::NONE);
+             return nullptr;
+         },
+         mainWindow},
+        {"the server log", Made, [&] { return new ServerLogFrame(frame, std::make_shared<ServerLog>()); },
+         mainWindow},
+        {"the update", Made,
          [&] {
              return new UpdateFrame(frame, 10221, "Tolvenmark Auto Update", wxDefaultPosition, DipSize(500, 400),
                                     toolStyle);
-         }},
-        {"About", [&] { return new AboutDialog(frame); }},
-        {"a contact",
+         },
+         mainWindow},
+        {"About", Modal, [&] { return menuCommand(MENU_ABOUT), nullptr; }, mainWindow},
+        {"a contact", Made,
          [&] {
              return new ContactDialog(frame, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition,
                                       DipSize(400, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-         }},
-        {"a question", [&] { return new MessageFrame(frame, "Join the table?", "Join table", wxYES | wxNO, wxYES); }},
-        {"a prompt", [&] { return new InputDialog(frame, "Add contact", "Name:", wxEmptyString, 20); }},
-        {"a prompt that stays", [&] { return new InputFrame(frame, "Message", "Text:", wxEmptyString, 20); }},
+         },
+         mainWindow},
+        {"a question", Made,
+         [&] { return new MessageFrame(frame, "Join the table?", "Join table", wxYES | wxNO, wxYES); }, mainWindow},
+        {"a prompt", Made, [&] { return new InputDialog(frame, "Add contact", "Name:", wxEmptyString, 20); },
+         mainWindow},
+        {"a prompt that stays", Made,
+         [&] { return new InputFrame(frame, "Message", "Text:", wxEmptyString, 20); }, mainWindow},
+        {"a message box of the server's", Modal, [&] { return receive("19|116|$"), nullptr; }, mainWindow, {}, true},
+        {"the played board's number", Modal, [&] { return menuCommand(MENU_PLAYED_BOARD), nullptr; }, mainWindow},
+        {"a web page of the server's", Kept,
+         [&] {
+             receive("42|https://www.example.org/|$");
+             // Shown once the page has loaded.
+             if (RecordingWebControl* page = webControls.Last(); page && !page->loaded.empty())
+                 page->handlers.loaded(wxString::FromUTF8(page->loaded.back()));
+             return shownOf(static_cast<WebFrame*>(nullptr));
+         },
+         mainWindow},
+        {"the leave-table warning", Modal,
+         [&] {
+             SitInARunningBoard();
+             frame->ConfirmExit(true);
+             core.game.Reset();
+             core.user.state = STATE_LOBBY;
+             core.user.chair = Chair(Chair::NONE);
+             return nullptr;
+         },
+         mainWindow},
     };
+
+    // Looks at the window of the row shown (the `show`th time): on its
+    // owner, below the owner's menus, whole; a kept one shown again where
+    // it was left.
+    Desktop::Rect left;
+    // `title`: the one the window goes by on the desktop.
+    const auto lookAt = [&](const Row& row, wxTopLevelWindow* window, int show, std::string& title) {
+        auto* owner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window->GetParent()));
+        wxTopLevelWindow* expected = row.owner();
+        ASSERT_TRUE(expected && owner == expected)
+            << "on \"" << (owner ? owner->GetTitle() : wxString("no window")) << "\", not on \""
+            << (expected ? expected->GetTitle() : wxString("no window")) << "\"";
+        ASSERT_EQ(row.messageBox, dynamic_cast<MessageDialog*>(window) != nullptr)
+            << "\"" << window->GetTitle() << "\" shown";
+        // One without a title, or with its owner's, is told apart under one
+        // of the test's.
+        if (window->GetTitle().empty() || window->GetTitle() == owner->GetTitle())
+            window->SetTitle(wxString::FromUTF8(row.what));
+        title = window->GetTitle().utf8_string();
+        const Window managed = Managed(title);
+        ASSERT_NE(0u, managed) << title;
+        const Window ownerWindow = desktop->Find(std::string(owner->GetTitle().utf8_string()));
+        ASSERT_NE(0u, ownerWindow);
+        // The owner's menu bar, where it has one.
+        auto* ownerFrame = dynamic_cast<wxFrame*>(owner);
+        const wxMenuBar* bar = ownerFrame ? ownerFrame->GetMenuBar() : nullptr;
+        const int menuBottom = bar && bar->IsShownOnScreen()
+                                   ? static_cast<int>((bar->GetScreenRect().y + bar->GetScreenRect().height) * scale)
+                                   : area.y;
+
+        const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+        // Where it first stood, at the size it has (the desktop may map
+        // its frame small first).
+        const Desktop::Rect firstShown = desktop->FirstShown(managed);
+        const Desktop::Rect first{firstShown.x, firstShown.y, settled.width, settled.height};
+        const Desktop::Rect on = desktop->FrameRect(ownerWindow);
+        EXPECT_TRUE(OnItsOwner(settled, on, area, menuBottom, scale)) << "settled";
+        EXPECT_TRUE(OnItsOwner(first, on, area, menuBottom, scale)) << "as the desktop first showed it";
+        if (show == 2 && row.kind == Kept) {
+            // A kept window shown again stands where it was left.
+            EXPECT_EQ(left.Describe(), settled.Describe()) << "settled";
+            EXPECT_EQ(left.Describe(), first.Describe()) << "as the desktop first showed it";
+        }
+        left = settled;
+    };
+
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        // Where a kept window was left.
-        Desktop::Rect left;
         for (int show = 1; show <= 2; ++show) {
             SCOPED_TRACE(show == 1 ? "the first show" : "the second show");
-            wxTopLevelWindow* window = row.open();
-            ASSERT_NE(nullptr, window);
-            if (!window->IsShown())
-                window->Show();
-            const std::string title = window->GetTitle().utf8_string();
-            ASSERT_FALSE(title.empty());
-            const Window managed = Managed(title);
-            ASSERT_NE(0u, managed) << title;
-            auto* owner = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(window->GetParent()));
-            ASSERT_NE(nullptr, owner);
-            const Window ownerWindow = desktop->Find(std::string(owner->GetTitle().utf8_string()));
-            ASSERT_NE(0u, ownerWindow);
-            // The owner's menu bar, where it has one.
-            auto* ownerFrame = dynamic_cast<wxFrame*>(owner);
-            const wxMenuBar* bar = ownerFrame ? ownerFrame->GetMenuBar() : nullptr;
-            const int menuBottom = bar && bar->IsShownOnScreen()
-                                       ? static_cast<int>((bar->GetScreenRect().y + bar->GetScreenRect().height) * scale)
-                                       : area.y;
-
-            const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
-            // Where it first stood, at the size it has (the desktop may map
-            // its frame small first).
-            const Desktop::Rect firstShown = desktop->FirstShown(managed);
-            const Desktop::Rect first{firstShown.x, firstShown.y, settled.width, settled.height};
-            const Desktop::Rect on = desktop->FrameRect(ownerWindow);
-            EXPECT_TRUE(OnItsOwner(settled, on, area, menuBottom, scale)) << "settled";
-            EXPECT_TRUE(OnItsOwner(first, on, area, menuBottom, scale)) << "as the desktop first showed it";
-            if (show == 2 && row.kept && !row.placedEachTime) {
-                // A kept window shown again stands where it was left.
-                EXPECT_EQ(left.Describe(), settled.Describe()) << "settled";
-                EXPECT_EQ(left.Describe(), first.Describe()) << "as the desktop first showed it";
+            std::string title;
+            wxTopLevelWindow* window = nullptr;
+            {
+                ModalScript script;
+                // A modal one is looked at while it runs, then cancelled.
+                const auto whileRunning = [&](wxDialog* dialog) {
+                    lookAt(row, dialog, show, title);
+                    if (dialog->IsModal())
+                        dialog->EndModal(wxID_CANCEL);
+                };
+                if (row.from) {
+                    script.Expect([&](wxDialog* dialog) {
+                        outer = dialog;
+                        if (Settled(dialog)) {
+                            script.Expect(whileRunning);
+                            row.from(dialog);
+                        } else {
+                            ADD_FAILURE() << "\"" << dialog->GetTitle() << "\" never settled";
+                        }
+                        outer = nullptr;
+                        if (dialog->IsModal())
+                            dialog->EndModal(wxID_CANCEL);
+                    });
+                } else if (row.kind == Modal) {
+                    script.Expect(whileRunning);
+                }
+                window = row.open();
             }
-            left = settled;
-
-            if (row.kept)
-                window->Hide();
-            else
-                window->Destroy();
+            if (row.kind == Modal) {
+                if (title.empty()) {
+                    ADD_FAILURE() << "not shown";
+                    continue;
+                }
+            } else {
+                ASSERT_NE(nullptr, window);
+                if (!window->IsShown())
+                    window->Show();
+                lookAt(row, window, show, title);
+                if (row.kind == Made)
+                    window->Destroy();
+                else
+                    window->Hide();
+            }
             EXPECT_TRUE(PumpUntil([&] { return desktop->Find(title) == 0; }, 10s)) << "not put away";
             PumpEvents();
         }
