@@ -1,5 +1,6 @@
 #include "app/windowgeometry.h"
 
+#include "app/gtkmonitors.h"
 #include "app/gtkwindows.h"
 #include "app/settingnumbers.h"
 
@@ -367,6 +368,20 @@ private:
 };
 }  // namespace
 
+namespace {
+// Whenever the displays change (one switched off, added, moved), every
+// shown top-level window is kept on those there are now: one on a display
+// gone comes whole onto one that is there, one across two that are there
+// stays across them.
+void KeepOnScreenAsDisplaysChange() {
+    gtkmonitors::WhenMonitorsChange([] {
+        wxDisplay::InvalidateCache();
+        for (wxWindow* window : wxTopLevelWindows)
+            KeepOnScreen(dynamic_cast<wxTopLevelWindow*>(window));
+    });
+}
+}  // namespace
+
 void KeepWindowsOnScreen() {
     static ScreenKeeper keeper;
     static bool installed = false;
@@ -374,6 +389,7 @@ void KeepWindowsOnScreen() {
     installed = true;
     wxEvtHandler::AddFilter(&keeper);
     gtkwindows::KeepAskedPlacesAtFirstShow();
+    KeepOnScreenAsDisplaysChange();
 }
 
 WindowGeometry::WindowGeometry(wxConfigBase& configIn, const DisplayArea& displayIn)

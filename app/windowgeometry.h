@@ -113,7 +113,9 @@ void FitJustShownToScreen(wxTopLevelWindow* window);
 // loaded desktop maps a window tiny first and sizes it late). A size the
 // desktop gives later is the user's (a border dragged): it stays as given.
 // A window shown for the first time maps at the place the program asked for
-// (gtkwindows::KeepAskedPlacesAtFirstShow). Called once at start-up.
+// (gtkwindows::KeepAskedPlacesAtFirstShow). Whenever the displays change
+// (one switched off), every shown window is kept on those there are then.
+// Called once at start-up.
 void KeepWindowsOnScreen();
 
 class WindowGeometry {

@@ -128,7 +128,11 @@ TEST_F(SplitScreen, ASizeTheDesktopGivesStays)
         const Desktop::Rect client = desktop->ClientRect(managed);
         EXPECT_EQ(c.client.x, client.width) << client.Describe();
         EXPECT_EQ(c.client.y, client.height) << client.Describe();
-        EXPECT_EQ(c.client, frame->GetClientSize());
+        // The toolkit gives the window the size it has read at its next
+        // layout, after the read: the window's own size is the desktop's
+        // once that has come.
+        EXPECT_TRUE(PumpUntil([&] { return frame->GetClientSize() == c.client; }, 10s))
+            << frame->GetClientSize().x << "x" << frame->GetClientSize().y;
         EXPECT_EQ(c.across, AcrossMonitors(settled)) << settled.Describe() << " on " << DescribeMonitors(monitors);
     }
 }

@@ -617,6 +617,25 @@ void Desktop::Resize(Window window, int width, int height) const
     XSync(display_, False);
 }
 
+void Desktop::MoveResize(Window window, int x, int y, int width, int height) const
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_MOVERESIZE_WINDOW");
+    event.xclient.format = 32;
+    // The place and the size given, the gravity the window's own; asked for
+    // by the user (source 2).
+    event.xclient.data.l[0] = (1L << 8) | (1L << 9) | (1L << 10) | (1L << 11) | (2L << 12);
+    event.xclient.data.l[1] = x;
+    event.xclient.data.l[2] = y;
+    event.xclient.data.l[3] = width;
+    event.xclient.data.l[4] = height;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XSync(display_, False);
+}
+
 bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) const
 {
     if (!display_ || !window)

@@ -149,6 +149,10 @@ public:
     // border ends): the manager gives the window's own area this size, in
     // the display's pixels, where it stands.
     void Resize(Window window, int width, int height) const;
+    // The same with a move (as the user's drag of its title bar and border
+    // ends): the frame's top-left corner at x, y (the window's own gravity,
+    // north-west for the toolkit's), the window's own area this size.
+    void MoveResize(Window window, int x, int y, int width, int height) const;
 
     // The keyboard: keys go to the window that has the keyboard.
     bool CanType() const { return input_.Available(); }
