@@ -1,7 +1,8 @@
 #pragma once
 // What the tests ask of GTK directly, typed by its own headers: a round trip
-// on the program's connection to the display, a window's owner and a scroll
-// bar as GTK has them. Windows are passed as the native widget the toolkit hands out.
+// on the program's connection to the display, a window's owner, a scroll
+// bar and the handlers of a window's map as GTK has them. Windows are passed
+// as the native widget the toolkit hands out.
 struct _GtkWidget;
 
 namespace gtkdisplay {
@@ -21,5 +22,9 @@ bool ScrollBarInSight(_GtkWidget* scrolled);
 // The toolkit's own request for another size of a top-level window (held to
 // its least size), as GTK makes it unasked by the program.
 void ToolkitResize(_GtkWidget* window, int width, int height);
+
+// How many handlers wait on the widget's "map-event" (the toolkit's own
+// among them, blocked ones not); 0 where there is no widget.
+int MapEventHandlers(_GtkWidget* widget);
 
 }  // namespace gtkdisplay
