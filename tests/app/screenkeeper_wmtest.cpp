@@ -156,12 +156,15 @@ TEST(ScreenKeeper, ASizeTheUserGivesStaysLargerThanTheScreen)
         ASSERT_TRUE(PumpUntil(
             [&] {
                 const Desktop::Rect client = desktop->ClientRect(managed);
-                return client.width == width && client.height == height;
+                return client.width == width && client.height == height &&
+                       window->GetClientSize() * scale == wxSize(width, height);
             },
             10s))
             << desktop->ClientRect(managed).Describe();
-        // Once the program has read the new size and done what it does with
-        // it, and the manager has done what the program asked in answer.
+        // Once the program has done what it does with the size it read, its
+        // next frame (where the toolkit sends what it asks of the desktop)
+        // is through, and the manager has done what the program asked.
+        ASSERT_TRUE(PumpUntilDrawn(window));
         const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
         const Desktop::Rect client = desktop->ClientRect(managed);
         EXPECT_EQ(width, client.width) << client.Describe();
