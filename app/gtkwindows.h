@@ -36,8 +36,13 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
 // Calls `done` once the display tells that the top-level window has been
 // mapped (shown on the screen, where a window manager runs in the frame it
 // gave it), at its next map; false, and no call, where the window has no
-// widget. No call either when the window goes first.
-bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done);
+// widget. No call either when the window goes first. A window waits for its
+// next map once, whatever the number of requests: a request joins the calls
+// waiting for that map and takes the place of a waiting one of the same
+// `requester` (a window shown and hidden again before the display mapped
+// it, asked for again), so that each requester's newest call is made, once,
+// in the order the requesters first asked.
+bool AfterNextMap(wxTopLevelWindow* window, const void* requester, std::function<void()> done);
 
 // Whether the top-level window's size as wx reports it now is one the
 // program set (SetSize, Fit, SetClientSize) that GTK has yet to give it, as
