@@ -1,7 +1,8 @@
 #pragma once
 // The few things the program asks of GTK directly, where wx has no call for
 // them: a window's owner on the desktop, where the desktop has its frame,
-// when it has mapped a window, whose size a window has, a move and a raise the
+// when it has mapped a window, whose size a window has and whether it is laid
+// out at the size the desktop gave it, a move and a raise the
 // desktop carries out, a first show at the place asked,
 // the kind of window it is told, scroll bars that stay in sight, whether a
 // window is mapped and where GTK has placed it, the end of a window's next
@@ -50,6 +51,12 @@ bool AfterNextMap(wxTopLevelWindow* window, const void* requester, std::function
 // the window (the one the desktop gave: a border dragged, a resize of the
 // desktop's own), as in the size event that tells of it.
 bool SizeSetByProgram(const wxTopLevelWindow* window);
+
+// Whether GTK has laid the top-level window out at the size the display
+// last told for its desktop window (the desktop's word, a configure event):
+// false while such a word still waits for that layout, and where the
+// window has no desktop window.
+bool LaidOutAtDisplaysSize(const wxWindow* window);
 
 // Asks the desktop to move the top-level window, even where GTK believes it
 // stands there already.
