@@ -285,7 +285,7 @@ void ClientFrame::Init()
     sashSettling = sash >= 0;
     askedSize = GetSize();
     wxWeakRef<ClientFrame> self(this);
-    gtkwindows::AfterNextMap(this, [self]() {
+    gtkwindows::AfterNextMap(this, &sashSettling, [self]() {
         if (!self || self->IsBeingDeleted())
             return;
         self->desktopMapped = true;
