@@ -422,8 +422,15 @@ void OptionsDialog::FitToScreen()
         page->SetScrollRate(0, step);
         page->SetMinSize(content);
     }
-    Layout();
-    Fit();
+    // Fitted by its sizer: the size asked for is its own area's, which the
+    // toolkit keeps when the desktop's frame turns out other than it
+    // believed. A size set to the whole window (Fit) it keeps as the whole
+    // size instead, and the frame comes off the contents: OK and Cancel cut
+    // at the bottom. The toolkit believes in no frame at all once the
+    // desktop has let a window of the dialog's kind go (the tables window
+    // closed, Options itself at its last opening): it clears that window's
+    // frame extents, which the toolkit takes for those of the whole kind.
+    FitToContents(this);
     // The room below the main window's menus, where the dialog opens.
     const wxRect area = RoomClearOfOwnersMenus(this);
     const int excess = GetSize().y - area.height;
