@@ -33,4 +33,10 @@ void ToolkitResize(_GtkWidget* window, int width, int height)
         gtk_window_resize(GTK_WINDOW(window), width, height);
 }
 
+void DisplayResize(_GtkWidget* window, int width, int height)
+{
+    if (GTK_IS_WINDOW(window) && gtk_widget_get_window(window))
+        gdk_window_resize(gtk_widget_get_window(window), width, height);
+}
+
 }  // namespace gtkdisplay

@@ -22,4 +22,9 @@ bool ScrollBarInSight(_GtkWidget* scrolled);
 // its least size), as GTK makes it unasked by the program.
 void ToolkitResize(_GtkWidget* window, int width, int height);
 
+// The display's own resize of a top-level window (as a desktop that holds
+// windows to sizes of its own gives them), which GTK learns of only from
+// the display: its size request holds nothing then.
+void DisplayResize(_GtkWidget* window, int width, int height);
+
 }  // namespace gtkdisplay
