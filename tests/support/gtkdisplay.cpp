@@ -68,4 +68,10 @@ int MapEventHandlers(_GtkWidget* widget)
     return static_cast<int>(found.size());
 }
 
+void DisplayResize(_GtkWidget* window, int width, int height)
+{
+    if (GTK_IS_WINDOW(window) && gtk_widget_get_window(window))
+        gdk_window_resize(gtk_widget_get_window(window), width, height);
+}
+
 }  // namespace gtkdisplay

@@ -31,4 +31,9 @@ int EntryCharacterX(_GtkWidget* entry, int position);
 // among them, blocked ones not); 0 where there is no widget.
 int MapEventHandlers(_GtkWidget* widget);
 
+// The display's own resize of a top-level window (as a desktop that holds
+// windows to sizes of its own gives them), which GTK learns of only from
+// the display: its size request holds nothing then.
+void DisplayResize(_GtkWidget* window, int width, int height);
+
 }  // namespace gtkdisplay
