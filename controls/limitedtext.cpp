@@ -310,6 +310,17 @@ bool LimitedText::CopiedWhole(wxWindow* box, bool cut)
     return kept && kept->CopyWhole(cut);
 }
 
+bool LimitedText::SelectionHoldsMark(wxWindow* box)
+{
+    const LimitedText* kept = Of(box);
+    long from = 0, to = 0;
+    wxString whole;
+    if (!kept)
+        return false;
+    kept->entry->GetSelection(&from, &to);
+    return kept->WholeOf(from, to, whole);
+}
+
 bool LimitedText::WholeOf(long from, long to, wxString& text) const
 {
     Follow();

@@ -111,6 +111,10 @@ public:
     // rich text box, as the mouse button comes up): true when the box's
     // LimitedText put it there whole instead.
     static bool SelectedWhole(wxWindow* box);
+    // For a box that starts its drags itself (a rich text box): true where
+    // its selection holds our ellipsis, which a drag there would move into
+    // the text as the user's own, losing the rest it hides.
+    static bool SelectionHoldsMark(wxWindow* box);
     // For a box whose undo and redo wx tells nobody of (a rich text box): its
     // own Undo and Redo run `step` through this.
     static void Undone(wxWindow* box, const std::function<void()>& step);
