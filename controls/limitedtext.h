@@ -152,6 +152,8 @@ private:
     // hidden part in place of our ellipsis; false (nothing given) where our
     // ellipsis is not in it.
     bool WholeOf(long from, long to, wxString& text) const;
+    // WholeOf the box's selection.
+    bool WholeSelection(wxString& text) const;
     // The box's own text in the line ends the value came with.
     wxString AsGiven(const wxString& text) const;
     // Takes the box's text back to a state it had when our ellipsis was in
