@@ -63,14 +63,6 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopE
             GTEST_SKIP() << "no test keyboard on the display (scripts/install-deps)";   \
     } while (false)
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The clubs of a new user point at the scripted server.
 const std::string NEW_USER = "[Hosts]\nHostsAU=127.0.0.1\nHostsUK=127.0.0.1\nHostsNL=127.0.0.1\n";
 

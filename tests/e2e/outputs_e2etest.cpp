@@ -47,40 +47,9 @@ public:
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Waits until the desktop shows what the condition asks, looking again
-// after each short pause; false when it did not within the bound.
-template <typename Condition>
-bool ShownWithin(Condition condition, std::chrono::milliseconds timeout = 10s)
-{
-    const auto end = std::chrono::steady_clock::now() + Patience(timeout);
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(20ms);
-    }
-    return condition();
-}
-
-// "ClientFrame=x;y;width;height;flags" as the settings file holds it.
-std::string SavedEntry(const ProgramRunner& program)
-{
-    const std::string settings = ReadFile(program.ConfigDir() + "/tolvenmark/tolvenmark.conf");
-    const size_t at = settings.find("ClientFrame=");
-    return at == std::string::npos ? std::string() : settings.substr(at, settings.find('\n', at) - at);
-}
-
 std::string EntryOf(const Rect& frame)
 {
-    return "ClientFrame=" + std::to_string(frame.x) + ";" + std::to_string(frame.y) + ";" +
-           std::to_string(frame.width) + ";" + std::to_string(frame.height) + ";0";
+    return MainWindowEntryOf(frame.x, frame.y, frame.width, frame.height);
 }
 
 // Where the user leaves the main window.
@@ -195,7 +164,7 @@ TEST_P(TwoOutputs, TheMainWindowStaysOnTheMonitorsThereAre)
     // Saved as the user left it.
     program.Signal(SIGTERM);
     ASSERT_EQ(0, program.Wait(30s)) << program.Log();
-    ASSERT_EQ(EntryOf(wanted), SavedEntry(program));
+    ASSERT_EQ(EntryOf(wanted), SavedMainWindowEntry(program));
 
     if (c.off == Off::BeforeRestart)
         ASSERT_EQ(0, Xrandr("--output DUMMY1 --off"));

@@ -5,6 +5,7 @@
 // is refused without touching the settings, and a bad command line ends the
 // program with its usage text (message boxes go to the log with
 // TOLVENMARK_BOXES_TO_LOG=1).
+#include "support/e2esetup.h"
 #include "support/programrunner.h"
 #include "support/scriptedserver.h"
 
@@ -23,14 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const char* const READY = "Starting client and setting up timers.";
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::string SettingsPath(const ProgramRunner& runner)
 {

@@ -84,3 +84,24 @@ std::string Describe(const ScriptedServer& server, const ProgramRunner& program)
         text += f.text + "\n";
     return text + program.Log();
 }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string SavedMainWindowEntry(const ProgramRunner& program)
+{
+    const std::string settings = ReadFile(program.ConfigDir() + "/tolvenmark/tolvenmark.conf");
+    const size_t at = settings.find("ClientFrame=");
+    return at == std::string::npos ? std::string() : settings.substr(at, settings.find('\n', at) - at);
+}
+
+std::string MainWindowEntryOf(int x, int y, int width, int height)
+{
+    return "ClientFrame=" + std::to_string(x) + ";" + std::to_string(y) + ";" + std::to_string(width) + ";" +
+           std::to_string(height) + ";0";
+}

@@ -11,7 +11,17 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
+
+// The whole file ("" where it cannot be read).
+std::string ReadFile(const std::string& path);
+
+// The main window's entry "ClientFrame=x;y;width;height;flags" as the
+// program's settings file holds it ("" where it holds none), and as a
+// test writes one for a window at that place, not maximised.
+std::string SavedMainWindowEntry(const ProgramRunner& program);
+std::string MainWindowEntryOf(int x, int y, int width, int height);
 
 // Writes the program's settings file with exactly this text.
 void WriteSettingsFile(const ProgramRunner& program, const std::string& text);
@@ -38,6 +48,20 @@ bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout);
 // with the sanitizers, where the program starts and runs several times
 // slower. A wait still ends at its event; only a failing test waits it out.
 std::chrono::milliseconds Patience(std::chrono::milliseconds bound);
+
+// Waits until the desktop shows what the condition asks, looking again
+// after each short pause; false when it did not within the bound.
+template <typename Condition>
+bool ShownWithin(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + Patience(timeout);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
 
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
