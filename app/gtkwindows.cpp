@@ -5,7 +5,9 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,27 +51,40 @@ void FreeFrameWait(gpointer data, GClosure*)
     delete static_cast<FrameWait*>(data);
 }
 
-// One wait for a window's next map: the call and the signal handler that
-// makes it; freed with the handler.
-struct SignalWait {
-    std::function<void()> done;
+// The one wait for a window's next map: the calls to make, each with its
+// requester, the signal handler that makes them and the window it waits on;
+// freed with the handler. The window knows its pending wait (kMapWait), so
+// that a later request joins it rather than adding a handler.
+struct MapWait {
+    std::vector<std::pair<const void*, std::function<void()>>> calls;
     gulong handler = 0;
+    GtkWidget* widget = nullptr;
 };
+
+const char* const kMapWait = "tolvenmark-map-wait";
 
 gboolean MapWaitEnded(GtkWidget* widget, GdkEvent*, gpointer data)
 {
-    auto* wait = static_cast<SignalWait*>(data);
-    std::function<void()> done = std::move(wait->done);
-    // Frees the wait.
+    auto* wait = static_cast<MapWait*>(data);
+    const auto calls = std::move(wait->calls);
+    // Ends the wait (it is freed once the signal is through): a call that
+    // asks for the next map again waits anew.
+    g_object_set_data(G_OBJECT(widget), kMapWait, nullptr);
     g_signal_handler_disconnect(widget, wait->handler);
-    if (done)
-        done();
+    for (const auto& call : calls)
+        if (call.second)
+            call.second();
     return FALSE;
 }
 
-void FreeSignalWait(gpointer data, GClosure*)
+void FreeMapWait(gpointer data, GClosure*)
 {
-    delete static_cast<SignalWait*>(data);
+    auto* wait = static_cast<MapWait*>(data);
+    // Freed as it ends or as the window goes: no longer the window's pending
+    // wait.
+    if (g_object_get_data(G_OBJECT(wait->widget), kMapWait) == wait)
+        g_object_set_data(G_OBJECT(wait->widget), kMapWait, nullptr);
+    delete wait;
 }
 
 // A realized top-level window not on the screen: its desktop window itself
@@ -130,14 +145,24 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
     return true;
 }
 
-bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done)
+bool AfterNextMap(wxTopLevelWindow* window, const void* requester, std::function<void()> done)
 {
     GtkWindow* topLevel = TopLevelOf(window);
     if (!topLevel)
         return false;
-    auto* wait = new SignalWait{std::move(done)};
-    wait->handler = g_signal_connect_data(topLevel, "map-event", G_CALLBACK(MapWaitEnded), wait, FreeSignalWait,
-                                          GConnectFlags(0));
+    auto* wait = static_cast<MapWait*>(g_object_get_data(G_OBJECT(topLevel), kMapWait));
+    if (!wait) {
+        wait = new MapWait{{}, 0, GTK_WIDGET(topLevel)};
+        wait->handler = g_signal_connect_data(topLevel, "map-event", G_CALLBACK(MapWaitEnded), wait, FreeMapWait,
+                                              GConnectFlags(0));
+        g_object_set_data(G_OBJECT(topLevel), kMapWait, wait);
+    }
+    const auto same = std::find_if(wait->calls.begin(), wait->calls.end(),
+                                   [requester](const auto& call) { return call.first == requester; });
+    if (same != wait->calls.end())
+        same->second = std::move(done);
+    else
+        wait->calls.emplace_back(requester, std::move(done));
     return true;
 }
 
@@ -146,6 +171,20 @@ bool SizeSetByProgram(const wxTopLevelWindow* window)
     // wx takes the client size from GTK's allocation once GTK has given the
     // window a size; a size the program sets is wx's own record until then.
     return window && window->GetHandle() && !window->m_useCachedClientSize;
+}
+
+bool LaidOutAtDisplaysSize(const wxWindow* window)
+{
+    // GDK takes a managed window's size from the display's configure events
+    // alone; GTK lays the window out at it in a later phase of its loop.
+    GtkWindow* topLevel = TopLevelOf(window);
+    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+    if (!desktopWindow)
+        return false;
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(GTK_WIDGET(topLevel), &allocation);
+    return allocation.width == gdk_window_get_width(desktopWindow) &&
+           allocation.height == gdk_window_get_height(desktopWindow);
 }
 
 void Move(wxTopLevelWindow* window, const wxPoint& position)

@@ -1,7 +1,8 @@
 #pragma once
 // The few things the program asks of GTK directly, where wx has no call for
 // them: a window's owner on the desktop, where the desktop has its frame,
-// when it has mapped a window, whose size a window has, a move and a raise the
+// when it has mapped a window, whose size a window has and whether it is laid
+// out at the size the desktop gave it, a move and a raise the
 // desktop carries out, a first show at the place asked,
 // the kind of window it is told, scroll bars that stay in sight, whether a
 // window is mapped and where GTK has placed it, the end of a window's next
@@ -36,8 +37,13 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
 // Calls `done` once the display tells that the top-level window has been
 // mapped (shown on the screen, where a window manager runs in the frame it
 // gave it), at its next map; false, and no call, where the window has no
-// widget. No call either when the window goes first.
-bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done);
+// widget. No call either when the window goes first. A window waits for its
+// next map once, whatever the number of requests: a request joins the calls
+// waiting for that map and takes the place of a waiting one of the same
+// `requester` (a window shown and hidden again before the display mapped
+// it, asked for again), so that each requester's newest call is made, once,
+// in the order the requesters first asked.
+bool AfterNextMap(wxTopLevelWindow* window, const void* requester, std::function<void()> done);
 
 // Whether the top-level window's size as wx reports it now is one the
 // program set (SetSize, Fit, SetClientSize) that GTK has yet to give it, as
@@ -45,6 +51,12 @@ bool AfterNextMap(wxTopLevelWindow* window, std::function<void()> done);
 // the window (the one the desktop gave: a border dragged, a resize of the
 // desktop's own), as in the size event that tells of it.
 bool SizeSetByProgram(const wxTopLevelWindow* window);
+
+// Whether GTK has laid the top-level window out at the size the display
+// last told for its desktop window (the desktop's word, a configure event):
+// false while such a word still waits for that layout, and where the
+// window has no desktop window.
+bool LaidOutAtDisplaysSize(const wxWindow* window);
 
 // Asks the desktop to move the top-level window, even where GTK believes it
 // stands there already.

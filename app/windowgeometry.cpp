@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -311,12 +312,14 @@ bool KeepResizedOnScreen(wxTopLevelWindow* window) {
 
 // Sees every window that is shown and keeps the top-level ones on the
 // screen: at once, and again whenever the program changes the size of one
-// while shown (a window may grow after its show). A size the desktop gives
-// is kept on the screen only while the window settles after its show: the
-// desktop gives a window just shown its size late where it is loaded
-// (mapped tiny first). Once the desktop has shown the window at its size,
-// a size it gives is the user's (a border dragged, the desktop's own
-// resize) and stays as given, across displays or beyond them.
+// while shown (a window may grow after its show), directly or through its
+// least size. A size the desktop gives is kept on the screen only while the
+// window settles after its show (the desktop gives a window just shown its
+// size late where it is loaded: mapped tiny first) and where it answers a
+// least size the program raised past the window's size (the desktop grows
+// the window to it, however large). Any other size the desktop gives is
+// the user's (a border dragged, the desktop's own resize) and stays as
+// given, across displays or beyond them.
 class ScreenKeeper : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
@@ -326,7 +329,8 @@ public:
             if (!window) return Event_Skip;
             if (static_cast<wxShowEvent&>(event).IsShown()) {
                 settling[window] = false;
-                gtkwindows::AfterNextMap(window, [this, window] {
+                sizes[window] = window->GetSize();
+                gtkwindows::AfterNextMap(window, this, [this, window] {
                     const auto found = settling.find(window);
                     if (found == settling.end()) return;
                     found->second = true;
@@ -336,25 +340,55 @@ public:
                 FitJustShownToScreen(window);
                 window->CallAfter([window] { KeepOnScreen(window); });
             } else {
-                settling.erase(window);
+                Forget(window);
             }
         } else if (type == wxEVT_SIZE || type == wxEVT_MOVE) {
-            // A settling window is looked at again as the desktop places it
-            // (it may give the size before the place); a size the program
-            // gives, at any time.
+            // A settling window, or one its least size grew, is looked at
+            // again as the desktop places it (it may give the size before
+            // the place); a size the program gives, at any time.
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
-            if (window && window->IsShown() &&
-                ((type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window)) || settling.count(window) != 0))
-                window->CallAfter([this, window] {
-                    if (KeepResizedOnScreen(window)) Settle(window);
-                });
+            if (window && window->IsShown()) {
+                if (type == wxEVT_SIZE) FollowLeastSize(window);
+                if ((type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window)) || settling.count(window) != 0 ||
+                    grown.count(window) != 0)
+                    window->CallAfter([this, window] {
+                        if (!KeepResizedOnScreen(window)) return;
+                        Settle(window);
+                        grown.erase(window);
+                    });
+            }
         } else if (type == wxEVT_DESTROY) {
-            settling.erase(static_cast<wxWindow*>(event.GetEventObject()));
+            Forget(static_cast<wxWindow*>(event.GetEventObject()));
         }
         return Event_Skip;
     }
 
 private:
+    // The size the desktop has just given a shown window, where the size
+    // the window had before fell short of the least size it has now: the
+    // desktop's answer to a least size the program raised (a console whose
+    // tools need more room), so the program's size, given through its least
+    // size. The window is kept on the screen as for a size the program sets
+    // once the desktop has it where the toolkit has it. A size the desktop
+    // gives a window that had its least size already is the user's.
+    void FollowLeastSize(const wxTopLevelWindow* window) {
+        const wxSize size = window->GetSize();
+        const auto known = sizes.find(window);
+        if (known != sizes.end() && !gtkwindows::SizeSetByProgram(window)) {
+            const wxSize before = known->second;
+            const wxSize least = window->GetMinSize();
+            if ((least.x > before.x && size.x > before.x) || (least.y > before.y && size.y > before.y))
+                grown.insert(window);
+        }
+        sizes[window] = size;
+    }
+
+    void Forget(const wxWindow* window) {
+        settling.erase(window);
+        sizes.erase(window);
+        grown.erase(window);
+    }
+
     // Settled once the desktop has mapped the window at its size (not
     // tiny) and has it where the toolkit has it, looked at there.
     void Settle(const wxTopLevelWindow* window) {
@@ -365,6 +399,11 @@ private:
     // The top-level windows shown that the desktop has yet to map at their
     // size, and whether it has mapped them.
     std::map<const wxWindow*, bool> settling;
+    // The size of each shown top-level window as last seen.
+    std::map<const wxWindow*, wxSize> sizes;
+    // The shown windows the desktop has grown to their least size, until
+    // looked at where the desktop has them.
+    std::set<const wxWindow*> grown;
 };
 }  // namespace
 

@@ -108,10 +108,12 @@ void FitJustShownToScreen(wxTopLevelWindow* window);
 
 // From now on every top-level window of the program is kept on the screen
 // (KeepOnScreen) when it is shown, whenever the program changes its size
-// while shown (its own SetSize, Fit or SetClientSize), and whenever the
+// while shown (its own SetSize, Fit or SetClientSize, or a least size raised
+// past the window's size, which the desktop grows it to), and whenever the
 // desktop gives it a size until it has shown it at its first size (a
-// loaded desktop maps a window tiny first and sizes it late). A size the
-// desktop gives later is the user's (a border dragged): it stays as given.
+// loaded desktop maps a window tiny first and sizes it late). Any other size
+// the desktop gives later is the user's (a border dragged): it stays as
+// given.
 // A window shown for the first time maps at the place the program asked for
 // (gtkwindows::KeepAskedPlacesAtFirstShow). Whenever the displays change
 // (one switched off), every shown window is kept on those there are then.

@@ -150,8 +150,10 @@ wxSize WantedSize(const wxTopLevelWindow* window, const wxSize& size)
 }
 
 // What the desktop's frame is to add to the window where the toolkit does
-// not know it yet (no window of its kind has been framed in this session:
-// the toolkit counts it then as the window's own area alone): as much as it
+// not know it yet (no window of its kind has been framed in this session,
+// or the desktop has let one go since, clearing its frame extents, which
+// the toolkit takes for those of the whole kind: the toolkit counts the
+// window then as its own area alone): as much as it
 // adds to `owner`'s top-level window, its title bar above and its border
 // around. Nothing where the toolkit knows it or the owner is not framed.
 wxSize FrameStillUnknown(const wxTopLevelWindow* window, const wxWindow* owner, const wxSize& size)

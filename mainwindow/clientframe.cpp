@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
+#include "app/gtkwindows.h"
 #include "app/modaldialogs.h"
 #include "app/soundplayer.h"
 #include "mainwindow/chathandler.h"
@@ -60,6 +61,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 
@@ -232,6 +234,8 @@ void ClientFrame::Init()
     mainSizer->Add(mainSplitter, 1, wxEXPAND);
     // At a table the user's sash never takes the height the hands need.
     mainSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        // Only the user's drag asks this: from now on the sash is the user's.
+        sashSettling = false;
         const int floor = TableSashFloor();
         if (event.GetSashPosition() >= 0 && event.GetSashPosition() < floor)
             event.SetSashPosition(floor);
@@ -273,20 +277,35 @@ void ClientFrame::Init()
     const int sash = InitialSashPosition(GetClientSize().GetHeight());
     if (sash >= 0)
         mainSplitter->SetSashPosition(sash);
-    // The desktop gives the window its real height only once it shows it;
-    // until the first tick after the start the sash follows that height
-    // instead of the sash gravity.
+    // The desktop gives the window its real height only once it shows it,
+    // and a loaded desktop may show it at another height first and give it
+    // the one asked for much later: until the desktop shows the window at
+    // the size the program asked for, the sash follows the window's height
+    // instead of the sash gravity (KeepStartSash).
     sashSettling = sash >= 0;
+    askedSize = GetSize();
+    wxWeakRef<ClientFrame> self(this);
+    gtkwindows::AfterNextMap(this, &sashSettling, [self]() {
+        if (!self || self->IsBeingDeleted())
+            return;
+        self->desktopMapped = true;
+        // Its layout at the size the desktop gave it comes with a frame.
+        gtkwindows::AfterNextFrame(self, [self]() {
+            if (self && !self->IsBeingDeleted())
+                self->KeepStartSash();
+        });
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // The size event of a size the program sets: the size it asks the
+        // desktop for.
+        if (sashSettling && gtkwindows::SizeSetByProgram(this))
+            askedSize = GetSize();
+    });
     mainSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         if (sashSettling)
-            CallAfter([this]() {
-                if (!sashSettling || !mainSplitter)
-                    return;
-                const int wanted = InitialSashPosition(GetClientSize().GetHeight());
-                if (wanted >= 0 && wanted != mainSplitter->GetSashPosition())
-                    mainSplitter->SetSashPosition(wanted);
-            });
+            CallAfter([this]() { KeepStartSash(); });
     });
 
     // 17. Logged-off presentation.
@@ -469,6 +488,20 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
     return sash;
 }
 
+void ClientFrame::KeepStartSash()
+{
+    if (!sashSettling || !mainSplitter || closing)
+        return;
+    const int wanted = InitialSashPosition(GetClientSize().GetHeight());
+    if (wanted >= 0 && wanted != mainSplitter->GetSashPosition())
+        mainSplitter->SetSashPosition(wanted);
+    // A maximised window has the size the desktop gives it, whatever was
+    // asked.
+    if (desktopMapped && placement::AtDesktopsSize(this) &&
+        (GetSize() == askedSize || IsMaximized() || IsFullScreen()))
+        sashSettling = false;
+}
+
 void ClientFrame::ShowMenuBar()
 {
     wxMenuBar* bar = GetMenuBar();
@@ -495,6 +528,9 @@ void ClientFrame::SettleOnDesktop()
     const wxRect placed = FittedOnDisplays(this, wxRect(wanted, size));
     if (placed.GetSize() != GetSize())
         SetSize(placed.GetSize());
+    // The size the window keeps from now on, whether the desktop gave it
+    // already or has yet to.
+    askedSize = placed.GetSize();
     // Asked of the desktop even when the toolkit believes the window is
     // there already: it may not have heard yet where the manager put it.
     MoveOnDesktop(this, placed.GetPosition());

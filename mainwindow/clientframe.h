@@ -179,6 +179,10 @@ public:
     void ContinueStart();
     // Shows the menu bar, hidden until the window is on the screen (Init).
     void ShowMenuBar();
+    // While the start's table sash holds: the sash at the start's position
+    // for the window's height (InitialSashPosition), held until the desktop
+    // shows the window at the size the program asked for (or maximised).
+    void KeepStartSash();
 
     // ---- connection (clientframe_connection.cpp) -------------------------
     bool Connect();
@@ -363,10 +367,13 @@ protected:
     wxSize placedSize = wxDefaultSize;
     // Waits for the desktop to show the window at the start.
     std::unique_ptr<wxTimer> startTimer;
-    // The table sash follows the window's height until the first tick after
-    // the start (see Init).
+    // The table sash follows the window's height until the desktop shows the
+    // window at the size the program asked for, or the user drags the sash
+    // (see Init): the size asked last, and whether the desktop has mapped
+    // the window.
     bool sashSettling = false;
-    int settlingTicks = 2;
+    wxSize askedSize = wxDefaultSize;
+    bool desktopMapped = false;
     // When (protocol clock) the user's log-out ends without the server's
     // answer; -1 when none is awaited.
     std::int64_t logoutDeadline = -1;

@@ -1,5 +1,6 @@
-// The main window's 250 ms tick (title, deferred sash, identity-window sweep,
-// busy cursor and the two time-outs), its status lines and the busy state.
+// The main window's 250 ms tick (title, the start's and the deferred sash,
+// identity-window sweep, busy cursor and the two time-outs), its status lines
+// and the busy state.
 #include "mainwindow/clientframe.h"
 #include "mainwindow/desktopplacement.h"
 
@@ -35,17 +36,18 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
             }
         }
 
-        // The window has its real size a moment after the desktop shows it:
-        // from then on the sash is the user's.
+        // The start's table sash while the desktop has yet to show the
+        // window at the size asked for (see Init).
         if (sashSettling && placement::IsShown(this)) {
             ShowMenuBar();
-            if (--settlingTicks <= 0)
-                sashSettling = false;
+            KeepStartSash();
         }
 
-        // 2. The sash position of a window that started maximised.
+        // 2. The sash position of a window that started maximised: the
+        // user's from then on.
         if (restoreSash) {
             restoreSash = false;
+            sashSettling = false;
             const int position = TheConfig().ReadFormSetting("splitTable");
             if (position != -1 && mainSplitter) {
                 mainSplitter->SetSashPosition(position);

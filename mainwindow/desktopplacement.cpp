@@ -4,6 +4,7 @@
 #include "app/gtkwindows.h"
 
 #include <wx/frame.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -50,6 +51,12 @@ bool IsShown(wxWindow* window)
     if (!window)
         return true;
     return gtkwindows::IsMapped(window);
+}
+
+bool AtDesktopsSize(wxWindow* window)
+{
+    const auto* topLevel = dynamic_cast<const wxTopLevelWindow*>(window);
+    return topLevel && !gtkwindows::SizeSetByProgram(topLevel) && gtkwindows::LaidOutAtDisplaysSize(topLevel);
 }
 
 wxWindow* ActiveFrame(wxWindow* fallback)

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop's side of the windows: floating a tool window over its parent,
-// whether the window manager shows a window yet, moving a window's frame, the
-// frame that has the keyboard, and the two placement rules of the main window
-// (kept on the display, the table sash of a stored position).
+// whether the window manager shows a window yet and at the size it gave it,
+// moving a window's frame, the frame that has the keyboard, and the two
+// placement rules of the main window (kept on the display, the table sash of
+// a stored position).
 #include <wx/gdicmn.h>
 
 class wxWindow;
@@ -16,6 +17,10 @@ void FloatOnParent(wxWindow* window, bool on);
 // toolkit shows a new window only once the manager has told the size of its
 // frame.
 bool IsShown(wxWindow* window);
+// Whether the toolkit has the top-level window at the size the desktop gave
+// it last: no size the program set waits for the desktop's answer, and no
+// size the desktop told waits for the toolkit's layout.
+bool AtDesktopsSize(wxWindow* window);
 // The frame that holds the keyboard focus, else the fallback.
 wxWindow* ActiveFrame(wxWindow* fallback);
 

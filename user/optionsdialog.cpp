@@ -432,10 +432,18 @@ void OptionsDialog::FitToScreen()
         const wxSize lower(content.x + scrollBar, std::max(3 * step, content.y - excess));
         for (wxScrolledWindow* page : pages)
             page->SetMinSize(lower);
-        // The dialog's least size too: the one its whole pages gave it
-        // would keep it higher than the room.
-        FitToContents(this);
     }
+    // Fitted by its sizer, its least size too (the one its whole pages gave
+    // it would keep it higher than a low room): the size asked for is its
+    // own area's, which the toolkit keeps when the desktop's frame turns out
+    // other than it believed. A size set to the whole window (Fit) it keeps
+    // as the whole size instead, and the frame comes off the contents: OK
+    // and Cancel cut at the bottom. The toolkit believes in no frame at all
+    // once the desktop has let a window of the dialog's kind go (the tables
+    // window closed, Options itself at its last opening): it clears that
+    // window's frame extents, which the toolkit takes for those of the whole
+    // kind.
+    FitToContents(this);
     // Until the notebook first gives its pages their place, each page has
     // at least the size it asks for: laid out smaller, a page cuts its
     // controls below their least size, which the toolkit cannot draw.

@@ -1,9 +1,11 @@
 // The GTK calls of app/gtkwindows on a desktop with a window manager
 // (openbox on the test's own display): the frame GTK reports is the one the
 // manager drew around the window, in logical pixels also on a scaled
-// desktop, as is where its own area lies, and a window counts as mapped only
-// while it is shown.
+// desktop, as is where its own area lies, a window counts as mapped only
+// while it is shown, and a window waits for its next map once.
 #include "mainwindow/support/managedesktop.h"
+
+#include "support/gtkdisplay.h"
 
 #include "app/gtkwindows.h"
 
@@ -11,7 +13,11 @@
 #include <wx/frame.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -135,6 +141,55 @@ TEST(GtkWindows, AWindowIsMappedOnlyWhileShown)
     window->Hide();
     EXPECT_FALSE(gtkwindows::IsMapped(window)) << "once hidden";
     EXPECT_FALSE(gtkwindows::IsMapped(nullptr));
+    window->Destroy();
+    PumpEvents();
+}
+
+// Requests for a window's next map made while it is not yet mapped (shown
+// and hidden again before the display mapped it, asked for again each time):
+// one handler waits for the map, and each requester's newest call is made
+// once at that map and not at the next; the calls it replaced are let go
+// at once.
+TEST(GtkWindows, AWindowWaitsForItsNextMapOnceWhateverTheRequests)
+{
+    REQUIRE_DESKTOP();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Awaited window", wxDefaultPosition, wxSize(400, 300));
+    const int before = gtkdisplay::MapEventHandlers(window->GetHandle());
+    int first = 0, second = 0;  // two requesters
+    struct Request {
+        const void* requester;
+        int number;  // of the requester's requests
+    };
+    const Request requests[] = {{&first, 0}, {&second, 0}, {&first, 1}, {&first, 2}};
+    std::map<std::pair<const void*, int>, int> calls;
+    std::vector<std::weak_ptr<int>> held;  // what each request's call holds
+    for (const Request& request : requests) {
+        auto holding = std::make_shared<int>(request.number);
+        held.push_back(holding);
+        ASSERT_TRUE(gtkwindows::AfterNextMap(window, request.requester,
+                                             [&calls, request, holding] { ++calls[{request.requester, request.number}]; }));
+    }
+    EXPECT_EQ(before + 1, gtkdisplay::MapEventHandlers(window->GetHandle())) << "handlers waiting for the map";
+    EXPECT_TRUE(held[0].expired()) << "the first requester's first call, replaced, is still held";
+    EXPECT_TRUE(held[2].expired()) << "the first requester's second call, replaced, is still held";
+
+    window->Show();
+    ASSERT_TRUE(PumpUntil([&] { return calls.size() >= 2; }, 10s)) << "the calls were not made at the map";
+    // A second map, once the display has told of it (a call of a third
+    // requester marks it), and every wait for it has ended (the screen
+    // keeper's, made as the window showed).
+    window->Hide();
+    int third = 0;
+    bool mappedAgain = false;
+    ASSERT_TRUE(gtkwindows::AfterNextMap(window, &third, [&mappedAgain] { mappedAgain = true; }));
+    window->Show();
+    ASSERT_TRUE(PumpUntil([&] { return mappedAgain; }, 10s)) << "the second map was not told";
+    EXPECT_TRUE(PumpUntil([&] { return gtkdisplay::MapEventHandlers(window->GetHandle()) == before; }, 10s))
+        << "handlers left once the window mapped: " << gtkdisplay::MapEventHandlers(window->GetHandle());
+    const std::map<std::pair<const void*, int>, int> once{{{&first, 2}, 1}, {{&second, 0}, 1}};
+    EXPECT_EQ(once, calls);
+    for (size_t i = 0; i < held.size(); ++i)
+        EXPECT_TRUE(held[i].expired()) << "request " << i << "'s call still held";
     window->Destroy();
     PumpEvents();
 }

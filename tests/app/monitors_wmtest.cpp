@@ -1,8 +1,8 @@
 // The program's windows on one screen split into monitors (MONITORS, see
 // tests/support/ondisplay) under a window manager (openbox), unscaled: a
 // size the desktop gives a window on the user's behalf stays as given,
-// across monitors too; a size the program gives is kept on the monitors,
-// across them; a place saved across two monitors comes back across them,
+// across monitors too; a size the program gives, directly or through a
+// least size, is kept on the monitors, across them; a place saved across two monitors comes back across them,
 // and a window partly on no monitor comes onto them.
 //
 // The window manager sees the monitors the screen was split into. GTK sees
@@ -137,19 +137,29 @@ TEST_F(SplitScreen, ASizeTheDesktopGivesStays)
     }
 }
 
-// A window the program makes larger than the monitors hold is fitted onto
-// them, across two where they hold more together than one.
+// A window the program makes larger than the monitors hold, by its size or
+// by its least size (which the desktop grows it to), is fitted onto them,
+// across two where they hold more together than one.
 TEST_F(SplitScreen, AWindowTheProgramGrowsPastTheMonitorsIsFittedAcrossThem)
 {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Grown by the program", pair.GetTopLeft() + wxSize(50, 50),
-                              wxSize(400, 300));
-    const Desktop::Window managed = Show(frame);
-    ASSERT_NE(0u, managed);
-    frame->SetSize(pair.GetSize() + wxSize(300, 300));
-    EXPECT_TRUE(PumpUntil([&] { return desktop->FrameRect(managed) == RectOf(pair); }, 10s))
-        << desktop->FrameRect(managed).Describe() << " for " << RectOf(pair).Describe();
-    const Desktop::Rect settled = Settled(managed);
-    EXPECT_EQ(RectOf(pair).Describe(), settled.Describe());
+    const struct {
+        const char* what;
+        void (*grow)(wxFrame*, const wxSize&);
+    } cases[] = {{"its size", [](wxFrame* frame, const wxSize& size) { frame->SetSize(size); }},
+                 {"its least size", [](wxFrame* frame, const wxSize& size) { frame->SetMinSize(size); }}};
+    int shown = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "Grown by the program " + std::to_string(++shown),
+                                  pair.GetTopLeft() + wxSize(50, 50), wxSize(400, 300));
+        const Desktop::Window managed = Show(frame);
+        ASSERT_NE(0u, managed);
+        c.grow(frame, pair.GetSize() + wxSize(300, 300));
+        EXPECT_TRUE(PumpUntil([&] { return desktop->FrameRect(managed) == RectOf(pair); }, 10s))
+            << desktop->FrameRect(managed).Describe() << " for " << RectOf(pair).Describe();
+        const Desktop::Rect settled = Settled(managed);
+        EXPECT_EQ(RectOf(pair).Describe(), settled.Describe());
+    }
 }
 
 // A place saved across two monitors comes back across them; one partly on

@@ -1295,4 +1295,75 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
+// Options opened as a user does after the log-on, once the tables window
+// has been closed by its close box: whole at every opening (its own area
+// holds what its sizer needs, OK and Cancel inside with the border below
+// them) and on the main window below its menus. As the desktop lets the
+// tables window go it clears that window's frame extents; the toolkit takes
+// them for the frame of every window of its kind, Options too, which it then
+// believes the desktop frames with nothing (the dialog's own closing does
+// the same for its next opening). A dialog whose size was set to the whole
+// window, not to its own area, then lost the frame's height off its
+// contents.
+TEST_F(DesktopMainWindow, OptionsOpensWholeBelowTheMenusAfterTheTablesWindowWasClosed)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    const double scale = frame->GetContentScaleFactor();
+    const Desktop::Rect area = UsableArea(scale);
+    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+    const int menuBottom = static_cast<int>((bar.y + bar.height) * scale);
+    StderrCapture capture;
+
+    GetLobbyServices()->ShowTables();
+    TablesFrame* tables = frame->Parts().tablesFrame;
+    ASSERT_NE(nullptr, tables);
+    const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
+    ASSERT_NE(0u, tablesWindow);
+    ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(tablesWindow).top > 0; }, 10s)) << "never framed";
+    desktop->Close(tablesWindow);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return desktop->Find("Tables") == 0 && desktop->FrameExtents(tablesWindow).top == 0; }, 10s))
+        << "the desktop kept the tables window, or its frame extents";
+    // The program has read all the display told it until now.
+    ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+
+    const auto whole = [&](Window managed) -> ::testing::AssertionResult {
+        OptionsDialog* options = ShownWindow<OptionsDialog>();
+        if (!options)
+            return ::testing::AssertionFailure() << "no options";
+        const Desktop::Rect client = desktop->ClientRect(managed);
+        const Desktop::Rect seen = desktop->FrameRect(managed);
+        const wxSize least = options->GetSizer()->GetMinSize();
+        if (client.width < static_cast<int>(least.x * scale) || client.height < static_cast<int>(least.y * scale))
+            return ::testing::AssertionFailure() << "its own area " << client.Describe() << " (frame "
+                                                 << seen.Describe() << ") smaller than its contents' " << least.x
+                                                 << "x" << least.y << " at scale " << scale;
+        for (int id : {int(OptionsDialog::ID_OK), int(OptionsDialog::ID_CANCEL)}) {
+            const wxRect button = options->FindWindow(id)->GetRect();
+            // The border of the button row (10) below the button.
+            if (static_cast<int>((button.GetBottom() + 1 + 10) * scale) > client.height)
+                return ::testing::AssertionFailure() << "button " << id << " ends at " << button.GetBottom()
+                                                     << ", its own area at " << client.height / scale;
+        }
+        // A screen lower than the dialog (a desktop scaled twice) has it
+        // within the usable area, over the menus where it must.
+        if (seen.height > area.Bottom() - menuBottom) {
+            if (!seen.Inside(area))
+                return ::testing::AssertionFailure() << seen.Describe() << " not within " << area.Describe();
+            return ::testing::AssertionSuccess();
+        }
+        return BelowTheMenus(managed, main, area, menuBottom);
+    };
+    for (const char* opening : {"first", "second"}) {
+        SCOPED_TRACE(opening);
+        EXPECT_TRUE(WhileOptionsOpen(frame, whole)) << "the options";
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Options") == 0; }, 10s));
+        ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
 }  // namespace

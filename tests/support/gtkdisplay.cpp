@@ -3,6 +3,8 @@
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 
+#include <vector>
+
 namespace gtkdisplay {
 
 void SyncWithDisplay()
@@ -46,6 +48,30 @@ int EntryCharacterX(_GtkWidget* entry, int position)
     PangoRectangle place;
     pango_layout_index_to_pos(layout, gtk_entry_text_index_to_layout_index(box, index), &place);
     return x + PANGO_PIXELS(place.x);
+}
+
+int MapEventHandlers(_GtkWidget* widget)
+{
+    if (!widget || !GTK_IS_WIDGET(widget))
+        return 0;
+    // Each handler found is blocked, so that the next look finds another,
+    // and unblocked once all are counted: every handler is left as it was.
+    const guint signal = g_signal_lookup("map-event", GTK_TYPE_WIDGET);
+    const auto mask = GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_UNBLOCKED);
+    std::vector<gulong> found;
+    while (const gulong handler = g_signal_handler_find(widget, mask, signal, 0, nullptr, nullptr, nullptr)) {
+        found.push_back(handler);
+        g_signal_handler_block(widget, handler);
+    }
+    for (const gulong handler : found)
+        g_signal_handler_unblock(widget, handler);
+    return static_cast<int>(found.size());
+}
+
+void DisplayResize(_GtkWidget* window, int width, int height)
+{
+    if (GTK_IS_WINDOW(window) && gtk_widget_get_window(window))
+        gdk_window_resize(gtk_widget_get_window(window), width, height);
 }
 
 }  // namespace gtkdisplay

@@ -1,7 +1,8 @@
 #pragma once
 // What the tests ask of GTK directly, typed by its own headers: a round trip
-// on the program's connection to the display, a window's owner and a scroll
-// bar as GTK has them. Windows are passed as the native widget the toolkit hands out.
+// on the program's connection to the display, a window's owner, a scroll
+// bar and the handlers of a window's map as GTK has them. Windows are passed
+// as the native widget the toolkit hands out.
 struct _GtkWidget;
 
 namespace gtkdisplay {
@@ -25,5 +26,14 @@ void ToolkitResize(_GtkWidget* window, int width, int height);
 // Where the character at `position` of a one-line entry's text starts, in
 // the entry's own pixels from its left edge; -1 where `entry` is none.
 int EntryCharacterX(_GtkWidget* entry, int position);
+
+// How many handlers wait on the widget's "map-event" (the toolkit's own
+// among them, blocked ones not); 0 where there is no widget.
+int MapEventHandlers(_GtkWidget* widget);
+
+// The display's own resize of a top-level window (as a desktop that holds
+// windows to sizes of its own gives them), which GTK learns of only from
+// the display: its size request holds nothing then.
+void DisplayResize(_GtkWidget* window, int width, int height);
 
 }  // namespace gtkdisplay

@@ -9,6 +9,7 @@
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
 #include "support/gtkcomplaints.h"
+#include "support/gtkdisplay.h"
 #include "user/optionsdialog.h"
 
 #include <gtest/gtest.h>
@@ -575,11 +576,21 @@ TEST_F(OptionsDialogTest, GivenLessThanItsContentsNeedItIsLaidOutAndCentredOnIts
             ASSERT_TRUE(PumpUntilDrawn(&dialog));
         }
 
-        // The desktop gives no heed to the dialog's least size.
+        // The desktop gives no heed to the dialog's least size: a hidden
+        // dialog is given the size it will show with, a shown one has it
+        // from the display (the toolkit holds its own area to what its
+        // contents need against a size the program sets).
         dialog.SetMinSize(wxDefaultSize);
-        dialog.SetSize(dialog.GetSize() + c.change);
         if (c.shown) {
+            const double scale = dialog.GetContentScaleFactor();
+            const wxSize given = whole + c.change;
+            gtkdisplay::DisplayResize(static_cast<_GtkWidget*>(dialog.GetHandle()),
+                                      static_cast<int>(given.x * scale), static_cast<int>(given.y * scale));
+            ASSERT_TRUE(PumpUntil([&] { return dialog.GetClientSize() == given; }, std::chrono::seconds(10)))
+                << dialog.GetClientSize().x << "x" << dialog.GetClientSize().y;
             ASSERT_TRUE(PumpUntilDrawn(&dialog));
+        } else {
+            dialog.SetSize(dialog.GetSize() + c.change);
         }
         const wxSize client = dialog.GetClientSize();
         ASSERT_TRUE(client.x < least.x || client.y < least.y) << client.x << "x" << client.y;
