@@ -63,6 +63,9 @@ struct MapWait {
 
 const char* const kMapWait = "tolvenmark-map-wait";
 
+// Set on a top-level window whose frame extents wx does not take in for now.
+const char* const kExtentsHeld = "tolvenmark-extents-held";
+
 gboolean MapWaitEnded(GtkWidget* widget, GdkEvent*, gpointer data)
 {
     auto* wait = static_cast<MapWait*>(data);
@@ -185,6 +188,28 @@ bool LaidOutAtDisplaysSize(const wxWindow* window)
     gtk_widget_get_allocation(GTK_WIDGET(topLevel), &allocation);
     return allocation.width == gdk_window_get_width(desktopWindow) &&
            allocation.height == gdk_window_get_height(desktopWindow);
+}
+
+void TakeFrameExtents(wxTopLevelWindow* window, bool take)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    if (!topLevel)
+        return;
+    // Blocked once, unblocked once: the window knows whether it holds them.
+    const bool held = g_object_get_data(G_OBJECT(topLevel), kExtentsHeld) != nullptr;
+    if (held != take)
+        return;
+    // wx follows the extents through its top-level window's handler of the
+    // widget's property changes, given the wx window itself.
+    const guint signal = g_signal_lookup("property-notify-event", GTK_TYPE_WIDGET);
+    const auto match = GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA);
+    wxTopLevelWindowGTK* const data = window;
+    if (take) {
+        g_signal_handlers_unblock_matched(topLevel, match, signal, 0, nullptr, nullptr, data);
+        g_object_set_data(G_OBJECT(topLevel), kExtentsHeld, nullptr);
+    } else if (g_signal_handlers_block_matched(topLevel, match, signal, 0, nullptr, nullptr, data) > 0) {
+        g_object_set_data(G_OBJECT(topLevel), kExtentsHeld, GINT_TO_POINTER(1));
+    }
 }
 
 void Move(wxTopLevelWindow* window, const wxPoint& position)

@@ -58,6 +58,17 @@ bool SizeSetByProgram(const wxTopLevelWindow* window);
 // window has no desktop window.
 bool LaidOutAtDisplaysSize(const wxWindow* window);
 
+// Whether wx takes in the frame extents the desktop tells of the top-level
+// window. A desktop that lets a window go (hidden, or hidden before it is
+// destroyed) clears its frame extents; wx takes the extents of any window
+// for those of every window with the same decorations, so that the next
+// such window shown the first time believes it has no frame: it waits for
+// its show on the desktop's word, and one sized whole (Fit) loses the
+// frame's height from its contents once the real frame is told. Turned off
+// as the program hides the window and on again as it shows it (before the
+// extents of its next map come). Nothing where the window has no widget.
+void TakeFrameExtents(wxTopLevelWindow* window, bool take);
+
 // Asks the desktop to move the top-level window, even where GTK believes it
 // stands there already.
 void Move(wxTopLevelWindow* window, const wxPoint& position);

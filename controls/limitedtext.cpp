@@ -310,6 +310,20 @@ bool LimitedText::CopiedWhole(wxWindow* box, bool cut)
     return kept && kept->CopyWhole(cut);
 }
 
+bool LimitedText::SelectionHoldsMark(wxWindow* box)
+{
+    const LimitedText* kept = Of(box);
+    wxString whole;
+    return kept && kept->WholeSelection(whole);
+}
+
+bool LimitedText::WholeSelection(wxString& text) const
+{
+    long from = 0, to = 0;
+    entry->GetSelection(&from, &to);
+    return WholeOf(from, to, text);
+}
+
 bool LimitedText::WholeOf(long from, long to, wxString& text) const
 {
     Follow();
@@ -341,12 +355,8 @@ bool LimitedText::CopyWhole(bool cut)
 bool LimitedText::SelectedWhole(wxWindow* box)
 {
     const LimitedText* kept = Of(box);
-    long from = 0, to = 0;
     wxString text;
-    if (!kept)
-        return false;
-    kept->entry->GetSelection(&from, &to);
-    if (!kept->WholeOf(from, to, text))
+    if (!kept || !kept->WholeSelection(text))
         return false;
     wxTheClipboard->UsePrimarySelection(true);
     if (wxTheClipboard->Open()) {

@@ -111,6 +111,10 @@ public:
     // rich text box, as the mouse button comes up): true when the box's
     // LimitedText put it there whole instead.
     static bool SelectedWhole(wxWindow* box);
+    // For a box that starts its drags itself (a rich text box): true where
+    // its selection holds our ellipsis, which a drag there would move into
+    // the text as the user's own, losing the rest it hides.
+    static bool SelectionHoldsMark(wxWindow* box);
     // For a box whose undo and redo wx tells nobody of (a rich text box): its
     // own Undo and Redo run `step` through this.
     static void Undone(wxWindow* box, const std::function<void()>& step);
@@ -148,6 +152,8 @@ private:
     // hidden part in place of our ellipsis; false (nothing given) where our
     // ellipsis is not in it.
     bool WholeOf(long from, long to, wxString& text) const;
+    // WholeOf the box's selection.
+    bool WholeSelection(wxString& text) const;
     // The box's own text in the line ends the value came with.
     wxString AsGiven(const wxString& text) const;
     // Takes the box's text back to a state it had when our ellipsis was in

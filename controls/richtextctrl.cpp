@@ -87,6 +87,7 @@ wxBEGIN_EVENT_TABLE(RichTextCtrl, wxRichTextCtrl)
     EVT_SCROLLWIN_THUMBRELEASE(RichTextCtrl::OnScroll)
     EVT_SIZE(RichTextCtrl::OnSize)
     EVT_PAINT(RichTextCtrl::OnPaint)
+    EVT_LEFT_DOWN(RichTextCtrl::OnLeftPress)
     EVT_LEFT_UP(RichTextCtrl::OnLeftRelease)
 wxEND_EVENT_TABLE()
 
@@ -217,6 +218,17 @@ void RichTextCtrl::Undo()
 void RichTextCtrl::Redo()
 {
     LimitedText::Undone(this, [this] { wxRichTextCtrl::Redo(); });
+}
+
+void RichTextCtrl::OnLeftPress(wxMouseEvent& event)
+{
+    // A press on the selection may start a drag of it (wx's own handler,
+    // which runs next). One that holds our ellipsis would move the mark into
+    // the text as the user's own and lose what it hides: with such a
+    // selection a press is a plain click.
+    if (!event.ShiftDown() && LimitedText::SelectionHoldsMark(this))
+        SelectNone();
+    event.Skip();
 }
 
 void RichTextCtrl::OnLeftRelease(wxMouseEvent& event)

@@ -143,6 +143,7 @@ protected:
     // The toolkit's own, which puts a selection in the X primary selection;
     // a box with a LimitedText puts the whole value behind its ellipsis
     // there (LimitedText::SelectedWhole).
+    void OnLeftPress(wxMouseEvent& event);
     void OnLeftRelease(wxMouseEvent& event);
 
 private:

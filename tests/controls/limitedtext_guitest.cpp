@@ -533,6 +533,44 @@ TEST_F(LimitedTextTest, ADragOfAStretchHoldingOurEllipsisCarriesTheWholeValue)
     EXPECT_EQ(box->GetValue(), kept.Value());
 }
 
+TEST_F(LimitedTextTest, APressOnARichTextSelectionHoldingOurEllipsisStartsNoDrag)
+{
+    // A rich text box starts its drags itself, and a drag inside it moves
+    // the text it carries: a selection with our ellipsis in it is not
+    // dragged (the press is a click), one without still is.
+    auto* box = new RichTextCtrl(frame, wxID_ANY, wxEmptyString, wxPoint(0, 0), wxSize(300, 200), wxRE_MULTILINE);
+    LimitedText& kept = LimitedText::Limit(box, 0, 20);
+    const wxString whole = "line one\r\nline two is long\r\nTAIL";
+    kept.Fill(whole);
+    ASSERT_TRUE(PumpUntilDrawn(box));
+    ASSERT_TRUE(box->GetValue().EndsWith(ELLIPSIS)) << box->GetValue();
+    struct Case {
+        const char* what;
+        long from, to;  // the selection
+        bool drags;
+    };
+    for (const Case& c : {Case{"a selection holding our ellipsis", 2, box->GetLastPosition(), false},
+                          Case{"a selection before it", 0, 6, true}}) {
+        SCOPED_TRACE(c.what);
+        box->SetSelection(c.from, c.to);
+        wxRect caret;
+        ASSERT_TRUE(box->GetCaretPositionForIndex(3, caret));
+        const wxPoint at = box->GetPhysicalPoint(caret.GetPosition()) + wxPoint(1, caret.height / 2);
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent press(type);
+            press.SetEventObject(box);
+            press.SetPosition(at);
+            press.m_leftDown = type == wxEVT_LEFT_DOWN;
+            box->GetEventHandler()->ProcessEvent(press);
+            if (type == wxEVT_LEFT_DOWN) {
+                EXPECT_EQ(c.drags, box->GetPreDrag());
+            }
+        }
+        EXPECT_EQ(whole, kept.Value());
+        EXPECT_FALSE(box->HasCapture());
+    }
+}
+
 TEST_F(LimitedTextTest, ABoxTheProgramEmptiesTakesTheLimitAgain)
 {
     // Emptied past its LimitedText (ChangeValue tells no handler), the box

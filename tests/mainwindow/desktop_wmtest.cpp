@@ -58,6 +58,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/collpane.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
@@ -1367,3 +1368,82 @@ TEST_F(DesktopMainWindow, OptionsOpensWholeBelowTheMenusAfterTheTablesWindowWasC
 }
 
 }  // namespace
+
+namespace {
+
+// A titled dialog built as the program builds most of its windows: its
+// contents in a sizer, fitted by its whole size (Fit), placed on its owner
+// below the owner's menus, OK and Cancel at the bottom.
+class FittedDialog : public wxDialog {
+public:
+    explicit FittedDialog(wxWindow* owner) : wxDialog(owner, wxID_ANY, "Fitted after a close")
+    {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        auto* text = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(320, 160), wxTE_MULTILINE);
+        sizer->Add(text, 1, wxEXPAND | wxALL, 10);
+        sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+        SetSizer(sizer);
+        Fit();
+        CentreOnOwnerBelowMenus(this);
+    }
+};
+
+}  // namespace
+
+// A window the desktop lets go (closed by its close box) has its frame
+// extents cleared by the desktop; the next titled window of the program,
+// fitted by its whole size, still opens with its whole contents in its own
+// area (not short of the frame's height, OK and Cancel cut at the bottom)
+// and where it was placed, on the main window below its menus.
+TEST_F(DesktopMainWindow, AFittedWindowOpensWholeBelowTheMenusAfterAWindowWasClosed)
+{
+    REQUIRE_DESKTOP();
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    const double scale = frame->GetContentScaleFactor();
+    const Desktop::Rect area = UsableArea(scale);
+    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+    const int menuBottom = static_cast<int>((bar.y + bar.height) * scale);
+    StderrCapture capture;
+
+    GetLobbyServices()->ShowTables();
+    TablesFrame* tables = frame->Parts().tablesFrame;
+    ASSERT_NE(nullptr, tables);
+    const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
+    ASSERT_NE(0u, tablesWindow);
+    ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(tablesWindow).top > 0; }, 10s)) << "never framed";
+    desktop->Close(tablesWindow);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return desktop->Find("Tables") == 0 && desktop->FrameExtents(tablesWindow).top == 0; }, 10s))
+        << "the desktop kept the tables window, or its frame extents";
+    // The program has read all the display told it until now.
+    ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+
+    FittedDialog dialog(frame);
+    const wxSize least = dialog.GetSizer()->GetMinSize();
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "the dialog never came up";
+    wxTimer timer;
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const Window managed = desktop->Find("Fitted after a close");
+        if (managed && desktop->Active() == managed) {
+            PumpEvents(5);
+            const Desktop::Rect client = desktop->ClientRect(managed);
+            if (client.width < static_cast<int>(least.x * scale) || client.height < static_cast<int>(least.y * scale))
+                last = ::testing::AssertionFailure()
+                       << "its own area " << client.Describe() << " (frame " << desktop->FrameRect(managed).Describe()
+                       << ") smaller than its contents' " << least.x << "x" << least.y << " at scale " << scale;
+            else
+                last = BelowTheMenus(managed, main, area, menuBottom);
+        }
+        if (last || std::chrono::steady_clock::now() > end) {
+            timer.Stop();
+            dialog.EndModal(wxID_CANCEL);
+        }
+    });
+    timer.Start(100);
+    dialog.ShowModal();
+    EXPECT_TRUE(last);
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}

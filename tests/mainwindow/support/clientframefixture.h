@@ -162,6 +162,21 @@ protected:
         frame->OnMainTimer(event);
     }
 
+    // The other three seated at alice's table and a board dealt there, with
+    // North's first call made: a game in progress.
+    void SeatAtARunningBoard()
+    {
+        frame->GetRoutes()->table.SitUser("east", Chair::EAST, true);
+        frame->GetRoutes()->table.SitUser("south", Chair::SOUTH, true);
+        frame->GetRoutes()->table.SitUser("west", Chair::WEST, true);
+        frame->GetRoutes()->table.SitUser("alice", Chair::NORTH, true);
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        core.game.Setup(1, 1, 1, Chair(Chair::NORTH), 1, deal);
+        core.game.MakeBid(Bid(1, 5), Chair(Chair::NORTH));
+    }
+
     RecordingCoreServices core;
     ManualClock clock;
     ClientFrame* frame = nullptr;
