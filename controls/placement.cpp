@@ -320,6 +320,20 @@ void CentreOnOwnerBelowMenus(wxTopLevelWindow* window)
     window->Move(position);
 }
 
+void CentreOnOwnerBelowMenusBeforeFirstShow(wxTopLevelWindow* window)
+{
+    if (!window || window->IsShown())
+        return;
+    wxWindow* parent = window->GetParent();
+    const wxSize size = window->GetSize();
+    const wxSize frame = FrameStillUnknown(window, parent && parent->IsShownOnScreen() ? parent : nullptr, size);
+    // Given as its own area, the size is the one the toolkit maps it with
+    // (it no longer holds back the show to shrink the window by the frame).
+    if (frame != wxSize())
+        window->SetClientSize(size - frame);
+    CentreOnOwnerBelowMenus(window);
+}
+
 int TitleBarWidth(wxTopLevelWindow* window)
 {
     if (!window)

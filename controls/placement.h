@@ -64,6 +64,14 @@ wxRect RoomClearOfOwnersMenus(const wxWindow* window);
 // A window placed again and again (one that is kept and reused) has this
 // done by one set of handlers.
 void CentreOnOwnerBelowMenus(wxTopLevelWindow* window);
+// CentreOnOwnerBelowMenus for a window about to be shown the first time
+// that was made and sized before the toolkit knew the frame of its kind
+// (while its owner was hidden, say). The toolkit then holds the size given
+// for the window's own area and maps it so, in a frame larger than the
+// size given, which it shrinks only after the show: the window's size is
+// given again as its own area, less the frame its owner has, before it is
+// placed, so that it maps whole at the size and place it keeps.
+void CentreOnOwnerBelowMenusBeforeFirstShow(wxTopLevelWindow* window);
 // Shows the top-level window and puts it on top of its layer without giving
 // it the keyboard: keys the user is typing elsewhere never land in it.
 void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window);

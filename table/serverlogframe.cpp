@@ -89,6 +89,15 @@ ServerLogFrame::~ServerLogFrame()
     SendDestroyEvent();
 }
 
+bool ServerLogFrame::Show(bool show)
+{
+    if (show && placeAtFirstShow && !IsShown()) {
+        placeAtFirstShow = false;
+        CentreOnOwnerBelowMenusBeforeFirstShow(this);
+    }
+    return wxFrame::Show(show);
+}
+
 void ServerLogFrame::Init()
 {
     seatCaption = nullptr;
@@ -119,6 +128,7 @@ bool ServerLogFrame::Create(wxWindow* parent)
         SetSize(800, 640);
         // At its final size, not at the fitted one.
         CentreOnOwnerBelowMenus(this);
+        placeAtFirstShow = true;
     }
     SetupEventHandlers();
     logView->SetAutoScroll(false);

@@ -45,6 +45,10 @@ public:
     ServerLogFrame(wxWindow* parent, std::shared_ptr<ServerLog> log, std::shared_ptr<ServerLogHost> host = nullptr);
     ~ServerLogFrame() override;
 
+    // Made with the main window, while it is hidden: without a stored place
+    // the window is placed on the main window again as it is first shown.
+    bool Show(bool show = true) override;
+
     // Shows that log; of another game (or the first one) it starts at the
     // highest board, else it keeps the board shown when the log still has it.
     void SetLog(std::shared_ptr<ServerLog> log);
@@ -85,6 +89,7 @@ private:
     std::shared_ptr<ServerLog> log;
     std::shared_ptr<ServerLogHost> host;
     bool floatReleased = false;
+    bool placeAtFirstShow = false;
 
     wxDECLARE_CLASS(ServerLogFrame);
     wxDECLARE_EVENT_TABLE();

@@ -35,15 +35,17 @@
 #include "mainwindow/satellitewindows.h"
 #include "mainwindow/webframe.h"
 #include "model/activitytype.h"
+#include "model/board.h"
 #include "model/clientuser.h"
 #include "model/game.h"
+#include "model/history.h"
 #include "protocol/serverrequest.h"
 #include "table/tablecontroller.h"
 #include "table/votecontroller.h"
 #include "model/conventioncard.h"
 #include "model/participant.h"
-#include "model/serverlog.h"
 #include "model/tournament.h"
+#include "table/serverlogcontroller.h"
 #include "table/serverlogframe.h"
 #include "table/userleavetableopiniondialog.h"
 #include "table/voteframe.h"
@@ -450,7 +452,24 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
              return nullptr;
          },
          mainWindow},
-        {"the server log", Made, [&] { return new ServerLogFrame(frame, std::make_shared<ServerLog>()); },
+        {"the server log", Kept,
+         [&]() -> wxTopLevelWindow* {
+             // A played game's log asked for, as the results ask for it, and
+             // the server's log and acknowledgement.
+             ServerLogController* logs = frame->Parts().serverLogController;
+             if (!logs)
+                 return nullptr;
+             CBoard board;
+             board.id = 31;
+             board.number = 3;
+             CHistory game(&board);
+             game.id = 71;
+             logs->Show(&game);
+             const std::string sequence = std::to_string(sender.sender.GetNextSequence() - 1);
+             receive("1055|" + sequence + "|31|north|east|south|west|71|~3|1 North bid 1C|~$");
+             receive("0|" + sequence + "|$");
+             return logs->GetFrame();
+         },
          mainWindow},
         {"the update", Made,
          [&] {
