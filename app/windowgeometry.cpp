@@ -377,7 +377,10 @@ private:
     void FollowLeastSize(const wxTopLevelWindow* window) {
         const wxSize size = window->GetSize();
         const auto known = sizes.find(window);
-        if (known != sizes.end() && !gtkwindows::SizeSetByProgram(window)) {
+        // While the window settles after its show, the sizes the desktop
+        // gives it are kept on the screen as it settles (it may be mapped
+        // tiny first, below any least size).
+        if (known != sizes.end() && settling.count(window) == 0 && !gtkwindows::SizeSetByProgram(window)) {
             const wxSize before = known->second;
             const wxSize least = window->GetMinSize();
             if ((least.x > before.x && size.x > before.x) || (least.y > before.y && size.y > before.y))
