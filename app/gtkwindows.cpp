@@ -240,6 +240,15 @@ void Raise(wxWindow* window)
         gdk_window_raise(desktopWindow);
 }
 
+void FocusOnceActive(wxWindow* control)
+{
+    GtkWidget* widget = WidgetOf(control);
+    GtkWindow* topLevel = TopLevelOf(control ? wxGetTopLevelParent(control) : nullptr);
+    if (!widget || !topLevel || !gtk_widget_get_can_focus(widget))
+        return;
+    gtk_window_set_focus(topLevel, widget);
+}
+
 void SetUtilityTypeHint(wxWindow* window, bool utility)
 {
     if (GtkWindow* topLevel = TopLevelOf(window))

@@ -89,6 +89,13 @@ bool HandlingDisplaysWord(const wxWindow* window);
 // Raises the window's desktop window without presenting (activating) it.
 void Raise(wxWindow* window);
 
+// Makes the control the one that takes the keys once its top-level window
+// has the keyboard, without giving the window the keyboard or moving the
+// program's own focus. A window shown without the keyboard otherwise starts
+// at the toolkit's first control, chosen as it is shown, before it is laid
+// out: any of them.
+void FocusOnceActive(wxWindow* control);
+
 // Tells the desktop the top-level window is a utility window, or a normal one.
 void SetUtilityTypeHint(wxWindow* window, bool utility);
 

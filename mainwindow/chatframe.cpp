@@ -314,6 +314,14 @@ void ChatFrame::ShowWithKeyboard()
     Raise();
 }
 
+void ChatFrame::ShowWithoutKeyboard()
+{
+    if (IsShown())
+        return;
+    gtkwindows::FocusOnceActive(panel->GetInput());
+    ShowWithoutActivating();
+}
+
 void ChatFrame::EndKeyHandOver()
 {
     keysHandedOver.reset();

@@ -78,6 +78,9 @@ public:
     // most, and no longer once a mouse button is pressed anywhere); keys
     // with Ctrl or Alt act where they are.
     void ShowWithKeyboard();
+    // Shows the window without the keyboard (a line came to it); once the
+    // user gives it the keyboard, the keys go into its input.
+    void ShowWithoutKeyboard();
     static constexpr int KEYS_HANDED_OVER_MS = 3000;
     bool IsTakingKeys() const { return keysHandedOver != nullptr; }
     const wxString& GetPartnerName() const { return panel->GetPartnerName(); }

@@ -142,7 +142,7 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
     if (mode == MODE_SHOW) {
         window->ShowWithKeyboard();
     } else if (mode == MODE_SHOW_INACTIVE && !window->IsShown()) {
-        window->ShowWithoutActivating();
+        window->ShowWithoutKeyboard();
     }
     return created;
 }

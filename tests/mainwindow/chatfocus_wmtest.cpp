@@ -10,12 +10,14 @@
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
 
+#include "app/config.h"
 #include "controls/chattextctrl.h"
 #include "controls/inputframe.h"
 #include "controls/textctrl.h"
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/communicationpanel.h"
+#include "protocol/protocoltypes.h"
 #include "protocol/commandcodes.h"
 #include "table/biddingboxframe.h"
 #include "table/bidpanel.h"
@@ -188,6 +190,49 @@ TEST_F(ChatFocus, KeysTypedWhileAPrivateWindowOpensGoIntoItsEntry)
         EXPECT_TRUE(frame->Parts().communicationPanel->GetInput()->GetHistory().empty());
 
         // Back to the main window for the next one; the window closes.
+        window->Close();
+        frame->Raise();
+        Input()->SetFocus();
+        PumpUntil([&] { return desktop->Active() == main && Input()->HasFocus(); }, 5s);
+        PumpEvents(10);
+    }
+}
+
+// A private line shows its window without the keyboard; once the user gives
+// the window the keyboard, what he types goes into its entry (not into
+// whichever control the toolkit chose as the window came up: the Top box,
+// which a space ticks, handing the keys on to the main window).
+TEST_F(ChatFocus, APrivateLineShownWithoutTheKeyboardTakesKeysInItsEntryOnceGivenIt)
+{
+    REQUIRE_KEYBOARD();
+    const Window main = MainWithKeyboardInChat();
+    ASSERT_NE(0u, main);
+    TheConfig().autoShowChat = true;
+    ChatHandler* chat = frame->Parts().chatHandler;
+
+    const char* const partners[] = {"dora", "emil", "fay"};
+    for (const char* partner : partners) {
+        SCOPED_TRACE(partner);
+        ASSERT_TRUE(chat->ShowPrivate("where are you tonight", partner, "alice", CHAT_PRIVATE, 0));
+        ChatFrame* window = chat->FindPrivate(partner);
+        ASSERT_NE(nullptr, window);
+        const Window shown = Managed(partner);
+        ASSERT_NE(0u, shown);
+        PumpEvents(10);
+        EXPECT_EQ(main, desktop->Active()) << "the line took the keyboard from the main window";
+
+        window->Raise();
+        PumpUntil([&] { return desktop->Active() == shown && window->IsActive(); }, 5s);
+        ASSERT_TRUE(window->IsActive());
+        desktop->Type("at north");
+        desktop->Key("Return");
+        ChatTextCtrl* entry = window->GetPanel()->GetInput();
+        PumpUntil([&] { return entry->GetHistory().size() == 1; }, 5s);
+        ASSERT_EQ(1u, entry->GetHistory().size()) << "the entry holds '" << Text(entry) << "'";
+        EXPECT_EQ("at north", entry->GetHistory().back().utf8_string());
+        EXPECT_FALSE(window->GetPanel()->GetTopBox()->GetValue()) << "the space ticked Top";
+        EXPECT_EQ("", Text(Input())) << "keys reached the main window's chat";
+
         window->Close();
         frame->Raise();
         Input()->SetFocus();
