@@ -4,6 +4,9 @@
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 
 #include <algorithm>
 #include <utility>
@@ -135,6 +138,28 @@ bool FrameExtents(const wxWindow* window, wxRect& frame)
     gdk_window_get_frame_extents(desktopWindow, &extents);
     frame = wxRect(extents.x, extents.y, extents.width, extents.height);
     return true;
+}
+
+bool FramePending(const wxWindow* window)
+{
+#ifdef GDK_WINDOWING_X11
+    GdkWindow* desktopWindow = DesktopWindowOf(window);
+    if (!desktopWindow || !GDK_IS_X11_WINDOW(desktopWindow) ||
+        !gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(desktopWindow),
+                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
+        return false;
+    // The toolkit tells the frame by the extents the desktop told: with
+    // none told (or all cleared), the frame is the window's own area.
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(desktopWindow, &frame);
+    gint x = 0, y = 0;
+    gdk_window_get_origin(desktopWindow, &x, &y);
+    return frame.x == x && frame.y == y && frame.width == gdk_window_get_width(desktopWindow) &&
+           frame.height == gdk_window_get_height(desktopWindow);
+#else
+    (void)window;
+    return false;
+#endif
 }
 
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin)

@@ -30,6 +30,13 @@ void SetTransientFor(wxWindow* window, wxWindow* owner);
 // false where the window has no desktop window yet.
 bool FrameExtents(const wxWindow* window, wxRect& frame);
 
+// Whether the desktop is yet to frame the shown window: it frames windows
+// (tells their frame extents) and has told none for this one, cleared as it
+// let the window go at its last hiding. Meanwhile FrameExtents tells the
+// window's own area, where the frame will not stand. False where no window
+// manager frames windows, and for a window without a desktop window.
+bool FramePending(const wxWindow* window);
+
 // Where the window's own area (without the frame) lies on the screen as the
 // display has it now; false where the window has no desktop window yet.
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin);

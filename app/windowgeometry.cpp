@@ -283,6 +283,10 @@ void KeepOnScreen(wxTopLevelWindow* window) {
     // where the desktop is about to put it. The corner is asked first: once
     // there, the frame asked next is that first one or the one the desktop
     // has put the window in since.
+    // Shown again, the window stands in no frame until the desktop frames it
+    // anew: its own area is no place to fit. It is looked at again as the
+    // desktop frames it.
+    if (window->HasFlag(wxCAPTION) && gtkwindows::FramePending(window)) return;
     wxPoint origin;
     const bool atCorner = gtkwindows::ScreenOrigin(window, origin) && origin == wxPoint(0, 0);
     wxRect standing = rect;
@@ -337,8 +341,13 @@ public:
                     const auto found = settling.find(window);
                     if (found == settling.end()) return;
                     found->second = true;
-                    // Once the size the desktop gave with the map has come.
-                    window->CallAfter([this, window] { Settle(window); });
+                    // Once the size the desktop gave with the map has come,
+                    // in the frame the desktop has put the window in.
+                    window->CallAfter([this, window] {
+                        if (settling.count(window) == 0) return;
+                        KeepOnScreen(window);
+                        Settle(window);
+                    });
                 });
                 FitJustShownToScreen(window);
                 window->CallAfter([window] { KeepOnScreen(window); });

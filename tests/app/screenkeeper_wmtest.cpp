@@ -3,7 +3,8 @@
 // it is shown, past the bottom of the screen or beyond its height, directly
 // or through its least size, is kept within the usable area, as a window
 // just shown is; a size the user gives stays, larger than the screen too;
-// a window shown and hidden before it maps waits for its map once.
+// a window shown and hidden before it maps waits for its map once; one
+// shown again stays where it was left.
 #include "mainwindow/support/managedesktop.h"
 #include "support/gtkdisplay.h"
 
@@ -11,6 +12,8 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -18,45 +21,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
-
-TEST(ScreenKeeper, AWindowThatGrowsWhileShownStaysWithinTheScreen)
-{
-    REQUIRE_DESKTOP();
-    const wxRect area = wxDisplay(0u).GetClientArea();
-    const struct {
-        const char* what;
-        int height;  // in quarters of the usable area's height
-    } cases[] = {{"past the bottom", 3}, {"higher than the screen", 6}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Shown whole in the lower half of the screen.
-        auto* window = new wxFrame(nullptr, wxID_ANY, "Growing window", wxPoint(area.x + 40, area.y + area.height / 2),
-                                   wxSize(300, 150));
-        window->Show();
-        const Desktop::Window managed = Managed("Growing window");
-        ASSERT_NE(0u, managed);
-        const Desktop::Rect before = desktop->SettledFrame(managed, [] { PumpEvents(1); });
-        ASSERT_GT(before.width, 0);
-        const double scale = window->GetContentScaleFactor();
-        // The usable area in the display's pixels; on a scaled desktop the
-        // frame's edges round to the next pixel.
-        const Desktop::Rect usable{static_cast<int>(area.x * scale), static_cast<int>(area.y * scale),
-                                   static_cast<int>(area.width * scale) + 1, static_cast<int>(area.height * scale) + 1};
-        ASSERT_TRUE(before.Inside(usable)) << before.Describe() << " on " << usable.Describe();
-
-        window->SetSize(wxSize(300, area.height * c.height / 4));
-        Desktop::Rect after;
-        EXPECT_TRUE(PumpUntil(
-            [&] {
-                after = desktop->FrameRect(managed);
-                return after.height > before.height && after.Inside(usable);
-            },
-            10s))
-            << after.Describe() << " on " << usable.Describe();
-        window->Destroy();
-        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Growing window") == 0; }, 10s));
-    }
-}
 
 // The usable area in the display's pixels; on a scaled desktop the frame's
 // edges round to the next pixel.
@@ -84,6 +48,49 @@ void DestroyAndWait(wxFrame* window)
     ASSERT_TRUE(PumpUntil([&] { return desktop->Find(title) == 0; }, 10s));
 }
 
+// Until the desktop has the window taller than it was, within the usable
+// area; then where it stands.
+::testing::AssertionResult GrownWithin(Desktop::Window managed, const Desktop::Rect& before,
+                                       const Desktop::Rect& usable)
+{
+    Desktop::Rect after;
+    if (PumpUntil(
+            [&] {
+                after = desktop->FrameRect(managed);
+                return after.height > before.height && after.Inside(usable);
+            },
+            10s))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << after.Describe() << " on " << usable.Describe();
+}
+
+TEST(ScreenKeeper, AWindowThatGrowsWhileShownStaysWithinTheScreen)
+{
+    REQUIRE_DESKTOP();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const struct {
+        const char* what;
+        int height;  // in quarters of the usable area's height
+    } cases[] = {{"past the bottom", 3}, {"higher than the screen", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Shown whole in the lower half of the screen.
+        auto* window = new wxFrame(nullptr, wxID_ANY, "Growing window", wxPoint(area.x + 40, area.y + area.height / 2),
+                                   wxSize(300, 150));
+        window->Show();
+        const Desktop::Window managed = Managed("Growing window");
+        ASSERT_NE(0u, managed);
+        const Desktop::Rect before = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+        ASSERT_GT(before.width, 0);
+        const Desktop::Rect usable = UsableOnDisplay(area, window->GetContentScaleFactor());
+        ASSERT_TRUE(before.Inside(usable)) << before.Describe() << " on " << usable.Describe();
+
+        window->SetSize(wxSize(300, area.height * c.height / 4));
+        EXPECT_TRUE(GrownWithin(managed, before, usable));
+        DestroyAndWait(window);
+    }
+}
+
 // A least size the program raises past the window's size (as a console does
 // whose tools need more room) makes the desktop grow the window to it: that
 // size is the program's, and the window is kept within the usable area as
@@ -108,15 +115,8 @@ TEST(ScreenKeeper, AWindowItsLeastSizeGrowsPastTheScreenStaysWithinIt)
         ASSERT_TRUE(before.Inside(usable)) << before.Describe() << " on " << usable.Describe();
 
         window->SetMinSize(c.least);
-        Desktop::Rect after;
-        EXPECT_TRUE(PumpUntil(
-            [&] {
-                after = desktop->FrameRect(managed);
-                return after.height > before.height && after.Inside(usable);
-            },
-            10s))
-            << after.Describe() << " on " << usable.Describe();
-        after = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+        EXPECT_TRUE(GrownWithin(managed, before, usable));
+        const Desktop::Rect after = desktop->SettledFrame(managed, [] { PumpEvents(1); });
         EXPECT_TRUE(after.Inside(usable)) << "settled at " << after.Describe() << " on " << usable.Describe();
         DestroyAndWait(window);
     }
@@ -200,6 +200,46 @@ TEST(ScreenKeeper, AWindowShownAndHiddenBeforeItMapsWaitsForTheMapOnce)
     window->Show();
     EXPECT_TRUE(PumpUntil([&] { return gtkdisplay::MapEventHandlers(window->GetHandle()) == before; }, 10s))
         << "handlers left once the window mapped: " << gtkdisplay::MapEventHandlers(window->GetHandle());
+    DestroyAndWait(window);
+}
+
+// A window hidden and shown again, standing whole against the bottom of the
+// usable area, stays where it was left: as the desktop lets a window go it
+// clears its frame, and until it frames the window anew its frame is only
+// the window's own area, a title bar lower, which kept on the screen would
+// lift the window by that much.
+TEST(ScreenKeeper, AWindowShownAgainAgainstTheBottomStaysWhereItWasLeft)
+{
+    REQUIRE_DESKTOP();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Shown again", area.GetTopLeft() + wxSize(40, 40), wxSize(400, 300));
+    const Desktop::Window managed = ShowFramed(window);
+    ASSERT_NE(0u, managed);
+    const Desktop::Rect usable = UsableOnDisplay(area, window->GetContentScaleFactor());
+    // Against the bottom, as the user may put it.
+    const Desktop::Rect framed = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+    const Desktop::Rect own = desktop->ClientRect(managed);
+    // On a whole pixel of the toolkit's where the desktop is scaled.
+    const int pixel = std::max(1, static_cast<int>(std::lround(window->GetContentScaleFactor())));
+    const int top = usable.Bottom() - 1 - framed.height;
+    desktop->MoveResize(managed, framed.x + 20, top - top % pixel, own.width, own.height);
+    Desktop::Rect left;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            left = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+            return left.Bottom() >= usable.Bottom() - 1 - pixel && left.Inside(usable);
+        },
+        10s))
+        << left.Describe() << " on " << usable.Describe();
+
+    for (int show = 1; show <= 3; ++show) {
+        SCOPED_TRACE("shown again, time " + std::to_string(show));
+        window->Hide();
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Shown again") == 0; }, 10s));
+        window->Show();
+        ASSERT_EQ(managed, Managed("Shown again"));
+        EXPECT_EQ(left.Describe(), desktop->SettledFrame(managed, [] { PumpEvents(1); }).Describe());
+    }
     DestroyAndWait(window);
 }
 
