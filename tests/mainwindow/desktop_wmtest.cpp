@@ -279,6 +279,8 @@ TEST(DesktopPlacement, ASavedGeometryFromAnotherScreenComesBackInside)
     }
 }
 
+Desktop::Rect UsableArea(double scale);
+
 class DesktopMainWindow : public ClientFrameTest {
 protected:
     // The user directs the pairs tournament "Friday pairs" (7), the
@@ -313,6 +315,38 @@ protected:
                        std::abs((known.y + known.height / 2) * scale - (placed.y + placed.height / 2)) <= 4;
             },
             5s);
+    }
+    // The main window shown, then the tables window shown and closed by its
+    // close box, until the desktop has let it go (its frame extents cleared)
+    // and the program has read all the display told it: the next window of
+    // the program opens with no frame known for its kind.
+    struct AfterTablesClosed {
+        Window main = 0;
+        double scale = 1;
+        Desktop::Rect area;
+        int menuBottom = 0;  // the main window's menu bar's bottom on the screen
+    };
+    void CloseTheTablesWindowAsAUserDoes(AfterTablesClosed& shown)
+    {
+        shown.main = ShowMain();
+        ASSERT_NE(0u, shown.main);
+        WaitUntilTheToolkitKnowsWhere(shown.main);
+        shown.scale = frame->GetContentScaleFactor();
+        shown.area = UsableArea(shown.scale);
+        const wxRect bar = frame->GetMenuBar()->GetScreenRect();
+        shown.menuBottom = static_cast<int>((bar.y + bar.height) * shown.scale);
+
+        GetLobbyServices()->ShowTables();
+        TablesFrame* tables = frame->Parts().tablesFrame;
+        ASSERT_NE(nullptr, tables);
+        const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
+        ASSERT_NE(0u, tablesWindow);
+        ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(tablesWindow).top > 0; }, 10s)) << "never framed";
+        desktop->Close(tablesWindow);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return desktop->Find("Tables") == 0 && desktop->FrameExtents(tablesWindow).top == 0; }, 10s))
+            << "the desktop kept the tables window, or its frame extents";
+        ASSERT_TRUE(desktop->PingAnswered(shown.main, [] { PumpEvents(1); }));
     }
     void BeforeSettings(ConfigEnvironment& environment) override
     {
@@ -545,7 +579,6 @@ TEST_F(DesktopMainWindow, PrivateChatWindowsOpenByTheMainWindowNotAtTheScreensCo
 }
 
 std::vector<std::string> NotWhole(wxTopLevelWindow* window);
-Desktop::Rect UsableArea(double scale);
 
 TEST_F(DesktopMainWindow, TheExitWarningAsksOneQuestionCentredOnTheMainWindow)
 {
@@ -1309,27 +1342,13 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
 TEST_F(DesktopMainWindow, OptionsOpensWholeBelowTheMenusAfterTheTablesWindowWasClosed)
 {
     REQUIRE_DESKTOP();
-    const Window main = ShowMain();
-    ASSERT_NE(0u, main);
-    WaitUntilTheToolkitKnowsWhere(main);
-    const double scale = frame->GetContentScaleFactor();
-    const Desktop::Rect area = UsableArea(scale);
-    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
-    const int menuBottom = static_cast<int>((bar.y + bar.height) * scale);
     StderrCapture capture;
-
-    GetLobbyServices()->ShowTables();
-    TablesFrame* tables = frame->Parts().tablesFrame;
-    ASSERT_NE(nullptr, tables);
-    const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
-    ASSERT_NE(0u, tablesWindow);
-    ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(tablesWindow).top > 0; }, 10s)) << "never framed";
-    desktop->Close(tablesWindow);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return desktop->Find("Tables") == 0 && desktop->FrameExtents(tablesWindow).top == 0; }, 10s))
-        << "the desktop kept the tables window, or its frame extents";
-    // The program has read all the display told it until now.
-    ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+    AfterTablesClosed shown;
+    ASSERT_NO_FATAL_FAILURE(CloseTheTablesWindowAsAUserDoes(shown));
+    const Window main = shown.main;
+    const double scale = shown.scale;
+    const Desktop::Rect area = shown.area;
+    const int menuBottom = shown.menuBottom;
 
     const auto whole = [&](Window managed) -> ::testing::AssertionResult {
         OptionsDialog* options = ShownWindow<OptionsDialog>();
@@ -1398,27 +1417,13 @@ public:
 TEST_F(DesktopMainWindow, AFittedWindowOpensWholeBelowTheMenusAfterAWindowWasClosed)
 {
     REQUIRE_DESKTOP();
-    const Window main = ShowMain();
-    ASSERT_NE(0u, main);
-    WaitUntilTheToolkitKnowsWhere(main);
-    const double scale = frame->GetContentScaleFactor();
-    const Desktop::Rect area = UsableArea(scale);
-    const wxRect bar = frame->GetMenuBar()->GetScreenRect();
-    const int menuBottom = static_cast<int>((bar.y + bar.height) * scale);
     StderrCapture capture;
-
-    GetLobbyServices()->ShowTables();
-    TablesFrame* tables = frame->Parts().tablesFrame;
-    ASSERT_NE(nullptr, tables);
-    const Window tablesWindow = Managed(std::string(tables->GetTitle().utf8_string()));
-    ASSERT_NE(0u, tablesWindow);
-    ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(tablesWindow).top > 0; }, 10s)) << "never framed";
-    desktop->Close(tablesWindow);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return desktop->Find("Tables") == 0 && desktop->FrameExtents(tablesWindow).top == 0; }, 10s))
-        << "the desktop kept the tables window, or its frame extents";
-    // The program has read all the display told it until now.
-    ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+    AfterTablesClosed shown;
+    ASSERT_NO_FATAL_FAILURE(CloseTheTablesWindowAsAUserDoes(shown));
+    const Window main = shown.main;
+    const double scale = shown.scale;
+    const Desktop::Rect area = shown.area;
+    const int menuBottom = shown.menuBottom;
 
     FittedDialog dialog(frame);
     const wxSize least = dialog.GetSizer()->GetMinSize();
