@@ -149,13 +149,13 @@ bool FramePending(const wxWindow* window)
                                              gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
         return false;
     // The toolkit tells the frame by the extents the desktop told: with
-    // none told (or all cleared), the frame is the window's own area.
+    // none told (or all cleared), the frame starts where the window's own
+    // area does, never so in a frame with a title bar.
     GdkRectangle frame{};
     gdk_window_get_frame_extents(desktopWindow, &frame);
     gint x = 0, y = 0;
     gdk_window_get_origin(desktopWindow, &x, &y);
-    return frame.x == x && frame.y == y && frame.width == gdk_window_get_width(desktopWindow) &&
-           frame.height == gdk_window_get_height(desktopWindow);
+    return frame.x == x && frame.y == y;
 #else
     (void)window;
     return false;
