@@ -192,6 +192,7 @@ public:
         desktop.Type("at north");
         desktop.Key("Return");
         ASSERT_TRUE(WaitPhase(8)) << state();
+        Screenshot(viewMode == 1 ? "evening-private-chat-diagram.png" : "evening-private-chat.png");
 
         // The partner's convention card is offered in the table centre.
         std::string table = WaitForTable(program, "[card choice: ");

@@ -218,7 +218,9 @@ TEST_F(ChatFocus, APrivateLineShownWithoutTheKeyboardTakesKeysInItsEntryOnceGive
         ASSERT_NE(nullptr, window);
         const Window shown = Managed(partner);
         ASSERT_NE(0u, shown);
-        PumpEvents(10);
+        // What the manager did with the window, and the program read of it.
+        ASSERT_TRUE(desktop->ManagerCaughtUp());
+        ASSERT_TRUE(desktop->PingAnswered(shown, [] { PumpEvents(1); }));
         EXPECT_EQ(main, desktop->Active()) << "the line took the keyboard from the main window";
 
         window->Raise();
@@ -236,8 +238,8 @@ TEST_F(ChatFocus, APrivateLineShownWithoutTheKeyboardTakesKeysInItsEntryOnceGive
         window->Close();
         frame->Raise();
         Input()->SetFocus();
-        PumpUntil([&] { return desktop->Active() == main && Input()->HasFocus(); }, 5s);
-        PumpEvents(10);
+        ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main && Input()->HasFocus(); }, 5s));
+        ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
     }
 }
 
