@@ -350,7 +350,12 @@ public:
                     });
                 });
                 FitJustShownToScreen(window);
-                window->CallAfter([window] { KeepOnScreen(window); });
+                // Where the window stands is the desktop's once it has mapped
+                // it (in a frame); before that, the map looks at it.
+                window->CallAfter([this, window] {
+                    if (!MappedSinceShown(window)) return;
+                    KeepOnScreen(window);
+                });
             } else {
                 Forget(window);
             }
@@ -364,7 +369,7 @@ public:
                 if ((type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window)) || settling.count(window) != 0 ||
                     grown.count(window) != 0)
                     window->CallAfter([this, window] {
-                        if (!KeepResizedOnScreen(window)) return;
+                        if (!MappedSinceShown(window) || !KeepResizedOnScreen(window)) return;
                         Settle(window);
                         grown.erase(window);
                     });
@@ -396,6 +401,12 @@ private:
                 grown.insert(window);
         }
         sizes[window] = size;
+    }
+
+    // False for a shown window the desktop is yet to map.
+    bool MappedSinceShown(const wxWindow* window) const {
+        const auto found = settling.find(window);
+        return found == settling.end() || found->second;
     }
 
     void Forget(const wxWindow* window) {
