@@ -1,6 +1,6 @@
 #include "app/desktopstacking.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkstacking.h"
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>

@@ -1,8 +1,8 @@
 #pragma once
 // The display's monitors as GTK tells of them, where wx has no word for it:
 // a call whenever they change (one switched off or added, moved, resized).
-// Beside app/gtkwindows, the other file that asks GTK directly; only wx and
-// standard types cross this header.
+// One of the app/gtk* files that ask GTK directly; only wx and standard
+// types cross this header.
 #include <functional>
 
 namespace gtkmonitors {

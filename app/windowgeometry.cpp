@@ -1,7 +1,10 @@
 #include "app/windowgeometry.h"
 
 #include "app/gtkmonitors.h"
-#include "app/gtkwindows.h"
+#include "app/gtkframes.h"
+#include "app/gtkmaps.h"
+#include "app/gtkmoves.h"
+#include "app/gtksizes.h"
 #include "app/settingnumbers.h"
 
 #include <wx/app.h>

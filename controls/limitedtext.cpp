@@ -1,6 +1,6 @@
 #include "controls/limitedtext.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkentries.h"
 #include "app/showntext.h"
 #include "controls/carriedtext.h"
 

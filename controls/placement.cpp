@@ -1,7 +1,10 @@
 #include "controls/placement.h"
 #include "controls/fittocontents.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkframes.h"
+#include "app/gtkmaps.h"
+#include "app/gtkmoves.h"
+#include "app/gtkstacking.h"
 
 #include <wx/display.h>
 #include <wx/frame.h>

@@ -1,6 +1,6 @@
 #include "controls/scrollbars.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkscrolling.h"
 
 #include <wx/window.h>
 

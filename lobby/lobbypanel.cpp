@@ -6,7 +6,7 @@
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/fonts.h"
-#include "app/gtkwindows.h"
+#include "app/gtkmaps.h"
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/buttonpanel.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/desktopplacement.h"
 
 #include "app/chatlink.h"
-#include "app/gtkwindows.h"
+#include "app/gtkkeyboard.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"

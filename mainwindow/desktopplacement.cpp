@@ -1,7 +1,9 @@
 #include "mainwindow/desktopplacement.h"
 
 #include "app/desktopstacking.h"
-#include "app/gtkwindows.h"
+#include "app/gtkmaps.h"
+#include "app/gtksizes.h"
+#include "app/gtkstacking.h"
 
 #include <wx/frame.h>
 #include <wx/toplevel.h>

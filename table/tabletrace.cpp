@@ -21,7 +21,7 @@
 #include "table/tablepanel.h"
 #include "table/trickcounterpanel.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkmaps.h"
 
 #include <wx/button.h>
 #include <wx/log.h>

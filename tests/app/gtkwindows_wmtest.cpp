@@ -1,4 +1,4 @@
-// The GTK calls of app/gtkwindows on a desktop with a window manager
+// The GTK calls of app/gtkframes and app/gtkmaps on a desktop with a window manager
 // (openbox on the test's own display): the frame GTK reports is the one the
 // manager drew around the window, in logical pixels also on a scaled
 // desktop, as is where its own area lies, a window counts as mapped only
@@ -7,7 +7,8 @@
 
 #include "support/gtkdisplay.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkframes.h"
+#include "app/gtkmaps.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

@@ -6,7 +6,7 @@
 // and never first somewhere else to be moved there after.
 #include "mainwindow/support/managedesktop.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkmaps.h"
 #include "controls/placement.h"
 #include "support/gtkdisplay.h"
 

@@ -3,7 +3,7 @@
 // queued (posted events, calls after, idle work, windows waiting to be
 // destroyed) for a few rounds, or until a condition holds within a bound,
 // or until a window has been drawn.
-#include "app/gtkwindows.h"
+#include "app/gtkmaps.h"
 
 #include <wx/app.h>
 

@@ -4,7 +4,7 @@
 // once the windows it places are where it says on the screen.
 #include "support/tablefixture.h"
 
-#include "app/gtkwindows.h"
+#include "app/gtkmaps.h"
 #include "controls/buttonpanel.h"
 #include "conventioncards/ccplaychoicepanel.h"
 #include "table/tabletrace.h"

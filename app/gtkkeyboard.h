@@ -1,0 +1,19 @@
+#pragma once
+// The keyboard as GTK has it, where wx has no call for it: the control that
+// takes a window's keys once it has the keyboard, and the character of a
+// key. Only wx types cross this header.
+class wxWindow;
+
+namespace gtkwindows {
+
+// Makes the control the one that takes the keys once its top-level window
+// has the keyboard, without giving the window the keyboard or moving the
+// program's own focus. A window shown without the keyboard otherwise starts
+// at the toolkit's first control, chosen as it is shown, before it is laid
+// out: any of them.
+void FocusOnceActive(wxWindow* control);
+
+// The character of a key value (a key event's raw code), 0 where it has none.
+unsigned int KeyvalToUnicode(unsigned int keyval);
+
+}  // namespace gtkwindows

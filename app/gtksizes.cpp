@@ -1,0 +1,30 @@
+#include "app/gtksizes.h"
+
+#include "app/gtkhandles.h"
+
+#include <wx/toplevel.h>
+
+namespace gtkwindows {
+
+bool SizeSetByProgram(const wxTopLevelWindow* window)
+{
+    // wx takes the client size from GTK's allocation once GTK has given the
+    // window a size; a size the program sets is wx's own record until then.
+    return window && window->GetHandle() && !window->m_useCachedClientSize;
+}
+
+bool LaidOutAtDisplaysSize(const wxWindow* window)
+{
+    // GDK takes a managed window's size from the display's configure events
+    // alone; GTK lays the window out at it in a later phase of its loop.
+    GtkWindow* topLevel = TopLevelOf(window);
+    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+    if (!desktopWindow)
+        return false;
+    GtkAllocation allocation{};
+    gtk_widget_get_allocation(GTK_WIDGET(topLevel), &allocation);
+    return allocation.width == gdk_window_get_width(desktopWindow) &&
+           allocation.height == gdk_window_get_height(desktopWindow);
+}
+
+}  // namespace gtkwindows

@@ -1,0 +1,21 @@
+#pragma once
+// How the desktop stacks a window, where wx has no call for it: the owner
+// it stays above, a raise that does not take the keyboard, and the kind of
+// window it is told. Only wx types cross this header; each call does
+// nothing where the window has no native widget (or no desktop window) yet.
+
+class wxWindow;
+
+namespace gtkwindows {
+
+// Makes `owner` the top-level window that `window` is transient for; a null
+// owner releases it.
+void SetTransientFor(wxWindow* window, wxWindow* owner);
+
+// Raises the window's desktop window without presenting (activating) it.
+void Raise(wxWindow* window);
+
+// Tells the desktop the top-level window is a utility window, or a normal one.
+void SetUtilityTypeHint(wxWindow* window, bool utility);
+
+}  // namespace gtkwindows
