@@ -10,8 +10,97 @@
 
 namespace {
 
-// Set on a top-level window whose frame extents wx does not take in for now.
+// The wx window whose handler of the frame extents is blocked, set on its
+// top-level widget for as long as it is.
 const char* const kExtentsHeld = "tolvenmark-extents-held";
+
+// Whether the desktop is yet to tell a frame for the desktop window: the
+// toolkit tells the frame by the extents the desktop told, and with none
+// told (or all cleared) the frame starts where the window's own area does,
+// never so in a frame with a title bar (GTK 3.24's frame of a window with
+// no extents told, under wx 3.2.2, as the test of these helpers checks).
+// False where the desktop tells no frame extents at all.
+bool NoFrameTold(GdkWindow* desktopWindow)
+{
+#ifdef GDK_WINDOWING_X11
+    if (!desktopWindow || !GDK_IS_X11_WINDOW(desktopWindow) ||
+        !gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(desktopWindow),
+                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
+        return false;
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(desktopWindow, &frame);
+    gint x = 0, y = 0;
+    gdk_window_get_origin(desktopWindow, &x, &y);
+    return frame.x == x && frame.y == y;
+#else
+    (void)desktopWindow;
+    return false;
+#endif
+}
+
+// Set on a held window once the desktop has mapped it since it was shown.
+const char* const kMappedSinceShown = "tolvenmark-extents-mapped";
+
+// wx follows the extents through its top-level window's handler of the
+// widget's property changes, connected with the wx window itself as its
+// data (wxTopLevelWindowGTK::Create; checked against wx 3.2.2, as the test
+// of these helpers checks the handler is found). Blocks or unblocks it;
+// the number of handlers that matched.
+guint BlockOrUnblock(GtkWindow* topLevel, const void* wxWindow, bool block)
+{
+    const guint signal = g_signal_lookup("property-notify-event", GTK_TYPE_WIDGET);
+    const auto match = GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA);
+    gpointer data = const_cast<void*>(wxWindow);
+    return block ? g_signal_handlers_block_matched(topLevel, match, signal, 0, nullptr, nullptr, data)
+                 : g_signal_handlers_unblock_matched(topLevel, match, signal, 0, nullptr, nullptr, data);
+}
+
+// Emits the widget's property change of its frame extents, as the display
+// tells one: its handlers read the extents the desktop has told.
+void TellExtentsChanged(GtkWidget* widget, GdkWindow* desktopWindow)
+{
+    GdkEvent* event = gdk_event_new(GDK_PROPERTY_NOTIFY);
+    event->property.window = GDK_WINDOW(g_object_ref(desktopWindow));
+    event->property.send_event = TRUE;
+    event->property.atom = gdk_atom_intern_static_string("_NET_FRAME_EXTENTS");
+    event->property.time = GDK_CURRENT_TIME;
+    event->property.state = GDK_PROPERTY_NEW_VALUE;
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(widget, "property-notify-event", event, &handled);
+    gdk_event_free(event);
+}
+
+// Runs before any handler of a widget's map or property change: a held
+// window shown, that the desktop has mapped since it was shown, in a frame
+// it has told, gives wx its extents again, from this change on. Extents
+// told before that map may still be those of the frame the desktop is
+// about to take away (a window hidden and shown again at once, the desktop
+// behind), and a map before a frame is told is one the desktop has yet to
+// frame. The toolkit's own record of a top-level window's map changes as
+// the program shows it, not as the desktop maps it: hence the map event.
+gboolean EndHoldOnceFramedAgain(GSignalInvocationHint* hint, guint count, const GValue* values, gpointer)
+{
+    GObject* object =
+        count > 0 && G_VALUE_HOLDS_OBJECT(&values[0]) ? static_cast<GObject*>(g_value_get_object(&values[0])) : nullptr;
+    const void* held = object ? g_object_get_data(object, kExtentsHeld) : nullptr;
+    if (!held || !GTK_IS_WINDOW(object) || !gtk_widget_get_visible(GTK_WIDGET(object)))
+        return TRUE;
+    static const guint map = g_signal_lookup("map-event", GTK_TYPE_WIDGET);
+    if (hint->signal_id == map)
+        g_object_set_data(object, kMappedSinceShown, GINT_TO_POINTER(1));
+    GdkWindow* desktopWindow = gtk_widget_get_window(GTK_WIDGET(object));
+    if (!g_object_get_data(object, kMappedSinceShown) || !desktopWindow || NoFrameTold(desktopWindow))
+        return TRUE;
+    BlockOrUnblock(GTK_WINDOW(object), held, false);
+    g_object_set_data(object, kExtentsHeld, nullptr);
+    g_object_set_data(object, kMappedSinceShown, nullptr);
+    // The desktop told this frame while the extents were held (before the
+    // map): wx reads them now, as it reads them at a change (a window whose
+    // first frame was held, hidden before its first map, has no other).
+    if (hint->signal_id == map)
+        TellExtentsChanged(GTK_WIDGET(object), desktopWindow);
+    return TRUE;
+}
 
 }  // namespace
 
@@ -30,24 +119,7 @@ bool FrameExtents(const wxWindow* window, wxRect& frame)
 
 bool FramePending(const wxWindow* window)
 {
-#ifdef GDK_WINDOWING_X11
-    GdkWindow* desktopWindow = DesktopWindowOf(window);
-    if (!desktopWindow || !GDK_IS_X11_WINDOW(desktopWindow) ||
-        !gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(desktopWindow),
-                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
-        return false;
-    // The toolkit tells the frame by the extents the desktop told: with
-    // none told (or all cleared), the frame starts where the window's own
-    // area does, never so in a frame with a title bar.
-    GdkRectangle frame{};
-    gdk_window_get_frame_extents(desktopWindow, &frame);
-    gint x = 0, y = 0;
-    gdk_window_get_origin(desktopWindow, &x, &y);
-    return frame.x == x && frame.y == y;
-#else
-    (void)window;
-    return false;
-#endif
+    return NoFrameTold(DesktopWindowOf(window));
 }
 
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
@@ -61,26 +133,34 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
     return true;
 }
 
-void TakeFrameExtents(wxTopLevelWindow* window, bool take)
+bool HoldFrameExtents(wxTopLevelWindow* window)
 {
     GtkWindow* topLevel = TopLevelOf(window);
     if (!topLevel)
-        return;
+        return false;
+    static const bool watching = [] {
+        for (const char* signal : {"property-notify-event", "map-event"})
+            g_signal_add_emission_hook(g_signal_lookup(signal, GTK_TYPE_WIDGET), 0, EndHoldOnceFramedAgain, nullptr,
+                                       nullptr);
+        return true;
+    }();
+    (void)watching;
     // Blocked once, unblocked once: the window knows whether it holds them.
-    const bool held = g_object_get_data(G_OBJECT(topLevel), kExtentsHeld) != nullptr;
-    if (held != take)
-        return;
-    // wx follows the extents through its top-level window's handler of the
-    // widget's property changes, given the wx window itself.
-    const guint signal = g_signal_lookup("property-notify-event", GTK_TYPE_WIDGET);
-    const auto match = GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA);
-    wxTopLevelWindowGTK* const data = window;
-    if (take) {
-        g_signal_handlers_unblock_matched(topLevel, match, signal, 0, nullptr, nullptr, data);
-        g_object_set_data(G_OBJECT(topLevel), kExtentsHeld, nullptr);
-    } else if (g_signal_handlers_block_matched(topLevel, match, signal, 0, nullptr, nullptr, data) > 0) {
-        g_object_set_data(G_OBJECT(topLevel), kExtentsHeld, GINT_TO_POINTER(1));
-    }
+    // Hidden again while held, it waits for a map after its next show.
+    g_object_set_data(G_OBJECT(topLevel), kMappedSinceShown, nullptr);
+    if (g_object_get_data(G_OBJECT(topLevel), kExtentsHeld))
+        return true;
+    const wxTopLevelWindowGTK* const wxWindow = window;
+    if (BlockOrUnblock(topLevel, wxWindow, true) == 0)
+        return false;
+    g_object_set_data(G_OBJECT(topLevel), kExtentsHeld, const_cast<wxTopLevelWindowGTK*>(wxWindow));
+    return true;
+}
+
+bool FrameExtentsHeld(const wxTopLevelWindow* window)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    return topLevel && g_object_get_data(G_OBJECT(topLevel), kExtentsHeld) != nullptr;
 }
 
 }  // namespace gtkwindows

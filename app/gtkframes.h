@@ -1,8 +1,8 @@
 #pragma once
 // A window's frame as the desktop tells it, where wx has no call for it:
 // where the frame stands, whether the desktop is yet to frame a shown
-// window, where the window's own area lies, and whether wx takes in the
-// extents the desktop tells. Only wx types cross this header.
+// window, where the window's own area lies, and the extents held back
+// from wx while the desktop lets a window go and frames it again. Only wx types cross this header.
 #include <wx/gdicmn.h>
 
 class wxTopLevelWindow;
@@ -25,15 +25,21 @@ bool FramePending(const wxWindow* window);
 // display has it now; false where the window has no desktop window yet.
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
 
-// Whether wx takes in the frame extents the desktop tells of the top-level
-// window. A desktop that lets a window go (hidden, or hidden before it is
-// destroyed) clears its frame extents; wx takes the extents of any window
-// for those of every window with the same decorations, so that the next
-// such window shown the first time believes it has no frame: it waits for
-// its show on the desktop's word, and one sized whole (Fit) loses the
-// frame's height from its contents once the real frame is told. Turned off
-// as the program hides the window and on again as it shows it (before the
-// extents of its next map come). Nothing where the window has no widget.
-void TakeFrameExtents(wxTopLevelWindow* window, bool take);
+// Holds back from wx the frame extents the desktop tells of the top-level
+// window from now until the desktop has framed the window again, shown:
+// mapped since, with extents that are a frame's. A desktop that lets a
+// window go (hidden, or hidden before it is destroyed) clears its frame
+// extents, late where it is loaded, also after the window was shown again
+// at once; wx takes the extents of any window for those of every window
+// with the same decorations, so that the next such window shown the first
+// time would believe it has no frame: one sized whole (Fit) loses the
+// frame's height from its contents once the real frame is told, and stands
+// off its place. Called as the program hides the window. False where the
+// window has no widget, or wx's own handler of the extents is not found
+// (a toolkit that follows them otherwise).
+bool HoldFrameExtents(wxTopLevelWindow* window);
+
+// Whether the window's frame extents are held back from wx now.
+bool FrameExtentsHeld(const wxTopLevelWindow* window);
 
 }  // namespace gtkwindows

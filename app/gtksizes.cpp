@@ -9,7 +9,10 @@ namespace gtkwindows {
 bool SizeSetByProgram(const wxTopLevelWindow* window)
 {
     // wx takes the client size from GTK's allocation once GTK has given the
-    // window a size; a size the program sets is wx's own record until then.
+    // window a size; a size the program sets is wx's own record until then
+    // (wxWindowGTK::m_useCachedClientSize, set by DoSetSize and cleared as
+    // GTK allocates: checked against wx 3.2.2, as the test of these helpers
+    // checks).
     return window && window->GetHandle() && !window->m_useCachedClientSize;
 }
 

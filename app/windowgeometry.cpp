@@ -334,9 +334,6 @@ public:
         if (type == wxEVT_SHOW) {
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
             if (!window) return Event_Skip;
-            // The extents the desktop clears as it lets a window go never
-            // become those of the next window of its kind.
-            gtkwindows::TakeFrameExtents(window, static_cast<wxShowEvent&>(event).IsShown());
             if (static_cast<wxShowEvent&>(event).IsShown()) {
                 settling[window] = false;
                 sizes[window] = window->GetSize();
@@ -360,6 +357,9 @@ public:
                     KeepOnScreen(window);
                 });
             } else {
+                // The extents the desktop clears as it lets a window go
+                // never become those of the next window of its kind.
+                gtkwindows::HoldFrameExtents(window);
                 Forget(window);
             }
         } else if (type == wxEVT_SIZE || type == wxEVT_MOVE) {

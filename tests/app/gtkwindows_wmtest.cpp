@@ -2,16 +2,19 @@
 // (openbox on the test's own display): the frame GTK reports is the one the
 // manager drew around the window, in logical pixels also on a scaled
 // desktop, as is where its own area lies, a window counts as mapped only
-// while it is shown, and a window waits for its next map once.
+// while it is shown, and a window waits for its next map once. What the
+// helpers take of the toolkit's insides holds for the wx in use.
 #include "mainwindow/support/managedesktop.h"
 
 #include "support/gtkdisplay.h"
 
 #include "app/gtkframes.h"
 #include "app/gtkmaps.h"
+#include "app/gtksizes.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/version.h>
 
 #include <cstdlib>
 #include <map>
@@ -193,6 +196,55 @@ TEST(GtkWindows, AWindowWaitsForItsNextMapOnceWhateverTheRequests)
         EXPECT_TRUE(held[i].expired()) << "request " << i << "'s call still held";
     window->Destroy();
     PumpEvents();
+}
+
+// The helpers lean on wx's insides where it tells nothing of its own:
+// wxTopLevelWindowGTK's handler of the frame extents (HoldFrameExtents),
+// its member m_useCachedClientSize (SizeSetByProgram), and GTK's frame of a
+// window the desktop frames with nothing, at the window's own area
+// (FramePending). Checked against wx 3.2.2; another wx fails this test
+// until they are checked again.
+static_assert(wxCHECK_VERSION(3, 2, 0) && !wxCHECK_VERSION(3, 3, 0),
+              "the GTK helpers' hold on wx's insides is checked against wx 3.2 only");
+
+TEST(GtkWindows, WhatTheHelpersTakeOfTheToolkitsInsidesHolds)
+{
+    REQUIRE_DESKTOP();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Insides", wxPoint(120, 90), wxSize(400, 300));
+    window->Show();
+    const Desktop::Window managed = Managed("Insides");
+    ASSERT_NE(0u, managed);
+    ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s)) << "never framed";
+    desktop->SettledFrame(managed, [] { PumpEvents(1); });
+    ASSERT_TRUE(desktop->PingAnswered(managed, [] { PumpEvents(1); }));
+
+    // Framed: the frame lies around the own area.
+    EXPECT_FALSE(gtkwindows::FramePending(window));
+    // The size the desktop gave is GTK's; one the program sets is wx's own
+    // record until GTK gives it.
+    EXPECT_FALSE(gtkwindows::SizeSetByProgram(window));
+    window->SetSize(window->GetSize() + wxSize(20, 20));
+    EXPECT_TRUE(gtkwindows::SizeSetByProgram(window));
+    ASSERT_TRUE(PumpUntil([&] { return !gtkwindows::SizeSetByProgram(window); }, 10s))
+        << "GTK never gave the window the size";
+
+    // Hidden: wx's handler of the extents is found and held; the desktop
+    // lets the window go, and its frame is then its own area.
+    window->Hide();
+    EXPECT_TRUE(gtkwindows::HoldFrameExtents(window)) << "wx's handler of the frame extents not found";
+    EXPECT_TRUE(gtkwindows::FrameExtentsHeld(window));
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Find("Insides") == 0 && desktop->FrameExtents(managed).top == 0; },
+                          10s));
+    ASSERT_TRUE(PumpUntil([&] { return gtkwindows::FramePending(window); }, 10s))
+        << "a window the desktop frames with nothing has a frame apart from its own area";
+
+    // Shown again: held until the desktop has framed it anew.
+    window->Show();
+    ASSERT_TRUE(PumpUntil([&] { return !gtkwindows::FrameExtentsHeld(window); }, 10s))
+        << "still held once the desktop framed the window again";
+    EXPECT_FALSE(gtkwindows::FramePending(window));
+    window->Destroy();
+    ASSERT_TRUE(PumpUntil([] { return desktop->Find("Insides") == 0; }, 10s));
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "support/gtkdisplay.h"
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -239,6 +242,66 @@ TEST(ScreenKeeper, AWindowShownAgainAgainstTheBottomStaysWhereItWasLeft)
         window->Show();
         ASSERT_EQ(managed, Managed("Shown again"));
         EXPECT_EQ(left.Describe(), desktop->SettledFrame(managed, [] { PumpEvents(1); }).Describe());
+    }
+    DestroyAndWait(window);
+}
+
+// A window hidden and shown again at once, the desktop behind: it clears
+// the window's frame extents as it lets it go and frames it anew only
+// later. Meanwhile the program reads the cleared extents, and a dialog
+// fitted by its whole size (Fit) opens with its contents whole in its own
+// area and where it was put, every time: the toolkit, were it to take the
+// cleared extents for the frame of every window of the kind, would give
+// the dialog no room for its frame.
+TEST(ScreenKeeper, ADialogFittedAsAWindowIsShownAgainAtOnceOpensWholeInItsPlace)
+{
+    REQUIRE_DESKTOP();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Shown again at once", area.GetTopLeft() + wxSize(40, 40),
+                               wxSize(400, 300));
+    const Desktop::Window managed = ShowFramed(window);
+    ASSERT_NE(0u, managed);
+    const double scale = window->GetContentScaleFactor();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s)) << "never framed";
+        ASSERT_TRUE(desktop->PingAnswered(managed, [] { PumpEvents(1); }));
+        // Hidden; the desktop lets the window go and clears its extents
+        // before the program reads a word of it, and is held still as the
+        // window is shown again.
+        window->Hide();
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(desktop->ManagerCaughtUp());
+        ASSERT_EQ(0, desktop->FrameExtents(managed).top) << "the desktop kept the frame";
+        ASSERT_TRUE(desktop->PauseManager());
+        window->Show();
+        gtkdisplay::ReadEveryEvent();
+
+        wxDialog dialog(nullptr, wxID_ANY, "Fitted as shown again");
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxTextCtrl(&dialog, wxID_ANY, "", wxDefaultPosition, wxSize(320, 160), wxTE_MULTILINE), 1,
+                   wxEXPAND | wxALL, 10);
+        sizer->Add(dialog.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+        dialog.SetSizer(sizer);
+        dialog.Fit();
+        dialog.Move(area.GetTopLeft() + wxSize(100, 100));
+        const wxPoint put = dialog.GetPosition();
+        dialog.Show();
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(desktop->ResumeManager());
+
+        const Desktop::Window shown = Managed("Fitted as shown again");
+        ASSERT_NE(0u, shown);
+        const Desktop::Rect frame = desktop->SettledFrame(shown, [] { PumpEvents(1); });
+        ASSERT_TRUE(desktop->PingAnswered(shown, [] { PumpEvents(1); }));
+        const Desktop::Rect client = desktop->ClientRect(shown);
+        const wxSize least = sizer->GetMinSize();
+        EXPECT_GE(client.width, static_cast<int>(least.x * scale)) << client.Describe() << " for " << least.x;
+        EXPECT_GE(client.height, static_cast<int>(least.y * scale)) << client.Describe() << " for " << least.y;
+        EXPECT_NEAR(put.x * scale, frame.x, scale) << frame.Describe();
+        EXPECT_NEAR(put.y * scale, frame.y, scale) << frame.Describe();
+        dialog.Hide();
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Fitted as shown again") == 0; }, 10s));
     }
     DestroyAndWait(window);
 }

@@ -493,6 +493,16 @@ bool Desktop::PingAnswered(Window window, const Pump& pump, std::chrono::millise
     return AnswersPing(display_, window, NextPingStamp(), pump, timeout);
 }
 
+bool Desktop::PauseManager() const
+{
+    return manager_ > 0 && kill(manager_, SIGSTOP) == 0;
+}
+
+bool Desktop::ResumeManager() const
+{
+    return manager_ > 0 && kill(manager_, SIGCONT) == 0;
+}
+
 bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
 {
     if (!display_)

@@ -107,6 +107,11 @@ public:
     // move the program asked for included): it answers a request for the
     // frame of a window of the test's own.
     bool ManagerCaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // Holds the window manager this Desktop started still (stopped: it
+    // handles nothing meanwhile, as a desktop far behind) until
+    // ResumeManager; false where it started none.
+    bool PauseManager() const;
+    bool ResumeManager() const;
     // The program the keys and clicks go to has read every event the
     // display sent it before: a ping answered by one of its shown top-level
     // windows (TopLevels: found through the manager's client list when a

@@ -13,6 +13,13 @@ void SyncWithDisplay()
         gdk_display_sync(display);
 }
 
+void ReadEveryEvent()
+{
+    SyncWithDisplay();
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
+}
+
 _GtkWidget* TransientOwner(_GtkWidget* window)
 {
     if (!window || !GTK_IS_WINDOW(window))

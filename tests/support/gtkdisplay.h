@@ -11,6 +11,10 @@ namespace gtkdisplay {
 // the server sent it before is in its queue.
 void SyncWithDisplay();
 
+// SyncWithDisplay, then every event in the program's queue read and
+// handled by the toolkit (and wx's handlers of them).
+void ReadEveryEvent();
+
 // The native window `window` is transient for, null where there is none (or
 // where `window` is not a top-level window).
 _GtkWidget* TransientOwner(_GtkWidget* window);
