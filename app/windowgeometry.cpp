@@ -303,6 +303,14 @@ void KeepOnScreen(wxTopLevelWindow* window) {
 }
 
 namespace {
+bool holdingFrameExtents = true;
+}  // namespace
+
+void SetHoldingFrameExtents(bool hold) {
+    holdingFrameExtents = hold;
+}
+
+namespace {
 // A shown window that changed its size or place, kept on the screen once
 // the desktop has it where the toolkit has it: while the desktop still
 // places a window just shown, its frame stands for a moment where the
@@ -359,7 +367,7 @@ public:
             } else {
                 // The extents the desktop clears as it lets a window go
                 // never become those of the next window of its kind.
-                gtkwindows::HoldFrameExtents(window);
+                if (holdingFrameExtents) gtkwindows::HoldFrameExtents(window);
                 Forget(window);
             }
         } else if (type == wxEVT_SIZE || type == wxEVT_MOVE) {

@@ -120,6 +120,12 @@ void FitJustShownToScreen(wxTopLevelWindow* window);
 // Called once at start-up.
 void KeepWindowsOnScreen();
 
+// Whether the screen keeper holds the frame extents of a window the program
+// hides back from the toolkit until the desktop has framed it again
+// (gtkwindows::HoldFrameExtents): on, unless a test turns it off to show
+// what else keeps a window whole.
+void SetHoldingFrameExtents(bool hold);
+
 class WindowGeometry {
 public:
     WindowGeometry(wxConfigBase& config, const DisplayArea& display);

@@ -348,6 +348,21 @@ protected:
             << "the desktop kept the tables window, or its frame extents";
         ASSERT_TRUE(desktop->PingAnswered(shown.main, [] { PumpEvents(1); }));
     }
+    // Whether the window's own area holds its contents' least size.
+    static ::testing::AssertionResult OwnAreaHolds(Window managed, const wxSize& least, double scale)
+    {
+        const Desktop::Rect client = desktop->ClientRect(managed);
+        if (client.width < static_cast<int>(least.x * scale) || client.height < static_cast<int>(least.y * scale))
+            return ::testing::AssertionFailure()
+                   << "its own area " << client.Describe() << " (frame " << desktop->FrameRect(managed).Describe()
+                   << ") smaller than its contents' " << least.x << "x" << least.y << " at scale " << scale;
+        return ::testing::AssertionSuccess();
+    }
+    // Options opened as a user does once the tables window was closed, at
+    // its first and second opening: its own area holds what its sizer
+    // needs, OK and Cancel inside with the border below them, on the main
+    // window below its menus.
+    void OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClosed();
     void BeforeSettings(ConfigEnvironment& environment) override
     {
         environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
@@ -1142,6 +1157,18 @@ TEST_F(DesktopMainWindow, AParticipantsWindowOpensWhole)
     return ::testing::AssertionSuccess();
 }
 
+// Once active, the window's program (this one) has read all the display
+// told it and the manager has done all it was asked: a look at the window
+// then sees where it settled. `looking` is set meanwhile (the wait runs the
+// loop, in which the caller's timer may come again).
+bool ProgramCaughtUp(Window managed, bool& looking)
+{
+    looking = true;
+    const bool caughtUp = desktop->ManagerCaughtUp() && desktop->PingAnswered(managed, [] { PumpEvents(1); });
+    looking = false;
+    return caughtUp;
+}
+
 // Runs the main window's Options command until the options dialog is the
 // active window and stands where `placed` accepts it, then cancels it. What
 // `placed` said of it last (a failure when it never came up).
@@ -1151,14 +1178,16 @@ TEST_F(DesktopMainWindow, AParticipantsWindowOpensWhole)
     ::testing::AssertionResult last = ::testing::AssertionFailure() << "the options never came up";
     wxTimer timer;
     const auto end = std::chrono::steady_clock::now() + 10s;
+    bool looking = false;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (looking)
+            return;
         OptionsDialog* options = nullptr;
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* shown = dynamic_cast<OptionsDialog*>(window); shown && shown->IsShown())
                 options = shown;
         const Window managed = options ? desktop->Find(std::string(options->GetTitle().utf8_string())) : 0;
-        if (managed && desktop->Active() == managed) {
-            PumpEvents(5);
+        if (managed && desktop->Active() == managed && ProgramCaughtUp(managed, looking)) {
             last = placed(managed);
             if (last)
                 Screenshot("options.png");
@@ -1329,6 +1358,45 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
+void DesktopMainWindow::OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClosed()
+{
+    REQUIRE_DESKTOP();
+    StderrCapture capture;
+    AfterTablesClosed shown;
+    ASSERT_NO_FATAL_FAILURE(CloseTheTablesWindowAsAUserDoes(shown));
+    const auto whole = [&](Window managed) -> ::testing::AssertionResult {
+        OptionsDialog* options = ShownWindow<OptionsDialog>();
+        if (!options)
+            return ::testing::AssertionFailure() << "no options";
+        if (auto holds = OwnAreaHolds(managed, options->GetSizer()->GetMinSize(), shown.scale); !holds)
+            return holds;
+        const Desktop::Rect client = desktop->ClientRect(managed);
+        for (int id : {int(OptionsDialog::ID_OK), int(OptionsDialog::ID_CANCEL)}) {
+            const wxRect button = options->FindWindow(id)->GetRect();
+            // The border of the button row (10) below the button.
+            if (static_cast<int>((button.GetBottom() + 1 + 10) * shown.scale) > client.height)
+                return ::testing::AssertionFailure() << "button " << id << " ends at " << button.GetBottom()
+                                                     << ", its own area at " << client.height / shown.scale;
+        }
+        // A screen lower than the dialog (a desktop scaled twice) has it
+        // within the usable area, over the menus where it must.
+        const Desktop::Rect seen = desktop->FrameRect(managed);
+        if (seen.height > shown.area.Bottom() - shown.menuBottom) {
+            if (!seen.Inside(shown.area))
+                return ::testing::AssertionFailure() << seen.Describe() << " not within " << shown.area.Describe();
+            return ::testing::AssertionSuccess();
+        }
+        return BelowTheMenus(managed, shown.main, shown.area, shown.menuBottom);
+    };
+    for (const char* opening : {"first", "second"}) {
+        SCOPED_TRACE(opening);
+        EXPECT_TRUE(WhileOptionsOpen(frame, whole)) << "the options";
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Options") == 0; }, 10s));
+        ASSERT_TRUE(desktop->PingAnswered(shown.main, [] { PumpEvents(1); }));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+}
+
 // Options opened as a user does after the log-on, once the tables window
 // has been closed by its close box: whole at every opening (its own area
 // holds what its sizer needs, OK and Cancel inside with the border below
@@ -1341,49 +1409,17 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
 // contents.
 TEST_F(DesktopMainWindow, OptionsOpensWholeBelowTheMenusAfterTheTablesWindowWasClosed)
 {
-    REQUIRE_DESKTOP();
-    StderrCapture capture;
-    AfterTablesClosed shown;
-    ASSERT_NO_FATAL_FAILURE(CloseTheTablesWindowAsAUserDoes(shown));
-    const Window main = shown.main;
-    const double scale = shown.scale;
-    const Desktop::Rect area = shown.area;
-    const int menuBottom = shown.menuBottom;
+    OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClosed();
+}
 
-    const auto whole = [&](Window managed) -> ::testing::AssertionResult {
-        OptionsDialog* options = ShownWindow<OptionsDialog>();
-        if (!options)
-            return ::testing::AssertionFailure() << "no options";
-        const Desktop::Rect client = desktop->ClientRect(managed);
-        const Desktop::Rect seen = desktop->FrameRect(managed);
-        const wxSize least = options->GetSizer()->GetMinSize();
-        if (client.width < static_cast<int>(least.x * scale) || client.height < static_cast<int>(least.y * scale))
-            return ::testing::AssertionFailure() << "its own area " << client.Describe() << " (frame "
-                                                 << seen.Describe() << ") smaller than its contents' " << least.x
-                                                 << "x" << least.y << " at scale " << scale;
-        for (int id : {int(OptionsDialog::ID_OK), int(OptionsDialog::ID_CANCEL)}) {
-            const wxRect button = options->FindWindow(id)->GetRect();
-            // The border of the button row (10) below the button.
-            if (static_cast<int>((button.GetBottom() + 1 + 10) * scale) > client.height)
-                return ::testing::AssertionFailure() << "button " << id << " ends at " << button.GetBottom()
-                                                     << ", its own area at " << client.height / scale;
-        }
-        // A screen lower than the dialog (a desktop scaled twice) has it
-        // within the usable area, over the menus where it must.
-        if (seen.height > area.Bottom() - menuBottom) {
-            if (!seen.Inside(area))
-                return ::testing::AssertionFailure() << seen.Describe() << " not within " << area.Describe();
-            return ::testing::AssertionSuccess();
-        }
-        return BelowTheMenus(managed, main, area, menuBottom);
-    };
-    for (const char* opening : {"first", "second"}) {
-        SCOPED_TRACE(opening);
-        EXPECT_TRUE(WhileOptionsOpen(frame, whole)) << "the options";
-        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Options") == 0; }, 10s));
-        ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
-    }
-    EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
+// The same, with the screen keeper holding no hidden window's frame extents
+// back from the toolkit: Options' own fit by its own area alone keeps it
+// whole, at every screen size (not only where the screen is low).
+TEST_F(DesktopMainWindow, OptionsOpensWholeWithNoExtentsHeldAfterTheTablesWindowWasClosed)
+{
+    SetHoldingFrameExtents(false);
+    OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClosed();
+    SetHoldingFrameExtents(true);
 }
 
 }  // namespace
@@ -1413,34 +1449,30 @@ public:
 // extents cleared by the desktop; the next titled window of the program,
 // fitted by its whole size, still opens with its whole contents in its own
 // area (not short of the frame's height, OK and Cancel cut at the bottom)
-// and where it was placed, on the main window below its menus.
+// and where it was placed, on the main window below its menus. Nothing of
+// the dialog's own keeps it whole: the screen keeper's hold of the extents
+// does.
 TEST_F(DesktopMainWindow, AFittedWindowOpensWholeBelowTheMenusAfterAWindowWasClosed)
 {
     REQUIRE_DESKTOP();
     StderrCapture capture;
     AfterTablesClosed shown;
     ASSERT_NO_FATAL_FAILURE(CloseTheTablesWindowAsAUserDoes(shown));
-    const Window main = shown.main;
-    const double scale = shown.scale;
-    const Desktop::Rect area = shown.area;
-    const int menuBottom = shown.menuBottom;
 
     FittedDialog dialog(frame);
     const wxSize least = dialog.GetSizer()->GetMinSize();
     ::testing::AssertionResult last = ::testing::AssertionFailure() << "the dialog never came up";
     wxTimer timer;
     const auto end = std::chrono::steady_clock::now() + 10s;
+    bool looking = false;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (looking)
+            return;
         const Window managed = desktop->Find("Fitted after a close");
-        if (managed && desktop->Active() == managed) {
-            PumpEvents(5);
-            const Desktop::Rect client = desktop->ClientRect(managed);
-            if (client.width < static_cast<int>(least.x * scale) || client.height < static_cast<int>(least.y * scale))
-                last = ::testing::AssertionFailure()
-                       << "its own area " << client.Describe() << " (frame " << desktop->FrameRect(managed).Describe()
-                       << ") smaller than its contents' " << least.x << "x" << least.y << " at scale " << scale;
-            else
-                last = BelowTheMenus(managed, main, area, menuBottom);
+        if (managed && desktop->Active() == managed && ProgramCaughtUp(managed, looking)) {
+            last = OwnAreaHolds(managed, least, shown.scale);
+            if (last)
+                last = BelowTheMenus(managed, shown.main, shown.area, shown.menuBottom);
         }
         if (last || std::chrono::steady_clock::now() > end) {
             timer.Stop();
