@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
+#include "app/gtkframefollow.h"
 #include "app/gtkwindows.h"
 #include "app/modaldialogs.h"
 #include "app/soundplayer.h"
@@ -281,19 +282,17 @@ void ClientFrame::Init()
     // and a loaded desktop may show it at another height first and give it
     // the one asked for much later: until the desktop shows the window at
     // the size the program asked for, the sash follows the window's height
-    // instead of the sash gravity (KeepStartSash).
+    // instead of the sash gravity. One place keeps it: after each frame of
+    // the window from the desktop's map on (KeepStartSash), for every
+    // change of the window's size or layout comes with a frame; before the
+    // map no sash shows.
     sashSettling = sash >= 0;
     askedSize = GetSize();
     wxWeakRef<ClientFrame> self(this);
     gtkwindows::AfterNextMap(this, &sashSettling, [self]() {
-        if (!self || self->IsBeingDeleted())
-            return;
-        self->desktopMapped = true;
-        // Its layout at the size the desktop gave it comes with a frame.
-        gtkwindows::AfterNextFrame(self, [self]() {
-            if (self && !self->IsBeingDeleted())
-                self->KeepStartSash();
-        });
+        if (self && !self->IsBeingDeleted())
+            gtkframefollow::AfterEachFrame(
+                self, [self]() { return self && !self->IsBeingDeleted() && self->KeepStartSash(); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -301,11 +300,6 @@ void ClientFrame::Init()
         // desktop for.
         if (sashSettling && gtkwindows::SizeSetByProgram(this))
             askedSize = GetSize();
-    });
-    mainSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        if (sashSettling)
-            CallAfter([this]() { KeepStartSash(); });
     });
 
     // 17. Logged-off presentation.
@@ -488,18 +482,19 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
     return sash;
 }
 
-void ClientFrame::KeepStartSash()
+bool ClientFrame::KeepStartSash()
 {
     if (!sashSettling || !mainSplitter || closing)
-        return;
+        return false;
+    ShowMenuBar();
     const int wanted = InitialSashPosition(GetClientSize().GetHeight());
     if (wanted >= 0 && wanted != mainSplitter->GetSashPosition())
         mainSplitter->SetSashPosition(wanted);
     // A maximised window has the size the desktop gives it, whatever was
     // asked.
-    if (desktopMapped && placement::AtDesktopsSize(this) &&
-        (GetSize() == askedSize || IsMaximized() || IsFullScreen()))
+    if (placement::AtDesktopsSize(this) && (GetSize() == askedSize || IsMaximized() || IsFullScreen()))
         sashSettling = false;
+    return sashSettling;
 }
 
 void ClientFrame::ShowMenuBar()
