@@ -13,6 +13,7 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframecontacts.h"
 #include "controls/placement.h"
+#include "controls/scrollbars.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
@@ -321,6 +322,9 @@ void ClientFrame::CreateUserList()
     userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxBORDER_NONE);
     userList->Hide();
+    // Never narrower than its scroll bars (the chat beside it may need the
+    // rest of a narrow window).
+    KeepRoomForScrollBars(*userList);
     userList->SetTable(&tableController->GetTable());
     userList->SetFont(ChatFont());
     userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
@@ -362,7 +366,12 @@ void ClientFrame::ShowTable(bool atTable)
         KeepTableWhole();
         if (!communicationSplitter->IsSplit()) {
             userList->Show();
-            communicationSplitter->SplitVertically(communicationPanel, userList, GetSize().GetWidth() - 220);
+            // The user list's width is counted from the right edge, and kept
+            // so until the window is wide enough for it beside the chat's
+            // least width: a window narrow as the table is joined (a tiling
+            // desktop puts it beside the Tables window) gives the list the
+            // room of its scroll bars, and its own width once it widens.
+            communicationSplitter->SplitVertically(communicationPanel, userList, -USER_LIST_WIDTH);
         }
     } else {
         if (mainSplitter->GetWindow1() == tablePanel) {

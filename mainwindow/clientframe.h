@@ -125,6 +125,8 @@ public:
     static constexpr int BUSY_CURSOR_TIME = 2000;
     // A reply awaited longer than this forbids an automatic reconnect.
     static constexpr int RECONNECT_WAIT_LIMIT = 600000;
+    // The user list's width beside the chat at a table, with the sash.
+    static constexpr int USER_LIST_WIDTH = 220;
     // After the user's log-out the server's answer is awaited this long;
     // then the window completes the log-out itself.
     static constexpr int LOGOUT_ANSWER_WAIT = 2000;
