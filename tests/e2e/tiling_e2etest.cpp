@@ -45,7 +45,8 @@ TEST(UnderATilingManager, JoiningATableLeavesTheToolkitWithoutComplaint)
     const Desktop::Window main = desktop.WaitFor("Tolvenmark - alice", false, 10s);
     ASSERT_NE(0u, main) << program.Log();
     const int screen = desktop.Screen().width;
-    EXPECT_LT(desktop.ClientRect(main).width, screen * 3 / 4) << "the main window is not tiled beside the Tables window";
+    EXPECT_TRUE(ShownWithin([&] { return desktop.ClientRect(main).width < screen * 3 / 4; }))
+        << "the main window is not tiled beside the Tables window";
     std::string why;
     ASSERT_TRUE(desktop.ProgramCaughtUp(10s, &why)) << why;
 
