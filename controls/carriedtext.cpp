@@ -124,6 +124,14 @@ bool CarrySelection(wxWindow* window, Carry carry)
         widget = gtk_bin_get_child(GTK_BIN(widget));  // a combo box's entry
     if (!widget || !GTK_IS_ENTRY(widget))
         return false;
+    // The hook stays for the process's life, never removed, and that is
+    // safe: it holds no data of any entry (it finds the primary selection's
+    // owner and that owner's carrier afresh at each request, and a carrier
+    // goes with its widget), its code is the program's own (linked in,
+    // never unloaded), and where the owner is no entry with a carrier it
+    // returns at once, leaving the request to the toolkit as it was. So an
+    // entry gone, or no entry carrying at all, leaves nothing behind that a
+    // later request could reach.
     static const bool following = [] {
         g_signal_add_emission_hook(g_signal_lookup("selection-get", GTK_TYPE_WIDGET), 0, SelectionAsked, nullptr,
                                    nullptr);

@@ -6,6 +6,7 @@
 #include "app/config.h"
 #include "app/err.h"
 #include "app/fonts.h"
+#include "app/gtkframefollow.h"
 #include "app/gtkmaps.h"
 #include "app/gtksizes.h"
 #include "app/modaldialogs.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframecontacts.h"
 #include "controls/placement.h"
+#include "controls/scrollbars.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/userlistctrl.h"
@@ -282,19 +284,17 @@ void ClientFrame::Init()
     // and a loaded desktop may show it at another height first and give it
     // the one asked for much later: until the desktop shows the window at
     // the size the program asked for, the sash follows the window's height
-    // instead of the sash gravity (KeepStartSash).
+    // instead of the sash gravity. One place keeps it: after each frame of
+    // the window from the desktop's map on (KeepStartSash), for every
+    // change of the window's size or layout comes with a frame; before the
+    // map no sash shows.
     sashSettling = sash >= 0;
     askedSize = GetSize();
     wxWeakRef<ClientFrame> self(this);
     gtkwindows::AfterNextMap(this, &sashSettling, [self]() {
-        if (!self || self->IsBeingDeleted())
-            return;
-        self->desktopMapped = true;
-        // Its layout at the size the desktop gave it comes with a frame.
-        gtkwindows::AfterNextFrame(self, [self]() {
-            if (self && !self->IsBeingDeleted())
-                self->KeepStartSash();
-        });
+        if (self && !self->IsBeingDeleted())
+            gtkframefollow::AfterEachFrame(
+                self, [self]() { return self && !self->IsBeingDeleted() && self->KeepStartSash(); });
     });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
@@ -302,11 +302,6 @@ void ClientFrame::Init()
         // desktop for.
         if (sashSettling && gtkwindows::SizeSetByProgram(this))
             askedSize = GetSize();
-    });
-    mainSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        if (sashSettling)
-            CallAfter([this]() { KeepStartSash(); });
     });
 
     // 17. Logged-off presentation.
@@ -328,6 +323,9 @@ void ClientFrame::CreateUserList()
     userList = new UserListCtrl(communicationSplitter, ID_USER_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxBORDER_NONE);
     userList->Hide();
+    // Never narrower than its scroll bars (the chat beside it may need the
+    // rest of a narrow window).
+    KeepRoomForScrollBars(*userList);
     userList->SetTable(&tableController->GetTable());
     userList->SetFont(ChatFont());
     userList->Bind(wxEVT_KEY_DOWN, &ClientFrame::OnKeyDown, this);
@@ -369,7 +367,12 @@ void ClientFrame::ShowTable(bool atTable)
         KeepTableWhole();
         if (!communicationSplitter->IsSplit()) {
             userList->Show();
-            communicationSplitter->SplitVertically(communicationPanel, userList, GetSize().GetWidth() - 220);
+            // The user list's width is counted from the right edge, and kept
+            // so until the window is wide enough for it beside the chat's
+            // least width: a window narrow as the table is joined (a tiling
+            // desktop puts it beside the Tables window) gives the list the
+            // room of its scroll bars, and its own width once it widens.
+            communicationSplitter->SplitVertically(communicationPanel, userList, -USER_LIST_WIDTH);
         }
     } else {
         if (mainSplitter->GetWindow1() == tablePanel) {
@@ -489,18 +492,19 @@ int ClientFrame::InitialSashPosition(int clientHeight) const
     return sash;
 }
 
-void ClientFrame::KeepStartSash()
+bool ClientFrame::KeepStartSash()
 {
     if (!sashSettling || !mainSplitter || closing)
-        return;
+        return false;
+    ShowMenuBar();
     const int wanted = InitialSashPosition(GetClientSize().GetHeight());
     if (wanted >= 0 && wanted != mainSplitter->GetSashPosition())
         mainSplitter->SetSashPosition(wanted);
     // A maximised window has the size the desktop gives it, whatever was
     // asked.
-    if (desktopMapped && placement::AtDesktopsSize(this) &&
-        (GetSize() == askedSize || IsMaximized() || IsFullScreen()))
+    if (placement::AtDesktopsSize(this) && (GetSize() == askedSize || IsMaximized() || IsFullScreen()))
         sashSettling = false;
+    return sashSettling;
 }
 
 void ClientFrame::ShowMenuBar()

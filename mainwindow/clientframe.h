@@ -125,6 +125,8 @@ public:
     static constexpr int BUSY_CURSOR_TIME = 2000;
     // A reply awaited longer than this forbids an automatic reconnect.
     static constexpr int RECONNECT_WAIT_LIMIT = 600000;
+    // The user list's width beside the chat at a table, with the sash.
+    static constexpr int USER_LIST_WIDTH = 220;
     // After the user's log-out the server's answer is awaited this long;
     // then the window completes the log-out itself.
     static constexpr int LOGOUT_ANSWER_WAIT = 2000;
@@ -179,10 +181,12 @@ public:
     void ContinueStart();
     // Shows the menu bar, hidden until the window is on the screen (Init).
     void ShowMenuBar();
-    // While the start's table sash holds: the sash at the start's position
-    // for the window's height (InitialSashPosition), held until the desktop
-    // shows the window at the size the program asked for (or maximised).
-    void KeepStartSash();
+    // While the start's table sash holds, after each frame of the window
+    // once the desktop has mapped it: shows the menu bar and puts the sash
+    // at the start's position for the window's height (InitialSashPosition),
+    // until the desktop shows the window at the size the program asked for
+    // (or maximised) or the user drags the sash. Whether it still holds.
+    bool KeepStartSash();
 
     // ---- connection (clientframe_connection.cpp) -------------------------
     bool Connect();
@@ -369,11 +373,9 @@ protected:
     std::unique_ptr<wxTimer> startTimer;
     // The table sash follows the window's height until the desktop shows the
     // window at the size the program asked for, or the user drags the sash
-    // (see Init): the size asked last, and whether the desktop has mapped
-    // the window.
+    // (see Init, KeepStartSash): the size asked last.
     bool sashSettling = false;
     wxSize askedSize = wxDefaultSize;
-    bool desktopMapped = false;
     // When (protocol clock) the user's log-out ends without the server's
     // answer; -1 when none is awaited.
     std::int64_t logoutDeadline = -1;

@@ -1,8 +1,7 @@
-// The main window's 250 ms tick (title, the start's and the deferred sash,
-// identity-window sweep, busy cursor and the two time-outs), its status lines
-// and the busy state.
+// The main window's 250 ms tick (title, the deferred sash of a window that
+// started maximised, identity-window sweep, busy cursor and the two
+// time-outs), its status lines and the busy state.
 #include "mainwindow/clientframe.h"
-#include "mainwindow/desktopplacement.h"
 
 #include "app/config.h"
 #include "app/err.h"
@@ -34,13 +33,6 @@ void ClientFrame::OnMainTimer(wxTimerEvent&)
                 lastTickFocusName = name;
                 wxLogDebug("Window '%s' has focus", name);
             }
-        }
-
-        // The start's table sash while the desktop has yet to show the
-        // window at the size asked for (see Init).
-        if (sashSettling && placement::IsShown(this)) {
-            ShowMenuBar();
-            KeepStartSash();
         }
 
         // 2. The sash position of a window that started maximised: the

@@ -232,19 +232,19 @@ TEST_F(ProgramAgainstServer, SilentServerTimesOutAndTheReconnectFollows)
     // server takes first, and whether it has sent its log-on before the
     // next closes it, depends on the moment: the server takes attempts
     // until one logs on.
-    ScriptedServer server(Patience(60s));
+    ScriptedServer server(60s);
     Frame again;
-    server.Accept(Patience(20s))
-        .Expect(CMD_LOGIN, {}, Patience(20s))
+    server.Accept(20s)
+        .Expect(CMD_LOGIN, {}, 20s)
         .Send("9|0|alice|20|0|$")
-        .SilentUntilClosed(Patience(20s))  // reads the keep-alives, answers nothing
-        .AcceptUntil(CMD_LOGIN, 10, Patience(20s))
+        .SilentUntilClosed(20s)  // reads the keep-alives, answers nothing
+        .AcceptUntil(CMD_LOGIN, 10, 20s)
         .Do([&](ScriptedServer& self) { again = self.LastExpected(); });
     server.Start();
     Launch(server.Port(), "127.0.0.1", 100);
-    ASSERT_TRUE(server.WaitDone(Patience(40s))) << testing::PrintToString(server.Failures()) << program.Log();
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
     // Written before the attempt reached the server; read once it is here.
-    ASSERT_TRUE(program.WaitForLog("Automatic reconnecting (attempts left 5)...", Patience(10s))) << program.Log();
+    ASSERT_TRUE(program.WaitForLog("Automatic reconnecting (attempts left 5)...", 10s)) << program.Log();
 
     EXPECT_GE(server.Connections(), 2);
     ASSERT_GE(again.fields.size(), 2u) << again.text;

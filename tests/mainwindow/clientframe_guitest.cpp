@@ -908,3 +908,42 @@ TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby
 }
 
 }  // namespace
+
+namespace {
+
+// A table joined while the window is narrow (a tiling desktop puts the main
+// window beside the Tables window): the user list beside the chat keeps at
+// least the room of its scroll bars, and takes its own width, no more, once
+// the window widens.
+TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
+{
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
+    PumpEvents();
+    frame->SettleOnDesktop();
+    PumpEvents(20);
+    const wxSize wide = frame->GetSize();
+    wxSplitterWindow* users = frame->Parts().communicationSplitter;
+    CommunicationPanel* chat = frame->Parts().communicationPanel;
+    const int chatLeast = chat->GetMinSize().GetWidth();
+    // A tiling desktop gives the window its tile, whatever its least size.
+    frame->SetMinSize(wxDefaultSize);
+    const int narrow = chatLeast + 40;
+    ASSERT_LT(narrow, chatLeast + ClientFrame::USER_LIST_WIDTH) << "the case needs a window too narrow for both";
+    ASSERT_GT(wide.GetWidth(), chatLeast + ClientFrame::USER_LIST_WIDTH) << "the case needs a wide window";
+
+    frame->SetSize(narrow, wide.GetHeight());
+    PumpEvents(20);
+    frame->ShowTable(true);
+    PumpEvents(20);
+    ASSERT_TRUE(users->IsSplit());
+    wxWindow* list = users->GetWindow2();
+    EXPECT_GE(list->GetSize().GetWidth(), 48) << "the user list is narrower than its scroll bars";
+
+    frame->SetSize(wide);
+    PumpEvents(20);
+    const int own = ClientFrame::USER_LIST_WIDTH - users->GetSashSize();
+    EXPECT_NEAR(own, list->GetSize().GetWidth(), 4) << "the user list took the chat's room";
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "support/desktop.h"
 
+#include "support/patience.h"
 #include "support/programrunner.h"
 
 // Before the X headers, whose macros (None, Bool) clash with it.
@@ -354,7 +355,7 @@ Window Desktop::Find(const std::string& title, bool exact) const
 
 Window Desktop::WaitFor(const std::string& title, bool exact, std::chrono::milliseconds timeout) const
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     while (display_ && std::chrono::steady_clock::now() < end) {
         if (Window window = Find(title, exact))
             return window;
@@ -365,7 +366,7 @@ Window Desktop::WaitFor(const std::string& title, bool exact, std::chrono::milli
 
 bool Desktop::WaitGone(const std::string& title, std::chrono::milliseconds timeout) const
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     while (display_ && std::chrono::steady_clock::now() < end) {
         if (!Find(title, true))
             return true;
@@ -384,7 +385,7 @@ Window Desktop::Active() const
 
 bool Desktop::WaitActive(Window window, std::chrono::milliseconds timeout) const
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     while (std::chrono::steady_clock::now() < end) {
         if (Active() == window)
             return true;
@@ -454,7 +455,7 @@ PingOutcome PingWindows(Display* display, const std::vector<Window>& windows, lo
     }
     XFlush(display);
     PingOutcome outcome = PingOutcome::Unanswered;
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     while (outcome == PingOutcome::Unanswered && std::chrono::steady_clock::now() < end) {
         if (pump)
             pump();
@@ -530,7 +531,7 @@ bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
 
 Desktop::Rect Desktop::SettledFrame(Window window, const Pump& pump, std::chrono::milliseconds timeout) const
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     auto left = [&] {
         return std::max(std::chrono::milliseconds(1),
                         std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
@@ -652,7 +653,7 @@ bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) con
         return false;
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     XSync(display_, False);
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     Window now = 0;
     int revert = 0;
     XGetInputFocus(display_, &now, &revert);
@@ -893,7 +894,7 @@ int Desktop::Popups() const
 
 bool Desktop::WaitPopups(int count, std::chrono::milliseconds timeout) const
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     while (display_ && std::chrono::steady_clock::now() < end) {
         if (Popups() >= count)
             return true;

@@ -4,7 +4,8 @@
 // the manager stacks, frames and focuses them, and the user's keyboard (the
 // display's test extension, loaded at run time when present).
 //
-// Every wait is bounded. Without a display Available() says so;
+// Every wait is bounded (the bounds of waits for the program scaled for the
+// build in use: support/patience.h). Without a display Available() says so;
 // StartWindowManager() says why a manager did not start (openbox not
 // installed, another manager holding the screen, openbox ending or not
 // answering in time): a test skips only where openbox is not installed and

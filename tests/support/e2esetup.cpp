@@ -43,19 +43,10 @@ std::string WithHashes(const std::string& notation)
 
 bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     while (!flag && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return flag;
-}
-
-std::chrono::milliseconds Patience(std::chrono::milliseconds bound)
-{
-#ifdef TOLVEN_SANITIZED
-    return bound * 4;
-#else
-    return bound;
-#endif
 }
 
 void Screenshot(const std::string& name)

@@ -4,6 +4,7 @@
 // the command line that logs a user on at the scripted server's port, and the
 // small waits and reports the tests share.
 #include "support/gtkcomplaints.h"
+#include "support/patience.h"
 #include "support/programrunner.h"
 #include "support/scriptedserver.h"
 
@@ -44,17 +45,12 @@ std::string WithHashes(const std::string& notation);
 // Waits until the flag is set (the server thread sets it).
 bool WaitFlag(const std::atomic<bool>& flag, std::chrono::milliseconds timeout);
 
-// The bound of a wait for the program: several times longer in the build
-// with the sanitizers, where the program starts and runs several times
-// slower. A wait still ends at its event; only a failing test waits it out.
-std::chrono::milliseconds Patience(std::chrono::milliseconds bound);
-
 // Waits until the desktop shows what the condition asks, looking again
 // after each short pause; false when it did not within the bound.
 template <typename Condition>
 bool ShownWithin(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10))
 {
-    const auto end = std::chrono::steady_clock::now() + Patience(timeout);
+    const auto end = PatientDeadline(timeout);
     while (std::chrono::steady_clock::now() < end) {
         if (condition())
             return true;

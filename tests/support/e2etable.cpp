@@ -1,5 +1,7 @@
 #include "support/e2etable.h"
 
+#include "support/patience.h"
+
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -44,7 +46,7 @@ std::size_t TablesWritten(const ProgramRunner& program)
 std::string WaitForTableAfter(const ProgramRunner& program, std::size_t written, const std::string& text,
                               std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     std::string table;
     while (std::chrono::steady_clock::now() < end) {
         const std::vector<std::string> tables = ActOnTables(program.Log());
@@ -65,7 +67,7 @@ std::string WaitForTable(const ProgramRunner& program, const std::string& text, 
 std::string WaitForTable(const ProgramRunner& program, const std::function<bool(const std::string&)>& wanted,
                          std::chrono::milliseconds timeout)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
+    const auto end = PatientDeadline(timeout);
     std::string table;
     while (std::chrono::steady_clock::now() < end) {
         table = LastTable(program);

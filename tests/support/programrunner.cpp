@@ -1,5 +1,7 @@
 #include "support/programrunner.h"
 
+#include "support/patience.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
@@ -130,7 +132,7 @@ bool ProgramRunner::Running() {
 }
 
 int ProgramRunner::Wait(std::chrono::milliseconds timeout) {
-    auto end = std::chrono::steady_clock::now() + timeout;
+    auto end = PatientDeadline(timeout);
     while (pid_ > 0 && Running()) {
         if (std::chrono::steady_clock::now() > end) return -1;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -151,7 +153,7 @@ std::string ProgramRunner::Log() const {
 }
 
 bool ProgramRunner::WaitForLog(const std::string& text, std::chrono::milliseconds timeout, int times) const {
-    auto end = std::chrono::steady_clock::now() + timeout;
+    auto end = PatientDeadline(timeout);
     while (std::chrono::steady_clock::now() < end) {
         const std::string log = Log();
         int found = 0;

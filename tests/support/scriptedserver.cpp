@@ -1,5 +1,7 @@
 #include "support/scriptedserver.h"
 
+#include "support/patience.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -121,7 +123,7 @@ void ScriptedServer::Fail(const std::string& why) {
 
 ScriptedServer& ScriptedServer::Accept(milliseconds timeout) {
     steps_.push_back([this, timeout] {
-        auto deadline = steady_clock::now() + timeout;
+        auto deadline = PatientDeadline(timeout);
         while (!Expired() && steady_clock::now() < deadline) {
             pollfd p{listenFd_, POLLIN, 0};
             if (::poll(&p, 1, 50) > 0) {
@@ -143,7 +145,7 @@ ScriptedServer& ScriptedServer::Accept(milliseconds timeout) {
 
 ScriptedServer& ScriptedServer::AcceptUntil(int code, int most, milliseconds timeout) {
     steps_.push_back([this, code, most, timeout] {
-        auto deadline = steady_clock::now() + timeout;
+        auto deadline = PatientDeadline(timeout);
         int taken = 0;
         while (taken < most && !Expired() && steady_clock::now() < deadline) {
             pollfd p{listenFd_, POLLIN, 0};
@@ -217,7 +219,7 @@ bool ScriptedServer::NextFrame(ClientFrame& out, steady_clock::time_point deadli
 ScriptedServer& ScriptedServer::Expect(int code, std::function<void(const ClientFrame&)> check,
                                        milliseconds timeout) {
     steps_.push_back([this, code, check, timeout] {
-        auto deadline = steady_clock::now() + timeout;
+        auto deadline = PatientDeadline(timeout);
         ClientFrame f;
         while (NextFrame(f, deadline)) {
             if (f.code == code) {
@@ -326,7 +328,7 @@ ScriptedServer& ScriptedServer::Silent(milliseconds duration) {
 
 ScriptedServer& ScriptedServer::SilentUntilClosed(milliseconds timeout) {
     steps_.push_back([this, timeout] {
-        const auto deadline = steady_clock::now() + timeout;
+        const auto deadline = PatientDeadline(timeout);
         ClientFrame f;
         while (clientFd_ >= 0 && steady_clock::now() < deadline && !Expired())
             NextFrame(f, deadline);
@@ -381,7 +383,7 @@ void ScriptedServer::CloseClient() {
 }
 
 void ScriptedServer::Start() {
-    endOfLife_ = steady_clock::now() + lifetime_;
+    endOfLife_ = PatientDeadline(lifetime_);
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -397,7 +399,7 @@ void ScriptedServer::Run() {
 
 bool ScriptedServer::WaitDone(milliseconds timeout) {
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait_for(lock, timeout, [this] { return finished_; });
+    done_.wait_for(lock, Patience(timeout), [this] { return finished_; });
     return finished_ && ok_;
 }
 

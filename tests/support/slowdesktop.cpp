@@ -100,7 +100,6 @@ void SlowDesktop::GiveAskedSizes()
     if (!display_)
         return;
     for (const auto& [window, size] : held_)
-    for (const auto& [window, size] : held_)
         XResizeWindow(display_, window, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
     held_.clear();
     lower_ = 0;

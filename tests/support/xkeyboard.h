@@ -11,6 +11,7 @@
 // where that cannot be had, the test fails there.
 // Include it after GoogleTest: the X headers define names such as None.
 #include "support/desktop.h"
+#include "support/patience.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ public:
     // starts with it; 0 when none appeared in time.
     Window WaitFor(const std::string& title, std::chrono::milliseconds timeout, bool whole = true) const
     {
-        const auto end = std::chrono::steady_clock::now() + timeout;
+        const auto end = PatientDeadline(timeout);
         while (std::chrono::steady_clock::now() < end) {
             if (Window window = Find(title, whole))
                 return window;
