@@ -3,6 +3,7 @@
 
 #include "app/chatlink.h"
 #include "app/gtkwindows.h"
+#include "app/windowgeometry.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"
@@ -257,6 +258,8 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         if (!event.IsShown())
             EndKeyHandOver();
+        else
+            MoveToPlaceAsShown();
         event.Skip();
     });
     return true;
@@ -318,8 +321,39 @@ void ChatFrame::ShowWithoutKeyboard()
 {
     if (IsShown())
         return;
-    gtkwindows::FocusOnceActive(panel->GetInput());
+    ChatTextCtrl* input = panel->GetInput();
+    gtkwindows::FocusOnceActive(input);
+    // GTK selects the whole text of the entry it gives the focus to, here
+    // while the window has no keyboard, and tells wx nothing: a line left
+    // unsent would show selected. It shows as the user left it to be typed
+    // on: the caret after it, nothing selected, also once the keyboard comes.
+    input->SetInsertionPointEnd();
+    input->KeepCaretAtEnd();
     ShowWithoutActivating();
+}
+
+void ChatFrame::PlaceAtNextShow()
+{
+    placeAtShow = GetPosition();
+    // The desktop window along: GTK maps a window shown before at the
+    // place that window had.
+    gtkwindows::MoveUnmapped(this, placeAtShow);
+}
+
+void ChatFrame::MoveToPlaceAsShown()
+{
+    if (placeAtShow == wxDefaultPosition)
+        return;
+    const wxPoint place = placeAtShow;
+    placeAtShow = wxDefaultPosition;
+    // At once, so that the desktop has the move with the map, and once more
+    // when the toolkit is done showing the window (a loaded desktop may map
+    // it before the program runs again).
+    MoveOnDesktop(this, place);
+    CallAfter([this, place] {
+        if (IsShown() && !IsBeingDeleted())
+            MoveOnDesktop(this, place);
+    });
 }
 
 void ChatFrame::EndKeyHandOver()
