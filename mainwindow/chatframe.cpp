@@ -327,9 +327,20 @@ void ChatFrame::ShowWithoutKeyboard()
     // while the window has no keyboard, and tells wx nothing: a line left
     // unsent would show selected. It shows as the user left it to be typed
     // on: the caret after it, nothing selected, also once the keyboard comes.
-    input->SetInsertionPointEnd();
-    input->KeepCaretAtEnd();
+    const auto caretAfterDraft = [this, input] {
+        if (IsActive() || IsBeingDeleted())
+            return;
+        input->SetInsertionPointEnd();
+        input->KeepCaretAtEnd();
+    };
+    caretAfterDraft();
     ShowWithoutActivating();
+    // As the window maps, the toolkit may give the entry the focus again,
+    // and GTK select its text again.
+    gtkwindows::AfterNextMap(this, input, [this, caretAfterDraft] {
+        caretAfterDraft();
+        CallAfter(caretAfterDraft);
+    });
 }
 
 void ChatFrame::PlaceAtNextShow()

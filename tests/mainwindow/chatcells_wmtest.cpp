@@ -100,6 +100,15 @@ protected:
         return entry;
     }
 
+    static void ExpectCaretAfterDraft(ChatTextCtrl* entry)
+    {
+        EXPECT_EQ("draft for gina", entry->GetValue()) << "the draft kept";
+        long from = 0, to = 0;
+        entry->GetSelection(&from, &to);
+        EXPECT_EQ(from, to) << "the draft shows selected";
+        EXPECT_EQ(entry->GetLastPosition(), entry->GetInsertionPoint()) << "the caret not after the draft";
+    }
+
     ChatHandler* chat = nullptr;
 };
 
@@ -181,6 +190,11 @@ TEST_F(ChatCells, AnUnsentLineComesBackWithTheCaretAfterIt)
         SCOPED_TRACE("round " + std::to_string(round));
         const Window shown = Managed("gina");
         ASSERT_NE(0u, shown);
+        if (round == 1) {
+            // As it comes up, before the user goes to it.
+            ASSERT_TRUE(desktop->PingAnswered(shown, Pump));
+            ExpectCaretAfterDraft(entry);
+        }
         // The user clicks its title bar.
         const Desktop::Rect at = desktop->SettledFrame(shown, Pump);
         desktop->Click(at.x + at.width / 2, at.y + desktop->FrameExtents(shown).top / 2);
@@ -198,11 +212,7 @@ TEST_F(ChatCells, AnUnsentLineComesBackWithTheCaretAfterIt)
             continue;
         }
         ASSERT_TRUE(desktop->PingAnswered(shown, Pump));
-        EXPECT_EQ("draft for gina", entry->GetValue()) << "the draft kept";
-        long from = 0, to = 0;
-        entry->GetSelection(&from, &to);
-        EXPECT_EQ(from, to) << "the draft shows selected";
-        EXPECT_EQ(entry->GetLastPosition(), entry->GetInsertionPoint()) << "the caret not after the draft";
+        ExpectCaretAfterDraft(entry);
         desktop->Type(" and more");
         desktop->Key("Return");
         PumpUntil([&] { return entry->GetHistory().size() == 1; }, 5s);
