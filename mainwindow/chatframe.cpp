@@ -3,7 +3,6 @@
 
 #include "app/chatlink.h"
 #include "app/gtkwindows.h"
-#include "app/windowgeometry.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"
@@ -258,8 +257,6 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         if (!event.IsShown())
             EndKeyHandOver();
-        else
-            MoveToPlaceAsShown();
         event.Skip();
     });
     return true;
@@ -345,26 +342,9 @@ void ChatFrame::ShowWithoutKeyboard()
 
 void ChatFrame::PlaceAtNextShow()
 {
-    placeAtShow = GetPosition();
-    // The desktop window along: GTK maps a window shown before at the
-    // place that window had.
-    gtkwindows::MoveUnmapped(this, placeAtShow);
-}
-
-void ChatFrame::MoveToPlaceAsShown()
-{
-    if (placeAtShow == wxDefaultPosition)
-        return;
-    const wxPoint place = placeAtShow;
-    placeAtShow = wxDefaultPosition;
-    // At once, so that the desktop has the move with the map, and once more
-    // when the toolkit is done showing the window (a loaded desktop may map
-    // it before the program runs again).
-    MoveOnDesktop(this, place);
-    CallAfter([this, place] {
-        if (IsShown() && !IsBeingDeleted())
-            MoveOnDesktop(this, place);
-    });
+    // The desktop window along: GTK maps a window shown before where that
+    // window stood, whatever the toolkit was told meanwhile.
+    gtkwindows::MoveUnmapped(this, GetPosition());
 }
 
 void ChatFrame::EndKeyHandOver()

@@ -97,12 +97,9 @@ public:
 private:
     class KeyHandOver;
     void EndKeyHandOver();
-    void MoveToPlaceAsShown();
 
     ChatPanel* panel = nullptr;
     std::unique_ptr<KeyHandOver> keysHandedOver;
-    // Where the window goes as it next shows (wxDefaultPosition: nowhere).
-    wxPoint placeAtShow = wxDefaultPosition;
 
     wxDECLARE_CLASS(ChatFrame);
 };
