@@ -324,14 +324,16 @@ void ChatFrame::ShowWithoutKeyboard()
     // while the window has no keyboard, and tells wx nothing: a line left
     // unsent would show selected. It shows as the user left it to be typed
     // on: the caret after it, nothing selected, also once the keyboard comes.
-    const auto caretAfterDraft = [this, input] {
-        if (IsActive() || IsBeingDeleted())
+    // (Until the user types on.)
+    const wxString draft = input->GetValue();
+    const auto caretAfterDraft = [input, draft] {
+        if (input->GetValue() != draft)
             return;
         input->SetInsertionPointEnd();
         input->KeepCaretAtEnd();
     };
-    caretAfterDraft();
     ShowWithoutActivating();
+    caretAfterDraft();
     // As the window maps, the toolkit may give the entry the focus again,
     // and GTK select its text again.
     gtkwindows::AfterNextMap(this, input, [this, caretAfterDraft] {

@@ -100,9 +100,10 @@ protected:
         return entry;
     }
 
-    static void ExpectCaretAfterDraft(ChatTextCtrl* entry)
+    static void ExpectCaretAfterDraft(ChatTextCtrl* entry, const std::string& draft, const char* when)
     {
-        EXPECT_EQ("draft for gina", entry->GetValue()) << "the draft kept";
+        SCOPED_TRACE(when);
+        EXPECT_EQ(draft, entry->GetValue()) << "the draft kept";
         long from = 0, to = 0;
         entry->GetSelection(&from, &to);
         EXPECT_EQ(from, to) << "the draft shows selected";
@@ -174,8 +175,9 @@ TEST_F(ChatCells, WindowsShownAgainStandInTheirOwnCells)
 }
 
 // A line left unsent when the window was closed is there when it comes back
-// and shows where the next key goes: the caret after it, nothing selected;
-// what the user types then follows it.
+// (by a line from the partner, or opened by the user) and shows where the
+// next key goes: the caret after it, nothing selected; what the user types
+// then follows it.
 TEST_F(ChatCells, AnUnsentLineComesBackWithTheCaretAfterIt)
 {
     REQUIRE_KEYBOARD();
@@ -186,38 +188,57 @@ TEST_F(ChatCells, AnUnsentLineComesBackWithTheCaretAfterIt)
     ChatFrame* window = chat->FindPrivate("gina");
     ASSERT_NE(nullptr, window);
     ChatTextCtrl* entry = window->GetPanel()->GetInput();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        const Window shown = Managed("gina");
-        ASSERT_NE(0u, shown);
-        if (round == 1) {
-            // As it comes up, before the user goes to it.
-            ASSERT_TRUE(desktop->PingAnswered(shown, Pump));
-            ExpectCaretAfterDraft(entry);
-        }
-        // The user clicks its title bar.
+    // The user clicks the window's title bar.
+    const auto goTo = [&](Window shown) {
         const Desktop::Rect at = desktop->SettledFrame(shown, Pump);
         desktop->Click(at.x + at.width / 2, at.y + desktop->FrameExtents(shown).top / 2);
-        PumpUntil([&] { return desktop->Active() == shown; }, 5s);
+        PumpUntil([&] { return desktop->Active() == shown && entry->HasFocus(); }, 5s);
         ASSERT_EQ(shown, desktop->Active());
-        PumpUntil([&] { return entry->HasFocus(); }, 5s);
         ASSERT_TRUE(entry->HasFocus());
-        if (round == 0) {
-            desktop->Type("draft for gina");
-            PumpUntil([&] { return entry->GetValue() == "draft for gina"; }, 5s);
-            ASSERT_EQ("draft for gina", entry->GetValue());
-            CloseBox("gina");
-            // She writes again: her window comes back by itself.
+    };
+
+    struct Case {
+        const char* what;
+        bool byLine;  // else the user opens it (as from the user list)
+        std::string draft;
+    };
+    for (const Case& c : {Case{"a line from her", true, "draft for gina"},
+                          Case{"opened by the user", false, "another for gina"}}) {
+        SCOPED_TRACE(c.what);
+        Window shown = Managed("gina");
+        ASSERT_NE(0u, shown);
+        goTo(shown);
+        entry->Clear();
+        desktop->Type(c.draft);
+        PumpUntil([&] { return entry->GetValue() == c.draft; }, 5s);
+        ASSERT_EQ(c.draft, entry->GetValue());
+        CloseBox("gina");
+
+        if (c.byLine) {
             LineFrom("gina");
-            continue;
+            // As it comes up, and once the desktop has it, before the user
+            // goes to it.
+            ExpectCaretAfterDraft(entry, c.draft, "shown");
+            shown = Managed("gina");
+            ASSERT_NE(0u, shown);
+            ASSERT_TRUE(desktop->PingAnswered(shown, Pump));
+            ExpectCaretAfterDraft(entry, c.draft, "on the screen");
+            goTo(shown);
+        } else {
+            chat->OpenPrivate("gina", ChatHandler::MODE_SHOW);
+            shown = Managed("gina");
+            ASSERT_NE(0u, shown);
+            PumpUntil([&] { return desktop->Active() == shown && entry->HasFocus(); }, 5s);
+            ASSERT_TRUE(entry->HasFocus());
         }
         ASSERT_TRUE(desktop->PingAnswered(shown, Pump));
-        ExpectCaretAfterDraft(entry);
+        ExpectCaretAfterDraft(entry, c.draft, "with the keyboard");
+        const size_t sent = entry->GetHistory().size();
         desktop->Type(" and more");
         desktop->Key("Return");
-        PumpUntil([&] { return entry->GetHistory().size() == 1; }, 5s);
-        ASSERT_EQ(1u, entry->GetHistory().size()) << "the entry holds '" << entry->GetValue() << "'";
-        EXPECT_EQ("draft for gina and more", entry->GetHistory().back());
+        PumpUntil([&] { return entry->GetHistory().size() > sent; }, 5s);
+        ASSERT_EQ(sent + 1, entry->GetHistory().size()) << "the entry holds '" << entry->GetValue() << "'";
+        EXPECT_EQ(c.draft + " and more", entry->GetHistory().back());
     }
 }
 
