@@ -318,8 +318,35 @@ void ChatFrame::ShowWithoutKeyboard()
 {
     if (IsShown())
         return;
-    gtkwindows::FocusOnceActive(panel->GetInput());
+    ChatTextCtrl* input = panel->GetInput();
+    gtkwindows::FocusOnceActive(input);
+    // GTK selects the whole text of the entry it gives the focus to, here
+    // while the window has no keyboard, and tells wx nothing: a line left
+    // unsent would show selected. It shows as the user left it to be typed
+    // on: the caret after it, nothing selected, also once the keyboard comes.
+    // (Until the user types on.)
+    const wxString draft = input->GetValue();
+    const auto caretAfterDraft = [input, draft] {
+        if (input->GetValue() != draft)
+            return;
+        input->SetInsertionPointEnd();
+        input->KeepCaretAtEnd();
+    };
     ShowWithoutActivating();
+    caretAfterDraft();
+    // As the window maps, the toolkit may give the entry the focus again,
+    // and GTK select its text again.
+    gtkwindows::AfterNextMap(this, input, [this, caretAfterDraft] {
+        caretAfterDraft();
+        CallAfter(caretAfterDraft);
+    });
+}
+
+void ChatFrame::PlaceAtNextShow()
+{
+    // The desktop window along: GTK maps a window shown before where that
+    // window stood, whatever the toolkit was told meanwhile.
+    gtkwindows::MoveUnmapped(this, GetPosition());
 }
 
 void ChatFrame::EndKeyHandOver()

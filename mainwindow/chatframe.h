@@ -79,9 +79,14 @@ public:
     // with Ctrl or Alt act where they are.
     void ShowWithKeyboard();
     // Shows the window without the keyboard (a line came to it); once the
-    // user gives it the keyboard, the keys go into its input.
+    // user gives it the keyboard, the keys go into its input, after a line
+    // left there unsent (the caret after it, nothing selected).
     void ShowWithoutKeyboard();
     static constexpr int KEYS_HANDED_OVER_MS = 3000;
+    // The window, placed while hidden, maps where it stands now when it
+    // next shows: once shown before, the desktop would map it where it
+    // stood last.
+    void PlaceAtNextShow();
     bool IsTakingKeys() const { return keysHandedOver != nullptr; }
     const wxString& GetPartnerName() const { return panel->GetPartnerName(); }
     ChatPanel* GetPanel() const { return panel; }

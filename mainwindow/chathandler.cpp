@@ -121,13 +121,13 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
     }
 
     if (mode != MODE_KEEP && !window->IsShown()) {
-        const std::vector<int> taken(occupied.begin(), occupied.end());
-        const int cell = chatrules::FirstFreeCell(taken);
-        window->cell = cell;
-        if (!TheConfig().LoadSizeAndPosition(window, CellName(cell))) {
-            const wxPoint point = CalcPositionOf(cell);
-            if (point != wxPoint(-1, -1))
-                window->Move(point);
+        const chatrules::CellPlace place = cells.Take(
+            [window](int cell) { return TheConfig().LoadSizeAndPosition(window, CellName(cell)); },
+            [this](int cell) { return CalcPositionOf(cell); });
+        window->cell = place.cell;
+        if (!place.stored) {
+            if (place.point != wxPoint(-1, -1))
+                window->Move(place.point);
             else if (ChatFrame* active = GetActiveWindow())
                 // The grid's place is under the active chat window. Left to
                 // itself the desktop may put the window in the screen's
@@ -137,7 +137,8 @@ bool ChatHandler::OpenPrivate(const std::string& name, int mode)
         // Inside the screen and clear of the line the user types in.
         if (frame)
             frame->KeepClearOfChatInput(window);
-        occupied.insert(cell);
+        // Shown before, the window would map where it stood last.
+        window->PlaceAtNextShow();
     }
     if (mode == MODE_SHOW) {
         window->ShowWithKeyboard();
@@ -224,13 +225,13 @@ ChatFrame* ChatHandler::GetActiveWindow() const
 wxPoint ChatHandler::CalcPositionOf(int cell)
 {
     chatrules::GridFacts facts;
-    facts.anyOccupied = !occupied.empty();
+    facts.anyOccupied = !cells.Taken().empty();
     if (frame)
         facts.mainWindow = frame->GetPosition();
     for (const auto& entry : windows) {
         ChatFrame* window = entry.second.get();
         // Only a window that stands on the grid marks its origin.
-        if (window && window->IsShown() && window->cell == 0 && occupied.count(0)) {
+        if (window && window->IsShown() && window->cell == 0 && cells.Taken().count(0)) {
             facts.hasCellZero = true;
             facts.cellZero = window->GetPosition();
             break;
@@ -251,10 +252,8 @@ void ChatHandler::OnCloseChat(wxCloseEvent& event)
         event.Skip();
         return;
     }
-    if (window->IsShown()) {
-        TheConfig().SaveSizeAndPosition(window, CellName(window->cell));
-        occupied.erase(window->cell);
-    }
+    if (window->IsShown())
+        cells.Free(window->cell, [window](int cell) { TheConfig().SaveSizeAndPosition(window, CellName(cell)); });
     if (event.CanVeto()) {
         event.Veto();
         window->Hide();
@@ -312,6 +311,6 @@ void ChatHandler::CloseAll()
             open.push_back(window);
     for (ChatFrame* window : open)
         window->Close(true);
-    occupied.clear();
+    cells.Clear();
     windows.clear();
 }

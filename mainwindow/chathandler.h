@@ -13,6 +13,7 @@
 //
 // The rules themselves are in chatrouting.h; this class applies them to
 // the windows. The main window owns the one instance.
+#include "mainwindow/chatrouting.h"
 #include "protocol/usercontrollerservices.h"
 
 #include <wx/gdicmn.h>
@@ -81,7 +82,7 @@ public:
     ChatFrame* FindPrivate(const std::string& name) const;
     const std::string& GetLastPrivateSender() const { return lastPrivateSender; }
     const std::vector<std::string>& GetRecentPartners() const { return recent; }
-    const std::set<int>& GetOccupiedCells() const { return occupied; }
+    const std::set<int>& GetOccupiedCells() const { return cells.Taken(); }
 
 private:
     void OnCloseChat(wxCloseEvent& event);
@@ -91,7 +92,7 @@ private:
     const MainWindowParts& parts;
     // By partner name (case-sensitive); the toolkit owns the windows.
     std::map<std::string, wxWeakRef<ChatFrame>> windows;
-    std::set<int> occupied;
+    chatrules::ChatCells cells;
     std::vector<std::string> recent;  // most recent first
     size_t cursor = 0;
     std::string lastPrivateSender;

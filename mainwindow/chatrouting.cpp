@@ -230,6 +230,26 @@ int FirstFreeCell(const std::vector<int>& taken)
     return cell;
 }
 
+CellPlace ChatCells::Take(const std::function<bool(int)>& restore, const std::function<wxPoint(int)>& gridPoint)
+{
+    CellPlace place;
+    place.cell = FirstFreeCell(std::vector<int>(taken.begin(), taken.end()));
+    place.stored = restore && restore(place.cell);
+    if (!place.stored && gridPoint)
+        place.point = gridPoint(place.cell);
+    taken.insert(place.cell);
+    return place;
+}
+
+void ChatCells::Free(int cell, const std::function<void(int)>& save)
+{
+    if (taken.count(cell) == 0)
+        return;
+    if (save)
+        save(cell);
+    taken.erase(cell);
+}
+
 namespace {
 
 void AddTarget(std::vector<ChatTarget>& targets, const char* key, int channel)

@@ -12,6 +12,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,32 @@ struct GridFacts {
 wxPoint GridPosition(int cell, const GridFacts& facts, wxPoint& origin);
 // The smallest cell number that is not taken.
 int FirstFreeCell(const std::vector<int>& taken);
+
+// Where a private window shown goes.
+struct CellPlace {
+    int cell = 0;
+    bool stored = false;    // at the place stored under its cell
+    wxPoint point{-1, -1};  // else the cell's grid point; (-1, -1): none
+};
+
+// The cells of the private windows shown. A window shown takes the smallest
+// free cell and the place stored under that cell ("ChatPos<cell>"), or the
+// cell's grid point where none is stored; closed, it saves where it stands
+// under that cell (whichever cell it stood in before) and frees the cell.
+class ChatCells {
+public:
+    // `restore` puts the window at the place stored under the cell and
+    // tells whether one was stored; `gridPoint` gives the cell's grid point,
+    // asked only where none was (while the cell is still free).
+    CellPlace Take(const std::function<bool(int cell)>& restore, const std::function<wxPoint(int cell)>& gridPoint);
+    // `save` stores the window's place under the cell, then the cell is free.
+    void Free(int cell, const std::function<void(int cell)>& save);
+    void Clear() { taken.clear(); }
+    const std::set<int>& Taken() const { return taken; }
+
+private:
+    std::set<int> taken;
+};
 
 // ---- chat targets ---------------------------------------------------------
 struct ChatTarget {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,91 @@ TEST_F(ChatRules, GridPlacesWindowsColumnByColumn)
     EXPECT_EQ(0, chatrules::FirstFreeCell({}));
     EXPECT_EQ(1, chatrules::FirstFreeCell({0, 2}));
     EXPECT_EQ(3, chatrules::FirstFreeCell({2, 0, 1}));
+}
+
+// The cells of the private windows shown, as windows show, move and close:
+// the smallest free cell, the place stored under it or else its grid point,
+// and the place a window closes at saved under the cell it stands in.
+TEST(ChatCells, WindowsTakeFreeCellsAndSaveTheirPlacesUnderThem)
+{
+    // Each cell's grid point is its own.
+    const auto grid = [](int cell) { return wxPoint(1000 + cell, 500); };
+    enum Op { SHOW, MOVE, CLOSE, STORED };
+    struct Step {
+        Op op;
+        const char* name;  // (STORED: none)
+        int cell;          // SHOW: the cell taken; STORED: the cell looked at
+        wxPoint place;     // SHOW: where it goes; MOVE: where the user puts
+                           // it; STORED: the place stored under the cell
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const wxPoint g0 = grid(0), g1 = grid(1), g2 = grid(2);
+    const Case cases[] = {
+        {"one after the other in cell 0, then three at once",
+         {{SHOW, "gina", 0, g0}, {CLOSE, "gina"}, {SHOW, "harry", 0, g0}, {CLOSE, "harry"},
+          {SHOW, "gina", 0, g0}, {SHOW, "harry", 1, g1}, {SHOW, "erin", 2, g2},
+          {CLOSE, "gina"}, {CLOSE, "harry"}, {CLOSE, "erin"},
+          {STORED, nullptr, 0, g0}, {STORED, nullptr, 1, g1}, {STORED, nullptr, 2, g2}}},
+        {"a place the user gave is kept for the cell",
+         {{SHOW, "ann", 0, g0}, {MOVE, "ann", 0, {50, 60}}, {CLOSE, "ann"}, {SHOW, "bob", 0, {50, 60}}}},
+        {"a cell freed between others is taken first",
+         {{SHOW, "a", 0, g0}, {SHOW, "b", 1, g1}, {SHOW, "c", 2, g2}, {CLOSE, "b"}, {SHOW, "d", 1, g1},
+          {SHOW, "b", 3, grid(3)}}},
+        {"a window shown again in another cell saves under that cell",
+         {{SHOW, "a", 0, g0}, {SHOW, "b", 1, g1}, {MOVE, "b", 0, {300, 310}}, {CLOSE, "a"}, {CLOSE, "b"},
+          {SHOW, "b", 0, g0}, {MOVE, "b", 0, {70, 80}}, {CLOSE, "b"},
+          {STORED, nullptr, 0, {70, 80}}, {STORED, nullptr, 1, {300, 310}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chatrules::ChatCells cells;
+        std::map<int, wxPoint> stored;  // "ChatPos<cell>"
+        struct Window {
+            int cell = -1;
+            wxPoint at;
+        };
+        std::map<std::string, Window> windows;
+        int stepNumber = 0;
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE("step " + std::to_string(++stepNumber));
+            switch (step.op) {
+            case SHOW: {
+                Window& window = windows[step.name];
+                const chatrules::CellPlace place = cells.Take(
+                    [&](int cell) {
+                        const auto found = stored.find(cell);
+                        if (found != stored.end())
+                            window.at = found->second;
+                        return found != stored.end();
+                    },
+                    [&](int cell) {
+                        EXPECT_EQ(0u, cells.Taken().count(cell)) << "the grid asked with the cell taken";
+                        return grid(cell);
+                    });
+                window.cell = place.cell;
+                if (!place.stored)
+                    window.at = place.point;
+                EXPECT_EQ(step.cell, window.cell) << step.name;
+                EXPECT_EQ(step.place, window.at) << step.name;
+                break;
+            }
+            case MOVE: windows[step.name].at = step.place; break;
+            case CLOSE: {
+                const Window& window = windows[step.name];
+                cells.Free(window.cell, [&](int cell) { stored[cell] = window.at; });
+                EXPECT_EQ(0u, cells.Taken().count(window.cell)) << step.name << "'s cell still taken";
+                break;
+            }
+            case STORED:
+                ASSERT_EQ(1u, stored.count(step.cell));
+                EXPECT_EQ(step.place, stored[step.cell]) << "under cell " << step.cell;
+                break;
+            }
+        }
+    }
 }
 
 std::vector<std::string> Texts(const std::vector<chatrules::ChatTarget>& targets)
