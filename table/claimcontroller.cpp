@@ -105,17 +105,18 @@ void ClaimController::Place(wxTopLevelWindow& window, const Chair& user, const C
     }
     const wxRect area(main->ClientToScreen(wxPoint(0, 0)), main->GetClientSize());
     const Chair dummy = declarer.Partner();
+    // A pixel's gap around what it keeps clear: on a scaled desktop the
+    // frame may end half a pixel of ours further than its size says.
     std::vector<wxRect> keepClear, rather;
     for (int c = 0; c < 4; ++c) {
         const Chair chair(c);
         const wxRect hand = host.GetHandOnScreen(chair);
         if (hand.IsEmpty())
             continue;
-        (chair == user || chair == dummy ? keepClear : rather).push_back(hand);
+        (chair == user || chair == dummy ? keepClear : rather).push_back(hand.Inflate(1, 1));
     }
-    const wxRect chatEntry = host.GetChatEntryOnScreen();
-    if (!chatEntry.IsEmpty())
-        keepClear.push_back(chatEntry);
+    if (const wxRect chatEntry = host.GetChatEntryOnScreen(); !chatEntry.IsEmpty())
+        keepClear.push_back(chatEntry.Inflate(1, 1));
     window.Move(ClaimWindowPlace(area, FramedSize(window, *main), keepClear, rather));
 }
 
