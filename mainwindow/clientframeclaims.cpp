@@ -2,14 +2,17 @@
 
 #include "app/config.h"
 #include "app/soundplayer.h"
+#include "controls/chattextctrl.h"
 #include "lobby/lobbypanel.h"
 #include "mainwindow/clientframe.h"
+#include "mainwindow/communicationpanel.h"
 #include "protocol/servercommand.h"
 #include "table/handpanel.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
 
 #include <wx/app.h>
+#include <wx/combobox.h>
 
 namespace {
 
@@ -70,6 +73,18 @@ wxRect ClientFrameClaims::GetHandOnScreen(const Chair& chair)
     TablePanel* panel = table ? table->GetTablePanel() : nullptr;
     HandPanel* hand = panel ? panel->GetHand(chair) : nullptr;
     return hand && hand->IsShownOnScreen() ? hand->GetScreenRect() : wxRect();
+}
+
+wxRect ClientFrameClaims::GetChatEntryOnScreen()
+{
+    CommunicationPanel* chat = parts.communicationPanel;
+    if (!chat)
+        return wxRect();
+    wxRect line;
+    for (wxWindow* part : {static_cast<wxWindow*>(chat->GetInput()), static_cast<wxWindow*>(chat->GetTargetBox())})
+        if (part && part->IsShownOnScreen())
+            line = line.IsEmpty() ? part->GetScreenRect() : line.Union(part->GetScreenRect());
+    return line;
 }
 
 void ClientFrameClaims::SaveFocus()

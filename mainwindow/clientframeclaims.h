@@ -20,6 +20,7 @@ public:
     bool SendClaimResponse(int claim, int answer) override;
     void ClaimAlert() override;
     wxRect GetHandOnScreen(const Chair& chair) override;
+    wxRect GetChatEntryOnScreen() override;
     void SaveFocus() override;
     void ResetFocus() override;
 

@@ -11,6 +11,34 @@
 #include "table/claimhost.h"
 #include "table/claimresponseframe.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+
+namespace {
+
+// The size the window takes on the desktop, its title bar and border
+// included. Where the toolkit has yet to learn the frame of its kind (the
+// first answer window of a session), the frame counted is as large as the
+// main window's title bar and border.
+wxSize FramedSize(const wxTopLevelWindow& window, const wxWindow& main)
+{
+    wxSize size = window.GetSize();
+    if (size != window.GetClientSize() || !window.HasFlag(wxCAPTION))
+        return size;
+    wxSize frame = main.GetSize() - main.GetClientSize();
+    if (const auto* owner = dynamic_cast<const wxFrame*>(&main)) {
+        if (const wxMenuBar* bar = owner->GetMenuBar(); bar && bar->IsShown())
+            frame.y -= bar->GetSize().y;
+        if (const wxStatusBar* status = owner->GetStatusBar(); status && status->IsShown())
+            frame.y -= status->GetSize().y;
+    }
+    frame.IncTo(wxSize(0, 0));
+    return size + frame;
+}
+
+}  // namespace
+
 ClaimController::ClaimController(ClaimHost& host) : host(host) {}
 
 // The answer window is a child of the main window, which destroys it.
@@ -28,14 +56,8 @@ void ClaimController::ShowClaim()
     }
     ClaimDialog dialog(host.GetMainWindow(), ClaimDialog::ID_DIALOG, "Claim", wxDefaultPosition, DipSize(400, 300),
                        wxDEFAULT_DIALOG_STYLE);
-    const CHistory* history = game->GetHistory();
-    dialog.SetHistory(history);
-    // The declarer chooses the count by his own hand and the dummy's: the
-    // dialog covers neither, as the defenders' answer window does not.
-    if (history)
-        Place(dialog, history->declarer, history->declarer);
-    else
-        dialog.Centre();
+    // Fitted to the board's texts and centred on the main window.
+    dialog.SetHistory(game->GetHistory());
     if (dialog.ShowModal() == wxOK)
         host.SendClaim(Language::Utf8(dialog.GetExplanation()), dialog.GetSelectedTricks());
 }
@@ -71,9 +93,10 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
     });
 }
 
-void ClaimController::Place(wxWindow& window, const Chair& user, const Chair& declarer)
+void ClaimController::Place(wxTopLevelWindow& window, const Chair& user, const Chair& declarer)
 {
-    // The window covers neither the user's hand nor the dummy's, and stays
+    // The window covers neither the user's hand nor the dummy's, nor the
+    // line he types his chat in (it comes while he may be typing), and stays
     // inside the main window.
     wxWindow* main = host.GetMainWindow();
     if (!main) {
@@ -82,15 +105,19 @@ void ClaimController::Place(wxWindow& window, const Chair& user, const Chair& de
     }
     const wxRect area(main->ClientToScreen(wxPoint(0, 0)), main->GetClientSize());
     const Chair dummy = declarer.Partner();
+    // A pixel's gap around what it keeps clear: on a scaled desktop the
+    // frame may end half a pixel of ours further than its size says.
     std::vector<wxRect> keepClear, rather;
     for (int c = 0; c < 4; ++c) {
         const Chair chair(c);
         const wxRect hand = host.GetHandOnScreen(chair);
         if (hand.IsEmpty())
             continue;
-        (chair == user || chair == dummy ? keepClear : rather).push_back(hand);
+        (chair == user || chair == dummy ? keepClear : rather).push_back(hand.Inflate(1, 1));
     }
-    window.Move(ClaimWindowPlace(area, window.GetSize(), keepClear, rather));
+    if (const wxRect chatEntry = host.GetChatEntryOnScreen(); !chatEntry.IsEmpty())
+        keepClear.push_back(chatEntry.Inflate(1, 1));
+    window.Move(ClaimWindowPlace(area, FramedSize(window, *main), keepClear, rather));
 }
 
 void ClaimController::ClaimResponse(int claim, int answer, int)

@@ -13,7 +13,7 @@
 
 class ClaimHost;
 class ClaimResponseFrame;
-class wxWindow;
+class wxTopLevelWindow;
 
 class ClaimController {
 public:
@@ -31,9 +31,9 @@ public:
     ClaimResponseFrame* GetResponseWindow() const { return responseWindow; }
 
 private:
-    // Places a claim window (the declarer's dialog, a defender's answer
-    // window) clear of the user's hand and the dummy's.
-    void Place(wxWindow& window, const Chair& user, const Chair& declarer);
+    // Places a defender's answer window clear of his hand, the dummy's and
+    // the chat's entry line.
+    void Place(wxTopLevelWindow& window, const Chair& user, const Chair& declarer);
 
     ClaimHost& host;
     ClaimResponseFrame* responseWindow = nullptr;

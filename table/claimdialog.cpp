@@ -4,7 +4,9 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/fittocontents.h"
 #include "controls/labelctrl.h"
+#include "controls/placement.h"
 #include "model/history.h"
 #include "protocol/servercommand.h"
 #include "table/claimrules.h"
@@ -36,7 +38,6 @@ bool ClaimDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     Bind(wxEVT_RADIOBOX, &ClaimDialog::OnClaimTricksSelected, this, ID_TRICKS);
     Bind(wxEVT_BUTTON, &ClaimDialog::OnButton, this, ID_OK);
     Bind(wxEVT_BUTTON, &ClaimDialog::OnButton, this, ID_CANCEL);
-    Centre();
     okButton->SetDefault();
     ApplyServerVersion(CurrentServerVersion());
 
@@ -45,9 +46,26 @@ bool ClaimDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     okButton->SetLabel(controlsvc::Text("BUTTON_OK"));
     cancelButton->SetLabel(controlsvc::Text("BUTTON_CANCEL"));
     caption->SetLabel(controlsvc::Text("STR_EXPLANATION") + ":");
-    Layout();
-    GetSizer()->Fit(this);
+    FitAndCentre();
     return true;
+}
+
+void ClaimDialog::FitAndCentre()
+{
+    // Centred on the main window at the size it shows with: a place worked
+    // out at an earlier size leaves it off centre by half the difference.
+    Layout();
+    FitToContents(this);
+    CentreOnOwnerBelowMenus(this);
+}
+
+void ClaimDialog::SetHistory(const CHistory* board)
+{
+    history = board;
+    // The result text takes its lines now, so that the dialog is fitted
+    // and centred before it shows rather than as it maps.
+    Initialize();
+    FitAndCentre();
 }
 
 void ClaimDialog::CreateControls()
@@ -91,9 +109,8 @@ void ClaimDialog::ApplyServerVersion(int version)
     explanation->Show(taken);
     if (taken)
         explanation->SetFocus();
-    Layout();
     if (GetSizer())
-        GetSizer()->Fit(this);
+        FitAndCentre();
 }
 
 wxString ClaimDialog::GetExplanation() const
@@ -104,6 +121,9 @@ wxString ClaimDialog::GetExplanation() const
 void ClaimDialog::OnInitDialog(wxInitDialogEvent& event)
 {
     Initialize();
+    // A result text that takes other lines than the one it was fitted for.
+    if (GetSizer() && GetSizer()->GetMinSize() != GetClientSize())
+        FitAndCentre();
     event.Skip();
 }
 

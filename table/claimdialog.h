@@ -39,9 +39,10 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = DipSize(400, 300),
                 long style = wxDEFAULT_DIALOG_STYLE);
 
-    // The board the claim is for (the game's live history); read when the
-    // dialog is initialised.
-    void SetHistory(const CHistory* board) { history = board; }
+    // The board the claim is for (the game's live history): the choices and
+    // the result text are filled from it (again when the dialog is
+    // initialised), and the dialog is fitted and centred on its owner.
+    void SetHistory(const CHistory* board);
     // Shows the explanation (with the keyboard focus) from the server
     // version that takes one, else hides it; the constructor applies the
     // connected server's version.
@@ -63,6 +64,9 @@ public:
 
 private:
     void CreateControls();
+    // Fits the dialog to its contents and centres it on its owner, below
+    // the owner's menus, within the screen.
+    void FitAndCentre();
     void OnInitDialog(wxInitDialogEvent& event);
     void OnClaimTricksSelected(wxCommandEvent& event);
     void OnButton(wxCommandEvent& event);

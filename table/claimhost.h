@@ -1,8 +1,9 @@
 #pragma once
 // What a claim needs of the program around it: the main window that parents
 // its windows, the game and the user, the round's countdown, the two claim
-// commands, the status line and the user's attention and focus. The main
-// window implements it; tests record the calls.
+// commands, the status line, the user's attention and focus, and where the
+// hands and the chat's entry line are on the screen. The main window
+// implements it; tests record the calls.
 #include <string>
 
 #include "model/chair.h"
@@ -36,6 +37,9 @@ public:
     // Where the table shows the hand of a chair on the screen (empty when
     // there is no table view).
     virtual wxRect GetHandOnScreen(const Chair& chair) = 0;
+    // Where the chat's entry line (the message entry and its "To:" box) is
+    // on the screen (empty when it is not shown).
+    virtual wxRect GetChatEntryOnScreen() = 0;
     virtual void SaveFocus() = 0;
     virtual void ResetFocus() = 0;
 };

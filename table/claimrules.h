@@ -46,10 +46,10 @@ std::string ClaimStatusLine(const std::string& claimText, const std::string& exp
                             const std::string& explanation);
 
 // Where the defender's answer window goes, inside the area (the main
-// window on the screen): over none of the hands to keep clear (his own and
-// the dummy's) when it can, else over as little of them as it can; among
-// equal places, over as little of the other rectangles (the other hands) as
-// it can, and nearest the area's centre.
+// window on the screen): over none of the rectangles to keep clear (his own
+// hand, the dummy's, the chat's entry line) when it can, else over as little
+// of them as it can; among equal places, over as little of the other
+// rectangles (the other hands) as it can, and nearest the area's centre.
 wxPoint ClaimWindowPlace(const wxRect& area, const wxSize& size, const std::vector<wxRect>& keepClear,
                          const std::vector<wxRect>& rather);
 

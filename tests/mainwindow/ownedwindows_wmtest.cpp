@@ -15,6 +15,7 @@
 #include "controls/support/modaltesting.h"
 #include "support/scriptedserver.h"
 
+#include "app/config.h"
 #include "app/session.h"
 #include "app/windowgeometry.h"
 #include "controls/aboutdialog.h"
@@ -23,12 +24,14 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/placement.h"
+#include "controls/chattextctrl.h"
 #include "conventioncards/conventioncardeditdialog.h"
 #include "conventioncards/conventioncardsaveasdialog.h"
 #include "conventioncards/conventioncardtemplatedialog.h"
 #include "lobby/servetabledialog.h"
 #include "mainwindow/accountdialog.h"
 #include "mainwindow/clientframecards.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/logindialog.h"
 #include "mainwindow/menustate.h"
 #include "mainwindow/passworddialog.h"
@@ -39,8 +42,13 @@
 #include "model/clientuser.h"
 #include "model/game.h"
 #include "model/history.h"
+#include "model/modelhost.h"
 #include "protocol/serverrequest.h"
+#include "table/claimcontroller.h"
+#include "table/claimresponseframe.h"
+#include "table/handpanel.h"
 #include "table/tablecontroller.h"
+#include "table/tablepanel.h"
 #include "table/votecontroller.h"
 #include "model/conventioncard.h"
 #include "model/participant.h"
@@ -72,6 +80,7 @@
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -82,6 +91,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 using namespace std::chrono_literals;
 using Window = Desktop::Window;
@@ -137,6 +147,13 @@ std::shared_ptr<Participant> PairOfAnnAndBob()
     return participant;
 }
 
+// The model's host as the program installs it, as far as the user goes:
+// the logged-on user is the fixture's.
+struct UserHost : ModelHost {
+    const ClientUser* user = nullptr;
+    const ClientUser* GetClientUser() const override { return user; }
+};
+
 class WindowsOnTheirOwners : public ClientFrameTest {
 protected:
     void BeforeSettings(ConfigEnvironment& environment) override
@@ -189,6 +206,133 @@ protected:
         core.user.state = STATE_TABLE;
         core.user.chair = Chair(Chair::NORTH);
         SeatAtARunningBoard();
+    }
+    // The auction of the running board closed after the calls that follow
+    // North's, each in its turn from East: the last bid's maker declares.
+    void CloseTheAuction(const std::vector<Bid>& calls)
+    {
+        Chair chair(Chair::EAST);
+        for (const Bid& call : calls) {
+            core.game.MakeBid(call, chair);
+            chair = chair.Next();
+        }
+    }
+    // Out of the table again.
+    void LeaveTheTable()
+    {
+        core.game.Reset();
+        core.user.state = STATE_LOBBY;
+        core.user.chair = Chair(Chair::NONE);
+    }
+
+    // The answer window of another player's claim comes while the user may
+    // be typing in the chat: it stands clear of the chat's entry line (the
+    // message entry and its "To:" box), as well as of the user's hand and
+    // the dummy's, within the main window, where the desktop first shows it
+    // and once it has settled; for a defender at the top of the table and
+    // one at its foot, with the explanation's line and without.
+    void ClaimAnswerWindowLeavesTheChatEntryInSight()
+    {
+        REQUIRE_DESKTOP();
+        desktop->WatchFirstShows();
+        ASSERT_TRUE(Settled(frame));
+        const double scale = frame->GetContentScaleFactor();
+        const auto onDesktop = [scale](const wxRect& r) {
+            return wxRect(static_cast<int>(r.x * scale), static_cast<int>(r.y * scale),
+                          static_cast<int>(r.width * scale), static_cast<int>(r.height * scale));
+        };
+        const auto describe = [](const wxRect& r) {
+            return Desktop::Rect{r.x, r.y, r.width, r.height}.Describe();
+        };
+        CommunicationPanel* chat = frame->Parts().communicationPanel;
+        TablePanel* table = frame->Parts().tableController->GetTablePanel();
+        ASSERT_TRUE(chat && table);
+
+        const struct {
+            const char* what;
+            int user;
+            // From North, the dealer, on: the last bid's maker declares.
+            std::vector<Bid> calls;
+            int declarer;
+        } seats[] = {
+            {"North defends East's contract", Chair::NORTH, {Bid(1, 5), Bid(2, 1), Bid::PASS, Bid::PASS, Bid::PASS},
+             Chair::EAST},
+            {"South defends West's contract", Chair::SOUTH,
+             {Bid(1, 5), Bid::PASS, Bid::PASS, Bid(2, 1), Bid::PASS, Bid::PASS, Bid::PASS},
+             Chair::WEST},
+        };
+        const struct {
+            const char* what;
+            const char* message;
+        } claims[] = {
+            {"without an explanation", "20||9|555|$"},
+            {"with an explanation", "20|The trumps are drawn and the hearts run.|9|556|$"},
+        };
+        const Desktop::Rect mainFrame = desktop->FrameRect(desktop->Find(std::string(frame->GetTitle().utf8_string())));
+        const wxRect main(mainFrame.x, mainFrame.y, mainFrame.width, mainFrame.height);
+        for (const auto& seat : seats) {
+            SCOPED_TRACE(seat.what);
+            core.user.state = STATE_TABLE;
+            core.user.chair = Chair(seat.user);
+            const char* const names[] = {"north", "east", "south", "west"};
+            for (int c = 0; c < 4; ++c)
+                frame->GetRoutes()->table.SitUser(c == seat.user ? "alice" : names[c], c, true);
+            std::string deal;
+            for (int i = 1; i <= 52; ++i)
+                deal += static_cast<char>('A' + i);
+            core.game.Setup(1, 1, 1, Chair(Chair::NORTH), 1, deal);
+            Chair caller(Chair::NORTH);
+            for (const Bid& call : seat.calls) {
+                core.game.MakeBid(call, caller);
+                caller = caller.Next();
+            }
+            ASSERT_TRUE(core.game.GetHistory() && core.game.GetHistory()->declarer == Chair(seat.declarer));
+            frame->ShowTable(true);
+            HandPanel* own = table->GetHand(Chair(seat.user));
+            HandPanel* dummy = table->GetHand(Chair(seat.declarer).Partner());
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    return chat->GetInput()->IsShownOnScreen() && own->IsShownOnScreen() && dummy->IsShownOnScreen();
+                },
+                10s));
+            PumpEvents();
+            for (const auto& claim : claims) {
+                SCOPED_TRACE(claim.what);
+                frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(claim.message));
+                ClaimResponseFrame* answer = frame->Parts().claims->GetResponseWindow();
+                ASSERT_NE(nullptr, answer);
+                const std::string title = answer->GetTitle().utf8_string();
+                const Window managed = Managed(title);
+                ASSERT_NE(0u, managed) << title;
+                const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+                const Desktop::Rect firstShown = desktop->FirstShown(managed);
+                // Where the chat's line and the hands are once the window is there.
+                const wxRect entry = onDesktop(chat->GetInput()->GetScreenRect());
+                const wxRect to = onDesktop(chat->GetTargetBox()->GetScreenRect());
+                const wxRect ownHand = onDesktop(own->GetScreenRect());
+                const wxRect dummyHand = onDesktop(dummy->GetScreenRect());
+                for (const auto& [when, rect] :
+                     {std::pair<const char*, Desktop::Rect>{"settled", settled},
+                      {"as the desktop first showed it",
+                       Desktop::Rect{firstShown.x, firstShown.y, settled.width, settled.height}}}) {
+                    SCOPED_TRACE(when);
+                    const wxRect shown(rect.x, rect.y, rect.width, rect.height);
+                    EXPECT_FALSE(shown.Intersects(entry))
+                        << rect.Describe() << " over the message entry " << describe(entry);
+                    EXPECT_FALSE(shown.Intersects(to)) << rect.Describe() << " over the \"To:\" box " << describe(to);
+                    EXPECT_FALSE(shown.Intersects(ownHand))
+                        << rect.Describe() << " over the own hand " << describe(ownHand);
+                    EXPECT_FALSE(shown.Intersects(dummyHand))
+                        << rect.Describe() << " over the dummy " << describe(dummyHand);
+                    EXPECT_TRUE(main.Contains(shown)) << rect.Describe() << " not within " << describe(main);
+                }
+                frame->Parts().claims->CloseResponseWindow();
+                EXPECT_TRUE(PumpUntil([&] { return desktop->Find(title) == 0; }, 10s)) << "not put away";
+                PumpEvents();
+            }
+            frame->ShowTable(false);
+            LeaveTheTable();
+        }
     }
 
     ConventionCardDefaults cards;
@@ -505,9 +649,24 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
          [&] {
              SitInARunningBoard();
              frame->ConfirmExit(true);
-             core.game.Reset();
-             core.user.state = STATE_LOBBY;
-             core.user.chair = Chair(Chair::NONE);
+             LeaveTheTable();
+             return nullptr;
+         },
+         mainWindow},
+        {"the claim", Modal,
+         [&] {
+             // North declares at the table shown, the auction closed; the
+             // model knows him as the program's model does.
+             UserHost host;
+             host.user = &core.user;
+             ModelHost* const before = std::exchange(modelHost, &host);
+             SitInARunningBoard();
+             CloseTheAuction({Bid::PASS, Bid::PASS, Bid::PASS});
+             frame->ShowTable(true);
+             menuCommand(MENU_CLAIM);
+             frame->ShowTable(false);
+             LeaveTheTable();
+             modelHost = before;
              return nullptr;
          },
          mainWindow},
@@ -609,6 +768,27 @@ TEST_F(WindowsOnTheirOwners, EveryWindowOpensOnItsOwnerBelowItsMenusWithinTheScr
             PumpEvents();
         }
     }
+}
+
+TEST_F(WindowsOnTheirOwners, TheClaimAnswerWindowLeavesTheChatEntryInSight)
+{
+    ClaimAnswerWindowLeavesTheChatEntryInSight();
+}
+
+// The same in the main window of a first start: centred on the screen at
+// the program's first size, the table at its first height.
+class FirstStart : public WindowsOnTheirOwners {
+protected:
+    void BeforeSettings(ConfigEnvironment& environment) override
+    {
+        environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
+        std::ofstream(environment.settingsFile.utf8_string()) << "[Preferences]\nSizeIndex=1\nCardFace=1\n";
+    }
+};
+
+TEST_F(FirstStart, TheClaimAnswerWindowLeavesTheChatEntryInSight)
+{
+    ClaimAnswerWindowLeavesTheChatEntryInSight();
 }
 
 }  // namespace

@@ -357,11 +357,15 @@ TEST_F(Claims, TheAnswersAreSentAndShown)
 
 namespace {
 
-// The table in the upper part of the main window, the chat below it, as the
-// main window shows them.
-TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
+// The table in the upper part of the main window, the chat below it with
+// its entry line at the top, as the main window shows them: the window
+// leaves the hands the defender judges by and the line he may be typing in
+// in sight.
+TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummysNorTheChatEntry)
 {
     panel->SetSize(wxRect(0, 0, 1600, 560));
+    auto* entry = new wxTextCtrl(window, wxID_ANY, wxEmptyString, wxPoint(60, 565), wxSize(950, 30));
+    claimHost.chatEntry = entry;
     PumpEvents(3);
     const struct {
         int user;
@@ -383,6 +387,7 @@ TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
         const wxRect dummy = Hand(Chair(c.declarer).Partner().GetValue())->GetScreenRect();
         EXPECT_FALSE(placed.Intersects(own)) << "own hand";
         EXPECT_FALSE(placed.Intersects(dummy)) << "dummy";
+        EXPECT_FALSE(placed.Intersects(entry->GetScreenRect())) << "chat entry";
         const wxRect main(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
         EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
         asked->Close(true);
@@ -391,29 +396,28 @@ TEST_F(Claims, TheAnswerWindowHidesNeitherTheDefendersHandNorTheDummys)
     }
 }
 
-// The declarer's own dialog likewise, wherever he sits. The table takes the
-// upper part of the main window, the chat the rest.
-TEST_F(Claims, TheClaimDialogHidesNeitherTheDeclarersHandNorTheDummys)
+// The declarer's dialog is centred on the main window at the size it shows
+// with, wherever he sits.
+TEST_F(Claims, TheClaimDialogIsCentredOnTheMainWindowWhereverTheDeclarerSits)
 {
     new wxPanel(window, wxID_ANY, wxPoint(0, 560), wxSize(1600, 300));
     panel->SetSize(wxRect(0, 0, 1600, 560));
     PumpEvents(3);
-    ASSERT_EQ(wxSize(1600, 560), panel->GetSize());
+    const wxRect main = window->GetScreenRect();
+    const wxPoint centre(main.x + main.width / 2, main.y + main.height / 2);
     for (int declarer : {Chair::SOUTH, Chair::WEST, Chair::NORTH, Chair::EAST}) {
         SCOPED_TRACE("declarer " + std::to_string(declarer));
         user.chair = Chair(declarer);
         Contract(declarer, 3, 2);
         controller->UpdateSeats();
         PumpEvents(3);
-        const wxRect own = Hand(declarer)->GetScreenRect();
-        const wxRect dummy = Hand(Chair(declarer).Partner().GetValue())->GetScreenRect();
-        const wxRect main(window->ClientToScreen(wxPoint(0, 0)), window->GetClientSize());
         ModalScript script;
         script.Expect([&](wxDialog* dialog) {
             const wxRect placed = dialog->GetScreenRect();
-            EXPECT_FALSE(placed.Intersects(own)) << "own hand";
-            EXPECT_FALSE(placed.Intersects(dummy)) << "dummy";
-            EXPECT_TRUE(main.Contains(placed)) << placed.x << "," << placed.y;
+            EXPECT_NEAR(centre.x, placed.x + placed.width / 2, 1);
+            EXPECT_NEAR(centre.y, placed.y + placed.height / 2, 1);
+            // At the size it shows with: its contents fit it.
+            EXPECT_EQ(dialog->GetSizer()->GetMinSize(), dialog->GetClientSize());
             EXPECT_TRUE(ClickButton(dialog, ClaimDialog::ID_CANCEL));
         });
         claims->ShowClaim();

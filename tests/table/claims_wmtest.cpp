@@ -1,7 +1,7 @@
 // The declarer's claim dialog on a desktop with a window manager (openbox on
 // this test's own display; the test runs on a small screen and a large one):
-// the dialog comes up where the declarer still sees his own hand and the
-// dummy's, whatever the seat he declares from.
+// the dialog comes up centred on the main window, at the size it shows with,
+// whatever the seat he declares from.
 #include "support/recordingclaimhost.h"
 #include "support/tablefixture.h"
 #include "mainwindow/support/managedesktop.h"
@@ -14,6 +14,7 @@
 #include <wx/display.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -78,44 +79,38 @@ protected:
     Desktop::Window mainWindow = 0;
 };
 
-TEST_F(DeclarerClaim, TheDialogHidesNeitherTheDeclarersHandNorTheDummys)
+TEST_F(DeclarerClaim, TheDialogIsCentredOnTheMainWindowWhereverTheDeclarerSits)
 {
     REQUIRE_DESKTOP();
     ASSERT_TRUE(mainWindow);
-    const wxRect main = ToRect(desktop->ClientRect(mainWindow));
-    ASSERT_LT(panel->GetSize().y, window->GetClientSize().y) << "the table in the upper part";
+    const wxRect main = ToRect(desktop->FrameRect(mainWindow));
+    const double scale = window->GetContentScaleFactor();
+    const wxRect usable = wxDisplay(0u).GetClientArea();
+    const wxRect area(static_cast<int>(usable.x * scale), static_cast<int>(usable.y * scale),
+                      static_cast<int>(usable.width * scale), static_cast<int>(usable.height * scale));
+    const int slack = static_cast<int>(16 * scale);
     for (int declarer : {Chair::SOUTH, Chair::WEST, Chair::NORTH, Chair::EAST}) {
         SCOPED_TRACE("declarer " + std::to_string(declarer));
         user.chair = Chair(declarer);
         NewBoardDealtToUser(declarer);
         Auction({"1N", "P", "P", "P"});
         controller->UpdateSeats();
-        HandPanel* ownHand = Hand(declarer);
-        HandPanel* dummyHand = Hand(Chair(declarer).Partner().GetValue());
-        // The hands take their places once the table has its size.
-        PumpUntil([&] { return main.Contains(ownHand->GetScreenRect()) && main.Contains(dummyHand->GetScreenRect()); },
-                  20s);
-        const wxRect own = ownHand->GetScreenRect();
-        const wxRect dummy = dummyHand->GetScreenRect();
-        ASSERT_TRUE(main.Contains(own)) << Describe(own) << " in " << Describe(main);
-        ASSERT_TRUE(main.Contains(dummy)) << Describe(dummy) << " in " << Describe(main);
+        PumpEvents(5);
         bool seen = false;
         ModalScript script;
         script.Expect([&](wxDialog* dialog) {
-            // Where the desktop shows it, with its title bar and border.
+            // Where the desktop shows it, with its title bar and border, once
+            // it has settled.
             Desktop::Window shown = 0;
             PumpUntil([&] { return (shown = desktop->Find("Claiming")) != 0; }, 10s);
             ASSERT_NE(0u, shown) << "no dialog on the desktop";
-            wxRect placed;
-            PumpUntil(
-                [&] {
-                    placed = ToRect(desktop->FrameRect(shown));
-                    return !placed.Intersects(own) && !placed.Intersects(dummy);
-                },
-                2s);
+            const wxRect placed = ToRect(desktop->SettledFrame(shown, [] { PumpEvents(1); }));
             seen = true;
-            EXPECT_FALSE(placed.Intersects(own)) << Describe(placed) << " over " << Describe(own);
-            EXPECT_FALSE(placed.Intersects(dummy)) << Describe(placed) << " over " << Describe(dummy);
+            const int x = main.x + (main.width - placed.width) / 2;
+            const int y = main.y + (main.height - placed.height) / 2;
+            EXPECT_LE(std::abs(placed.x - x), slack) << Describe(placed) << " on " << Describe(main);
+            EXPECT_LE(std::abs(placed.y - y), slack) << Describe(placed) << " on " << Describe(main);
+            EXPECT_TRUE(area.Contains(placed)) << Describe(placed) << " not within " << Describe(area);
             EXPECT_TRUE(ClickButton(dialog, ClaimDialog::ID_CANCEL));
         });
         claims->ShowClaim();

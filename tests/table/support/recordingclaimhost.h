@@ -3,7 +3,7 @@
 // table view are set by the test; the claims and answers that would go to
 // the server are recorded in `sent`, the focus calls in `focus`, and the
 // status lines in `lines`. A hand's place on the screen is read from the
-// table view.
+// table view, the chat entry's from the window the test gives.
 #include "model/activitytype.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakemainwindowaccess.h"
@@ -44,11 +44,17 @@ public:
         HandPanel* hand = table ? table->GetHand(chair) : nullptr;
         return hand ? hand->GetScreenRect() : wxRect();
     }
+    wxRect GetChatEntryOnScreen() override
+    {
+        return chatEntry && chatEntry->IsShownOnScreen() ? chatEntry->GetScreenRect() : wxRect();
+    }
     void SaveFocus() override { focus.push_back("save"); }
     void ResetFocus() override { focus.push_back("reset"); }
 
     wxWindow* window = nullptr;
     TablePanel* table = nullptr;
+    // The chat's entry line, where the test shows one.
+    wxWindow* chatEntry = nullptr;
     Game* game = nullptr;
     int activityType = ACTIVITY_NONE;
     bool countdown = false;
