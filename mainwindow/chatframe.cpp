@@ -3,6 +3,8 @@
 
 #include "app/chatlink.h"
 #include "app/gtkkeyboard.h"
+#include "app/gtkmaps.h"
+#include "app/gtkmoves.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"
