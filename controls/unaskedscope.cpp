@@ -2,11 +2,13 @@
 
 namespace {
 int depth = 0;
+int generation = 0;
 }
 
 UnaskedScope::UnaskedScope()
 {
-    ++depth;
+    if (depth++ == 0)
+        ++generation;
 }
 
 UnaskedScope::~UnaskedScope()
@@ -17,4 +19,9 @@ UnaskedScope::~UnaskedScope()
 bool UnaskedScope::Active()
 {
     return depth > 0;
+}
+
+int UnaskedScope::Generation()
+{
+    return generation;
 }

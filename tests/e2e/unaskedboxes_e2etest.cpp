@@ -56,6 +56,7 @@ struct Round {
     Answer answer;
     int answerCode;     // what its default button sends (0: nothing)
     std::vector<std::string> answerFields;
+    int boxes = 1;      // the frame sent this many times at once: boxes over boxes
 };
 
 const std::vector<Round>& Rounds()
@@ -75,6 +76,8 @@ const std::vector<Round>& Rounds()
          {"8", "2", "bert", "3", "1"}},
         {"a server message box, typing in a private window", "19|116", "", Place::Private, Answer::ReturnOnceQuiet, 0,
          {}},
+        {"two server message boxes at once, typing in a private window", "19|116", "", Place::Private,
+         Answer::ReturnOnceQuiet, 0, {}, 2},
         {"the tournament starts in 2 minutes, clicked at once", "19|62|4|Autumn cup|120", "", Place::Main,
          Answer::ClickAtOnce, CLI_ACTIVITY_CHANGE, {"4"}},
     };
@@ -161,7 +164,9 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
 {
     server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|").Send(kContacts).Send("2|erin||alice|hello alice|0|0");
     for (std::size_t i = 0; i < Rounds().size(); ++i) {
-        server.SilentUntil([this, i] { return go > static_cast<int>(i); }, 240s).Send(Rounds()[i].frame);
+        server.SilentUntil([this, i] { return go > static_cast<int>(i); }, 240s);
+        for (int b = 0; b < Rounds()[i].boxes; ++b)
+            server.Send(Rounds()[i].frame);
     }
     server.Silent(240s);
     server.Start();
@@ -186,6 +191,7 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
     desktop.Key("space", true);
     desktop.Key("Tab");
 
+    int shown = 0;  // the boxes shown so far
     for (std::size_t i = 0; i < Rounds().size(); ++i) {
         const Round& round = Rounds()[i];
         SCOPED_TRACE(round.what);
@@ -201,33 +207,40 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
 
         if (round.answer == Answer::ClickAtOnce) {
             go = n;
-            ASSERT_TRUE(program.WaitForLog(kShown, Patience(20s), n)) << State();
+            shown += round.boxes;
+            ASSERT_TRUE(program.WaitForLog(kShown, Patience(20s), shown)) << State();
             const Desktop::Window box = desktop.WaitFor(round.title, true, Patience(10s));
             ASSERT_NE(0u, box) << State();
             ClickDefault(box);
         } else {
             // Typing as the box comes: a part of a line before it, the
             // rest and its Return after it, then a second line, for
-            // several seconds.
+            // several seconds. Boxes sent at once come one at a time,
+            // each as the one before is answered.
             TypeSlowly("round " + tag + " begun");
             go = n;
-            ASSERT_TRUE(program.WaitForLog(kShown, Patience(20s), n)) << State();
-            TypeSlowly(" and ended\nround " + tag + " goes on for a few seconds more\n");
-            // No key answered the box; each line went whole where it was
-            // typed.
-            ExpectLineSent("round " + tag + " begun and ended", to);
-            ExpectLineSent("round " + tag + " goes on for a few seconds more", to);
-            EXPECT_EQ(answersBefore, round.answerCode ? CountOf(round.answerCode) : 0) << State();
-            const Desktop::Window box = desktop.Find(round.title, true);
-            ASSERT_NE(0u, box) << "the box is gone" << State();
+            for (int b = 0; b < round.boxes; ++b) {
+                const std::string line = "round " + tag + " box " + std::to_string(b);
+                ++shown;
+                ASSERT_TRUE(program.WaitForLog(kShown, Patience(20s), shown)) << State();
+                TypeSlowly((b == 0 ? " and ended\n" : "") + line + " goes on for a few seconds more\n");
+                // No key answered the box; each line went whole where it
+                // was typed.
+                if (b == 0)
+                    ExpectLineSent("round " + tag + " begun and ended", to);
+                ExpectLineSent(line + " goes on for a few seconds more", to);
+                EXPECT_EQ(answersBefore, round.answerCode ? CountOf(round.answerCode) : 0) << State();
+                const Desktop::Window box = desktop.Find(round.title, true);
+                ASSERT_NE(0u, box) << "the box is gone" << State();
 
-            // The user stops; the box takes keys once the program says so.
-            ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s), n)) << State();
-            if (round.answer == Answer::ReturnOnceQuiet) {
-                ASSERT_TRUE(desktop.GiveKeyboard(box)) << State();
-                desktop.Key("Return");
-            } else {
-                ClickDefault(box);
+                // The user stops; the box takes keys once the program says so.
+                ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s), shown)) << State();
+                if (round.answer == Answer::ReturnOnceQuiet) {
+                    ASSERT_TRUE(desktop.GiveKeyboard(box)) << State();
+                    desktop.Key("Return");
+                } else {
+                    ClickDefault(box);
+                }
             }
         }
         // The answer went out, the box is gone, and the keyboard is back
