@@ -159,23 +159,9 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
                              std::function<void(int)> resultCallback, int buttons, int defaultButtons)
     : callback(std::move(resultCallback)), unasked(UnaskedScope::Active()), quietTimer(this)
 {
-    // The control the user types in, taken before the box exists. A box
-    // right behind another in the same go of the server's news finds the
-    // keyboard nowhere yet (or still in the other box): it has what the
-    // other had.
-    if (unasked) {
-        hadKeyboard = wxWindow::FindFocus();
-        wxWindow* top = hadKeyboard ? wxGetTopLevelParent(hadKeyboard.get()) : nullptr;
-        if (auto* box = dynamic_cast<MessageDialog*>(top))
-            typedInto = box->typedInto.get();
-        else
-            typedInto = hadKeyboard.get();
-        const BoxBefore& before = LastBoxBefore();
-        if ((!hadKeyboard || (top && !top->IsShown())) && before.generation == UnaskedScope::Generation()) {
-            hadKeyboard = before.hadKeyboard.get();
-            typedInto = before.typedInto.get();
-        }
-    }
+    // The control the user types in, taken before the box exists.
+    if (unasked)
+        typedInto = wxWindow::FindFocus();
 
     SetFont(controlsvc::DefaultFont(400));
     // A caption without close box or system menu. No "simple border": on
@@ -247,22 +233,10 @@ void MessageDialog::OnCharHook(wxKeyEvent& event)
     AwaitQuiet();
 }
 
-MessageDialog::BoxBefore& MessageDialog::LastBoxBefore()
-{
-    static BoxBefore before;
-    return before;
-}
-
 void MessageDialog::GiveKeyboardBackAfterUnasked()
 {
-    if (unasked) {
-        BoxBefore& before = LastBoxBefore();
-        before.generation = UnaskedScope::Generation();
-        before.hadKeyboard = hadKeyboard.get();
-        before.typedInto = typedInto.get();
-    }
-    if (unasked && hadKeyboard)
-        GiveKeyboardBack(hadKeyboard.get());
+    if (unasked && typedInto)
+        GiveKeyboardBack(typedInto.get());
 }
 
 wxButton* MessageDialog::GetButton(int flag) const

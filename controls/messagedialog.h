@@ -89,25 +89,13 @@ private:
     void AwaitQuiet();
     // A box that came by itself gives the keyboard back where it was.
     void GiveKeyboardBackAfterUnasked();
-    // Where the last box that came by itself found the keyboard, and in
-    // which go of the server's news it closed.
-    struct BoxBefore {
-        int generation = -1;
-        wxWeakRef<wxWindow> hadKeyboard;
-        wxWeakRef<wxWindow> typedInto;
-    };
-    static BoxBefore& LastBoxBefore();
 
     LabelCtrl* label = nullptr;
     MessageButtons buttonRow;
     std::function<void(int)> callback;
     int result = wxCANCEL;
     bool unasked = false;
-    // The control that had the keyboard as the box came by itself (where
-    // it goes back as the box closes), and the one the user typed in, where
-    // the keys held go: the same, unless the keyboard was in another box
-    // (keys never go on to a box: the one the user typed in before it).
-    wxWeakRef<wxWindow> hadKeyboard;
+    // The control that had the keyboard as the box came by itself.
     wxWeakRef<wxWindow> typedInto;
     std::unique_ptr<TypingQuiet> quiet;
     wxTimer quietTimer;

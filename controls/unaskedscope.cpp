@@ -2,13 +2,11 @@
 
 namespace {
 int depth = 0;
-int generation = 0;
 }
 
 UnaskedScope::UnaskedScope()
 {
-    if (depth++ == 0)
-        ++generation;
+    ++depth;
 }
 
 UnaskedScope::~UnaskedScope()
@@ -19,9 +17,4 @@ UnaskedScope::~UnaskedScope()
 bool UnaskedScope::Active()
 {
     return depth > 0;
-}
-
-int UnaskedScope::Generation()
-{
-    return generation;
 }

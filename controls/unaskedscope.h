@@ -15,7 +15,4 @@ public:
 
     // A scope lives now.
     static bool Active();
-    // Counts the outermost scopes begun: the same while one go of the
-    // server's news is handled.
-    static int Generation();
 };
