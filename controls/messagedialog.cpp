@@ -6,10 +6,15 @@
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
 #include "controls/placement.h"
+#include "controls/typedkeys.h"
+#include "controls/typingquiet.h"
+#include "controls/unaskedscope.h"
 #include "app/showntext.h"
+#include "protocol/clock.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -130,13 +135,17 @@ wxBEGIN_EVENT_TABLE(MessageDialog, wxDialog)
     EVT_BUTTON(MessageDialog::ID_NO, MessageDialog::OnButton)
     EVT_BUTTON(MessageDialog::ID_CANCEL, MessageDialog::OnButton)
     EVT_CLOSE(MessageDialog::OnClose)
+    EVT_CHAR_HOOK(MessageDialog::OnCharHook)
+    EVT_TIMER(wxID_ANY, MessageDialog::OnQuietTimer)
 wxEND_EVENT_TABLE()
 
 int MessageDialog::Show(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
                         int defaultButtons)
 {
     MessageDialog dialog(text, caption, parent, nullptr, buttons, defaultButtons);
-    return dialog.ShowModal();
+    const int answer = dialog.ShowModal();
+    dialog.GiveKeyboardBackAfterUnasked();
+    return answer;
 }
 
 void MessageDialog::ShowWithCallback(const wxString& text, const wxString& caption, wxWindow* parent,
@@ -148,8 +157,12 @@ void MessageDialog::ShowWithCallback(const wxString& text, const wxString& capti
 
 MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWindow* parent,
                              std::function<void(int)> resultCallback, int buttons, int defaultButtons)
-    : callback(std::move(resultCallback))
+    : callback(std::move(resultCallback)), unasked(UnaskedScope::Active()), quietTimer(this)
 {
+    // The control the user types in, taken before the box exists.
+    if (unasked)
+        typedInto = wxWindow::FindFocus();
+
     SetFont(controlsvc::DefaultFont(400));
     // A caption without close box or system menu. No "simple border": on
     // GTK that style takes every decoration away, the title bar included.
@@ -164,6 +177,66 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
     Layout();
 
     SetMessage(text, caption, buttons, defaultButtons);
+}
+
+MessageDialog::~MessageDialog() = default;
+
+bool MessageDialog::Show(bool show)
+{
+    const bool changed = wxDialog::Show(show);
+    if (show && unasked && !quiet) {
+        quiet = std::make_unique<TypingQuiet>(SteadyClock());
+        auto* answer = dynamic_cast<wxButton*>(GetDefaultItem());
+        for (int flag : {wxOK, wxYES, wxNO, wxCANCEL}) {
+            wxButton* button = GetButton(flag);
+            if (!answer && button && button->IsShown())
+                answer = button;
+        }
+        const wxRect at = answer ? answer->GetRect() : wxRect();
+        wxLogVerbose("A message box came by itself (its default button at %d,%d in its area); keys go on to where "
+                     "the user types until he stops.",
+                     at.x + at.width / 2, at.y + at.height / 2);
+        AwaitQuiet();
+    }
+    return changed;
+}
+
+bool MessageDialog::TakesKeys() const
+{
+    return !quiet || quiet->Quiet();
+}
+
+void MessageDialog::AwaitQuiet()
+{
+    const std::int64_t remaining = quiet ? quiet->RemainingMs() : 0;
+    if (remaining > 0) {
+        quietTimer.StartOnce(static_cast<int>(remaining));
+        return;
+    }
+    wxLogVerbose("The message box that came by itself takes keys now.");
+}
+
+void MessageDialog::OnQuietTimer(wxTimerEvent&)
+{
+    AwaitQuiet();
+}
+
+void MessageDialog::OnCharHook(wxKeyEvent& event)
+{
+    if (!quiet || quiet->TakesKey()) {
+        event.Skip();
+        return;
+    }
+    // A key typed before the user could have read the box: it belongs to
+    // the control he was typing in, never to the box.
+    PassKeyOn(typedInto.get(), event);
+    AwaitQuiet();
+}
+
+void MessageDialog::GiveKeyboardBackAfterUnasked()
+{
+    if (unasked && typedInto)
+        GiveKeyboardBack(typedInto.get());
 }
 
 wxButton* MessageDialog::GetButton(int flag) const
@@ -195,16 +268,19 @@ void MessageDialog::OnButton(wxCommandEvent& event)
     Err::Guard("MessageDialog::OnButton(wxCommandEvent&)", [&] {
         if (callback) callback(result);
     });
-    if (IsModal())
+    if (IsModal()) {
         EndModal(result);
-    else
+    } else {
         Close();
+    }
 }
 
 void MessageDialog::OnClose(wxCloseEvent&)
 {
-    if (IsModal())
+    if (IsModal()) {
         EndModal(result);
-    else
+    } else {
         Destroy();
+        GiveKeyboardBackAfterUnasked();
+    }
 }

@@ -11,6 +11,7 @@
 #include "app/err.h"
 #include "app/urls.h"
 #include "controls/controlservices.h"
+#include "controls/unaskedscope.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
@@ -166,8 +167,11 @@ void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
 {
     switch (notification) {
     case wxSOCKET_INPUT:
-        if (serverRequest)
+        if (serverRequest) {
+            // What the server's messages bring up comes by itself.
+            const UnaskedScope unasked;
             serverRequest->HandleSocketInput(socket);
+        }
         ContinueInputAfterLimit();
         break;
     case wxSOCKET_OUTPUT:
@@ -295,6 +299,7 @@ void ClientFrame::ProcessHeldInput()
 {
     if (!serverRequest)
         return;
+    const UnaskedScope unasked;
     serverRequest->HandleSocketInput(nullptr);
     if (!holdMessages && !serverRequest->StoppedAtLimit() && socket && socket->IsConnected() &&
         socket->GetSocket()->IsData())

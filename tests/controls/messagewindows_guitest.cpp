@@ -3,6 +3,7 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/placement.h"
+#include "controls/unaskedscope.h"
 #include "support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
@@ -15,6 +16,7 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -305,6 +307,41 @@ TEST_F(MessageWindows, ModelessDialogCallsBackAndDestroysItself)
     EXPECT_EQ(wxYES, answer);
     PumpEvents();
     EXPECT_FALSE(alive) << "a modeless message dialog goes away after its button";
+}
+
+// A box made while the server's news is handled came by itself: a key
+// (here Escape, which answers a box at the user's word) does not answer it
+// until the user has been quiet; a click answers it at once.
+TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
+{
+    for (bool unasked : {false, true}) {
+        SCOPED_TRACE(unasked ? "came by itself" : "at the user's word");
+        int answer = 0;
+        MessageDialog* dialog = nullptr;
+        {
+            std::unique_ptr<UnaskedScope> scope(unasked ? new UnaskedScope : nullptr);
+            dialog = new MessageDialog("Go on?", "", frame, [&](int result) { answer = result; }, wxOK | wxCANCEL,
+                                       wxOK);
+        }
+        wxWeakRef<wxWindow> alive(dialog);
+        EXPECT_EQ(unasked, dialog->CameUnasked());
+        dialog->Show();
+        EXPECT_EQ(!unasked, dialog->TakesKeys());
+        PressEscape(dialog);
+        if (!unasked) {
+            EXPECT_EQ(wxCANCEL, answer);
+            PumpEvents();
+            EXPECT_FALSE(alive);
+            continue;
+        }
+        EXPECT_EQ(0, answer) << "a key answered a box that came by itself";
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(dialog->TakesKeys()) << "the key starts the quiet anew";
+        ASSERT_TRUE(ClickButton(dialog, MessageDialog::ID_OK));
+        EXPECT_EQ(wxOK, answer);
+        PumpEvents();
+        EXPECT_FALSE(alive);
+    }
 }
 
 TEST_F(MessageWindows, KeptMessageFrameCallsBackOncePerCloseAndIsReused)

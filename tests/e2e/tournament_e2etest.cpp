@@ -25,6 +25,8 @@ namespace {
 
 constexpr int CMD_LOGIN = 9;
 constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
+// What the program says once a box that came by itself takes keys.
+const std::string kTakesKeys = "The message box that came by itself takes keys now.";
 
 void WriteSettings(const ProgramRunner& program)
 {
@@ -89,6 +91,8 @@ TEST_F(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
     ASSERT_TRUE(WaitPhase(phase, 3)) << testing::PrintToString(server.Failures()) << program.Log();
     const Window invitation = keyboard.WaitFor("Friday pairs", 20s);
     ASSERT_NE(0u, invitation) << program.Log();
+    // It came by itself: it takes keys once the user has been quiet.
+    ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s))) << program.Log();
     keyboard.Focus(invitation);
     keyboard.Press(XK_Return);
 
@@ -131,6 +135,7 @@ TEST_F(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessages
         << program.Log();
 
     // Answered, the question registers the team, and what follows is handled.
+    ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s))) << program.Log();
     keyboard.Focus(invitation);
     keyboard.Press(XK_Return);
     ASSERT_TRUE(program.WaitForLog("Status line (2): You are registered with partner anna.", 30s)) << program.Log();

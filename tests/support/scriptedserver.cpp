@@ -2,6 +2,8 @@
 
 #include "support/patience.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -320,6 +322,24 @@ ScriptedServer& ScriptedServer::Silent(milliseconds duration) {
             if (!NextFrame(f, deadline) && clientFd_ < 0) {
                 std::this_thread::sleep_for(milliseconds(20));
             }
+        }
+        return true;
+    });
+    return *this;
+}
+
+ScriptedServer& ScriptedServer::SilentUntil(std::function<bool()> condition, milliseconds timeout) {
+    steps_.push_back([this, condition, timeout] {
+        const auto deadline = PatientDeadline(timeout);
+        ClientFrame f;
+        while (!condition()) {
+            if (steady_clock::now() >= deadline || Expired()) {
+                Fail("the condition of a silent wait did not hold in time");
+                return false;
+            }
+            // Short reads: the condition is asked again after each.
+            if (!NextFrame(f, std::min(deadline, steady_clock::now() + milliseconds(20))) && clientFd_ < 0)
+                std::this_thread::sleep_for(milliseconds(20));
         }
         return true;
     });

@@ -86,6 +86,11 @@ public:
     // Stays silent for a while, still reading and recording client frames.
     ScriptedServer& Silent(std::chrono::milliseconds duration);
     // Stays silent, still reading and recording client frames, until the
+    // condition (asked between reads, on the server's thread) holds; fails
+    // when it does not in time.
+    ScriptedServer& SilentUntil(std::function<bool()> condition,
+                                std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // Stays silent, still reading and recording client frames, until the
     // client closes the connection; fails when it has not closed it in time.
     ScriptedServer& SilentUntilClosed(std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Closes the client connection.
