@@ -1413,8 +1413,7 @@ TEST_F(DesktopMainWindow, OptionsOpensWholeBelowTheMenusAfterTheTablesWindowWasC
 }
 
 // The same, with the screen keeper holding no hidden window's frame extents
-// back from the toolkit: Options' own fit by its own area alone keeps it
-// whole, at every screen size (not only where the screen is low).
+// back from the toolkit: Options still opens whole, at every screen size.
 TEST_F(DesktopMainWindow, OptionsOpensWholeWithNoExtentsHeldAfterTheTablesWindowWasClosed)
 {
     SetHoldingFrameExtents(false);
