@@ -136,6 +136,21 @@ protected:
         return desktop->WaitActive(own);
     }
 
+    // The satellite window opened as its command does, then made active by
+    // the user's click on its title bar, the keyboard in it: its desktop
+    // window, 0 where it did not get there.
+    Window OpenAndClick(SatelliteFrame* window)
+    {
+        frame->ShowFrame(window, true, true);
+        const Window own = Managed(window->GetTitle().utf8_string());
+        if (!own || !ClickTitleBar(own))
+            return 0;
+        PumpUntil([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == window; },
+                  5s);
+        CaughtUp(own);
+        return own;
+    }
+
     // The chat frames sent ("2|kind|text|to").
     static std::vector<std::string> ChatSent(const RecordingSender& sender)
     {
@@ -257,13 +272,8 @@ TEST_F(KeysStay, TickingTopInASatelliteWindowLeavesItActive)
         SCOPED_TRACE(window->GetName().utf8_string());
         wxCheckBox* top = window->GetTopCheckBox();
         ASSERT_NE(nullptr, top);
-        frame->ShowFrame(window, true, true);
-        const Window own = Managed(window->GetTitle().utf8_string());
+        const Window own = OpenAndClick(window);
         ASSERT_NE(0u, own);
-        ASSERT_TRUE(ClickTitleBar(own));
-        PumpUntil([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == window; },
-                  5s);
-        CaughtUp(own);
         for (const Act& act : Acts()) {
             for (const bool on : {true, false}) {
                 SCOPED_TRACE(std::string(act.name) + (on ? ", ticked" : ", cleared"));
@@ -290,7 +300,7 @@ TEST_F(KeysStay, TickingTopInASatelliteWindowLeavesItActive)
 
 // Clicks on the blank parts of a private window (its margins, the strip
 // above the entry) leave the keys in its entry; clicks on the background of
-// the contacts window and the director console leave the keyboard where it
+// the contacts, director and tables windows leave the keyboard where it
 // was: a space typed next ticks nothing and presses no button.
 TEST_F(KeysStay, AClickOnAWindowsBackgroundLeavesTheKeyboardWhereItWas)
 {
@@ -343,13 +353,8 @@ TEST_F(KeysStay, AClickOnAWindowsBackgroundLeavesTheKeyboardWhereItWas)
                                                                parts.tablesFrame}) {
         ASSERT_NE(nullptr, window);
         SCOPED_TRACE(window->GetName().utf8_string());
-        frame->ShowFrame(window, true, true);
-        const Window shown = Managed(window->GetTitle().utf8_string());
+        const Window shown = OpenAndClick(window);
         ASSERT_NE(0u, shown);
-        ASSERT_TRUE(ClickTitleBar(shown));
-        PumpUntil([&] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == window; },
-                  5s);
-        CaughtUp(shown);
         const std::vector<wxPoint> points = BackgroundPoints(window);
         ASSERT_FALSE(points.empty()) << "no background to click";
         // The first, the last and one between.
