@@ -2,6 +2,7 @@
 #include "mainwindow/desktopplacement.h"
 
 #include "app/chatlink.h"
+#include "app/gtkfocus.h"
 #include "app/gtkkeyboard.h"
 #include "app/gtkmaps.h"
 #include "app/gtkmoves.h"
@@ -247,8 +248,17 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     if (auto* owner = dynamic_cast<wxTopLevelWindow*>(parent))
         SetIcons(owner->GetIcons());
     panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
-    panel->GetTopBox()->Bind(wxEVT_CHECKBOX,
-                             [this](wxCommandEvent& event) { placement::FloatOnParent(this, event.IsChecked()); });
+    // A tick or a clear (a click, a space or Return on the box) leaves the
+    // window active and the keys going on into the input.
+    gtkfocus::KeepFocusOnClick(panel->GetTopBox());
+    panel->GetTopBox()->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+        placement::FloatOnParent(this, event.IsChecked());
+        panel->GetInput()->SetFocus();
+    });
+    // A click on the window's margins or between its controls: the keys go
+    // into the input, never to the box the toolkit would choose.
+    for (wxWindow* background : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(panel)})
+        background->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { panel->GetInput()->SetFocus(); });
     // The keyboard has come, or the window went: keys go where the desktop
     // sends them.
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& event) {

@@ -1,7 +1,8 @@
 #pragma once
 // ChatFrame: the private chat window with one partner (window name
 // "Chat<partner>"), holding a ChatPanel: the "Message:" row with the input
-// and the "&Top" box above the conversation. The chat handler creates,
+// and the "&Top" box above the conversation. Wherever the user clicks in
+// the window, and after a tick of "&Top", the keys go into the input. The chat handler creates,
 // places, fills, hides and closes these windows; a line typed here goes to
 // the partner as a private chat line and shows when the server echoes it.
 #include "app/dip.h"

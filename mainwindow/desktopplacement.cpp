@@ -38,9 +38,9 @@ void FloatOnParent(wxWindow* window, bool on)
             return;
         SetDesktopOwner(window, parent);
         KeepToolWindowAbove(window, true);
+        // The keyboard stays where it is: the window floats as it stands,
+        // active or not.
         window->SetWindowStyleFlag(window->GetWindowStyleFlag() | wxFRAME_FLOAT_ON_PARENT);
-        parent->SetFocus();
-        window->SetFocus();
     } else {
         SetDesktopOwner(window, nullptr);
         KeepToolWindowAbove(window, false);

@@ -3,6 +3,7 @@
 #include "mainwindow/resultreactions.h"
 
 #include "app/dip.h"
+#include "app/gtkstacking.h"
 #include "app/config.h"
 #include "app/language.h"
 #include "app/texts.h"
@@ -40,12 +41,19 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
     if (!updateOnly) {
         const ClientUser* user = core.GetUser();
         const int number = game.board ? game.board->number : 0;
-        bool raise = !user || !user->directorRight;
+        BoardResultFrame* results = frame.Satellites().BoardResults();
         if (number == requestedPlayedBoard && requestedPlayedBoard != 0) {
-            raise = true;
+            // The board the user asked for: the window takes the keyboard.
             requestedPlayedBoard = 0;
+            frame.ShowFrame(results, true, true);
+        } else {
+            // The end of a board brings the window by itself: it comes up
+            // (above the others for a player, not for a director) and the
+            // keys go on where the user types.
+            frame.ShowFrame(results, true, false);
+            if (results && (!user || !user->directorRight))
+                gtkwindows::Raise(results);
         }
-        frame.ShowFrame(frame.Satellites().BoardResults(), true, raise);
         // What the window shows now (a game asked for comes with the
         // server's answer, after the user's click).
         wxLogVerbose("Board results show the game of board %d: %s, %s, %s, %s.", number, game.names[0],

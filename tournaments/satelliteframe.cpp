@@ -2,6 +2,8 @@
 
 #include "app/config.h"
 #include "app/err.h"
+#include "app/gtkfocus.h"
+#include "controls/backgroundclicks.h"
 
 #include <wx/accel.h>
 #include <wx/checkbox.h>
@@ -14,6 +16,8 @@ SatelliteFrame::SatelliteFrame()
 bool SatelliteFrame::Show(bool show)
 {
     wantShown = show;
+    if (show)
+        KeepKeyboardOnBackgroundClicks(this);
     return wxFrame::Show(show);
 }
 
@@ -44,6 +48,9 @@ void SatelliteFrame::SetTopCheckBox(wxCheckBox* box, TopPlace place)
 {
     topCheck = box;
     topPlace = place;
+    // Ticked by a click, the box leaves the keyboard in the control that
+    // had it.
+    gtkfocus::KeepFocusOnClick(box);
 }
 
 void SatelliteFrame::PlaceTopCheckBox()

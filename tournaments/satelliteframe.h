@@ -11,7 +11,10 @@
 //   is resized or is closed while shown, and RestoreGeometry brings them
 //   back at creation;
 // - its "&Top" box keeps it above the main window while ticked; a box in the
-//   top right corner (outside the sizers) follows the frame's width;
+//   top right corner (outside the sizers) follows the frame's width; a tick
+//   or a clear leaves the window active and the keyboard where it was (a
+//   click on the box does not take it);
+// - a click on its background leaves the keyboard where it was;
 // - a function key, given as the command of a hidden Close button, closes
 //   it as the title bar's close box does;
 // - a window hidden again before the display had mapped it stays hidden:

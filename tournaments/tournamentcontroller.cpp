@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "app/texts.h"
+#include "controls/userinputwatch.h"
 #include "model/clientuser.h"
 #include "model/collection.h"
 #include "model/participant.h"
@@ -299,7 +300,10 @@ void TournamentController::RequestInfo(int tournamentId, bool show)
     if (!command)
         return;
     std::weak_ptr<TournamentController*> token = alive;
-    command->TournamentInfoGet(tournamentId, [token, tournamentId, show](const Async&) {
+    // What the user does while the answer is on its way: a window he asked
+    // for takes the keyboard only if he has not gone on elsewhere meanwhile.
+    std::shared_ptr<UserInputWatch> watch = show ? std::make_shared<UserInputWatch>() : nullptr;
+    command->TournamentInfoGet(tournamentId, [token, tournamentId, show, watch](const Async&) {
         // An abort shows whatever the record holds all the same.
         auto self = token.lock();
         if (!self)
@@ -307,11 +311,12 @@ void TournamentController::RequestInfo(int tournamentId, bool show)
         Collection<Tournament>* tournaments = (*self)->GetHost().GetTournaments();
         if (!tournaments)
             return;
-        (*self)->showInfoFrame(tournaments->getOrCreate(tournamentId), show, show);
+        (*self)->showInfoFrame(tournaments->getOrCreate(tournamentId), show, show, !watch || !watch->UserActed());
     });
 }
 
-void TournamentController::showInfoFrame(std::shared_ptr<Tournament> tournament, bool show, bool requestParticipants)
+void TournamentController::showInfoFrame(std::shared_ptr<Tournament> tournament, bool show, bool requestParticipants,
+                                         bool withKeyboard)
 {
     if (!tournament)
         return;
@@ -330,8 +335,11 @@ void TournamentController::showInfoFrame(std::shared_ptr<Tournament> tournament,
             command->TournamentParticipantsGet(tournament->id);
     }
     frame->UpdateView();
-    if (show)
-        host->ShowFrame(frame, true, true);
+    if (!show)
+        return;
+    if (!frame->IsShown())
+        frame->ChooseFirstFocus(withKeyboard);
+    host->ShowFrame(frame, true, withKeyboard);
 }
 
 void TournamentController::addDirector(int tournamentId, const std::string& userName)

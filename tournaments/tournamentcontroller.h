@@ -59,11 +59,14 @@ public:
 
     // ---- information windows ------------------------------------------------
     // Asks for the tournament's information and shows its window with the
-    // answer; nothing while another reply is awaited.
+    // answer; nothing while another reply is awaited. The window takes the
+    // keyboard unless the user pressed a key or a mouse button meanwhile
+    // (he went on elsewhere: his keys stay there).
     void showInfo(int tournamentId);
     // The same request; the answer refreshes (or makes, hidden) the window.
     void updateInfo(int tournamentId);
-    void showInfoFrame(std::shared_ptr<Tournament> tournament, bool show, bool requestParticipants);
+    void showInfoFrame(std::shared_ptr<Tournament> tournament, bool show, bool requestParticipants,
+                       bool withKeyboard = true);
     void addDirector(int tournamentId, const std::string& userName);
     void removeDirector(int tournamentId, const std::string& userName);
     TournamentInfoFrame* findInfoFrame(int tournamentId) const;

@@ -5,9 +5,11 @@
 #include "app/config.h"
 #include "app/dip.h"
 #include "app/fonts.h"
+#include "app/gtkkeyboard.h"
 #include "app/language.h"
 #include "app/texts.h"
 #include "app/windowgeometry.h"
+#include "controls/backgroundclicks.h"
 #include "controls/labelctrl.h"
 #include "controls/limitedtext.h"
 #include "controls/placement.h"
@@ -95,6 +97,7 @@ TournamentInfoFrame::TournamentInfoFrame(wxWindow* parent, wxWindowID id, const 
     : wxFrame(parent, id, title, pos, size, style, "frame")
 {
     CreateControls();
+    KeepKeyboardOnBackgroundClicks(this);
     GetSizer()->SetSizeHints(this);
     // Centred on the main window, and again at the size the tournament gives
     // it when it is first shown.
@@ -286,6 +289,16 @@ void TournamentInfoFrame::CreateControls()
     buttons->Add(registerButton, 0, wxLEFT, 5);
     buttons->Add(unregisterButton, 0, wxLEFT, 5);
 
+}
+
+void TournamentInfoFrame::ChooseFirstFocus(bool withKeyboard)
+{
+    // The participant list: a key there neither pays, registers nor opens
+    // a page (the fee's cart button comes first in the window otherwise).
+    if (withKeyboard)
+        participantList->SetFocus();
+    else
+        gtkwindows::FocusOnceActive(participantList);
 }
 
 void TournamentInfoFrame::SetController(TournamentController* owner)

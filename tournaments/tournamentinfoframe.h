@@ -87,6 +87,12 @@ public:
     void UpdateFonts();
     void UpdateCaptions();
 
+    // Before the window shows: the control the keyboard goes to in it, one
+    // that no key makes pay, register or open a page; `withKeyboard` false
+    // for a window shown without the keyboard, which it finds there once
+    // the user gives it the keyboard.
+    void ChooseFirstFocus(bool withKeyboard);
+
     ParticipantListCtrl* GetParticipantList() const { return participantList; }
 
     // Button handlers (public for the tests that drive them directly).

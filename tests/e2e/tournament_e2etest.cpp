@@ -92,7 +92,7 @@ TEST_F(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
     const Window invitation = keyboard.WaitFor("Friday pairs", 20s);
     ASSERT_NE(0u, invitation) << program.Log();
     // It came by itself: it takes keys once the user has been quiet.
-    ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s))) << program.Log();
+    ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     keyboard.Focus(invitation);
     keyboard.Press(XK_Return);
 
@@ -135,7 +135,7 @@ TEST_F(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessages
         << program.Log();
 
     // Answered, the question registers the team, and what follows is handled.
-    ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s))) << program.Log();
+    ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     keyboard.Focus(invitation);
     keyboard.Press(XK_Return);
     ASSERT_TRUE(program.WaitForLog("Status line (2): You are registered with partner anna.", 30s)) << program.Log();

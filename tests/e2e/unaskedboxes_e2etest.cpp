@@ -173,15 +173,15 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
     ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
-    const Desktop::Window main = desktop.WaitFor("Tolvenmark - alice", false, Patience(30s));
+    const Desktop::Window main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
     ASSERT_NE(0u, main) << State();
-    const Desktop::Window erin = desktop.WaitFor("erin", true, Patience(20s));
+    const Desktop::Window erin = desktop.WaitFor("erin", true, 20s);
     ASSERT_NE(0u, erin) << State();
     // Contacts (F9) with erin selected and its message box given the
     // keyboard, as the user leaves it.
     ASSERT_TRUE(desktop.GiveKeyboard(main)) << State();
     desktop.Key("F9");
-    const Desktop::Window contacts = desktop.WaitFor("Contacts", true, Patience(10s));
+    const Desktop::Window contacts = desktop.WaitFor("Contacts", true, 10s);
     ASSERT_NE(0u, contacts) << State();
     ASSERT_TRUE(desktop.GiveKeyboard(contacts)) << State();
     ASSERT_TRUE(desktop.WaitActive(contacts)) << State();
@@ -208,8 +208,8 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
         if (round.answer == Answer::ClickAtOnce) {
             go = n;
             shown += round.boxes;
-            ASSERT_TRUE(program.WaitForLog(kShown, Patience(20s), shown)) << State();
-            const Desktop::Window box = desktop.WaitFor(round.title, true, Patience(10s));
+            ASSERT_TRUE(program.WaitForLog(kShown, 20s, shown)) << State();
+            const Desktop::Window box = desktop.WaitFor(round.title, true, 10s);
             ASSERT_NE(0u, box) << State();
             ClickDefault(box);
         } else {
@@ -222,7 +222,7 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
             for (int b = 0; b < round.boxes; ++b) {
                 const std::string line = "round " + tag + " box " + std::to_string(b);
                 ++shown;
-                ASSERT_TRUE(program.WaitForLog(kShown, Patience(20s), shown)) << State();
+                ASSERT_TRUE(program.WaitForLog(kShown, 20s, shown)) << State();
                 TypeSlowly((b == 0 ? " and ended\n" : "") + line + " goes on for a few seconds more\n");
                 // No key answered the box; each line went whole where it
                 // was typed.
@@ -234,7 +234,7 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
                 ASSERT_NE(0u, box) << "the box is gone" << State();
 
                 // The user stops; the box takes keys once the program says so.
-                ASSERT_TRUE(program.WaitForLog(kTakesKeys, Patience(20s), shown)) << State();
+                ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s, shown)) << State();
                 if (round.answer == Answer::ReturnOnceQuiet) {
                     ASSERT_TRUE(desktop.GiveKeyboard(box)) << State();
                     desktop.Key("Return");
@@ -260,7 +260,7 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
     }
 
     program.Signal(SIGTERM);
-    EXPECT_EQ(0, program.Wait(Patience(20s))) << program.Log();
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
     server.Stop();
 }
 
