@@ -4,6 +4,7 @@
 #include "mainwindow/clientframe.h"
 
 #include "app/err.h"
+#include "app/gtkmaps.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/lobbypanel.h"
@@ -14,6 +15,32 @@
 #include <wx/log.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+
+namespace {
+
+// The one waiting presentation of each frame.
+const int presentRequester = 0;
+
+// Brings the frame to the front with the keyboard. A frame just shown is
+// presented once the desktop has mapped it: the desktop passes over a
+// request to activate a window it does not manage yet, and the frame would
+// come up behind the window the user pressed the key in.
+void PresentOnceMapped(wxFrame* frame)
+{
+    if (gtkwindows::IsMapped(frame)) {
+        frame->Raise();
+        return;
+    }
+    wxWeakRef<wxFrame> weak(frame);
+    if (!gtkwindows::AfterNextMap(frame, &presentRequester, [weak] {
+            if (weak && weak->IsShown())
+                weak->Raise();
+        }))
+        frame->Raise();
+}
+
+}  // namespace
 
 
 void ClientFrame::SaveFocus()
@@ -72,7 +99,7 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
         }
         if (active) {
             if (activate)
-                frame->Raise();
+                PresentOnceMapped(frame);
             else
                 ResetFocus();
         }
