@@ -13,6 +13,12 @@ namespace gtkwindows {
 // out: any of them.
 void FocusOnceActive(wxWindow* control);
 
+// The display's time now, in the milliseconds with which it stamps its
+// events (a key event's timestamp), asked of it through the window's
+// desktop window; 0 where there is none (not realized, or a display
+// without such a clock).
+unsigned int DisplayTimeNow(const wxWindow* window);
+
 // The character of a key value (a key event's raw code), 0 where it has none.
 unsigned int KeyvalToUnicode(unsigned int keyval);
 

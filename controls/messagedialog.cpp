@@ -2,6 +2,7 @@
 
 #include "app/dip.h"
 #include "app/err.h"
+#include "app/gtkkeyboard.h"
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "controls/messagebuttons.h"
@@ -185,7 +186,7 @@ bool MessageDialog::Show(bool show)
 {
     const bool changed = wxDialog::Show(show);
     if (show && unasked && !quiet) {
-        quiet = std::make_unique<TypingQuiet>(SteadyClock());
+        quiet = std::make_unique<TypingQuiet>(SteadyClock(), gtkwindows::DisplayTimeNow(this));
         auto* answer = dynamic_cast<wxButton*>(GetDefaultItem());
         for (int flag : {wxOK, wxYES, wxNO, wxCANCEL}) {
             wxButton* button = GetButton(flag);
@@ -223,7 +224,7 @@ void MessageDialog::OnQuietTimer(wxTimerEvent&)
 
 void MessageDialog::OnCharHook(wxKeyEvent& event)
 {
-    if (!quiet || quiet->TakesKey()) {
+    if (!quiet || quiet->TakesKey(static_cast<std::uint32_t>(event.GetTimestamp()))) {
         event.Skip();
         return;
     }

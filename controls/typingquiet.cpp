@@ -2,14 +2,29 @@
 
 #include "protocol/clock.h"
 
-TypingQuiet::TypingQuiet(const Clock& clock) : clock_(clock), lastKeyOrShow_(clock.NowMs()) {}
-
-bool TypingQuiet::TakesKey()
+TypingQuiet::TypingQuiet(const Clock& clock, std::uint32_t shownStamp)
+    : clock_(clock), lastKeyOrShow_(clock.NowMs()), lastStamp_(shownStamp)
 {
-    if (Quiet())
+}
+
+bool TypingQuiet::TakesKey(std::uint32_t keyStamp)
+{
+    if (taking_)
         return true;
-    lastKeyOrShow_ = clock_.NowMs();
-    return false;
+    if (keyStamp != 0 && lastStamp_ != 0) {
+        // The display's clock wraps after some 49 days: the difference of
+        // two stamps is read as a signed count of milliseconds (a key typed
+        // before the show but read after it is less than none).
+        const auto since = static_cast<std::int32_t>(keyStamp - lastStamp_);
+        taking_ = since >= QUIET_MS;
+        if (since > 0)
+            lastStamp_ = keyStamp;
+    } else {
+        taking_ = Quiet();
+    }
+    if (!taking_)
+        lastKeyOrShow_ = clock_.NowMs();
+    return taking_;
 }
 
 bool TypingQuiet::Quiet() const

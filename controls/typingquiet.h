@@ -10,7 +10,10 @@
 // starts the quiet anew. A click is no key: it answers at once.
 //
 // Time comes from a Clock, so that the rule runs in tests on a clock set by
-// hand.
+// hand. Where the display stamps its events, a key is judged by its own
+// stamp against the show's and the last key's: keys typed on while the
+// program was too busy to read them come all at once, long after the show
+// by the clock, yet were typed before the user could have read the box.
 #include <cstdint>
 
 class Clock;
@@ -19,12 +22,15 @@ class TypingQuiet {
 public:
     static constexpr std::int64_t QUIET_MS = 1000;
 
-    // The box shows now.
-    explicit TypingQuiet(const Clock& clock);
+    // The box shows now; `shownStamp` is the display's time of the show
+    // (0: none known, the clock alone judges).
+    explicit TypingQuiet(const Clock& clock, std::uint32_t shownStamp = 0);
 
-    // A key arrives: true when the box takes it; false when it goes on to
-    // where the user types (and the quiet starts anew).
-    bool TakesKey();
+    // A key arrives, stamped by the display at `keyStamp` (0: none): true
+    // when the box takes it; false when it goes on to where the user types
+    // (and the quiet starts anew). Once the box has taken a key it takes
+    // every key after it.
+    bool TakesKey(std::uint32_t keyStamp = 0);
     // The user has been quiet long enough: the next key is the box's.
     bool Quiet() const;
     // Milliseconds until the box takes keys, if no key comes meanwhile
@@ -34,4 +40,7 @@ public:
 private:
     const Clock& clock_;
     std::int64_t lastKeyOrShow_;
+    // The display's stamp of the show or of the last key (0: none known).
+    std::uint32_t lastStamp_;
+    bool taking_ = false;
 };

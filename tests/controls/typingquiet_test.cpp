@@ -52,6 +52,44 @@ TEST(TypingQuiet, KeysTypedOnAfterTheBoxShowsNeverAnswerIt)
         EXPECT_EQ(c.taken, KeysAt(c.times)) << c.what;
 }
 
+// Keys stamped by the display, read by a program that may be too busy to
+// read them as they come: each key is (its stamp, when the program reads
+// it), both in milliseconds after the show.
+struct StampedCase {
+    const char* what;
+    std::uint32_t shownStamp;
+    std::vector<std::pair<std::int64_t, std::int64_t>> keys;
+    std::vector<bool> taken;
+};
+
+TEST(TypingQuiet, AStampedKeyIsJudgedByWhenItWasTypedNotWhenItIsRead)
+{
+    constexpr std::uint32_t S = 500000;  // the display's time at the show
+    const std::vector<StampedCase> cases = {
+        {"typed on, read in one go after the program was busy for seconds", S,
+         {{100, 3000}, {300, 3001}, {500, 3002}},
+         {false, false, false}},
+        {"a key typed before the show, read after it", S, {{-40, 1500}}, {false}},
+        {"a pause long enough, though read at once", S, {{200, 200}, {200 + Q, 200 + Q}}, {false, true}},
+        {"a pause one short of the quiet", S, {{200, 200}, {200 + Q - 1, 5000}}, {false, false}},
+        {"once it took a key, it takes every key after", S, {{Q, Q}, {Q + 1, Q + 1}}, {true, true}},
+        {"the display's clock wraps between the show and the key", 0xFFFFFF00u, {{100, 100}, {100 + Q, 100 + Q}},
+         {false, true}},
+        {"no stamp for the show: the clock judges", 0, {{100, 3000}}, {true}},
+    };
+    for (const StampedCase& c : cases) {
+        ManualClock clock;
+        const std::int64_t shown = clock.now;
+        TypingQuiet quiet(clock, c.shownStamp);
+        std::vector<bool> taken;
+        for (const auto& [typed, read] : c.keys) {
+            clock.now = shown + read;
+            taken.push_back(quiet.TakesKey(static_cast<std::uint32_t>(c.shownStamp + typed)));
+        }
+        EXPECT_EQ(c.taken, taken) << c.what;
+    }
+}
+
 TEST(TypingQuiet, SaysHowLongUntilItTakesKeys)
 {
     ManualClock clock;
