@@ -201,7 +201,10 @@ TEST_F(Satellites, TopBoxCloseAndGeometryAreTheSameForAllSix)
         gtkdisplay::SyncWithDisplay();
         ASSERT_TRUE(desktop->ManagerCaughtUp());
         ASSERT_TRUE(desktop->PingAnswered(restored, [] { PumpEvents(1); }));
-        PumpEvents();
+        // A word of the restore read after the SetSize may still lay the
+        // window out at its old size for a frame: the program has caught up
+        // once it holds the place and size the desktop has.
+        PumpUntil([&] { return window->GetRect() == placed; }, 5s);
         const wxRect left = window->GetRect();
         EXPECT_EQ(At(placed), At(left));
         EXPECT_EQ(Size(placed), Size(left));
