@@ -216,6 +216,9 @@ public:
     void ResetFocus();
     void FocusOnChat();
     void ShowFrame(wxFrame* frame, bool show, bool activate);
+    // The board results the user opens by a key or the menu: shown, and
+    // given the keyboard once the desktop has mapped it.
+    void OpenFrame(wxFrame* frame);
 
     // ---- start, log-on, log-out and exit (clientframe_logon.cpp) ----------
     bool EnterClub(int loginOption);

@@ -251,7 +251,7 @@ void ClientFrame::DoMenuCommand(int id, bool checked)
         lobbyHost->ShowTables();
         break;
     case MENU_BOARD_RESULTS:
-        ShowFrame(Satellites().BoardResults(), true, true);
+        OpenFrame(Satellites().BoardResults());
         break;
     case MENU_COMPETITION_RESULTS:
         ShowFrame(competitionResultFrame, true, true);

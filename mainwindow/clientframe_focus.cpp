@@ -99,10 +99,23 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
         }
         if (active) {
             if (activate)
-                PresentOnceMapped(frame);
+                frame->Raise();
             else
                 ResetFocus();
         }
     });
 }
 
+void ClientFrame::OpenFrame(wxFrame* frame)
+{
+    Err::Guard("ClientFrame::OpenFrame(wxFrame*)", [&] {
+        if (!frame)
+            return;
+        SaveFocus();
+        if (frame->IsIconized())
+            frame->Iconize(false);
+        else if (!frame->IsShown())
+            frame->ShowWithoutActivating();
+        PresentOnceMapped(frame);
+    });
+}
