@@ -19,6 +19,15 @@
 
 namespace {
 
+// A minimised frame is restored, a hidden one shown, neither activated.
+void ComeUpWithoutActivating(wxFrame* frame)
+{
+    if (frame->IsIconized())
+        frame->Iconize(false);
+    else if (!frame->IsShown())
+        frame->ShowWithoutActivating();
+}
+
 // The one waiting presentation of each frame.
 const int presentRequester = 0;
 
@@ -84,10 +93,7 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
             return;
         }
         SaveFocus();
-        if (frame->IsIconized())
-            frame->Iconize(false);
-        else if (!frame->IsShown())
-            frame->ShowWithoutActivating();
+        ComeUpWithoutActivating(frame);
         // The program has the keyboard: the toolkit's word that one of its
         // windows is active comes with the desktop's event that made it so;
         // the application's own follows later, when the program is loaded
@@ -112,10 +118,7 @@ void ClientFrame::OpenFrame(wxFrame* frame)
         if (!frame)
             return;
         SaveFocus();
-        if (frame->IsIconized())
-            frame->Iconize(false);
-        else if (!frame->IsShown())
-            frame->ShowWithoutActivating();
+        ComeUpWithoutActivating(frame);
         PresentOnceMapped(frame);
     });
 }

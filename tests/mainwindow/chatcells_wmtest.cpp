@@ -30,25 +30,19 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
-class ChatCells : public ClientFrameTest {
+class ChatCells : public DesktopChatTest {
 protected:
-    void BeforeSettings(ConfigEnvironment& environment) override
-    {
-        environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
-    }
     void SetUp() override
     {
-        ClientFrameTest::SetUp();
-        core.user.userName = "alice";
+        DesktopChatTest::SetUp();
         core.user.state = STATE_LOBBY;
-        frame->Parts().communicationPanel->SetConnected(true);
         TheConfig().autoShowChat = true;
         chat = frame->Parts().chatHandler;
     }
     void TearDown() override
     {
         PumpEvents();
-        ClientFrameTest::TearDown();
+        DesktopChatTest::TearDown();
     }
 
     static void Pump() { PumpEvents(1); }

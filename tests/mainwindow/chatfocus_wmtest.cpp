@@ -40,24 +40,18 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
-class ChatFocus : public ClientFrameTest {
+class ChatFocus : public DesktopChatTest {
 protected:
-    void BeforeSettings(ConfigEnvironment& environment) override
-    {
-        environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
-    }
     void SetUp() override
     {
-        ClientFrameTest::SetUp();
-        core.user.userName = "alice";
+        DesktopChatTest::SetUp();
         core.user.state = 4;
         core.user.chair = Chair(Chair::SOUTH);
-        frame->Parts().communicationPanel->SetConnected(true);
     }
     void TearDown() override
     {
         PumpEvents();
-        ClientFrameTest::TearDown();
+        DesktopChatTest::TearDown();
     }
 
     ChatTextCtrl* Input() const { return frame->Parts().communicationPanel->GetInput(); }

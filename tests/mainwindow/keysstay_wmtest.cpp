@@ -55,22 +55,12 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedD
 const char* const MAIN_DRAFT = "main draft";
 const char* const TARGET = "gina";
 
-class KeysStay : public ClientFrameTest {
+class KeysStay : public DesktopChatTest {
 protected:
-    void BeforeSettings(ConfigEnvironment& environment) override
-    {
-        environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
-    }
-    void SetUp() override
-    {
-        ClientFrameTest::SetUp();
-        core.user.userName = "alice";
-        frame->Parts().communicationPanel->SetConnected(true);
-    }
     void TearDown() override
     {
         PumpEvents();
-        ClientFrameTest::TearDown();
+        DesktopChatTest::TearDown();
     }
 
     ChatTextCtrl* Input() const { return frame->Parts().communicationPanel->GetInput(); }

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/timer.h>
 
 #include <chrono>
@@ -181,4 +182,20 @@ protected:
     ManualClock clock;
     ClientFrame* frame = nullptr;
     bool deferSecondary = false;  // built as the program builds it (set in BeforeInit)
+};
+
+// The main window on the whole display, alice logged on with the chat
+// connected: where the tests under the desktop type and click.
+class DesktopChatTest : public ClientFrameTest {
+protected:
+    void BeforeSettings(ConfigEnvironment& environment) override
+    {
+        environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
+    }
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        core.user.userName = "alice";
+        frame->Parts().communicationPanel->SetConnected(true);
+    }
 };
