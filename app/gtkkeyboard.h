@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard as GTK has it, where wx has no call for it: the control that
-// takes a window's keys once it has the keyboard, and the character of a
-// key. Only wx types cross this header.
+// takes a window's keys once it has the keyboard, a control a click works
+// without taking the keyboard, the display's time of keys and the character
+// of a key. Only wx types cross this header.
 class wxWindow;
 
 namespace gtkwindows {
@@ -12,6 +13,11 @@ namespace gtkwindows {
 // at the toolkit's first control, chosen as it is shown, before it is laid
 // out: any of them.
 void FocusOnceActive(wxWindow* control);
+
+// A click on the control (a check box, a button) acts on it and leaves the
+// keyboard where it was; the control still takes the keyboard by Tab.
+// Nothing where the control has no widget yet.
+void KeepFocusOnClick(wxWindow* control);
 
 // The display's time now, in the milliseconds with which it stamps its
 // events (a key event's timestamp), asked of it through the window's

@@ -2,7 +2,6 @@
 #include "mainwindow/desktopplacement.h"
 
 #include "app/chatlink.h"
-#include "app/gtkfocus.h"
 #include "app/gtkkeyboard.h"
 #include "app/gtkmaps.h"
 #include "app/gtkmoves.h"
@@ -250,7 +249,7 @@ bool ChatFrame::Create(wxWindow* parent, wxWindowID id, const wxString& partner,
     panel->GetTopBox()->SetValue((style & wxFRAME_FLOAT_ON_PARENT) != 0);
     // A tick or a clear (a click, a space or Return on the box) leaves the
     // window active and the keys going on into the input.
-    gtkfocus::KeepFocusOnClick(panel->GetTopBox());
+    gtkwindows::KeepFocusOnClick(panel->GetTopBox());
     panel->GetTopBox()->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         placement::FloatOnParent(this, event.IsChecked());
         panel->GetInput()->SetFocus();

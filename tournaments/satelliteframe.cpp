@@ -2,7 +2,7 @@
 
 #include "app/config.h"
 #include "app/err.h"
-#include "app/gtkfocus.h"
+#include "app/gtkkeyboard.h"
 #include "controls/backgroundclicks.h"
 
 #include <wx/accel.h>
@@ -50,7 +50,7 @@ void SatelliteFrame::SetTopCheckBox(wxCheckBox* box, TopPlace place)
     topPlace = place;
     // Ticked by a click, the box leaves the keyboard in the control that
     // had it.
-    gtkfocus::KeepFocusOnClick(box);
+    gtkwindows::KeepFocusOnClick(box);
 }
 
 void SatelliteFrame::PlaceTopCheckBox()
