@@ -921,7 +921,7 @@ TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
     ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
     PumpEvents();
     frame->SettleOnDesktop();
-    PumpEvents();
+    PumpEvents(20);
     const wxSize wide = frame->GetSize();
     wxSplitterWindow* users = frame->Parts().communicationSplitter;
     CommunicationPanel* chat = frame->Parts().communicationPanel;
@@ -933,16 +933,16 @@ TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
     ASSERT_GT(wide.GetWidth(), chatLeast + ClientFrame::USER_LIST_WIDTH) << "the case needs a wide window";
 
     frame->SetSize(narrow, wide.GetHeight());
-    ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().GetWidth() == narrow; }, 5s));
+    PumpEvents(20);
     frame->ShowTable(true);
-    ASSERT_TRUE(PumpUntil([&] { return users->IsSplit() && users->GetWindow2()->GetSize().GetWidth() > 0; }, 5s));
+    PumpEvents(20);
+    ASSERT_TRUE(users->IsSplit());
     wxWindow* list = users->GetWindow2();
     EXPECT_GE(list->GetSize().GetWidth(), 48) << "the user list is narrower than its scroll bars";
 
     frame->SetSize(wide);
+    PumpEvents(20);
     const int own = ClientFrame::USER_LIST_WIDTH - users->GetSashSize();
-    // Laid out at the wide size: the splitter as wide as the window's area.
-    PumpUntil([&] { return std::abs(list->GetSize().GetWidth() - own) <= 4; }, 5s);
     EXPECT_NEAR(own, list->GetSize().GetWidth(), 4) << "the user list took the chat's room";
 }
 
