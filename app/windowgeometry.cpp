@@ -2,6 +2,7 @@
 
 #include "app/gtkmonitors.h"
 #include "app/gtkframes.h"
+#include "app/gtkframefollow.h"
 #include "app/gtkmaps.h"
 #include "app/gtkmoves.h"
 #include "app/gtksizes.h"
@@ -349,6 +350,7 @@ public:
                     const auto found = settling.find(window);
                     if (found == settling.end()) return;
                     found->second = true;
+                    FollowFrame(window);
                     // Once the size the desktop gave with the map has come,
                     // in the frame the desktop has put the window in.
                     window->CallAfter([this, window] {
@@ -414,6 +416,34 @@ private:
         sizes[window] = size;
     }
 
+    // Looks at the window just mapped again at each of its frames where the
+    // toolkit's record of its size is not the size of the desktop's frame,
+    // until the toolkit has the frame: the toolkit takes a frame the desktop
+    // told late (held back while the desktop framed the window again, or
+    // the first of the session's first window) for a part of the size the
+    // program gave, and changes the window's size by it with no size event.
+    void FollowFrame(wxTopLevelWindow* window) {
+        framing.insert(window);
+        gtkframefollow::AfterEachFrame(window, [this, window] {
+            if (framing.count(window) == 0) return false;
+            wxRect frame;
+            if (gtkwindows::FrameExtentsHeld(window) || (window->HasFlag(wxCAPTION) && gtkwindows::FramePending(window)) ||
+                !gtkwindows::FrameExtents(window, frame))
+                return true;
+            const wxSize beyond = frame.GetSize() - window->GetSize();
+            const int margin = RoundingMargin(window);
+            // Looked at once more where the toolkit has the frame.
+            const bool framed = std::abs(beyond.x) <= margin && std::abs(beyond.y) <= margin &&
+                                gtkwindows::LaidOutAtDisplaysSize(window) && !gtkwindows::SizeSetByProgram(window);
+            window->CallAfter([this, window, framed] {
+                if (framing.count(window) == 0) return;
+                if (framed) framing.erase(window);
+                KeepOnScreen(window);
+            });
+            return !framed;
+        });
+    }
+
     // False for a shown window the desktop is yet to map.
     bool MappedSinceShown(const wxWindow* window) const {
         const auto found = settling.find(window);
@@ -424,6 +454,7 @@ private:
         settling.erase(window);
         sizes.erase(window);
         grown.erase(window);
+        framing.erase(window);
     }
 
     // Settled once the desktop has mapped the window at its size (not
@@ -441,6 +472,8 @@ private:
     // The shown windows the desktop has grown to their least size, until
     // looked at where the desktop has them.
     std::set<const wxWindow*> grown;
+    // The shown windows whose frame is followed until the toolkit has it.
+    std::set<const wxWindow*> framing;
 };
 }  // namespace
 

@@ -306,4 +306,34 @@ TEST(ScreenKeeper, ADialogFittedAsAWindowIsShownAgainAtOnceOpensWholeInItsPlace)
     DestroyAndWait(window);
 }
 
+// The session's first window, shown and hidden before the desktop mapped
+// it (the toolkit holds a first window back until the desktop tells its
+// frame), then given a size higher than the screen by the program and
+// shown: the size is the program's, and the window opens within the
+// usable area. Also run alone, in a program of its own, where the window
+// is the session's first.
+TEST(ScreenKeeper, TheSessionsFirstWindowShownAndHiddenBeforeItMapsOpensWithinTheScreen)
+{
+    REQUIRE_DESKTOP();
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    auto* window =
+        new wxFrame(nullptr, wxID_ANY, "First of the session", area.GetTopLeft() + wxSize(40, 40), wxSize(400, 300));
+    window->Show();
+    window->Hide();
+    window->SetSize(wxSize(400, area.height * 6));
+    window->Show();
+    const Desktop::Window managed = Managed("First of the session");
+    ASSERT_NE(0u, managed);
+    const Desktop::Rect usable = UsableOnDisplay(area, window->GetContentScaleFactor());
+    Desktop::Rect settled;
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+            return settled.Inside(usable);
+        },
+        10s))
+        << settled.Describe() << " on " << usable.Describe();
+    DestroyAndWait(window);
+}
+
 }  // namespace
