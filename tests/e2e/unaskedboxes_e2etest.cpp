@@ -19,10 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,7 +153,11 @@ protected:
         ASSERT_TRUE(DefaultButton(x, y)) << program.Log();
         ASSERT_GT(desktop.SettledFrame(box).width, 0) << State();
         const Desktop::Rect area = desktop.ClientRect(box);
-        desktop.Click(area.x + x, area.y + y);
+        // The program tells the button's place in its own pixels; the
+        // display's are the desktop's scale times as many.
+        const char* given = std::getenv("GDK_SCALE");
+        const int scale = given ? std::max(1, std::atoi(given)) : 1;
+        desktop.Click(area.x + x * scale, area.y + y * scale);
     }
 
     Desktop desktop;
@@ -232,6 +238,10 @@ TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
                 EXPECT_EQ(answersBefore, round.answerCode ? CountOf(round.answerCode) : 0) << State();
                 const Desktop::Window box = desktop.Find(round.title, true);
                 ASSERT_NE(0u, box) << "the box is gone" << State();
+                if (b == 0) {
+                    const char* screen = std::getenv("SCREEN");
+                    Screenshot("unasked-round" + tag + "-" + std::string(screen ? screen : "") + ".png");
+                }
 
                 // The user stops; the box takes keys once the program says so.
                 ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s, shown)) << State();

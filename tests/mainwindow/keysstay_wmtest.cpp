@@ -34,6 +34,7 @@
 #include "user/contactsframe.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
@@ -49,6 +50,17 @@ using namespace std::chrono_literals;
 using Window = Desktop::Window;
 
 namespace {
+
+// A picture of the screen (with TOLVENMARK_SCREENSHOT_DIR set), named after
+// what it shows and the screen's size.
+void Picture(const std::string& what)
+{
+    const wxSize screen = wxDisplay(0u).GetGeometry().GetSize();
+    std::string name = what;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    Screenshot(name + "-" + std::to_string(screen.x) + "x" + std::to_string(screen.y) + ".png");
+}
+
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
@@ -228,6 +240,8 @@ TEST_F(KeysStay, TickingTopInAPrivateWindowKeepsTheKeysInItsEntry)
             TickAs(act, own, top);
             EXPECT_EQ(on, top->GetValue());
             EXPECT_EQ(own, desktop->Active()) << "the tick made another window active";
+            if (round == 1)
+                Picture("private-top-ticked");
 
             desktop->Type(" " + words[1]);
             desktop->Key("Return");
@@ -422,6 +436,8 @@ TEST_F(KeysStay, BoardResultsAtTheEndOfABoardLeaveTheKeysWhereTheUserTypes)
             ASSERT_TRUE(results->IsShown());
             const Window shown = Managed(results->GetTitle().utf8_string());
             ASSERT_NE(0u, shown);
+            if (round == 0)
+                Picture("board-results-" + std::string(c.name));
             desktop->Type(" one again");
             desktop->Key("Return");
             PumpUntil([&] { return !ChatSent(sender).empty(); }, 5s);
