@@ -234,6 +234,19 @@ void ClientFrame::Init()
     communicationSplitter->Initialize(communicationPanel);
     communicationSplitter->SetMinimumPaneSize(20);
     communicationSplitter->SetSashGravity(1.0);
+    // The splitter by itself hands every change of its width to the chat: a
+    // list squeezed to its least width in a narrow window would stay so once
+    // the window widens. Once the splitter has its new width, the list is
+    // given its own width again (KeepUserListWidth).
+    communicationSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        // Only the user's drag asks this.
+        userListSashMoved = true;
+        event.Skip();
+    });
+    communicationSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter(&ClientFrame::KeepUserListWidth);
+    });
     mainSizer->Add(mainSplitter, 1, wxEXPAND);
     // At a table the user's sash never takes the height the hands need.
     mainSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
@@ -373,6 +386,7 @@ void ClientFrame::ShowTable(bool atTable)
             // desktop puts it beside the Tables window) gives the list the
             // room of its scroll bars, and its own width once it widens.
             communicationSplitter->SplitVertically(communicationPanel, userList, -USER_LIST_WIDTH);
+            userListSashMoved = false;
         }
     } else {
         if (mainSplitter->GetWindow1() == tablePanel) {
@@ -551,6 +565,18 @@ void ClientFrame::OnSize(wxSizeEvent& event)
         communicationSplitter->GetSashPosition() < 55)
         communicationSplitter->SetSashPosition(55);
     event.Skip();
+}
+
+void ClientFrame::KeepUserListWidth()
+{
+    if (!communicationSplitter || !communicationSplitter->IsSplit() || userListSashMoved)
+        return;
+    const int width = communicationSplitter->GetClientSize().GetWidth();
+    if (width <= 0 || communicationSplitter->GetSashPosition() == width - USER_LIST_WIDTH)
+        return;
+    // Counted from the right edge; the splitter keeps the chat at its least
+    // width and the list at the room of its scroll bars.
+    communicationSplitter->SetSashPosition(-USER_LIST_WIDTH);
 }
 
 void ClientFrame::OnIconize(wxIconizeEvent& event)

@@ -299,6 +299,10 @@ public:
     void OnUserItemActivated(wxListEvent& event);
     void OnUsersColLeftClick(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
+    // At the table the user list keeps its own width from the right edge as
+    // far as the chat's least width leaves room, until the user drags the
+    // sash beside it.
+    void KeepUserListWidth();
     void OnIconize(wxIconizeEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouseUp(wxMouseEvent& event);
@@ -379,6 +383,9 @@ protected:
     // (see Init, KeepStartSash): the size asked last.
     bool sashSettling = false;
     wxSize askedSize = wxDefaultSize;
+    // The user has dragged the sash beside the user list since the table was
+    // joined: its width is his (see KeepUserListWidth).
+    bool userListSashMoved = false;
     // When (protocol clock) the user's log-out ends without the server's
     // answer; -1 when none is awaited.
     std::int64_t logoutDeadline = -1;

@@ -912,16 +912,17 @@ TEST_F(ClientFrameTest, TheTableTakesTheHeightItsHandsNeedWhenItReplacesTheLobby
 namespace {
 
 // A table joined while the window is narrow (a tiling desktop puts the main
-// window beside the Tables window): the user list beside the chat keeps at
-// least the room of its scroll bars, and takes its own width, no more, once
-// the window widens.
+// window beside the Tables window), or a window at a table narrowed: the
+// user list beside the chat keeps at least the room of its scroll bars, and
+// takes its own width, no more, once the window widens. A width the user
+// gives the list by its sash stays his.
 TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
 {
     frame->Show();
     ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
     PumpEvents();
     frame->SettleOnDesktop();
-    PumpEvents(20);
+    PumpEvents();
     const wxSize wide = frame->GetSize();
     wxSplitterWindow* users = frame->Parts().communicationSplitter;
     CommunicationPanel* chat = frame->Parts().communicationPanel;
@@ -931,19 +932,49 @@ TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
     const int narrow = chatLeast + 40;
     ASSERT_LT(narrow, chatLeast + ClientFrame::USER_LIST_WIDTH) << "the case needs a window too narrow for both";
     ASSERT_GT(wide.GetWidth(), chatLeast + ClientFrame::USER_LIST_WIDTH) << "the case needs a wide window";
-
-    frame->SetSize(narrow, wide.GetHeight());
-    PumpEvents(20);
-    frame->ShowTable(true);
-    PumpEvents(20);
-    ASSERT_TRUE(users->IsSplit());
-    wxWindow* list = users->GetWindow2();
-    EXPECT_GE(list->GetSize().GetWidth(), 48) << "the user list is narrower than its scroll bars";
-
-    frame->SetSize(wide);
-    PumpEvents(20);
     const int own = ClientFrame::USER_LIST_WIDTH - users->GetSashSize();
-    EXPECT_NEAR(own, list->GetSize().GetWidth(), 4) << "the user list took the chat's room";
+    const int wideSplitter = users->GetSize().GetWidth();
+
+    // Laid out narrow: the chat and the list share the narrow width.
+    const auto laidOutNarrow = [&] { return users->GetSize().GetWidth() > 0 && users->GetSize().GetWidth() <= narrow; };
+    for (const bool joinedNarrow : {true, false}) {
+        SCOPED_TRACE(joinedNarrow ? "joined in the narrow window" : "joined, then the window narrowed");
+        if (joinedNarrow) {
+            frame->SetSize(narrow, wide.GetHeight());
+            ASSERT_TRUE(PumpUntil(laidOutNarrow, 5s));
+            frame->ShowTable(true);
+        } else {
+            frame->ShowTable(true);
+            ASSERT_TRUE(PumpUntil([&] { return std::abs(users->GetWindow2()->GetSize().GetWidth() - own) <= 4; }, 5s));
+            frame->SetSize(narrow, wide.GetHeight());
+        }
+        ASSERT_TRUE(PumpUntil([&] { return users->IsSplit() && laidOutNarrow(); }, 5s));
+        wxWindow* list = users->GetWindow2();
+        PumpUntilDrawn(frame);
+        EXPECT_GE(list->GetSize().GetWidth(), 48) << "the user list is narrower than its scroll bars";
+
+        frame->SetSize(wide);
+        // Laid out at the wide size, the list has its own width.
+        ASSERT_TRUE(PumpUntil([&] { return users->GetSize().GetWidth() >= wideSplitter; }, 5s));
+        PumpUntil([&] { return std::abs(list->GetSize().GetWidth() - own) <= 4; }, 5s);
+        EXPECT_NEAR(own, list->GetSize().GetWidth(), 4) << "the user list took the chat's room";
+        frame->ShowTable(false);
+        ASSERT_FALSE(users->IsSplit());
+    }
+
+    frame->ShowTable(true);
+    wxWindow* list = users->GetWindow2();
+    ASSERT_TRUE(PumpUntil([&] { return std::abs(list->GetSize().GetWidth() - own) <= 4; }, 5s));
+    const int chosen = users->GetSashPosition() - 60;
+    wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGING, users);
+    drag.SetSashPosition(chosen);
+    users->GetEventHandler()->ProcessEvent(drag);
+    users->SetSashPosition(chosen);
+    const int dragged = list->GetSize().GetWidth();
+    frame->SetSize(wide.GetWidth() + 80, wide.GetHeight());
+    ASSERT_TRUE(PumpUntil([&] { return users->GetSize().GetWidth() > wideSplitter + 40; }, 5s));
+    PumpUntilDrawn(frame);
+    EXPECT_EQ(dragged, list->GetSize().GetWidth()) << "the user's width of the list was not kept";
 }
 
 }  // namespace
