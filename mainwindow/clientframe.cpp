@@ -250,6 +250,12 @@ void ClientFrame::Init()
     mainSizer->Add(mainSplitter, 1, wxEXPAND);
     // At a table the user's sash never takes the height the hands need.
     mainSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
+        // The drag of the sash beside the user list comes up here too; the
+        // table's floor is a height, for this sash alone.
+        if (event.GetEventObject() != mainSplitter) {
+            event.Skip();
+            return;
+        }
         // Only the user's drag asks this: from now on the sash is the user's.
         sashSettling = false;
         const int floor = TableSashFloor();

@@ -965,7 +965,7 @@ TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
     frame->ShowTable(true);
     wxWindow* list = users->GetWindow2();
     ASSERT_TRUE(PumpUntil([&] { return std::abs(list->GetSize().GetWidth() - own) <= 4; }, 5s));
-    const int chosen = users->GetSashPosition() - 60;
+    const int chosen = chatLeast + 10;
     wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGING, users);
     drag.SetSashPosition(chosen);
     users->GetEventHandler()->ProcessEvent(drag);
