@@ -330,7 +330,7 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         PressEscape(dialog);
         if (!unasked) {
             EXPECT_EQ(wxCANCEL, answer);
-            PumpEvents();
+            PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
             EXPECT_FALSE(alive);
             continue;
         }
@@ -339,7 +339,7 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         EXPECT_FALSE(dialog->TakesKeys()) << "the key starts the quiet anew";
         ASSERT_TRUE(ClickButton(dialog, MessageDialog::ID_OK));
         EXPECT_EQ(wxOK, answer);
-        PumpEvents();
+        PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
         EXPECT_FALSE(alive);
     }
 }

@@ -126,8 +126,12 @@ protected:
         if (!to.empty())
             EXPECT_EQ("0", lines[0].fields[0]) << lines[0].text;
     }
-    // The user's hand: one key at a time, each read by the program, at a
-    // typist's pace.
+    // The user's hand: one key at a time at a typist's steady pace. The
+    // pause is the rhythm of the typing under test, not a wait for the
+    // program: the keys must follow each other well within the quiet a box
+    // waits for, whatever the program's load (the program judges each key
+    // by the display's time stamp on it), which a wait for the program to
+    // read each key could not promise.
     void TypeSlowly(const std::string& text)
     {
         for (char c : text) {

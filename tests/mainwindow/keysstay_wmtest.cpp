@@ -246,7 +246,8 @@ TEST_F(KeysStay, TickingTopInAPrivateWindowKeepsTheKeysInItsEntry)
             desktop->Type(" " + words[1]);
             desktop->Key("Return");
             PumpUntil([&] { return !ChatSent(sender).empty(); }, 5s);
-            PumpEvents(10);
+            // The Return's work done: the line sent and the entry cleared.
+            PumpUntil([&] { return Text(entry).empty(); }, 5s);
             EXPECT_EQ((std::vector<std::string>{std::to_string(CMD_CHAT) + "|" + std::to_string(CHAT_PRIVATE) +
                                                 "|" + words[0] + " " + words[1] + "|erin"}),
                       ChatSent(sender));

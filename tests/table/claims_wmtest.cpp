@@ -95,7 +95,9 @@ TEST_F(DeclarerClaim, TheDialogIsCentredOnTheMainWindowWhereverTheDeclarerSits)
         NewBoardDealtToUser(declarer);
         Auction({"1N", "P", "P", "P"});
         controller->UpdateSeats();
-        PumpEvents(5);
+        // The claim asked for at the table as the user sees it, the new deal
+        // drawn.
+        ASSERT_TRUE(PumpUntilDrawn(window));
         bool seen = false;
         ModalScript script;
         script.Expect([&](wxDialog* dialog) {
