@@ -1,5 +1,6 @@
 #include "app/gtkmaps.h"
 
+#include "app/gtkframefollow.h"
 #include "app/gtkhandles.h"
 
 #include <wx/toplevel.h>
@@ -9,28 +10,6 @@
 #include <vector>
 
 namespace {
-
-// One wait for the end of a frame: the call and the signal handler that
-// makes it; freed with the handler.
-struct FrameWait {
-    std::function<void()> done;
-    gulong handler = 0;
-};
-
-void FrameWaitEnded(GdkFrameClock* clock, gpointer data)
-{
-    auto* wait = static_cast<FrameWait*>(data);
-    std::function<void()> done = std::move(wait->done);
-    // Frees the wait.
-    g_signal_handler_disconnect(clock, wait->handler);
-    if (done)
-        done();
-}
-
-void FreeFrameWait(gpointer data, GClosure*)
-{
-    delete static_cast<FrameWait*>(data);
-}
 
 // The one wait for a window's next map: the calls to make, each with its
 // requester, the signal handler that makes them and the window it waits on;
@@ -95,16 +74,11 @@ bool AfterNextMap(wxTopLevelWindow* window, const void* requester, std::function
 
 bool AfterNextFrame(const wxWindow* window, std::function<void()> done)
 {
-    GtkWidget* widget = WidgetOf(window);
-    GtkWidget* topLevel = widget ? gtk_widget_get_toplevel(widget) : nullptr;
-    GdkFrameClock* clock = topLevel ? gtk_widget_get_frame_clock(topLevel) : nullptr;
-    if (!clock)
+    return gtkframefollow::AfterEachFrame(window, [done = std::move(done)] {
+        if (done)
+            done();
         return false;
-    auto* wait = new FrameWait{std::move(done)};
-    wait->handler = g_signal_connect_data(clock, "after-paint", G_CALLBACK(FrameWaitEnded), wait, FreeFrameWait,
-                                          GConnectFlags(0));
-    gdk_frame_clock_request_phase(clock, GDK_FRAME_CLOCK_PHASE_AFTER_PAINT);
-    return true;
+    });
 }
 
 bool IsMapped(const wxWindow* window)
