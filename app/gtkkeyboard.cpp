@@ -25,6 +25,18 @@ void NoFocusOnClick(GtkWidget* widget)
 
 namespace gtkwindows {
 
+void AcceptKeyboard(wxWindow* window, bool accept)
+{
+    if (GtkWindow* topLevel = TopLevelOf(window))
+        gtk_window_set_accept_focus(topLevel, accept);
+}
+
+void TakeKeyboard(wxWindow* window, unsigned int time)
+{
+    if (GtkWindow* topLevel = TopLevelOf(window))
+        gtk_window_present_with_time(topLevel, time ? time : gtk_get_current_event_time());
+}
+
 void KeepFocusOnClick(wxWindow* control)
 {
     if (GtkWidget* widget = WidgetOf(control))
@@ -46,6 +58,17 @@ unsigned int DisplayTimeNow(const wxWindow* window)
     if (!desktopWindow || !GDK_IS_X11_WINDOW(desktopWindow))
         return 0;
     return gdk_x11_get_server_time(desktopWindow);
+}
+
+void HoldInput(wxWindow* window, bool hold)
+{
+    GtkWidget* widget = window ? window->GetHandle() : nullptr;
+    if (!widget)
+        return;
+    if (hold)
+        gtk_grab_add(widget);
+    else
+        gtk_grab_remove(widget);
 }
 
 unsigned int KeyvalToUnicode(unsigned int keyval)

@@ -25,6 +25,21 @@ void KeepFocusOnClick(wxWindow* control);
 // without such a clock).
 unsigned int DisplayTimeNow(const wxWindow* window);
 
+// While held, the window alone of the program's windows takes the user's
+// input (the toolkit's grab): his keys and clicks elsewhere in the program
+// reach it, his window's close box does nothing. Unlike the toolkit's
+// modal flag, it tells the desktop nothing, which would give the window
+// the keyboard.
+void HoldInput(wxWindow* window, bool hold);
+
+// Whether the desktop may give the top-level window the keyboard (its
+// input hint): while not, it gives it none, not as it maps it, nor as the
+// pointer rests on it. Nothing where the window has no widget.
+void AcceptKeyboard(wxWindow* window, bool accept);
+// The window takes the keyboard now, as at the user's action at `time`
+// (the display's time; 0: now).
+void TakeKeyboard(wxWindow* window, unsigned int time);
+
 // The character of a key value (a key event's raw code), 0 where it has none.
 unsigned int KeyvalToUnicode(unsigned int keyval);
 

@@ -25,4 +25,10 @@ void SetUtilityTypeHint(wxWindow* window, bool utility)
         gtk_window_set_type_hint(topLevel, utility ? GDK_WINDOW_TYPE_HINT_UTILITY : GDK_WINDOW_TYPE_HINT_NORMAL);
 }
 
+void SetUrgent(wxWindow* window, bool urgent)
+{
+    if (GtkWindow* topLevel = TopLevelOf(window))
+        gtk_window_set_urgency_hint(topLevel, urgent);
+}
+
 }  // namespace gtkwindows

@@ -1,8 +1,9 @@
 #pragma once
 // How the desktop stacks a window, where wx has no call for it: the owner
-// it stays above, a raise that does not take the keyboard, and the kind of
-// window it is told. Only wx types cross this header; each call does
-// nothing where the window has no native widget (or no desktop window) yet.
+// it stays above, a raise that does not take the keyboard, the kind of
+// window it is told, and its mark for the user's attention. Only wx types
+// cross this header; each call does nothing where the window has no native
+// widget (or no desktop window) yet.
 
 class wxWindow;
 
@@ -17,5 +18,9 @@ void Raise(wxWindow* window);
 
 // Tells the desktop the top-level window is a utility window, or a normal one.
 void SetUtilityTypeHint(wxWindow* window, bool utility);
+
+// Asks the desktop to mark the top-level window for the user (its urgency
+// hint: a taskbar shows it), or to stop.
+void SetUrgent(wxWindow* window, bool urgent);
 
 }  // namespace gtkwindows

@@ -8,17 +8,65 @@
 #include "controls/messagebuttons.h"
 #include "controls/placement.h"
 #include "controls/typedkeys.h"
-#include "controls/typingquiet.h"
+#include "controls/unaskedboxes.h"
+#include "controls/unaskedkeys.h"
 #include "controls/unaskedscope.h"
+#include "app/gtkmaps.h"
+#include "app/gtkstacking.h"
 #include "app/showntext.h"
-#include "protocol/clock.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
+#include <wx/modalhook.h>
+#include <wx/utils.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
+
+namespace {
+
+// What a key is to a box that came by itself.
+UnaskedKeys::Kind KindOfKey(const wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_ALT:
+    case WXK_WINDOWS_LEFT:
+    case WXK_WINDOWS_RIGHT:
+    case WXK_WINDOWS_MENU:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+    case WXK_SCROLL:
+        return UnaskedKeys::Kind::Modifier;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+    case WXK_NUMPAD_SPACE:
+    case WXK_ESCAPE:
+    case WXK_TAB:
+    case WXK_NUMPAD_TAB:
+    case WXK_LEFT:
+    case WXK_RIGHT:
+    case WXK_UP:
+    case WXK_DOWN:
+    case WXK_NUMPAD_LEFT:
+    case WXK_NUMPAD_RIGHT:
+    case WXK_NUMPAD_UP:
+    case WXK_NUMPAD_DOWN:
+        return UnaskedKeys::Kind::Answering;
+    default:
+        return UnaskedKeys::Kind::Typing;
+    }
+}
+
+// The one waiting call at each box's next map.
+const int sightRequester = 0;
+
+}  // namespace
 
 wxSizer* MessageButtons::Create(wxWindow* parent)
 {
@@ -137,7 +185,7 @@ wxBEGIN_EVENT_TABLE(MessageDialog, wxDialog)
     EVT_BUTTON(MessageDialog::ID_CANCEL, MessageDialog::OnButton)
     EVT_CLOSE(MessageDialog::OnClose)
     EVT_CHAR_HOOK(MessageDialog::OnCharHook)
-    EVT_TIMER(wxID_ANY, MessageDialog::OnQuietTimer)
+    EVT_TIMER(wxID_ANY, MessageDialog::OnSightTimer)
 wxEND_EVENT_TABLE()
 
 int MessageDialog::Show(const wxString& text, const wxString& caption, wxWindow* parent, int buttons,
@@ -145,7 +193,7 @@ int MessageDialog::Show(const wxString& text, const wxString& caption, wxWindow*
 {
     MessageDialog dialog(text, caption, parent, nullptr, buttons, defaultButtons);
     const int answer = dialog.ShowModal();
-    dialog.GiveKeyboardBackAfterUnasked();
+    dialog.FinishUnasked();
     return answer;
 }
 
@@ -158,11 +206,10 @@ void MessageDialog::ShowWithCallback(const wxString& text, const wxString& capti
 
 MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWindow* parent,
                              std::function<void(int)> resultCallback, int buttons, int defaultButtons)
-    : callback(std::move(resultCallback)), unasked(UnaskedScope::Active()), quietTimer(this)
+    : callback(std::move(resultCallback)), unasked(UnaskedScope::Active()), sightTimer(this)
 {
-    // The control the user types in, taken before the box exists.
     if (unasked)
-        typedInto = wxWindow::FindFocus();
+        unaskedboxes::WatchTyping();
 
     SetFont(controlsvc::DefaultFont(400));
     // A caption without close box or system menu. No "simple border": on
@@ -180,64 +227,219 @@ MessageDialog::MessageDialog(const wxString& text, const wxString& caption, wxWi
     SetMessage(text, caption, buttons, defaultButtons);
 }
 
-MessageDialog::~MessageDialog() = default;
+MessageDialog::~MessageDialog()
+{
+    unaskedboxes::Closed(this);
+}
 
 bool MessageDialog::Show(bool show)
 {
-    const bool changed = wxDialog::Show(show);
-    if (show && unasked && !quiet) {
-        quiet = std::make_unique<TypingQuiet>(SteadyClock(), gtkwindows::DisplayTimeNow(this));
-        auto* answer = dynamic_cast<wxButton*>(GetDefaultItem());
-        for (int flag : {wxOK, wxYES, wxNO, wxCANCEL}) {
-            wxButton* button = GetButton(flag);
-            if (!answer && button && button->IsShown())
-                answer = button;
+    if (show && unasked && !keys && !IsShown()) {
+        PrepareUnaskedShow();
+        if (keys->HasKeyboard()) {
+            wxDialog::Show(true);
+        } else {
+            // The desktop is told not to give it the keyboard as it maps it.
+            ShowWithoutActivating();
         }
-        const wxRect at = answer ? answer->GetRect() : wxRect();
-        wxLogVerbose("A message box came by itself (its default button at %d,%d in its area); keys go on to where "
-                     "the user types until he stops.",
-                     at.x + at.width / 2, at.y + at.height / 2);
-        AwaitQuiet();
+        AfterUnaskedShow();
+        return true;
     }
-    return changed;
+    return wxDialog::Show(show);
+}
+
+int MessageDialog::ShowModal()
+{
+    if (!unasked)
+        return wxDialog::ShowModal();
+    WX_HOOK_MODAL_DIALOG();
+    if (wxWindow* captured = wxWindow::GetCapture())
+        captured->ReleaseMouse();
+    const wxBusyCursorSuspender busy;
+    modalRunning = true;
+    Show(true);
+    gtkwindows::HoldInput(this, true);
+    if (modalRunning) {
+        wxGUIEventLoop loop;
+        modalLoop = &loop;
+        loop.Run();
+        modalLoop = nullptr;
+    }
+    gtkwindows::HoldInput(this, false);
+    return GetReturnCode();
+}
+
+void MessageDialog::EndModal(int code)
+{
+    if (!unasked) {
+        wxDialog::EndModal(code);
+        return;
+    }
+    if (!modalRunning)
+        return;
+    SetReturnCode(code);
+    modalRunning = false;
+    if (modalLoop)
+        modalLoop->ScheduleExit(code);
+    Hide();
+}
+
+bool MessageDialog::IsModal() const
+{
+    return unasked ? modalRunning : wxDialog::IsModal();
+}
+
+void MessageDialog::PrepareUnaskedShow()
+{
+    unaskedboxes::Opened(this);
+    wxWindow* home = unaskedboxes::Home();
+    wxWindow* clock = home ? home : GetParent();
+    programHadKeyboard = unaskedboxes::ProgramHasKeyboard();
+    keys = std::make_unique<UnaskedKeys>(UnaskedKeys::TakesKeyboardAtShow(
+        programHadKeyboard, unaskedboxes::LastKeyStamp(), clock ? gtkwindows::DisplayTimeNow(clock) : 0));
+    // Until it has been in sight a second the desktop gives it no keyboard:
+    // it may show under the pointer where the user left it.
+    if (!keys->HasKeyboard())
+        gtkwindows::AcceptKeyboard(this, false);
+    if (!home || !home->IsShownOnScreen())
+        return;
+    // In sight above the window the user types in, and clear of the control
+    // he types in where the screen has the room.
+    if (wxWindow* typingWindow = wxGetTopLevelParent(home); typingWindow && typingWindow != this)
+        gtkwindows::SetTransientFor(this, typingWindow);
+    const wxRect box = GetRect();
+    const wxRect placed = ClearOf(box, home->GetScreenRect(), wxDisplay(this).GetClientArea());
+    if (placed.height >= box.height && placed.GetPosition() != box.GetPosition())
+        Move(placed.GetPosition());
+}
+
+void MessageDialog::AfterUnaskedShow()
+{
+    auto* answer = dynamic_cast<wxButton*>(GetDefaultItem());
+    for (int flag : {wxOK, wxYES, wxNO, wxCANCEL}) {
+        wxButton* button = GetButton(flag);
+        if (!answer && button && button->IsShown())
+            answer = button;
+    }
+    const wxRect at = answer ? answer->GetRect() : wxRect();
+    wxLogVerbose("A message box came by itself (its default button at %d,%d in its area); %s",
+                 at.x + at.width / 2, at.y + at.height / 2,
+                 keys->HasKeyboard() ? "it has the keyboard." : "it waits until the user turns to it.");
+    // Another program has the keyboard: the desktop marks the box for the
+    // user, who comes to it when he likes.
+    if (!programHadKeyboard)
+        gtkwindows::SetUrgent(this, true);
+    wxWeakRef<MessageDialog> weak(this);
+    if (!gtkwindows::AfterNextMap(this, &sightRequester, [weak] {
+            if (weak)
+                weak->InSight();
+        }))
+        InSight();
+}
+
+void MessageDialog::InSight()
+{
+    if (!keys || finished)
+        return;
+    keys->InSight(gtkwindows::DisplayTimeNow(this));
+    wxLogVerbose("The message box that came by itself is in sight.");
+    AwaitSight();
+}
+
+void MessageDialog::AwaitSight()
+{
+    if (!keys || finished || keys->Turned())
+        return;
+    const std::int32_t left = keys->MsUntilLongInSight(gtkwindows::DisplayTimeNow(this));
+    if (left > 0) {
+        sightTimer.StartOnce(left);
+        return;
+    }
+    if (left < 0)
+        return;
+    wxLogVerbose("The message box that came by itself has been in sight a second.");
+    if (keys->HasKeyboard()) {
+        wxLogVerbose("The message box that came by itself takes keys now.");
+    } else {
+        gtkwindows::AcceptKeyboard(this, true);
+        wxLogVerbose("The message box that came by itself waits for the user to turn to it.");
+    }
+}
+
+void MessageDialog::OnSightTimer(wxTimerEvent&)
+{
+    AwaitSight();
 }
 
 bool MessageDialog::TakesKeys() const
 {
-    return !quiet || quiet->Quiet();
+    if (!unasked)
+        return true;
+    return keys && keys->TakesKeys(gtkwindows::DisplayTimeNow(this));
 }
 
-void MessageDialog::AwaitQuiet()
+void MessageDialog::UserTurnedTo(const char* how, unsigned int time)
 {
-    const std::int64_t remaining = quiet ? quiet->RemainingMs() : 0;
-    if (remaining > 0) {
-        quietTimer.StartOnce(static_cast<int>(remaining));
+    if (!keys || finished || keys->Turned())
         return;
-    }
+    keys->TurnedTo();
+    sightTimer.Stop();
+    gtkwindows::SetUrgent(this, false);
+    gtkwindows::AcceptKeyboard(this, true);
+    gtkwindows::TakeKeyboard(this, time);
+    wxLogVerbose("The user turned to the message box that came by itself (%s).", how);
     wxLogVerbose("The message box that came by itself takes keys now.");
 }
 
-void MessageDialog::OnQuietTimer(wxTimerEvent&)
+void MessageDialog::DesktopGaveKeyboard()
 {
-    AwaitQuiet();
+    if (!keys || finished || keys->Turned() || keys->HasKeyboard())
+        return;
+    if (!keys->LongInSight(gtkwindows::DisplayTimeNow(this)))
+        return;
+    UserTurnedTo("the desktop's window switch");
 }
 
 void MessageDialog::OnCharHook(wxKeyEvent& event)
 {
-    if (!quiet || quiet->TakesKey(static_cast<std::uint32_t>(event.GetTimestamp()))) {
+    if (!keys || finished) {
         event.Skip();
         return;
     }
-    // A key typed before the user could have read the box: it belongs to
-    // the control he was typing in, never to the box.
-    PassKeyOn(typedInto.get(), event);
-    AwaitQuiet();
+    // Where the key was typed: a modal box holds the toolkit's grab, so the
+    // keys typed in any window of the program reach it.
+    wxTopLevelWindow* typedIn = TopLevelTypedIn();
+    const bool inBox = !typedIn || typedIn == this;
+    const bool hadKeyboard = keys->HasKeyboard();
+    const auto verdict =
+        keys->Key(KindOfKey(event), inBox, static_cast<std::uint32_t>(event.GetTimestamp()));
+    if (verdict == UnaskedKeys::Verdict::Box) {
+        event.Skip();
+        return;
+    }
+    auto* otherBox = dynamic_cast<MessageDialog*>(typedIn);
+    const bool otherBoxWaits = otherBox && unaskedboxes::IsOpenBox(otherBox) && !otherBox->TakesKeys();
+    if (verdict == UnaskedKeys::Verdict::PassOn && !otherBoxWaits) {
+        PassKeyOn(ControlTakingKeysOf(typedIn), event);
+        return;
+    }
+    // Typed in a box the user has not turned to: the key and the keyboard
+    // go back to where he typed.
+    if (hadKeyboard && !keys->HasKeyboard())
+        wxLogVerbose("The message box that came by itself gives the keyboard back: the user typed on.");
+    PassKeyOn(unaskedboxes::Home(), event);
+    unaskedboxes::HandBack();
 }
 
-void MessageDialog::GiveKeyboardBackAfterUnasked()
+void MessageDialog::FinishUnasked()
 {
-    if (unasked && typedInto)
-        GiveKeyboardBack(typedInto.get());
+    if (!keys || finished)
+        return;
+    finished = true;
+    sightTimer.Stop();
+    unaskedboxes::Closed(this);
+    if (keys->Turned() || keys->HasKeyboard())
+        unaskedboxes::HandBack();
 }
 
 wxButton* MessageDialog::GetButton(int flag) const
@@ -282,6 +484,6 @@ void MessageDialog::OnClose(wxCloseEvent&)
         EndModal(result);
     } else {
         Destroy();
-        GiveKeyboardBackAfterUnasked();
+        FinishUnasked();
     }
 }

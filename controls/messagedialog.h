@@ -11,14 +11,17 @@
 // (destroys) the window.
 //
 // A box that comes by itself (made while an UnaskedScope lives: a question
-// or a message of the server) stays modal with its default button, yet the
-// keys the user was typing elsewhere never answer it: it takes keys only
-// once he has stopped typing after it showed (controls/typingquiet.h);
-// until then each key goes on to the control that had the keyboard before
-// the box came (controls/typedkeys.h). A click answers at once. When it
-// closes, the keyboard goes back to that control and its window. The log
-// says when such a box shows, where its default button stands in it, and
-// when it takes keys.
+// or a message of the server) stays modal with its default button, yet it
+// answers no key until the user turns to it (controls/unaskedkeys.h): a
+// click on it, or the desktop's window switch. It shows without taking the
+// keyboard (the desktop marks it for the user where another program has
+// the keyboard), above the window he types in and clear of the control he
+// types in where the screen allows; the keys he types there stay there. A
+// click on one of its buttons answers it at once. When it closes, having
+// had the keyboard, the keyboard goes back to where he typed before the
+// first such box came (controls/unaskedboxes.h). The log says when such a
+// box shows, where its default button stands in it, when it is in sight,
+// when he turns to it and when it takes keys.
 //
 // Tests answer the modal run through the toolkit's modal-dialog hooks
 // (wx/testing.h: wxTEST_DIALOG with wxExpectModal<MessageDialog>, or a
@@ -27,14 +30,14 @@
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
-#include <wx/weakref.h>
 
 #include <functional>
 #include <memory>
 
 class LabelCtrl;
-class TypingQuiet;
+class UnaskedKeys;
 class wxButton;
+class wxEventLoopBase;
 
 // The dialog's client width for a text: 350 when its longest line (measured
 // in characters) times the character width fits in 350 pixels, else 640.
@@ -60,8 +63,15 @@ public:
     // As Show with OK only; afterwards calls the callback (when set) with the result.
     static void ShowWithCallback(const wxString& text, const wxString& caption, wxWindow* parent,
                                  const std::function<void(int)>& callback);
-    // Shown (or hidden); a box that came by itself starts holding keys.
+    // Shown (or hidden); a box that came by itself shows without the
+    // keyboard unless the user was idle in the program.
     bool Show(bool show = true) override;
+    // A box that came by itself runs its modal loop holding the program's
+    // input as the toolkit's own modal run does, without telling the
+    // desktop it is modal: the desktop would give it the keyboard.
+    int ShowModal() override;
+    void EndModal(int code) override;
+    bool IsModal() const override;
 
     MessageDialog(const wxString& text, const wxString& caption, wxWindow* parent,
                   std::function<void(int)> callback, int buttons = wxOK,
@@ -77,28 +87,48 @@ public:
     wxButton* GetButton(int flag) const;
     // The box came by itself (see above).
     bool CameUnasked() const { return unasked; }
-    // It takes keys now: it came at the user's word, or he has stopped typing.
+    // It takes keys now: it came at the user's word, or he has turned to it
+    // (or it was shown with the keyboard and has been in sight a second).
     bool TakesKeys() const;
+    // The user turned to the box that came by itself (`how`, for the log)
+    // at the display's time `time` (0: the event handled now): it takes the
+    // keyboard.
+    void UserTurnedTo(const char* how, unsigned int time = 0);
+    // The desktop gave the box the keyboard: the user's turn to it (his
+    // window switch), unless the box has it since its show.
+    void DesktopGaveKeyboard();
 
 private:
     void OnButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void OnQuietTimer(wxTimerEvent& event);
-    // Waits for the quiet the rule asks (and says when it came).
-    void AwaitQuiet();
-    // A box that came by itself gives the keyboard back where it was.
-    void GiveKeyboardBackAfterUnasked();
+    void OnSightTimer(wxTimerEvent& event);
+    // A box that came by itself is about to show: whether it takes the
+    // keyboard, where it stands and what it stays above.
+    void PrepareUnaskedShow();
+    // It is shown: what the log and the desktop are told.
+    void AfterUnaskedShow();
+    // The desktop has put it on the screen.
+    void InSight();
+    // Says when it takes keys by having been in sight long enough, and lets
+    // the desktop give it the keyboard from then on.
+    void AwaitSight();
+    // A box that came by itself closes: the keyboard goes back where the
+    // user typed when the box had it.
+    void FinishUnasked();
 
     LabelCtrl* label = nullptr;
     MessageButtons buttonRow;
     std::function<void(int)> callback;
     int result = wxCANCEL;
     bool unasked = false;
-    // The control that had the keyboard as the box came by itself.
-    wxWeakRef<wxWindow> typedInto;
-    std::unique_ptr<TypingQuiet> quiet;
-    wxTimer quietTimer;
+    std::unique_ptr<UnaskedKeys> keys;
+    bool programHadKeyboard = false;
+    bool finished = false;
+    wxTimer sightTimer;
+    // The modal run of a box that came by itself.
+    bool modalRunning = false;
+    wxEventLoopBase* modalLoop = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,6 +7,62 @@
 
 #include <gtk/gtk.h>
 
+namespace {
+
+// The program's window of that desktop window, or null.
+wxTopLevelWindow* TopLevelOf(GdkWindow* desktopWindow)
+{
+    if (!desktopWindow)
+        return nullptr;
+    GdkWindow* top = gdk_window_get_toplevel(desktopWindow);
+    for (wxWindow* window : wxTopLevelWindows) {
+        GtkWidget* widget = window->GetHandle();
+        if (widget && gtk_widget_get_window(widget) == top)
+            return dynamic_cast<wxTopLevelWindow*>(window);
+    }
+    return nullptr;
+}
+
+// The innermost window under `parent` whose widget is `widget` or holds it.
+wxWindow* WindowOfWidget(wxWindow* parent, GtkWidget* widget)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        GtkWidget* own = child->GetHandle();
+        GtkWidget* connect = child->GetConnectWidget();
+        const bool holds = (own && (own == widget || gtk_widget_is_ancestor(widget, own))) ||
+                           (connect && (connect == widget || gtk_widget_is_ancestor(widget, connect)));
+        if (holds) {
+            wxWindow* inner = WindowOfWidget(child, widget);
+            return inner ? inner : child;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+wxTopLevelWindow* TopLevelTypedIn()
+{
+    GdkEvent* current = gtk_get_current_event();
+    if (!current)
+        return nullptr;
+    wxTopLevelWindow* typedIn = nullptr;
+    if (current->type == GDK_KEY_PRESS || current->type == GDK_KEY_RELEASE)
+        typedIn = TopLevelOf(current->key.window);
+    gdk_event_free(current);
+    return typedIn;
+}
+
+wxWindow* ControlTakingKeysOf(wxTopLevelWindow* window)
+{
+    if (!window || !window->GetHandle() || !GTK_IS_WINDOW(window->GetHandle()))
+        return nullptr;
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window->GetHandle()));
+    return focus ? WindowOfWidget(window, focus) : nullptr;
+}
+
 bool PassKeyOn(wxWindow* target, const wxKeyEvent& event)
 {
     if (!target || target->IsBeingDeleted())

@@ -3,8 +3,8 @@
 // themselves, not at the user's word. The main window holds one while it
 // handles what the server sent, so that every question and message box the
 // server brings up is known as one the user did not ask for: such a box
-// holds back the keys the user was typing elsewhere (controls/typingquiet.h)
-// and gives the keyboard back where it was when it closes
+// answers no key until the user turns to it (controls/unaskedkeys.h), and
+// gives the keyboard back where he typed when it closes
 // (controls/messagedialog.h).
 class UnaskedScope {
 public:

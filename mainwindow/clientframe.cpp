@@ -38,6 +38,7 @@
 #include "mainwindow/boardresulthostadapter.h"
 #include "mainwindow/competitionresulthostadapter.h"
 #include "mainwindow/menubar.h"
+#include "controls/unaskedboxes.h"
 #include "user/contactsframe.h"
 
 #include "mainwindow/serverloghostadapter.h"
@@ -138,6 +139,8 @@ ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
       MainWindowParts(coreServices)
 {
     clientFrame = this;
+    // Where the user types is known before the first box comes by itself.
+    unaskedboxes::WatchTyping();
     lobbyHost = std::make_unique<ClientFrameLobby>(*this, Parts());
     SetLobbyServices(lobbyHost.get());
     if (protocolClock) {

@@ -1,4 +1,7 @@
 #include "mainwindow/clientframeroles.h"
+
+#include "app/gtkstacking.h"
+#include "controls/unaskedscope.h"
 #include "mainwindow/desktopplacement.h"
 
 #include "controls/messagedialog.h"
@@ -51,6 +54,12 @@ wxWindow* ClientFrameRoles::GetMainWindow()
 
 void ClientFrameRoles::RaiseMainWindow()
 {
+    // Raised by what the server sent, the main window comes to the front
+    // without taking the keyboard from the window the user types in.
+    if (UnaskedScope::Active() && !frame.IsActive()) {
+        gtkwindows::Raise(&frame);
+        return;
+    }
     frame.Raise();
 }
 

@@ -311,7 +311,7 @@ TEST_F(MessageWindows, ModelessDialogCallsBackAndDestroysItself)
 
 // A box made while the server's news is handled came by itself: a key
 // (here Escape, which answers a box at the user's word) does not answer it
-// until the user has been quiet; a click answers it at once.
+// before the user has turned to it; a click answers it at once.
 TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
 {
     for (bool unasked : {false, true}) {
@@ -336,7 +336,7 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         }
         EXPECT_EQ(0, answer) << "a key answered a box that came by itself";
         ASSERT_TRUE(alive);
-        EXPECT_FALSE(dialog->TakesKeys()) << "the key starts the quiet anew";
+        EXPECT_FALSE(dialog->TakesKeys()) << "a key is no turn to the box";
         ASSERT_TRUE(ClickButton(dialog, MessageDialog::ID_OK));
         EXPECT_EQ(wxOK, answer);
         PumpUntil([&] { return !alive; }, std::chrono::seconds(5));

@@ -74,7 +74,8 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     }
     ASSERT_NE(0u, question) << Describe(server, program);
     ASSERT_TRUE(desktop.PingAnswered(question)) << Describe(server, program);
-    // It came by itself: it takes keys once the user has been quiet.
+    // It came by itself while the user typed nothing, so with the keyboard:
+    // it takes keys once it has been in sight a second.
     ASSERT_TRUE(program.WaitForLog("The message box that came by itself takes keys now.", 60s))
         << Describe(server, program);
     desktop.Key("Return");  // the question has the keyboard

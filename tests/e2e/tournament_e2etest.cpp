@@ -25,7 +25,8 @@ namespace {
 
 constexpr int CMD_LOGIN = 9;
 constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
-// What the program says once a box that came by itself takes keys.
+// What the program says once a box that came by itself takes keys: the
+// user turned to it, or it came with the keyboard and is a second in sight.
 const std::string kTakesKeys = "The message box that came by itself takes keys now.";
 
 void WriteSettings(const ProgramRunner& program)
@@ -91,9 +92,10 @@ TEST_F(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
     ASSERT_TRUE(WaitPhase(phase, 3)) << testing::PrintToString(server.Failures()) << program.Log();
     const Window invitation = keyboard.WaitFor("Friday pairs", 20s);
     ASSERT_NE(0u, invitation) << program.Log();
-    // It came by itself: it takes keys once the user has been quiet.
-    ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
+    // It came by itself: it takes keys once the user has turned to it (or,
+    // shown with the keyboard, once it has been in sight a second).
     keyboard.Focus(invitation);
+    ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     keyboard.Press(XK_Return);
 
     ASSERT_TRUE(program.WaitForLog("Status line (2): You are registered with partner anna.", 30s)) << program.Log();
@@ -135,8 +137,8 @@ TEST_F(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessages
         << program.Log();
 
     // Answered, the question registers the team, and what follows is handled.
-    ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     keyboard.Focus(invitation);
+    ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     keyboard.Press(XK_Return);
     ASSERT_TRUE(program.WaitForLog("Status line (2): You are registered with partner anna.", 30s)) << program.Log();
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();

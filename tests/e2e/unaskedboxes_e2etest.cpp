@@ -2,17 +2,21 @@
 // types, with the real program against the scripted server under a window
 // manager (openbox), each key and click a real one. The user types in the
 // main window's chat, in a private chat window or in Contacts' message box;
-// the server brings up a box (a row of the table below) and the user types
-// on for several seconds, a Return in the middle. None of those keys
-// answers or closes the box: each goes on into the box he types in, whose
-// lines reach the server whole and where they were meant to go. Once he has
-// stopped typing (the program says when the box takes keys), a Return
-// answers it, or a click does; a click answers at once too. When the box
-// closes, the keyboard is back in the window and the box he typed in.
+// the server brings up a box (a row of the tables below) and the user types
+// on, a line, a pause of a second and a half or three, another line, as
+// people chat. No key of his answers or closes the box: each goes on into
+// the box he types in, whose lines reach the server whole and where they
+// were meant to go, and his window stays the active one all along. The box
+// answers only once he turns to it: a click on it, or the desktop's window
+// switch (Alt+Tab) and then Return. When it closes, the keyboard is back in
+// the window and the box he typed in.
 //
-// The program says in its log when a box came by itself, where its default
-// button stands in it, and when it takes keys; the test waits on those
-// lines and on the frames the server receives, never on a time.
+// The program says in its log when a box came by itself (whether it has
+// the keyboard, where its default button stands in it), when it is in
+// sight, when the user turned to it and when it takes keys; the test waits
+// on those lines and on the frames the server receives. The pauses between
+// the user's lines are the rhythm of his typing under test, not waits for
+// the program.
 #include "support/desktop.h"
 #include "support/e2esetup.h"
 #include "support/requiremanager.h"
@@ -42,46 +46,77 @@ constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
 constexpr int CLI_ACTIVITY_CHANGE = 2004;
 
 const std::string kShown = "A message box came by itself";
+const std::string kShownWithKeyboard = "; it has the keyboard.";
+const std::string kInSight = "The message box that came by itself is in sight.";
+const std::string kTurned = "The user turned to the message box that came by itself";
 const std::string kTakesKeys = "The message box that came by itself takes keys now.";
+const std::string kLongInSight = "The message box that came by itself has been in sight a second.";
 
 // Where the user types.
 enum class Place { Main, Private, Contacts };
-// How the box is answered: Return once it takes keys, a click on its
-// default button once it takes keys, or a click at once (nothing typed).
-enum class Answer { ReturnOnceQuiet, ClickOnceQuiet, ClickAtOnce };
+// How the user meets the box: typing across it in his window; idle, so
+// that it comes with the keyboard, then typing on; or in another program.
+enum class Meets { TypingAcross, Idle, InAnotherProgram };
+// How he answers it once he has typed on: a click on its default button,
+// or the desktop's window switch and Return.
+enum class Answer { Click, AltTabReturn };
+
+// A box the server brings up, and what its default button sends.
+struct Box {
+    std::string frame;  // the server's frame that brings it up
+    std::string title;  // its title
+    int answerCode;     // 0: it sends nothing
+    std::vector<std::string> answerFields;
+};
+
+const Box kRequestAnna{"1032|7|Friday pairs|2026-12-14 20:30|anna|1|5|8", "Friday pairs", CLI_TOURNAMENT_REGISTRATE,
+                       {"7", "2", "anna", "3", "1"}};
+const Box kRequestBert{"1032|8|Saturday pairs|2026-12-15 20:30|bert|1|5|8", "Saturday pairs",
+                       CLI_TOURNAMENT_REGISTRATE, {"8", "2", "bert", "3", "1"}};
+Box StartsSoon(const std::string& id)
+{
+    return {"19|62|" + id + "|Cup " + id + "|120", "", CLI_ACTIVITY_CHANGE, {id}};
+}
+const Box kParticipation{"47|3|2", "", CMD_TOURNAMENT_PARTICIPATE, {"3", "2"}};
+const Box kGameInProgress{"19|80", "", CMD_TABLE_JOIN_BY_ID, {"1", "1"}};
+const Box kServerMessage{"19|116", "", 0, {}};
 
 struct Round {
     const char* what;
-    std::string frame;  // the server's frame that brings up the box
-    std::string title;  // the box's title
+    Box box;
     Place place;
+    Meets meets;
+    std::chrono::milliseconds pause;  // between the user's lines
     Answer answer;
-    int answerCode;     // what its default button sends (0: nothing)
-    std::vector<std::string> answerFields;
-    int boxes = 1;      // the frame sent this many times at once: boxes over boxes
 };
 
 const std::vector<Round>& Rounds()
 {
     static const std::vector<Round> rounds = {
-        {"a partnership request while typing in the main chat", "1032|7|Friday pairs|2026-12-14 20:30|anna|1|5|8",
-         "Friday pairs", Place::Main, Answer::ReturnOnceQuiet, CLI_TOURNAMENT_REGISTRATE, {"7", "2", "anna", "3", "1"}},
-        {"the tournament starts in 2 minutes, typing in a private window", "19|62|3|Spring cup|120", "", Place::Private,
-         Answer::ReturnOnceQuiet, CLI_ACTIVITY_CHANGE, {"3"}},
-        {"the participation question, typing in Contacts", "47|3|2", "", Place::Contacts, Answer::ReturnOnceQuiet,
-         CMD_TOURNAMENT_PARTICIPATE, {"3", "2"}},
-        {"a game in progress, typing in Contacts", "19|80", "", Place::Contacts, Answer::ReturnOnceQuiet,
-         CMD_TABLE_JOIN_BY_ID, {"1", "1"}},
-        {"a server message box, typing in the main chat", "19|116", "", Place::Main, Answer::ClickOnceQuiet, 0, {}},
-        {"a partnership request while typing in Contacts", "1032|8|Saturday pairs|2026-12-15 20:30|bert|1|5|8",
-         "Saturday pairs", Place::Contacts, Answer::ClickOnceQuiet, CLI_TOURNAMENT_REGISTRATE,
-         {"8", "2", "bert", "3", "1"}},
-        {"a server message box, typing in a private window", "19|116", "", Place::Private, Answer::ReturnOnceQuiet, 0,
-         {}},
-        {"two server message boxes at once, typing in a private window", "19|116", "", Place::Private,
-         Answer::ReturnOnceQuiet, 0, {}, 2},
-        {"the tournament starts in 2 minutes, clicked at once", "19|62|4|Autumn cup|120", "", Place::Main,
-         Answer::ClickAtOnce, CLI_ACTIVITY_CHANGE, {"4"}},
+        {"a partnership request, typing in the main chat", kRequestAnna, Place::Main, Meets::TypingAcross, 1500ms,
+         Answer::Click},
+        {"the tournament starts soon, typing in a private window", StartsSoon("3"), Place::Private,
+         Meets::TypingAcross, 3000ms, Answer::AltTabReturn},
+        {"the participation question, typing in Contacts", kParticipation, Place::Contacts, Meets::TypingAcross,
+         1500ms, Answer::AltTabReturn},
+        {"a game in progress, typing in the main chat", kGameInProgress, Place::Main, Meets::TypingAcross, 1500ms,
+         Answer::AltTabReturn},
+        {"a server message box, typing in a private window", kServerMessage, Place::Private, Meets::TypingAcross,
+         3000ms, Answer::Click},
+        {"a game in progress, typing in a private window", kGameInProgress, Place::Private, Meets::TypingAcross,
+         1500ms, Answer::Click},
+        {"a partnership request, typing in Contacts", kRequestBert, Place::Contacts, Meets::TypingAcross, 3000ms,
+         Answer::AltTabReturn},
+        {"a server message box, typing in Contacts", kServerMessage, Place::Contacts, Meets::TypingAcross, 1500ms,
+         Answer::AltTabReturn},
+        {"the tournament starts soon, the user idle in the main chat", StartsSoon("4"), Place::Main, Meets::Idle,
+         1500ms, Answer::AltTabReturn},
+        {"a game in progress, the user idle in a private window", kGameInProgress, Place::Private, Meets::Idle,
+         3000ms, Answer::Click},
+        {"a server message box while another program has the keyboard", kServerMessage, Place::Main,
+         Meets::InAnotherProgram, 1500ms, Answer::Click},
+        {"the participation question while another program has the keyboard", kParticipation, Place::Contacts,
+         Meets::InAnotherProgram, 3000ms, Answer::Click},
     };
     return rounds;
 }
@@ -99,13 +134,26 @@ protected:
     }
 
     std::string State() const { return Describe(server, program); }
+    int Count(const std::string& line) const
+    {
+        const std::string log = program.Log();
+        int count = 0;
+        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        return count;
+    }
 
-    // The chat lines the server received with this text.
+    // The chat lines the server received with this text (blanks around
+    // it aside).
     std::vector<Frame> ChatLines(const std::string& text) const
     {
+        const auto trimmed = [](const std::string& t) {
+            const std::size_t first = t.find_first_not_of(' ');
+            return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+        };
         std::vector<Frame> lines;
         for (const Frame& f : server.Received())
-            if (f.code == CMD_CHAT && f.fields.size() >= 3 && f.fields[1] == text)
+            if (f.code == CMD_CHAT && f.fields.size() >= 3 && trimmed(f.fields[1]) == trimmed(text))
                 lines.push_back(f);
         return lines;
     }
@@ -116,23 +164,21 @@ protected:
             count += f.code == code;
         return count;
     }
-    // The line reached the server once, to `to` ("" the main chat's target).
-    void ExpectLineSent(const std::string& text, const std::string& to)
+    // The line reached the server whole and once, to `to` ("" the main
+    // chat's target).
+    ::testing::AssertionResult LineSent(const std::string& text, const std::string& to) const
     {
-        ASSERT_TRUE(ShownWithin([&] { return !ChatLines(text).empty(); })) << "no line '" << text << "'" << State();
+        if (!ShownWithin([&] { return !ChatLines(text).empty(); }))
+            return ::testing::AssertionFailure() << "no line '" << text << "'" << State();
         const std::vector<Frame> lines = ChatLines(text);
-        ASSERT_EQ(1u, lines.size()) << text;
-        EXPECT_EQ(to, lines[0].fields[2]) << lines[0].text;
-        if (!to.empty())
-            EXPECT_EQ("0", lines[0].fields[0]) << lines[0].text;
+        if (lines.size() != 1)
+            return ::testing::AssertionFailure() << lines.size() << " lines '" << text << "'" << State();
+        if (lines[0].fields[2] != to || (!to.empty() && lines[0].fields[0] != "0"))
+            return ::testing::AssertionFailure() << "'" << text << "' went to " << lines[0].text << State();
+        return ::testing::AssertionSuccess();
     }
-    // The user's hand: one key at a time at a typist's steady pace. The
-    // pause is the rhythm of the typing under test, not a wait for the
-    // program: the keys must follow each other well within the quiet a box
-    // waits for, whatever the program's load (the program judges each key
-    // by the display's time stamp on it), which a wait for the program to
-    // read each key could not promise.
-    void TypeSlowly(const std::string& text)
+    // The user's hand: one key at a time at a typist's steady pace.
+    void TypeSlowly(const std::string& text) const
     {
         for (char c : text) {
             if (c == '\n')
@@ -151,131 +197,263 @@ protected:
         return at != std::string::npos &&
                std::sscanf(log.c_str() + at, "A message box came by itself (its default button at %d,%d", &x, &y) == 2;
     }
-    void ClickDefault(Desktop::Window box)
+    ::testing::AssertionResult ClickDefault(Desktop::Window box) const
     {
         int x = 0, y = 0;
-        ASSERT_TRUE(DefaultButton(x, y)) << program.Log();
-        ASSERT_GT(desktop.SettledFrame(box).width, 0) << State();
+        if (!DefaultButton(x, y))
+            return ::testing::AssertionFailure() << "no default button told" << State();
+        if (desktop.SettledFrame(box).width <= 0)
+            return ::testing::AssertionFailure() << "the box never settled" << State();
         const Desktop::Rect area = desktop.ClientRect(box);
         // The program tells the button's place in its own pixels; the
         // display's are the desktop's scale times as many.
         const char* given = std::getenv("GDK_SCALE");
         const int scale = given ? std::max(1, std::atoi(given)) : 1;
         desktop.Click(area.x + x * scale, area.y + y * scale);
+        return ::testing::AssertionSuccess();
+    }
+    // The user turns to the box with the desktop's window switch and
+    // answers it with Return, once the boxes shown so far have been a
+    // second in sight (before that the desktop gives them no keyboard).
+    ::testing::AssertionResult AltTabAndReturn(Desktop::Window box, int shown)
+    {
+        const int turns = Count(kTurned);
+        if (!program.WaitForLog(kLongInSight, 20s, shown))
+            return ::testing::AssertionFailure() << "the box was never a second in sight" << State();
+        desktop.WindowSwitch();
+        if (!desktop.WaitActive(box))
+            return ::testing::AssertionFailure()
+                   << "the window switch did not reach the box; active: " << desktop.Title(desktop.Active())
+                   << State();
+        if (!program.WaitForLog(kTurned, 20s, turns + 1))
+            return ::testing::AssertionFailure() << "no turn to the box" << State();
+        desktop.Key("Return");
+        return ::testing::AssertionSuccess();
+    }
+    // The answer went out, as the box's default button sends it.
+    ::testing::AssertionResult Answered(const Box& box, int answersBefore) const
+    {
+        if (!box.answerCode)
+            return ::testing::AssertionSuccess();
+        if (!ShownWithin([&] { return CountOf(box.answerCode) > answersBefore; }))
+            return ::testing::AssertionFailure() << "no answer " << box.answerCode << State();
+        Frame answer;
+        for (const Frame& f : server.Received())
+            if (f.code == box.answerCode)
+                answer = f;
+        if (answer.fields != box.answerFields)
+            return ::testing::AssertionFailure() << "the answer was " << answer.text;
+        return ::testing::AssertionSuccess();
+    }
+    // The box stands, unanswered, and the user's window is still the one
+    // with the keyboard.
+    ::testing::AssertionResult Waiting(const Box& box, int answersBefore, Desktop::Window place) const
+    {
+        if (box.answerCode && CountOf(box.answerCode) != answersBefore)
+            return ::testing::AssertionFailure() << "a key answered the box" << State();
+        if (!desktop.Find(box.title, true))
+            return ::testing::AssertionFailure() << "the box is gone" << State();
+        if (desktop.Active() != place)
+            return ::testing::AssertionFailure() << "active: " << desktop.Title(desktop.Active()) << State();
+        return ::testing::AssertionSuccess();
+    }
+    // Logs on, erin in a private window and Contacts (F9) with erin chosen
+    // and its message box given the keyboard, as the user leaves it; the
+    // server sends the frames of each step once `go` reaches it.
+    void LogOn(const std::vector<std::vector<std::string>>& steps)
+    {
+        server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|").Send(kContacts).Send("2|erin||alice|hello alice|0|0");
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            server.SilentUntil([this, i] { return go > static_cast<int>(i); }, 280s);
+            for (const std::string& frame : steps[i])
+                server.Send(frame);
+        }
+        server.Silent(280s);
+        server.Start();
+        WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
+        ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+
+        main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+        ASSERT_NE(0u, main) << State();
+        erin = desktop.WaitFor("erin", true, 20s);
+        ASSERT_NE(0u, erin) << State();
+        ASSERT_TRUE(desktop.GiveKeyboard(main)) << State();
+        desktop.Key("F9");
+        contacts = desktop.WaitFor("Contacts", true, 10s);
+        ASSERT_NE(0u, contacts) << State();
+        ASSERT_TRUE(desktop.GiveKeyboard(contacts)) << State();
+        ASSERT_TRUE(desktop.WaitActive(contacts)) << State();
+        desktop.Key("Down");
+        desktop.Key("space", true);
+        desktop.Key("Tab");
+    }
+    Desktop::Window WindowOf(Place place) const
+    {
+        return place == Place::Main ? main : place == Place::Private ? erin : contacts;
+    }
+    static std::string TargetOf(Place place) { return place == Place::Main ? "" : "erin"; }
+    void End()
+    {
+        program.Signal(SIGTERM);
+        EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+        server.Stop();
     }
 
     Desktop desktop;
     ScriptedServer server{300s};
     ProgramRunner program{TOLVENMARK_EXE};
     std::atomic<int> go{0};
+    Desktop::Window main = 0, erin = 0, contacts = 0;
 };
 
-TEST_F(UnaskedBoxes, KeysTypedElsewhereNeverAnswerABoxAndTheKeyboardComesBack)
+TEST_F(UnaskedBoxes, NoKeyTypedElsewhereAnswersABoxUntilTheUserTurnsToIt)
 {
-    server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|").Send(kContacts).Send("2|erin||alice|hello alice|0|0");
-    for (std::size_t i = 0; i < Rounds().size(); ++i) {
-        server.SilentUntil([this, i] { return go > static_cast<int>(i); }, 240s);
-        for (int b = 0; b < Rounds()[i].boxes; ++b)
-            server.Send(Rounds()[i].frame);
-    }
-    server.Silent(240s);
-    server.Start();
-    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
-    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
-
-    const Desktop::Window main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
-    ASSERT_NE(0u, main) << State();
-    const Desktop::Window erin = desktop.WaitFor("erin", true, 20s);
-    ASSERT_NE(0u, erin) << State();
-    // Contacts (F9) with erin selected and its message box given the
-    // keyboard, as the user leaves it.
-    ASSERT_TRUE(desktop.GiveKeyboard(main)) << State();
-    desktop.Key("F9");
-    const Desktop::Window contacts = desktop.WaitFor("Contacts", true, 10s);
-    ASSERT_NE(0u, contacts) << State();
-    ASSERT_TRUE(desktop.GiveKeyboard(contacts)) << State();
-    ASSERT_TRUE(desktop.WaitActive(contacts)) << State();
-    ASSERT_TRUE(desktop.PingAnswered(contacts)) << State();
-    ASSERT_TRUE(desktop.PingAnswered(contacts)) << State();
-    desktop.Key("Down");
-    desktop.Key("space", true);
-    desktop.Key("Tab");
+    std::vector<std::vector<std::string>> steps;
+    for (const Round& round : Rounds())
+        steps.push_back({round.box.frame});
+    LogOn(steps);
+    if (HasFatalFailure())
+        return;
+    Desktop::Window other = 0;
 
     int shown = 0;  // the boxes shown so far
     for (std::size_t i = 0; i < Rounds().size(); ++i) {
         const Round& round = Rounds()[i];
         SCOPED_TRACE(round.what);
-        const int n = static_cast<int>(i) + 1;
-        const Desktop::Window place = round.place == Place::Main      ? main
-                                      : round.place == Place::Private ? erin
-                                                                      : contacts;
-        const std::string to = round.place == Place::Main ? "" : "erin";
-        const std::string tag = std::to_string(n);
+        const std::string tag = "round " + std::to_string(i + 1);
+        const Desktop::Window place = WindowOf(round.place);
+        const std::string to = TargetOf(round.place);
+        const int answersBefore = round.box.answerCode ? CountOf(round.box.answerCode) : 0;
+        const int sightsBefore = Count(kInSight);
         ASSERT_TRUE(desktop.GiveKeyboard(place)) << State();
         ASSERT_TRUE(desktop.WaitActive(place)) << State();
-        const int answersBefore = round.answerCode ? CountOf(round.answerCode) : 0;
 
-        if (round.answer == Answer::ClickAtOnce) {
-            go = n;
-            shown += round.boxes;
-            ASSERT_TRUE(program.WaitForLog(kShown, 20s, shown)) << State();
-            const Desktop::Window box = desktop.WaitFor(round.title, true, 10s);
-            ASSERT_NE(0u, box) << State();
-            ClickDefault(box);
+        if (round.meets == Meets::TypingAcross) {
+            // A part of a line before the box, the rest and its Return
+            // after it, then lines after pauses.
+            TypeSlowly(tag + " begun");
+            go = static_cast<int>(i) + 1;
+            ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
+            TypeSlowly(" and ended\n");
+            ASSERT_TRUE(LineSent(tag + " begun and ended", to));
+        } else if (round.meets == Meets::Idle) {
+            // Nothing typed for more than a second: the box comes with the
+            // keyboard. A second and a half after it is in sight the user
+            // goes on typing where he was.
+            std::this_thread::sleep_for(1200ms);
+            go = static_cast<int>(i) + 1;
+            ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
+            EXPECT_NE(std::string::npos, program.Log().rfind(kShownWithKeyboard)) << State();
+            ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sightsBefore + 1)) << State();
         } else {
-            // Typing as the box comes: a part of a line before it, the
-            // rest and its Return after it, then a second line, for
-            // several seconds. Boxes sent at once come one at a time,
-            // each as the one before is answered.
-            TypeSlowly("round " + tag + " begun");
-            go = n;
-            for (int b = 0; b < round.boxes; ++b) {
-                const std::string line = "round " + tag + " box " + std::to_string(b);
-                ++shown;
-                ASSERT_TRUE(program.WaitForLog(kShown, 20s, shown)) << State();
-                TypeSlowly((b == 0 ? " and ended\n" : "") + line + " goes on for a few seconds more\n");
-                // No key answered the box; each line went whole where it
-                // was typed.
-                if (b == 0)
-                    ExpectLineSent("round " + tag + " begun and ended", to);
-                ExpectLineSent(line + " goes on for a few seconds more", to);
-                EXPECT_EQ(answersBefore, round.answerCode ? CountOf(round.answerCode) : 0) << State();
-                const Desktop::Window box = desktop.Find(round.title, true);
-                ASSERT_NE(0u, box) << "the box is gone" << State();
-                if (b == 0) {
-                    const char* screen = std::getenv("SCREEN");
-                    Screenshot("unasked-round" + tag + "-" + std::string(screen ? screen : "") + ".png");
-                }
+            if (!other)
+                other = desktop.OpenOtherWindow("Another program");
+            ASSERT_NE(0u, other);
+            ASSERT_TRUE(desktop.GiveKeyboard(other)) << State();
+            ASSERT_TRUE(desktop.WaitActive(other)) << State();
+            go = static_cast<int>(i) + 1;
+            ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
+            ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sightsBefore + 1)) << State();
+            const Desktop::Window box = desktop.WaitFor(round.box.title, true, 10s);
+            ASSERT_NE(0u, box) << State();
+            EXPECT_TRUE(desktop.Urgent(box)) << "the desktop is not asked to mark the box";
+            // The keys typed in the other program stay there.
+            TypeSlowly("typed elsewhere\n");
+            std::this_thread::sleep_for(round.pause);
+            TypeSlowly("more\n");
+            ASSERT_TRUE(desktop.WaitActive(other)) << "active: " << desktop.Title(desktop.Active()) << State();
+            ASSERT_TRUE(Waiting(round.box, answersBefore, other));
+            // The user comes back to the program where he typed.
+            ASSERT_TRUE(desktop.GiveKeyboard(place)) << State();
+            ASSERT_TRUE(desktop.WaitActive(place)) << State();
+        }
+        std::this_thread::sleep_for(round.pause);
+        TypeSlowly(tag + " after a pause\n");
+        ASSERT_TRUE(LineSent(tag + " after a pause", to));
+        std::this_thread::sleep_for(round.pause);
+        TypeSlowly(tag + " once more\n");
+        ASSERT_TRUE(LineSent(tag + " once more", to));
+        ASSERT_TRUE(Waiting(round.box, answersBefore, place));
+        const Desktop::Window box = desktop.Find(round.box.title, true);
+        if (i < 2 || round.meets != Meets::TypingAcross) {
+            const char* screen = std::getenv("SCREEN");
+            Screenshot("unasked-round" + std::to_string(i + 1) + "-" + std::string(screen ? screen : "") + ".png");
+        }
 
-                // The user stops; the box takes keys once the program says so.
-                ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s, shown)) << State();
-                if (round.answer == Answer::ReturnOnceQuiet) {
-                    ASSERT_TRUE(desktop.GiveKeyboard(box)) << State();
-                    desktop.Key("Return");
-                } else {
-                    ClickDefault(box);
-                }
-            }
-        }
-        // The answer went out, the box is gone, and the keyboard is back
-        // where the user typed: the next line goes there.
-        if (round.answerCode) {
-            ASSERT_TRUE(ShownWithin([&] { return CountOf(round.answerCode) > answersBefore; })) << State();
-            Frame answer;
-            for (const Frame& f : server.Received())
-                if (f.code == round.answerCode)
-                    answer = f;
-            EXPECT_EQ(round.answerFields, answer.fields) << answer.text;
-        }
+        if (round.answer == Answer::Click)
+            ASSERT_TRUE(ClickDefault(box));
+        else
+            ASSERT_TRUE(AltTabAndReturn(box, shown));
+        ASSERT_TRUE(Answered(round.box, answersBefore));
+        // The box is gone, and the keyboard is back where the user typed.
         ASSERT_TRUE(desktop.WaitActive(place)) << "active: " << desktop.Title(desktop.Active()) << State();
         ASSERT_TRUE(desktop.PingAnswered(place)) << State();
-        TypeSlowly("back in round " + tag + "\n");
-        ExpectLineSent("back in round " + tag, to);
+        TypeSlowly("back in " + tag + "\n");
+        ASSERT_TRUE(LineSent("back in " + tag, to));
     }
+    End();
+}
 
-    program.Signal(SIGTERM);
-    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
-    server.Stop();
+// Two partnership requests at once (they are not modal: both stand) while
+// the user types in the main chat: the answer to one gives the keyboard
+// back to the chat, never to the other request, which waits on its own.
+// Then a box the desktop is slow to map: it came with the keyboard, yet a
+// blank typed as it appears does not answer it.
+TEST_F(UnaskedBoxes, EachBoxWaitsOnItsOwnAndNoneAnswersBeforeItIsInSight)
+{
+    LogOn({{kRequestAnna.frame, kRequestBert.frame}, {kGameInProgress.frame}});
+    if (HasFatalFailure())
+        return;
+
+    ASSERT_TRUE(desktop.GiveKeyboard(main)) << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    TypeSlowly("two requests begun");
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 2)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 2)) << State();
+    TypeSlowly(" and ended\n");
+    ASSERT_TRUE(LineSent("two requests begun and ended", ""));
+    std::this_thread::sleep_for(1500ms);
+    TypeSlowly("and a line more\n");
+    ASSERT_TRUE(LineSent("and a line more", ""));
+    ASSERT_TRUE(Waiting(kRequestAnna, 0, main));
+    ASSERT_TRUE(Waiting(kRequestBert, 0, main));
+
+    // Yes on one of them (the one last shown: its default button is the
+    // one the log told last).
+    const Desktop::Window bert = desktop.Find(kRequestBert.title, true);
+    ASSERT_TRUE(ClickDefault(bert));
+    ASSERT_TRUE(Answered(kRequestBert, 0));
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    TypeSlowly("back in the chat\n");
+    ASSERT_TRUE(LineSent("back in the chat", ""));
+    EXPECT_EQ(1, CountOf(CLI_TOURNAMENT_REGISTRATE)) << "a key answered the other request" << State();
+    const Desktop::Window anna = desktop.Find(kRequestAnna.title, true);
+    ASSERT_NE(0u, anna) << State();
+    ASSERT_TRUE(AltTabAndReturn(anna, 2));
+    ASSERT_TRUE(Answered(kRequestAnna, 1));
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+
+    // The user idle; the desktop slow to put the box on the screen.
+    std::this_thread::sleep_for(1200ms);
+    const int sights = Count(kInSight);
+    ASSERT_TRUE(desktop.PauseManager());
+    go = 2;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 3)) << State();
+    EXPECT_NE(std::string::npos, program.Log().rfind(kShownWithKeyboard)) << State();
+    std::this_thread::sleep_for(1300ms);
+    ASSERT_TRUE(desktop.ResumeManager());
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sights + 1)) << State();
+    const Desktop::Window box = desktop.WaitFor(kGameInProgress.title, true, 10s);
+    ASSERT_NE(0u, box) << State();
+    // A blank, then a line, as it appears.
+    TypeSlowly(" ok as it appeared\n");
+    ASSERT_TRUE(LineSent("ok as it appeared", "")) << "the line lost its start or went elsewhere";
+    ASSERT_TRUE(Waiting(kGameInProgress, 0, main));
+    ASSERT_TRUE(ClickDefault(box));
+    ASSERT_TRUE(Answered(kGameInProgress, 0));
+    ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    End();
 }
 
 }  // namespace

@@ -316,6 +316,18 @@ std::vector<Window> Desktop::Stacking() const
     return windows;
 }
 
+bool Desktop::Urgent(Window window) const
+{
+    if (!display_ || !window)
+        return false;
+    XWMHints* hints = XGetWMHints(display_, window);
+    if (!hints)
+        return false;
+    const bool urgent = (hints->flags & XUrgencyHint) != 0;
+    XFree(hints);
+    return urgent;
+}
+
 std::string Desktop::Title(Window window) const
 {
     Atom actualType = 0;
@@ -662,6 +674,32 @@ bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) con
         XGetInputFocus(display_, &now, &revert);
     }
     return now == window && ProgramCaughtUp(timeout);
+}
+
+void Desktop::WindowSwitch() const
+{
+    if (!input_.Available() || !display_)
+        return;
+    if (!ManagerRuns()) {
+        ADD_FAILURE() << "no window manager for its window switch";
+        return;
+    }
+    if (!ManagerCaughtUp())
+        ADD_FAILURE() << "the window manager did not answer before the window switch";
+    const unsigned int altCode = XKeysymToKeycode(display_, XK_Alt_L);
+    const unsigned int tabCode = XKeysymToKeycode(display_, XK_Tab);
+    input_.key(display_, altCode, True, CurrentTime);
+    XSync(display_, False);
+    if (!ManagerCaughtUp())
+        ADD_FAILURE() << "the window manager did not answer after Alt";
+    input_.key(display_, tabCode, True, CurrentTime);
+    input_.key(display_, tabCode, False, CurrentTime);
+    XSync(display_, False);
+    if (!ManagerCaughtUp())
+        ADD_FAILURE() << "the window manager did not answer after Tab";
+    input_.key(display_, altCode, False, CurrentTime);
+    XSync(display_, False);
+    ActionDone("the window switch");
 }
 
 void Desktop::Key(const std::string& name, bool control, bool shift, bool alt) const

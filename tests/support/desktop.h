@@ -82,6 +82,9 @@ public:
     // manager manages when one runs, else the root's shown children.
     std::vector<Window> TopLevels() const;
     std::string Title(Window window) const;
+    // The window asks for the user's attention (its urgency hint: the
+    // desktop marks it in its taskbar).
+    bool Urgent(Window window) const;
     // A managed, shown window whose title equals the text (exact) or starts
     // with it; the topmost such window; 0 when none.
     Window Find(const std::string& title, bool exact = true) const;
@@ -171,6 +174,10 @@ public:
     void Key(const std::string& name, bool control = false, bool shift = false, bool alt = false) const;
     // The same by its X key symbol (XK_Return).
     void KeySymbol(unsigned long symbol, bool control = false, bool shift = false, bool alt = false) const;
+    // The desktop's window switch as a hand makes it: Alt held, Tab pressed
+    // once the manager has seen Alt, Alt let go once it has begun the
+    // switch (the manager takes the keyboard for it); read by the program.
+    void WindowSwitch() const;
     // Lower-case letters, digits and blanks.
     void Type(const std::string& text) const;
     // A left click at the screen point (the pointer: the display's test
