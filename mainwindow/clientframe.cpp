@@ -240,10 +240,14 @@ void ClientFrame::Init()
     // The splitter by itself hands every change of its width to the chat: a
     // list squeezed to its least width in a narrow window would stay so once
     // the window widens. Once the splitter has its new width, the list is
-    // given its own width again (KeepUserListWidth).
+    // given its width again (KeepUserListWidth): its own, or the one the
+    // user dragged it to.
     communicationSplitter->Bind(wxEVT_SPLITTER_SASH_POS_CHANGING, [this](wxSplitterEvent& event) {
-        // Only the user's drag asks this.
-        userListSashMoved = true;
+        // Only the user's drag asks this, with the position the splitter
+        // will take (within its panes' least sizes).
+        const int width = communicationSplitter->GetClientSize().GetWidth();
+        if (event.GetSashPosition() > 0 && event.GetSashPosition() < width)
+            userListWidth = width - event.GetSashPosition();
         event.Skip();
     });
     communicationSplitter->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -394,8 +398,8 @@ void ClientFrame::ShowTable(bool atTable)
             // least width: a window narrow as the table is joined (a tiling
             // desktop puts it beside the Tables window) gives the list the
             // room of its scroll bars, and its own width once it widens.
-            communicationSplitter->SplitVertically(communicationPanel, userList, -USER_LIST_WIDTH);
-            userListSashMoved = false;
+            userListWidth = USER_LIST_WIDTH;
+            communicationSplitter->SplitVertically(communicationPanel, userList, -userListWidth);
         }
     } else {
         if (mainSplitter->GetWindow1() == tablePanel) {
@@ -578,14 +582,21 @@ void ClientFrame::OnSize(wxSizeEvent& event)
 
 void ClientFrame::KeepUserListWidth()
 {
-    if (!communicationSplitter || !communicationSplitter->IsSplit() || userListSashMoved)
+    if (!communicationSplitter || !communicationSplitter->IsSplit())
         return;
     const int width = communicationSplitter->GetClientSize().GetWidth();
-    if (width <= 0 || communicationSplitter->GetSashPosition() == width - USER_LIST_WIDTH)
+    // Counted from the right edge, as far as the chat keeps its least width
+    // and the list the room of its scroll bars (the splitter's own limits,
+    // the list's first): asked so, the splitter holds no position that it
+    // could not take, to take it later in the middle of a drag.
+    const int leastPane = communicationSplitter->GetMinimumPaneSize();
+    const int chatLeast = std::max(leastPane, communicationSplitter->GetWindow1()->GetMinWidth());
+    const int listLeast = std::max(leastPane, communicationSplitter->GetWindow2()->GetMinWidth());
+    int position = std::max(width - userListWidth, chatLeast);
+    position = std::min(position, width - communicationSplitter->GetSashSize() - listLeast);
+    if (position <= 0 || position == communicationSplitter->GetSashPosition())
         return;
-    // Counted from the right edge; the splitter keeps the chat at its least
-    // width and the list at the room of its scroll bars.
-    communicationSplitter->SetSashPosition(-USER_LIST_WIDTH);
+    communicationSplitter->SetSashPosition(position);
 }
 
 void ClientFrame::OnIconize(wxIconizeEvent& event)

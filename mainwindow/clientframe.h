@@ -299,9 +299,9 @@ public:
     void OnUserItemActivated(wxListEvent& event);
     void OnUsersColLeftClick(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
-    // At the table the user list keeps its own width from the right edge as
-    // far as the chat's least width leaves room, until the user drags the
-    // sash beside it.
+    // At the table the user list keeps its width from the right edge as far
+    // as the chat's least width leaves room, and takes it again as the
+    // window widens: its own, or the one the user dragged it to.
     void KeepUserListWidth();
     void OnIconize(wxIconizeEvent& event);
     void OnKeyDown(wxKeyEvent& event);
@@ -383,9 +383,10 @@ protected:
     // (see Init, KeepStartSash): the size asked last.
     bool sashSettling = false;
     wxSize askedSize = wxDefaultSize;
-    // The user has dragged the sash beside the user list since the table was
-    // joined: its width is his (see KeepUserListWidth).
-    bool userListSashMoved = false;
+    // The user list's width counted from the right edge (its sash with it):
+    // its own as the table is joined, then the width the user drags it to
+    // (see KeepUserListWidth).
+    int userListWidth = USER_LIST_WIDTH;
     // When (protocol clock) the user's log-out ends without the server's
     // answer; -1 when none is awaited.
     std::int64_t logoutDeadline = -1;

@@ -22,6 +22,7 @@
 #include "protocol/serverrequest.h"
 #include "protocol/transport.h"
 #include "support/clientframefixture.h"
+#include "support/desktop.h"
 #include "support/gtkdisplay.h"
 #include "support/scriptedserver.h"
 
@@ -32,7 +33,11 @@
 #include <wx/textctrl.h>
 #include <wx/splitter.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <string>
 #include <poll.h>
 
 using namespace std::chrono_literals;
@@ -975,6 +980,129 @@ TEST_F(ClientFrameTest, TheUserListTakesItsOwnWidthOnceANarrowWindowWidens)
     ASSERT_TRUE(PumpUntil([&] { return users->GetSize().GetWidth() > wideSplitter + 40; }, 5s));
     PumpUntilDrawn(frame);
     EXPECT_EQ(dragged, list->GetSize().GetWidth()) << "the user's width of the list was not kept";
+}
+
+// The width the user drags the user list to stays his: a window narrowed
+// (a tiling desktop puts another window beside it) squeezes the list to the
+// room of its scroll bars, and the list takes the dragged width again once
+// the window is wide again. A new drag replaces it; a table joined anew
+// starts over with the list's own width. Without a window manager the
+// window is narrowed and widened by the program's own resize; under a tiling
+// one (MANAGER=i3, tests/CMakeLists.txt) by another window that comes
+// beside it and goes.
+TEST_F(ClientFrameTest, TheUserListTakesTheWidthTheUserDraggedItToOnceANarrowWindowWidens)
+{
+    Desktop desktop;
+    ASSERT_TRUE(desktop.CanType()) << "no display with its test extension to drag on";
+    const bool tiled = desktop.ManagerRuns();
+    // Asked to run under a manager (MANAGER, tests/support/ondisplay), it
+    // tests nothing of it without one.
+    if (const char* manager = std::getenv("MANAGER"); manager && *manager) {
+        ASSERT_TRUE(tiled) << "no window manager runs: MANAGER=" << manager;
+    }
+    const int screen = desktop.Screen().width;
+    // Half the screen in the window's own pixels (a tile beside another).
+    const int halfScreen = static_cast<int>(screen / frame->GetContentScaleFactor()) / 2;
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
+    PumpEvents();
+    if (tiled) {
+        // The manager's tile: the whole screen, the window alone on it.
+        const Desktop::Window main = desktop.WaitFor("Tolvenmark", true, 5s);
+        ASSERT_NE(0u, main);
+        const auto whole = [&] {
+            return desktop.ClientRect(main).width > screen * 3 / 4 && frame->GetSize().GetWidth() > halfScreen * 3 / 2;
+        };
+        ASSERT_TRUE(PumpUntil(whole, 5s)) << "the manager did not give the window the screen";
+    } else {
+        frame->SettleOnDesktop();
+        PumpEvents();
+    }
+    const wxSize wide = frame->GetSize();
+    wxSplitterWindow* users = frame->Parts().communicationSplitter;
+    const int chatLeast = frame->Parts().communicationPanel->GetMinSize().GetWidth();
+    // A tiling desktop gives the window its tile, whatever its least size.
+    frame->SetMinSize(wxDefaultSize);
+    const int narrow = chatLeast + 40;
+    const int own = ClientFrame::USER_LIST_WIDTH - users->GetSashSize();
+
+    frame->ShowTable(true);
+    wxWindow* list = users->GetWindow2();
+    const auto listWidth = [&] { return list->GetSize().GetWidth(); };
+    ASSERT_TRUE(PumpUntil([&] { return users->IsSplit() && std::abs(listWidth() - own) <= 4; }, 5s));
+    const int wideSplitter = users->GetSize().GetWidth();
+    const int floor = list->GetMinWidth();
+    ASSERT_GT(wideSplitter - chatLeast - users->GetSashSize(), own + 150) << "the case needs room for a wider list";
+
+    // The window narrowed until the list has only the room of its scroll
+    // bars, and widened again.
+    std::unique_ptr<Desktop> beside;
+    const auto narrowWindow = [&] {
+        if (tiled) {
+            beside = std::make_unique<Desktop>();
+            beside->OpenOtherWindow("Beside");
+        } else {
+            frame->SetSize(narrow, wide.GetHeight());
+        }
+    };
+    const auto widenWindow = [&] {
+        if (tiled)
+            beside.reset();
+        else
+            frame->SetSize(wide);
+    };
+
+    // The user's drag of the sash with the pointer, each step read before
+    // the next: the display has sent what it made of it, and the toolkit
+    // has handled it (it holds pointer moves for its next frame).
+    const auto read = [&] {
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(PumpUntilDrawn(frame));
+    };
+    const auto onScreen = [&](int x) {
+        const wxPoint at = users->ClientToScreen(wxPoint(x, users->GetClientSize().GetHeight() / 2));
+        const double scale = users->GetContentScaleFactor();
+        return wxPoint(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+    };
+    const auto dragTo = [&](int width) {
+        const wxPoint from = onScreen(users->GetSashPosition() + users->GetSashSize() / 2);
+        const wxPoint to = onScreen(users->GetClientSize().GetWidth() - width - users->GetSashSize() / 2);
+        desktop.MovePointer(from.x, from.y);
+        read();
+        desktop.LeftButton(true);
+        read();
+        for (int step = 1; step <= 5; ++step) {
+            desktop.MovePointer(from.x + (to.x - from.x) * step / 5, from.y);
+            read();
+        }
+        desktop.LeftButton(false);
+        read();
+    };
+
+    // Wider than its own, then narrower: the second drag replaces the first.
+    for (const int wanted : {own + 150, own - 100}) {
+        SCOPED_TRACE("dragged to " + std::to_string(wanted));
+        dragTo(wanted);
+        ASSERT_TRUE(PumpUntil([&] { return std::abs(listWidth() - wanted) <= users->GetSashSize(); }, 5s))
+            << "the drag did not move the sash: the list is " << listWidth();
+        const int dragged = listWidth();
+
+        narrowWindow();
+        const auto squeezed = [&] {
+            return users->GetSize().GetWidth() <= std::max(narrow, halfScreen) && listWidth() == floor;
+        };
+        ASSERT_TRUE(PumpUntil(squeezed, 5s)) << "the narrow window left the list " << listWidth();
+
+        widenWindow();
+        ASSERT_TRUE(PumpUntil([&] { return users->GetSize().GetWidth() >= wideSplitter; }, 5s));
+        PumpUntil([&] { return listWidth() == dragged; }, 5s);
+        EXPECT_EQ(dragged, listWidth()) << "the list did not take the width the user dragged it to";
+    }
+
+    frame->ShowTable(false);
+    frame->ShowTable(true);
+    PumpUntil([&] { return users->IsSplit() && std::abs(listWidth() - own) <= 4; }, 5s);
+    EXPECT_NEAR(own, listWidth(), 4) << "a table joined anew kept the width dragged at the last one";
 }
 
 }  // namespace
