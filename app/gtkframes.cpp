@@ -3,6 +3,7 @@
 #include "app/gtkhandles.h"
 
 #include <wx/toplevel.h>
+#include <wx/version.h>
 
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
@@ -20,6 +21,9 @@ const char* const kExtentsHeld = "tolvenmark-extents-held";
 // never so in a frame with a title bar (GTK 3.24's frame of a window with
 // no extents told, under wx 3.2.2, as the test of these helpers checks).
 // False where the desktop tells no frame extents at all.
+#if !wxCHECK_VERSION(3, 2, 0) || wxCHECK_VERSION(3, 3, 0)
+#error "gtkwindows::FramePending takes the frame wx 3.2 leaves GTK of a window with no extents told for one not framed yet; check it against this wx version (tests/app/gtkwindows_wmtest.cpp) before allowing the version here"
+#endif
 bool NoFrameTold(GdkWindow* desktopWindow)
 {
 #ifdef GDK_WINDOWING_X11
@@ -46,6 +50,9 @@ const char* const kMappedSinceShown = "tolvenmark-extents-mapped";
 // data (wxTopLevelWindowGTK::Create; checked against wx 3.2.2, as the test
 // of these helpers checks the handler is found). Blocks or unblocks it;
 // the number of handlers that matched.
+#if !wxCHECK_VERSION(3, 2, 0) || wxCHECK_VERSION(3, 3, 0)
+#error "gtkwindows::HoldFrameExtents blocks wxTopLevelWindowGTK's handler of the frame extents, found as wx 3.2 connects it; check it against this wx version (tests/app/gtkwindows_wmtest.cpp) before allowing the version here"
+#endif
 guint BlockOrUnblock(GtkWindow* topLevel, const void* wxWindow, bool block)
 {
     const guint signal = g_signal_lookup("property-notify-event", GTK_TYPE_WIDGET);

@@ -3,6 +3,13 @@
 #include "app/gtkhandles.h"
 
 #include <wx/toplevel.h>
+#include <wx/version.h>
+
+// SizeSetByProgram reads wx's own record of where a window's client size
+// comes from, a member of wx 3.2's GTK window.
+#if !wxCHECK_VERSION(3, 2, 0) || wxCHECK_VERSION(3, 3, 0)
+#error "gtkwindows::SizeSetByProgram reads wxWindowGTK::m_useCachedClientSize as wx 3.2 keeps it; check it against this wx version (tests/app/gtkwindows_wmtest.cpp) before allowing the version here"
+#endif
 
 namespace gtkwindows {
 
@@ -10,9 +17,9 @@ bool SizeSetByProgram(const wxTopLevelWindow* window)
 {
     // wx takes the client size from GTK's allocation once GTK has given the
     // window a size; a size the program sets is wx's own record until then
-    // (wxWindowGTK::m_useCachedClientSize, set by DoSetSize and cleared as
-    // GTK allocates: checked against wx 3.2.2, as the test of these helpers
-    // checks).
+    // (wxWindowGTK::m_useCachedClientSize, cleared by DoSetSize and set
+    // again as GTK allocates: checked against wx 3.2.2, as the test of these
+    // helpers checks).
     return window && window->GetHandle() && !window->m_useCachedClientSize;
 }
 

@@ -28,7 +28,7 @@ wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area
     return ClearOf(window, std::vector<wxRect>{keepClear}, area);
 }
 
-wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area)
+wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area, int leastHeight)
 {
     if (std::none_of(keepClear.begin(), keepClear.end(),
                      [&](const wxRect& rect) { return !rect.IsEmpty() && window.Intersects(rect); }))
@@ -56,6 +56,12 @@ wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const
     placed.height = std::min(window.height, bestHeight);
     placed.y = std::clamp(window.y, bestTop, bestTop + bestHeight - placed.height);
     placed.x = KeptWithin(placed, area).x;
+    if (placed.height < std::min(window.height, leastHeight)) {
+        // Lower than the window can be: it keeps the height it needs, as
+        // far into the room as the area lets it be.
+        placed.height = std::min(window.height, leastHeight);
+        placed.SetPosition(KeptWithin(placed, area));
+    }
     return placed;
 }
 
@@ -70,14 +76,7 @@ wxRect CentredBelowMenus(const wxRect& window, const wxRect& parent, const wxRec
                          int leastHeight)
 {
     const wxRect centred(CentredWithin(window, parent, area), window.GetSize());
-    wxRect placed = ClearOf(centred, menus, area);
-    if (placed.height < std::min(window.height, leastHeight)) {
-        // Lower than the window can be: it keeps the height it needs, as
-        // far below the menus as the area lets it be.
-        placed.height = std::min(window.height, leastHeight);
-        placed.SetPosition(KeptWithin(placed, area));
-    }
-    return placed;
+    return ClearOf(centred, std::vector<wxRect>{menus}, area, leastHeight);
 }
 
 wxRect TitleAndMenuBarOf(const wxWindow* frame)

@@ -24,8 +24,11 @@ wxRect ClearOf(const wxRect& window, const wxRect& keepClear, const wxRect& area
 // The same with several rectangles (a menu bar and an input line, say): the
 // rooms are the bands of the area above, between and below them; the window
 // goes into the tallest (the upper one of equal rooms), moved as little as
-// it needs. Empty rectangles count for nothing.
-wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area);
+// it needs. Empty rectangles count for nothing. It is shortened to the room
+// but not below `leastHeight`: a window that needs more than the room keeps
+// that height (its own where that is lower) and only stays within the area.
+wxRect ClearOf(const wxRect& window, const std::vector<wxRect>& keepClear, const wxRect& area,
+               int leastHeight = 0);
 
 // The place of a window that opens on its owner: centred on `parent`
 // within the area (as CentredWithin), then out of the owner's title and

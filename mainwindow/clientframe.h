@@ -242,10 +242,15 @@ public:
     // ---- menu commands and table actions (clientframe_commands.cpp) -------
     // (The user's moves between seats, tables and activities are the
     // activities route's: ActivityReactions.)
-    // Moves a window that is about to open out of the way of the chat input
-    // and of the main window's title and menu bar (inside the screen,
-    // shortened when the room needs it).
+    // Moves a window that is about to open out of the way of the chat's
+    // entry line (ChatEntryOnScreen) and of the main window's title and menu
+    // bar (inside the screen, shortened when the room needs it, but not
+    // below its least height).
     void KeepClearOfChatInput(wxTopLevelWindow* window);
+    // The chat's entry line on the screen, where the user types: the message
+    // entry and its "To:" box, as far as they are shown (empty when neither
+    // is).
+    wxRect ChatEntryOnScreen() const;
     void ShowVugraphOperatorFrame(bool show);
     void AddContact(const wxString& name, bool known, wxWindow* parent);
     // Carries out one menu command (what OnMenu does for the id, without the

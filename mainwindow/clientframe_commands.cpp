@@ -54,6 +54,7 @@
 #include "protocol/serverrequest.h"
 
 #include <algorithm>
+#include <wx/combobox.h>
 #include <wx/menu.h>
 
 void ClientFrame::OnMenu(wxCommandEvent& event)
@@ -290,11 +291,25 @@ void ClientFrame::KeepClearOfChatInput(wxTopLevelWindow* window)
     const wxRect rect = window->GetRect();
     const wxRect area = UsableAreaOf(this);
     wxRect placed = FittedWithin(rect, area);
-    if (IsShown() && !IsIconized() && communicationPanel && communicationPanel->GetInput() &&
-        communicationPanel->GetInput()->IsShownOnScreen())
-        placed = ClearOf(placed, {TitleAndMenuBarOf(this), communicationPanel->GetInput()->GetScreenRect()}, area);
+    // A pixel's gap around the entry line: on a scaled desktop the frame may
+    // end half a pixel of ours further than its size says.
+    const wxRect entry = ChatEntryOnScreen();
+    if (IsShown() && !IsIconized() && !entry.IsEmpty())
+        placed = ClearOf(placed, {TitleAndMenuBarOf(this), wxRect(entry).Inflate(1, 1)}, area, window->GetMinSize().y);
     if (placed != rect)
         window->SetSize(placed);
+}
+
+wxRect ClientFrame::ChatEntryOnScreen() const
+{
+    if (!communicationPanel)
+        return wxRect();
+    wxRect line;
+    for (wxWindow* part : {static_cast<wxWindow*>(communicationPanel->GetInput()),
+                           static_cast<wxWindow*>(communicationPanel->GetTargetBox())})
+        if (part && part->IsShownOnScreen())
+            line = line.IsEmpty() ? part->GetScreenRect() : line.Union(part->GetScreenRect());
+    return line;
 }
 
 void ClientFrame::ShowVugraphOperatorFrame(bool show)

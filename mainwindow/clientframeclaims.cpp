@@ -2,17 +2,14 @@
 
 #include "app/config.h"
 #include "app/soundplayer.h"
-#include "controls/chattextctrl.h"
 #include "lobby/lobbypanel.h"
 #include "mainwindow/clientframe.h"
-#include "mainwindow/communicationpanel.h"
 #include "protocol/servercommand.h"
 #include "table/handpanel.h"
 #include "table/tablecontroller.h"
 #include "table/tablepanel.h"
 
 #include <wx/app.h>
-#include <wx/combobox.h>
 
 namespace {
 
@@ -77,14 +74,7 @@ wxRect ClientFrameClaims::GetHandOnScreen(const Chair& chair)
 
 wxRect ClientFrameClaims::GetChatEntryOnScreen()
 {
-    CommunicationPanel* chat = parts.communicationPanel;
-    if (!chat)
-        return wxRect();
-    wxRect line;
-    for (wxWindow* part : {static_cast<wxWindow*>(chat->GetInput()), static_cast<wxWindow*>(chat->GetTargetBox())})
-        if (part && part->IsShownOnScreen())
-            line = line.IsEmpty() ? part->GetScreenRect() : line.Union(part->GetScreenRect());
-    return line;
+    return frame.ChatEntryOnScreen();
 }
 
 void ClientFrameClaims::SaveFocus()

@@ -49,7 +49,11 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
         } else {
             // The end of a board brings the window by itself: it comes up
             // (above the others for a player, not for a director) and the
-            // keys go on where the user types.
+            // keys go on where the user types. Where the program places it
+            // (no place of the user's), it stands clear of the line he types
+            // in: a click meant for that line would land on the window.
+            if (results && results->PlacedByProgram())
+                frame.KeepClearOfChatInput(results);
             frame.ShowFrame(results, true, false);
             if (results && (!user || !user->directorRight))
                 gtkwindows::Raise(results);

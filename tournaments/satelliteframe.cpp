@@ -16,8 +16,10 @@ SatelliteFrame::SatelliteFrame()
 bool SatelliteFrame::Show(bool show)
 {
     wantShown = show;
-    if (show)
+    if (show) {
+        shownOnce = true;
         KeepKeyboardOnBackgroundClicks(this);
+    }
     return wxFrame::Show(show);
 }
 
@@ -80,7 +82,8 @@ void SatelliteFrame::FloatOnMainWindow(bool on)
 
 bool SatelliteFrame::RestoreGeometry()
 {
-    return TheConfig().LoadSizeAndPosition(this, GetName());
+    placeStored = TheConfig().LoadSizeAndPosition(this, GetName());
+    return placeStored;
 }
 
 void SatelliteFrame::SaveGeometry()

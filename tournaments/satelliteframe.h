@@ -9,7 +9,8 @@
 //   floating above the main window and destroys it;
 // - its size and position are saved under its window name when it moves,
 //   is resized or is closed while shown, and RestoreGeometry brings them
-//   back at creation;
+//   back at creation; until its first show without them, its place is the
+//   program's to choose (PlacedByProgram), from then on the user's;
 // - its "&Top" box keeps it above the main window while ticked; a box in the
 //   top right corner (outside the sizers) follows the frame's width; a tick
 //   or a clear leaves the window active and the keyboard where it was (a
@@ -46,6 +47,11 @@ public:
     wxCheckBox* GetTopCheckBox() const { return topCheck; }
 
     bool Show(bool show = true) override;
+
+    // Whether the window stands where the program put it and may be placed
+    // again before it shows: it has no stored place and was never shown
+    // (once shown it stays where it was left, or where the user moved it).
+    bool PlacedByProgram() const { return !placeStored && !shownOnce; }
 
 protected:
     SatelliteFrame();
@@ -101,5 +107,7 @@ private:
 
     wxCheckBox* topCheck = nullptr;
     bool wantShown = false;
+    bool placeStored = false;
+    bool shownOnce = false;
     TopPlace topPlace = TopPlace::IN_SIZER;
 };

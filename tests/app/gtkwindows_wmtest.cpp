@@ -202,8 +202,9 @@ TEST(GtkWindows, AWindowWaitsForItsNextMapOnceWhateverTheRequests)
 // wxTopLevelWindowGTK's handler of the frame extents (HoldFrameExtents),
 // its member m_useCachedClientSize (SizeSetByProgram), and GTK's frame of a
 // window the desktop frames with nothing, at the window's own area
-// (FramePending). Checked against wx 3.2.2; another wx fails this test
-// until they are checked again.
+// (FramePending). Checked against wx 3.2.2; a build against another wx
+// stops where they are used (app/gtkframes.cpp, app/gtksizes.cpp), and
+// this test fails, until they are checked again.
 static_assert(wxCHECK_VERSION(3, 2, 0) && !wxCHECK_VERSION(3, 3, 0),
               "the GTK helpers' hold on wx's insides is checked against wx 3.2 only");
 

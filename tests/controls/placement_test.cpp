@@ -76,6 +76,32 @@ TEST(Placement, ClearOfTheMenuBarAndTheInputLine)
         EXPECT_EQ(c.expected, ClearOf(c.window, c.keepClear, screen)) << c.what;
 }
 
+// A window with a least height, moved clear of a main window's menus and
+// chat input on a 1280 x 720 screen: shortened to the room, but no lower
+// than it can be; where the room is lower than that, whole within the screen
+// at the height it needs (its own where that is lower).
+TEST(Placement, ClearOfTheInputLineNoLowerThanTheWindowCanBe)
+{
+    const wxRect screen(0, 0, 1280, 720);
+    const wxRect menus(0, 0, 1280, 65);
+    const wxRect input(70, 600, 990, 36);
+    struct Case {
+        const char* what;
+        wxRect window;
+        int least;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {"room enough for its least height: shortened to the room", {415, 85, 450, 580}, 400, {415, 65, 450, 535}},
+        {"no least height: shortened to the room", {415, 85, 450, 580}, 0, {415, 65, 450, 535}},
+        {"room lower than its least height: whole at that height", {415, 85, 450, 580}, 560, {415, 65, 450, 560}},
+        {"a least height above its own: whole at its own", {415, 85, 450, 580}, 900, {415, 65, 450, 580}},
+        {"taller than the screen at its least: at the screen's top", {415, 85, 450, 800}, 760, {415, 0, 450, 760}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, ClearOf(c.window, {menus, input}, screen, c.least)) << c.what;
+}
+
 // A window opening on its owner, a main window on a 1280 x 720 screen with
 // its title and menu bar along the top (45 high): centred on it where that
 // leaves the menus clear, moved below them where it does not, shortened to

@@ -358,6 +358,10 @@ protected:
                    << ") smaller than its contents' " << least.x << "x" << least.y << " at scale " << scale;
         return ::testing::AssertionSuccess();
     }
+    // Whether the options shown (the desktop's `managed`) are whole: their
+    // own area holds what their sizer needs, OK and Cancel inside with the
+    // border below them.
+    static ::testing::AssertionResult OptionsWhole(Window managed, double scale);
     // Options opened as a user does once the tables window was closed, at
     // its first and second opening: its own area holds what its sizer
     // needs, OK and Cancel inside with the border below them, on the main
@@ -1358,6 +1362,24 @@ TEST_F(DesktopMainWindow, TheDirectorsFirstWindowsOpenBelowTheMainWindowsMenus)
     EXPECT_EQ(std::vector<std::string>{}, GtkComplaints(capture.Text()));
 }
 
+::testing::AssertionResult DesktopMainWindow::OptionsWhole(Window managed, double scale)
+{
+    OptionsDialog* options = ShownWindow<OptionsDialog>();
+    if (!options)
+        return ::testing::AssertionFailure() << "no options";
+    if (auto holds = OwnAreaHolds(managed, options->GetSizer()->GetMinSize(), scale); !holds)
+        return holds;
+    const Desktop::Rect client = desktop->ClientRect(managed);
+    for (int id : {int(OptionsDialog::ID_OK), int(OptionsDialog::ID_CANCEL)}) {
+        const wxRect button = options->FindWindow(id)->GetRect();
+        // The border of the button row (10) below the button.
+        if (static_cast<int>((button.GetBottom() + 1 + 10) * scale) > client.height)
+            return ::testing::AssertionFailure() << "button " << id << " ends at " << button.GetBottom()
+                                                 << ", its own area at " << client.height / scale;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void DesktopMainWindow::OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClosed()
 {
     REQUIRE_DESKTOP();
@@ -1365,19 +1387,8 @@ void DesktopMainWindow::OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClos
     AfterTablesClosed shown;
     ASSERT_NO_FATAL_FAILURE(CloseTheTablesWindowAsAUserDoes(shown));
     const auto whole = [&](Window managed) -> ::testing::AssertionResult {
-        OptionsDialog* options = ShownWindow<OptionsDialog>();
-        if (!options)
-            return ::testing::AssertionFailure() << "no options";
-        if (auto holds = OwnAreaHolds(managed, options->GetSizer()->GetMinSize(), shown.scale); !holds)
+        if (auto holds = OptionsWhole(managed, shown.scale); !holds)
             return holds;
-        const Desktop::Rect client = desktop->ClientRect(managed);
-        for (int id : {int(OptionsDialog::ID_OK), int(OptionsDialog::ID_CANCEL)}) {
-            const wxRect button = options->FindWindow(id)->GetRect();
-            // The border of the button row (10) below the button.
-            if (static_cast<int>((button.GetBottom() + 1 + 10) * shown.scale) > client.height)
-                return ::testing::AssertionFailure() << "button " << id << " ends at " << button.GetBottom()
-                                                     << ", its own area at " << client.height / shown.scale;
-        }
         // A screen lower than the dialog (a desktop scaled twice) has it
         // within the usable area, over the menus where it must.
         const Desktop::Rect seen = desktop->FrameRect(managed);
@@ -1419,6 +1430,69 @@ TEST_F(DesktopMainWindow, OptionsOpensWholeWithNoExtentsHeldAfterTheTablesWindow
     SetHoldingFrameExtents(false);
     OptionsOpenWholeBelowTheMenusAfterTheTablesWindowWasClosed();
     SetHoldingFrameExtents(true);
+}
+
+// Options, made as its command makes it, shown while another window of the
+// program is hidden and shown again at once, the desktop behind (held still
+// meanwhile), with the screen keeper holding no hidden window's frame
+// extents back from the toolkit: the desktop clears that window's extents as
+// it lets it go and frames it anew only later, and the toolkit, which takes
+// the cleared extents for the frame of every window of the kind, believes
+// Options is framed with nothing. Options still opens whole, every time (its
+// size is given for its own area, which the toolkit keeps); fitted by its
+// whole size, it lost the frame's height off its contents here.
+TEST_F(DesktopMainWindow, OptionsOpensWholeWithNoExtentsHeldWhileAWindowIsShownAgainAtOnce)
+{
+    REQUIRE_DESKTOP();
+    // Whatever ends the test, the desktop runs and the extents are held again.
+    struct Restored {
+        ~Restored()
+        {
+            desktop->ResumeManager();
+            SetHoldingFrameExtents(true);
+        }
+    } restored;
+    SetHoldingFrameExtents(false);
+    const Window main = ShowMain();
+    ASSERT_NE(0u, main);
+    WaitUntilTheToolkitKnowsWhere(main);
+    const double scale = frame->GetContentScaleFactor();
+    Frames frames;
+    wxFrame* again = frames.Add(nullptr, "Shown again at once", wxDEFAULT_FRAME_STYLE, wxSize(400, 300), false);
+    again->Move(wxDisplay(0u).GetClientArea().GetTopLeft() + wxSize(40, 40));
+    again->Show();
+    const Window managed = Managed("Shown again at once");
+    ASSERT_NE(0u, managed);
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s)) << "never framed";
+        ASSERT_TRUE(desktop->PingAnswered(managed, [] { PumpEvents(1); }));
+        // Hidden; the desktop lets the window go and clears its extents
+        // before the program reads a word of it, and is held still as the
+        // window is shown again and Options opens.
+        again->Hide();
+        gtkdisplay::SyncWithDisplay();
+        ASSERT_TRUE(desktop->ManagerCaughtUp());
+        ASSERT_EQ(0, desktop->FrameExtents(managed).top) << "the desktop kept the frame";
+        ASSERT_TRUE(desktop->PauseManager());
+        again->Show();
+        gtkdisplay::ReadEveryEvent();
+        {
+            OptionsDialog dialog(frame, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, DipSize(400, 300),
+                                 wxDEFAULT_DIALOG_STYLE);
+            dialog.Show();
+            gtkdisplay::SyncWithDisplay();
+            ASSERT_TRUE(desktop->ResumeManager());
+            const Window shown = Managed("Options");
+            ASSERT_NE(0u, shown);
+            ASSERT_GT(desktop->SettledFrame(shown, [] { PumpEvents(1); }).width, 0) << "never settled";
+            ASSERT_TRUE(desktop->PingAnswered(shown, [] { PumpEvents(1); }));
+            EXPECT_TRUE(OptionsWhole(shown, scale));
+            dialog.Hide();
+        }
+        ASSERT_TRUE(PumpUntil([] { return desktop->Find("Options") == 0; }, 10s));
+        ASSERT_TRUE(desktop->PingAnswered(main, [] { PumpEvents(1); }));
+    }
 }
 
 }  // namespace

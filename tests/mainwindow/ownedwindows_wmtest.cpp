@@ -8,7 +8,10 @@
 // anew, or a kept one shown again). Each is opened as the user or the server
 // opens it (the menu command, the button, the server's message through the
 // program's receiver) wherever the program has such a command, and is
-// checked to be on the window the program is to put it on.
+// checked to be on the window the program is to put it on. The windows that
+// come by themselves while the user may be typing (a claim's answer, the
+// board results at a board's end) stand clear of the chat's entry line
+// where the program places them.
 #include "support/clientframefixture.h"
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
@@ -81,6 +84,7 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/config.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -333,6 +337,101 @@ protected:
             frame->ShowTable(false);
             LeaveTheTable();
         }
+    }
+
+    // The board results come by themselves as a board ends, while the user
+    // may be typing in the chat. Where the program places them (their first
+    // show, no place stored), they stand clear of the chat's entry line (the
+    // message entry and its "To:" box), where the desktop first shows them
+    // and once they have settled, whole within the usable area; where the
+    // main window leaves them no room above or below that line, whole
+    // within the usable area all the same. After the next board they stand
+    // where they were left. A place stored for them is the user's: they come
+    // up there, over the entry too.
+    void BoardResultsAtABoardsEndLeaveTheChatEntryInSight(bool placeStored)
+    {
+        REQUIRE_DESKTOP();
+        desktop->WatchFirstShows();
+        ASSERT_TRUE(Settled(frame));
+        const double scale = frame->GetContentScaleFactor();
+        const Desktop::Rect area = UsableArea(scale);
+        const auto onDesktop = [scale](const wxRect& r) {
+            return wxRect(static_cast<int>(r.x * scale), static_cast<int>(r.y * scale),
+                          static_cast<int>(r.width * scale), static_cast<int>(r.height * scale));
+        };
+        const auto describe = [](const wxRect& r) { return Desktop::Rect{r.x, r.y, r.width, r.height}.Describe(); };
+        CommunicationPanel* chat = frame->Parts().communicationPanel;
+        ASSERT_NE(nullptr, chat);
+        SitInARunningBoard();
+        frame->ShowTable(true);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return chat->GetInput()->IsShownOnScreen() && chat->GetTargetBox()->IsShownOnScreen(); }, 10s));
+        PumpEvents();
+        ASSERT_EQ(nullptr, frame->Parts().boardResultFrame) << "made before the first board's end";
+
+        // The user's place: over the middle of the entry line, whole on the
+        // screen.
+        const wxRect line = chat->GetInput()->GetScreenRect().Union(chat->GetTargetBox()->GetScreenRect());
+        const wxRect stored(line.x + line.width / 2 - 200, line.GetBottom() - 250, 400, 300);
+        if (placeStored)
+            TheConfig().GetConfig()->Write("/FormSettings/BoardResultFrame",
+                                           wxString::Format("%d;%d;%d;%d;0", stored.x, stored.y, stored.width,
+                                                            stored.height));
+
+        Desktop::Rect left;
+        for (int board = 1; board <= 2; ++board) {
+            SCOPED_TRACE("board " + std::to_string(board));
+            frame->Parts().serverRequest->HandleData(ScriptedServer::FromNotation(
+                "41|0|" + std::to_string(69 + board) +
+                "|1|alice|east|south|west|2|44|1|12|680|6250|3750|441811811811||1|$"));
+            BoardResultFrame* results = frame->Parts().boardResultFrame;
+            ASSERT_TRUE(results && results->IsShown()) << "not shown at the board's end";
+            const std::string title = results->GetTitle().utf8_string();
+            const Window managed = Managed(title);
+            ASSERT_NE(0u, managed) << title;
+            const Desktop::Rect settled = desktop->SettledFrame(managed, [] { PumpEvents(1); });
+            const Desktop::Rect firstShown = desktop->FirstShown(managed);
+            // Where the chat's line is once the window is there.
+            const wxRect entry = onDesktop(chat->GetInput()->GetScreenRect());
+            const wxRect to = onDesktop(chat->GetTargetBox()->GetScreenRect());
+            EXPECT_TRUE(settled.Inside(area)) << settled.Describe() << " not within " << area.Describe();
+            if (board == 2) {
+                EXPECT_EQ(left.Describe(), settled.Describe()) << "not where it was left";
+            } else if (placeStored) {
+                EXPECT_NEAR(stored.x * scale, settled.x, 2 * scale) << settled.Describe();
+                EXPECT_NEAR(stored.y * scale, settled.y, 2 * scale) << settled.Describe();
+                EXPECT_TRUE(wxRect(settled.x, settled.y, settled.width, settled.height).Intersects(entry))
+                    << settled.Describe() << " moved off the message entry " << describe(entry);
+            } else {
+                // Room for the window at its least height on the screen, below
+                // the main window's menus and above the line, or below it.
+                const wxRect menus = onDesktop(TitleAndMenuBarOf(frame));
+                const int least = static_cast<int>(std::max(0, results->GetMinSize().y) * scale);
+                const int top = std::min(entry.y, to.y), bottom = std::max(entry.GetBottom(), to.GetBottom());
+                const bool room = least <= top - std::max(area.y, menus.GetBottom() + 1) ||
+                                  least <= area.Bottom() - bottom - 1;
+                for (const auto& [when, rect] :
+                     {std::pair<const char*, Desktop::Rect>{"settled", settled},
+                      {"as the desktop first showed it",
+                       Desktop::Rect{firstShown.x, firstShown.y, settled.width, settled.height}}}) {
+                    SCOPED_TRACE(when);
+                    const wxRect shown(rect.x, rect.y, rect.width, rect.height);
+                    EXPECT_TRUE(rect.Inside(area)) << rect.Describe() << " not within " << area.Describe();
+                    if (!room)
+                        continue;
+                    EXPECT_FALSE(shown.Intersects(entry))
+                        << rect.Describe() << " over the message entry " << describe(entry);
+                    EXPECT_FALSE(shown.Intersects(to)) << rect.Describe() << " over the \"To:\" box " << describe(to);
+                }
+            }
+            left = settled;
+            // Put away by the user, as its close box does.
+            results->Close(false);
+            ASSERT_TRUE(PumpUntil([&] { return desktop->Find(title) == 0; }, 10s)) << "not put away";
+            PumpEvents();
+        }
+        frame->ShowTable(false);
+        LeaveTheTable();
     }
 
     ConventionCardDefaults cards;
@@ -775,6 +874,16 @@ TEST_F(WindowsOnTheirOwners, TheClaimAnswerWindowLeavesTheChatEntryInSight)
     ClaimAnswerWindowLeavesTheChatEntryInSight();
 }
 
+TEST_F(WindowsOnTheirOwners, TheBoardResultsAtABoardsEndLeaveTheChatEntryInSight)
+{
+    BoardResultsAtABoardsEndLeaveTheChatEntryInSight(false);
+}
+
+TEST_F(WindowsOnTheirOwners, TheBoardResultsAtABoardsEndComeUpWhereTheUserLeftThem)
+{
+    BoardResultsAtABoardsEndLeaveTheChatEntryInSight(true);
+}
+
 // The same in the main window of a first start: centred on the screen at
 // the program's first size, the table at its first height.
 class FirstStart : public WindowsOnTheirOwners {
@@ -789,6 +898,11 @@ protected:
 TEST_F(FirstStart, TheClaimAnswerWindowLeavesTheChatEntryInSight)
 {
     ClaimAnswerWindowLeavesTheChatEntryInSight();
+}
+
+TEST_F(FirstStart, TheBoardResultsAtABoardsEndLeaveTheChatEntryInSight)
+{
+    BoardResultsAtABoardsEndLeaveTheChatEntryInSight(false);
 }
 
 }  // namespace
