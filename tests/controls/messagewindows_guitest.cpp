@@ -15,6 +15,7 @@
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 
 #include <memory>
 #include <string>
@@ -342,6 +343,39 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
         EXPECT_FALSE(alive);
     }
+}
+
+// A box that comes by itself over the line the user types in (here the
+// middle of the screen, where the box is centred) stands clear of it, at
+// its own size.
+TEST_F(MessageWindows, ABoxThatCameByItselfStandsClearOfTheBoxTheUserTypesIn)
+{
+    const wxRect area = wxDisplay(frame).GetClientArea();
+    frame->SetSize(area);
+    PumpEvents();
+    auto* entry = new wxTextCtrl(frame, wxID_ANY, "a line", wxDefaultPosition, wxSize(300, 30));
+    const wxPoint middle = frame->ScreenToClient(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+    entry->Move(middle.x - 150, middle.y - 15);
+    PumpEvents();
+    MessageDialog* box = nullptr;
+    {
+        const UnaskedScope scope;
+        box = new MessageDialog("Go on?", "", frame, [](int) {}, wxYES | wxNO, wxYES);
+    }
+    // The user types in the entry.
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.SetEventObject(entry);
+    entry->GetEventHandler()->ProcessEvent(key);
+    const wxRect centred = box->GetScreenRect();
+    ASSERT_TRUE(centred.Intersects(entry->GetScreenRect())) << "the box does not stand over the entry to begin with";
+
+    box->Show();
+    EXPECT_FALSE(box->GetScreenRect().Intersects(entry->GetScreenRect()))
+        << box->GetScreenRect().x << "," << box->GetScreenRect().y;
+    EXPECT_EQ(centred.GetSize(), box->GetSize());
+    EXPECT_TRUE(area.Contains(box->GetScreenRect()));
+    box->Destroy();
+    PumpEvents();
 }
 
 TEST_F(MessageWindows, KeptMessageFrameCallsBackOncePerCloseAndIsReused)
