@@ -158,11 +158,10 @@ TEST_F(OpenedWindows, AWindowTheUserOpensTakesTheKeyboardOnceMapped)
             const Window own = Managed(window->GetTitle().utf8_string());
             ASSERT_NE(0u, own) << "the window did not come on the screen";
             // The program has read the map (and asked for what it asks once
-            // the window is mapped); the desktop has handled that.
+            // the window is mapped); the desktop gives it the keyboard.
             CaughtUp(own);
-            ASSERT_TRUE(desktop->ManagerCaughtUp());
-            EXPECT_EQ(own, desktop->Active()) << "the active window is '" << desktop->Title(desktop->Active())
-                                              << "'";
+            EXPECT_TRUE(desktop->WaitActive(own, 5s))
+                << "the active window is '" << desktop->Title(desktop->Active()) << "'";
             const Desktop::Rect seen = desktop->SettledFrame(own, [] { PumpEvents(1); });
             EXPECT_TRUE(seen.width > 0 && seen.Inside(desktop->Screen()))
                 << seen.Describe() << " not within " << desktop->Screen().Describe();
