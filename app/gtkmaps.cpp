@@ -81,6 +81,15 @@ bool AfterNextFrame(const wxWindow* window, std::function<void()> done)
     });
 }
 
+bool ShowPutOff(wxTopLevelWindow* window)
+{
+    GtkWidget* widget = WidgetOf(window);
+    if (!widget || !window->IsShown() || gtk_widget_get_visible(widget))
+        return false;
+    gtk_widget_show(widget);
+    return true;
+}
+
 bool IsMapped(const wxWindow* window)
 {
     GtkWidget* widget = WidgetOf(window);

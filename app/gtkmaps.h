@@ -29,6 +29,18 @@ bool AfterNextMap(wxTopLevelWindow* window, const void* requester, std::function
 // (not realized); no call either when the window goes first.
 bool AfterNextFrame(const wxWindow* window, std::function<void()> done);
 
+// Shows at once the widget of a top-level window whose first show wx has
+// put off: under a desktop that tells frame extents, wx shows a window made
+// before any window of its kind was framed only once the desktop has told
+// the frame it will give it, and meanwhile keeps for the window's size a
+// record of the toolkit's first tiny layout (a few pixels), which the screen
+// keeper would take for the size it is shown at. Shown now, the window is
+// laid out at the size the program gave it and fitted to the screen before
+// the desktop maps it. The widget keeps whether the desktop is to give it
+// the keyboard at its map. False, and nothing done, where wx has not put
+// off a show of the window (or it has no widget).
+bool ShowPutOff(wxTopLevelWindow* window);
+
 // Whether the window's widget is mapped (false where it has none).
 bool IsMapped(const wxWindow* window);
 

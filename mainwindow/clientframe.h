@@ -215,6 +215,10 @@ public:
     void SaveFocus();
     void ResetFocus();
     void FocusOnChat();
+    // Shows or hides a satellite frame. Shown with `activate` while the
+    // program has the keyboard (a window the user opens: by a key, a menu or
+    // a button), the frame takes the keyboard once the desktop has mapped
+    // it, at its first showing too; without, the keyboard stays where it was.
     void ShowFrame(wxFrame* frame, bool show, bool activate);
     // The board results the user opens by a key or the menu: shown, and
     // given the keyboard once the desktop has mapped it.

@@ -1,6 +1,6 @@
-// Satellite frames and the keyboard focus: showing a satellite window keeps
-// the keyboard where it was (the chat input, usually), and dialogs opened
-// from anywhere find the frame they belong to.
+// Satellite frames and the keyboard focus: a satellite window the user opens
+// takes the keyboard once the desktop has mapped it; one shown otherwise
+// keeps the keyboard where it was (the chat input, usually).
 #include "mainwindow/clientframe.h"
 
 #include "app/err.h"
@@ -34,13 +34,17 @@ const int presentRequester = 0;
 // Brings the frame to the front with the keyboard. A frame just shown is
 // presented once the desktop has mapped it: the desktop passes over a
 // request to activate a window it does not manage yet, and the frame would
-// come up behind the window the user pressed the key in.
+// come up behind the window the user pressed the key in. A first show the
+// toolkit put off until the desktop tells the frame is made at once (the
+// toolkit would otherwise take its first tiny layout for the window's size
+// meanwhile, and the window would not be fitted to the screen).
 void PresentOnceMapped(wxFrame* frame)
 {
     if (gtkwindows::IsMapped(frame)) {
         frame->Raise();
         return;
     }
+    gtkwindows::ShowPutOff(frame);
     wxWeakRef<wxFrame> weak(frame);
     if (!gtkwindows::AfterNextMap(frame, &presentRequester, [weak] {
             if (weak && weak->IsShown())
@@ -105,7 +109,7 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
         }
         if (active) {
             if (activate)
-                frame->Raise();
+                PresentOnceMapped(frame);
             else
                 ResetFocus();
         }
