@@ -7,6 +7,7 @@
 // shown again stays where it was left.
 #include "mainwindow/support/managedesktop.h"
 #include "support/gtkdisplay.h"
+#include "support/showagain.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -264,18 +265,10 @@ TEST(ScreenKeeper, ADialogFittedAsAWindowIsShownAgainAtOnceOpensWholeInItsPlace)
     const double scale = window->GetContentScaleFactor();
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s)) << "never framed";
-        ASSERT_TRUE(desktop->PingAnswered(managed, [] { PumpEvents(1); }));
         // Hidden; the desktop lets the window go and clears its extents
         // before the program reads a word of it, and is held still as the
         // window is shown again.
-        window->Hide();
-        gtkdisplay::SyncWithDisplay();
-        ASSERT_TRUE(desktop->ManagerCaughtUp());
-        ASSERT_EQ(0, desktop->FrameExtents(managed).top) << "the desktop kept the frame";
-        ASSERT_TRUE(desktop->PauseManager());
-        window->Show();
-        gtkdisplay::ReadEveryEvent();
+        ASSERT_TRUE(ShownAgainBehindAStillDesktop(*desktop, window, managed));
 
         wxDialog dialog(nullptr, wxID_ANY, "Fitted as shown again");
         auto* sizer = new wxBoxSizer(wxVERTICAL);

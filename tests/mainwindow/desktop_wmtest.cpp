@@ -33,6 +33,7 @@
 #include "support/e2esetup.h"
 #include "support/gtkcomplaints.h"
 #include "support/gtkdisplay.h"
+#include "support/showagain.h"
 #include "table/leavetablewarningdialog.h"
 #include "table/viewplayedgamedialog.h"
 #include "controls/labelctrl.h"
@@ -1465,18 +1466,10 @@ TEST_F(DesktopMainWindow, OptionsOpensWholeWithNoExtentsHeldWhileAWindowIsShownA
     ASSERT_NE(0u, managed);
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_TRUE(PumpUntil([&] { return desktop->FrameExtents(managed).top > 0; }, 10s)) << "never framed";
-        ASSERT_TRUE(desktop->PingAnswered(managed, [] { PumpEvents(1); }));
         // Hidden; the desktop lets the window go and clears its extents
         // before the program reads a word of it, and is held still as the
         // window is shown again and Options opens.
-        again->Hide();
-        gtkdisplay::SyncWithDisplay();
-        ASSERT_TRUE(desktop->ManagerCaughtUp());
-        ASSERT_EQ(0, desktop->FrameExtents(managed).top) << "the desktop kept the frame";
-        ASSERT_TRUE(desktop->PauseManager());
-        again->Show();
-        gtkdisplay::ReadEveryEvent();
+        ASSERT_TRUE(ShownAgainBehindAStillDesktop(*desktop, again, managed));
         {
             OptionsDialog dialog(frame, OptionsDialog::ID_DIALOG, "Options", wxDefaultPosition, DipSize(400, 300),
                                  wxDEFAULT_DIALOG_STYLE);
