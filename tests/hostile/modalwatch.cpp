@@ -4,12 +4,41 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <set>
 
 using namespace std::chrono;
 
 namespace {
+
+// A question of the program: a window it tells the desktop is modal, or a
+// dialog over one of its windows (the boxes that come by themselves hold the
+// program's input without telling the desktop, which would give them the
+// keyboard).
+bool IsDialogOverAWindow(Display* display, ::Window window)
+{
+    ::Window owner = 0;
+    if (!XGetTransientForHint(display, window, &owner) || !owner)
+        return false;
+    const Atom kind = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, kind, 0, 16, False, XA_ATOM, &type, &format, &count, &after, &data) !=
+            Success ||
+        !data)
+        return false;
+    bool found = false;
+    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count; ++i)
+        found = found || atoms[i] == dialog;
+    XFree(data);
+    return found;
+}
 
 bool IsModal(Display* display, ::Window window)
 {
@@ -68,7 +97,7 @@ void ModalWatch::Poll()
         return;
     std::set<unsigned long> modal;
     for (Desktop::Window window : keyboard_.Stacking())
-        if (IsModal(display_, window))
+        if (IsModal(display_, window) || IsDialogOverAWindow(display_, window))
             modal.insert(window);
     for (auto it = seen_.begin(); it != seen_.end();)
         it = modal.count(it->first) ? std::next(it) : seen_.erase(it);

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's modal questions as a user would who does not want
-// any of it: a modal window (one the window manager marks modal) is asked to
-// close, as its close box would; one that stays is given the keyboard and
+// any of it: a modal window (one the window manager marks modal, or a dialog
+// over one of the program's windows) is asked to close, as its close box would; one that stays is given the keyboard and
 // Escape, then Return. It also tells how many questions it answered.
 #include <chrono>
 #include <map>
