@@ -1,8 +1,10 @@
 #pragma once
 // The keyboard as GTK has it, where wx has no call for it: the control that
 // takes a window's keys once it has the keyboard, a control a click works
-// without taking the keyboard, the display's time of keys and the character
-// of a key. Only wx types cross this header.
+// without taking the keyboard, whether the desktop may give a window the
+// keyboard, a window taking it, a hold of the program's input, the
+// display's time of keys and the character of a key. Only wx types cross
+// this header.
 class wxWindow;
 
 namespace gtkwindows {
@@ -37,7 +39,7 @@ void HoldInput(wxWindow* window, bool hold);
 // pointer rests on it. Nothing where the window has no widget.
 void AcceptKeyboard(wxWindow* window, bool accept);
 // The window takes the keyboard now, as at the user's action at `time`
-// (the display's time; 0: now).
+// (the display's time; 0: that of the event handled now).
 void TakeKeyboard(wxWindow* window, unsigned int time);
 
 // The character of a key value (a key event's raw code), 0 where it has none.
