@@ -12,53 +12,39 @@ using namespace std::chrono;
 
 namespace {
 
-// A question of the program: a window it tells the desktop is modal, or a
-// dialog over one of its windows (the boxes that come by themselves hold the
-// program's input without telling the desktop, which would give them the
-// keyboard).
-bool IsDialogOverAWindow(Display* display, ::Window window)
+// Whether the window's atom-list property (its state, its kind) holds the
+// named atom.
+bool HasAtom(Display* display, ::Window window, const char* property, const char* name)
 {
-    ::Window owner = 0;
-    if (!XGetTransientForHint(display, window, &owner) || !owner)
-        return false;
-    const Atom kind = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    const Atom wanted = XInternAtom(display, name, False);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, kind, 0, 16, False, XA_ATOM, &type, &format, &count, &after, &data) !=
-            Success ||
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 64, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) != Success ||
         !data)
         return false;
     bool found = false;
     const auto* atoms = reinterpret_cast<const unsigned long*>(data);
     for (unsigned long i = 0; i < count; ++i)
-        found = found || atoms[i] == dialog;
+        found = found || atoms[i] == wanted;
     XFree(data);
     return found;
 }
 
-bool IsModal(Display* display, ::Window window)
+// A question of the program: a window it tells the desktop is modal, or a
+// dialog over one of its windows (the boxes that come by themselves hold the
+// program's input without telling the desktop, which would give them the
+// keyboard).
+bool IsQuestion(Display* display, ::Window window)
 {
-    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
-    const Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after, &data) !=
-            Success ||
-        !data)
-        return false;
-    bool found = false;
-    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
-    for (unsigned long i = 0; i < count; ++i)
-        found = found || atoms[i] == modal;
-    XFree(data);
-    return found;
+    if (HasAtom(display, window, "_NET_WM_STATE", "_NET_WM_STATE_MODAL"))
+        return true;
+    ::Window owner = 0;
+    return XGetTransientForHint(display, window, &owner) && owner &&
+           HasAtom(display, window, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG");
 }
 
 void RequestActive(Display* display, ::Window window)
@@ -97,7 +83,7 @@ void ModalWatch::Poll()
         return;
     std::set<unsigned long> modal;
     for (Desktop::Window window : keyboard_.Stacking())
-        if (IsModal(display_, window) || IsDialogOverAWindow(display_, window))
+        if (IsQuestion(display_, window))
             modal.insert(window);
     for (auto it = seen_.begin(); it != seen_.end();)
         it = modal.count(it->first) ? std::next(it) : seen_.erase(it);
