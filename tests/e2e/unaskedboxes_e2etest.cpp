@@ -15,8 +15,10 @@
 // the keyboard, where its default button stands in it), when it is in
 // sight, when the user turned to it and when it takes keys; the test waits
 // on those lines and on the frames the server receives. The pauses between
-// the user's lines are the rhythm of his typing under test, not waits for
-// the program.
+// the user's lines (a second and a half, three seconds, more than a second
+// idle) are the rhythm of his typing under test, times of the user's hand
+// measured by the display's stamps on his keys, not waits for the program:
+// no condition of the program stands for them.
 #include "support/desktop.h"
 #include "support/e2esetup.h"
 #include "support/requiremanager.h"
