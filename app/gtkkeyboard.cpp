@@ -6,6 +6,8 @@
 
 #include <gdk/gdkx.h>
 
+#include <map>
+
 namespace {
 
 // A control's widget and every widget inside it: wx wraps some controls (a
@@ -60,15 +62,78 @@ unsigned int DisplayTimeNow(const wxWindow* window)
     return gdk_x11_get_server_time(desktopWindow);
 }
 
-void HoldInput(wxWindow* window, bool hold)
+namespace {
+
+// The clicks elsewhere that a held window hears of, by its widget.
+std::map<GtkWidget*, gulong>& ClickWatches()
+{
+    static std::map<GtkWidget*, gulong> watches;
+    return watches;
+}
+
+gboolean OnHeldClick(GtkWidget* widget, GdkEventButton* event, gpointer data)
+{
+    GdkWindow* own = gtk_widget_get_window(widget);
+    GdkWindow* at = event && event->window ? gdk_window_get_toplevel(event->window) : nullptr;
+    if (event && event->type == GDK_BUTTON_PRESS && own && at && at != own) {
+        // The desktop acted on the press before it let it through to us.
+        const auto& clicked = *static_cast<std::function<void()>*>(data);
+        clicked();
+    }
+    return FALSE;
+}
+
+void ForgetClickWatch(gpointer data, GClosure*)
+{
+    delete static_cast<std::function<void()>*>(data);
+}
+
+}  // namespace
+
+void HoldInput(wxWindow* window, bool hold, std::function<void()> clickedElsewhere)
 {
     GtkWidget* widget = window ? window->GetHandle() : nullptr;
     if (!widget)
         return;
-    if (hold)
+    auto& watches = ClickWatches();
+    if (auto found = watches.find(widget); found != watches.end()) {
+        g_signal_handler_disconnect(widget, found->second);
+        watches.erase(found);
+    }
+    if (hold) {
         gtk_grab_add(widget);
-    else
+        if (clickedElsewhere)
+            watches[widget] = g_signal_connect_data(widget, "button-press-event", G_CALLBACK(OnHeldClick),
+                                                    new std::function<void()>(std::move(clickedElsewhere)),
+                                                    ForgetClickWatch, GConnectFlags(0));
+    } else {
         gtk_grab_remove(widget);
+    }
+}
+
+namespace {
+
+GdkEventType CurrentEventType()
+{
+    GdkEvent* current = gtk_get_current_event();
+    if (!current)
+        return GDK_NOTHING;
+    const GdkEventType type = current->type;
+    gdk_event_free(current);
+    return type;
+}
+
+}  // namespace
+
+bool HandlingKey()
+{
+    const GdkEventType type = CurrentEventType();
+    return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE;
+}
+
+bool HandlingDesktopClose()
+{
+    return CurrentEventType() == GDK_DELETE;
 }
 
 unsigned int KeyvalToUnicode(unsigned int keyval)

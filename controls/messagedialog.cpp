@@ -15,6 +15,7 @@
 #include "app/gtkstacking.h"
 #include "app/showntext.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
@@ -25,6 +26,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -258,7 +260,9 @@ int MessageDialog::ShowModal()
     const wxBusyCursorSuspender busy;
     modalRunning = true;
     Show(true);
-    gtkwindows::HoldInput(this, true);
+    // A click in another window of the program raises that window at the
+    // desktop's word: the boxes come back above it.
+    gtkwindows::HoldInput(this, true, [] { unaskedboxes::KeepBoxesOnTop(); });
     if (modalRunning) {
         wxGUIEventLoop loop;
         modalLoop = &loop;
@@ -289,6 +293,17 @@ bool MessageDialog::IsModal() const
     return unasked ? modalRunning : wxDialog::IsModal();
 }
 
+void MessageDialog::Raise()
+{
+    // Presenting it would make it the active window on a desktop that then
+    // marks it so while the keyboard stays where the user types (i3).
+    if (keys && !finished && !keys->Turned() && !keys->HasKeyboard()) {
+        gtkwindows::Raise(this);
+        return;
+    }
+    wxDialog::Raise();
+}
+
 void MessageDialog::PrepareUnaskedShow()
 {
     unaskedboxes::Opened(this);
@@ -301,16 +316,57 @@ void MessageDialog::PrepareUnaskedShow()
     // it may show under the pointer where the user left it.
     if (!keys->HasKeyboard())
         gtkwindows::AcceptKeyboard(this, false);
-    if (!home || !home->IsShownOnScreen())
-        return;
-    // In sight above the window the user types in, and clear of the control
-    // he types in where the screen has the room.
-    if (wxWindow* typingWindow = wxGetTopLevelParent(home); typingWindow && typingWindow != this)
-        gtkwindows::SetTransientFor(this, typingWindow);
-    const wxRect box = GetRect();
-    const wxRect placed = ClearOf(box, home->GetScreenRect(), wxDisplay(this).GetClientArea());
-    if (placed.height >= box.height && placed.GetPosition() != box.GetPosition())
+    // Owned by the main window (whatever window had the keyboard as it
+    // opened), it stands above the program's windows while it holds the
+    // program (controls/unaskedboxes.h) and goes with the main window.
+    if (wxWindow* owner = MainOwner(GetParent()); owner && owner != this)
+        gtkwindows::SetTransientFor(this, owner);
+    const wxRect area = wxDisplay(this).GetClientArea();
+    wxRect placed = GetRect();
+    // Clear of the control the user types in where the screen has the room.
+    if (home && home->IsShownOnScreen()) {
+        const wxRect clear = ClearOf(placed, home->GetScreenRect(), area);
+        if (clear.height >= placed.height)
+            placed = clear;
+    }
+    // Clear of the other boxes standing: each one's title in sight.
+    placed.SetPosition(CascadedFrom(placed, area));
+    if (placed.GetPosition() != GetPosition())
         Move(placed.GetPosition());
+}
+
+wxWindow* MessageDialog::MainOwner(wxWindow* parent)
+{
+    // The application's top window where shown, else the parent's own.
+    wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (main && main->IsShown())
+        return main;
+    return parent ? wxGetTopLevelParent(parent) : nullptr;
+}
+
+wxPoint MessageDialog::CascadedFrom(const wxRect& rect, const wxRect& area) const
+{
+    const int step = FromDIP(32);
+    wxPoint at = rect.GetPosition();
+    const auto coveredAt = [&](const wxPoint& p) {
+        for (MessageDialog* other : unaskedboxes::OpenBoxes()) {
+            if (other == this || !other->IsShown())
+                continue;
+            const wxPoint o = other->GetPosition();
+            if (std::abs(o.x - p.x) < step && std::abs(o.y - p.y) < step)
+                return true;
+        }
+        return false;
+    };
+    for (int tries = 0; tries < 16 && coveredAt(at); ++tries) {
+        at += wxPoint(step, step);
+        // Back to the area's corner where the next step would leave it.
+        if (at.x + rect.width > area.GetRight() + 1)
+            at.x = area.x;
+        if (at.y + rect.height > area.GetBottom() + 1)
+            at.y = area.y;
+    }
+    return at;
 }
 
 void MessageDialog::AfterUnaskedShow()

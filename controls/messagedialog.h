@@ -21,7 +21,9 @@
 // had the keyboard, the keyboard goes back to where he typed before the
 // first such box came (controls/unaskedboxes.h). The log says when such a
 // box shows, where its default button stands in it, when it is in sight,
-// when he turns to it and when it takes keys.
+// when he turns to it and when it takes keys. While it runs modally it
+// holds the program (controls/unaskedboxes.h): the program's commands
+// wait, and it stands above the program's other windows.
 //
 // Tests answer the modal run through the toolkit's modal-dialog hooks
 // (wx/testing.h: wxTEST_DIALOG with wxExpectModal<MessageDialog>, or a
@@ -72,6 +74,9 @@ public:
     int ShowModal() override;
     void EndModal(int code) override;
     bool IsModal() const override;
+    // A box that came by itself and waits for the user to turn to it is
+    // raised without being given the keyboard.
+    void Raise() override;
 
     MessageDialog(const wxString& text, const wxString& caption, wxWindow* parent,
                   std::function<void(int)> callback, int buttons = wxOK,
@@ -116,6 +121,11 @@ private:
     // A box that came by itself closes: the keyboard goes back where the
     // user typed when the box had it.
     void FinishUnasked();
+    // The window that owns a box that came by itself: the main window.
+    static wxWindow* MainOwner(wxWindow* parent);
+    // The place from `rect` on at which no other open box stands (within
+    // the screen's area), each box's title in sight.
+    wxPoint CascadedFrom(const wxRect& rect, const wxRect& area) const;
 
     LabelCtrl* label = nullptr;
     MessageButtons buttonRow;

@@ -1,11 +1,17 @@
 #include "controls/unaskedboxes.h"
 
+#include "app/gtkkeyboard.h"
+#include "app/gtkmaps.h"
+#include "app/gtkstacking.h"
 #include "controls/messagedialog.h"
 #include "controls/typedkeys.h"
+#include "controls/unaskedscope.h"
 
+#include <wx/app.h>
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/log.h>
+#include <wx/module.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -19,8 +25,11 @@ struct State {
     wxWeakRef<wxWindow> lastTyped;
     std::uint32_t lastKeyStamp = 0;
     wxWeakRef<wxWindow> home;
+    std::function<wxWindow*()> fallbackHome;
     // The keyboard is on its way back home: the desktop may give it to a
     // box first (the next in its order as one closes); that is no turn.
+    // It ends as the keyboard arrives, or at the user's own click or the
+    // start of his window switch.
     bool handingBack = false;
 };
 
@@ -52,6 +61,28 @@ void NoteTyping(wxWindow* window)
         state.home = window;
 }
 
+// The keys with which the desktop's window switch begins.
+bool StartsWindowSwitch(const wxKeyEvent& key)
+{
+    switch (key.GetKeyCode()) {
+    case WXK_ALT:
+    case WXK_WINDOWS_LEFT:
+    case WXK_WINDOWS_RIGHT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void StopUrging()
+{
+    for (MessageDialog* box : TheState().boxes)
+        gtkwindows::SetUrgent(box, false);
+}
+
+// The one waiting call at each window's next map.
+const int mapRequester = 0;
+
 class TypingWatch : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override
@@ -59,10 +90,14 @@ public:
         State& state = TheState();
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN) {
-            state.lastKeyStamp = static_cast<std::uint32_t>(event.GetTimestamp());
+            const auto& key = static_cast<wxKeyEvent&>(event);
+            state.lastKeyStamp = static_cast<std::uint32_t>(key.GetTimestamp());
+            if (StartsWindowSwitch(key))
+                state.handingBack = false;
             if (!OpenBoxOf(event.GetEventObject()))
                 NoteTyping(dynamic_cast<wxWindow*>(event.GetEventObject()));
         } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
+            state.handingBack = false;
             if (MessageDialog* box = OpenBoxOf(event.GetEventObject())) {
                 box->UserTurnedTo("a click on it");
             } else if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
@@ -70,16 +105,98 @@ public:
                 NoteTyping(window);
             }
         } else if (type == wxEVT_ACTIVATE && static_cast<wxActivateEvent&>(event).GetActive()) {
+            // The program has the keyboard again: nothing of it needs the
+            // desktop's mark.
+            StopUrging();
             if (MessageDialog* box = OpenBoxOf(event.GetEventObject())) {
                 if (!state.handingBack)
                     box->DesktopGaveKeyboard();
             } else {
                 state.handingBack = false;
+                if (unaskedboxes::Holds())
+                    unaskedboxes::KeepBoxesOnTop();
+            }
+        } else if (type == wxEVT_SHOW) {
+            if (static_cast<wxShowEvent&>(event).IsShown())
+                AboveWhatShows(event);
+            else
+                KeyboardWindowGoes(event.GetEventObject());
+        } else if (type == wxEVT_DESTROY) {
+            KeyboardWindowGoes(event.GetEventObject());
+        } else if (unaskedboxes::Holds() && !OpenBoxOf(event.GetEventObject())) {
+            // The program's commands wait for the box: a key the box passed
+            // on reaches no shortcut, menu key or button, and the close box
+            // of another window does nothing.
+            if ((type == wxEVT_MENU || type == wxEVT_BUTTON) && gtkwindows::HandlingKey()) {
+                wxLogVerbose("A command waits for the message box that came by itself.");
+                return Event_Processed;
+            }
+            if (type == wxEVT_CLOSE_WINDOW && gtkwindows::HandlingDesktopClose()) {
+                wxLogVerbose("A window's close waits for the message box that came by itself.");
+                return Event_Processed;
             }
         }
         return Event_Skip;
     }
+
+private:
+    // The window with the keyboard goes (hidden, closed) while boxes stand:
+    // the desktop gives the keyboard to a window of its choice, a box
+    // perhaps, which is no turn to it; it goes where the user typed, or to
+    // the fallback home where that was in the window gone.
+    static void KeyboardWindowGoes(wxObject* object)
+    {
+        State& state = TheState();
+        auto* top = dynamic_cast<wxTopLevelWindow*>(object);
+        if (state.boxes.empty() || !top || OpenBoxOf(top) || !top->IsActive())
+            return;
+        state.handingBack = true;
+        if (wxTheApp)
+            wxTheApp->CallAfter([] {
+                if (!TheState().boxes.empty())
+                    unaskedboxes::HandBack();
+            });
+    }
+
+    // A window of the program shown while boxes stand: one that holds the
+    // program stays above it, and so does every open box above a window
+    // that comes by itself.
+    static void AboveWhatShows(wxEvent& event)
+    {
+        if (TheState().boxes.empty())
+            return;
+        auto* top = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+        if (!top || OpenBoxOf(top) || (!unaskedboxes::Holds() && !UnaskedScope::Active()))
+            return;
+        if (!gtkwindows::AfterNextMap(top, &mapRequester, [] { unaskedboxes::KeepBoxesOnTop(); }))
+            unaskedboxes::KeepBoxesOnTop();
+    }
 };
+
+TypingWatch& TheWatch()
+{
+    static TypingWatch watch;
+    return watch;
+}
+
+bool watching = false;
+
+// The watch ends with the program, before the toolkit is gone.
+class TypingWatchModule : public wxModule {
+public:
+    bool OnInit() override { return true; }
+    void OnExit() override
+    {
+        if (watching)
+            wxEvtHandler::RemoveFilter(&TheWatch());
+        watching = false;
+    }
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(TypingWatchModule);
+};
+
+wxIMPLEMENT_DYNAMIC_CLASS(TypingWatchModule, wxModule);
 
 }  // namespace
 
@@ -87,22 +204,20 @@ namespace unaskedboxes {
 
 void WatchTyping()
 {
-    static TypingWatch watch;
-    static bool installed = false;
-    if (installed)
+    if (watching)
         return;
-    installed = true;
-    wxEvtHandler::AddFilter(&watch);
+    watching = true;
+    wxEvtHandler::AddFilter(&TheWatch());
+}
+
+void SetFallbackHome(std::function<wxWindow*()> where)
+{
+    TheState().fallbackHome = std::move(where);
 }
 
 std::uint32_t LastKeyStamp()
 {
     return TheState().lastKeyStamp;
-}
-
-bool HandingBack()
-{
-    return TheState().handingBack;
 }
 
 bool ProgramHasKeyboard()
@@ -150,6 +265,26 @@ bool IsOpenBox(const wxWindow* window)
     return std::find(boxes.begin(), boxes.end(), window) != boxes.end();
 }
 
+const std::vector<MessageDialog*>& OpenBoxes()
+{
+    return TheState().boxes;
+}
+
+bool Holds()
+{
+    for (MessageDialog* box : TheState().boxes)
+        if (box->IsModal())
+            return true;
+    return false;
+}
+
+void KeepBoxesOnTop()
+{
+    for (MessageDialog* box : TheState().boxes)
+        if (box->IsShown())
+            gtkwindows::Raise(box);
+}
+
 wxWindow* Home()
 {
     wxWindow* home = TheState().home.get();
@@ -159,13 +294,25 @@ wxWindow* Home()
 void HandBack()
 {
     State& state = TheState();
+    // Marked before anything else: the desktop gives a box the keyboard as
+    // soon as the one closing goes, wherever the keyboard is handed.
+    state.handingBack = true;
+    const auto usable = [](wxWindow* control) {
+        wxWindow* top = control ? wxGetTopLevelParent(control) : nullptr;
+        return top && !control->IsBeingDeleted() && top->IsShown() && control->IsShownOnScreen() &&
+               !IsOpenBox(top);
+    };
     wxWindow* home = Home();
-    if (!home)
-        return;
+    if (!usable(home)) {
+        home = state.fallbackHome ? state.fallbackHome() : nullptr;
+        if (!usable(home)) {
+            wxLogVerbose("The keyboard has nowhere to go back to.");
+            return;
+        }
+        state.home = home;
+    }
     auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(home));
-    if (!top || !top->IsShown())
-        return;
-    state.handingBack = !top->IsActive();
+    state.handingBack = !top || !top->IsActive();
     wxLogVerbose("The keyboard goes back to where the user typed.");
     GiveKeyboardBack(home);
 }

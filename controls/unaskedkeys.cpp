@@ -60,10 +60,3 @@ std::int32_t UnaskedKeys::MsUntilLongInSight(std::uint32_t nowStamp) const
     const std::int32_t left = QUIET_MS - Since(sightStamp_, nowStamp);
     return left > 0 ? left : 0;
 }
-
-std::int32_t UnaskedKeys::MsUntilTakesKeys(std::uint32_t nowStamp) const
-{
-    if (turned_)
-        return 0;
-    return hasKeyboard_ ? MsUntilLongInSight(nowStamp) : -1;
-}

@@ -68,10 +68,6 @@ public:
 
     // The box answers keys typed in it at `nowStamp`.
     bool TakesKeys(std::uint32_t nowStamp) const;
-    // Milliseconds from `nowStamp` until it takes keys by having been in
-    // sight long enough: 0 when it takes them now, -1 when time alone will
-    // not make it (not yet in sight, or waiting for the user to turn to it).
-    std::int32_t MsUntilTakesKeys(std::uint32_t nowStamp) const;
 
 private:
     bool InSightLongEnough(std::uint32_t stamp) const;

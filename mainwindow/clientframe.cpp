@@ -11,6 +11,7 @@
 #include "app/gtksizes.h"
 #include "app/modaldialogs.h"
 #include "app/soundplayer.h"
+#include "controls/chattextctrl.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/clientframecontacts.h"
 #include "controls/placement.h"
@@ -141,6 +142,10 @@ ClientFrame::ClientFrame(CoreServices& coreServices, Clock* protocolClock)
     clientFrame = this;
     // Where the user types is known before the first box comes by itself.
     unaskedboxes::WatchTyping();
+    // Where the keyboard goes back when the window the user typed in is gone.
+    unaskedboxes::SetFallbackHome([this]() -> wxWindow* {
+        return communicationPanel ? communicationPanel->GetInput() : nullptr;
+    });
     lobbyHost = std::make_unique<ClientFrameLobby>(*this, Parts());
     SetLobbyServices(lobbyHost.get());
     if (protocolClock) {
@@ -671,6 +676,7 @@ wxTimer* ClientFrame::GetTimer(int id) const
 
 ClientFrame::~ClientFrame()
 {
+    unaskedboxes::SetFallbackHome({});
     if (GetLobbyServices() == lobbyHost.get())
         SetLobbyServices(nullptr);
     gameSubscription.Reset();

@@ -91,7 +91,7 @@ TEST(UnaskedKeys, NoKeyAnswersABoxUntilTheUserTurnsToIt)
 TEST(UnaskedKeys, ABoxGivenTheKeyboardAnswersNothingBeforeTheDesktopShowsIt)
 {
     UnaskedKeys keys(true);
-    EXPECT_EQ(-1, keys.MsUntilTakesKeys(kSight));
+    EXPECT_EQ(-1, keys.MsUntilLongInSight(kSight));
     EXPECT_FALSE(keys.TakesKeys(kSight + 5 * Q));
     EXPECT_EQ(Verdict::PassOnAndHandBack, keys.Key(Kind::Answering, true, kSight + 5 * Q))
         << "a Return typed as a slow desktop maps the box";
@@ -103,19 +103,18 @@ TEST(UnaskedKeys, SaysWhenItTakesKeys)
     UnaskedKeys keys(true);
     keys.InSight(kSight);
     keys.InSight(kSight + 700);  // only the first time it came in sight counts
-    EXPECT_EQ(Q, keys.MsUntilTakesKeys(kSight));
-    EXPECT_EQ(300, keys.MsUntilTakesKeys(kSight + Q - 300));
+    EXPECT_EQ(Q, keys.MsUntilLongInSight(kSight));
+    EXPECT_EQ(300, keys.MsUntilLongInSight(kSight + Q - 300));
     EXPECT_FALSE(keys.TakesKeys(kSight + Q - 1));
-    EXPECT_EQ(0, keys.MsUntilTakesKeys(kSight + Q));
+    EXPECT_EQ(0, keys.MsUntilLongInSight(kSight + Q));
     EXPECT_TRUE(keys.TakesKeys(kSight + Q));
 
     UnaskedKeys waiting(false);
     waiting.InSight(kSight);
-    EXPECT_EQ(-1, waiting.MsUntilTakesKeys(kSight + 10 * Q)) << "time alone never makes it take keys";
-    EXPECT_FALSE(waiting.TakesKeys(kSight + 10 * Q));
+    EXPECT_EQ(0, waiting.MsUntilLongInSight(kSight + 10 * Q));
+    EXPECT_FALSE(waiting.TakesKeys(kSight + 10 * Q)) << "time alone never makes it take keys";
     waiting.TurnedTo();
     EXPECT_TRUE(waiting.TakesKeys(kSight));
-    EXPECT_EQ(0, waiting.MsUntilTakesKeys(kSight));
 }
 
 TEST(UnaskedKeys, TakesTheKeyboardAtItsShowOnlyAfterAQuietSecondInTheProgram)

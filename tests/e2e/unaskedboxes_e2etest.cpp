@@ -41,6 +41,7 @@ using Frame = ScriptedServer::ClientFrame;
 namespace {
 
 constexpr int CMD_CHAT = 2;
+constexpr int CMD_CONNECTION_TEST = 4;
 constexpr int CMD_LOGIN = 9;
 constexpr int CMD_TOURNAMENT_PARTICIPATE = 47;
 constexpr int CMD_TABLE_JOIN_BY_ID = 66;
@@ -132,7 +133,13 @@ protected:
     {
         if (!desktop.Available() || !desktop.CanType())
             GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
-        START_WINDOW_MANAGER(desktop);
+        // A manager started for the display (MANAGER=i3: tests/support/
+        // ondisplay) is the desktop under test; else openbox.
+        const char* manager = std::getenv("MANAGER");
+        if (manager && *manager)
+            ASSERT_TRUE(desktop.ManagerRuns()) << "no window manager runs: MANAGER=" << manager;
+        else
+            START_WINDOW_MANAGER(desktop);
     }
 
     std::string State() const { return Describe(server, program); }
@@ -289,6 +296,68 @@ protected:
         desktop.Key("space", true);
         desktop.Key("Tab");
     }
+    // A click in the window's own area, near one of its corners that the
+    // box leaves in sight; false when the box covers them all.
+    bool ClickInto(Desktop::Window window, Desktop::Window box) const
+    {
+        const Desktop::Rect area = desktop.ClientRect(window);
+        const Desktop::Rect covered = desktop.FrameRect(box);
+        const int inX = area.width / 10, inY = area.height / 10;
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{area.x + inX, area.Bottom() - inY},
+                                                                   {area.Right() - inX, area.Bottom() - inY},
+                                                                   {area.Right() - inX, area.y + inY},
+                                                                   {area.x + inX, area.y + inY}}) {
+            if (x >= covered.x && x < covered.Right() && y >= covered.y && y < covered.Bottom())
+                continue;
+            desktop.Click(x, y);
+            return true;
+        }
+        return false;
+    }
+    // The user gives the window the keyboard: under i3 by its own command
+    // (as his key for it does), elsewhere as the desktop's click would.
+    ::testing::AssertionResult TurnTo(Desktop::Window window) const
+    {
+        const char* manager = std::getenv("MANAGER");
+        if (manager && std::string(manager) == "i3") {
+            const std::string command = "i3-msg -q '[id=" + std::to_string(window) + "] focus' >/dev/null";
+            if (std::system(command.c_str()) != 0)
+                return ::testing::AssertionFailure() << "i3 took no command" << State();
+        } else if (!desktop.GiveKeyboard(window)) {
+            return ::testing::AssertionFailure() << "the window took no keyboard" << State();
+        }
+        if (!desktop.WaitActive(window) || !desktop.PingAnswered(window))
+            return ::testing::AssertionFailure() << "active: " << desktop.Title(desktop.Active()) << State();
+        return ::testing::AssertionSuccess();
+    }
+    // The frames the server received other than chat lines and keep-alives.
+    std::size_t Commands() const
+    {
+        std::size_t count = 0;
+        for (const Frame& f : server.Received())
+            count += f.code != CMD_CHAT && f.code != CMD_CONNECTION_TEST;
+        return count;
+    }
+    std::vector<Desktop::Window> Shown() const
+    {
+        std::vector<Desktop::Window> shown = desktop.TopLevels();
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+    // Every box standing is above every other shown window of the program.
+    ::testing::AssertionResult BoxesOnTop(const std::vector<Desktop::Window>& boxes,
+                                          const std::vector<Desktop::Window>& windows) const
+    {
+        if (!desktop.ManagerCaughtUp())
+            return ::testing::AssertionFailure() << "the manager did not catch up" << State();
+        for (Desktop::Window box : boxes)
+            for (Desktop::Window window : windows)
+                if (window && !desktop.StackedAbove(box, window))
+                    return ::testing::AssertionFailure()
+                           << "'" << desktop.Title(window) << "' covers the box '" << desktop.Title(box) << "'"
+                           << State();
+        return ::testing::AssertionSuccess();
+    }
     Desktop::Window WindowOf(Place place) const
     {
         return place == Place::Main ? main : place == Place::Private ? erin : contacts;
@@ -365,9 +434,12 @@ TEST_F(UnaskedBoxes, NoKeyTypedElsewhereAnswersABoxUntilTheUserTurnsToIt)
             TypeSlowly("more\n");
             ASSERT_TRUE(desktop.WaitActive(other)) << "active: " << desktop.Title(desktop.Active()) << State();
             ASSERT_TRUE(Waiting(round.box, answersBefore, other));
-            // The user comes back to the program where he typed.
+            // The user comes back to the program where he typed: the mark
+            // has served.
             ASSERT_TRUE(desktop.GiveKeyboard(place)) << State();
             ASSERT_TRUE(desktop.WaitActive(place)) << State();
+            ASSERT_TRUE(desktop.PingAnswered(place)) << State();
+            EXPECT_FALSE(desktop.Urgent(box)) << "the box is still marked with the user back in the program";
         }
         std::this_thread::sleep_for(round.pause);
         TypeSlowly(tag + " after a pause\n");
@@ -455,6 +527,178 @@ TEST_F(UnaskedBoxes, EachBoxWaitsOnItsOwnAndNoneAnswersBeforeItIsInSight)
     ASSERT_TRUE(ClickDefault(box));
     ASSERT_TRUE(Answered(kGameInProgress, 0));
     ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    End();
+}
+
+// The keys that the program's menus list as shortcuts, as the user's hand
+// presses them: its X name with Control, Shift and Alt.
+struct Shortcut {
+    const char* key;
+    bool control, shift, alt;
+};
+const std::vector<Shortcut>& MenuShortcuts()
+{
+    static const std::vector<Shortcut> keys = {
+        {"F1", false, false, false},  {"F2", false, false, false},  {"F3", false, false, false},
+        {"F4", false, false, false},  {"F5", false, false, false},  {"F6", false, false, false},
+        {"F7", false, false, false},  {"F8", false, false, false},  {"F9", false, false, false},
+        {"F11", false, false, false}, {"F3", false, true, false},   {"F4", false, true, false},
+        {"F4", true, true, false},    {"F4", false, true, true},    {"t", true, true, false},
+        {"o", true, false, false},    {"comma", true, false, false},
+    };
+    return keys;
+}
+
+// A box that holds the program (a game in progress: leave the table?) while
+// the user types in each of his windows: every shortcut the menus list,
+// pressed there, waits, and so do the menus and the close box; his line
+// goes on whole. Whichever window he clicks, the box stays above it; it
+// answers at his click on it.
+TEST_F(UnaskedBoxes, WhileABoxHoldsTheProgramItsCommandsWaitAndItStaysAboveEveryWindow)
+{
+    LogOn({{kGameInProgress.frame}});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(desktop.GiveKeyboard(main)) << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    TypeSlowly("held begun");
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    const Desktop::Window box = desktop.WaitFor(kGameInProgress.title, true, 10s);
+    ASSERT_NE(0u, box) << State();
+    const std::vector<Desktop::Window> shownBefore = Shown();
+    const std::size_t commandsBefore = Commands();
+
+    for (const Place place : {Place::Main, Place::Private, Place::Contacts}) {
+        const Desktop::Window window = WindowOf(place);
+        SCOPED_TRACE(desktop.Title(window));
+        ASSERT_TRUE(desktop.GiveKeyboard(window)) << State();
+        ASSERT_TRUE(desktop.WaitActive(window)) << State();
+        for (const Shortcut& k : MenuShortcuts())
+            desktop.Key(k.key, k.control, k.shift, k.alt);
+        ASSERT_TRUE(desktop.PingAnswered(window)) << State();
+        EXPECT_EQ(shownBefore, Shown()) << "a shortcut opened or closed a window" << State();
+        EXPECT_EQ(commandsBefore, Commands()) << "a shortcut sent a command" << State();
+        // The close box of the window waits too.
+        desktop.Close(window);
+        ASSERT_TRUE(desktop.PingAnswered(window)) << State();
+        EXPECT_EQ(shownBefore, Shown()) << "the close box closed a window" << State();
+        ASSERT_TRUE(Waiting(kGameInProgress, 0, window));
+        // A click back into the window raises it at the desktop's word: the
+        // box comes back above it, and above the others.
+        ASSERT_TRUE(ClickInto(window, box)) << "the box covers the window" << State();
+        ASSERT_TRUE(desktop.PingAnswered(window)) << State();
+        EXPECT_EQ(0, Count(kTurned)) << "a click elsewhere turned to the box" << State();
+        ASSERT_TRUE(BoxesOnTop({box}, {main, erin, contacts}));
+    }
+
+    // The menu bar opens no menu.
+    const Desktop::Rect area = desktop.ClientRect(main);
+    const char* given = std::getenv("GDK_SCALE");
+    const int scale = given ? std::max(1, std::atoi(given)) : 1;
+    const int popups = desktop.Popups();
+    desktop.Click(area.x + 12 * scale, area.y + 8 * scale);
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    EXPECT_EQ(popups, desktop.Popups()) << "a menu opened under the box" << State();
+    ASSERT_TRUE(BoxesOnTop({box}, {main, erin, contacts}));
+
+    // The line begun in the main chat ends there, whole.
+    ASSERT_TRUE(desktop.GiveKeyboard(main)) << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    TypeSlowly(" and ended\n");
+    ASSERT_TRUE(LineSent("held begun and ended", ""));
+    ASSERT_TRUE(Waiting(kGameInProgress, 0, main));
+
+    ASSERT_TRUE(ClickDefault(box));
+    ASSERT_TRUE(Answered(kGameInProgress, 0));
+    ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    // The commands are the user's again.
+    desktop.Key("F6");
+    ASSERT_NE(0u, desktop.WaitFor("Tables", false, 20s)) << "F6 opened no Tables after the answer" << State();
+    End();
+}
+
+// Two partnership requests at once (they do not hold the program) both in
+// sight, one not over the other; a private window that opens by itself
+// stays below them. The user had typed in erin's window, which he then
+// closes: answering one request gives the keyboard to the main window's
+// message entry, and the desktop handing the other request the keyboard
+// meanwhile is no turn to it: his next line goes to the table.
+TEST_F(UnaskedBoxes, RequestsStandApartAboveWhatOpensAndTheKeyboardGoesHomeWhenHisWindowIsGone)
+{
+    LogOn({{kRequestAnna.frame, kRequestBert.frame}, {"2|fred||alice|hello from fred|0|0"}});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(desktop.GiveKeyboard(erin)) << State();
+    ASSERT_TRUE(desktop.WaitActive(erin)) << State();
+    TypeSlowly("to erin begun");
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 2)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 2)) << State();
+    TypeSlowly(" and ended\n");
+    ASSERT_TRUE(LineSent("to erin begun and ended", "erin"));
+    const Desktop::Window anna = desktop.WaitFor(kRequestAnna.title, true, 10s);
+    const Desktop::Window bert = desktop.WaitFor(kRequestBert.title, true, 10s);
+    ASSERT_TRUE(anna && bert) << State();
+    const Desktop::Rect a = desktop.SettledFrame(anna);
+    const Desktop::Rect b = desktop.SettledFrame(bert);
+    EXPECT_FALSE(std::abs(a.x - b.x) < 16 && std::abs(a.y - b.y) < 16)
+        << "one request stands over the other: " << a.Describe() << " and " << b.Describe();
+
+    // A private window opens by itself.
+    go = 2;
+    const Desktop::Window fred = desktop.WaitFor("fred", true, 20s);
+    ASSERT_NE(0u, fred) << State();
+    ASSERT_TRUE(desktop.PingAnswered(fred)) << State();
+    ASSERT_TRUE(BoxesOnTop({anna, bert}, {fred}));
+
+    // erin's window goes; Yes on bert's request.
+    ASSERT_TRUE(desktop.GiveKeyboard(erin)) << State();
+    ASSERT_TRUE(desktop.WaitActive(erin)) << State();
+    desktop.Close(erin);
+    ASSERT_TRUE(desktop.WaitGone("erin")) << State();
+    ASSERT_TRUE(ClickDefault(bert));
+    ASSERT_TRUE(Answered(kRequestBert, 0));
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    TypeSlowly(" hello there\n");
+    ASSERT_TRUE(LineSent("hello there", ""));
+    EXPECT_EQ(1, CountOf(CLI_TOURNAMENT_REGISTRATE)) << "a key answered the other request" << State();
+    ASSERT_TRUE(desktop.Find(kRequestAnna.title, true)) << State();
+    End();
+}
+
+// On every desktop the program is tried on (openbox; i3 in the tiling run):
+// what the desktop shows active is where the keys go while a box stands
+// that the user has not turned to, and a click on the box's text turns to
+// it; his draft in the chat stays his.
+TEST_F(UnaskedBoxes, OnEveryDesktopWhatLooksActiveIsWhereTheKeysGoAndAClickOnTheTextTurnsToTheBox)
+{
+    LogOn({{kGameInProgress.frame}});
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(TurnTo(main));
+    TypeSlowly("d05 draft typed while the box comes");
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kLongInSight, 20s, 1)) << State();
+    const Desktop::Window box = desktop.WaitFor(kGameInProgress.title, true, 10s);
+    ASSERT_NE(0u, box) << State();
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    EXPECT_EQ(main, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
+
+    // A click on the box's text, away from its buttons.
+    const Desktop::Rect area = desktop.ClientRect(box);
+    desktop.Click(area.x + area.width / 6, area.y + area.height / 5);
+    ASSERT_TRUE(program.WaitForLog(kTurned, 20s, 1)) << State();
+    ASSERT_TRUE(desktop.WaitActive(box)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(box)) << State();
+    desktop.Key("Return");
+    ASSERT_TRUE(Answered(kGameInProgress, 0));
+    ASSERT_TRUE(desktop.WaitActive(main)) << State();
+    EXPECT_TRUE(ChatLines("d05 draft typed while the box comes").empty()) << "the draft was sent" << State();
+    TypeSlowly(" ended\n");
+    ASSERT_TRUE(LineSent("d05 draft typed while the box comes ended", ""));
     End();
 }
 
