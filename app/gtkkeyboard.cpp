@@ -131,10 +131,6 @@ bool HandlingKey()
     return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE;
 }
 
-bool HandlingDesktopClose()
-{
-    return CurrentEventType() == GDK_DELETE;
-}
 
 unsigned int KeyvalToUnicode(unsigned int keyval)
 {

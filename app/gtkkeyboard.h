@@ -31,16 +31,14 @@ unsigned int DisplayTimeNow(const wxWindow* window);
 
 // While held, the window alone of the program's windows takes the user's
 // input (the toolkit's grab): his keys and clicks elsewhere in the program
-// reach it. Unlike the toolkit's modal flag, it tells the desktop nothing,
+// reach it, his window's close box does nothing. Unlike the toolkit's modal flag, it tells the desktop nothing,
 // which would give the window the keyboard. While held, `clickedElsewhere`
 // (when set) is called at each click the user makes in another window of
 // the program, after the desktop has acted on it (raised that window, say).
 void HoldInput(wxWindow* window, bool hold, std::function<void()> clickedElsewhere = {});
 
-// What the event handled now is: one of the user's keys, or the desktop's
-// close box of a window (its delete request).
+// The event handled now is one of the user's keys.
 bool HandlingKey();
-bool HandlingDesktopClose();
 
 // Whether the desktop may give the top-level window the keyboard (its
 // input hint): while not, it gives it none, not as it maps it, nor as the

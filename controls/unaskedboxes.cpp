@@ -7,7 +7,6 @@
 #include "controls/typedkeys.h"
 #include "controls/unaskedscope.h"
 
-#include <wx/app.h>
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/log.h>
@@ -119,20 +118,12 @@ public:
         } else if (type == wxEVT_SHOW) {
             if (static_cast<wxShowEvent&>(event).IsShown())
                 AboveWhatShows(event);
-            else
-                KeyboardWindowGoes(event.GetEventObject());
-        } else if (type == wxEVT_DESTROY) {
-            KeyboardWindowGoes(event.GetEventObject());
         } else if (unaskedboxes::Holds() && !OpenBoxOf(event.GetEventObject())) {
             // The program's commands wait for the box: a key the box passed
-            // on reaches no shortcut, menu key or button, and the close box
-            // of another window does nothing.
+            // on reaches no shortcut, menu key or button. (The close box of
+            // another window the toolkit's grab already holds.)
             if ((type == wxEVT_MENU || type == wxEVT_BUTTON) && gtkwindows::HandlingKey()) {
                 wxLogVerbose("A command waits for the message box that came by itself.");
-                return Event_Processed;
-            }
-            if (type == wxEVT_CLOSE_WINDOW && gtkwindows::HandlingDesktopClose()) {
-                wxLogVerbose("A window's close waits for the message box that came by itself.");
                 return Event_Processed;
             }
         }
@@ -140,24 +131,6 @@ public:
     }
 
 private:
-    // The window with the keyboard goes (hidden, closed) while boxes stand:
-    // the desktop gives the keyboard to a window of its choice, a box
-    // perhaps, which is no turn to it; it goes where the user typed, or to
-    // the fallback home where that was in the window gone.
-    static void KeyboardWindowGoes(wxObject* object)
-    {
-        State& state = TheState();
-        auto* top = dynamic_cast<wxTopLevelWindow*>(object);
-        if (state.boxes.empty() || !top || OpenBoxOf(top) || !top->IsActive())
-            return;
-        state.handingBack = true;
-        if (wxTheApp)
-            wxTheApp->CallAfter([] {
-                if (!TheState().boxes.empty())
-                    unaskedboxes::HandBack();
-            });
-    }
-
     // A window of the program shown while boxes stand: one that holds the
     // program stays above it, and so does every open box above a window
     // that comes by itself.

@@ -14,10 +14,10 @@
 // itself (as one closes, while the keyboard is handed back) is no turn.
 //
 // While a box that came by itself runs modally it holds the program as any
-// modal box does, in this one place: the program's commands wait (the
-// menu commands and buttons that keys reach, shortcuts included, and the
-// close box of its other windows); only typing goes on into the control
-// the user types in. The open boxes stand above the program's other
+// modal box does: the program's commands wait (here, the menu commands and
+// buttons that the keys it passes on reach, shortcuts included; its input
+// hold keeps the menus and the close box of the other windows); only
+// typing goes on into the control the user types in. The open boxes stand above the program's other
 // windows, whichever he clicks or switches to and whichever opens by
 // itself; they are marked for his attention only while another program
 // has the keyboard.

@@ -630,8 +630,7 @@ TEST_F(UnaskedBoxes, RequestsStandApartAboveWhatOpensAndTheKeyboardGoesHomeWhenH
     LogOn({{kRequestAnna.frame, kRequestBert.frame}, {"2|fred||alice|hello from fred|0|0"}});
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(desktop.GiveKeyboard(erin)) << State();
-    ASSERT_TRUE(desktop.WaitActive(erin)) << State();
+    ASSERT_TRUE(TurnTo(erin));
     TypeSlowly("to erin begun");
     go = 1;
     ASSERT_TRUE(program.WaitForLog(kShown, 20s, 2)) << State();
@@ -654,8 +653,7 @@ TEST_F(UnaskedBoxes, RequestsStandApartAboveWhatOpensAndTheKeyboardGoesHomeWhenH
     ASSERT_TRUE(BoxesOnTop({anna, bert}, {fred}));
 
     // erin's window goes; Yes on bert's request.
-    ASSERT_TRUE(desktop.GiveKeyboard(erin)) << State();
-    ASSERT_TRUE(desktop.WaitActive(erin)) << State();
+    ASSERT_TRUE(TurnTo(erin));
     desktop.Close(erin);
     ASSERT_TRUE(desktop.WaitGone("erin")) << State();
     ASSERT_TRUE(ClickDefault(bert));
