@@ -591,6 +591,8 @@ TEST_F(UnaskedBoxes, WhileABoxHoldsTheProgramItsCommandsWaitAndItStaysAboveEvery
         ASSERT_TRUE(desktop.PingAnswered(window)) << State();
         EXPECT_EQ(0, Count(kTurned)) << "a click elsewhere turned to the box" << State();
         ASSERT_TRUE(BoxesOnTop({box}, {main, erin, contacts}));
+        const char* screen = std::getenv("SCREEN");
+        Screenshot("held-clicked-" + desktop.Title(window) + "-" + std::string(screen ? screen : "") + ".png");
     }
 
     // The menu bar opens no menu.
@@ -651,6 +653,8 @@ TEST_F(UnaskedBoxes, RequestsStandApartAboveWhatOpensAndTheKeyboardGoesHomeWhenH
     ASSERT_NE(0u, fred) << State();
     ASSERT_TRUE(desktop.PingAnswered(fred)) << State();
     ASSERT_TRUE(BoxesOnTop({anna, bert}, {fred}));
+    const char* screen = std::getenv("SCREEN");
+    Screenshot("requests-" + std::string(screen ? screen : "") + ".png");
 
     // erin's window goes; Yes on bert's request.
     ASSERT_TRUE(TurnTo(erin));
