@@ -568,13 +568,17 @@ TEST_F(UnaskedBoxes, WhileABoxHoldsTheProgramItsCommandsWaitAndItStaysAboveEvery
     const Desktop::Window box = desktop.WaitFor(kGameInProgress.title, true, 10s);
     ASSERT_NE(0u, box) << State();
     const std::vector<Desktop::Window> shownBefore = Shown();
-    const std::size_t commandsBefore = Commands();
 
-    for (const Place place : {Place::Main, Place::Private, Place::Contacts}) {
+    for (const auto& [place, name] : std::vector<std::pair<Place, std::string>>{
+             {Place::Main, "main"}, {Place::Private, "private"}, {Place::Contacts, "contacts"}}) {
         const Desktop::Window window = WindowOf(place);
-        SCOPED_TRACE(desktop.Title(window));
-        ASSERT_TRUE(desktop.GiveKeyboard(window)) << State();
-        ASSERT_TRUE(desktop.WaitActive(window)) << State();
+        SCOPED_TRACE(name);
+        // The user brings the window to the front (the box stays above it).
+        // What the window asks of the server as it gets the keyboard (the
+        // contact's place) is no command of the user's.
+        ASSERT_TRUE(desktop.BringToFront(window)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(BoxesOnTop({box}, {main, erin, contacts}));
+        const std::size_t commandsBefore = Commands();
         for (const Shortcut& k : MenuShortcuts())
             desktop.Key(k.key, k.control, k.shift, k.alt);
         ASSERT_TRUE(desktop.PingAnswered(window)) << State();
@@ -588,11 +592,12 @@ TEST_F(UnaskedBoxes, WhileABoxHoldsTheProgramItsCommandsWaitAndItStaysAboveEvery
         // A click back into the window raises it at the desktop's word: the
         // box comes back above it, and above the others.
         ASSERT_TRUE(ClickInto(window, box)) << "the box covers the window" << State();
+        ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
         ASSERT_TRUE(desktop.PingAnswered(window)) << State();
         EXPECT_EQ(0, Count(kTurned)) << "a click elsewhere turned to the box" << State();
         ASSERT_TRUE(BoxesOnTop({box}, {main, erin, contacts}));
         const char* screen = std::getenv("SCREEN");
-        Screenshot("held-clicked-" + desktop.Title(window) + "-" + std::string(screen ? screen : "") + ".png");
+        Screenshot("held-clicked-" + name + "-" + std::string(screen ? screen : "") + ".png");
     }
 
     // The menu bar opens no menu.

@@ -676,6 +676,23 @@ bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) con
     return now == window && ProgramCaughtUp(timeout);
 }
 
+bool Desktop::BringToFront(Window window, std::chrono::milliseconds timeout) const
+{
+    if (!display_ || !window || !ManagerRuns())
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = Intern("_NET_ACTIVE_WINDOW");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 2;  // from a pager: the user's own request
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(display_);
+    return WaitActive(window, timeout) && ManagerCaughtUp(timeout) && PingAnswered(window, {}, timeout);
+}
+
 void Desktop::WindowSwitch() const
 {
     if (!input_.Available() || !display_)

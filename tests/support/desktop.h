@@ -174,6 +174,11 @@ public:
     void Key(const std::string& name, bool control = false, bool shift = false, bool alt = false) const;
     // The same by its X key symbol (XK_Return).
     void KeySymbol(unsigned long symbol, bool control = false, bool shift = false, bool alt = false) const;
+    // The user brings the window to the front and gives it the keyboard
+    // through the desktop's own list of windows (a taskbar's or a pager's
+    // button: its request to activate the window), and waits until the
+    // manager has done so and the program has read it; false when not.
+    bool BringToFront(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // The desktop's window switch as a hand makes it: Alt held, Tab pressed
     // once the manager has seen Alt, Alt let go once it has begun the
     // switch (the manager takes the keyboard for it); read by the program.
