@@ -11,6 +11,7 @@
 // "To:" box get nothing of it.
 #include "support/clientframefixture.h"
 #include "support/e2esetup.h"
+#include "support/keysreached.h"
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
 #include "controls/support/modaltesting.h"
@@ -200,18 +201,6 @@ protected:
         const char* key;  // null: a click
     };
     static std::vector<Act> Acts() { return {{"click", nullptr}, {"space", "space"}, {"Return", "Return"}}; }
-    // The letters that reach a window (its key events, whichever control has
-    // the keyboard).
-    struct KeysReached {
-        std::string letters;
-        void OnKey(wxKeyEvent& event)
-        {
-            if (event.GetUnicodeKey() != WXK_NONE)
-                letters += static_cast<char>(event.GetUnicodeKey());
-            event.Skip();
-        }
-    };
-
     static void TickAs(const Act& act, Window own, wxCheckBox* box)
     {
         const bool was = box->GetValue();
