@@ -5,7 +5,10 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
+
+#include <vector>
 
 namespace {
 
@@ -30,16 +33,26 @@ bool AnyOtherStaysOnTop(const wxDialog* dialog)
     return false;
 }
 
+bool (*handsKeyboardBackItself)(const wxDialog*) = nullptr;
+
 class ModalStacking : public wxModalDialogHook {
 protected:
     int Enter(wxDialog* dialog) override
     {
         if (!dialog)
             return wxID_NONE;
+        wxTopLevelWindow* inUse = WindowInUse(dialog);
+        // Where the keyboard goes back to as it closes (for a dialog opened
+        // from another, that one), unless it hands it back itself.
+        const bool handsBack = handsKeyboardBackItself && handsKeyboardBackItself(dialog);
+        if (!handsBack) {
+            opened.push_back({dialog, inUse, false});
+            dialog->Bind(wxEVT_ACTIVATE, &ModalStacking::OnActivate, this);
+        }
         // Owned by the window in use, the box opens above it (and above what
         // floats on that window's own owner) and gets the keyboard.
-        if (wxTopLevelWindow* owner = WindowInUse(dialog))
-            SetDesktopOwner(dialog, owner);
+        if (inUse)
+            SetDesktopOwner(dialog, inUse);
         // Above the windows that stay on top only by staying on top itself.
         if (!dialog->HasFlag(wxSTAY_ON_TOP) && AnyOtherStaysOnTop(dialog))
             dialog->SetWindowStyleFlag(dialog->GetWindowStyleFlag() | wxSTAY_ON_TOP);
@@ -51,7 +64,47 @@ protected:
         });
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override {}
+    void Exit(wxDialog* dialog) override
+    {
+        auto it = opened.end();
+        while (it != opened.begin() && (it - 1)->dialog != dialog)
+            --it;
+        if (it == opened.begin())
+            return;
+        dialog->Unbind(wxEVT_ACTIVATE, &ModalStacking::OnActivate, this);
+        wxWindow* back = (it - 1)->back.get();
+        const bool hadKeyboard = (it - 1)->hadKeyboard;
+        // The dialog and those opened from it (none, as they close first).
+        opened.erase(it - 1, opened.end());
+        // The window keeps the toolkit's record of the control that takes its
+        // keys: made the active one again, it gives them to that control.
+        if (back && hadKeyboard && back->IsShown() && !back->IsBeingDeleted())
+            back->Raise();
+    }
+
+private:
+    // Whether the dialog has the keyboard, as long as it is shown: as it
+    // closes the desktop takes the keyboard away before the dialog's end is
+    // told, and hands it to a window of its own choosing.
+    void OnActivate(wxActivateEvent& event)
+    {
+        event.Skip();
+        auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
+        if (!dialog || !dialog->IsShown())
+            return;
+        for (Opened& entry : opened)
+            if (entry.dialog == dialog)
+                entry.hadKeyboard = event.GetActive();
+    }
+
+    struct Opened {
+        const wxDialog* dialog;
+        wxWeakRef<wxTopLevelWindow> back;
+        // It had the keyboard when last heard while shown: the user was in
+        // the program, not in another one, as it closed.
+        bool hadKeyboard;
+    };
+    std::vector<Opened> opened;
 };
 
 }  // namespace
@@ -61,6 +114,11 @@ void SetDesktopOwner(wxWindow* window, wxWindow* owner)
     if (!window)
         return;
     gtkwindows::SetTransientFor(window, owner);
+}
+
+void SetHandsKeyboardBackItself(bool (*handsBack)(const wxDialog*))
+{
+    handsKeyboardBackItself = handsBack;
 }
 
 void KeepModalDialogsOnTop()

@@ -10,6 +10,11 @@
 #include "tournaments/competitionresultframe.h"
 #include "user/contactsframe.h"
 #include "mainwindow/communicationpanel.h"
+#include "mainwindow/satellitewindows.h"
+#include "model/activityprocess.h"
+#include "model/board.h"
+#include "model/boardstore.h"
+#include "model/history.h"
 #include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
 #include "lobby/lobbypanel.h"
@@ -26,6 +31,7 @@
 #include "support/gtkdisplay.h"
 #include "support/scriptedserver.h"
 
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -565,6 +571,54 @@ TEST_F(ClientFrameTest, CommunicationAreaKeepsItsWidthBesideTheUserList)
     wxSizeEvent resize(frame->GetSize(), frame->GetId());
     frame->OnSize(resize);
     EXPECT_EQ(55, frame->Parts().communicationSplitter->GetSashPosition());
+}
+
+// The board results that come by themselves at a board's end, where the
+// program places them (centred on the main window), stand clear of the
+// chat's whole entry line: in a wide main window with the user list dragged
+// wide, the line ends near the window's middle, and the results would
+// stand over the "To:" box beside the message entry, clear of the entry
+// itself. (The chat keeps its least width: in a window narrower than about
+// twice that the results always reach the entry.)
+TEST_F(ClientFrameTest, BoardResultsAtABoardsEndStandClearOfTheToBoxBesideTheEntry)
+{
+    frame->SetSize(wxDisplay(0u).GetClientArea());
+    frame->Show();
+    ASSERT_TRUE(PumpUntil([&] { return placement::IsShown(frame); }, 5s));
+    frame->ShowTable(true);
+    wxSplitterWindow* users = frame->Parts().communicationSplitter;
+    CommunicationPanel* chat = frame->Parts().communicationPanel;
+    ASSERT_TRUE(PumpUntil([&] { return users->IsSplit() && chat->GetTargetBox()->IsShownOnScreen(); }, 5s));
+    PumpUntilDrawn(frame);
+    // Made now, the results are centred on the main window as it stands.
+    BoardResultFrame* results = frame->Satellites().BoardResults();
+    ASSERT_TRUE(results->PlacedByProgram());
+    const wxRect centred = results->GetRect();
+
+    // The user drags the list wide: the message entry ends just left of the
+    // results, the "To:" box beside it reaches into them.
+    const int target = centred.x - 5;
+    const int sash = users->GetSashPosition() + target - chat->GetInput()->GetScreenRect().GetRight();
+    ASSERT_GE(sash, chat->GetMinSize().GetWidth()) << "the chat has no such width in this window";
+    wxSplitterEvent drag(wxEVT_SPLITTER_SASH_POS_CHANGING, users);
+    drag.SetSashPosition(sash);
+    users->GetEventHandler()->ProcessEvent(drag);
+    users->SetSashPosition(sash);
+    ASSERT_TRUE(PumpUntil([&] { return chat->GetInput()->GetScreenRect().GetRight() == target; }, 5s));
+    PumpUntilDrawn(frame);
+    const wxRect entry = chat->GetInput()->GetScreenRect();
+    const wxRect to = chat->GetTargetBox()->GetScreenRect();
+    ASSERT_TRUE(centred.Intersects(to)) << "the case needs the results over the \"To:\" box";
+    ASSERT_FALSE(centred.Intersects(wxRect(entry).Inflate(1, 1))) << "the case needs the entry clear of them";
+
+    std::shared_ptr<CBoard> board = core.GetActivityProcess()->GetBoards()->CreateBoard(41);
+    board->number = 1;
+    frame->GetRoutes()->results.UpdateHistoryResult(*board->GetOrCreateHistory(1), false);
+    ASSERT_TRUE(results->IsShown());
+    const wxRect placed = results->GetRect();
+    EXPECT_FALSE(placed.Intersects(to)) << "the results stand over the \"To:\" box";
+    EXPECT_FALSE(placed.Intersects(entry)) << "the results stand over the message entry";
+    results->Hide();
 }
 
 TEST_F(ClientFrameTest, ShowFrameShowsAndHidesSatellites)

@@ -6,20 +6,28 @@
 // leaves the keyboard where it was (in a private window: its entry); the
 // board results that come at the end of a board, and a tournament's
 // information that comes after the user went on typing, show without taking
-// the keys; and the main window's chat and its "To:" box get nothing of it.
+// the keys; a dialog he opened and closed gives the keyboard back to the
+// window and the control he had it in; and the main window's chat and its
+// "To:" box get nothing of it.
 #include "support/clientframefixture.h"
 #include "support/e2esetup.h"
+#include "support/keysreached.h"
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
+#include "controls/support/modaltesting.h"
 
 #include "controls/chattextctrl.h"
+#include "controls/messagedialog.h"
+#include "controls/typedkeys.h"
 #include "controls/richtextctrl.h"
 #include "mainwindow/chatframe.h"
 #include "mainwindow/chathandler.h"
 #include "mainwindow/communicationpanel.h"
+#include "mainwindow/menustate.h"
 #include "mainwindow/satellitewindows.h"
 #include "model/activityprocess.h"
 #include "model/board.h"
+#include "model/contact.h"
 #include "model/boardstore.h"
 #include "model/history.h"
 #include "protocol/commandcodes.h"
@@ -31,13 +39,17 @@
 #include "tournaments/tournamentcontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/tournamentinfoframe.h"
+#include "user/contactlistctrl.h"
 #include "user/contactsframe.h"
+#include "user/optionsdialog.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/display.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/utils.h>
@@ -300,6 +312,131 @@ TEST_F(KeysStay, TickingTopInASatelliteWindowLeavesItActive)
         }
         window->Hide();
         BackToMain(main);
+    }
+}
+
+// A modal dialog the user opens from a window, by a key or a click on one of
+// its controls, and closes (Escape, or a click on a button): once it is gone
+// the window is the active one again, with the keyboard on the control that
+// had it, and what he types next goes there: none of it reaches the main
+// window's chat from Contacts, and a line typed on in the main window's
+// chat goes out whole. Contacts is a tool window, which the desktop passes
+// over when it picks a window for the keyboard itself.
+TEST_F(KeysStay, ADialogTheUserClosesGivesTheKeyboardBackWhereHeWas)
+{
+    REQUIRE_KEYBOARD();
+    const Window main = MainWithDraft();
+    ASSERT_NE(0u, main);
+    RecordingSender sender(*frame, core, *settings, clock);
+    ContactsFrame* contacts = frame->Parts().contactsFrame;
+    ASSERT_NE(nullptr, contacts);
+    contacts->OnContactReceived(Contact("erin"));
+    ContactListCtrl* list = contacts->GetList();
+    ASSERT_GE(list->FindContact("erin"), 0);
+
+    // The user's window, where he had the keyboard: Contacts opened by its
+    // key, erin chosen; or the main window, its chat holding a draft.
+    const auto openContacts = [&]() -> wxTopLevelWindow* {
+        frame->GetMenuBar()->Enable(MENU_CONTACTS, true);
+        desktop->Key("F9");
+        if (!PumpUntil([&] { return contacts->IsShown(); }, 5s))
+            return nullptr;
+        const Window own = Managed(contacts->GetTitle().utf8_string());
+        if (!own || !desktop->WaitActive(own))
+            return nullptr;
+        list->SetItemState(list->FindContact("erin"), wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        return contacts;
+    };
+    const auto inMain = [&]() -> wxTopLevelWindow* {
+        frame->GetMenuBar()->Enable(MENU_OPTIONS, true);
+        return frame;
+    };
+    // How he opens the dialog: Return on a button he gave the keyboard, a
+    // click on a button, a shortcut.
+    const auto returnOn = [&](int id) {
+        return [&, id](Window) {
+            wxWindow* button = contacts->FindWindow(id);
+            button->SetFocus();
+            PumpUntil([&] { return button->HasFocus(); }, 5s);
+            desktop->Key("Return");
+        };
+    };
+    const auto clickOn = [&](int id) { return [&, id](Window own) { ClickOn(own, contacts->FindWindow(id)); }; };
+    const auto shortcut = [&](const char* key) { return [key](Window) { desktop->Key(key, true); }; };
+    // How he closes it.
+    const auto escape = [](Window, wxDialog*) { desktop->Key("Escape"); };
+    const auto clickButton = [&](int id) {
+        return [&, id](Window own, wxDialog* dialog) { ClickOn(own, dialog->FindWindow(id)); };
+    };
+    struct Case {
+        const char* name;
+        std::function<wxTopLevelWindow*()> window;
+        std::function<void(Window)> open;
+        std::function<void(Window, wxDialog*)> close;
+    };
+    const Case cases[] = {
+        {"Contacts' Add contact, cancelled by Escape", openContacts, returnOn(ContactsFrame::ID_ADD), escape},
+        {"Contacts' remove contact?, answered No by a click", openContacts, clickOn(ContactsFrame::ID_REMOVE),
+         clickButton(MessageDialog::ID_NO)},
+        {"Contacts' contact dialog, cancelled by Escape", openContacts, clickOn(ContactsFrame::ID_EDIT), escape},
+        {"the main window's Options, cancelled by a click", inMain, shortcut("comma"),
+         clickButton(OptionsDialog::ID_CANCEL)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sender.Clear();
+        wxTopLevelWindow* window = c.window();
+        ASSERT_NE(nullptr, window);
+        const Window own = Managed(window->GetTitle().utf8_string());
+        ASSERT_TRUE(desktop->WaitActive(own));
+        CaughtUp(own);
+
+        wxWindow* had = nullptr;
+        ModalScript script;
+        script.Expect([&](wxDialog* dialog) {
+            // Where the keys were in his window as the dialog came.
+            had = ControlTakingKeysOf(window);
+            const Window shown = Managed(dialog->GetTitle().utf8_string());
+            ASSERT_NE(0u, shown) << "the dialog did not come on the screen";
+            ASSERT_TRUE(desktop->WaitActive(shown)) << "the dialog did not take the keyboard";
+            CaughtUp(shown);
+            c.close(shown, dialog);
+            PumpUntil([&] { return !dialog->IsModal(); }, 5s);
+        });
+        c.open(own);
+        ASSERT_TRUE(PumpUntil([&] { return script.Shown() == 1; }, 5s)) << "no dialog opened";
+        ASSERT_NE(nullptr, had);
+        EXPECT_EQ(window, wxGetTopLevelParent(had));
+
+        PumpUntil([&] { return desktop->Active() == own && wxWindow::FindFocus() == had; }, 5s);
+        CaughtUp(own);
+        EXPECT_EQ(own, desktop->Active()) << "the active window is '" << desktop->Title(desktop->Active()) << "'";
+        EXPECT_EQ(had, wxWindow::FindFocus())
+            << "the keyboard is on '" << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetName() : wxString("none"))
+            << "'";
+
+        KeysReached reached;
+        window->Bind(wxEVT_CHAR_HOOK, &KeysReached::OnKey, &reached);
+        desktop->Type("xy");
+        CaughtUp(main);
+        CaughtUp(own);
+        window->Unbind(wxEVT_CHAR_HOOK, &KeysReached::OnKey, &reached);
+        EXPECT_EQ("XY", reached.letters) << "the keys did not reach the window";
+        if (window == frame) {
+            desktop->Key("Return");
+            PumpUntil([&] { return !ChatSent(sender).empty(); }, 5s);
+            const std::vector<std::string> sent = ChatSent(sender);
+            ASSERT_EQ(1u, sent.size()) << "the line was not sent; the chat holds '" << Text(Input()) << "'";
+            EXPECT_NE(std::string::npos, sent[0].find(std::string("|") + MAIN_DRAFT + "xy|")) << sent[0];
+        } else {
+            ExpectMainUntouched();
+            EXPECT_EQ(std::vector<std::string>{}, ChatSent(sender));
+            window->Hide();
+        }
+        BackToMain(main);
+        Input()->ChangeValue(MAIN_DRAFT);
+        Input()->SetInsertionPointEnd();
     }
 }
 

@@ -8,6 +8,7 @@
 // the toolkit has nothing to complain of meanwhile.
 #include "support/clientframefixture.h"
 #include "support/gtkcomplaints.h"
+#include "support/keysreached.h"
 #include "support/managedesktop.h"
 #include "support/recordingsender.h"
 
@@ -38,18 +39,6 @@ namespace {
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
 const char* const MAIN_DRAFT = "main draft";
-
-// The letters that reach a window (its key events, whichever control has
-// the keyboard).
-struct KeysReached {
-    std::string letters;
-    void OnKey(wxKeyEvent& event)
-    {
-        if (event.GetUnicodeKey() != WXK_NONE)
-            letters += static_cast<char>(event.GetUnicodeKey());
-        event.Skip();
-    }
-};
 
 class OpenedWindows : public DesktopChatTest {
 protected:
