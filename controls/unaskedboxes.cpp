@@ -1,5 +1,6 @@
 #include "controls/unaskedboxes.h"
 
+#include "app/desktopstacking.h"
 #include "app/gtkkeyboard.h"
 #include "app/gtkmaps.h"
 #include "app/gtkstacking.h"
@@ -181,6 +182,12 @@ void WatchTyping()
         return;
     watching = true;
     wxEvtHandler::AddFilter(&TheWatch());
+    // A box that came by itself gives the keyboard back where the user
+    // typed (HandBack), not to the window it opened over.
+    SetHandsKeyboardBackItself([](const wxDialog* dialog) {
+        const auto* box = dynamic_cast<const MessageDialog*>(dialog);
+        return box && box->CameUnasked();
+    });
 }
 
 void SetFallbackHome(std::function<wxWindow*()> where)
