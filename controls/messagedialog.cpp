@@ -473,9 +473,9 @@ void MessageDialog::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    auto* otherBox = dynamic_cast<MessageDialog*>(typedIn);
-    const bool otherBoxWaits = otherBox && unaskedboxes::IsOpenBox(otherBox) && !otherBox->TakesKeys();
-    if (verdict == UnaskedKeys::Verdict::PassOn && !otherBoxWaits) {
+    // A key typed in another window goes to its control as typed there; in
+    // another box that came by itself, that box's own rule judges it.
+    if (verdict == UnaskedKeys::Verdict::PassOn) {
         PassKeyOn(ControlTakingKeysOf(typedIn), event);
         return;
     }
