@@ -23,18 +23,35 @@ bool SizeSetByProgram(const wxTopLevelWindow* window)
     return window && window->GetHandle() && !window->m_useCachedClientSize;
 }
 
+namespace {
+// The desktop window of the top-level window, null where there is none.
+GdkWindow* DesktopWindowOfTopLevel(const wxWindow* window)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    return topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+}
+}  // namespace
+
 bool LaidOutAtDisplaysSize(const wxWindow* window)
 {
     // GDK takes a managed window's size from the display's configure events
     // alone; GTK lays the window out at it in a later phase of its loop.
-    GtkWindow* topLevel = TopLevelOf(window);
-    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+    GdkWindow* desktopWindow = DesktopWindowOfTopLevel(window);
     if (!desktopWindow)
         return false;
     GtkAllocation allocation{};
-    gtk_widget_get_allocation(GTK_WIDGET(topLevel), &allocation);
+    gtk_widget_get_allocation(window->GetHandle(), &allocation);
     return allocation.width == gdk_window_get_width(desktopWindow) &&
            allocation.height == gdk_window_get_height(desktopWindow);
+}
+
+bool DisplaysSize(const wxWindow* window, wxSize& size)
+{
+    GdkWindow* desktopWindow = DesktopWindowOfTopLevel(window);
+    if (!desktopWindow)
+        return false;
+    size = wxSize(gdk_window_get_width(desktopWindow), gdk_window_get_height(desktopWindow));
+    return true;
 }
 
 }  // namespace gtkwindows

@@ -2,6 +2,8 @@
 // Whose size a top-level window has, where wx has no word for it: the
 // program's, not yet given by GTK, or the one the desktop gave, and whether
 // GTK has laid the window out at it. Only wx types cross this header.
+#include <wx/gdicmn.h>
+
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -19,5 +21,10 @@ bool SizeSetByProgram(const wxTopLevelWindow* window);
 // false while such a word still waits for that layout, and where the
 // window has no desktop window.
 bool LaidOutAtDisplaysSize(const wxWindow* window);
+
+// The size of the top-level window's own area (its desktop window, without
+// the desktop's frame) as the display last told it, in logical pixels;
+// false where the window has no desktop window.
+bool DisplaysSize(const wxWindow* window, wxSize& size);
 
 }  // namespace gtkwindows
