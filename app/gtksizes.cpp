@@ -2,6 +2,8 @@
 
 #include "app/gtkhandles.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/version.h>
 
@@ -52,6 +54,18 @@ bool DisplaysSize(const wxWindow* window, wxSize& size)
         return false;
     size = wxSize(gdk_window_get_width(desktopWindow), gdk_window_get_height(desktopWindow));
     return true;
+}
+
+int MenuBarHeight(const wxWindow* frame)
+{
+    const auto* shown = dynamic_cast<const wxFrame*>(frame);
+    const wxMenuBar* bar = shown ? shown->GetMenuBar() : nullptr;
+    GtkWidget* widget = bar ? bar->GetHandle() : nullptr;
+    if (!widget || !gtk_widget_get_visible(widget))
+        return 0;
+    gint natural = 0;
+    gtk_widget_get_preferred_height(widget, nullptr, &natural);
+    return natural;
 }
 
 }  // namespace gtkwindows
