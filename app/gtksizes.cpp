@@ -2,6 +2,8 @@
 
 #include "app/gtkhandles.h"
 
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/version.h>
 
@@ -23,18 +25,47 @@ bool SizeSetByProgram(const wxTopLevelWindow* window)
     return window && window->GetHandle() && !window->m_useCachedClientSize;
 }
 
+namespace {
+// The desktop window of the top-level window, null where there is none.
+GdkWindow* DesktopWindowOfTopLevel(const wxWindow* window)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    return topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+}
+}  // namespace
+
 bool LaidOutAtDisplaysSize(const wxWindow* window)
 {
     // GDK takes a managed window's size from the display's configure events
     // alone; GTK lays the window out at it in a later phase of its loop.
-    GtkWindow* topLevel = TopLevelOf(window);
-    GdkWindow* desktopWindow = topLevel ? gtk_widget_get_window(GTK_WIDGET(topLevel)) : nullptr;
+    GdkWindow* desktopWindow = DesktopWindowOfTopLevel(window);
     if (!desktopWindow)
         return false;
     GtkAllocation allocation{};
-    gtk_widget_get_allocation(GTK_WIDGET(topLevel), &allocation);
+    gtk_widget_get_allocation(window->GetHandle(), &allocation);
     return allocation.width == gdk_window_get_width(desktopWindow) &&
            allocation.height == gdk_window_get_height(desktopWindow);
+}
+
+bool DisplaysSize(const wxWindow* window, wxSize& size)
+{
+    GdkWindow* desktopWindow = DesktopWindowOfTopLevel(window);
+    if (!desktopWindow)
+        return false;
+    size = wxSize(gdk_window_get_width(desktopWindow), gdk_window_get_height(desktopWindow));
+    return true;
+}
+
+int MenuBarHeight(const wxWindow* frame)
+{
+    const auto* shown = dynamic_cast<const wxFrame*>(frame);
+    const wxMenuBar* bar = shown ? shown->GetMenuBar() : nullptr;
+    GtkWidget* widget = bar ? bar->GetHandle() : nullptr;
+    if (!widget || !gtk_widget_get_visible(widget))
+        return 0;
+    gint natural = 0;
+    gtk_widget_get_preferred_height(widget, nullptr, &natural);
+    return natural;
 }
 
 }  // namespace gtkwindows

@@ -1,7 +1,10 @@
 #pragma once
 // Whose size a top-level window has, where wx has no word for it: the
 // program's, not yet given by GTK, or the one the desktop gave, and whether
-// GTK has laid the window out at it. Only wx types cross this header.
+// GTK has laid the window out at it; and the height its menu bar takes.
+// Only wx types cross this header.
+#include <wx/gdicmn.h>
+
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -19,5 +22,14 @@ bool SizeSetByProgram(const wxTopLevelWindow* window);
 // false while such a word still waits for that layout, and where the
 // window has no desktop window.
 bool LaidOutAtDisplaysSize(const wxWindow* window);
+
+// The size of the top-level window's own area (its desktop window, without
+// the desktop's frame) as the display last told it, in logical pixels;
+// false where the window has no desktop window.
+bool DisplaysSize(const wxWindow* window, wxSize& size);
+
+// The height GTK lays the frame's shown menu bar out at (its natural
+// height), also before GTK has laid it out; 0 where the frame shows none.
+int MenuBarHeight(const wxWindow* frame);
 
 }  // namespace gtkwindows

@@ -346,15 +346,16 @@ public:
             if (static_cast<wxShowEvent&>(event).IsShown()) {
                 settling[window] = false;
                 sizes[window] = window->GetSize();
+                given[window] = window->GetSize();
                 gtkwindows::AfterNextMap(window, this, [this, window] {
                     const auto found = settling.find(window);
-                    if (found == settling.end()) return;
+                    if (found == settling.end() || LeftToTheUser(window)) return;
                     found->second = true;
                     FollowFrame(window);
                     // Once the size the desktop gave with the map has come,
                     // in the frame the desktop has put the window in.
                     window->CallAfter([this, window] {
-                        if (settling.count(window) == 0) return;
+                        if (settling.count(window) == 0 || LeftToTheUser(window)) return;
                         KeepOnScreen(window);
                         Settle(window);
                     });
@@ -363,7 +364,7 @@ public:
                 // Where the window stands is the desktop's once it has mapped
                 // it (in a frame); before that, the map looks at it.
                 window->CallAfter([this, window] {
-                    if (!MappedSinceShown(window)) return;
+                    if (!MappedSinceShown(window) || LeftToTheUser(window)) return;
                     KeepOnScreen(window);
                 });
             } else {
@@ -378,11 +379,14 @@ public:
             // the place); a size the program gives, at any time.
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
             if (window && window->IsShown()) {
+                const bool programs = type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window);
+                if (programs) given[window] = window->GetSize();
                 if (type == wxEVT_SIZE) FollowLeastSize(window);
-                if ((type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window)) || settling.count(window) != 0 ||
-                    grown.count(window) != 0)
-                    window->CallAfter([this, window] {
-                        if (!MappedSinceShown(window) || !KeepResizedOnScreen(window)) return;
+                if (programs || settling.count(window) != 0 || grown.count(window) != 0)
+                    window->CallAfter([this, window, programs] {
+                        if (!MappedSinceShown(window) || (!programs && LeftToTheUser(window)) ||
+                            !KeepResizedOnScreen(window))
+                            return;
                         Settle(window);
                         grown.erase(window);
                     });
@@ -436,7 +440,7 @@ private:
             const bool framed = std::abs(beyond.x) <= margin && std::abs(beyond.y) <= margin &&
                                 gtkwindows::LaidOutAtDisplaysSize(window) && !gtkwindows::SizeSetByProgram(window);
             window->CallAfter([this, window, framed] {
-                if (framing.count(window) == 0) return;
+                if (framing.count(window) == 0 || LeftToTheUser(window)) return;
                 if (framed) framing.erase(window);
                 KeepOnScreen(window);
             });
@@ -450,9 +454,32 @@ private:
         return found == settling.end() || found->second;
     }
 
+    // Whether the desktop has given the window's own area more room, either
+    // way, than the program gave the whole window (at least its least size):
+    // the user's size, however late the program reads it (a border dragged
+    // before the program has followed the desktop's first frame). Whatever
+    // the desktop does with the program's size, with a map or a frame told
+    // late, gives no more than that: the toolkit takes the program's size
+    // for the window's own area at most. A window with the user's size is
+    // settled and no longer followed: the keeper fits only what the program
+    // sized.
+    bool LeftToTheUser(const wxTopLevelWindow* window) {
+        const auto found = given.find(window);
+        wxSize own;
+        if (found == given.end() || !gtkwindows::DisplaysSize(window, own)) return false;
+        wxSize programs = found->second;
+        programs.IncTo(window->GetMinSize());
+        if (own.x <= programs.x && own.y <= programs.y) return false;
+        settling.erase(window);
+        framing.erase(window);
+        grown.erase(window);
+        return true;
+    }
+
     void Forget(const wxWindow* window) {
         settling.erase(window);
         sizes.erase(window);
+        given.erase(window);
         grown.erase(window);
         framing.erase(window);
     }
@@ -469,6 +496,9 @@ private:
     std::map<const wxWindow*, bool> settling;
     // The size of each shown top-level window as last seen.
     std::map<const wxWindow*, wxSize> sizes;
+    // The size the program last gave each shown top-level window (the one
+    // it was shown with, or set while shown).
+    std::map<const wxWindow*, wxSize> given;
     // The shown windows the desktop has grown to their least size, until
     // looked at where the desktop has them.
     std::set<const wxWindow*> grown;

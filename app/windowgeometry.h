@@ -113,7 +113,8 @@ void FitJustShownToScreen(wxTopLevelWindow* window);
 // desktop gives it a size until it has shown it at its first size (a
 // loaded desktop maps a window tiny first and sizes it late). Any other size
 // the desktop gives later is the user's (a border dragged): it stays as
-// given.
+// given; so does one with more room than the program gave the window, also
+// while it settles (dragged before a late program has read its first frame).
 // A window shown for the first time maps at the place the program asked for
 // (gtkwindows::KeepAskedPlacesAtFirstShow). Whenever the displays change
 // (one switched off), every shown window is kept on those there are then.

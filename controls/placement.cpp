@@ -4,6 +4,7 @@
 #include "app/gtkframes.h"
 #include "app/gtkmaps.h"
 #include "app/gtkmoves.h"
+#include "app/gtksizes.h"
 #include "app/gtkstacking.h"
 
 #include <wx/display.h>
@@ -86,7 +87,15 @@ wxRect TitleAndMenuBarOf(const wxWindow* frame)
         !shown->GetMenuBar()->IsShown())
         return wxRect();
     const wxRect rect = shown->GetScreenRect();
-    const int clientTop = shown->ClientToScreen(wxPoint(0, 0)).y;
+    int clientTop = shown->ClientToScreen(wxPoint(0, 0)).y;
+    // Until the toolkit lays the menu bar out (at the frame's first frame
+    // after it came: a loaded desktop may have a window open on the frame
+    // before that), the client area starts at the top of the frame's own
+    // area, where the bar is to be: the bar counts at the height it is to
+    // be laid out at.
+    wxPoint ownArea;
+    if (gtkwindows::ScreenOrigin(shown, ownArea))
+        clientTop = std::max(clientTop, ownArea.y + gtkwindows::MenuBarHeight(shown));
     return wxRect(rect.x, rect.y, rect.width, std::max(0, clientTop - rect.y));
 }
 

@@ -10,7 +10,9 @@
 // one: the program is told the monitors here (SetKeptDisplays, and the
 // geometry's DisplayArea) as the toolkit tells it on a desktop of several.
 #include "mainwindow/support/managedesktop.h"
+#include "support/gtkdisplay.h"
 #include "support/monitors.h"
+#include "support/patience.h"
 #include "support/splitdisplays.h"
 
 #include "app/windowgeometry.h"
@@ -20,8 +22,11 @@
 #include <wx/frame.h>
 #include <wx/memconf.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -76,6 +81,36 @@ protected:
             return 0;
         return managed;
     }
+    // A plain frame of that title shown and framed by the manager, the
+    // program's loop not run meanwhile: the program has read nothing of the
+    // map and the frame yet. 0 when the manager does not frame it.
+    Desktop::Window ShownUnread(wxFrame* frame)
+    {
+        frames.push_back(frame);
+        frame->Show();
+        // The program's requests (the map) reach the display.
+        gtkdisplay::SyncWithDisplay();
+        Desktop::Window managed = 0;
+        const std::string title = frame->GetTitle().utf8_string();
+        if (!OnTheDisplay([&] {
+                managed = desktop->Find(title);
+                return managed != 0 && desktop->FrameExtents(managed).top > 0;
+            }))
+            return 0;
+        return managed;
+    }
+    // Until the condition, which looks at the display only, holds (the
+    // program's loop not run meanwhile), within the patient bound.
+    static bool OnTheDisplay(const std::function<bool()>& condition)
+    {
+        const auto end = PatientDeadline(10s);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
     Desktop::Rect Settled(Desktop::Window managed) const
     {
         return desktop->SettledFrame(managed, [] { PumpEvents(1); });
@@ -97,23 +132,36 @@ protected:
 
 // The desktop's own resize (a border dragged, a pager's request) of a
 // window, across two monitors or past their far edges: the size stays, as
-// with any other program's window.
+// with any other program's window. Also where the program is late (a
+// loaded machine): the desktop maps and frames the window and the user
+// resizes it before the program has read any of it, so the program learns
+// of the desktop's first frame and of the user's size at once.
 TEST_F(SplitScreen, ASizeTheDesktopGivesStays)
 {
     const struct {
         const char* what;
         wxSize client;
         bool across;  // wholly on the monitors, across two of them
-    } cases[] = {{"across two monitors", pair.GetSize() - wxSize(200, 200), true},
-                 {"past the monitors' far edges", pair.GetSize() + wxSize(300, 300), false}};
+        bool late;    // given before the program read the window's first frame
+    } cases[] = {{"across two monitors", pair.GetSize() - wxSize(200, 200), true, false},
+                 {"past the monitors' far edges", pair.GetSize() + wxSize(300, 300), false, false},
+                 {"past the monitors' far edges, the program late", pair.GetSize() + wxSize(300, 300), false, true}};
     int shown = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto* frame = new wxFrame(nullptr, wxID_ANY, "Resized by the user " + std::to_string(++shown),
                                   pair.GetTopLeft() + wxSize(50, 50), wxSize(400, 300));
-        const Desktop::Window managed = Show(frame);
+        const Desktop::Window managed = c.late ? ShownUnread(frame) : Show(frame);
         ASSERT_NE(0u, managed);
         desktop->Resize(managed, c.client.x, c.client.y);
+        // While the program is late, the manager's resize is waited for on
+        // the display alone, the program's loop left still.
+        if (c.late) {
+            ASSERT_TRUE(OnTheDisplay([&] {
+                const Desktop::Rect client = desktop->ClientRect(managed);
+                return client.width == c.client.x && client.height == c.client.y;
+            })) << desktop->ClientRect(managed).Describe();
+        }
         ASSERT_TRUE(PumpUntil(
             [&] {
                 const Desktop::Rect client = desktop->ClientRect(managed);

@@ -197,4 +197,45 @@ TEST(PlacementOnTheDesktop, AShortenedWindowComesBackWholeWhereItsOwnerHasRoom)
     PumpEvents();
 }
 
+// A window placed on its owner before the toolkit has laid out the owner's
+// menu bar (a loaded desktop: the owner shown, its layout still to come at
+// its next frame, while the window opens) goes below the menu bar as the
+// toolkit lays it out, never over it.
+TEST(PlacementOnTheDesktop, AWindowPlacedBeforeItsOwnersMenusAreLaidOutOpensBelowThem)
+{
+    REQUIRE_DESKTOP();
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "Menus laid out late", wxDefaultPosition, wxSize(600, 400));
+    owner->Show();
+    const Window ownerWindow = Managed("Menus laid out late");
+    ASSERT_NE(0u, ownerWindow);
+    // At the top of the usable area, settled and drawn there.
+    const wxRect area = UsableAreaOf(owner);
+    MoveOnDesktop(owner, area.GetTopLeft() + wxSize(50, 0));
+    const Desktop::Rect settled = desktop->SettledFrame(ownerWindow, [] { PumpEvents(1); });
+    ASSERT_GT(settled.width, 0);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return owner->GetScreenRect() == wxRect(settled.x, settled.y, settled.width, settled.height); }, 10s));
+    ASSERT_TRUE(PumpUntilDrawn(owner));
+
+    // The owner's menus come; a window nearly its height is placed on it at
+    // once, before the toolkit's next frame lays the menus out.
+    auto* bar = new wxMenuBar;
+    bar->Append(new wxMenu, "&Club");
+    owner->SetMenuBar(bar);
+    auto* placed = new wxFrame(owner, wxID_ANY, "Placed below the menus", wxDefaultPosition,
+                               wxSize(400, owner->GetSize().y - 20));
+    CentreOnOwnerBelowMenus(placed);
+    const wxRect place = placed->GetRect();
+
+    ASSERT_TRUE(PumpUntilDrawn(owner));
+    const wxRect menus = bar->GetScreenRect();
+    ASSERT_GT(menus.height, 1) << "the menu bar never laid out";
+    EXPECT_GT(place.y, menus.GetBottom()) << place.y << " over the menu bar at " << menus.y << ".."
+                                          << menus.GetBottom();
+    EXPECT_FALSE(place.Intersects(TitleAndMenuBarOf(owner)));
+    placed->Destroy();
+    owner->Destroy();
+    PumpEvents();
+}
+
 }  // namespace

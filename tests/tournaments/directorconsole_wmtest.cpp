@@ -13,6 +13,7 @@
 #include "support/gtkcomplaints.h"
 #include "support/gtkdisplay.h"
 
+#include "app/gtksizes.h"
 #include "controls/inputframe.h"
 #include "model/tournamentdirectorcall.h"
 #include "tournaments/callsheetpanel.h"
@@ -70,7 +71,10 @@ protected:
     // window lies and how far the console's groups are scrolled the same
     // over two round trips, each through the window manager as well (a
     // loaded desktop frames a window at its least size first and gives it
-    // the size the program asked for after).
+    // the size the program asked for after), every shown window laid out
+    // at the size the display last told for it (the toolkit gives a window
+    // the size it has read only at its next frame, which a loaded machine
+    // runs late: until then the window keeps the size it had).
     void Settle()
     {
         const Desktop::Window window = desktop->Find(console->GetTitle().utf8_string());
@@ -95,7 +99,9 @@ protected:
                 now += " " + std::to_string(tools ? tools->GetViewStart().y : 0);
                 same = now == last ? same + 1 : 0;
                 last = now;
-                return same >= 2;
+                return same >= 2 && std::all_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* shown) {
+                           return !shown->IsShown() || gtkwindows::LaidOutAtDisplaysSize(shown);
+                       });
             },
             5s);
     }
