@@ -43,4 +43,9 @@ wxWindow* Home();
 // Gives the keyboard back to that control and its window.
 void HandBack();
 
+// Closes every open box that came by itself without an answer (the session
+// that asked is gone): a modal one ends its run with wxCANCEL, a modeless
+// one goes without calling its callback.
+void CloseUnanswered();
+
 }  // namespace unaskedboxes

@@ -3,6 +3,7 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/placement.h"
+#include "controls/unaskedboxes.h"
 #include "controls/unaskedscope.h"
 #include "support/asserts.h"
 #include "controls/support/printers.h"
@@ -13,9 +14,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <string>
@@ -343,6 +346,44 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
         EXPECT_FALSE(alive);
     }
+}
+
+// The session that asked is gone: the boxes that came by themselves close
+// unanswered (a modal one's run ends with Cancel, a modeless one goes
+// without calling back); a box the user asked for stays.
+TEST_F(MessageWindows, BoxesThatCameByThemselvesCloseUnanswered)
+{
+    int askedAnswer = 0;
+    auto* asked = new MessageDialog("Remove erin?", "", frame, [&](int result) { askedAnswer = result; },
+                                    wxYES | wxNO, wxYES);
+    wxWeakRef<wxWindow> askedAlive(asked);
+    asked->Show();
+    int requestAnswer = 0;
+    wxWeakRef<wxWindow> requestAlive;
+    int modal = 0;
+    {
+        const UnaskedScope news;
+        auto* request = new MessageDialog("Play with anna?", "Friday pairs", frame,
+                                          [&](int result) { requestAnswer = result; }, wxYES | wxNO, wxYES);
+        requestAlive = request;
+        request->Show();
+        ModalScript script;
+        script.Expect([](wxDialog*) { unaskedboxes::CloseUnanswered(); });
+        modal = MessageDialog::Show("Leave the table?", "", frame, wxYES | wxNO, wxYES);
+    }
+    EXPECT_EQ(wxCANCEL, modal);
+    PumpUntil([&] { return !requestAlive; }, std::chrono::seconds(5));
+    EXPECT_FALSE(requestAlive) << "the request still stands";
+    EXPECT_EQ(0, requestAnswer) << "the request was answered";
+    ASSERT_TRUE(askedAlive);
+    EXPECT_TRUE(asked->IsShown());
+    EXPECT_EQ(0, askedAnswer);
+    // Nothing left to close: a second call does nothing.
+    unaskedboxes::CloseUnanswered();
+    PumpEvents();
+    ASSERT_TRUE(askedAlive);
+    ASSERT_TRUE(ClickButton(asked, MessageDialog::ID_NO));
+    EXPECT_EQ(wxNO, askedAnswer);
 }
 
 // A box that comes by itself over the line the user types in (here the
