@@ -543,3 +543,20 @@ void MessageDialog::OnClose(wxCloseEvent&)
         FinishUnasked();
     }
 }
+
+void MessageDialog::CloseUnanswered()
+{
+    if (!unasked || finished || IsBeingDeleted())
+        return;
+    if (IsModal()) {
+        EndModal(wxCANCEL);
+        return;
+    }
+    // (A modal box whose run has ended is hidden, and goes with its run.)
+    if (!IsShown())
+        return;
+    // Gone at once, its callback never called; the keyboard goes back where
+    // the user typed when the box had it.
+    Destroy();
+    FinishUnasked();
+}

@@ -102,6 +102,10 @@ public:
     // The desktop gave the box the keyboard: the user's turn to it (his
     // window switch), unless the box has it since its show.
     void DesktopGaveKeyboard();
+    // A box that came by itself closes without an answer (the session that
+    // asked is gone): a modal one ends its run with wxCANCEL, a modeless
+    // one goes without calling its callback.
+    void CloseUnanswered();
 
 private:
     void OnButton(wxCommandEvent& event);

@@ -297,4 +297,15 @@ void HandBack()
     GiveKeyboardBack(home);
 }
 
+void CloseUnanswered()
+{
+    // The last opened first; each close takes its box off the list.
+    const std::vector<MessageDialog*> open = TheState().boxes;
+    if (open.empty())
+        return;
+    wxLogVerbose("The boxes that came by themselves close unanswered: the session that asked is gone.");
+    for (auto box = open.rbegin(); box != open.rend(); ++box)
+        (*box)->CloseUnanswered();
+}
+
 }  // namespace unaskedboxes

@@ -66,4 +66,9 @@ wxWindow* Home();
 // fallback home.
 void HandBack();
 
+// Closes every open box that came by itself without an answer (the session
+// that asked is gone): a modal one ends its run with wxCANCEL, a modeless
+// one goes without calling its callback.
+void CloseUnanswered();
+
 }  // namespace unaskedboxes

@@ -6,6 +6,15 @@
 // answers no key until the user turns to it (controls/unaskedkeys.h), and
 // gives the keyboard back where he typed when it closes
 // (controls/messagedialog.h).
+//
+// What answers the user's own action does not come by itself, even where
+// it runs inside such a scope:
+// - a dialog the user works in modally (any modal dialog's run but that of
+//   a box that came by itself): what is made while it runs answers his
+//   keys and clicks in it. The server's news handled meanwhile opens a
+//   scope of its own again, which counts as before;
+// - what the program shows while a Suspension lives (the outcome of a
+//   log-on the user started himself).
 class UnaskedScope {
 public:
     UnaskedScope();
@@ -13,6 +22,17 @@ public:
     UnaskedScope(const UnaskedScope&) = delete;
     UnaskedScope& operator=(const UnaskedScope&) = delete;
 
-    // A scope lives now.
+    // A scope lives now, innermost, and no dialog the user works in runs
+    // inside it.
     static bool Active();
+
+    // While one lives (innermost), what the program shows answers the
+    // user: no scope counts, until a scope opened inside it.
+    class Suspension {
+    public:
+        Suspension();
+        ~Suspension();
+        Suspension(const Suspension&) = delete;
+        Suspension& operator=(const Suspension&) = delete;
+    };
 };

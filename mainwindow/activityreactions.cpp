@@ -172,7 +172,9 @@ bool ActivityReactions::CheckAndConfirmLeave(bool ask)
         const int answer =
             MessageDialog::Show(controlsvc::Text("MSG_GAME_IN_PROGRESS"), "Tolvenmark", &frame, wxYES | wxNO, wxNO);
         if (answer != wxYES) {
-            if (serverCommand)
+            // Only No is his choice to stay: a question closed without an
+            // answer (its session gone) tells the server nothing.
+            if (answer == wxNO && serverCommand)
                 serverCommand->SystemMessage("User decides not to leave the game in progress.");
             return false;
         }

@@ -348,6 +348,10 @@ protected:
     int failedWriteGeneration = 0;
     bool recoveryMute = false;
     bool loggedOut = false;
+    // The log-on under way is one the user started himself (the log-on
+    // dialog, the command line, his saved automatic log-on), not an
+    // automatic reconnection: its outcome answers him.
+    bool logonByUser = false;
     // Cleared by the frame itself when it goes, also while this window is
     // being destroyed.
     wxWeakRef<WebFrame> webFrame;

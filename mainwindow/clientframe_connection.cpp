@@ -11,11 +11,13 @@
 #include "app/err.h"
 #include "app/urls.h"
 #include "controls/controlservices.h"
+#include "controls/unaskedboxes.h"
 #include "controls/unaskedscope.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/connectiontiming.h"
+#include "mainwindow/invitecontroller.h"
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "tournaments/boardresultframe.h"
@@ -415,6 +417,12 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
         ChangeState(STATE_LOBBY);
     } else {
         if (user && user->state != STATE_OFFLINE) {
+            // The session ends: its questions are nobody's to answer any
+            // more, and a modal one would hold the next session's log-on
+            // behind it (the server's news waits while it stands).
+            unaskedboxes::CloseUnanswered();
+            if (inviteController)
+                inviteController->Reset();
             ShowFrame(tournamentDirectorFrame, false, false);
             ShowFrame(competitionResultFrame, false, false);
             TablePanel* tablePanel = tableController ? tableController->GetTablePanel() : nullptr;

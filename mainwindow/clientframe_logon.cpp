@@ -19,6 +19,7 @@
 #include "controls/controlservices.h"
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
+#include "controls/unaskedscope.h"
 #include "lobby/lobbypanel.h"
 #include "lobby/tablesframe.h"
 #include "mainwindow/browserlink.h"
@@ -60,6 +61,8 @@
 #include "protocol/serverrequest.h"
 #include "protocol/webaddress.h"
 #include "user/updateframe.h"
+
+#include <optional>
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -163,6 +166,7 @@ bool ClientFrame::EnterClub(int loginOption)
     reconnectAttemptsLeft = -1;
     logoutDeadline = -1;  // a new session: no earlier log-out to complete
     TheConfig().account.loginOption = loginOption;
+    logonByUser = true;
     return Connect();
 }
 
@@ -345,6 +349,8 @@ void ClientFrame::EndApplication()
 
 void ClientFrame::LoginSucces(int result)
 {
+    // A log-on after this one is the automatic reconnection's.
+    logonByUser = false;
     autoReconnect = true;
     connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
@@ -459,6 +465,14 @@ void ClientFrame::LoginFailed(int code, const wxString& text)
     connectiontiming::Stop(retryTimer);
     reconnectAttemptsLeft = -1;
     wxLogMessage("Log-on refused with code %d.", code);
+    // The refusal of a log-on the user started himself answers him: what it
+    // shows (a message, the log-on dialog again) takes the keyboard as any
+    // window he opens does. An automatic reconnection's refusal comes by
+    // itself.
+    std::optional<UnaskedScope::Suspension> answersUser;
+    if (logonByUser)
+        answersUser.emplace();
+    logonByUser = false;
 
     const wxString address = RefusalAddress(text, code);
     switch (code) {

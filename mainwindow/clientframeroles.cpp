@@ -17,6 +17,34 @@
 #include "table/serverlogcontroller.h"
 #include "user/identitycontroller.h"
 
+#include <wx/log.h>
+#include <wx/toplevel.h>
+
+namespace {
+
+// The window of the program other than the main window that has the
+// keyboard; null when none has (the main window has it, or another
+// program).
+wxTopLevelWindow* WindowTypedIn(const wxWindow& main)
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+        if (top && top != &main && top->IsShown() && top->IsActive())
+            return top;
+    }
+    return nullptr;
+}
+
+// The desktop keeps the window above the main window (it floats on it):
+// raising the main window leaves it on top.
+bool KeptAbove(wxTopLevelWindow& window, const wxWindow& main)
+{
+    return window.HasFlag(wxFRAME_FLOAT_ON_PARENT) && window.GetParent() &&
+           wxGetTopLevelParent(window.GetParent()) == &main;
+}
+
+}  // namespace
+
 ServerCommand* ClientFrameRoles::GetServerCommand()
 {
     return serverCommand ? serverCommand : frame.Parts().GetServerCommand();
@@ -55,8 +83,15 @@ wxWindow* ClientFrameRoles::GetMainWindow()
 void ClientFrameRoles::RaiseMainWindow()
 {
     // Raised by what the server sent, the main window comes to the front
-    // without taking the keyboard from the window the user types in.
+    // without taking the keyboard from the window the user types in, and
+    // without covering it: while another window of the program has the
+    // keyboard (one the desktop does not keep above the main window), the
+    // main window stays where it is.
     if (UnaskedScope::Active() && !frame.IsActive()) {
+        if (wxTopLevelWindow* typing = WindowTypedIn(frame); typing && !KeptAbove(*typing, frame)) {
+            wxLogVerbose("The main window stays below the window the user types in.");
+            return;
+        }
         gtkwindows::Raise(&frame);
         return;
     }

@@ -69,6 +69,16 @@ void InviteController::Remove(int id, const wxString& text)
         queue.erase(queued);
 }
 
+void InviteController::Reset()
+{
+    queue.clear();
+    invitations.clear();
+    if (voteFrame) {
+        voteFrame->delegate = nullptr;
+        voteFrame->Destroy();  // no close: no answer; the destroy handler forgets it
+    }
+}
+
 void InviteController::OnVoteAnswered(const Vote& vote, int answer)
 {
     const auto found = invitations.find(vote.id);

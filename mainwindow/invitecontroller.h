@@ -34,6 +34,9 @@ public:
     void ShowNext();
     // The common part of a withdrawal.
     void Remove(int id, const wxString& text);
+    // The session that sent the invitations is gone: the vote window goes
+    // without an answer, and the queued invitations with it.
+    void Reset();
 
     VoteFrame* GetVoteFrame() const { return voteFrame; }
     std::size_t Queued() const { return queue.size(); }

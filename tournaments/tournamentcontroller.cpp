@@ -122,6 +122,9 @@ void TournamentController::onParticipate(std::shared_ptr<Tournament> tournament,
             command->TournamentParticipate(tournament->id, mode);
         return;
     }
+    // Closed without an answer (the session that asked is gone): no refusal.
+    if (answer != wxNO)
+        return;
     host->SystemMessage(ParticipationDeclined(TheLanguage(), mode, question));
     if (DeclineIsFinal(mode))
         tournament->declined = true;

@@ -3,6 +3,7 @@
 #include "controls/messagedialog.h"
 #include "controls/messageframe.h"
 #include "controls/placement.h"
+#include "controls/unaskedboxes.h"
 #include "controls/unaskedscope.h"
 #include "support/asserts.h"
 #include "controls/support/printers.h"
@@ -13,9 +14,11 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <string>
@@ -343,6 +346,122 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
         EXPECT_FALSE(alive);
     }
+}
+
+// What a box made now would be: one that came by itself, or one that
+// answers the user.
+bool MadeUnasked(wxWindow* owner)
+{
+    auto* probe = new MessageDialog("Go on?", "", owner, [](int) {}, wxYES | wxNO, wxYES);
+    const bool unasked = probe->CameUnasked();
+    probe->Destroy();
+    return unasked;
+}
+
+// Inside the server's news (an UnaskedScope) what answers the user's own
+// action does not come by itself: what is made while a dialog he works in
+// runs modally, and what the program shows while a suspension lives (the
+// outcome of a log-on he started himself). The server's news handled
+// inside either comes by itself again, and so does what is made in the
+// run of a box that came by itself.
+TEST_F(MessageWindows, WhatAnswersTheUsersOwnActionDoesNotComeByItself)
+{
+    enum class Inside { Nothing, AskedDialogRun, Suspension, UnaskedBoxRun };
+    struct Case {
+        const char* what;
+        Inside inside;
+        bool newsAgain;  // an UnaskedScope opened inside
+        bool unasked;
+    };
+    const Case cases[] = {
+        {"the server's news", Inside::Nothing, false, true},
+        {"a dialog the user works in, opened in the server's news", Inside::AskedDialogRun, false, false},
+        {"the server's news while that dialog runs", Inside::AskedDialogRun, true, true},
+        {"the outcome of the user's own log-on", Inside::Suspension, false, false},
+        {"the server's news inside that outcome", Inside::Suspension, true, true},
+        {"the run of a box that came by itself", Inside::UnaskedBoxRun, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UnaskedScope news;
+        bool unasked = !c.unasked;
+        auto made = [&] {
+            std::unique_ptr<UnaskedScope> again(c.newsAgain ? new UnaskedScope : nullptr);
+            unasked = MadeUnasked(frame);
+            EXPECT_EQ(c.unasked, UnaskedScope::Active());
+        };
+        switch (c.inside) {
+        case Inside::Nothing:
+            made();
+            break;
+        case Inside::Suspension: {
+            const UnaskedScope::Suspension answersUser;
+            made();
+            break;
+        }
+        case Inside::AskedDialogRun: {
+            wxDialog dialog(frame, wxID_ANY, "Login");
+            ModalScript script;
+            script.Expect([&](wxDialog* running) {
+                made();
+                running->EndModal(wxID_OK);
+            });
+            dialog.ShowModal();
+            break;
+        }
+        case Inside::UnaskedBoxRun: {
+            ModalScript script;
+            script.Expect([&](wxDialog* box) {
+                made();
+                ClickButton(box, MessageDialog::ID_YES);
+            });
+            EXPECT_EQ(wxYES, MessageDialog::Show("Leave the table?", "", frame, wxYES | wxNO, wxYES));
+            break;
+        }
+        }
+        EXPECT_EQ(c.unasked, unasked);
+        EXPECT_TRUE(UnaskedScope::Active()) << "the news is unasked again afterwards";
+        PumpEvents();
+    }
+    EXPECT_FALSE(UnaskedScope::Active());
+}
+
+// The session that asked is gone: the boxes that came by themselves close
+// unanswered (a modal one's run ends with Cancel, a modeless one goes
+// without calling back); a box the user asked for stays.
+TEST_F(MessageWindows, BoxesThatCameByThemselvesCloseUnanswered)
+{
+    int askedAnswer = 0;
+    auto* asked = new MessageDialog("Remove erin?", "", frame, [&](int result) { askedAnswer = result; },
+                                    wxYES | wxNO, wxYES);
+    wxWeakRef<wxWindow> askedAlive(asked);
+    asked->Show();
+    int requestAnswer = 0;
+    wxWeakRef<wxWindow> requestAlive;
+    int modal = 0;
+    {
+        const UnaskedScope news;
+        auto* request = new MessageDialog("Play with anna?", "Friday pairs", frame,
+                                          [&](int result) { requestAnswer = result; }, wxYES | wxNO, wxYES);
+        requestAlive = request;
+        request->Show();
+        ModalScript script;
+        script.Expect([](wxDialog*) { unaskedboxes::CloseUnanswered(); });
+        modal = MessageDialog::Show("Leave the table?", "", frame, wxYES | wxNO, wxYES);
+    }
+    EXPECT_EQ(wxCANCEL, modal);
+    PumpUntil([&] { return !requestAlive; }, std::chrono::seconds(5));
+    EXPECT_FALSE(requestAlive) << "the request still stands";
+    EXPECT_EQ(0, requestAnswer) << "the request was answered";
+    ASSERT_TRUE(askedAlive);
+    EXPECT_TRUE(asked->IsShown());
+    EXPECT_EQ(0, askedAnswer);
+    // Nothing left to close: a second call does nothing.
+    unaskedboxes::CloseUnanswered();
+    PumpEvents();
+    ASSERT_TRUE(askedAlive);
+    ASSERT_TRUE(ClickButton(asked, MessageDialog::ID_NO));
+    EXPECT_EQ(wxNO, askedAnswer);
 }
 
 // A box that comes by itself over the line the user types in (here the

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -204,6 +205,91 @@ TEST(Desktop, EscapeClosesTheAccountDialogThenTheLogOnDialog)
     EXPECT_NE(0u, desktop->Find("Tolvenmark"));
     program.Signal(SIGTERM);
     EXPECT_EQ(0, program.Wait(30s)) << program.Log();
+}
+
+// A box that answers the user's own key takes the keyboard as any window he
+// opens does. The user's log-on refused after Return on Login: the
+// refusal's message takes the keyboard and Return answers it; the log-on
+// dialog comes back and his next Return logs on. A reconnection's refusal
+// comes by itself (the user clicks it away), and in the log-on dialog that
+// follows, Alt+D brings "Delete account?" with the keyboard: Return
+// answers it.
+TEST(Desktop, BoxesThatAnswerTheUsersKeysInTheLogOnTakeTheKeyboard)
+{
+    REQUIRE_DESKTOP();
+    ScriptedServer server(120s);
+    std::atomic<bool> drop{false};
+    server.Accept(60s)
+        .Expect(CMD_LOGIN, {}, 60s)
+        .Send("9|6|")
+        .Accept(60s)
+        .Expect(CMD_LOGIN, {}, 60s)
+        .Send("9|0|alice|20|0|")
+        .SilentUntil([&] { return drop.load(); }, 60s)
+        .Drop()
+        .Accept(20s)
+        .Expect(CMD_LOGIN)
+        .Send("9|6|")
+        .Silent(60s);
+    server.Start();
+    ProgramRunner program(TOLVENMARK_EXE);
+    // alice's account saved (its password in the older plain form).
+    WriteSettingsFile(program, "[Hosts]\nHostsTS=127.0.0.1\n[Preferences]\nClubTS=dword:00000001\n"
+                               "Accounts=alice:s3cret:10;\nLoginAccount=alice-0\nAutoShowTables=0\n");
+    ASSERT_TRUE(program.Start({"-log", "--port", std::to_string(server.Port())}));
+    const Window main = desktop->WaitFor("Tolvenmark");
+    Window logon = desktop->WaitFor("Login");
+    ASSERT_NE(0u, main) << program.Log();
+    ASSERT_NE(0u, logon) << program.Log();
+    ASSERT_TRUE(desktop->WaitActive(logon)) << program.Log();
+
+    // 1. Return on Login, refused: the refusal has the keyboard.
+    desktop->Key("Return");
+    ASSERT_TRUE(program.WaitForLog("Log-on refused with code 6.", 30s)) << program.Log();
+    const Window refusal = WaitForNewWindow({main, logon}, 10s);
+    ASSERT_NE(0u, refusal) << program.Log();
+    EXPECT_TRUE(desktop->WaitActive(refusal)) << "the keyboard is in " << desktop->Title(desktop->Active());
+    desktop->Key("Return");
+    logon = desktop->WaitFor("Login");
+    ASSERT_NE(0u, logon) << "Return did not answer the refusal" << program.Log();
+    ASSERT_TRUE(desktop->WaitActive(logon)) << program.Log();
+    desktop->Key("Return");
+    ASSERT_NE(0u, desktop->WaitFor("Tolvenmark - alice", false, 30s)) << program.Log();
+
+    // 2. The reconnection refused: its message came by itself.
+    const std::string cameByItself = "A message box came by itself (its default button at ";
+    drop = true;
+    ASSERT_TRUE(program.WaitForLog("Log-on refused with code 6.", 30s, 2)) << program.Log();
+    ASSERT_TRUE(program.WaitForLog(cameByItself, 20s)) << program.Log();
+    const std::string log = program.Log();
+    int x = 0, y = 0;
+    ASSERT_EQ(2, std::sscanf(log.c_str() + log.rfind(cameByItself) + cameByItself.size(), "%d,%d", &x, &y));
+    Window again = 0;
+    ASSERT_TRUE(ShownWithin([&] {
+        for (Window window : desktop->Stacking())
+            if (window != main && desktop->Title(window) == "Tolvenmark")
+                again = window;
+        return again != 0;
+    })) << program.Log();
+    ASSERT_GT(desktop->SettledFrame(again).width, 0) << program.Log();
+    const Desktop::Rect area = desktop->ClientRect(again);
+    desktop->Click(area.x + x, area.y + y);
+    logon = desktop->WaitFor("Login");
+    ASSERT_NE(0u, logon) << program.Log();
+    ASSERT_TRUE(desktop->WaitActive(logon)) << program.Log();
+
+    // 3. Alt+D: "Delete account?" has the keyboard; Return answers Yes.
+    desktop->Key("d", false, false, true);
+    const Window question = desktop->WaitFor("alice");
+    ASSERT_NE(0u, question) << "active: " << desktop->Title(desktop->Active()) << program.Log();
+    EXPECT_TRUE(desktop->WaitActive(question)) << "the keyboard is in " << desktop->Title(desktop->Active());
+    desktop->Key("Return");
+    EXPECT_TRUE(desktop->WaitGone("alice")) << "Return did not answer the question" << program.Log();
+    EXPECT_TRUE(desktop->WaitActive(logon)) << program.Log();
+
+    program.Signal(SIGTERM);
+    program.Wait(30s);
+    server.Stop();
 }
 
 // 3. A saved geometry brings the window back where it was, wholly on the

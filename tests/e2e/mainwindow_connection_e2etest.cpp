@@ -9,10 +9,12 @@
 
 #include "support/xkeyboard.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -24,6 +26,10 @@ namespace {
 
 constexpr int CMD_CONNECTION_TEST = 4;
 constexpr int CMD_LOGIN = 9;
+constexpr int CMD_TABLE_JOIN_BY_ID = 66;
+constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
+constexpr int CLI_TOURNAMENT_INVITE_RESPONSE = 2002;
+constexpr int CLI_CONVENTIONCARD_LIST = 2034;
 
 // How often a text occurs in the log.
 int Count(const std::string& log, const std::string& text)
@@ -195,6 +201,51 @@ TEST_F(ProgramAgainstServer, LostConnectionReconnectsAtOnceWithTheSameAccount)
     const std::string log = program.Log();
     EXPECT_NE(std::string::npos, log.find("The connection to Tolvenmark was lost.")) << log;
     EXPECT_NE(std::string::npos, log.find("Automatic reconnecting (attempts left 5)...")) << log;
+}
+
+// The server's questions of a session stand when its connection is lost:
+// a partnership request (it does not hold the program) and "a game in
+// progress ... leave the table?" (a modal box, behind which the server's
+// news waits). Both close unanswered with the session, the reconnection's
+// log-on goes through at once (its reply handled: the convention-card
+// requests that follow an accepted log-on), and no answer reaches the new
+// session.
+TEST_F(ProgramAgainstServer, ALostSessionsQuestionsCloseUnansweredAndTheReconnectionGoesOn)
+{
+    const std::string shown = "A message box came by itself";
+    ScriptedServer server(60s);
+    std::atomic<bool> bothShown{false};
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Send("1032|7|Friday pairs|2026-12-14 20:30|anna|1|5|8")
+        .Send("19|80")
+        .SilentUntil([&] { return bothShown.load(); }, 30s)
+        .Drop()
+        .Accept(20s)
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Expect(CLI_CONVENTIONCARD_LIST)
+        .Silent(1000ms);
+    server.Start();
+    Launch(server.Port());
+    ASSERT_TRUE(program.WaitForLog(shown, 30s, 2)) << program.Log();
+    XKeyboard keyboard;
+    ASSERT_TRUE(keyboard.Available()) << "no display";
+    ASSERT_NE(0u, keyboard.WaitFor("Friday pairs", 20s)) << program.Log();
+    bothShown = true;
+
+    ASSERT_TRUE(server.WaitDone(40s)) << testing::PrintToString(server.Failures()) << program.Log();
+    EXPECT_EQ(2, server.Connections());
+    const std::string log = program.Log();
+    EXPECT_NE(std::string::npos, log.find("The boxes that came by themselves close unanswered")) << log;
+    // Neither box is left, and neither answered the new session.
+    ASSERT_TRUE(keyboard.CaughtUp()) << log;
+    EXPECT_EQ(0u, keyboard.WaitFor("Friday pairs", 0ms)) << "the request still stands";
+    const std::set<int> answers = {CMD_TABLE_JOIN_BY_ID, CLI_TOURNAMENT_REGISTRATE, CLI_TOURNAMENT_INVITE_RESPONSE};
+    for (const Frame& f : server.Received())
+        EXPECT_EQ(0u, answers.count(f.code)) << "a box closed unanswered answered: " << f.text;
 }
 
 TEST_F(ProgramAgainstServer, ReconnectGivesUpAfterFiveRetries)

@@ -31,6 +31,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -706,6 +707,69 @@ TEST_F(UnaskedBoxes, OnEveryDesktopWhatLooksActiveIsWhereTheKeysGoAndAClickOnThe
     EXPECT_TRUE(ChatLines("d05 draft typed while the box comes").empty()) << "the draft was sent" << State();
     TypeSlowly(" ended\n");
     ASSERT_TRUE(LineSent("d05 draft typed while the box comes ended", ""));
+    End();
+}
+
+// The participation question raises the main window (the server asks for
+// it) while the user types in Contacts or in a private window: the window
+// he types in stays above the main window, uncovered, with the keyboard,
+// and his line reaches erin whole. While another program has the keyboard
+// the main window comes up over it as before.
+TEST_F(UnaskedBoxes, TheParticipationQuestionLeavesTheWindowTypedInUncovered)
+{
+    struct Case {
+        const char* what;
+        Place place;
+        bool inAnotherProgram;
+    };
+    const Case cases[] = {
+        {"typing in Contacts", Place::Contacts, false},
+        {"typing in a private window", Place::Private, false},
+        {"another program has the keyboard", Place::Main, true},
+    };
+    LogOn({{kParticipation.frame}, {kParticipation.frame}, {kParticipation.frame}});
+    if (HasFatalFailure())
+        return;
+    Desktop::Window other = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        const std::string tag = "question " + std::to_string(i + 1);
+        const Desktop::Window place = WindowOf(c.place);
+        const int answersBefore = CountOf(kParticipation.answerCode);
+        Desktop::Window typingIn = place;
+        if (c.inAnotherProgram) {
+            other = desktop.OpenOtherWindow("Another program");
+            ASSERT_NE(0u, other);
+            typingIn = other;
+        }
+        ASSERT_TRUE(desktop.GiveKeyboard(typingIn)) << State();
+        ASSERT_TRUE(desktop.WaitActive(typingIn)) << State();
+        ASSERT_TRUE(desktop.StackedAbove(typingIn, main)) << "covered before the question" << State();
+        if (!c.inAnotherProgram)
+            TypeSlowly(tag + " begun");
+        go = static_cast<int>(i) + 1;
+        ASSERT_TRUE(program.WaitForLog(kShown, 20s, static_cast<int>(i) + 1)) << State();
+        // Whatever the program asked of the desktop for the question has
+        // been asked (its loop has gone round) and done (the manager has
+        // handled all that reached it before).
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
+        const char* screen = std::getenv("SCREEN");
+        Screenshot("participation-" + std::to_string(i + 1) + "-" + std::string(screen ? screen : "") + ".png");
+        if (c.inAnotherProgram) {
+            EXPECT_TRUE(desktop.StackedAbove(main, other)) << "the main window did not come up" << State();
+        } else {
+            EXPECT_TRUE(desktop.StackedAbove(place, main)) << "the main window covers the window typed in" << State();
+            EXPECT_EQ(place, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
+            TypeSlowly(" and ended\n");
+            ASSERT_TRUE(LineSent(tag + " begun and ended", TargetOf(c.place)));
+        }
+        const Desktop::Window box = desktop.Find(kParticipation.title, true);
+        ASSERT_NE(0u, box) << State();
+        ASSERT_TRUE(ClickDefault(box));
+        ASSERT_TRUE(Answered(kParticipation, answersBefore));
+    }
     End();
 }
 

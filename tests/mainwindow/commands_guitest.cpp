@@ -58,7 +58,8 @@ namespace {
 
 using Frames = std::vector<std::string>;
 
-// Answers a message box with a button flag, keeping its text and caption.
+// Answers a message box with a button flag (Cancel where the box shows
+// none: closed without a button), keeping its text and caption.
 ModalScript::Action Answer(int flag, std::string* text = nullptr, std::string* caption = nullptr)
 {
     return [flag, text, caption](wxDialog* dialog) {
@@ -68,7 +69,10 @@ ModalScript::Action Answer(int flag, std::string* text = nullptr, std::string* c
             *text = box->GetLabelCtrl()->GetLabel().utf8_string();
         if (caption)
             *caption = box->GetTitle().utf8_string();
-        ClickButton(box, box->GetButton(flag)->GetId());
+        if (flag == wxCANCEL && !box->GetButton(wxCANCEL)->IsShown())
+            box->Close();  // closed without a button
+        else
+            ClickButton(box, box->GetButton(flag)->GetId());
     };
 }
 
@@ -268,6 +272,10 @@ TEST_F(Commands, LeaveTableAsksDuringAGameInProgress)
         {"seated in a running tournament round: warned all the same", true, false, wxNO,
          {"19|User is given the choice to leave a game in progress...",
           "19|User decides not to leave the game in progress."}},
+        // Closed without an answer (as when its session is gone): no choice
+        // of his is told.
+        {"the question closed unanswered", true, true, wxCANCEL,
+         {"19|User is given the choice to leave a game in progress..."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -132,6 +132,28 @@ TEST_F(Invitations, ClosedWithoutAnAnswerSendsMinusOne)
     EXPECT_EQ((std::vector<std::string>{std::to_string(CLI_INVITE_PLAY) + "|3|9|-1"}), Answers());
 }
 
+// The session that sent them ends (its connection lost): the invitation on
+// screen goes without an answer and the queued ones with it; none of them
+// is put to the user or answered in the next session.
+TEST_F(Invitations, AnEndedSessionsInvitationsGoUnanswered)
+{
+    Receive(false, 3, 9, "bob");
+    Receive(false, 4, 10, "dave");
+    ASSERT_NE(nullptr, Shown());
+    frame->ConnectionStatus(false);
+    PumpEvents();
+    EXPECT_EQ(nullptr, Shown());
+    EXPECT_EQ(0u, frame->Parts().inviteController->Queued());
+    EXPECT_TRUE(Answers().empty());
+
+    core.user.state = STATE_LOBBY;  // the next session
+    Receive(false, 5, 11, "erin");
+    ASSERT_NE(nullptr, Shown());
+    Press(VoteFrame::ID_YES);
+    EXPECT_EQ(nullptr, Shown());
+    EXPECT_EQ((std::vector<std::string>{std::to_string(CLI_INVITE_PLAY) + "|5|11|1"}), Answers());
+}
+
 TEST_F(Invitations, WithdrawnWhileQueuedIsNeverShownAndOnlyTheFirstCopyGoes)
 {
     Receive(false, 1, 10, "bob");

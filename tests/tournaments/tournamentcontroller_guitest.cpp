@@ -64,6 +64,10 @@ TEST_F(ControllerTest, ParticipationQuestionByModeAndAnswer)
          "", "", false},
         {9, wxYES, wxYES | wxNO, "Tourney: Pairs", "tournament?", "47|7|9$", "", false},
         {9, wxNO, wxYES | wxNO, "Tourney: Pairs", "tournament?", "", "line: Tourney: Pairs", false},
+        // Closed without an answer (its session gone): no refusal either.
+        {1, wxCANCEL, wxYES | wxNO, "The tournament will start at ", "tournament?", "", "", false},
+        {2, wxCANCEL, wxYES | wxNO, "The tournament has started", "tournament?", "", "", false},
+        {3, wxCANCEL, wxYES | wxNO, "The tournament has started", "tournament?", "", "", false},
     };
     for (const Case& c : cases) {
         host->tournaments.reset();
