@@ -15,8 +15,9 @@
 // answers no key until the user turns to it (controls/unaskedkeys.h): a
 // click on it, or the desktop's window switch. It shows without taking the
 // keyboard (the desktop marks it for the user where another program has
-// the keyboard), above the window he types in and clear of the control he
-// types in where the screen allows; the keys he types there stay there. A
+// the keyboard), owned by the main window, clear of the control he types
+// in where the screen allows and of the other such boxes standing (each
+// one's title in sight); the keys he types there stay there. A
 // click on one of its buttons answers it at once. When it closes, having
 // had the keyboard, the keyboard goes back to where he typed before the
 // first such box came (controls/unaskedboxes.h). The log says when such a
