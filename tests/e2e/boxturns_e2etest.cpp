@@ -1,0 +1,734 @@
+// When a box that came by itself from the server takes the keyboard, with
+// the real program against the scripted server under a window manager
+// (openbox; i3 in the tiling runs), each key and click a real one.
+//
+// Such a box takes keys only once the user turns to it by his own action
+// on it: a click on it (its text, its buttons) or his own window switch
+// (Alt+Tab) that brings it. The desktop handing it the keyboard as one of
+// the program's windows goes (the close box of a private window, F9 closing
+// Contacts, Escape on Options, F7 closing Board Results, the bidding box
+// going with the call) is no turn, nor is a pause of the user's before it
+// came: his keys go on, whole, where he types, and with his window gone to
+// the main window's message entry. When the box closes the keys go back to
+// the control he last clicked into or typed in outside the boxes. Two
+// questions that come in one read are each answered in turn, and the
+// program reads on from the server.
+//
+// The program says in its log when a box came by itself (where its default
+// button stands, whether it has the keyboard), when it is in sight, when it
+// has been so a second and when the user turned to it; the test waits on
+// those lines, on the windows the manager reports and on the frames the
+// server receives. The pauses of a second and more are the user's own (he
+// stops typing, then a box comes; he waits before his Return), the rhythm
+// of his hand under test, not waits for the program.
+#include "support/boxusers.h"
+#include "support/desktop.h"
+#include "support/e2esetup.h"
+#include "support/e2etable.h"
+#include "support/requiremanager.h"
+#include "support/skipsinci.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+using namespace boxlog;
+using Frame = ScriptedServer::ClientFrame;
+
+namespace {
+
+constexpr int CMD_LOGIN = 9;
+constexpr int CMD_TOURNAMENT_PARTICIPATE = 47;
+constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
+constexpr int CLI_TOURNAMENT_INVITE_RESPONSE = 2002;
+constexpr int CLI_ACTIVITY_CHANGE = 2004;
+constexpr int CLI_USER_LEAVE_OPINION = 2027;
+constexpr int CLI_BID = 2045;
+
+// A box the server brings up, and what its default button sends (code 0:
+// nothing).
+struct Box {
+    std::string frame;
+    std::string title;  // "" for the boxes that have none
+    int answerCode;
+    std::vector<std::string> answerFields;
+};
+
+// Partnership requests: a server before 60570 is answered with the
+// registration, a later one with the invitation's answer.
+const Box kRequestAnna{"1032|7|Friday pairs|2026-12-14 20:30|anna|1|5|8", "Friday pairs", CLI_TOURNAMENT_REGISTRATE,
+                       {"7", "2", "anna", "3", "1"}};
+const Box kRequestBert{"1032|8|Saturday pairs|2026-12-15 20:30|bert|1|5|8", "Saturday pairs",
+                       CLI_TOURNAMENT_REGISTRATE, {"8", "2", "bert", "3", "1"}};
+const Box kRequestBob{"1032|3|Sunday cup|2026-12-16 20:30|bob|1|5|8", "Sunday cup", CLI_TOURNAMENT_INVITE_RESPONSE,
+                      {"3", "bob", "1"}};
+const Box kRequestCarl{"1032|4|Monday cup|2026-12-17 20:30|carl|1|5|8", "Monday cup",
+                       CLI_TOURNAMENT_INVITE_RESPONSE, {"4", "carl", "1"}};
+const std::string kNewServer = "1017|0|60570|";
+Box StartsSoon(const std::string& id)
+{
+    return {"19|62|" + id + "|Cup " + id + "|120", "", CLI_ACTIVITY_CHANGE, {id}};
+}
+const Box kServerMessage{"19|116", "", 0, {}};
+const Box kParticipation{"47|3|2", "", CMD_TOURNAMENT_PARTICIPATE, {"3", "2"}};
+// eric left the table prematurely: report him? Don't send is the default.
+const Box kLeaveQuestion{"1028|31|eric|1|0|0", "Player leaves table", CLI_USER_LEAVE_OPINION, {"31", "0"}};
+
+// erin is on the contact list, present; her line opens her private window.
+const std::string kContacts = "1018|1~erin|1|1|0|1|friend";
+const std::string kErinsLine = "2|erin||alice|hello alice|0|0";
+
+// Where the user is: the lobby, at a table with South (he) to bid, or at
+// a table in the play (the dummy's card to play after West's lead).
+enum class At { Lobby, Bidding, Playing };
+
+class BoxTurns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!desktop.Available() || !desktop.CanType()) {
+            if (skipsinci::UnderCi())
+                FAIL() << "no display with a test keyboard under CI";
+            GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
+        }
+        // A manager started for the display (MANAGER=i3: tests/support/
+        // ondisplay) is the desktop under test; else openbox.
+        const char* manager = std::getenv("MANAGER");
+        if (manager && *manager)
+            ASSERT_TRUE(desktop.ManagerRuns()) << "no window manager runs: MANAGER=" << manager;
+        else
+            START_WINDOW_MANAGER(desktop);
+    }
+
+    std::string State() const { return user.State(); }
+
+    // The server's script up to the user's session: logged on in the lobby
+    // (erin on the contact list) or seated South with a board dealt (and,
+    // `at` the play, his call 1NT echoed, West's lead and the dummy); the
+    // newer server's version when asked; erin's line when asked.
+    void Script(At at, bool erinsWindow, bool newServer)
+    {
+        if (at == At::Lobby) {
+            server.Accept().Expect(CMD_LOGIN).Send("9|0|alice|20|0|").Send(kContacts);
+        } else {
+            ScriptAliceSeatedSouth(server.Accept());
+        }
+        if (newServer)
+            server.Send(kNewServer);
+        if (erinsWindow)
+            server.Send(kErinsLine);
+        if (at == At::Lobby)
+            return;
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        server.NewBoard(2, 70, 1, 7, deal, 2, 1);  // board 7, South deals, nobody vulnerable
+        if (at == At::Playing) {
+            server.Expect(CLI_BID, {}, 60s)
+                .AckLast()
+                .Send("1||0|2|151")  // South 1NT
+                .Send("1||0|3|811")
+                .Send("1||0|0|811")
+                .Send("1||0|1|811")
+                .Send("11||3|40")  // West leads a club
+                .ShowHand("", 0);
+        }
+    }
+    // A step of the script: the frames, sent once `go` reaches it.
+    void Step(const std::vector<std::string>& frames)
+    {
+        const int step = steps++;
+        server.SilentUntil([this, step] { return go > step; }, 280s);
+        for (const std::string& frame : frames)
+            server.Send(frame);
+    }
+    // The same with the frames in one write.
+    void StepInOneWrite(const std::vector<std::string>& frames)
+    {
+        const int step = steps++;
+        server.SilentUntil([this, step] { return go > step; }, 280s);
+        std::string bytes;
+        for (const std::string& frame : frames)
+            bytes += ScriptedServer::FromNotation(frame + "$");
+        server.SendRaw(bytes);
+    }
+    // Ends the script, starts the program and waits for the main window
+    // (and erin's, when her line comes; the table when the user sits).
+    void Launch(At at, bool erinsWindow)
+    {
+        server.Silent(280s);
+        server.Start();
+        WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
+        program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
+        ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+        main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+        ASSERT_NE(0u, main) << State();
+        if (erinsWindow) {
+            erin = desktop.WaitFor("erin", true, 20s);
+            ASSERT_NE(0u, erin) << State();
+        }
+        if (at == At::Lobby)
+            return;
+        const std::string table = WaitForTable(program, "[box: ");
+        ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << State();
+        if (at == At::Playing) {
+            // 1NT with a double click on its cell; then West's lead and the
+            // dummy: the dummy's card is South's to play.
+            int x = 0, y = 0;
+            ASSERT_TRUE(Where(table, "1N", x, y)) << table;
+            desktop.DoubleClick(x, y);
+            const std::string played = WaitForTable(program, "[N north: SA@");
+            ASSERT_NE(std::string::npos, played.find("[play: W:CA]")) << played << State();
+        }
+    }
+    // South's call of one club with the mouse: the cell, then the box's OK
+    // (the box goes with the call); the server echoes it.
+    void BidOneClub()
+    {
+        std::string table = WaitForTable(program, "[box: ");
+        int x = 0, y = 0;
+        ASSERT_TRUE(Where(table, "1C", x, y)) << table << State();
+        const std::size_t before = TablesWritten(program);
+        desktop.Click(x, y);
+        table = WaitForTableAfter(program, before, "selected=1C");
+        ASSERT_NE(std::string::npos, table.find("selected=1C")) << table << State();
+        ASSERT_TRUE(Where(table, "OK", x, y)) << table;
+        desktop.Click(x, y);
+        ASSERT_TRUE(ShownWithin([&] { return user.CountOf(CLI_BID) == 1; })) << "no call sent" << State();
+        ASSERT_TRUE(program.WaitForLog("Table after call: ", 15s)) << State();
+        EXPECT_EQ((std::vector<std::string>{"111", ""}), user.LastOf(CLI_BID).fields) << State();
+    }
+    // The server's echo of that call, once it comes.
+    void ScriptCallEchoed() { server.Expect(CLI_BID, {}, 120s).AckLast().Send("1||0|2|111"); }
+
+    // The program's windows shown now.
+    std::vector<Desktop::Window> Shown() const { return desktop.TopLevels(); }
+    // The topmost window shown that was not among `before` (0: none).
+    Desktop::Window Appeared(const std::vector<Desktop::Window>& before) const
+    {
+        const std::vector<Desktop::Window> now = desktop.Stacking();
+        const std::vector<Desktop::Window> shown = Shown();
+        for (auto it = now.rbegin(); it != now.rend(); ++it)
+            if (std::find(before.begin(), before.end(), *it) == before.end() &&
+                std::find(shown.begin(), shown.end(), *it) != shown.end())
+                return *it;
+        return 0;
+    }
+    // The program's last word that a box came by itself says it waits for
+    // the user, and it took no keyboard.
+    ::testing::AssertionResult CameWaiting() const
+    {
+        const std::string log = program.Log();
+        const std::size_t at = log.rfind(kShown);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "no box came" << State();
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        if (line.find(kShownWaiting) == std::string::npos)
+            return ::testing::AssertionFailure() << "the box came taking the keyboard: " << line << State();
+        return ::testing::AssertionSuccess();
+    }
+    // The box stands, unanswered.
+    ::testing::AssertionResult Stands(const Box& box, Desktop::Window window, int answersBefore) const
+    {
+        if (box.answerCode && user.CountOf(box.answerCode) != answersBefore)
+            return ::testing::AssertionFailure() << "a key answered the box" << State();
+        const std::vector<Desktop::Window> shown = Shown();
+        if (std::find(shown.begin(), shown.end(), window) == shown.end())
+            return ::testing::AssertionFailure() << "the box is gone" << State();
+        return ::testing::AssertionSuccess();
+    }
+    // No turn to a box was told.
+    ::testing::AssertionResult NoTurn() const
+    {
+        if (user.Count(kTurned) != 0)
+            return ::testing::AssertionFailure() << "a turn to the box was told with none of the user's" << State();
+        return ::testing::AssertionSuccess();
+    }
+    // The desktop and the program are done with what the last action set
+    // going (a window gone, the keyboard handed on): the manager has caught
+    // up, the program has read all that came before.
+    ::testing::AssertionResult Settled() const
+    {
+        if (!desktop.ManagerCaughtUp())
+            return ::testing::AssertionFailure() << "the manager did not catch up" << State();
+        if (!desktop.PingAnswered(main))
+            return ::testing::AssertionFailure() << "the program did not read on" << State();
+        return ::testing::AssertionSuccess();
+    }
+    void End()
+    {
+        program.Signal(SIGTERM);
+        EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+        server.Stop();
+    }
+
+    Desktop desktop;
+    ScriptedServer server{300s};
+    ProgramRunner program{TOLVENMARK_EXE};
+    BoxUser user{desktop, program, server};
+    std::atomic<int> go{0};
+    int steps = 0;
+    Desktop::Window main = 0, erin = 0;
+};
+
+// ---- The desktop handing a box the keyboard is no turn ---------------------
+
+// How the window the user typed in goes.
+enum class Shut { PrivateCloseBox, ContactsF9, OptionsEscape, ResultsF7, Call };
+
+struct Closing {
+    const char* name;
+    At at;
+    Shut shut;
+    std::vector<Box> requests;
+    bool newServer;
+    // Yes on the last request right after the window went, before his line.
+    bool yesAtOnce;
+};
+
+std::vector<Closing> Closings()
+{
+    return {
+        {"LobbyPrivateWindowOneRequest", At::Lobby, Shut::PrivateCloseBox, {kRequestAnna}, false, false},
+        {"LobbyPrivateWindowTwoRequests", At::Lobby, Shut::PrivateCloseBox, {kRequestBob, kRequestCarl}, true, false},
+        {"LobbyContactsWithADraft", At::Lobby, Shut::ContactsF9, {kRequestAnna}, false, false},
+        {"LobbyOptionsEscape", At::Lobby, Shut::OptionsEscape, {kRequestBob}, true, false},
+        {"LobbyBoardResultsF7", At::Lobby, Shut::ResultsF7, {kRequestAnna}, false, false},
+        {"SouthToBidPrivateWindow", At::Bidding, Shut::PrivateCloseBox, {kRequestAnna}, false, false},
+        {"SouthToBidTheBiddingBoxGoes", At::Bidding, Shut::Call, {kRequestAnna, kRequestBert}, false, false},
+        {"InPlayPrivateWindowTwoRequestsYesAtOnce", At::Playing, Shut::PrivateCloseBox, {kRequestBob, kRequestCarl},
+         true, true},
+    };
+}
+
+class WindowGoes : public BoxTurns, public ::testing::WithParamInterface<Closing> {};
+
+// Requests stand, not turned to, while the user types in one of the
+// program's windows; the window goes and the desktop hands the keyboard on
+// (to a request, as it may): the user's line goes whole to the main chat
+// and no request is answered. Yes on one of two answers that one alone.
+TEST_P(WindowGoes, TheDesktopHandingARequestTheKeyboardIsNoTurn)
+{
+    const Closing& c = GetParam();
+    const bool privateWindow = c.shut == Shut::PrivateCloseBox;
+    const int answerCode = c.requests.front().answerCode;
+    Script(c.at, privateWindow, c.newServer);
+    std::vector<std::string> frames;
+    for (const Box& request : c.requests)
+        frames.push_back(request.frame);
+    Step(frames);
+    if (c.shut == Shut::Call)
+        ScriptCallEchoed();
+    Launch(c.at, privateWindow);
+    if (HasFatalFailure())
+        return;
+
+    // The window he types in.
+    Desktop::Window window = 0;
+    std::string title;
+    switch (c.shut) {
+    case Shut::PrivateCloseBox:
+        window = erin;
+        title = "erin";
+        ASSERT_TRUE(user.TurnTo(erin));
+        user.TypeSlowly("for erin\n");
+        ASSERT_TRUE(user.LineSent("for erin", "erin"));
+        break;
+    case Shut::ContactsF9:
+        ASSERT_TRUE(user.TurnTo(main));
+        desktop.Key("F9");
+        window = desktop.WaitFor("Contacts", true, 10s);
+        ASSERT_NE(0u, window) << State();
+        title = "Contacts";
+        ASSERT_TRUE(user.TurnTo(window));
+        // erin's row chosen, the keys into the message field.
+        desktop.Key("Down");
+        desktop.Key("space", true);
+        desktop.Key("Tab");
+        ASSERT_TRUE(desktop.PingAnswered(window)) << State();
+        user.TypeSlowly("a draft for erin");
+        break;
+    case Shut::OptionsEscape:
+        ASSERT_TRUE(user.TurnTo(main));
+        desktop.Key("comma", true);
+        window = desktop.WaitFor("Options", true, 10s);
+        ASSERT_NE(0u, window) << State();
+        title = "Options";
+        ASSERT_TRUE(desktop.WaitActive(window)) << State();
+        break;
+    case Shut::ResultsF7:
+        ASSERT_TRUE(user.TurnTo(main));
+        desktop.Key("F7");
+        window = desktop.WaitFor("Board Results", false, 10s);
+        ASSERT_NE(0u, window) << State();
+        title = desktop.Title(window);
+        ASSERT_TRUE(desktop.WaitActive(window)) << State();
+        break;
+    case Shut::Call:
+        ASSERT_TRUE(user.TurnTo(main));
+        user.TypeSlowly("at the table\n");
+        ASSERT_TRUE(user.LineSent("at the table", ""));
+        break;
+    }
+
+    // The requests come, and have been a second in sight: a keyboard the
+    // desktop hands them now would be taken for the user's turn.
+    const int count = static_cast<int>(c.requests.size());
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, count)) << State();
+    ASSERT_TRUE(program.WaitForLog(kLongInSight, 20s, count)) << State();
+    std::vector<Desktop::Window> boxes;
+    for (const Box& request : c.requests) {
+        boxes.push_back(desktop.WaitFor(request.title, true, 10s));
+        ASSERT_NE(0u, boxes.back()) << request.title << State();
+    }
+
+    // His window goes.
+    switch (c.shut) {
+    case Shut::PrivateCloseBox:
+        desktop.Close(erin);
+        break;
+    case Shut::ContactsF9:
+        ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
+        desktop.Key("F9");
+        break;
+    case Shut::OptionsEscape:
+        ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
+        desktop.Key("Escape");
+        break;
+    case Shut::ResultsF7:
+        ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
+        desktop.Key("F7");
+        break;
+    case Shut::Call:
+        BidOneClub();
+        if (HasFatalFailure())
+            return;
+        break;
+    }
+    if (!title.empty())
+        ASSERT_TRUE(desktop.WaitGone(title)) << title << State();
+    ASSERT_TRUE(Settled());
+
+    if (c.yesAtOnce) {
+        ASSERT_TRUE(user.ClickDefault(boxes.back()));
+        ASSERT_TRUE(user.Answered(answerCode, c.requests.back().answerFields, 0));
+        ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    }
+    user.TypeSlowly(" hello there\n");
+    ASSERT_TRUE(user.LineSent("hello there", "")) << "the line went elsewhere or lost its start";
+    EXPECT_TRUE(NoTurn());
+    EXPECT_EQ(c.yesAtOnce ? 1 : 0, user.CountOf(answerCode)) << "a key answered a request" << State();
+    for (std::size_t i = 0; i + (c.yesAtOnce ? 1 : 0) < boxes.size(); ++i)
+        EXPECT_TRUE(Stands(c.requests[i], boxes[i], c.yesAtOnce ? 1 : 0));
+
+    if (boxes.size() == 2 && !c.yesAtOnce) {
+        // Yes on one of the two: the keyboard goes to the main window, the
+        // other request waits on.
+        ASSERT_TRUE(user.ClickDefault(boxes.back()));
+        ASSERT_TRUE(user.Answered(answerCode, c.requests.back().answerFields, 0));
+        ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+        user.TypeSlowly(" hello again\n");
+        ASSERT_TRUE(user.LineSent("hello again", ""));
+        EXPECT_EQ(1, user.CountOf(answerCode)) << "a key answered the other request" << State();
+        EXPECT_TRUE(Stands(c.requests.front(), boxes.front(), 1));
+    }
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, WindowGoes, ::testing::ValuesIn(Closings()),
+                         [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+// ---- A box never takes the keyboard as it shows ----------------------------
+
+// What the user does before the box comes.
+enum class Before { IdleInTheChat, CalledWithTheMouse, LineWaitsForReturn };
+
+struct Idle {
+    const char* name;
+    At at;
+    Before before;
+    Box box;
+};
+
+std::vector<Idle> Idles()
+{
+    return {
+        {"RequestTheUserIdleInTheChat", At::Lobby, Before::IdleInTheChat, kRequestAnna},
+        {"ServerMessageTheUserIdleInTheChat", At::Lobby, Before::IdleInTheChat, kServerMessage},
+        {"RequestAfterACallWithTheMouse", At::Bidding, Before::CalledWithTheMouse, kRequestAnna},
+        {"TournamentStartsWhileALineWaitsForReturn", At::Lobby, Before::LineWaitsForReturn, StartsSoon("6")},
+    };
+}
+
+class ShowsIdle : public BoxTurns, public ::testing::WithParamInterface<Idle> {};
+
+// The user stops a while, then a box comes: it waits for him; the keys he
+// types two seconds later (a line, or the Return of a line he had typed)
+// go where he typed, and the box stands.
+TEST_P(ShowsIdle, ABoxComingToAnIdleUserTakesNoKeys)
+{
+    const Idle& c = GetParam();
+    Script(c.at, false, false);
+    if (c.before == Before::CalledWithTheMouse)
+        ScriptCallEchoed();
+    Step({c.box.frame});
+    Launch(c.at, false);
+    if (HasFatalFailure())
+        return;
+
+    switch (c.before) {
+    case Before::IdleInTheChat:
+        ASSERT_TRUE(user.TurnTo(main));
+        ASSERT_TRUE(user.ClickInto(main, 0));
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        std::this_thread::sleep_for(1200ms);
+        break;
+    case Before::CalledWithTheMouse:
+        BidOneClub();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Settled());
+        std::this_thread::sleep_for(1200ms);
+        break;
+    case Before::LineWaitsForReturn:
+        ASSERT_TRUE(user.TurnTo(main));
+        user.TypeSlowly("my line waits");
+        std::this_thread::sleep_for(3000ms);
+        break;
+    }
+    const std::vector<Desktop::Window> before = Shown();
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    EXPECT_TRUE(CameWaiting());
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    const Desktop::Window box = Appeared(before);
+    ASSERT_NE(0u, box) << State();
+    std::this_thread::sleep_for(2000ms);
+
+    if (c.before == Before::LineWaitsForReturn) {
+        desktop.Key("Return");
+        ASSERT_TRUE(user.LineSent("my line waits", "")) << "the Return went to the box";
+    } else {
+        user.TypeSlowly(" hello there\n");
+        ASSERT_TRUE(user.LineSent("hello there", "")) << "the line went to the box or lost its start";
+    }
+    EXPECT_TRUE(Stands(c.box, box, 0));
+    EXPECT_TRUE(NoTurn());
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, ShowsIdle, ::testing::ValuesIn(Idles()),
+                         [](const ::testing::TestParamInfo<Idle>& info) { return std::string(info.param.name); });
+
+// ---- After a box the keys go back where the user last was ------------------
+
+struct Home {
+    const char* name;
+    bool typedToErin;  // else in the main chat; he then clicks into the other
+    Box box;
+};
+
+std::vector<Home> Homes()
+{
+    // The tournament-start question is answered with its default button
+    // (Yes): the program tells the place of that one alone.
+    return {
+        {"TypedToErinClickedIntoTheMainChat", true, kServerMessage},
+        {"TypedInTheMainChatClickedIntoErinsWindow", false, kServerMessage},
+        {"TournamentStartTypedToErinClickedIntoTheMainChat", true, StartsSoon("5")},
+    };
+}
+
+class KeysGoHome : public BoxTurns, public ::testing::WithParamInterface<Home> {};
+
+// The user types in one window, a box comes, he clicks into his other
+// window and answers the box with a click: his next line goes where he
+// clicked, not where he typed before.
+TEST_P(KeysGoHome, AfterTheBoxTheKeysGoWhereTheUserLastClicked)
+{
+    const Home& c = GetParam();
+    Script(At::Lobby, true, false);
+    Step({c.box.frame});
+    Launch(At::Lobby, true);
+    if (HasFatalFailure())
+        return;
+    const Desktop::Window typed = c.typedToErin ? erin : main;
+    const Desktop::Window clicked = c.typedToErin ? main : erin;
+    const std::string typedTo = c.typedToErin ? "erin" : "";
+    const std::string clickedTo = c.typedToErin ? "" : "erin";
+
+    ASSERT_TRUE(user.TurnTo(typed));
+    user.TypeSlowly("the first line\n");
+    ASSERT_TRUE(user.LineSent("the first line", typedTo));
+    const std::vector<Desktop::Window> before = Shown();
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    const Desktop::Window box = Appeared(before);
+    ASSERT_NE(0u, box) << State();
+
+    ASSERT_TRUE(user.ClickInto(clicked, box)) << "the box covers the window" << State();
+    ASSERT_TRUE(desktop.WaitActive(clicked)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(clicked)) << State();
+    EXPECT_TRUE(NoTurn());
+    ASSERT_TRUE(user.ClickDefault(box));
+    if (c.box.answerCode)
+        ASSERT_TRUE(user.Answered(c.box.answerCode, c.box.answerFields, 0));
+    ASSERT_TRUE(user.Gone(box)) << "the box stands" << State();
+    ASSERT_TRUE(desktop.WaitActive(clicked)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(clicked)) << State();
+    user.TypeSlowly("the next line\n");
+    ASSERT_TRUE(user.LineSent("the next line", clickedTo));
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, KeysGoHome, ::testing::ValuesIn(Homes()),
+                         [](const ::testing::TestParamInfo<Home>& info) { return std::string(info.param.name); });
+
+// ---- The user's own turns ---------------------------------------------------
+
+// The desktop's window switch to a box, once it has been a second in
+// sight, and Return answer it; the keys are then the main window's again.
+TEST_F(BoxTurns, TheWindowSwitchToABoxAndReturnAnswerIt)
+{
+    Script(At::Lobby, false, false);
+    Step({kRequestAnna.frame});
+    Step({kServerMessage.frame});
+    Launch(At::Lobby, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+    user.TypeSlowly("before the boxes\n");
+    ASSERT_TRUE(user.LineSent("before the boxes", ""));
+
+    int shown = 0;
+    for (const Box& box : {kRequestAnna, kServerMessage}) {
+        SCOPED_TRACE(box.frame);
+        const std::vector<Desktop::Window> before = Shown();
+        go = shown + 1;
+        ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
+        ASSERT_TRUE(program.WaitForLog(kInSight, 20s, shown)) << State();
+        const Desktop::Window window = Appeared(before);
+        ASSERT_NE(0u, window) << State();
+        ASSERT_TRUE(user.AltTabAndReturn(window, shown));
+        if (box.answerCode)
+            ASSERT_TRUE(user.Answered(box.answerCode, box.answerFields, 0));
+        ASSERT_TRUE(user.Gone(window)) << "the box stands" << State();
+        ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        const std::string line = "after box " + std::to_string(shown);
+        user.TypeSlowly(line + "\n");
+        ASSERT_TRUE(user.LineSent(line, ""));
+    }
+    End();
+}
+
+// A click on a box's text, away from its buttons, turns to it: Return then
+// answers it; the user's draft in the chat stays his.
+TEST_F(BoxTurns, AClickOnABoxsTextAndReturnAnswerIt)
+{
+    const Box startsSoon = StartsSoon("5");
+    Script(At::Lobby, false, false);
+    Step({startsSoon.frame});
+    Step({kServerMessage.frame});
+    Launch(At::Lobby, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+    user.TypeSlowly("a draft");
+
+    int shown = 0;
+    for (const Box& box : {startsSoon, kServerMessage}) {
+        SCOPED_TRACE(box.frame);
+        const std::vector<Desktop::Window> before = Shown();
+        const int turns = user.Count(kTurned);
+        go = shown + 1;
+        ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
+        ASSERT_TRUE(program.WaitForLog(kInSight, 20s, shown)) << State();
+        const Desktop::Window window = Appeared(before);
+        ASSERT_NE(0u, window) << State();
+        ASSERT_TRUE(user.ClickText(window));
+        ASSERT_TRUE(program.WaitForLog(kTurned, 20s, turns + 1)) << "the click was no turn" << State();
+        ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(window)) << State();
+        desktop.Key("Return");
+        if (box.answerCode)
+            ASSERT_TRUE(user.Answered(box.answerCode, box.answerFields, 0));
+        ASSERT_TRUE(user.Gone(window)) << "the box stands" << State();
+        ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    }
+    EXPECT_TRUE(user.ChatLines("a draft").empty()) << "the draft was sent" << State();
+    user.TypeSlowly(" ended\n");
+    ASSERT_TRUE(user.LineSent("a draft ended", ""));
+    End();
+}
+
+// ---- Two questions in one read ----------------------------------------------
+
+// At the table the server's one write carries the leave question and the
+// participation question: each is answered in turn by a click on the one
+// in front and Return; then the user's line reaches the chat and the
+// program reads on (erin's later line opens her window).
+TEST_F(BoxTurns, TwoQuestionsInOneReadAreAnsweredInTurnAndTheProgramReadsOn)
+{
+    Script(At::Bidding, false, false);
+    StepInOneWrite({kLeaveQuestion.frame, kParticipation.frame});
+    Step({"2|erin||alice|one more line|0|0"});
+    Launch(At::Bidding, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+    const std::vector<Desktop::Window> before = Shown();
+    go = 1;
+    const Desktop::Window leave = desktop.WaitFor(kLeaveQuestion.title, true, 20s);
+    ASSERT_NE(0u, leave) << State();
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    std::vector<Desktop::Window> standing = {leave};
+    Desktop::Window participation = 0;
+    ASSERT_TRUE(ShownWithin([&] {
+        std::vector<Desktop::Window> seen = before;
+        seen.push_back(leave);
+        participation = Appeared(seen);
+        return participation != 0;
+    })) << "no participation question" << State();
+    standing.push_back(participation);
+
+    for (int answered = 0; answered < 2; ++answered) {
+        ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
+        Desktop::Window front = standing.front();
+        for (Desktop::Window w : standing)
+            if (w != front && desktop.StackedAbove(w, front))
+                front = w;
+        const Box& box = front == leave ? kLeaveQuestion : kParticipation;
+        SCOPED_TRACE(box.frame);
+        ASSERT_TRUE(user.ClickText(front));
+        ASSERT_TRUE(desktop.WaitActive(front)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(front)) << State();
+        desktop.Key("Return");
+        ASSERT_TRUE(user.Answered(box.answerCode, box.answerFields, 0));
+        ASSERT_TRUE(user.Gone(front)) << "the question stands" << State();
+        standing.erase(std::find(standing.begin(), standing.end(), front));
+    }
+    EXPECT_EQ(1, user.CountOf(CLI_USER_LEAVE_OPINION)) << State();
+    EXPECT_EQ(1, user.CountOf(CMD_TOURNAMENT_PARTICIPATE)) << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    user.TypeSlowly("after the questions\n");
+    ASSERT_TRUE(user.LineSent("after the questions", ""));
+    go = 2;
+    ASSERT_NE(0u, desktop.WaitFor("erin", true, 20s)) << "the program read no more" << State();
+    End();
+}
+
+}  // namespace
