@@ -6,7 +6,7 @@
 // on it: a click on it (its text, its buttons) or his own window switch
 // (Alt+Tab) that brings it. The desktop handing it the keyboard as one of
 // the program's windows goes (the close box of a private window, F9 closing
-// Contacts, Escape on Options, F7 closing Board Results, the bidding box
+// Contacts, the close box of Options, F7 closing Board Results, the bidding box
 // going with the call) is no turn, nor is a pause of the user's before it
 // came: his keys go on, whole, where he types, and with his window gone to
 // the main window's message entry. When the box closes the keys go back to
@@ -35,6 +35,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -282,7 +283,9 @@ protected:
 // ---- The desktop handing a box the keyboard is no turn ---------------------
 
 // How the window the user typed in goes.
-enum class Shut { PrivateCloseBox, ContactsF9, OptionsEscape, ResultsF7, Call };
+// (Options' Escape does not close it while a request stands: its close box
+// does.)
+enum class Shut { PrivateCloseBox, ContactsF9, OptionsCloseBox, ResultsF7, Call };
 
 struct Closing {
     const char* name;
@@ -300,7 +303,7 @@ std::vector<Closing> Closings()
         {"LobbyPrivateWindowOneRequest", At::Lobby, Shut::PrivateCloseBox, {kRequestAnna}, false, false},
         {"LobbyPrivateWindowTwoRequests", At::Lobby, Shut::PrivateCloseBox, {kRequestBob, kRequestCarl}, true, false},
         {"LobbyContactsWithADraft", At::Lobby, Shut::ContactsF9, {kRequestAnna}, false, false},
-        {"LobbyOptionsEscape", At::Lobby, Shut::OptionsEscape, {kRequestBob}, true, false},
+        {"LobbyOptionsCloseBox", At::Lobby, Shut::OptionsCloseBox, {kRequestBob}, true, false},
         {"LobbyBoardResultsF7", At::Lobby, Shut::ResultsF7, {kRequestAnna}, false, false},
         {"SouthToBidPrivateWindow", At::Bidding, Shut::PrivateCloseBox, {kRequestAnna}, false, false},
         {"SouthToBidTheBiddingBoxGoes", At::Bidding, Shut::Call, {kRequestAnna, kRequestBert}, false, false},
@@ -308,6 +311,8 @@ std::vector<Closing> Closings()
          true, true},
     };
 }
+
+void PrintTo(const Closing& c, std::ostream* os) { *os << c.name; }
 
 class WindowGoes : public BoxTurns, public ::testing::WithParamInterface<Closing> {};
 
@@ -356,7 +361,7 @@ TEST_P(WindowGoes, TheDesktopHandingARequestTheKeyboardIsNoTurn)
         ASSERT_TRUE(desktop.PingAnswered(window)) << State();
         user.TypeSlowly("a draft for erin");
         break;
-    case Shut::OptionsEscape:
+    case Shut::OptionsCloseBox:
         ASSERT_TRUE(user.TurnTo(main));
         desktop.Key("comma", true);
         window = desktop.WaitFor("Options", true, 10s);
@@ -400,9 +405,9 @@ TEST_P(WindowGoes, TheDesktopHandingARequestTheKeyboardIsNoTurn)
         ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
         desktop.Key("F9");
         break;
-    case Shut::OptionsEscape:
+    case Shut::OptionsCloseBox:
         ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
-        desktop.Key("Escape");
+        desktop.Close(window);
         break;
     case Shut::ResultsF7:
         ASSERT_TRUE(desktop.WaitActive(window)) << "active: " << desktop.Title(desktop.Active()) << State();
@@ -417,7 +422,10 @@ TEST_P(WindowGoes, TheDesktopHandingARequestTheKeyboardIsNoTurn)
     if (!title.empty())
         ASSERT_TRUE(desktop.WaitGone(title)) << title << State();
     ASSERT_TRUE(Settled());
+    EXPECT_TRUE(NoTurn());
 
+    // (The click on Yes is the user's turn to that request.)
+    const int turns = user.Count(kTurned);
     if (c.yesAtOnce) {
         ASSERT_TRUE(user.ClickDefault(boxes.back()));
         ASSERT_TRUE(user.Answered(answerCode, c.requests.back().answerFields, 0));
@@ -425,7 +433,7 @@ TEST_P(WindowGoes, TheDesktopHandingARequestTheKeyboardIsNoTurn)
     }
     user.TypeSlowly(" hello there\n");
     ASSERT_TRUE(user.LineSent("hello there", "")) << "the line went elsewhere or lost its start";
-    EXPECT_TRUE(NoTurn());
+    EXPECT_EQ(turns + (c.yesAtOnce ? 1 : 0), user.Count(kTurned)) << "a turn with none of the user's" << State();
     EXPECT_EQ(c.yesAtOnce ? 1 : 0, user.CountOf(answerCode)) << "a key answered a request" << State();
     for (std::size_t i = 0; i + (c.yesAtOnce ? 1 : 0) < boxes.size(); ++i)
         EXPECT_TRUE(Stands(c.requests[i], boxes[i], c.yesAtOnce ? 1 : 0));
@@ -468,6 +476,8 @@ std::vector<Idle> Idles()
         {"TournamentStartsWhileALineWaitsForReturn", At::Lobby, Before::LineWaitsForReturn, StartsSoon("6")},
     };
 }
+
+void PrintTo(const Idle& c, std::ostream* os) { *os << c.name; }
 
 class ShowsIdle : public BoxTurns, public ::testing::WithParamInterface<Idle> {};
 
@@ -547,6 +557,8 @@ std::vector<Home> Homes()
         {"TournamentStartTypedToErinClickedIntoTheMainChat", true, StartsSoon("5")},
     };
 }
+
+void PrintTo(const Home& c, std::ostream* os) { *os << c.name; }
 
 class KeysGoHome : public BoxTurns, public ::testing::WithParamInterface<Home> {};
 
@@ -688,37 +700,28 @@ TEST_F(BoxTurns, TwoQuestionsInOneReadAreAnsweredInTurnAndTheProgramReadsOn)
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(user.TurnTo(main));
-    const std::vector<Desktop::Window> before = Shown();
+    std::vector<Desktop::Window> seen = Shown();
     go = 1;
-    const Desktop::Window leave = desktop.WaitFor(kLeaveQuestion.title, true, 20s);
-    ASSERT_NE(0u, leave) << State();
     ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
-    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
-    std::vector<Desktop::Window> standing = {leave};
-    Desktop::Window participation = 0;
-    ASSERT_TRUE(ShownWithin([&] {
-        std::vector<Desktop::Window> seen = before;
-        seen.push_back(leave);
-        participation = Appeared(seen);
-        return participation != 0;
-    })) << "no participation question" << State();
-    standing.push_back(participation);
-
+    // Both may stand at once, or the second come once the first is
+    // answered: each time the one in front of those standing.
     for (int answered = 0; answered < 2; ++answered) {
+        Desktop::Window front = 0;
+        ASSERT_TRUE(ShownWithin([&] { return (front = Appeared(seen)) != 0; }, 20s))
+            << "no question after " << answered << " answers" << State();
         ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
-        Desktop::Window front = standing.front();
-        for (Desktop::Window w : standing)
-            if (w != front && desktop.StackedAbove(w, front))
-                front = w;
-        const Box& box = front == leave ? kLeaveQuestion : kParticipation;
+        ASSERT_GT(desktop.SettledFrame(front).width, 0) << State();
+        front = Appeared(seen);
+        const Box& box = desktop.Title(front) == kLeaveQuestion.title ? kLeaveQuestion : kParticipation;
         SCOPED_TRACE(box.frame);
+        ASSERT_EQ(0, user.CountOf(box.answerCode)) << "this question came twice" << State();
         ASSERT_TRUE(user.ClickText(front));
         ASSERT_TRUE(desktop.WaitActive(front)) << "active: " << desktop.Title(desktop.Active()) << State();
         ASSERT_TRUE(desktop.PingAnswered(front)) << State();
         desktop.Key("Return");
         ASSERT_TRUE(user.Answered(box.answerCode, box.answerFields, 0));
         ASSERT_TRUE(user.Gone(front)) << "the question stands" << State();
-        standing.erase(std::find(standing.begin(), standing.end(), front));
+        seen.push_back(front);
     }
     EXPECT_EQ(1, user.CountOf(CLI_USER_LEAVE_OPINION)) << State();
     EXPECT_EQ(1, user.CountOf(CMD_TOURNAMENT_PARTICIPATE)) << State();
