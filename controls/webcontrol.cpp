@@ -1,5 +1,6 @@
 #include "controls/webcontrol.h"
 
+#include "app/closeonexec.h"
 #include "app/programmodule.h"
 
 #include <string>
@@ -57,6 +58,9 @@ std::unique_ptr<WebControl> CreateWebControl(wxWindow* parent, int id, WebContro
         return Maker()(parent, id, std::move(handlers));
     if (!WebEngineMissingReason().empty())
         return nullptr;
+    // The engine starts its helper processes from here on: they inherit
+    // none of the program's descriptors.
+    CloseOnExec();
     return std::unique_ptr<WebControl>(Module().make(parent, id, &handlers));
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/browserlink.h"
 
+#include "app/closeonexec.h"
 #include "app/err.h"
 #include "protocol/webaddress.h"
 
@@ -32,6 +33,8 @@ bool OpenInDefaultBrowser(const wxString& address, bool secret)
         Err::Raise("OpenInDefaultBrowser", "Refused to open an address that is no web page: " + shown);
         return false;
     }
+    // The browser started inherits none of the program's descriptors.
+    CloseOnExec();
     const bool opened = Launcher() ? Launcher()(address) : wxLaunchDefaultBrowser(address);
     if (!opened)
         wxLogWarning("The default browser did not open %s", shown);

@@ -5,6 +5,7 @@
 // connection is dropped. Addresses that come with a refusal or an update
 // notice open only when they are web pages (see browserlink.h).
 #include "mainwindow/clientframe.h"
+#include "app/closeonexec.h"
 #include "app/dip.h"
 #include "mainwindow/connectiontiming.h"
 #include "mainwindow/desktopplacement.h"
@@ -360,6 +361,9 @@ void ClientFrame::LoginSucces(int result)
     LogonReportFacts facts;
     facts.programPath = ProgramPath().utf8_string();
     facts.version = getVersionString().utf8_string();
+    // The toolkit asks a shell ("uname", through popen) for the system's
+    // description: it inherits none of the program's descriptors.
+    CloseOnExec();
     facts.operatingSystem = wxGetOsDescription().utf8_string();
     facts.darkMode = wxSystemSettings::GetAppearance().IsDark();
     facts.language = TheConfig().languageInEffect;

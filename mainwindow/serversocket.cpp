@@ -1,5 +1,6 @@
 #include "mainwindow/serversocket.h"
 
+#include "app/closeonexec.h"
 #include "controls/controlservices.h"
 
 #include <cstdint>
@@ -35,7 +36,13 @@ bool ServerSocket::Connect(const wxString& host, unsigned short port)
         return false;
     }
     lastError_ = wxSOCKET_NOERROR;
-    if (socket_->Connect(address, false))
+    const bool connected = socket_->Connect(address, false);
+    // The toolkit's socket is made by Connect, without close-on-exec: no
+    // process the program starts (the web engine's, a browser) may hold
+    // the game connection.
+    if (Descriptor() >= 0)
+        MarkCloseOnExec(Descriptor());
+    if (connected)
         return true;
     const wxSocketError error = socket_->IsOk() ? socket_->LastError() : wxSOCKET_INVSOCK;
     if (error == wxSOCKET_WOULDBLOCK || error == wxSOCKET_NOERROR)
@@ -47,6 +54,13 @@ bool ServerSocket::Connect(const wxString& host, unsigned short port)
 bool ServerSocket::IsConnected() const
 {
     return socket_ && socket_->IsConnected();
+}
+
+int ServerSocket::Descriptor() const
+{
+    if (!socket_ || !socket_->IsOk() || socket_->GetSocket() == wxSOCKET_T(-1))
+        return -1;
+    return static_cast<int>(socket_->GetSocket());
 }
 
 void ServerSocket::Close()

@@ -31,6 +31,9 @@ public:
     // and no event follows.
     bool Connect(const wxString& host, unsigned short port);
     bool IsConnected() const;
+    // The connection's descriptor (-1 when there is none), marked
+    // close-on-exec as soon as Connect made it.
+    int Descriptor() const;
     // Closes the connection; unwritten bytes are dropped.
     void Close();
 

@@ -1,5 +1,6 @@
 #include "mainwindow/webframe.h"
 
+#include "app/closeonexec.h"
 #include "app/err.h"
 #include "app/version.h"
 #include "controls/controlservices.h"
@@ -110,6 +111,9 @@ bool WebFrame::LoadUrl(const wxString& address)
         host.OpenInBrowser(lastAddress);
         return true;
     }
+    // A page may start more of the engine's processes: none inherits a
+    // descriptor the program opened since the last one.
+    CloseOnExec();
     web->LoadUrl(lastAddress);
     return true;
 }

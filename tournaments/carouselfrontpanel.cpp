@@ -1,5 +1,6 @@
 #include "tournaments/carouselfrontpanel.h"
 
+#include "app/closeonexec.h"
 #include "app/config.h"
 #include "app/dip.h"
 #include "app/fonts.h"
@@ -123,6 +124,9 @@ void CarouselFrontPanel::OnLink(wxHyperlinkEvent& event)
 {
     // Only a web page is ever opened.
     const std::string address = event.GetURL().utf8_string();
-    if (IsWebAddress(address))
+    if (IsWebAddress(address)) {
+        // The browser started inherits none of the program's descriptors.
+        CloseOnExec();
         wxLaunchDefaultBrowser(event.GetURL());
+    }
 }

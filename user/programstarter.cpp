@@ -1,5 +1,7 @@
 #include "user/programstarter.h"
 
+#include "app/closeonexec.h"
+
 #include <spawn.h>
 #include <sys/types.h>
 
@@ -31,6 +33,9 @@ bool SpawnProgramStarter::Start(const std::string& path, const std::vector<std::
     if (!folder.empty())
         ready = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0;
     ready = ready && posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
+    // The started program inherits none of the program's descriptors (the
+    // game connection above all): posix_spawn passes every one not marked.
+    CloseOnExec();
     pid_t child = 0;
     const bool started = ready && posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), environ) == 0;
     posix_spawnattr_destroy(&attributes);
