@@ -34,6 +34,8 @@ bool AnyOtherStaysOnTop(const wxDialog* dialog)
 }
 
 bool (*handsKeyboardBackItself)(const wxDialog*) = nullptr;
+class ModalStacking;
+ModalStacking* theStacking = nullptr;
 
 class ModalStacking : public wxModalDialogHook {
 protected:
@@ -64,6 +66,16 @@ protected:
         });
         return wxID_NONE;
     }
+public:
+    wxTopLevelWindow* BackFrom(const wxDialog* dialog) const
+    {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if (it->dialog == dialog)
+                return it->back.get();
+        return nullptr;
+    }
+
+protected:
     void Exit(wxDialog* dialog) override
     {
         auto it = opened.end();
@@ -125,8 +137,14 @@ void KeepModalDialogsOnTop()
 {
     static ModalStacking stacking;
     static bool registered = false;
+    theStacking = &stacking;
     if (registered)
         return;
     registered = true;
     stacking.Register();
+}
+
+wxTopLevelWindow* KeyboardGoesBackTo(const wxDialog* dialog)
+{
+    return theStacking && dialog ? theStacking->BackFrom(dialog) : nullptr;
 }

@@ -25,3 +25,8 @@ void KeepModalDialogsOnTop();
 // themselves as they close (where the user types may have moved while they
 // stood); the others have it given back as above. Null: none does.
 void SetHandsKeyboardBackItself(bool (*handsBack)(const wxDialog* dialog));
+
+// The window to which the keyboard goes back as the modal dialog, running
+// now, closes (null: none known, or the dialog hands it back itself).
+class wxTopLevelWindow;
+wxTopLevelWindow* KeyboardGoesBackTo(const wxDialog* dialog);

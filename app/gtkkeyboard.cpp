@@ -132,6 +132,94 @@ bool HandlingKey()
 }
 
 
+namespace {
+
+void (*keyboardTaken)(KeyboardTaker) = nullptr;
+// The program's desktop windows last given the keyboard by the desktop's
+// key (true) or by its plain focus change (false).
+std::map<GdkWindow*, bool>& CameByKey()
+{
+    static std::map<GdkWindow*, bool> cameByKey;
+    return cameByKey;
+}
+
+GdkWindow* ProgramWindowOf(Window xid)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display))
+        return nullptr;
+    return gdk_x11_window_lookup_for_display(display, xid);
+}
+
+// Reads the desktop's focus changes before the toolkit does: the toolkit
+// tells neither whether the keyboard was grabbed as a window lost it nor
+// whether a window got it under a grab.
+GdkFilterReturn OnDesktopEvent(GdkXEvent* raw, GdkEvent*, gpointer)
+{
+    const auto* event = static_cast<XEvent*>(raw);
+    if (event->type != FocusIn && event->type != FocusOut)
+        return GDK_FILTER_CONTINUE;
+    const XFocusChangeEvent& focus = event->xfocus;
+    if (focus.detail == NotifyPointer || focus.detail == NotifyPointerRoot || focus.detail == NotifyDetailNone)
+        return GDK_FILTER_CONTINUE;
+    GdkWindow* window = ProgramWindowOf(focus.window);
+    if (!window)
+        return GDK_FILTER_CONTINUE;
+    if (focus.type == FocusOut && focus.mode == NotifyGrab && focus.detail != NotifyInferior) {
+        // A grab took the keyboard from the window: the program's own (its
+        // window then gets the keyboard under it, below) or the desktop's.
+        if (keyboardTaken)
+            keyboardTaken(KeyboardTaker::Desktop);
+    } else if (focus.type == FocusIn && focus.mode == NotifyGrab) {
+        if (keyboardTaken)
+            keyboardTaken(KeyboardTaker::Program);
+    } else if (focus.type == FocusIn && focus.detail != NotifyInferior) {
+        CameByKey()[gdk_window_get_toplevel(window)] =
+            focus.mode == NotifyWhileGrabbed || focus.mode == NotifyUngrab;
+    }
+    return GDK_FILTER_CONTINUE;
+}
+
+}  // namespace
+
+void WatchKeyboardTakers(void (*taken)(KeyboardTaker by))
+{
+    static bool filtering = false;
+    keyboardTaken = taken;
+    if (!filtering) {
+        filtering = true;
+        gdk_window_add_filter(nullptr, OnDesktopEvent, nullptr);
+    }
+}
+
+bool KeyboardCameByDesktopKey(const wxWindow* window)
+{
+    GdkWindow* own = DesktopWindowOf(window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr);
+    if (!own)
+        return false;
+    const auto found = CameByKey().find(own);
+    return found != CameByKey().end() && found->second;
+}
+
+bool ButtonDownOn(const wxWindow* window)
+{
+    GdkWindow* own = DesktopWindowOf(window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr);
+    GdkDisplay* display = gdk_display_get_default();
+    GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!own || !pointer)
+        return false;
+    GdkModifierType mask = GdkModifierType(0);
+    gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &mask);
+    if (!(mask & (GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK)))
+        return false;
+    int x = 0, y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(own, &frame);
+    return x >= frame.x && y >= frame.y && x < frame.x + frame.width && y < frame.y + frame.height;
+}
+
 unsigned int KeyvalToUnicode(unsigned int keyval)
 {
     return gdk_keyval_to_unicode(keyval);

@@ -37,6 +37,20 @@ unsigned int DisplayTimeNow(const wxWindow* window);
 // the program, after the desktop has acted on it (raised that window, say).
 void HoldInput(wxWindow* window, bool hold, std::function<void()> clickedElsewhere = {});
 
+// Who took the keyboard from the program's windows as the desktop reports
+// it: the desktop itself for a key of its own (its window switch, its close
+// key), or the program's own grab (a menu of it). The watch is told each
+// time; it is set once, for the program's life (null: none).
+enum class KeyboardTaker { Desktop, Program };
+void WatchKeyboardTakers(void (*taken)(KeyboardTaker by));
+// The top-level window was last given the keyboard while, or as, the desktop
+// held it for a key of its own (its window switch), not by the desktop's
+// plain focus change (a window closing, a click, its own choice).
+bool KeyboardCameByDesktopKey(const wxWindow* window);
+// A mouse button is down with the pointer on the top-level window's frame
+// (its title bar included), as the desktop reports it now.
+bool ButtonDownOn(const wxWindow* window);
+
 // The event handled now is one of the user's keys.
 bool HandlingKey();
 

@@ -30,8 +30,8 @@
 
 namespace {
 
-// What a key is to a box that came by itself.
-UnaskedKeys::Kind KindOfKey(const wxKeyEvent& event)
+// A modifier alone (Shift, Control, Alt and the like), which types nothing.
+bool ModifierAlone(const wxKeyEvent& event)
 {
     switch (event.GetKeyCode()) {
     case WXK_SHIFT:
@@ -43,25 +43,9 @@ UnaskedKeys::Kind KindOfKey(const wxKeyEvent& event)
     case WXK_CAPITAL:
     case WXK_NUMLOCK:
     case WXK_SCROLL:
-        return UnaskedKeys::Kind::Modifier;
-    case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-    case WXK_SPACE:
-    case WXK_NUMPAD_SPACE:
-    case WXK_ESCAPE:
-    case WXK_TAB:
-    case WXK_NUMPAD_TAB:
-    case WXK_LEFT:
-    case WXK_RIGHT:
-    case WXK_UP:
-    case WXK_DOWN:
-    case WXK_NUMPAD_LEFT:
-    case WXK_NUMPAD_RIGHT:
-    case WXK_NUMPAD_UP:
-    case WXK_NUMPAD_DOWN:
-        return UnaskedKeys::Kind::Answering;
+        return true;
     default:
-        return UnaskedKeys::Kind::Typing;
+        return false;
     }
 }
 
@@ -236,14 +220,10 @@ MessageDialog::~MessageDialog()
 
 bool MessageDialog::Show(bool show)
 {
-    if (show && unasked && !keys && !IsShown()) {
+    if (show && unasked && !sight && !IsShown()) {
         PrepareUnaskedShow();
-        if (keys->HasKeyboard()) {
-            wxDialog::Show(true);
-        } else {
-            // The desktop is told not to give it the keyboard as it maps it.
-            ShowWithoutActivating();
-        }
+        // The desktop is told not to give it the keyboard as it maps it.
+        ShowWithoutActivating();
         AfterUnaskedShow();
         return true;
     }
@@ -262,7 +242,7 @@ int MessageDialog::ShowModal()
     Show(true);
     // A click in another window of the program raises that window at the
     // desktop's word: the boxes come back above it.
-    gtkwindows::HoldInput(this, true, [] { unaskedboxes::KeepBoxesOnTop(); });
+    gtkwindows::HoldInput(this, true, [] { unaskedboxes::ClickedElsewhere(WindowPressedNow()); });
     if (modalRunning) {
         wxGUIEventLoop loop;
         modalLoop = &loop;
@@ -297,7 +277,7 @@ void MessageDialog::Raise()
 {
     // Presenting it would make it the active window on a desktop that then
     // marks it so while the keyboard stays where the user types (i3).
-    if (keys && !finished && !keys->Turned() && !keys->HasKeyboard()) {
+    if (sight && !finished && !unaskedboxes::Turned(this)) {
         gtkwindows::Raise(this);
         return;
     }
@@ -308,14 +288,11 @@ void MessageDialog::PrepareUnaskedShow()
 {
     unaskedboxes::Opened(this);
     wxWindow* home = unaskedboxes::Home();
-    wxWindow* clock = home ? home : GetParent();
     programHadKeyboard = unaskedboxes::ProgramHasKeyboard();
-    keys = std::make_unique<UnaskedKeys>(UnaskedKeys::TakesKeyboardAtShow(
-        programHadKeyboard, unaskedboxes::LastKeyStamp(), clock ? gtkwindows::DisplayTimeNow(clock) : 0));
+    sight = std::make_unique<UnaskedKeys::Sight>();
     // Until it has been in sight a second the desktop gives it no keyboard:
     // it may show under the pointer where the user left it.
-    if (!keys->HasKeyboard())
-        gtkwindows::AcceptKeyboard(this, false);
+    gtkwindows::AcceptKeyboard(this, false);
     // Owned by the main window (whatever window had the keyboard as it
     // opened), it stands above the program's windows while it holds the
     // program (controls/unaskedboxes.h) and goes with the main window.
@@ -378,9 +355,9 @@ void MessageDialog::AfterUnaskedShow()
             answer = button;
     }
     const wxRect at = answer ? answer->GetRect() : wxRect();
-    wxLogVerbose("A message box came by itself (its default button at %d,%d in its area); %s",
-                 at.x + at.width / 2, at.y + at.height / 2,
-                 keys->HasKeyboard() ? "it has the keyboard." : "it waits until the user turns to it.");
+    wxLogVerbose("A message box came by itself (its default button at %d,%d in its area); "
+                 "it waits until the user turns to it.",
+                 at.x + at.width / 2, at.y + at.height / 2);
     // Another program has the keyboard: the desktop marks the box for the
     // user, who comes to it when he likes.
     if (!programHadKeyboard)
@@ -395,18 +372,18 @@ void MessageDialog::AfterUnaskedShow()
 
 void MessageDialog::InSight()
 {
-    if (!keys || finished)
+    if (!sight || finished)
         return;
-    keys->InSight(gtkwindows::DisplayTimeNow(this));
+    sight->InSight(gtkwindows::DisplayTimeNow(this));
     wxLogVerbose("The message box that came by itself is in sight.");
     AwaitSight();
 }
 
 void MessageDialog::AwaitSight()
 {
-    if (!keys || finished || keys->Turned())
+    if (!sight || finished || unaskedboxes::Turned(this))
         return;
-    const std::int32_t left = keys->MsUntilLongInSight(gtkwindows::DisplayTimeNow(this));
+    const std::int32_t left = sight->MsUntilLongInSight(gtkwindows::DisplayTimeNow(this));
     if (left > 0) {
         sightTimer.StartOnce(left);
         return;
@@ -414,12 +391,10 @@ void MessageDialog::AwaitSight()
     if (left < 0)
         return;
     wxLogVerbose("The message box that came by itself has been in sight a second.");
-    if (keys->HasKeyboard()) {
-        wxLogVerbose("The message box that came by itself takes keys now.");
-    } else {
-        gtkwindows::AcceptKeyboard(this, true);
-        wxLogVerbose("The message box that came by itself waits for the user to turn to it.");
-    }
+    // From now on the desktop may give it the keyboard (the user's window
+    // switch can bring it); whether that is a turn is his action's to say.
+    gtkwindows::AcceptKeyboard(this, true);
+    wxLogVerbose("The message box that came by itself waits for the user to turn to it.");
 }
 
 void MessageDialog::OnSightTimer(wxTimerEvent&)
@@ -431,14 +406,15 @@ bool MessageDialog::TakesKeys() const
 {
     if (!unasked)
         return true;
-    return keys && keys->TakesKeys(gtkwindows::DisplayTimeNow(this));
+    return sight && !finished && unaskedboxes::Turned(this);
 }
 
 void MessageDialog::UserTurnedTo(const char* how, unsigned int time)
 {
-    if (!keys || finished || keys->Turned())
+    if (!sight || finished || turnTold)
         return;
-    keys->TurnedTo();
+    turnTold = true;
+    unaskedboxes::TurnTo(this);
     sightTimer.Stop();
     gtkwindows::SetUrgent(this, false);
     gtkwindows::AcceptKeyboard(this, true);
@@ -447,18 +423,9 @@ void MessageDialog::UserTurnedTo(const char* how, unsigned int time)
     wxLogVerbose("The message box that came by itself takes keys now.");
 }
 
-void MessageDialog::DesktopGaveKeyboard()
-{
-    if (!keys || finished || keys->Turned() || keys->HasKeyboard())
-        return;
-    if (!keys->LongInSight(gtkwindows::DisplayTimeNow(this)))
-        return;
-    UserTurnedTo("the desktop's window switch");
-}
-
 void MessageDialog::OnCharHook(wxKeyEvent& event)
 {
-    if (!keys || finished) {
+    if (!sight || finished) {
         event.Skip();
         return;
     }
@@ -466,35 +433,38 @@ void MessageDialog::OnCharHook(wxKeyEvent& event)
     // keys typed in any window of the program reach it.
     wxTopLevelWindow* typedIn = TopLevelTypedIn();
     const bool inBox = !typedIn || typedIn == this;
-    const bool hadKeyboard = keys->HasKeyboard();
-    const auto verdict =
-        keys->Key(KindOfKey(event), inBox, static_cast<std::uint32_t>(event.GetTimestamp()));
-    if (verdict == UnaskedKeys::Verdict::Box) {
+    const auto verdict = unaskedboxes::KeyFor(this, ModifierAlone(event), inBox);
+    if (verdict == unaskedboxes::KeyVerdict::Box) {
         event.Skip();
         return;
     }
     // A key typed in another window goes to its control as typed there; in
     // another box that came by itself, that box's own rule judges it.
-    if (verdict == UnaskedKeys::Verdict::PassOn) {
+    if (!inBox) {
         PassKeyOn(ControlTakingKeysOf(typedIn), event);
         return;
     }
-    // Typed in a box the user has not turned to: the key and the keyboard
-    // go back to where he typed.
-    if (hadKeyboard && !keys->HasKeyboard())
-        wxLogVerbose("The message box that came by itself gives the keyboard back: the user typed on.");
-    PassKeyOn(unaskedboxes::Home(), event);
-    unaskedboxes::HandBack();
+    // Typed in a box the user has not turned to: the key goes to where he
+    // types (his window gone: the main window's message entry) and, unless
+    // it is a modifier alone, the keyboard with it.
+    PassKeyOn(unaskedboxes::KeysGoTo(), event);
+    if (verdict == unaskedboxes::KeyVerdict::PassOnAndHandBack) {
+        wxLogVerbose("A key typed in the message box that came by itself goes where the user types.");
+        unaskedboxes::HandBack();
+    }
 }
 
 void MessageDialog::FinishUnasked()
 {
-    if (!keys || finished)
+    if (!sight || finished)
         return;
     finished = true;
     sightTimer.Stop();
+    const bool hadKeyboard = unaskedboxes::Turned(this) || IsActive();
     unaskedboxes::Closed(this);
-    if (keys->Turned() || keys->HasKeyboard())
+    // Whichever way it was answered, the keys go where the user last
+    // clicked into or typed outside the boxes.
+    if (hadKeyboard)
         unaskedboxes::HandBack();
 }
 

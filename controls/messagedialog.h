@@ -30,6 +30,7 @@
 // (wx/testing.h: wxTEST_DIALOG with wxExpectModal<MessageDialog>, or a
 // wxModalDialogHook that presses a button).
 #include "controls/messagebuttons.h"
+#include "controls/unaskedkeys.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
@@ -38,7 +39,6 @@
 #include <memory>
 
 class LabelCtrl;
-class UnaskedKeys;
 class wxButton;
 class wxEventLoopBase;
 
@@ -67,7 +67,7 @@ public:
     static void ShowWithCallback(const wxString& text, const wxString& caption, wxWindow* parent,
                                  const std::function<void(int)>& callback);
     // Shown (or hidden); a box that came by itself shows without the
-    // keyboard unless the user was idle in the program.
+    // keyboard.
     bool Show(bool show = true) override;
     // A box that came by itself runs its modal loop holding the program's
     // input as the toolkit's own modal run does, without telling the
@@ -93,16 +93,12 @@ public:
     wxButton* GetButton(int flag) const;
     // The box came by itself (see above).
     bool CameUnasked() const { return unasked; }
-    // It takes keys now: it came at the user's word, or he has turned to it
-    // (or it was shown with the keyboard and has been in sight a second).
+    // It takes keys now: it came at the user's word, or he has turned to it.
     bool TakesKeys() const;
     // The user turned to the box that came by itself (`how`, for the log)
     // at the display's time `time` (0: the event handled now): it takes the
     // keyboard.
     void UserTurnedTo(const char* how, unsigned int time = 0);
-    // The desktop gave the box the keyboard: the user's turn to it (his
-    // window switch), unless the box has it since its show.
-    void DesktopGaveKeyboard();
     // A box that came by itself closes without an answer (the session that
     // asked is gone): a modal one ends its run with wxCANCEL, a modeless
     // one goes without calling its callback.
@@ -137,7 +133,10 @@ private:
     std::function<void(int)> callback;
     int result = wxCANCEL;
     bool unasked = false;
-    std::unique_ptr<UnaskedKeys> keys;
+    // Its time in sight, while it is a box that came by itself and shows.
+    std::unique_ptr<UnaskedKeys::Sight> sight;
+    // The user's turn to it is told (the log, the desktop).
+    bool turnTold = false;
     bool programHadKeyboard = false;
     bool finished = false;
     wxTimer sightTimer;

@@ -55,6 +55,25 @@ wxTopLevelWindow* TopLevelTypedIn()
     return typedIn;
 }
 
+wxWindow* WindowPressedNow()
+{
+    GdkEvent* current = gtk_get_current_event();
+    if (!current)
+        return nullptr;
+    wxWindow* pressed = nullptr;
+    if (current->type == GDK_BUTTON_PRESS && current->button.window) {
+        gpointer data = nullptr;
+        gdk_window_get_user_data(current->button.window, &data);
+        wxTopLevelWindow* top = TopLevelOf(current->button.window);
+        if (top && data && GTK_IS_WIDGET(data)) {
+            wxWindow* inner = WindowOfWidget(top, GTK_WIDGET(data));
+            pressed = inner ? inner : top;
+        }
+    }
+    gdk_event_free(current);
+    return pressed;
+}
+
 wxWindow* ControlTakingKeysOf(wxTopLevelWindow* window)
 {
     if (!window || !window->GetHandle() || !GTK_IS_WINDOW(window->GetHandle()))

@@ -19,6 +19,11 @@ class wxWindow;
 // toolkit handed it to; null when there is no such key or window.
 wxTopLevelWindow* TopLevelTypedIn();
 
+// The innermost window of the program under the press being handled now
+// (where the user clicked, whatever window the toolkit handed the press
+// to); null when there is no such press or window.
+wxWindow* WindowPressedNow();
+
 // The control that takes the keys of `window` when it has the keyboard
 // (the toolkit's own record, not a focus asked for and still pending);
 // null when none.

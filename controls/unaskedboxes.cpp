@@ -6,12 +6,16 @@
 #include "app/gtkstacking.h"
 #include "controls/messagedialog.h"
 #include "controls/typedkeys.h"
+#include "controls/unaskedkeys.h"
 #include "controls/unaskedscope.h"
 
+#include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/log.h>
 #include <wx/module.h>
+#include <wx/textentry.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -23,14 +27,12 @@ namespace {
 struct State {
     std::vector<MessageDialog*> boxes;
     wxWeakRef<wxWindow> lastTyped;
-    std::uint32_t lastKeyStamp = 0;
     wxWeakRef<wxWindow> home;
     std::function<wxWindow*()> fallbackHome;
-    // The keyboard is on its way back home: the desktop may give it to a
-    // box first (the next in its order as one closes); that is no turn.
-    // It ends as the keyboard arrives, or at the user's own click or the
-    // start of his window switch.
-    bool handingBack = false;
+    // Whether the user has turned to each box, from what the watch saw.
+    UnaskedKeys turns;
+    // What waits for no box to hold the program.
+    std::vector<std::function<void()>> afterHold;
 };
 
 State& TheState()
@@ -55,22 +57,30 @@ MessageDialog* OpenBoxOf(wxObject* object)
 // keyboard goes back there when one closes.
 void NoteTyping(wxWindow* window)
 {
+    if (!window || OpenBoxOf(window))
+        return;
     State& state = TheState();
     state.lastTyped = window;
-    if (!state.boxes.empty() && window)
+    if (!state.boxes.empty())
         state.home = window;
 }
 
-// The keys with which the desktop's window switch begins.
-bool StartsWindowSwitch(const wxKeyEvent& key)
+UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key)
 {
     switch (key.GetKeyCode()) {
     case WXK_ALT:
     case WXK_WINDOWS_LEFT:
     case WXK_WINDOWS_RIGHT:
-        return true;
+        return UnaskedKeys::Kind::SwitchStart;
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_WINDOWS_MENU:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+    case WXK_SCROLL:
+        return UnaskedKeys::Kind::Modifier;
     default:
-        return false;
+        return UnaskedKeys::Kind::Typing;
     }
 }
 
@@ -78,6 +88,52 @@ void StopUrging()
 {
     for (MessageDialog* box : TheState().boxes)
         gtkwindows::SetUrgent(box, false);
+}
+
+void OnKeyboardTaken(gtkwindows::KeyboardTaker by)
+{
+    if (by == gtkwindows::KeyboardTaker::Desktop)
+        TheState().turns.DesktopTookKeyboard();
+    else
+        TheState().turns.ProgramTookKeyboard();
+}
+
+// The box sent the keyboard back where the user types, once the event
+// that brought it there has been handled.
+void HandBackSoon()
+{
+    if (wxTheApp)
+        wxTheApp->CallAfter([] {
+            if (!TheState().boxes.empty())
+                unaskedboxes::HandBack();
+        });
+}
+
+// A window of the program other than a box closes or hides while boxes
+// stand: where the user typed in it the keyboard has to go elsewhere, and
+// the program chooses where, not the desktop (which may choose a box).
+void WindowGoes(wxWindow* window)
+{
+    State& state = TheState();
+    state.turns.WindowWent();
+    if (state.boxes.empty() || OpenBoxOf(window))
+        return;
+    auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+    if (!top)
+        return;
+    wxWindow* home = state.home.get();
+    if (home && wxGetTopLevelParent(home) == window) {
+        // A dialog gives the keyboard back to the window it was opened
+        // from; any other window to the fallback home.
+        auto* dialog = dynamic_cast<wxDialog*>(top);
+        wxTopLevelWindow* opener = dialog ? KeyboardGoesBackTo(dialog) : nullptr;
+        state.home = opener && opener->IsShown() && !OpenBoxOf(opener) ? ControlTakingKeysOf(opener) : nullptr;
+    }
+    // Only where the keyboard was in it: the user in another program keeps it.
+    if (!top->IsActive())
+        return;
+    wxLogVerbose("The window the user typed in goes while boxes that came by themselves stand.");
+    HandBackSoon();
 }
 
 // The one waiting call at each window's next map.
@@ -91,34 +147,44 @@ public:
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN) {
             const auto& key = static_cast<wxKeyEvent&>(event);
-            state.lastKeyStamp = static_cast<std::uint32_t>(key.GetTimestamp());
-            if (StartsWindowSwitch(key))
-                state.handingBack = false;
-            if (!OpenBoxOf(event.GetEventObject()))
+            state.turns.UserKey(KindOfKey(key));
+            // Where the key was typed: while a box holds the toolkit's
+            // grab, a key typed in another window reaches the box.
+            wxTopLevelWindow* typedIn = TopLevelTypedIn();
+            if (typedIn && !OpenBoxOf(typedIn))
+                NoteTyping(ControlTakingKeysOf(typedIn));
+            else if (!typedIn)
                 NoteTyping(dynamic_cast<wxWindow*>(event.GetEventObject()));
+        } else if (type == wxEVT_KEY_UP) {
+            state.turns.UserKeyUp(KindOfKey(static_cast<wxKeyEvent&>(event)));
         } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
-            state.handingBack = false;
             if (MessageDialog* box = OpenBoxOf(event.GetEventObject())) {
+                state.turns.UserPress(box);
                 box->UserTurnedTo("a click on it");
-            } else if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-                       window && window->AcceptsFocus()) {
-                NoteTyping(window);
+            } else {
+                state.turns.UserPress(nullptr);
+                auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+                if (window && window->AcceptsFocus())
+                    NoteTyping(window);
             }
         } else if (type == wxEVT_ACTIVATE && static_cast<wxActivateEvent&>(event).GetActive()) {
             // The program has the keyboard again: nothing of it needs the
             // desktop's mark.
             StopUrging();
             if (MessageDialog* box = OpenBoxOf(event.GetEventObject())) {
-                if (!state.handingBack)
-                    box->DesktopGaveKeyboard();
-            } else {
-                state.handingBack = false;
-                if (unaskedboxes::Holds())
-                    unaskedboxes::KeepBoxesOnTop();
+                DesktopGaveKeyboard(box);
+            } else if (unaskedboxes::Holds()) {
+                unaskedboxes::KeepBoxesOnTop();
             }
         } else if (type == wxEVT_SHOW) {
             if (static_cast<wxShowEvent&>(event).IsShown())
                 AboveWhatShows(event);
+            else if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window && window->IsTopLevel())
+                WindowGoes(window);
+        } else if (type == wxEVT_DESTROY) {
+            auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+            if (window && window->IsTopLevel() && window->IsShown())
+                WindowGoes(window);
         } else if (unaskedboxes::Holds() && !OpenBoxOf(event.GetEventObject())) {
             // The program's commands wait for the box: a key the box passed
             // on reaches no shortcut, menu key or button. (The close box of
@@ -132,6 +198,24 @@ public:
     }
 
 private:
+    // The desktop gave the box the keyboard: the user's turn to it when
+    // the rule says so, else the keyboard goes back where he types.
+    static void DesktopGaveKeyboard(MessageDialog* box)
+    {
+        State& state = TheState();
+        if (state.turns.Turned(box))
+            return;
+        UnaskedKeys::Activation how;
+        how.whileDesktopHeldKeyboard = gtkwindows::KeyboardCameByDesktopKey(box);
+        how.pressOnIt = gtkwindows::ButtonDownOn(box);
+        if (state.turns.Activated(box, how)) {
+            box->UserTurnedTo(how.pressOnIt ? "a press on its title bar" : "the desktop's window switch");
+            return;
+        }
+        wxLogVerbose("The desktop gave the message box that came by itself the keyboard: no turn of the user's.");
+        HandBackSoon();
+    }
+
     // A window of the program shown while boxes stand: one that holds the
     // program stays above it, and so does every open box above a window
     // that comes by itself.
@@ -182,6 +266,7 @@ void WatchTyping()
         return;
     watching = true;
     wxEvtHandler::AddFilter(&TheWatch());
+    gtkwindows::WatchKeyboardTakers(OnKeyboardTaken);
     // A box that came by itself gives the keyboard back where the user
     // typed (HandBack), not to the window it opened over.
     SetHandsKeyboardBackItself([](const wxDialog* dialog) {
@@ -193,11 +278,6 @@ void WatchTyping()
 void SetFallbackHome(std::function<wxWindow*()> where)
 {
     TheState().fallbackHome = std::move(where);
-}
-
-std::uint32_t LastKeyStamp()
-{
-    return TheState().lastKeyStamp;
 }
 
 bool ProgramHasKeyboard()
@@ -228,15 +308,30 @@ void Opened(MessageDialog* box)
         if (!home && state.lastTyped && !state.lastTyped->IsBeingDeleted())
             home = state.lastTyped.get();
         state.home = home;
-        state.handingBack = false;
     }
     state.boxes.push_back(box);
+    state.turns.Opened(box);
 }
 
 void Closed(MessageDialog* box)
 {
     State& state = TheState();
-    state.boxes.erase(std::remove(state.boxes.begin(), state.boxes.end(), box), state.boxes.end());
+    const auto found = std::find(state.boxes.begin(), state.boxes.end(), box);
+    if (found == state.boxes.end())
+        return;
+    state.boxes.erase(found);
+    state.turns.Closed(box);
+    // The desktop hands the keyboard on as the box goes: no turn.
+    state.turns.WindowWent();
+    if (!state.afterHold.empty() && !Holds() && wxTheApp)
+        wxTheApp->CallAfter([] {
+            if (Holds())
+                return;
+            std::vector<std::function<void()>> waiting;
+            waiting.swap(TheState().afterHold);
+            for (auto& then : waiting)
+                then();
+        });
 }
 
 bool IsOpenBox(const wxWindow* window)
@@ -258,11 +353,69 @@ bool Holds()
     return false;
 }
 
+void AfterHold(std::function<void()> then)
+{
+    if (!then)
+        return;
+    if (Holds()) {
+        wxLogVerbose("A question waits for the message box that came by itself.");
+        TheState().afterHold.push_back(std::move(then));
+    } else if (wxTheApp) {
+        wxTheApp->CallAfter(std::move(then));
+    }
+}
+
+bool Turned(const MessageDialog* box)
+{
+    return TheState().turns.Turned(box);
+}
+
+void TurnTo(const MessageDialog* box)
+{
+    TheState().turns.TurnTo(box);
+}
+
+KeyVerdict KeyFor(const MessageDialog* box, bool modifierAlone, bool inBox)
+{
+    const auto verdict = TheState().turns.Key(
+        box, modifierAlone ? UnaskedKeys::Kind::Modifier : UnaskedKeys::Kind::Typing, inBox);
+    switch (verdict) {
+    case UnaskedKeys::Verdict::Box: return KeyVerdict::Box;
+    case UnaskedKeys::Verdict::PassOn: return KeyVerdict::PassOn;
+    case UnaskedKeys::Verdict::PassOnAndHandBack: break;
+    }
+    return KeyVerdict::PassOnAndHandBack;
+}
+
+void ClickedElsewhere(wxWindow* clicked)
+{
+    State& state = TheState();
+    MessageDialog* box = clicked ? OpenBoxOf(clicked) : nullptr;
+    // A press on a box that waits behind the one that holds is no turn: it
+    // takes no input until that one is answered.
+    state.turns.UserPress(nullptr);
+    if (clicked && !box) {
+        // A click into a text entry puts the caret there, as it would
+        // without the box; elsewhere the window's own control takes the keys.
+        if (dynamic_cast<wxTextEntry*>(clicked) && clicked->IsEnabled() && clicked->AcceptsFocus()) {
+            clicked->SetFocus();
+            NoteTyping(clicked);
+        } else if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(clicked))) {
+            NoteTyping(ControlTakingKeysOf(top));
+        }
+    }
+    KeepBoxesOnTop();
+}
+
 void KeepBoxesOnTop()
 {
-    for (MessageDialog* box : TheState().boxes)
-        if (box->IsShown())
-            gtkwindows::Raise(box);
+    // Those that do not hold the program first, then those that do in the
+    // order their runs began: the innermost run, which takes the input,
+    // ends on top.
+    for (bool holding : {false, true})
+        for (MessageDialog* box : TheState().boxes)
+            if (box->IsShown() && box->IsModal() == holding)
+                gtkwindows::Raise(box);
 }
 
 wxWindow* Home()
@@ -271,28 +424,36 @@ wxWindow* Home()
     return home && !home->IsBeingDeleted() ? home : nullptr;
 }
 
-void HandBack()
+namespace {
+
+bool Usable(wxWindow* control)
+{
+    wxWindow* top = control ? wxGetTopLevelParent(control) : nullptr;
+    return top && !control->IsBeingDeleted() && top->IsShown() && control->IsShownOnScreen() && !IsOpenBox(top);
+}
+
+}  // namespace
+
+wxWindow* KeysGoTo()
 {
     State& state = TheState();
-    // Marked before anything else: the desktop gives a box the keyboard as
-    // soon as the one closing goes, wherever the keyboard is handed.
-    state.handingBack = true;
-    const auto usable = [](wxWindow* control) {
-        wxWindow* top = control ? wxGetTopLevelParent(control) : nullptr;
-        return top && !control->IsBeingDeleted() && top->IsShown() && control->IsShownOnScreen() &&
-               !IsOpenBox(top);
-    };
     wxWindow* home = Home();
-    if (!usable(home)) {
-        home = state.fallbackHome ? state.fallbackHome() : nullptr;
-        if (!usable(home)) {
-            wxLogVerbose("The keyboard has nowhere to go back to.");
-            return;
-        }
-        state.home = home;
+    if (Usable(home))
+        return home;
+    home = state.fallbackHome ? state.fallbackHome() : nullptr;
+    if (!Usable(home))
+        return nullptr;
+    state.home = home;
+    return home;
+}
+
+void HandBack()
+{
+    wxWindow* home = KeysGoTo();
+    if (!home) {
+        wxLogVerbose("The keyboard has nowhere to go back to.");
+        return;
     }
-    auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(home));
-    state.handingBack = !top || !top->IsActive();
     wxLogVerbose("The keyboard goes back to where the user typed.");
     GiveKeyboardBack(home);
 }

@@ -4,14 +4,17 @@
 //
 // A watch over the program's events notes where the user types (the
 // window the desktop gives his keys, and the control that takes them
-// there) and the display's time of his last key. When the first of the
-// boxes that came by themselves opens, that place is kept, and moved to
-// wherever he types next outside them: whichever box he answers or
+// there). When the first of the boxes that came by themselves opens, that
+// place is kept, and moved to wherever he clicks into or types next outside
+// them, while a box holds the program too: whichever box he answers or
 // closes, the keyboard goes back there (to the main window's message entry
 // when that place is gone), never into another box he has not turned to.
-// He turns to a box with a click on it, or with the desktop's window switch
-// putting the keyboard in it; the desktop giving a box the keyboard by
-// itself (as one closes, while the keyboard is handed back) is no turn.
+// Whether he has turned to a box is the rule of controls/unaskedkeys.h,
+// which the watch feeds with what it sees: his keys and presses, the
+// desktop's activations and grabs of the keyboard, the program's windows
+// closing or hiding. The desktop giving a box the keyboard by itself is no
+// turn: the program hands the keyboard back where the user types, as it
+// does when the window he types in closes or hides while boxes stand.
 //
 // While a box that came by itself runs modally it holds the program as any
 // modal box does: the program's commands wait (here, the menu commands and
@@ -38,9 +41,6 @@ void WatchTyping();
 // (the main window's message entry); null: nowhere.
 void SetFallbackHome(std::function<wxWindow*()> where);
 
-// The display's stamp of the last key the user typed (0: none seen).
-std::uint32_t LastKeyStamp();
-
 // Whether a window of the program has the keyboard now.
 bool ProgramHasKeyboard();
 
@@ -54,16 +54,38 @@ const std::vector<MessageDialog*>& OpenBoxes();
 
 // One of those boxes runs modally: it holds the program.
 bool Holds();
+// Calls `then` from the event loop once no box holds the program (at once,
+// from the loop, when none does): a question that would run modally waits
+// its turn there rather than open inside the run of the one standing.
+void AfterHold(std::function<void()> then);
+
+// Whether the user has turned to the open box (controls/unaskedkeys.h).
+bool Turned(const MessageDialog* box);
+// He turned to it by an action the box itself heard of.
+void TurnTo(const MessageDialog* box);
+// What a key reaching the box is to it: typed in that box itself
+// (`inBox`) or in another window of the program.
+enum class KeyVerdict { Box, PassOn, PassOnAndHandBack };
+KeyVerdict KeyFor(const MessageDialog* box, bool modifierAlone, bool inBox);
+
+// While a box holds the program the user clicked into another of its
+// windows (the innermost window under his click; null: none known): the
+// click does not reach it, yet it is where he now means to type, and the
+// boxes come back above that window.
+void ClickedElsewhere(wxWindow* clicked);
 
 // Restacks the open boxes above the program's other windows, without
-// giving them the keyboard.
+// giving them the keyboard: those that hold the program last, the one run
+// last (the one that takes the user's input) topmost.
 void KeepBoxesOnTop();
 
 // The control the user typed in when the first of the open boxes came, or
 // since, outside them (null: none known, or gone since).
 wxWindow* Home();
-// Gives the keyboard back to that control and its window, else to the
-// fallback home.
+// Where a key typed in a box he has not turned to goes: that control where
+// it is still shown, else the fallback home (null: nowhere).
+wxWindow* KeysGoTo();
+// Gives the keyboard back to that place.
 void HandBack();
 
 // Closes every open box that came by itself without an answer (the session

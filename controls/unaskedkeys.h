@@ -1,79 +1,117 @@
 #pragma once
-// UnaskedKeys: which of the user's keys a box that came by itself answers.
+// UnaskedKeys: whether the user has turned to a box that came by itself,
+// and which of his keys it answers.
 //
 // A box the program shows by itself (a question or a message of the
 // server) appears while the user may be typing elsewhere, or pausing
-// between two lines. It takes keys only once he turns to it: a click on
-// it, or the desktop's window switch putting the keyboard in it. Until
-// then every key he types goes where he typed it, whatever his pauses.
+// between two lines. It never takes the keyboard by itself. It takes keys
+// only once he turns to it by his own action on it:
+// - a press on it (its text, its buttons, its title bar);
+// - his own window switch bringing it (Alt+Tab, or another key of the
+//   desktop's own): the desktop took the keyboard for a key of his, and
+//   nothing of the program went meanwhile.
+// Nothing else is a turn: not the desktop giving a box the keyboard as one
+// of the program's windows closes or hides (another box included), nor as
+// it maps a box under the resting pointer, however long the user paused.
+// Until he turns to it every key he types goes where he typed it; a key
+// typed in a box he has not turned to goes back to where he types, and so
+// does the keyboard.
 //
-// One box is given the keyboard as it shows: one that comes while the
-// program has the keyboard and the user has typed nothing for a second.
-// It answers the keys that answer a box (Return, space, Escape, Tab, the
-// arrows) once it has been in sight for a second, counted from when the
-// desktop put it on the screen. Any key before that, and any other key at
-// all, belongs to where the user typed: it goes there, and so does the
-// keyboard, and from then on the box waits for him to turn to it.
+// This is the rule alone, over what the program saw in the order it saw
+// it; the event watch (controls/unaskedboxes.h) feeds it. Boxes are known
+// by identity only.
 //
-// Times are the display's, in the milliseconds with which it stamps its
-// events; its clock wraps after some 49 days, so two stamps are compared
-// by their signed difference. A stamp of 0 is none known.
+// The box's time in sight is kept apart (`Sight`): for its first second on
+// the screen the desktop is told to give it no keyboard, so that a box
+// mapped under the resting pointer does not take it. Times there are the
+// display's, in the milliseconds with which it stamps its events; its
+// clock wraps after some 49 days, so two stamps are compared by their
+// signed difference. A stamp of 0 is none known.
 #include <cstdint>
+#include <vector>
 
 class UnaskedKeys {
 public:
-    // The quiet before a box may take the keyboard, and the time it is in
-    // sight before it answers keys.
-    static constexpr std::int32_t QUIET_MS = 1000;
+    using Box = const void*;
 
     enum class Kind {
-        Modifier,   // Shift, Control, Alt and the like alone
-        Answering,  // Return, space, Escape, Tab, the arrows
-        Typing,     // a letter, a digit, any other key
+        Modifier,     // Shift, Control and the like alone
+        SwitchStart,  // Alt or the Super key: the start of the desktop's window switch
+        Typing,       // any other key
     };
     enum class Verdict {
         Box,                // the box acts on the key
-        PassOn,             // the key goes on to where it was typed
-        PassOnAndHandBack,  // it goes on to where the user typed, and the keyboard with it
+        PassOn,             // the key goes on to where the user types
+        PassOnAndHandBack,  // it goes there, and the keyboard with it
+    };
+    // How the desktop gave a box the keyboard.
+    struct Activation {
+        // It came while the desktop held the keyboard for a key of its own
+        // (its focus change made during, or as it ended, a grab).
+        bool whileDesktopHeldKeyboard = false;
+        // A mouse button was down on the box as it came (a press on its
+        // title bar, which the desktop acts on and the program never sees).
+        bool pressOnIt = false;
     };
 
-    // Whether a box showing now takes the keyboard: the program has it, and
-    // the last key the user typed (`lastKeyStamp`, 0: none yet) is a quiet
-    // second or more before `nowStamp` (0: no display clock, no keyboard).
-    static bool TakesKeyboardAtShow(bool programActive, std::uint32_t lastKeyStamp, std::uint32_t nowStamp);
+    void Opened(Box box);
+    void Closed(Box box);
 
-    // `tookKeyboard`: the box was shown with the keyboard.
-    explicit UnaskedKeys(bool tookKeyboard) : hasKeyboard_(tookKeyboard) {}
+    // What the program saw of the user and the desktop, as it saw it.
+    // A key the user typed, anywhere in the program, and its release
+    // (Alt let go in the program: the desktop took no keyboard for it).
+    void UserKey(Kind kind);
+    void UserKeyUp(Kind kind);
+    // A press of the user in the program: on an open box (a turn to it) or
+    // elsewhere (null).
+    void UserPress(Box on);
+    // The desktop took the keyboard from a window of the program for a key
+    // of its own (its window switch, its close key).
+    void DesktopTookKeyboard();
+    // The program's own grab (a menu of it opened): the user acts in it.
+    void ProgramTookKeyboard();
+    // A window of the program closed or hid (a box included).
+    void WindowWent();
+    // The desktop gave the open box the keyboard; true when that is the
+    // user's turn to it (it is then turned to).
+    bool Activated(Box box, Activation how);
+    // The user turned to the box by an action the watch tells itself.
+    void TurnTo(Box box);
 
-    // The desktop put the box on the screen at `stamp` (the first time counts).
-    void InSight(std::uint32_t stamp);
-    // The user turned to the box: from now on it answers every key typed in it.
-    void TurnedTo() { turned_ = true; }
+    bool Turned(Box box) const;
+    // A key of this kind reached the box `handling`, typed in that box
+    // itself (`inBox`) or in another window of the program.
+    Verdict Key(Box handling, Kind kind, bool inBox) const;
 
-    bool Turned() const { return turned_; }
-    // It was shown with the keyboard and has not handed it back since.
-    bool HasKeyboard() const { return hasKeyboard_; }
+    // The box's time in sight.
+    class Sight {
+    public:
+        // A second on the screen, before which the desktop gives it no keyboard.
+        static constexpr std::int32_t SETTLE_MS = 1000;
+        // The desktop put the box on the screen at `stamp` (the first time counts).
+        void InSight(std::uint32_t stamp);
+        bool IsInSight() const { return inSight_; }
+        // It has been in sight a second at `stamp`.
+        bool LongInSight(std::uint32_t stamp) const;
+        // Milliseconds from `nowStamp` until it is (0: it is; -1: not in sight yet).
+        std::int32_t MsUntilLongInSight(std::uint32_t nowStamp) const;
 
-    // A key of this kind, stamped `stamp`, typed in the box itself
-    // (`inBox`) or in another window of the program.
-    Verdict Key(Kind kind, bool inBox, std::uint32_t stamp);
-
-    // The box has been in sight a second at `stamp`: from then on the
-    // desktop giving it the keyboard is the user's turn to it (his window
-    // switch, a taskbar's button); before that it is the desktop's own doing
-    // (a window shown under the resting pointer, say).
-    bool LongInSight(std::uint32_t stamp) const { return InSightLongEnough(stamp); }
-    // Milliseconds from `nowStamp` until it is (0: it is; -1: not in sight yet).
-    std::int32_t MsUntilLongInSight(std::uint32_t nowStamp) const;
-
-    // The box answers keys typed in it at `nowStamp`.
-    bool TakesKeys(std::uint32_t nowStamp) const;
+    private:
+        std::uint32_t stamp_ = 0;
+        bool inSight_ = false;
+    };
 
 private:
-    bool InSightLongEnough(std::uint32_t stamp) const;
+    // The last of what the program saw that bears on a desktop's activation.
+    enum class Last { Nothing, UserInput, SwitchStart, WindowWent };
 
-    bool hasKeyboard_;
-    bool turned_ = false;
-    std::uint32_t sightStamp_ = 0;
-    bool inSight_ = false;
+    struct Open {
+        Box box;
+        bool turned;
+    };
+    Open* Find(Box box);
+    const Open* Find(Box box) const;
+
+    std::vector<Open> open_;
+    Last last_ = Last::Nothing;
 };

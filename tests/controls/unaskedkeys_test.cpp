@@ -1,7 +1,8 @@
-// Which keys a box that came by itself answers: none until the user turns
-// to it, whatever his pauses; a box given the keyboard as it showed answers
-// the keys that answer a box once it has been a second in sight, and hands
-// the keyboard back at the first other key. Times are display stamps.
+// Whether the user has turned to a box that came by itself, from what the
+// program saw in the order it saw it, and which keys the box answers: none
+// until he turns to it by his own press on it or his own window switch;
+// the desktop giving it the keyboard as a window of the program goes, or by
+// itself, is no turn, whatever his pauses.
 #include "controls/unaskedkeys.h"
 
 #include <gtest/gtest.h>
@@ -13,129 +14,160 @@ namespace {
 
 using Kind = UnaskedKeys::Kind;
 using Verdict = UnaskedKeys::Verdict;
-constexpr std::int32_t Q = UnaskedKeys::QUIET_MS;
 
-// The box is in sight at this stamp.
-constexpr std::uint32_t kSight = 50000;
+// Two boxes, by identity.
+int boxA, boxB;
+const UnaskedKeys::Box A = &boxA;
+const UnaskedKeys::Box B = &boxB;
 
-struct Key {
-    Kind kind;
-    bool inBox;
-    std::int32_t at;  // milliseconds after the box came in sight
+// One thing the program saw.
+struct Seen {
+    enum What {
+        Key,           // a key typed (kind)
+        KeyUp,         // its release
+        PressOn,       // a press on a box (box), or elsewhere (null)
+        DesktopGrab,   // the desktop took the keyboard for a key of its own
+        ProgramGrab,   // the program's own grab (its menu)
+        Went,          // a window of the program closed or hid
+        BoxClosed,     // the box closed
+        Activation,    // the desktop gave the box the keyboard
+    } what;
+    UnaskedKeys::Box box = nullptr;
+    Kind kind = Kind::Typing;
+    bool underGrab = false;  // an activation made while the desktop held the keyboard
+    bool pressOnIt = false;  // an activation at a press on its title bar
 };
+
+Seen Typed(Kind kind = Kind::Typing) { return {Seen::Key, nullptr, kind}; }
+Seen Released(Kind kind) { return {Seen::KeyUp, nullptr, kind}; }
+Seen Press(UnaskedKeys::Box on) { return {Seen::PressOn, on}; }
+Seen Grab() { return {Seen::DesktopGrab}; }
+Seen OwnGrab() { return {Seen::ProgramGrab}; }
+Seen Went() { return {Seen::Went}; }
+Seen Closes(UnaskedKeys::Box box) { return {Seen::BoxClosed, box}; }
+Seen Activates(UnaskedKeys::Box box, bool underGrab = false, bool pressOnIt = false)
+{
+    return {Seen::Activation, box, Kind::Typing, underGrab, pressOnIt};
+}
 
 struct Case {
     const char* what;
-    bool tookKeyboard;
-    bool turned;  // the user turned to it before the keys
-    std::vector<Key> keys;
-    std::vector<Verdict> verdicts;
+    std::vector<Seen> seen;
+    bool turnedA, turnedB;
 };
 
-std::string Name(Verdict v)
+TEST(UnaskedKeys, OnlyHisOwnPressOrWindowSwitchTurnsToABox)
 {
-    switch (v) {
-    case Verdict::Box: return "box";
-    case Verdict::PassOn: return "pass on";
-    case Verdict::PassOnAndHandBack: return "pass on and hand back";
-    }
-    return "?";
-}
-
-TEST(UnaskedKeys, NoKeyAnswersABoxUntilTheUserTurnsToIt)
-{
-    const Kind T = Kind::Typing, A = Kind::Answering, M = Kind::Modifier;
+    const Kind Alt = Kind::SwitchStart;
     const std::vector<Case> cases = {
-        {"typing on in his window across the box, pausing 1.5 and 3 seconds", false, false,
-         {{T, false, 100}, {A, false, 200}, {T, false, 1700}, {A, false, 1800}, {T, false, 4800}, {A, false, 4900}},
-         {Verdict::PassOn, Verdict::PassOn, Verdict::PassOn, Verdict::PassOn, Verdict::PassOn, Verdict::PassOn}},
-        {"a box the desktop gave the keyboard by itself: every key goes back", false, false,
-         {{A, true, 5000}, {T, true, 6000}, {M, true, 7000}},
-         {Verdict::PassOnAndHandBack, Verdict::PassOnAndHandBack, Verdict::PassOnAndHandBack}},
-        {"once turned to, it answers the keys typed in it", false, true,
-         {{A, true, 0}, {T, true, 10}},
-         {Verdict::Box, Verdict::Box}},
-        {"turned to, yet a key typed in another window stays there", false, true,
-         {{A, false, 3000}},
-         {Verdict::PassOn}},
-        {"with the keyboard: the answering keys once a second in sight", true, false,
-         {{M, true, 0}, {A, true, Q}, {A, true, Q + 500}},
-         {Verdict::Box, Verdict::Box, Verdict::Box}},
-        {"with the keyboard: a Return just before the second goes back, and the keyboard", true, false,
-         {{A, true, Q - 1}, {A, true, Q + 100}},
-         {Verdict::PassOnAndHandBack, Verdict::PassOnAndHandBack}},
-        {"with the keyboard: a letter after the second goes back, and then it waits", true, false,
-         {{T, true, 2 * Q}, {A, true, 2 * Q + 100}},
-         {Verdict::PassOnAndHandBack, Verdict::PassOnAndHandBack}},
-        {"with the keyboard: keys typed elsewhere stay there", true, false,
-         {{A, false, 2 * Q}, {A, true, 2 * Q + 1}},
-         {Verdict::PassOn, Verdict::Box}},
-        {"a key stamped before the box came in sight", true, false,
-         {{A, true, -200}},
-         {Verdict::PassOnAndHandBack}},
+        {"nothing but time passing", {}, false, false},
+        {"a click on its text or a button", {Press(A)}, true, false},
+        {"a click elsewhere in the program", {Press(nullptr)}, false, false},
+        {"his Alt+Tab from the program brings it", {Typed(Alt), Grab(), Activates(A, true)}, true, false},
+        {"the switch's focus made once the desktop let go", {Typed(Alt), Grab(), Activates(A, false)}, true, false},
+        {"his switch from another program (no key of it seen)", {Typed(), Activates(A, true)}, true, false},
+        {"a press on its title bar", {Typed(), Went(), Activates(A, false, true)}, true, false},
+        {"his window closed by its close box: the desktop hands the box the keyboard",
+         {Typed(), Went(), Activates(A)}, false, false},
+        {"his window closed by the desktop's close key (Alt+F4), under its grab",
+         {Typed(Alt), Grab(), Went(), Activates(A, true)}, false, false},
+        {"F9 closes Contacts", {Typed(), Went(), Activates(A)}, false, false},
+        {"the desktop gives it the keyboard by itself (mapped under the pointer)", {Typed(), Activates(A)}, false,
+         false},
+        {"an idle user: nothing seen at all", {Activates(A)}, false, false},
+        {"Alt pressed and let go in the program: no switch", {Typed(Alt), Released(Alt), Activates(A)}, false, false},
+        {"Shift alone keeps his switch begun", {Typed(Alt), Typed(Kind::Modifier), Grab(), Activates(A, true)}, true,
+         false},
+        {"a key after Alt (a menu key): no switch", {Typed(Alt), Typed(), Activates(A)}, false, false},
+        {"a menu of the program grabbed the keyboard, then closed a window",
+         {Grab(), OwnGrab(), Went(), Activates(A)}, false, false},
+        {"a menu of the program grabbed the keyboard", {Grab(), OwnGrab(), Activates(A)}, false, false},
+        {"one box answered by a click: the desktop gives the other the keyboard",
+         {Press(A), Closes(A), Went(), Activates(B)}, false, false},
+        {"one box answered: the other one later by his Alt+Tab",
+         {Press(A), Closes(A), Went(), Activates(B), Typed(Alt), Grab(), Activates(B, true)}, false, true},
+        {"his switch brings one box, and the other comes after it by itself",
+         {Typed(Alt), Grab(), Activates(A, true), Activates(B)}, true, false},
+        {"a closed box is no longer turned to", {Press(A), Closes(A)}, false, false},
     };
     for (const Case& c : cases) {
-        UnaskedKeys keys(c.tookKeyboard);
-        keys.InSight(kSight);
-        if (c.turned)
-            keys.TurnedTo();
-        std::vector<std::string> got, wanted;
-        for (const Key& k : c.keys)
-            got.push_back(Name(keys.Key(k.kind, k.inBox, kSight + static_cast<std::uint32_t>(k.at))));
-        for (Verdict v : c.verdicts)
-            wanted.push_back(Name(v));
-        EXPECT_EQ(wanted, got) << c.what;
+        UnaskedKeys turns;
+        turns.Opened(A);
+        turns.Opened(B);
+        for (const Seen& s : c.seen) {
+            switch (s.what) {
+            case Seen::Key: turns.UserKey(s.kind); break;
+            case Seen::KeyUp: turns.UserKeyUp(s.kind); break;
+            case Seen::PressOn: turns.UserPress(s.box); break;
+            case Seen::DesktopGrab: turns.DesktopTookKeyboard(); break;
+            case Seen::ProgramGrab: turns.ProgramTookKeyboard(); break;
+            case Seen::Went: turns.WindowWent(); break;
+            case Seen::BoxClosed: turns.Closed(s.box); break;
+            case Seen::Activation: {
+                UnaskedKeys::Activation how;
+                how.whileDesktopHeldKeyboard = s.underGrab;
+                how.pressOnIt = s.pressOnIt;
+                const bool turn = turns.Activated(s.box, how);
+                EXPECT_EQ(turn, turns.Turned(s.box)) << c.what;
+                break;
+            }
+            }
+        }
+        EXPECT_EQ(c.turnedA, turns.Turned(A)) << c.what;
+        EXPECT_EQ(c.turnedB, turns.Turned(B)) << c.what;
     }
 }
 
-TEST(UnaskedKeys, ABoxGivenTheKeyboardAnswersNothingBeforeTheDesktopShowsIt)
+TEST(UnaskedKeys, KeysGoWhereHeTypesUntilHeTurnsToTheBox)
 {
-    UnaskedKeys keys(true);
-    EXPECT_EQ(-1, keys.MsUntilLongInSight(kSight));
-    EXPECT_FALSE(keys.TakesKeys(kSight + 5 * Q));
-    EXPECT_EQ(Verdict::PassOnAndHandBack, keys.Key(Kind::Answering, true, kSight + 5 * Q))
-        << "a Return typed as a slow desktop maps the box";
-    EXPECT_FALSE(keys.HasKeyboard());
-}
-
-TEST(UnaskedKeys, SaysWhenItTakesKeys)
-{
-    UnaskedKeys keys(true);
-    keys.InSight(kSight);
-    keys.InSight(kSight + 700);  // only the first time it came in sight counts
-    EXPECT_EQ(Q, keys.MsUntilLongInSight(kSight));
-    EXPECT_EQ(300, keys.MsUntilLongInSight(kSight + Q - 300));
-    EXPECT_FALSE(keys.TakesKeys(kSight + Q - 1));
-    EXPECT_EQ(0, keys.MsUntilLongInSight(kSight + Q));
-    EXPECT_TRUE(keys.TakesKeys(kSight + Q));
-
-    UnaskedKeys waiting(false);
-    waiting.InSight(kSight);
-    EXPECT_EQ(0, waiting.MsUntilLongInSight(kSight + 10 * Q));
-    EXPECT_FALSE(waiting.TakesKeys(kSight + 10 * Q)) << "time alone never makes it take keys";
-    waiting.TurnedTo();
-    EXPECT_TRUE(waiting.TakesKeys(kSight));
-}
-
-TEST(UnaskedKeys, TakesTheKeyboardAtItsShowOnlyAfterAQuietSecondInTheProgram)
-{
-    struct Show {
+    struct KeyCase {
         const char* what;
-        bool programActive;
-        std::uint32_t lastKey, now;
-        bool takes;
+        bool turned;
+        Kind kind;
+        bool inBox;
+        Verdict verdict;
     };
-    const std::vector<Show> shows = {
-        {"typing just now", true, 10000, 10000 + Q - 1, false},
-        {"quiet a second", true, 10000, 10000 + Q, true},
-        {"never typed", true, 0, 10000, true},
-        {"another program has the keyboard", false, 0, 10000, false},
-        {"no display clock", true, 0, 0, false},
-        {"across the display clock's wrap", true, 0xFFFFFF00u, 0xFFFFFF00u + Q, true},
-        {"a key stamped after now (read late)", true, 10500, 10000, false},
+    const std::vector<KeyCase> cases = {
+        {"typed in his window across the box", false, Kind::Typing, false, Verdict::PassOn},
+        {"typed in his window, the box turned to", true, Kind::Typing, false, Verdict::PassOn},
+        {"typed in the box the desktop gave the keyboard", false, Kind::Typing, true, Verdict::PassOnAndHandBack},
+        {"Alt in that box (his switch begins): the keyboard stays", false, Kind::SwitchStart, true, Verdict::PassOn},
+        {"Shift in that box", false, Kind::Modifier, true, Verdict::PassOn},
+        {"typed in the box he turned to", true, Kind::Typing, true, Verdict::Box},
+        {"a modifier in the box he turned to", true, Kind::Modifier, true, Verdict::Box},
     };
-    for (const Show& s : shows)
-        EXPECT_EQ(s.takes, UnaskedKeys::TakesKeyboardAtShow(s.programActive, s.lastKey, s.now)) << s.what;
+    for (const KeyCase& c : cases) {
+        UnaskedKeys turns;
+        turns.Opened(A);
+        if (c.turned)
+            turns.UserPress(A);
+        EXPECT_EQ(c.verdict, turns.Key(A, c.kind, c.inBox)) << c.what;
+    }
+    UnaskedKeys none;
+    EXPECT_EQ(Verdict::PassOnAndHandBack, none.Key(A, Kind::Typing, true)) << "a box not known is not turned to";
+    EXPECT_FALSE(none.Activated(A, {true, true})) << "a box not open takes no turn";
+}
+
+TEST(UnaskedKeys, TheBoxIsASecondInSightBeforeTheDesktopMayGiveItTheKeyboard)
+{
+    constexpr std::int32_t S = UnaskedKeys::Sight::SETTLE_MS;
+    constexpr std::uint32_t kSight = 50000;
+    UnaskedKeys::Sight sight;
+    EXPECT_EQ(-1, sight.MsUntilLongInSight(kSight)) << "not on the screen yet";
+    EXPECT_FALSE(sight.LongInSight(kSight + 5 * S));
+    sight.InSight(kSight);
+    sight.InSight(kSight + 700);  // only the first time it came in sight counts
+    EXPECT_EQ(S, sight.MsUntilLongInSight(kSight));
+    EXPECT_EQ(300, sight.MsUntilLongInSight(kSight + S - 300));
+    EXPECT_FALSE(sight.LongInSight(kSight + S - 1));
+    EXPECT_EQ(0, sight.MsUntilLongInSight(kSight + S));
+    EXPECT_TRUE(sight.LongInSight(kSight + S));
+    EXPECT_EQ(-1, sight.MsUntilLongInSight(0)) << "no display clock";
+
+    UnaskedKeys::Sight wrapping;
+    wrapping.InSight(0xFFFFFF00u);
+    EXPECT_TRUE(wrapping.LongInSight(0xFFFFFF00u + S)) << "across the display clock's wrap";
+    EXPECT_FALSE(wrapping.LongInSight(0xFFFFFF00u - 1)) << "a stamp before it came in sight";
 }
 
 }  // namespace

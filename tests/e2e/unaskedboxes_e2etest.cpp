@@ -50,7 +50,7 @@ constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
 constexpr int CLI_ACTIVITY_CHANGE = 2004;
 
 const std::string kShown = "A message box came by itself";
-const std::string kShownWithKeyboard = "; it has the keyboard.";
+const std::string kWaits = "it waits until the user turns to it.";
 const std::string kInSight = "The message box that came by itself is in sight.";
 const std::string kTurned = "The user turned to the message box that came by itself";
 const std::string kTakesKeys = "The message box that came by itself takes keys now.";
@@ -58,8 +58,9 @@ const std::string kLongInSight = "The message box that came by itself has been i
 
 // Where the user types.
 enum class Place { Main, Private, Contacts };
-// How the user meets the box: typing across it in his window; idle, so
-// that it comes with the keyboard, then typing on; or in another program.
+// How the user meets the box: typing across it in his window; idle (it
+// comes without the keyboard all the same), then typing on; or in another
+// program.
 enum class Meets { TypingAcross, Idle, InAnotherProgram };
 // How he answers it once he has typed on: a click on its default button,
 // or the desktop's window switch and Return.
@@ -409,14 +410,15 @@ TEST_F(UnaskedBoxes, NoKeyTypedElsewhereAnswersABoxUntilTheUserTurnsToIt)
             TypeSlowly(" and ended\n");
             ASSERT_TRUE(LineSent(tag + " begun and ended", to));
         } else if (round.meets == Meets::Idle) {
-            // Nothing typed for more than a second: the box comes with the
-            // keyboard. A second and a half after it is in sight the user
-            // goes on typing where he was.
+            // Nothing typed for more than a second: the box comes, and
+            // waits all the same; the user goes on typing where he was.
             std::this_thread::sleep_for(1200ms);
             go = static_cast<int>(i) + 1;
             ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
-            EXPECT_NE(std::string::npos, program.Log().rfind(kShownWithKeyboard)) << State();
+            EXPECT_NE(std::string::npos, program.Log().rfind(kWaits)) << State();
             ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sightsBefore + 1)) << State();
+            ASSERT_TRUE(desktop.PingAnswered(place)) << State();
+            EXPECT_EQ(place, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
         } else {
             if (!other)
                 other = desktop.OpenOtherWindow("Another program");
@@ -472,8 +474,8 @@ TEST_F(UnaskedBoxes, NoKeyTypedElsewhereAnswersABoxUntilTheUserTurnsToIt)
 // Two partnership requests at once (they are not modal: both stand) while
 // the user types in the main chat: the answer to one gives the keyboard
 // back to the chat, never to the other request, which waits on its own.
-// Then a box the desktop is slow to map: it came with the keyboard, yet a
-// blank typed as it appears does not answer it.
+// Then a box the desktop is slow to map, the user idle: a blank typed as
+// it appears does not answer it.
 TEST_F(UnaskedBoxes, EachBoxWaitsOnItsOwnAndNoneAnswersBeforeItIsInSight)
 {
     LogOn({{kRequestAnna.frame, kRequestBert.frame}, {kGameInProgress.frame}});
@@ -515,7 +517,7 @@ TEST_F(UnaskedBoxes, EachBoxWaitsOnItsOwnAndNoneAnswersBeforeItIsInSight)
     ASSERT_TRUE(desktop.PauseManager());
     go = 2;
     ASSERT_TRUE(program.WaitForLog(kShown, 20s, 3)) << State();
-    EXPECT_NE(std::string::npos, program.Log().rfind(kShownWithKeyboard)) << State();
+    EXPECT_NE(std::string::npos, program.Log().rfind(kWaits)) << State();
     std::this_thread::sleep_for(1300ms);
     ASSERT_TRUE(desktop.ResumeManager());
     ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sights + 1)) << State();
