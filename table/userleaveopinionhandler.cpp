@@ -5,6 +5,7 @@
 #include "model/utf8.h"
 #include "table/tablehost.h"
 #include "table/userleavetableopiniondialog.h"
+#include "controls/unaskedboxes.h"
 
 #include <wx/dialog.h>
 
@@ -36,6 +37,21 @@ void UserLeaveOpinionHandler::ShowNext()
 {
     if (current.dialog || waiting.empty())
         return;
+    // A question of the server standing holds the program: this one opens
+    // once that one is answered, not inside its run (which it would
+    // disable while standing behind it).
+    if (unaskedboxes::Holds()) {
+        if (!waitingForHold) {
+            waitingForHold = true;
+            unaskedboxes::AfterHold([alive = std::weak_ptr<bool>(alive), this] {
+                if (alive.expired())
+                    return;
+                waitingForHold = false;
+                ShowNext();
+            });
+        }
+        return;
+    }
     current = waiting.front();
     waiting.pop_front();
     current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000, "UserLeaveTableOpinionDialog",

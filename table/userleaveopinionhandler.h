@@ -10,7 +10,8 @@
 // The dialog opens from the event loop, after the message that asked for it
 // has been handled, so that the messages that follow are handled while it
 // waits for the user. Questions asked meanwhile wait their turn: one dialog
-// at a time, in the order asked.
+// at a time, in the order asked, and none while another question of the
+// server holds the program (it opens once that one is answered).
 //
 // The main window makes one and keeps it; the message handler reaches it
 // through UserLeaveOpinionServices.
@@ -52,4 +53,8 @@ private:
     TableHost& host;
     std::deque<PendingQuestion> waiting;
     PendingQuestion current;
+    // The next question waits for a box of the server that holds the
+    // program; `alive` ends with the handler.
+    bool waitingForHold = false;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
