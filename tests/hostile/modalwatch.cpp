@@ -77,6 +77,16 @@ ModalWatch::~ModalWatch()
         XCloseDisplay(display_);
 }
 
+void ModalWatch::TurnTo(unsigned long window) const
+{
+    // A click on its text, away from its buttons, as the user turns to a
+    // box: a question that came by itself takes no keyboard the desktop
+    // gives it by itself.
+    const Desktop::Rect area = keyboard_.ClientRect(window);
+    if (area.width > 0 && area.height > 0)
+        keyboard_.Click(area.x + area.width / 6, area.y + area.height / 5);
+}
+
 void ModalWatch::Poll()
 {
     if (!display_)
@@ -97,11 +107,11 @@ void ModalWatch::Poll()
             keyboard_.Close(window);
             ++answered_;
         } else if (seen.step == 0 && age > 3s) {
-            RequestActive(display_, window);
+            TurnTo(window);
             keyboard_.Key("Escape");
             seen.step = 1;
         } else if (seen.step == 1 && age > 6s) {
-            RequestActive(display_, window);
+            TurnTo(window);
             keyboard_.Key("Return");
             seen.step = 2;
         } else if (seen.step == 2 && age > 9s) {

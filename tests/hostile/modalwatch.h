@@ -1,8 +1,9 @@
 #pragma once
 // Answers the program's modal questions as a user would who does not want
 // any of it: a modal window (one the window manager marks modal, or a dialog
-// over one of the program's windows) is asked to close, as its close box would; one that stays is given the keyboard and
-// Escape, then Return. It also tells how many questions it answered.
+// over one of the program's windows) is asked to close, as its close box
+// would; one that stays is clicked on (its text, as the user turns to it)
+// and given Escape, then Return. It also tells how many questions it answered.
 #include <chrono>
 #include <map>
 
@@ -33,6 +34,9 @@ private:
         std::chrono::steady_clock::time_point since;
         int step = 0;
     };
+    // A click on the window's text, as the user's turn to it.
+    void TurnTo(unsigned long window) const;
+
     std::map<unsigned long, Seen> seen_;
     int answered_ = 0;
 };
