@@ -23,6 +23,11 @@
 #include "table/tablepanel.h"
 #include "user/identitycontroller.h"
 
+#include <wx/window.h>
+
+#include <functional>
+#include <memory>
+
 User* ClientFrameTable::FindUser(const std::string& name)
 {
     const auto& users = parts.userMap;
@@ -224,7 +229,28 @@ void ClientFrameTable::ShowTableMessage(const wxString& text, const wxString& ca
         closed();
         return;
     }
-    tracker->ShowMessageOnMain(text, caption, [closed](int) { closed(); }, wxOK, wxOK);
+    // An answer calls back; a box that goes unanswered (the session's end
+    // closes the boxes that came by themselves without calling back, an
+    // activity change destroys the tracked ones) is closed all the same
+    // as it is destroyed: whichever comes first, once.
+    auto once = std::make_shared<std::function<void()>>(std::move(closed));
+    const auto close = [once]() {
+        if (!*once)
+            return;
+        const std::function<void()> run = std::move(*once);
+        *once = nullptr;
+        run();
+    };
+    wxWindow* box = tracker->ShowMessageOnMain(text, caption, [close](int) { close(); }, wxOK, wxOK);
+    if (!box) {
+        close();
+        return;
+    }
+    box->Bind(wxEVT_DESTROY, [box, close](wxWindowDestroyEvent& event) {
+        event.Skip();
+        if (event.GetWindow() == box)
+            close();
+    });
 }
 
 void ClientFrameTable::UpdateControls()

@@ -81,7 +81,9 @@ public:
     virtual void RequestSit(int chair) = 0;
     virtual void ShowClaim() = 0;
     // Shows a message over the main window without blocking (OK only);
-    // `closed` runs when it closes, whatever the answer.
+    // `closed` runs once when it closes, whatever the answer, also when it
+    // goes without one (destroyed unanswered as the session ends, or with
+    // the other windows of an activity).
     virtual void ShowTableMessage(const wxString& text, const wxString& caption, std::function<void()> closed) = 0;
     // Applies the menus and controls to the table's new state.
     virtual void UpdateControls() = 0;

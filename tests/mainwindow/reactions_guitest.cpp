@@ -6,6 +6,8 @@
 #include "app/urls.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
+#include "controls/unaskedboxes.h"
+#include "controls/unaskedscope.h"
 #include "mainwindow/webframe.h"
 #include "mainwindow/browserlink.h"
 #include "mainwindow/menubar.h"
@@ -47,6 +49,7 @@
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <wx/checkbox.h>
 
@@ -658,6 +661,50 @@ TEST_F(Reactions, DirectorCalls)
     frame->GetRoutes()->table.OnDirectorCall(call);
     EXPECT_EQ(wxNOT_FOUND, NewLines().Find("bob"));
     EXPECT_EQ(1, message->shown);
+}
+
+// The director's message at a player's table, come with the server's news,
+// holds the game's pause however it goes: answered, closed unanswered as
+// the session ends, or destroyed with the activity's windows. Each way the
+// pause is given back once, and the game runs on.
+TEST_F(Reactions, TheDirectorsMessageGivesThePauseBackHoweverItCloses)
+{
+    struct Case {
+        const char* way;
+        std::function<void(ClientFrame*, MessageDialog*)> close;
+    };
+    const Case cases[] = {
+        {"answered", [](ClientFrame*, MessageDialog* box) { ASSERT_TRUE(ClickButton(box, MessageDialog::ID_OK)); }},
+        {"the session ends", [](ClientFrame*, MessageDialog*) { unaskedboxes::CloseUnanswered(); }},
+        {"the activity changes", [](ClientFrame* main, MessageDialog*) { main->Parts().uiController->CloseDialogs(); }},
+    };
+    core.user.chair = Chair(1);
+    DirectorCall call;
+    call.type = DirectorCall::DIRECTOR_REQUESTED;
+    call.caller = "bob";
+    call.table = "T4";
+    TableMessageDialog* message = table->GetTableMessageDialog();
+    // One board throughout: a new one would end a pause left standing.
+    core.game.Setup(1, 1, 1, Chair(Chair::NORTH), 1, Deal());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const int open = message->open;
+        {
+            const UnaskedScope news;
+            frame->GetRoutes()->table.OnDirectorCall(call);
+        }
+        ASSERT_EQ(open + 1, message->open);
+        ASSERT_FALSE(unaskedboxes::OpenBoxes().empty());
+        auto* box = dynamic_cast<MessageDialog*>(unaskedboxes::OpenBoxes().back());
+        wxWeakRef<wxWindow> standing(box);
+        EXPECT_EQ(1, core.game.GetPauseCounter());
+        c.close(frame, box);
+        EXPECT_TRUE(PumpUntil([&] { return !standing; }, std::chrono::seconds(5))) << "the message still stands";
+        EXPECT_FALSE(core.game.IsPaused());
+        EXPECT_EQ(0, core.game.GetPauseCounter());
+        EXPECT_EQ(open, message->open);
+    }
+    EXPECT_EQ(std::vector<std::string>{}, core.errors);
 }
 
 // A call as the server sends it (type, table number, caller, text, state,

@@ -312,6 +312,11 @@ TEST_F(AroundTableTest, ATableMessageHoldsThePauseUntilItCloses)
     ASSERT_EQ(2u, host.messageClosed.size());
     host.messageClosed[0]();
     EXPECT_TRUE(game.IsPaused());
+    // A message closed twice (its answer, then its window's end) gives its
+    // pause back once: the other message's pause stands.
+    host.messageClosed[0]();
+    EXPECT_TRUE(game.IsPaused());
+    EXPECT_EQ(1, message->open);
     host.messageClosed[1]();
     EXPECT_FALSE(game.IsPaused());
     EXPECT_EQ(2, host.Count("UpdateControls"));
