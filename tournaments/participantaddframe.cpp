@@ -31,24 +31,20 @@ ParticipantAddFrame::ParticipantAddFrame(wxWindow* parent, std::shared_ptr<Tourn
               wxCAPTION | wxSTAY_ON_TOP | wxCLOSE_BOX, "frame"),
       tournament(std::move(shownTournament))
 {
+    // The controls are made in the window's font: GTK measures a control
+    // whose font changes later at its old font until it next draws, and the
+    // window fitted at those sizes squeezes its buttons when shown.
+    SetFont(TheFonts().GetDefaultFont(400));
     CreateControls();
     if (host)
         validator = std::make_unique<NameValidator>(this, HostNameQuery(*host), HostClock(*host));
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
     SetAcceleratorTable(wxAcceleratorTable(1, &escape));
     UpdateCaptions();
-    const wxFont font = TheFonts().GetDefaultFont(400);
-    SetFont(font);
-    for (Entry& entry : entries) {
-        entry.label->SetFont(font);
-        entry.field->SetFont(font);
-    }
-    sectionLabel->SetFont(font);
-    okButton->SetFont(font);
-    cancelButton->SetFont(font);
-    Layout();
-    Fit();
-    UpdateCaptions();
+    // Fitted to its contents and held there (its least size), also where
+    // no tournament adapts it: given a size alone, it would show lower
+    // than its controls turn out to take, the buttons squeezed.
+    FitToContents(this);
     AdaptToTournament();
     // Centred on the window it was opened from, wholly on the screen.
     CentreOnOwnerBelowMenus(this);

@@ -67,6 +67,10 @@ ParticipantInfoFrame::ParticipantInfoFrame(wxWindow* parent, std::shared_ptr<Tou
               wxCAPTION | wxCLOSE_BOX | wxSTAY_ON_TOP, "frame"),
       tournament(std::move(shownTournament)), host(owner)
 {
+    // The controls are made in the window's font: GTK measures a control
+    // whose font changes later at its old font until it next draws, and a
+    // layout at that size gives it less room than it takes when shown.
+    SetFont(TheFonts().GetDefaultFont(400));
     CreateControls();
     GetSizer()->SetSizeHints(this);
     wxAcceleratorEntry escape(wxACCEL_NORMAL, WXK_ESCAPE, ID_CLOSE);
@@ -164,7 +168,8 @@ void ParticipantInfoFrame::CreateControls()
 void ParticipantInfoFrame::ApplyFonts()
 {
     // Every control, however deep it sits (the groups' own children
-    // included), then the two registered lines in their own size.
+    // included), then the two registered lines in their own size (text
+    // lines, measured at their new font at once).
     const wxFont font = TheFonts().GetDefaultFont(400);
     std::function<void(wxWindow*)> apply = [&](wxWindow* window) {
         window->SetFont(font);

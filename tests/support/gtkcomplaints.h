@@ -1,6 +1,7 @@
 #pragma once
 // The toolkit's complaints: what a test captures of its own standard error
-// while windows open, and the Gtk-WARNING and Gtk-CRITICAL lines in a log.
+// while windows open, the Gtk-WARNING and Gtk-CRITICAL lines in a log, and
+// the GUI tests' watch that fails a test in which the toolkit complains.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,3 +26,12 @@ private:
 
 // The toolkit's complaints (Gtk-CRITICAL and Gtk-WARNING lines) in a log.
 std::vector<std::string> GtkComplaints(const std::string& log);
+
+// From the call on, each Gtk-CRITICAL and Gtk-WARNING fails the test that
+// runs as it comes (a complaint where no test runs is counted), and is
+// written to the standard error as before (a StderrCapture still holds it).
+// The GUI tests' main calls it before the toolkit starts: GLib takes one log
+// writer per program, and later calls do nothing.
+void FailTestsOnGtkComplaints();
+// The complaints that came while no test ran.
+int GtkComplaintsOutsideTests();

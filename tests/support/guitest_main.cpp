@@ -1,6 +1,9 @@
 // Test main for GUI tests: a private settings home, a real wx application
-// object (windows are created under Xvfb), then every GoogleTest case.
+// object (windows are created under Xvfb), then every GoogleTest case. A
+// toolkit assertion, Gtk-CRITICAL or Gtk-WARNING fails the test it comes in
+// (and the run, where it comes outside the tests).
 #include "support/asserts.h"
+#include "support/gtkcomplaints.h"
 #include "support/skipsinci.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +103,7 @@ int main(int argc, char** argv) {
     UsePrivateHome();
     setenv("NO_AT_BRIDGE", "1", 1);
     testasserts::Install();
+    FailTestsOnGtkComplaints();
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv)) return 2;
     // Log to standard error: the GUI log target would open modal boxes
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
     alarm(CLEANUP_SECONDS);
     wxTheApp->OnExit();
     wxEntryCleanup();
-    if (testasserts::RaisedOutsideTests() > 0 && rc == 0)
+    if ((testasserts::RaisedOutsideTests() > 0 || GtkComplaintsOutsideTests() > 0) && rc == 0)
         rc = 1;
     return rc;
 }
