@@ -4,7 +4,7 @@
 #include "app/gtkkeyboard.h"
 #include "app/gtkmaps.h"
 #include "app/gtkstacking.h"
-#include "controls/messagedialog.h"
+#include "controls/unaskeddialog.h"
 #include "controls/typedkeys.h"
 #include "controls/unaskedkeys.h"
 #include "controls/unaskedscope.h"
@@ -25,7 +25,7 @@
 namespace {
 
 struct State {
-    std::vector<MessageDialog*> boxes;
+    std::vector<UnaskedDialog*> boxes;
     wxWeakRef<wxWindow> lastTyped;
     wxWeakRef<wxWindow> home;
     std::function<wxWindow*()> fallbackHome;
@@ -41,13 +41,13 @@ State& TheState()
     return state;
 }
 
-MessageDialog* OpenBoxOf(wxObject* object)
+UnaskedDialog* OpenBoxOf(wxObject* object)
 {
     auto* window = dynamic_cast<wxWindow*>(object);
     if (!window)
         return nullptr;
     wxWindow* top = wxGetTopLevelParent(window);
-    for (MessageDialog* box : TheState().boxes)
+    for (UnaskedDialog* box : TheState().boxes)
         if (box == top)
             return box;
     return nullptr;
@@ -86,7 +86,7 @@ UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key)
 
 void StopUrging()
 {
-    for (MessageDialog* box : TheState().boxes)
+    for (UnaskedDialog* box : TheState().boxes)
         gtkwindows::SetUrgent(box, false);
 }
 
@@ -158,7 +158,7 @@ public:
         } else if (type == wxEVT_KEY_UP) {
             state.turns.UserKeyUp(KindOfKey(static_cast<wxKeyEvent&>(event)));
         } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
-            if (MessageDialog* box = OpenBoxOf(event.GetEventObject())) {
+            if (UnaskedDialog* box = OpenBoxOf(event.GetEventObject())) {
                 state.turns.UserPress(box);
                 box->UserTurnedTo("a click on it");
             } else {
@@ -171,7 +171,7 @@ public:
             // The program has the keyboard again: nothing of it needs the
             // desktop's mark.
             StopUrging();
-            if (MessageDialog* box = OpenBoxOf(event.GetEventObject())) {
+            if (UnaskedDialog* box = OpenBoxOf(event.GetEventObject())) {
                 DesktopGaveKeyboard(box);
             } else if (unaskedboxes::Holds()) {
                 unaskedboxes::KeepBoxesOnTop();
@@ -200,7 +200,7 @@ public:
 private:
     // The desktop gave the box the keyboard: the user's turn to it when
     // the rule says so, else the keyboard goes back where he types.
-    static void DesktopGaveKeyboard(MessageDialog* box)
+    static void DesktopGaveKeyboard(UnaskedDialog* box)
     {
         State& state = TheState();
         if (state.turns.Turned(box))
@@ -270,7 +270,7 @@ void WatchTyping()
     // A box that came by itself gives the keyboard back where the user
     // typed (HandBack), not to the window it opened over.
     SetHandsKeyboardBackItself([](const wxDialog* dialog) {
-        const auto* box = dynamic_cast<const MessageDialog*>(dialog);
+        const auto* box = dynamic_cast<const UnaskedDialog*>(dialog);
         return box && box->CameUnasked();
     });
 }
@@ -290,7 +290,7 @@ bool ProgramHasKeyboard()
     return false;
 }
 
-void Opened(MessageDialog* box)
+void Opened(UnaskedDialog* box)
 {
     State& state = TheState();
     if (std::find(state.boxes.begin(), state.boxes.end(), box) != state.boxes.end())
@@ -313,7 +313,7 @@ void Opened(MessageDialog* box)
     state.turns.Opened(box);
 }
 
-void Closed(MessageDialog* box)
+void Closed(UnaskedDialog* box)
 {
     State& state = TheState();
     const auto found = std::find(state.boxes.begin(), state.boxes.end(), box);
@@ -340,14 +340,14 @@ bool IsOpenBox(const wxWindow* window)
     return std::find(boxes.begin(), boxes.end(), window) != boxes.end();
 }
 
-const std::vector<MessageDialog*>& OpenBoxes()
+const std::vector<UnaskedDialog*>& OpenBoxes()
 {
     return TheState().boxes;
 }
 
 bool Holds()
 {
-    for (MessageDialog* box : TheState().boxes)
+    for (UnaskedDialog* box : TheState().boxes)
         if (box->IsModal())
             return true;
     return false;
@@ -365,17 +365,17 @@ void AfterHold(std::function<void()> then)
     }
 }
 
-bool Turned(const MessageDialog* box)
+bool Turned(const UnaskedDialog* box)
 {
     return TheState().turns.Turned(box);
 }
 
-void TurnTo(const MessageDialog* box)
+void TurnTo(const UnaskedDialog* box)
 {
     TheState().turns.TurnTo(box);
 }
 
-KeyVerdict KeyFor(const MessageDialog* box, bool modifierAlone, bool inBox)
+KeyVerdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox)
 {
     const auto verdict = TheState().turns.Key(
         box, modifierAlone ? UnaskedKeys::Kind::Modifier : UnaskedKeys::Kind::Typing, inBox);
@@ -390,7 +390,7 @@ KeyVerdict KeyFor(const MessageDialog* box, bool modifierAlone, bool inBox)
 void ClickedElsewhere(wxWindow* clicked)
 {
     State& state = TheState();
-    MessageDialog* box = clicked ? OpenBoxOf(clicked) : nullptr;
+    UnaskedDialog* box = clicked ? OpenBoxOf(clicked) : nullptr;
     // A press on a box that waits behind the one that holds is no turn: it
     // takes no input until that one is answered.
     state.turns.UserPress(nullptr);
@@ -413,7 +413,7 @@ void KeepBoxesOnTop()
     // order their runs began: the innermost run, which takes the input,
     // ends on top.
     for (bool holding : {false, true})
-        for (MessageDialog* box : TheState().boxes)
+        for (UnaskedDialog* box : TheState().boxes)
             if (box->IsShown() && box->IsModal() == holding)
                 gtkwindows::Raise(box);
 }
@@ -461,7 +461,7 @@ void HandBack()
 void CloseUnanswered()
 {
     // The last opened first; each close takes its box off the list.
-    const std::vector<MessageDialog*> open = TheState().boxes;
+    const std::vector<UnaskedDialog*> open = TheState().boxes;
     if (open.empty())
         return;
     wxLogVerbose("The boxes that came by themselves close unanswered: the session that asked is gone.");

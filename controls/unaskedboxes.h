@@ -28,7 +28,7 @@
 #include <functional>
 #include <vector>
 
-class MessageDialog;
+class UnaskedDialog;
 class wxWindow;
 
 namespace unaskedboxes {
@@ -45,12 +45,12 @@ void SetFallbackHome(std::function<wxWindow*()> where);
 bool ProgramHasKeyboard();
 
 // A box that came by itself opens (as it shows) or closes.
-void Opened(MessageDialog* box);
-void Closed(MessageDialog* box);
+void Opened(UnaskedDialog* box);
+void Closed(UnaskedDialog* box);
 // Whether the window is one of those boxes, open.
 bool IsOpenBox(const wxWindow* window);
 // The open boxes that came by themselves, in the order they opened.
-const std::vector<MessageDialog*>& OpenBoxes();
+const std::vector<UnaskedDialog*>& OpenBoxes();
 
 // One of those boxes runs modally: it holds the program.
 bool Holds();
@@ -60,13 +60,13 @@ bool Holds();
 void AfterHold(std::function<void()> then);
 
 // Whether the user has turned to the open box (controls/unaskedkeys.h).
-bool Turned(const MessageDialog* box);
+bool Turned(const UnaskedDialog* box);
 // He turned to it by an action the box itself heard of.
-void TurnTo(const MessageDialog* box);
+void TurnTo(const UnaskedDialog* box);
 // What a key reaching the box is to it: typed in that box itself
 // (`inBox`) or in another window of the program.
 enum class KeyVerdict { Box, PassOn, PassOnAndHandBack };
-KeyVerdict KeyFor(const MessageDialog* box, bool modifierAlone, bool inBox);
+KeyVerdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox);
 
 // While a box holds the program the user clicked into another of its
 // windows (the innermost window under his click; null: none known): the

@@ -5,7 +5,7 @@
 // server brings up is known as one the user did not ask for: such a box
 // answers no key until the user turns to it (controls/unaskedkeys.h), and
 // gives the keyboard back where he typed when it closes
-// (controls/messagedialog.h).
+// (controls/unaskeddialog.h).
 //
 // What answers the user's own action does not come by itself, even where
 // it runs inside such a scope:

@@ -6,6 +6,7 @@
 #include "table/tablehost.h"
 #include "table/userleavetableopiniondialog.h"
 #include "controls/unaskedboxes.h"
+#include "controls/unaskedscope.h"
 
 #include <wx/dialog.h>
 
@@ -54,10 +55,14 @@ void UserLeaveOpinionHandler::ShowNext()
     }
     current = waiting.front();
     waiting.pop_front();
-    current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000, "UserLeaveTableOpinionDialog",
-                                                         wxDefaultPosition, DipSize(400, 300),
-                                                         wxCAPTION | wxCLOSE_BOX),
-                         [](UserLeaveTableOpinionDialog* window) { window->Destroy(); });
+    {
+        // The server's question: it comes by itself, opened from the event loop.
+        const UnaskedScope unasked;
+        current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000,
+                                                             "UserLeaveTableOpinionDialog", wxDefaultPosition,
+                                                             DipSize(400, 300), wxCAPTION | wxCLOSE_BOX),
+                             [](UserLeaveTableOpinionDialog* window) { window->Destroy(); });
+    }
     current.dialog->Setup(wxString::FromUTF8(current.name), 10);
     current.dialog->Bind(wxEVT_WINDOW_MODAL_DIALOG_CLOSED, &UserLeaveOpinionHandler::OnDialogClosed, this);
     current.dialog->ShowWindowModal();

@@ -5,18 +5,20 @@
 #include "controls/controlservices.h"
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
+#include "controls/unaskedscope.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/timer.h>
 
-wxBEGIN_EVENT_TABLE(UserLeaveTableOpinionDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(UserLeaveTableOpinionDialog, UnaskedDialog)
     EVT_BUTTON(UserLeaveTableOpinionDialog::ID_REPORT, UserLeaveTableOpinionDialog::OnReport)
     EVT_BUTTON(UserLeaveTableOpinionDialog::ID_DONT_REPORT, UserLeaveTableOpinionDialog::OnDontReport)
 wxEND_EVENT_TABLE()
 
 UserLeaveTableOpinionDialog::UserLeaveTableOpinionDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                                          const wxPoint& pos, const wxSize& size, long style)
+    : UnaskedDialog(UnaskedScope::Active())
 {
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();

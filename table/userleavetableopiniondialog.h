@@ -3,10 +3,11 @@
 // before the end of the round is to be reported. Not reporting is the
 // default button; the report button becomes usable only after a countdown
 // (its caption shows the seconds left). Ends with 1 (report) or 0 (no
-// report); closed by its close box it ends with the cancel code.
+// report); closed by its close box it ends with the cancel code. Made
+// while the server's question is handled (an UnaskedScope lives), it comes
+// by itself: it waits for the user to turn to it (controls/unaskeddialog.h).
 #include "app/dip.h"
-
-#include <wx/dialog.h>
+#include "controls/unaskeddialog.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ class wxButton;
 class wxTimer;
 class wxTimerEvent;
 
-class UserLeaveTableOpinionDialog : public wxDialog {
+class UserLeaveTableOpinionDialog : public UnaskedDialog {
 public:
     enum { ID_REPORT = 10002, ID_DONT_REPORT = 10003, ID_LABEL = 5105 };
     // What the dialog ends with (also the answer sent to the server).

@@ -715,6 +715,12 @@ TEST_F(BoxTurns, TwoQuestionsInOneReadAreAnsweredInTurnAndTheProgramReadsOn)
         const Box& box = desktop.Title(front) == kLeaveQuestion.title ? kLeaveQuestion : kParticipation;
         SCOPED_TRACE(box.frame);
         ASSERT_EQ(0, user.CountOf(box.answerCode)) << "this question came twice" << State();
+        // Each came by itself: the keyboard stays in the main window until
+        // the user turns to it.
+        ASSERT_TRUE(program.WaitForLog(kShown, 20s, answered + 1)) << State();
+        ASSERT_TRUE(desktop.WaitActive(main)) << "the question took the keyboard: "
+                                              << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
         ASSERT_TRUE(user.ClickText(front));
         ASSERT_TRUE(desktop.WaitActive(front)) << "active: " << desktop.Title(desktop.Active()) << State();
         ASSERT_TRUE(desktop.PingAnswered(front)) << State();

@@ -62,7 +62,8 @@ TEST(TableVotesEndToEnd, AVoteWindowComesAndGoesAndTheReportQuestionIsAnswered)
     const Window question = screen.WaitFor("Player leaves table", 30s);
     ASSERT_NE(0u, question) << Describe(server, program);
     Screenshot("table-leave-opinion.png");
-    screen.Focus(question);
+    // The question came by itself: the user turns to it with a click on it.
+    screen.ClickText(question);
     screen.Press(XK_Return);
     ASSERT_TRUE(WaitFlag(answered, 20s)) << Describe(server, program);
     EXPECT_EQ((std::vector<std::string>{"31", "0"}), answer) << Describe(server, program);

@@ -67,6 +67,13 @@ public:
     void Close(Window window) const { desktop.Close(window); }
     // A left click at the screen position, read by the program.
     void Click(int x, int y) const { desktop.Click(x, y); }
+    // A click on the text of a box, away from its buttons: the user turns
+    // to a box that came by itself, which takes no keyboard given it otherwise.
+    void ClickText(Window box) const
+    {
+        const Desktop::Rect area = desktop.ClientRect(box);
+        desktop.Click(area.x + area.width / 6, area.y + area.height / 5);
+    }
     // Two left clicks at the screen position, close enough for a double click.
     void DoubleClick(int x, int y) const { desktop.DoubleClick(x, y); }
 
