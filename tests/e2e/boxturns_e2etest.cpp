@@ -15,8 +15,8 @@
 // program reads on from the server.
 //
 // The program says in its log when a box came by itself (where its default
-// button stands, whether it has the keyboard), when it is in sight, when it
-// has been so a second and when the user turned to it; the test waits on
+// button stands), when it is in sight, when it has been so a second and
+// when the user turned to it; the test waits on
 // those lines, on the windows the manager reports and on the frames the
 // server receives. The pauses of a second and more are the user's own (he
 // stops typing, then a box comes; he waits before his Return), the rhythm

@@ -19,6 +19,7 @@
 // idle) are the rhythm of his typing under test, times of the user's hand
 // measured by the display's stamps on his keys, not waits for the program:
 // no condition of the program stands for them.
+#include "support/boxusers.h"
 #include "support/desktop.h"
 #include "support/e2esetup.h"
 #include "support/requiremanager.h"
@@ -49,12 +50,7 @@ constexpr int CMD_TABLE_JOIN_BY_ID = 66;
 constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
 constexpr int CLI_ACTIVITY_CHANGE = 2004;
 
-const std::string kShown = "A message box came by itself";
-const std::string kWaits = "it waits until the user turns to it.";
-const std::string kInSight = "The message box that came by itself is in sight.";
-const std::string kTurned = "The user turned to the message box that came by itself";
-const std::string kTakesKeys = "The message box that came by itself takes keys now.";
-const std::string kLongInSight = "The message box that came by itself has been in sight a second.";
+using namespace boxlog;
 
 // Where the user types.
 enum class Place { Main, Private, Contacts };
@@ -144,117 +140,26 @@ protected:
             START_WINDOW_MANAGER(desktop);
     }
 
-    std::string State() const { return Describe(server, program); }
-    int Count(const std::string& line) const
-    {
-        const std::string log = program.Log();
-        int count = 0;
-        for (std::size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++count;
-        return count;
-    }
-
-    // The chat lines the server received with this text (blanks around
-    // it aside).
-    std::vector<Frame> ChatLines(const std::string& text) const
-    {
-        const auto trimmed = [](const std::string& t) {
-            const std::size_t first = t.find_first_not_of(' ');
-            return first == std::string::npos ? std::string() : t.substr(first, t.find_last_not_of(' ') - first + 1);
-        };
-        std::vector<Frame> lines;
-        for (const Frame& f : server.Received())
-            if (f.code == CMD_CHAT && f.fields.size() >= 3 && trimmed(f.fields[1]) == trimmed(text))
-                lines.push_back(f);
-        return lines;
-    }
-    int CountOf(int code) const
-    {
-        int count = 0;
-        for (const Frame& f : server.Received())
-            count += f.code == code;
-        return count;
-    }
-    // The line reached the server whole and once, to `to` ("" the main
-    // chat's target).
+    std::string State() const { return user.State(); }
+    int Count(const std::string& line) const { return user.Count(line); }
+    std::vector<Frame> ChatLines(const std::string& text) const { return user.ChatLines(text); }
+    int CountOf(int code) const { return user.CountOf(code); }
     ::testing::AssertionResult LineSent(const std::string& text, const std::string& to) const
     {
-        if (!ShownWithin([&] { return !ChatLines(text).empty(); }))
-            return ::testing::AssertionFailure() << "no line '" << text << "'" << State();
-        const std::vector<Frame> lines = ChatLines(text);
-        if (lines.size() != 1)
-            return ::testing::AssertionFailure() << lines.size() << " lines '" << text << "'" << State();
-        if (lines[0].fields[2] != to || (!to.empty() && lines[0].fields[0] != "0"))
-            return ::testing::AssertionFailure() << "'" << text << "' went to " << lines[0].text << State();
-        return ::testing::AssertionSuccess();
+        return user.LineSent(text, to);
     }
-    // The user's hand: one key at a time at a typist's steady pace.
-    void TypeSlowly(const std::string& text) const
+    void TypeSlowly(const std::string& text) const { user.TypeSlowly(text); }
+    ::testing::AssertionResult ClickDefault(Desktop::Window box) const { return user.ClickDefault(box); }
+    ::testing::AssertionResult AltTabAndReturn(Desktop::Window box, int shown) const
     {
-        for (char c : text) {
-            if (c == '\n')
-                desktop.Key("Return");
-            else
-                desktop.Type(std::string(1, c));
-            std::this_thread::sleep_for(60ms);
-        }
-    }
-    // The default button's place in the box, from the program's last word
-    // that a box came by itself.
-    bool DefaultButton(int& x, int& y) const
-    {
-        const std::string log = program.Log();
-        const std::size_t at = log.rfind(kShown);
-        return at != std::string::npos &&
-               std::sscanf(log.c_str() + at, "A message box came by itself (its default button at %d,%d", &x, &y) == 2;
-    }
-    ::testing::AssertionResult ClickDefault(Desktop::Window box) const
-    {
-        int x = 0, y = 0;
-        if (!DefaultButton(x, y))
-            return ::testing::AssertionFailure() << "no default button told" << State();
-        if (desktop.SettledFrame(box).width <= 0)
-            return ::testing::AssertionFailure() << "the box never settled" << State();
-        const Desktop::Rect area = desktop.ClientRect(box);
-        // The program tells the button's place in its own pixels; the
-        // display's are the desktop's scale times as many.
-        const char* given = std::getenv("GDK_SCALE");
-        const int scale = given ? std::max(1, std::atoi(given)) : 1;
-        desktop.Click(area.x + x * scale, area.y + y * scale);
-        return ::testing::AssertionSuccess();
-    }
-    // The user turns to the box with the desktop's window switch and
-    // answers it with Return, once the boxes shown so far have been a
-    // second in sight (before that the desktop gives them no keyboard).
-    ::testing::AssertionResult AltTabAndReturn(Desktop::Window box, int shown)
-    {
-        const int turns = Count(kTurned);
-        if (!program.WaitForLog(kLongInSight, 20s, shown))
-            return ::testing::AssertionFailure() << "the box was never a second in sight" << State();
-        desktop.WindowSwitch();
-        if (!desktop.WaitActive(box))
-            return ::testing::AssertionFailure()
-                   << "the window switch did not reach the box; active: " << desktop.Title(desktop.Active())
-                   << State();
-        if (!program.WaitForLog(kTurned, 20s, turns + 1))
-            return ::testing::AssertionFailure() << "no turn to the box" << State();
-        desktop.Key("Return");
-        return ::testing::AssertionSuccess();
+        return user.AltTabAndReturn(box, shown);
     }
     // The answer went out, as the box's default button sends it.
     ::testing::AssertionResult Answered(const Box& box, int answersBefore) const
     {
         if (!box.answerCode)
             return ::testing::AssertionSuccess();
-        if (!ShownWithin([&] { return CountOf(box.answerCode) > answersBefore; }))
-            return ::testing::AssertionFailure() << "no answer " << box.answerCode << State();
-        Frame answer;
-        for (const Frame& f : server.Received())
-            if (f.code == box.answerCode)
-                answer = f;
-        if (answer.fields != box.answerFields)
-            return ::testing::AssertionFailure() << "the answer was " << answer.text;
-        return ::testing::AssertionSuccess();
+        return user.Answered(box.answerCode, box.answerFields, answersBefore);
     }
     // The box stands, unanswered, and the user's window is still the one
     // with the keyboard.
@@ -300,38 +205,10 @@ protected:
     }
     // A click in the window's own area, near one of its corners that the
     // box leaves in sight; false when the box covers them all.
-    bool ClickInto(Desktop::Window window, Desktop::Window box) const
-    {
-        const Desktop::Rect area = desktop.ClientRect(window);
-        const Desktop::Rect covered = desktop.FrameRect(box);
-        const int inX = area.width / 10, inY = area.height / 10;
-        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{area.x + inX, area.Bottom() - inY},
-                                                                   {area.Right() - inX, area.Bottom() - inY},
-                                                                   {area.Right() - inX, area.y + inY},
-                                                                   {area.x + inX, area.y + inY}}) {
-            if (x >= covered.x && x < covered.Right() && y >= covered.y && y < covered.Bottom())
-                continue;
-            desktop.Click(x, y);
-            return true;
-        }
-        return false;
-    }
+    bool ClickInto(Desktop::Window window, Desktop::Window box) const { return user.ClickInto(window, box); }
     // The user gives the window the keyboard: under i3 by its own command
     // (as his key for it does), elsewhere as the desktop's click would.
-    ::testing::AssertionResult TurnTo(Desktop::Window window) const
-    {
-        const char* manager = std::getenv("MANAGER");
-        if (manager && std::string(manager) == "i3") {
-            const std::string command = "i3-msg -q '[id=" + std::to_string(window) + "] focus' >/dev/null";
-            if (std::system(command.c_str()) != 0)
-                return ::testing::AssertionFailure() << "i3 took no command" << State();
-        } else if (!desktop.GiveKeyboard(window)) {
-            return ::testing::AssertionFailure() << "the window took no keyboard" << State();
-        }
-        if (!desktop.WaitActive(window) || !desktop.PingAnswered(window))
-            return ::testing::AssertionFailure() << "active: " << desktop.Title(desktop.Active()) << State();
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult TurnTo(Desktop::Window window) const { return user.TurnTo(window); }
     // The frames the server received other than chat lines and keep-alives.
     std::size_t Commands() const
     {
@@ -375,6 +252,7 @@ protected:
     Desktop desktop;
     ScriptedServer server{300s};
     ProgramRunner program{TOLVENMARK_EXE};
+    BoxUser user{desktop, program, server};
     std::atomic<int> go{0};
     Desktop::Window main = 0, erin = 0, contacts = 0;
 };
@@ -415,7 +293,7 @@ TEST_F(UnaskedBoxes, NoKeyTypedElsewhereAnswersABoxUntilTheUserTurnsToIt)
             std::this_thread::sleep_for(1200ms);
             go = static_cast<int>(i) + 1;
             ASSERT_TRUE(program.WaitForLog(kShown, 20s, ++shown)) << State();
-            EXPECT_NE(std::string::npos, program.Log().rfind(kWaits)) << State();
+            EXPECT_NE(std::string::npos, program.Log().rfind(kShownWaiting)) << State();
             ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sightsBefore + 1)) << State();
             ASSERT_TRUE(desktop.PingAnswered(place)) << State();
             EXPECT_EQ(place, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
@@ -517,7 +395,7 @@ TEST_F(UnaskedBoxes, EachBoxWaitsOnItsOwnAndNoneAnswersBeforeItIsInSight)
     ASSERT_TRUE(desktop.PauseManager());
     go = 2;
     ASSERT_TRUE(program.WaitForLog(kShown, 20s, 3)) << State();
-    EXPECT_NE(std::string::npos, program.Log().rfind(kWaits)) << State();
+    EXPECT_NE(std::string::npos, program.Log().rfind(kShownWaiting)) << State();
     std::this_thread::sleep_for(1300ms);
     ASSERT_TRUE(desktop.ResumeManager());
     ASSERT_TRUE(program.WaitForLog(kInSight, 20s, sights + 1)) << State();

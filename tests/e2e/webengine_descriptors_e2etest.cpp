@@ -15,6 +15,7 @@
 // (handed over on purpose) and devices aside. (The engine itself opens
 // /dev/urandom without close-on-exec while it makes the view, in the same
 // call in which it starts its helpers, so that they inherit that one.)
+#include "support/pageserver.h"
 #include "support/e2esetup.h"
 
 #include <gtest/gtest.h>
@@ -43,69 +44,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int CMD_LOGIN = 9;
-
-// Serves one page on 127.0.0.1, counting the requests, until destroyed.
-class PageServer {
-public:
-    PageServer()
-    {
-        listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-        ::listen(listener, 8);
-        thread = std::thread([this] { Run(); });
-    }
-    ~PageServer()
-    {
-        stopping = true;
-        thread.join();
-        ::close(listener);
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/page"; }
-    int Requests() const { return requests.load(); }
-
-private:
-    void Run()
-    {
-        while (!stopping) {
-            pollfd p{listener, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0)
-                continue;
-            const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (fd < 0)
-                continue;
-            std::string request;
-            char buffer[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                pollfd r{fd, POLLIN, 0};
-                if (::poll(&r, 1, 2000) <= 0)
-                    break;
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n <= 0)
-                    break;
-                request.append(buffer, static_cast<std::size_t>(n));
-            }
-            ++requests;
-            const std::string body = "<html><body><p>A page of the club</p></body></html>";
-            const std::string answer = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
-                                       std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-            ssize_t written = ::write(fd, answer.data(), answer.size());
-            (void)written;
-            ::close(fd);
-        }
-    }
-
-    int listener = -1;
-    int port = 0;
-    std::atomic<bool> stopping{false};
-    std::atomic<int> requests{0};
-    std::thread thread;
-};
 
 // A process's parent pid and command name from /proc/PID/stat (-1 when gone).
 pid_t ParentOf(pid_t pid, std::string* name = nullptr)
@@ -235,20 +173,20 @@ bool StartsWith(const std::string& text, const std::string& start)
 
 TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnections)
 {
-    PageServer pages;
+    PageServer pages(std::map<std::string, std::string>{{"/page", "<html><body><p>A page of the club</p></body></html>"}});
     std::atomic<bool> finished{false};
     ScriptedServer server(150s);
     server.Accept()
         .Expect(CMD_LOGIN)
         .Send("9|0|alice|20|0|")
-        .Send("42|" + pages.Url())  // the server's open-page message
+        .Send("42|" + pages.Url("/page"))  // the server's open-page message
         .SilentUntil([&] { return finished.load(); }, 120s);
     server.Start();
 
     ProgramRunner program(TOLVENMARK_EXE);
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
-    ASSERT_TRUE(program.WaitForLog("Web window: " + pages.Url(), 30s)) << Describe(server, program);
+    ASSERT_TRUE(program.WaitForLog("Web window: " + pages.Url("/page"), 30s)) << Describe(server, program);
     ASSERT_EQ(std::string::npos, program.Log().find("Web window: no web engine"))
         << "the web engine (WebKitGTK) is not installed: scripts/install-deps\n"
         << program.Log();
@@ -264,7 +202,7 @@ TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnection
             web = web || StartsWith(name, "WebKitWebProces");
             network = network || StartsWith(name, "WebKitNetworkP");
         }
-        return web && network && pages.Requests() > 0;
+        return web && network && !pages.Requests().empty();
     };
     ASSERT_TRUE(ShownWithin(started, 60s)) << "the web engine's processes did not start: "
                                            << testing::PrintToString(helpers) << "\n"

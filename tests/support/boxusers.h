@@ -7,7 +7,7 @@
 // server received).
 //
 // The program's log says when a box came by itself (where its default
-// button stands in it and whether it has the keyboard), when it is in
+// button stands in it), when it is in
 // sight, when it has been so a second, when the user turned to it and when
 // it takes keys; each helper waits on those lines, on the desktop and on
 // the server's frames, never on a time of its own.
@@ -23,7 +23,6 @@
 namespace boxlog {
 inline const std::string kShown = "A message box came by itself";
 inline const std::string kShownWaiting = "; it waits until the user turns to it.";
-inline const std::string kShownWithKeyboard = "; it has the keyboard.";
 inline const std::string kInSight = "The message box that came by itself is in sight.";
 inline const std::string kLongInSight = "The message box that came by itself has been in sight a second.";
 inline const std::string kTurned = "The user turned to the message box that came by itself";
