@@ -114,12 +114,13 @@ void HandBackSoon()
 // the program chooses where, not the desktop (which may choose a box).
 void WindowGoes(wxWindow* window)
 {
+    // A frame or dialog, not a pop-up of one (a tooltip, a list).
+    auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+    if (!top)
+        return;
     State& state = TheState();
     state.turns.WindowWent();
     if (state.boxes.empty() || OpenBoxOf(window))
-        return;
-    auto* top = dynamic_cast<wxTopLevelWindow*>(window);
-    if (!top)
         return;
     wxWindow* home = state.home.get();
     if (home && wxGetTopLevelParent(home) == window) {

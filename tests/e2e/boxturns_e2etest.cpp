@@ -282,9 +282,7 @@ protected:
 
 // ---- The desktop handing a box the keyboard is no turn ---------------------
 
-// How the window the user typed in goes.
-// (Options' Escape does not close it while a request stands: its close box
-// does.)
+// How the window the user typed in goes (Options by its close box).
 enum class Shut { PrivateCloseBox, ContactsF9, OptionsCloseBox, ResultsF7, Call };
 
 struct Closing {
@@ -454,6 +452,72 @@ TEST_P(WindowGoes, TheDesktopHandingARequestTheKeyboardIsNoTurn)
 
 INSTANTIATE_TEST_SUITE_P(BoxTurns, WindowGoes, ::testing::ValuesIn(Closings()),
                          [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+// The user had been in fred's window before erin's; erin's goes while a
+// request stands. The desktop would hand the keyboard to fred's window, the
+// one he was in before: the program gives it to the main window's message
+// entry itself, and his line reaches the chat, not fred.
+TEST_F(BoxTurns, TheProgramNotTheDesktopChoosesWhereTheKeysGoWhenHisWindowGoes)
+{
+    Script(At::Lobby, true, false);
+    Step({"2|fred||alice|hello from fred|0|0"});
+    Step({kRequestAnna.frame});
+    Launch(At::Lobby, true);
+    if (HasFatalFailure())
+        return;
+    go = 1;
+    const Desktop::Window fred = desktop.WaitFor("fred", true, 20s);
+    ASSERT_NE(0u, fred) << State();
+    ASSERT_TRUE(user.TurnTo(fred));
+    ASSERT_TRUE(user.TurnTo(erin));
+    user.TypeSlowly("for erin\n");
+    ASSERT_TRUE(user.LineSent("for erin", "erin"));
+    go = 2;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kLongInSight, 20s, 1)) << State();
+    const Desktop::Window request = desktop.WaitFor(kRequestAnna.title, true, 10s);
+    ASSERT_NE(0u, request) << State();
+
+    desktop.Close(erin);
+    ASSERT_TRUE(desktop.WaitGone("erin")) << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(Settled());
+    const char* screen = std::getenv("SCREEN");
+    Screenshot("window-gone-" + std::string(screen ? screen : "") + ".png");
+    user.TypeSlowly(" hello there\n");
+    ASSERT_TRUE(user.LineSent("hello there", "")) << "the line went to fred or lost its start";
+    EXPECT_TRUE(Stands(kRequestAnna, request, 0));
+    EXPECT_TRUE(NoTurn());
+    End();
+}
+
+// The desktop gives a request the keyboard by itself (here at a pager's
+// request, no key or press of the user's): that is no turn, and the program
+// hands the keyboard back to where he types, so that what looks active is
+// where his keys go.
+TEST_F(BoxTurns, TheDesktopGivingABoxTheKeyboardByItselfIsNoTurn)
+{
+    Script(At::Lobby, false, false);
+    Step({kRequestAnna.frame});
+    Launch(At::Lobby, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kLongInSight, 20s, 1)) << State();
+    const Desktop::Window request = desktop.WaitFor(kRequestAnna.title, true, 10s);
+    ASSERT_NE(0u, request) << State();
+    ASSERT_TRUE(desktop.AskToActivate(request)) << State();
+    ASSERT_TRUE(program.WaitForLog("no turn of the user's", 20s, 1)) << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(Settled());
+    user.TypeSlowly("hello there\n");
+    ASSERT_TRUE(user.LineSent("hello there", ""));
+    EXPECT_TRUE(Stands(kRequestAnna, request, 0));
+    EXPECT_TRUE(NoTurn());
+    End();
+}
 
 // ---- A box never takes the keyboard as it shows ----------------------------
 
@@ -721,6 +785,8 @@ TEST_F(BoxTurns, TwoQuestionsInOneReadAreAnsweredInTurnAndTheProgramReadsOn)
         ASSERT_TRUE(desktop.WaitActive(main)) << "the question took the keyboard: "
                                               << desktop.Title(desktop.Active()) << State();
         ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        const char* screen = std::getenv("SCREEN");
+        Screenshot("one-read-" + std::to_string(answered + 1) + "-" + std::string(screen ? screen : "") + ".png");
         ASSERT_TRUE(user.ClickText(front));
         ASSERT_TRUE(desktop.WaitActive(front)) << "active: " << desktop.Title(desktop.Active()) << State();
         ASSERT_TRUE(desktop.PingAnswered(front)) << State();

@@ -678,6 +678,12 @@ bool Desktop::GiveKeyboard(Window window, std::chrono::milliseconds timeout) con
 
 bool Desktop::BringToFront(Window window, std::chrono::milliseconds timeout) const
 {
+    return AskToActivate(window, timeout) && WaitActive(window, timeout) && ManagerCaughtUp(timeout) &&
+           PingAnswered(window, {}, timeout);
+}
+
+bool Desktop::AskToActivate(Window window, std::chrono::milliseconds timeout) const
+{
     if (!display_ || !window || !ManagerRuns())
         return false;
     XEvent event{};
@@ -690,7 +696,7 @@ bool Desktop::BringToFront(Window window, std::chrono::milliseconds timeout) con
     XSendEvent(display_, DefaultRootWindow(display_), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &event);
     XFlush(display_);
-    return WaitActive(window, timeout) && ManagerCaughtUp(timeout) && PingAnswered(window, {}, timeout);
+    return ManagerCaughtUp(timeout);
 }
 
 void Desktop::WindowSwitch() const

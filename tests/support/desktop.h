@@ -179,6 +179,9 @@ public:
     // button: its request to activate the window), and waits until the
     // manager has done so and the program has read it; false when not.
     bool BringToFront(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The same request alone, once the manager has handled it: whether the
+    // window then keeps the keyboard is the program's to say.
+    bool AskToActivate(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // The desktop's window switch as a hand makes it: Alt held, Tab pressed
     // once the manager has seen Alt, Alt let go once it has begun the
     // switch (the manager takes the keyboard for it); read by the program.
