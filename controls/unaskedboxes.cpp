@@ -457,6 +457,9 @@ void HandBack()
     }
     wxLogVerbose("The keyboard goes back to where the user typed.");
     GiveKeyboardBack(home);
+    // The window raised with the keyboard stays below the boxes (a desktop
+    // that keeps no owned window above its owner would let it cover them).
+    KeepBoxesOnTop();
 }
 
 void CloseUnanswered()

@@ -58,27 +58,28 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
     ASSERT_TRUE(WaitFlag(asked, 60s)) << Describe(server, program);
-    // The question: the window the desktop gave the keyboard that is not
-    // the main window.
+    // The question: it came by itself, and waits for the user to turn to
+    // it; the topmost window of the program other than the main window.
     const Desktop::Window main = desktop.WaitFor("Tolvenmark - player", false, 60s);
     ASSERT_NE(0u, main) << Describe(server, program);
+    ASSERT_TRUE(program.WaitForLog("The message box that came by itself is in sight.", 60s))
+        << Describe(server, program);
+    ASSERT_TRUE(desktop.ManagerCaughtUp()) << Describe(server, program);
     Desktop::Window question = 0;
-    const auto end = std::chrono::steady_clock::now() + 60s;
-    while (!question && std::chrono::steady_clock::now() < end) {
-        const Desktop::Window active = desktop.Active();
-        const std::vector<Desktop::Window> shown = desktop.Stacking();
-        if (active && active != main && std::find(shown.begin(), shown.end(), active) != shown.end())
-            question = active;
-        else
-            std::this_thread::sleep_for(20ms);
-    }
+    const std::vector<Desktop::Window> shown = desktop.TopLevels();
+    const std::vector<Desktop::Window> stacking = desktop.Stacking();
+    for (auto it = stacking.rbegin(); it != stacking.rend() && !question; ++it)
+        if (*it != main && std::find(shown.begin(), shown.end(), *it) != shown.end())
+            question = *it;
     ASSERT_NE(0u, question) << Describe(server, program);
     ASSERT_TRUE(desktop.PingAnswered(question)) << Describe(server, program);
-    // It came by itself while the user typed nothing, so with the keyboard:
-    // it takes keys once it has been in sight a second.
+    // The user turns to it with a click on its text, and answers it.
+    const Desktop::Rect area = desktop.ClientRect(question);
+    desktop.Click(area.x + area.width / 6, area.y + area.height / 5);
     ASSERT_TRUE(program.WaitForLog("The message box that came by itself takes keys now.", 60s))
         << Describe(server, program);
-    desktop.Key("Return");  // the question has the keyboard
+    ASSERT_TRUE(desktop.WaitActive(question)) << Describe(server, program);
+    desktop.Key("Return");
     answered = true;
 
     ASSERT_TRUE(server.WaitDone(90s)) << Describe(server, program);

@@ -62,8 +62,15 @@ TEST(TableVotesEndToEnd, AVoteWindowComesAndGoesAndTheReportQuestionIsAnswered)
     const Window question = screen.WaitFor("Player leaves table", 30s);
     ASSERT_NE(0u, question) << Describe(server, program);
     Screenshot("table-leave-opinion.png");
-    // The question came by itself: the user turns to it with a click on it.
+    // The question came by itself: once it is in sight the user turns to it
+    // with a click on it, and answers it.
+    ASSERT_TRUE(program.WaitForLog("The message box that came by itself is in sight.", 30s))
+        << Describe(server, program);
+    ASSERT_TRUE(screen.CaughtUp()) << Describe(server, program);
     screen.ClickText(question);
+    ASSERT_TRUE(program.WaitForLog("The message box that came by itself takes keys now.", 30s))
+        << Describe(server, program);
+    ASSERT_TRUE(screen.CaughtUp()) << Describe(server, program);
     screen.Press(XK_Return);
     ASSERT_TRUE(WaitFlag(answered, 20s)) << Describe(server, program);
     EXPECT_EQ((std::vector<std::string>{"31", "0"}), answer) << Describe(server, program);

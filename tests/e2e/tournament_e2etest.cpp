@@ -28,6 +28,7 @@ constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
 // What the program says once a box that came by itself takes keys: the
 // user turned to it, or it came with the keyboard and is a second in sight.
 const std::string kTakesKeys = "The message box that came by itself takes keys now.";
+const std::string kInSight = "The message box that came by itself is in sight.";
 
 void WriteSettings(const ProgramRunner& program)
 {
@@ -92,10 +93,13 @@ TEST_F(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
     ASSERT_TRUE(WaitPhase(phase, 3)) << testing::PrintToString(server.Failures()) << program.Log();
     const Window invitation = keyboard.WaitFor("Friday pairs", 20s);
     ASSERT_NE(0u, invitation) << program.Log();
-    // It came by itself: it takes keys once the user has turned to it (or,
-    // shown with the keyboard, once it has been in sight a second).
-    keyboard.Focus(invitation);
+    // It came by itself: it takes keys once the user has turned to it, with
+    // a click on it once it is in sight.
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s)) << program.Log();
+    ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
+    keyboard.ClickText(invitation);
     ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
+    ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
     keyboard.Press(XK_Return);
 
     ASSERT_TRUE(program.WaitForLog("Status line (2): You are registered with partner anna.", 30s)) << program.Log();
@@ -137,8 +141,11 @@ TEST_F(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessages
         << program.Log();
 
     // Answered, the question registers the team, and what follows is handled.
-    keyboard.Focus(invitation);
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s)) << program.Log();
+    ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
+    keyboard.ClickText(invitation);
     ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
+    ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
     keyboard.Press(XK_Return);
     ASSERT_TRUE(program.WaitForLog("Status line (2): You are registered with partner anna.", 30s)) << program.Log();
     ASSERT_TRUE(server.WaitDone(30s)) << testing::PrintToString(server.Failures()) << program.Log();
