@@ -480,6 +480,9 @@ TEST_F(BoxTurns, TheProgramNotTheDesktopChoosesWhereTheKeysGoWhenHisWindowGoes)
 
     desktop.Close(erin);
     ASSERT_TRUE(desktop.WaitGone("erin")) << State();
+    // The program says it hands the keyboard on itself, before any key of his.
+    ASSERT_TRUE(program.WaitForLog("The keyboard goes back to where the user typed.", 20s, 1)) << State();
+    ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
     ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
     ASSERT_TRUE(Settled());
     const char* screen = std::getenv("SCREEN");
@@ -510,6 +513,9 @@ TEST_F(BoxTurns, TheDesktopGivingABoxTheKeyboardByItselfIsNoTurn)
     ASSERT_NE(0u, request) << State();
     ASSERT_TRUE(desktop.AskToActivate(request)) << State();
     ASSERT_TRUE(program.WaitForLog("no turn of the user's", 20s, 1)) << State();
+    // The program says it hands the keyboard back, before any key of his.
+    ASSERT_TRUE(program.WaitForLog("The keyboard goes back to where the user typed.", 20s, 1)) << State();
+    ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
     ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
     ASSERT_TRUE(Settled());
     user.TypeSlowly("hello there\n");
