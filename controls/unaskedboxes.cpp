@@ -159,12 +159,16 @@ public:
         } else if (type == wxEVT_KEY_UP) {
             state.turns.UserKeyUp(KindOfKey(static_cast<wxKeyEvent&>(event)));
         } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
-            if (UnaskedDialog* box = OpenBoxOf(event.GetEventObject())) {
+            // Where the user pressed: while a box holds the toolkit's grab, a
+            // press in another window reaches the box.
+            wxWindow* pressed = WindowPressedNow();
+            wxObject* at = pressed ? pressed : event.GetEventObject();
+            if (UnaskedDialog* box = OpenBoxOf(at)) {
                 state.turns.UserPress(box);
                 box->UserTurnedTo("a click on it");
             } else {
                 state.turns.UserPress(nullptr);
-                auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+                auto* window = dynamic_cast<wxWindow*>(at);
                 if (window && window->AcceptsFocus())
                     NoteTyping(window);
             }

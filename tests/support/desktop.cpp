@@ -516,6 +516,13 @@ bool Desktop::ResumeManager() const
     return manager_ > 0 && kill(manager_, SIGCONT) == 0;
 }
 
+bool Desktop::ManagerFramesWindows() const
+{
+    // A manager that frames windows says so in what it supports.
+    const std::vector<unsigned long> supported = Cardinals(DefaultRootWindow(display_), "_NET_SUPPORTED", XA_ATOM);
+    return std::find(supported.begin(), supported.end(), Intern("_NET_FRAME_EXTENTS")) != supported.end();
+}
+
 bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
 {
     if (!display_)
@@ -523,6 +530,30 @@ bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
     const Window root = DefaultRootWindow(display_);
     if (!probe_)
         probe_ = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+    if (ManagerRuns() && !ManagerFramesWindows()) {
+        // A manager without frames (i3) answers its own sync request once
+        // it has handled everything that reached it before.
+        static long serial = 0;
+        const long value = ++serial;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = root;
+        event.xclient.message_type = Intern("I3_SYNC");
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(probe_);
+        event.xclient.data.l[1] = value;
+        XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+        XSync(display_, False);
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            XEvent answer{};
+            while (XCheckTypedWindowEvent(display_, probe_, ClientMessage, &answer))
+                if (answer.xclient.message_type == Intern("I3_SYNC") && answer.xclient.data.l[1] == value)
+                    return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
     const Atom extents = Intern("_NET_FRAME_EXTENTS");
     XDeleteProperty(display_, probe_, extents);
     XEvent event{};
@@ -557,7 +588,8 @@ Desktop::Rect Desktop::SettledFrame(Window window, const Pump& pump, std::chrono
             return Rect();
         XWindowAttributes state{};
         const bool shown = XGetWindowAttributes(display_, window, &state) && state.map_state == IsViewable;
-        const bool framed = Cardinals(window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() >= 4;
+        const bool framed =
+            !ManagerFramesWindows() || Cardinals(window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() >= 4;
         const Rect now = shown && framed ? FrameRect(window) : Rect();
         if (now.width > 0 && now.Describe() == last.Describe())
             return now;

@@ -110,7 +110,10 @@ public:
     // The window manager has handled everything that reached it before (a
     // move the program asked for included): it answers a request for the
     // frame of a window of the test's own.
+    // (A manager that frames no window, i3, answers its own sync request.)
     bool ManagerCaughtUp(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The manager frames windows (it tells their frames' extents).
+    bool ManagerFramesWindows() const;
     // Holds the window manager this Desktop started still (stopped: it
     // handles nothing meanwhile, as a desktop far behind) until
     // ResumeManager; false where it started none.
