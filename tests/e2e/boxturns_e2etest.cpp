@@ -21,6 +21,7 @@
 // server receives. The pauses of a second and more are the user's own (he
 // stops typing, then a box comes; he waits before his Return), the rhythm
 // of his hand under test, not waits for the program.
+#include "support/boxdesktoptest.h"
 #include "support/boxusers.h"
 #include "support/desktop.h"
 #include "support/e2esetup.h"
@@ -91,23 +92,8 @@ const std::string kErinsLine = "2|erin||alice|hello alice|0|0";
 // a table in the play (the dummy's card to play after West's lead).
 enum class At { Lobby, Bidding, Playing };
 
-class BoxTurns : public ::testing::Test {
+class BoxTurns : public BoxDesktopTest {
 protected:
-    void SetUp() override
-    {
-        if (!desktop.Available() || !desktop.CanType()) {
-            if (skipsinci::UnderCi())
-                FAIL() << "no display with a test keyboard under CI";
-            GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
-        }
-        // A manager started for the display (MANAGER=i3: tests/support/
-        // ondisplay) is the desktop under test; else openbox.
-        const char* manager = std::getenv("MANAGER");
-        if (manager && *manager)
-            ASSERT_TRUE(desktop.ManagerRuns()) << "no window manager runs: MANAGER=" << manager;
-        else
-            START_WINDOW_MANAGER(desktop);
-    }
 
     std::string State() const { return user.State(); }
 
@@ -264,18 +250,6 @@ protected:
             return ::testing::AssertionFailure() << "the program did not read on" << State();
         return ::testing::AssertionSuccess();
     }
-    void End()
-    {
-        program.Signal(SIGTERM);
-        EXPECT_EQ(0, program.Wait(20s)) << program.Log();
-        server.Stop();
-    }
-
-    Desktop desktop;
-    ScriptedServer server{300s};
-    ProgramRunner program{TOLVENMARK_EXE};
-    BoxUser user{desktop, program, server};
-    std::atomic<int> go{0};
     int steps = 0;
     Desktop::Window main = 0, erin = 0;
 };

@@ -19,6 +19,7 @@
 // idle) are the rhythm of his typing under test, times of the user's hand
 // measured by the display's stamps on his keys, not waits for the program:
 // no condition of the program stands for them.
+#include "support/boxdesktoptest.h"
 #include "support/boxusers.h"
 #include "support/desktop.h"
 #include "support/e2esetup.h"
@@ -125,20 +126,8 @@ const std::vector<Round>& Rounds()
 // erin is on the contact list, present.
 const std::string kContacts = "1018|1~erin|1|1|0|1|friend";
 
-class UnaskedBoxes : public ::testing::Test {
+class UnaskedBoxes : public BoxDesktopTest {
 protected:
-    void SetUp() override
-    {
-        if (!desktop.Available() || !desktop.CanType())
-            GTEST_SKIP() << "no display with a test keyboard (scripts/install-deps)";
-        // A manager started for the display (MANAGER=i3: tests/support/
-        // ondisplay) is the desktop under test; else openbox.
-        const char* manager = std::getenv("MANAGER");
-        if (manager && *manager)
-            ASSERT_TRUE(desktop.ManagerRuns()) << "no window manager runs: MANAGER=" << manager;
-        else
-            START_WINDOW_MANAGER(desktop);
-    }
 
     std::string State() const { return user.State(); }
     int Count(const std::string& line) const { return user.Count(line); }
@@ -242,18 +231,6 @@ protected:
         return place == Place::Main ? main : place == Place::Private ? erin : contacts;
     }
     static std::string TargetOf(Place place) { return place == Place::Main ? "" : "erin"; }
-    void End()
-    {
-        program.Signal(SIGTERM);
-        EXPECT_EQ(0, program.Wait(20s)) << program.Log();
-        server.Stop();
-    }
-
-    Desktop desktop;
-    ScriptedServer server{300s};
-    ProgramRunner program{TOLVENMARK_EXE};
-    BoxUser user{desktop, program, server};
-    std::atomic<int> go{0};
     Desktop::Window main = 0, erin = 0, contacts = 0;
 };
 
