@@ -259,7 +259,10 @@ void UnaskedDialog::UserTurnedTo(const char* how, unsigned int time)
     sightTimer.Stop();
     gtkwindows::SetUrgent(this, false);
     gtkwindows::AcceptKeyboard(this, true);
-    gtkwindows::TakeKeyboard(this, time);
+    // At the display's time now when none is given: the program may have
+    // handed the keyboard on itself since the user's press (a focus the
+    // display dates later than the press would win over it).
+    gtkwindows::TakeKeyboard(this, time ? time : gtkwindows::DisplayTimeNow(this));
     wxLogVerbose("The user turned to the message box that came by itself (%s).", how);
     wxLogVerbose("The message box that came by itself takes keys now.");
 }
