@@ -380,16 +380,9 @@ void TurnTo(const UnaskedDialog* box)
     TheState().turns.TurnTo(box);
 }
 
-KeyVerdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox)
+UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox)
 {
-    const auto verdict = TheState().turns.Key(
-        box, modifierAlone ? UnaskedKeys::Kind::Modifier : UnaskedKeys::Kind::Typing, inBox);
-    switch (verdict) {
-    case UnaskedKeys::Verdict::Box: return KeyVerdict::Box;
-    case UnaskedKeys::Verdict::PassOn: return KeyVerdict::PassOn;
-    case UnaskedKeys::Verdict::PassOnAndHandBack: break;
-    }
-    return KeyVerdict::PassOnAndHandBack;
+    return TheState().turns.Key(box, modifierAlone ? UnaskedKeys::Kind::Modifier : UnaskedKeys::Kind::Typing, inBox);
 }
 
 void ClickedElsewhere(wxWindow* clicked)

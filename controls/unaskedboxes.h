@@ -24,6 +24,8 @@
 // windows, whichever he clicks or switches to and whichever opens by
 // itself; they are marked for his attention only while another program
 // has the keyboard.
+#include "controls/unaskedkeys.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -65,8 +67,7 @@ bool Turned(const UnaskedDialog* box);
 void TurnTo(const UnaskedDialog* box);
 // What a key reaching the box is to it: typed in that box itself
 // (`inBox`) or in another window of the program.
-enum class KeyVerdict { Box, PassOn, PassOnAndHandBack };
-KeyVerdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox);
+UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox);
 
 // While a box holds the program the user clicked into another of its
 // windows (the innermost window under his click; null: none known): the

@@ -278,7 +278,7 @@ void UnaskedDialog::OnCharHook(wxKeyEvent& event)
     wxTopLevelWindow* typedIn = TopLevelTypedIn();
     const bool inBox = !typedIn || typedIn == this;
     const auto verdict = unaskedboxes::KeyFor(this, ModifierAlone(event), inBox);
-    if (verdict == unaskedboxes::KeyVerdict::Box) {
+    if (verdict == UnaskedKeys::Verdict::Box) {
         event.Skip();
         return;
     }
@@ -292,7 +292,7 @@ void UnaskedDialog::OnCharHook(wxKeyEvent& event)
     // types (his window gone: the main window's message entry) and, unless
     // it is a modifier alone, the keyboard with it.
     PassKeyOn(unaskedboxes::KeysGoTo(), event);
-    if (verdict == unaskedboxes::KeyVerdict::PassOnAndHandBack) {
+    if (verdict == UnaskedKeys::Verdict::PassOnAndHandBack) {
         wxLogVerbose("A key typed in the message box that came by itself goes where the user types.");
         unaskedboxes::HandBack();
     }
