@@ -33,6 +33,8 @@ struct State {
     UnaskedKeys turns;
     // What waits for no box to hold the program.
     std::vector<std::function<void()>> afterHold;
+    // How many times the user has turned to a box.
+    unsigned turnsTaken = 0;
 };
 
 State& TheState()
@@ -99,14 +101,23 @@ void OnKeyboardTaken(gtkwindows::KeyboardTaker by)
 }
 
 // The box sent the keyboard back where the user types, once the event
-// that brought it there has been handled.
+// that brought it there has been handled; unless he has turned to a box
+// meanwhile (a press on it as it came): the keyboard is that box's now.
 void HandBackSoon()
 {
-    if (wxTheApp)
-        wxTheApp->CallAfter([] {
-            if (!TheState().boxes.empty())
-                unaskedboxes::HandBack();
-        });
+    if (!wxTheApp)
+        return;
+    const unsigned turnsBefore = TheState().turnsTaken;
+    wxTheApp->CallAfter([turnsBefore] {
+        const State& state = TheState();
+        if (state.boxes.empty())
+            return;
+        if (state.turnsTaken != turnsBefore) {
+            wxLogVerbose("The user turned to a box that came by itself: the keyboard stays with it.");
+            return;
+        }
+        unaskedboxes::HandBack();
+    });
 }
 
 // A window of the program other than a box closes or hides while boxes
@@ -377,7 +388,9 @@ bool Turned(const UnaskedDialog* box)
 
 void TurnTo(const UnaskedDialog* box)
 {
-    TheState().turns.TurnTo(box);
+    State& state = TheState();
+    state.turns.TurnTo(box);
+    ++state.turnsTaken;
 }
 
 UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox)

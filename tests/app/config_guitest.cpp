@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/configfile.h"
 #include "settingstesthome.h"
+#include "support/logcapture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,29 +20,6 @@
 #include <vector>
 
 namespace {
-
-class LogCapture : public wxLog {
-public:
-    LogCapture() { previous_ = wxLog::SetActiveTarget(this); }
-    ~LogCapture() override { wxLog::SetActiveTarget(previous_); }
-    bool Has(const std::string& text) const
-    {
-        for (const auto& line : lines)
-            if (line == text)
-                return true;
-        return false;
-    }
-    std::vector<std::string> lines;
-
-protected:
-    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override
-    {
-        lines.push_back(msg.utf8_string());
-    }
-
-private:
-    wxLog* previous_ = nullptr;
-};
 
 std::vector<wxString> Entries(CConfig& store, const wxString& group)
 {

@@ -9,6 +9,7 @@
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
+#include "support/logcapture.h"
 #include "model/utf8.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,51 @@ TEST_F(MessageWindows, ABoxThatCameByItselfTakesNoKeyAtFirstButAClick)
         PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
         EXPECT_FALSE(alive);
     }
+}
+
+// The desktop gives a box that came by itself the keyboard while the user
+// types (no turn: the program hands it back once that event is handled),
+// and before it does he clicks the box. His click wins: the keyboard stays
+// with the box he turned to, and his next key answers it.
+TEST_F(MessageWindows, AClickOnABoxAsTheDesktopGivesItTheKeyboardKeepsTheKeyboardThere)
+{
+    auto* entry = new wxTextCtrl(frame, wxID_ANY, "a line");
+    PumpEvents();
+    int answer = 0;
+    MessageDialog* box = nullptr;
+    {
+        const UnaskedScope news;
+        box = new MessageDialog("Play with anna?", "", frame, [&](int result) { answer = result; },
+                                wxOK | wxCANCEL, wxOK);
+    }
+    // The user types in the entry as the box comes.
+    wxKeyEvent typed(wxEVT_KEY_DOWN);
+    typed.m_keyCode = 'a';
+    typed.SetEventObject(entry);
+    entry->GetEventHandler()->ProcessEvent(typed);
+    wxWeakRef<wxWindow> alive(box);
+    box->Show();
+    PumpEvents();
+
+    wxLog::SetVerbose(true);
+    LogCapture log;
+    wxActivateEvent activated(wxEVT_ACTIVATE, true, box->GetId());
+    activated.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(activated);
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(press);
+    PumpEvents();
+    wxLog::SetVerbose(false);
+
+    EXPECT_TRUE(log.Has("The desktop gave the message box that came by itself the keyboard: no turn of the user's."));
+    EXPECT_TRUE(log.Has("The message box that came by itself takes keys now."));
+    EXPECT_FALSE(log.Has("The keyboard goes back to where the user typed."))
+        << "the keyboard was handed away from the box the user clicked";
+    ASSERT_TRUE(alive);
+    PressEscape(box);
+    EXPECT_EQ(wxCANCEL, answer);
+    PumpUntil([&] { return !alive; }, std::chrono::seconds(5));
 }
 
 // What a box made now would be: one that came by itself, or one that

@@ -74,8 +74,7 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     ASSERT_NE(0u, question) << Describe(server, program);
     ASSERT_TRUE(desktop.PingAnswered(question)) << Describe(server, program);
     // The user turns to it with a click on its text, and answers it.
-    const Desktop::Rect area = desktop.ClientRect(question);
-    desktop.Click(area.x + area.width / 6, area.y + area.height / 5);
+    ASSERT_TRUE(desktop.ClickText(question)) << Describe(server, program);
     ASSERT_TRUE(program.WaitForLog("The message box that came by itself takes keys now.", 60s))
         << Describe(server, program);
     ASSERT_TRUE(desktop.WaitActive(question)) << Describe(server, program);

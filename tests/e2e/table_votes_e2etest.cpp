@@ -33,6 +33,9 @@ TEST(TableVotesEndToEnd, AVoteWindowComesAndGoesAndTheReportQuestionIsAnswered)
     XKeyboard screen;
     if (!screen.CanType())
         GTEST_SKIP() << "no display to type on";
+    // The question takes the keyboard at the user's turn: a desktop's
+    // matter, under its window manager.
+    START_WINDOW_MANAGER(screen);
     std::atomic<bool> voteSeen{false};
     std::atomic<bool> answered{false};
     std::vector<std::string> answer;  // written before `answered` is set
@@ -67,7 +70,7 @@ TEST(TableVotesEndToEnd, AVoteWindowComesAndGoesAndTheReportQuestionIsAnswered)
     ASSERT_TRUE(program.WaitForLog("The message box that came by itself is in sight.", 30s))
         << Describe(server, program);
     ASSERT_TRUE(screen.CaughtUp()) << Describe(server, program);
-    screen.ClickText(question);
+    ASSERT_TRUE(screen.ClickText(question)) << Describe(server, program);
     ASSERT_TRUE(program.WaitForLog("The message box that came by itself takes keys now.", 30s))
         << Describe(server, program);
     ASSERT_TRUE(screen.CaughtUp()) << Describe(server, program);

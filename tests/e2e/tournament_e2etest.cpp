@@ -73,6 +73,9 @@ protected:
     {
         if (!keyboard.Available() || !keyboard.CanType())
             GTEST_SKIP() << "no display or no test keyboard";
+        // An invitation takes the keyboard at the user's turn: a desktop's
+        // matter, under its window manager.
+        START_WINDOW_MANAGER(keyboard);
     }
     XKeyboard keyboard;
     ScriptedServer server{90s};
@@ -97,7 +100,7 @@ TEST_F(Tournament, InvitationAcceptedAndThePartnersAnswerReported)
     // a click on it once it is in sight.
     ASSERT_TRUE(program.WaitForLog(kInSight, 20s)) << program.Log();
     ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
-    keyboard.ClickText(invitation);
+    ASSERT_TRUE(keyboard.ClickText(invitation)) << program.Log();
     ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
     keyboard.Press(XK_Return);
@@ -143,7 +146,7 @@ TEST_F(Tournament, AnInvitationWithAVeryLongTextNeitherStallsNorHoldsTheMessages
     // Answered, the question registers the team, and what follows is handled.
     ASSERT_TRUE(program.WaitForLog(kInSight, 20s)) << program.Log();
     ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
-    keyboard.ClickText(invitation);
+    ASSERT_TRUE(keyboard.ClickText(invitation)) << program.Log();
     ASSERT_TRUE(program.WaitForLog(kTakesKeys, 20s)) << program.Log();
     ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
     keyboard.Press(XK_Return);

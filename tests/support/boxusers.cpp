@@ -117,10 +117,8 @@ int BoxUser::Scale()
 
 ::testing::AssertionResult BoxUser::ClickText(Desktop::Window box) const
 {
-    if (!box || desktop.SettledFrame(box).width <= 0)
+    if (!desktop.ClickText(box))
         return ::testing::AssertionFailure() << "the box '" << desktop.Title(box) << "' never settled" << State();
-    const Desktop::Rect area = desktop.ClientRect(box);
-    desktop.Click(area.x + area.width / 6, area.y + area.height / 5);
     return ::testing::AssertionSuccess();
 }
 

@@ -582,9 +582,9 @@ Desktop::Rect Desktop::SettledFrame(Window window, const Pump& pump, std::chrono
     Rect last;
     while (std::chrono::steady_clock::now() < end) {
         // Each look after the program has read what the manager told it
-        // (where it framed the window) and the manager has done what the
-        // program asked in answer.
-        if (!PingAnswered(window, pump, left()) || !ManagerCaughtUp(left()))
+        // (where it framed the window) and the manager, where one runs, has
+        // done what the program asked in answer.
+        if (!PingAnswered(window, pump, left()) || (ManagerRuns() && !ManagerCaughtUp(left())))
             return Rect();
         XWindowAttributes state{};
         const bool shown = XGetWindowAttributes(display_, window, &state) && state.map_state == IsViewable;
@@ -796,6 +796,15 @@ void Desktop::KeySymbol(unsigned long symbol, bool control, bool shift, bool alt
 void Desktop::Click(int x, int y) const
 {
     Clicks(x, y, 1);
+}
+
+bool Desktop::ClickText(Window window) const
+{
+    if (!window || SettledFrame(window).width <= 0)
+        return false;
+    const Rect area = ClientRect(window);
+    Click(area.x + area.width / 6, area.y + area.height / 5);
+    return true;
 }
 
 void Desktop::DoubleClick(int x, int y) const

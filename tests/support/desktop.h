@@ -194,6 +194,11 @@ public:
     // A left click at the screen point (the pointer: the display's test
     // extension, as the keys).
     void Click(int x, int y) const;
+    // A left click on the window's text, away from its buttons (its upper
+    // left), once its frame has settled (SettledFrame: the program and the
+    // manager have done what either asked of the other); false, and no
+    // click, when it never did.
+    bool ClickText(Window window) const;
     // Two left clicks at the screen point, close enough for a double click.
     void DoubleClick(int x, int y) const;
     // The parts of a drag, as the user's hand makes them: the pointer moved

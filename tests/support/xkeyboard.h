@@ -12,6 +12,7 @@
 // Include it after GoogleTest: the X headers define names such as None.
 #include "support/desktop.h"
 #include "support/patience.h"
+#include "support/requiremanager.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,13 @@ class XKeyboard {
 public:
     bool Available() const { return desktop.Available(); }
     bool CanType() const { return desktop.Available() && desktop.CanType(); }
+    // Starts openbox on the display (Desktop::StartWindowManager), for a test
+    // of what a desktop does with the program's windows: their stacking,
+    // which of them has the keyboard.
+    bool StartWindowManager(std::chrono::milliseconds timeout, std::string* why = nullptr)
+    {
+        return desktop.StartWindowManager(timeout, why);
+    }
 
     // A shown window with exactly this title (whole = true) or a title that
     // starts with it; 0 when none appeared in time.
@@ -69,11 +77,7 @@ public:
     void Click(int x, int y) const { desktop.Click(x, y); }
     // A click on the text of a box, away from its buttons: the user turns
     // to a box that came by itself, which takes no keyboard given it otherwise.
-    void ClickText(Window box) const
-    {
-        const Desktop::Rect area = desktop.ClientRect(box);
-        desktop.Click(area.x + area.width / 6, area.y + area.height / 5);
-    }
+    bool ClickText(Window box) const { return desktop.ClickText(box); }
     // Two left clicks at the screen position, close enough for a double click.
     void DoubleClick(int x, int y) const { desktop.DoubleClick(x, y); }
 
