@@ -25,8 +25,8 @@ namespace {
 
 constexpr int CMD_LOGIN = 9;
 constexpr int CLI_TOURNAMENT_REGISTRATE = 2001;
-// What the program says once a box that came by itself takes keys: the
-// user turned to it, or it came with the keyboard and is a second in sight.
+// What the program says once a box that came by itself takes keys (the
+// user turned to it), and once it is on the screen.
 const std::string kTakesKeys = "The message box that came by itself takes keys now.";
 const std::string kInSight = "The message box that came by itself is in sight.";
 

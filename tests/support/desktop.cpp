@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -545,14 +546,18 @@ bool Desktop::ManagerCaughtUp(std::chrono::milliseconds timeout) const
         XSendEvent(display_, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
         XSync(display_, False);
         const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
+        for (;;) {
             XEvent answer{};
             while (XCheckTypedWindowEvent(display_, probe_, ClientMessage, &answer))
                 if (answer.xclient.message_type == Intern("I3_SYNC") && answer.xclient.data.l[1] == value)
                     return true;
-            std::this_thread::sleep_for(2ms);
+            // Until the display sends this connection more, or the time is up.
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return false;
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            poll(&connection, 1, static_cast<int>(left.count()) + 1);
         }
-        return false;
     }
     const Atom extents = Intern("_NET_FRAME_EXTENTS");
     XDeleteProperty(display_, probe_, extents);
