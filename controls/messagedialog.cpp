@@ -13,6 +13,8 @@
 #include <wx/display.h>
 #include <wx/sizer.h>
 
+#include <optional>
+
 wxSizer* MessageButtons::Create(wxWindow* parent)
 {
     ok = new wxButton(parent, MessageDialog::ID_OK, "OK");
@@ -194,6 +196,11 @@ void MessageDialog::OnButton(wxCommandEvent& event)
 {
     result = MessageResultForId(event.GetId(), result);
     Err::Guard("MessageDialog::OnButton(wxCommandEvent&)", [&] {
+        // A box of the server's answers the session that asked; one that
+        // has ended takes no answer.
+        std::optional<askingsession::Answering> answering;
+        if (CameUnasked())
+            answering.emplace(AskedIn());
         if (callback) callback(result);
     });
     if (IsModal()) {

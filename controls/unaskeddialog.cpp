@@ -45,7 +45,8 @@ const int sightRequester = 0;
 
 }  // namespace
 
-UnaskedDialog::UnaskedDialog(bool cameUnasked) : unasked(cameUnasked), sightTimer(this)
+UnaskedDialog::UnaskedDialog(bool cameUnasked)
+    : unasked(cameUnasked), askedIn(askingsession::Asking()), sightTimer(this)
 {
     if (unasked)
         unaskedboxes::WatchTyping();
@@ -60,6 +61,10 @@ UnaskedDialog::~UnaskedDialog()
 
 bool UnaskedDialog::Show(bool show)
 {
+    if (show && SessionEnded() && !IsShown()) {
+        wxLogVerbose("A box of a session that has ended does not open.");
+        return false;
+    }
     if (show && unasked && !sight && !IsShown()) {
         PrepareUnaskedShow();
         // The desktop is told not to give it the keyboard as it maps it.
@@ -74,6 +79,11 @@ int UnaskedDialog::ShowModal()
 {
     if (!unasked)
         return wxDialog::ShowModal();
+    if (SessionEnded()) {
+        wxLogVerbose("A box of a session that has ended does not open.");
+        SetReturnCode(UnansweredCode());
+        return UnansweredCode();
+    }
     WX_HOOK_MODAL_DIALOG();
     if (wxWindow* captured = wxWindow::GetCapture())
         captured->ReleaseMouse();
@@ -84,6 +94,9 @@ int UnaskedDialog::ShowModal()
     // desktop's word: the boxes come back above it.
     gtkwindows::HoldInput(this, true, [] { unaskedboxes::ClickedElsewhere(WindowPressedNow()); });
     if (modalRunning) {
+        // What the loop dispatches is not the doing of the code that opened
+        // the box: it answers for itself, whatever session that code answers.
+        const askingsession::ProgramsOwn loopsOwn;
         wxGUIEventLoop loop;
         modalLoop = &loop;
         loop.Run();
@@ -92,6 +105,17 @@ int UnaskedDialog::ShowModal()
     gtkwindows::HoldInput(this, false);
     FinishUnasked();
     return GetReturnCode();
+}
+
+void UnaskedDialog::ShowWindowModal()
+{
+    if (!unasked) {
+        wxDialog::ShowWindowModal();
+        return;
+    }
+    SetReturnCode(ShowModal());
+    const askingsession::Answering answering(askedIn);
+    SendWindowModalDialogEvent(wxEVT_WINDOW_MODAL_DIALOG_CLOSED);
 }
 
 void UnaskedDialog::EndModal(int code)

@@ -15,10 +15,17 @@
 // (controls/unaskedboxes.h): the program's commands wait, and it stands
 // above the program's other windows.
 //
+// Such a dialog belongs to the session that asked (protocol/askingsession.h:
+// the one answered where it is made). Once that session has ended it does
+// not open, a modal run of it returns UnansweredCode at once, and what
+// its answer does (a window-modal run's closed event) runs as an answer to
+// that session, which writes nothing.
+//
 // A dialog made otherwise (at the user's word) is the toolkit's own dialog
 // in every respect. Tests answer the modal run through the toolkit's
 // modal-dialog hooks (wx/testing.h).
 #include "controls/unaskedkeys.h"
+#include "protocol/askingsession.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
@@ -37,6 +44,9 @@ public:
     // input as the toolkit's own modal run does, without telling the
     // desktop it is modal: the desktop would give it the keyboard.
     int ShowModal() override;
+    // The modal run, then its closed event as an answer to the session
+    // that asked.
+    void ShowWindowModal() override;
     void EndModal(int code) override;
     bool IsModal() const override;
     // One that waits for the user to turn to it is raised without being
@@ -45,6 +55,10 @@ public:
 
     // The dialog came by itself (see above).
     bool CameUnasked() const { return unasked; }
+    // The session that asked for it (one that came by itself).
+    askingsession::Id AskedIn() const { return askedIn; }
+    // It came by itself, and the session that asked has ended.
+    bool SessionEnded() const { return unasked && askingsession::Ended(askedIn); }
     // It takes keys now: it came at the user's word, or he has turned to it.
     bool TakesKeys() const;
     // The user turned to the dialog that came by itself (`how`, for the
@@ -86,6 +100,7 @@ private:
     wxPoint CascadedFrom(const wxRect& rect, const wxRect& area) const;
 
     bool unasked = false;
+    askingsession::Id askedIn = 0;
     // Its time in sight, while it is shown having come by itself.
     std::unique_ptr<UnaskedKeys::Sight> sight;
     // The user's turn to it is told (the log, the desktop).

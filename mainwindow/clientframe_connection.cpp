@@ -31,6 +31,7 @@
 #include "mainwindow/serversocket.h"
 #include "model/clientuser.h"
 #include "model/game.h"
+#include "protocol/askingsession.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
@@ -153,6 +154,9 @@ void ClientFrame::WriteFailed(int socketError)
 void ClientFrame::OnSocketEvent(wxSocketEvent& event)
 {
     Err::Guard("ClientFrame::OnSocketEvent(wxSocketEvent &)", [&] {
+        // The connection's own events answer no question, whatever box's
+        // run they come in: the log-on goes to the session they begin.
+        const askingsession::ProgramsOwn own;
         if (!socket || !socket->IsOwnEvent(event))
             return;
         if (socketClosing) {
@@ -170,7 +174,9 @@ void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
     switch (notification) {
     case wxSOCKET_INPUT:
         if (serverRequest) {
-            // What the server's messages bring up comes by itself.
+            // What the server's messages bring up comes by itself, and
+            // belongs to the session that sent them.
+            const askingsession::Answering answering(askingsession::Current());
             const UnaskedScope unasked;
             serverRequest->HandleSocketInput(socket);
         }
@@ -264,6 +270,7 @@ void ClientFrame::ConnectionError(wxSocketBase* failedSocket, const wxString& te
 void ClientFrame::OnRetryTimer(wxTimerEvent&)
 {
     Err::Guard("ClientFrame::OnRetryTimer(wxTimerEvent &)", [&] {
+        const askingsession::ProgramsOwn own;
         if (reconnectAttemptsLeft < 0 ||
             (serverCommandOwned && serverCommandOwned->GetWaitTime() > RECONNECT_WAIT_LIMIT)) {
             LeaveClub();
@@ -283,6 +290,7 @@ void ClientFrame::OnConnectingTimer(wxTimerEvent&)
 void ClientFrame::OnConnectionTimer(wxTimerEvent&)
 {
     Err::Guard("ClientFrame::OnConnectionTimer(wxTimerEvent &)", [&] {
+        const askingsession::ProgramsOwn own;
         ClientUser* user = GetUser();
         if (!user || user->state == STATE_OFFLINE)
             return;
@@ -301,6 +309,7 @@ void ClientFrame::ProcessHeldInput()
 {
     if (!serverRequest)
         return;
+    const askingsession::Answering answering(askingsession::Current());
     const UnaskedScope unasked;
     serverRequest->HandleSocketInput(nullptr);
     if (!holdMessages && !serverRequest->StoppedAtLimit() && socket && socket->IsConnected() &&
@@ -419,7 +428,9 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
         if (user && user->state != STATE_OFFLINE) {
             // The session ends: its questions are nobody's to answer any
             // more, and a modal one would hold the next session's log-on
-            // behind it (the server's news waits while it stands).
+            // behind it (the server's news waits while it stands). Nothing
+            // answers them from now on, nor opens of those still waiting.
+            askingsession::End();
             unaskedboxes::CloseUnanswered();
             if (inviteController)
                 inviteController->Reset();

@@ -14,6 +14,7 @@
 #include "lobby/userlistctrl.h"
 #include "mainwindow/serversocket.h"
 #include "model/clientuser.h"
+#include "protocol/askingsession.h"
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 #include "protocol/serverrequest.h"
@@ -121,6 +122,12 @@ void ClientFrame::DisplayMessage(int style, const wxString& text)
 {
     if (recoveryMute && style == 5)
         return;
+    // What answers a question of a session that has ended writes nothing in
+    // the user's chat (his "no" to a question that is nobody's any more).
+    if (askingsession::AnswersEnded()) {
+        wxLogVerbose("Not written: a line answering a session that has ended: %s", text);
+        return;
+    }
     wxLogVerbose("Status line (%d): %s", style, text);
     if (communicationPanel)
         communicationPanel->AppendLine(style, text, wxEmptyString);

@@ -1,5 +1,6 @@
 #include "protocol/servercommand.h"
 
+#include "protocol/askingsession.h"
 #include "protocol/messageroutes.h"
 #include "protocol/commandcodes.h"
 #include "protocol/coreservices.h"
@@ -21,6 +22,8 @@ ServerCommand::ServerCommand(CoreServices& core, const MessageRoutes& routes_, S
 
 void ServerCommand::Reset()
 {
+    // A new connection: what the session before asked goes unanswered.
+    askingsession::End();
     nextSequence_ = 0;
     awaitedCode_ = 0;
     awaitedSequence_ = -1;
@@ -71,18 +74,16 @@ std::string ServerCommand::BlankPassword(const std::string& frame, int code) con
 bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback callback)
 {
     const int sequence = nextSequence_;
-    if (callback) {
-        callbacks_[sequence] = std::move(callback);
-        callbackCodes_[sequence] = code;
+    // An answer to a question of a session that has ended is not the
+    // current session's business: nothing of it goes out.
+    if (askingsession::AnswersEnded()) {
+        core_.Print("Not sent: " + CommandName(code) + " answers a session that has ended.");
+        Refuse();
+        return false;
     }
 
     // Any command sent ends the hold that follows the last card of a board.
     routes.link.ResumeMessages(false);
-
-    if (awaitedSequence_ == sequence) {
-        awaitedCode_ = code;
-        awaitedWatch_.Start();
-    }
 
     std::string text;
     text.reserve(payload.size() + 24);
@@ -94,17 +95,31 @@ bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback cal
     text += '\x06';
 
     const bool written = routes.link.Send(text, true);
-    if (written && code == CMD_CONNECTION_TEST)
-        keepAliveSequence_ = sequence;
     if (core_.IsDebug()) {
         if (written && code != CMD_CONNECTION_TEST)
             core_.Print("S " + CommandName(code) + ": \x02" + EscapeForLog(BlankPassword(text, code)));
         else if (!written)
             core_.Print("\nX " + CommandName(code) + ": \x02" + EscapeForLog(BlankPassword(text, code)) + "\n");
     }
-    if (!written)
+    if (!written) {
+        // A command not written uses no sequence number (the log-on of the
+        // next connection is its first frame, number 0) and waits for no
+        // reply: its callback is dropped, and the main window is busy no more.
+        Refuse();
         routes.link.SetBusy(false);
+        return false;
+    }
 
+    if (callback) {
+        callbacks_[sequence] = std::move(callback);
+        callbackCodes_[sequence] = code;
+    }
+    if (awaitedSequence_ == sequence) {
+        awaitedCode_ = code;
+        awaitedWatch_.Start();
+    }
+    if (code == CMD_CONNECTION_TEST)
+        keepAliveSequence_ = sequence;
     nextSequence_ = sequence >= MAX_SEQUENCE ? 0 : sequence + 1;
     return written;
 }

@@ -24,6 +24,7 @@ UserLeaveOpinionHandler::~UserLeaveOpinionHandler()
 void UserLeaveOpinionHandler::RequestOpinion(int id, const std::string& name, int, int, int)
 {
     PendingQuestion question;
+    question.session = askingsession::Asking();
     question.id = id;
     // The name is the server's: cut to a name's length before the question
     // and the status line lay it out, so no length of it stalls them.
@@ -56,7 +57,9 @@ void UserLeaveOpinionHandler::ShowNext()
     current = waiting.front();
     waiting.pop_front();
     {
-        // The server's question: it comes by itself, opened from the event loop.
+        // The server's question: it comes by itself, opened from the event
+        // loop, for the session that asked it.
+        const askingsession::Answering asked(current.session);
         const UnaskedScope unasked;
         current.dialog.reset(new UserLeaveTableOpinionDialog(host.GetMainWindow(), 10000,
                                                              "UserLeaveTableOpinionDialog", wxDefaultPosition,

@@ -11,10 +11,14 @@
 // has been handled, so that the messages that follow are handled while it
 // waits for the user. Questions asked meanwhile wait their turn: one dialog
 // at a time, in the order asked, and none while another question of the
-// server holds the program (it opens once that one is answered).
+// server holds the program (it opens once that one is answered). Each
+// belongs to the session that asked it: when that session ends, the one
+// on screen closes unanswered with the server's other boxes, and those
+// waiting never open.
 //
 // The main window makes one and keeps it; the message handler reaches it
 // through UserLeaveOpinionServices.
+#include "protocol/askingsession.h"
 #include "protocol/tablecontrollerservices.h"
 
 #include <wx/event.h>
@@ -43,6 +47,9 @@ public:
 private:
     struct PendingQuestion {
         std::shared_ptr<UserLeaveTableOpinionDialog> dialog;  // while on screen
+        // The session that asked: once it has ended the question opens no
+        // more and its answer goes nowhere (protocol/askingsession.h).
+        askingsession::Id session = 0;
         int id = 0;
         std::string name;
     };

@@ -18,6 +18,7 @@
 #include "model/participant.h"
 #include "model/teams.h"
 #include "model/tournamentregistration.h"
+#include "protocol/askingsession.h"
 #include "protocol/commandcodes.h"
 #include "protocol/servercommand.h"
 #include "protocol/support/fakes.h"
@@ -396,15 +397,104 @@ TEST(ServerCommand, SelectingACardStoresItBeforeSending)
     EXPECT_EQ(s.cards.GetSelectedId(), 7);
 }
 
-TEST(ServerCommand, FailedWriteEndsTheWaitAndKeepsTheCallback)
+// A command that is not written (no connection: a write that failed
+// leaves none either) uses no sequence number and waits for nothing: the
+// next command written carries the number, and its acknowledgement calls
+// only its own callback; after any failed sends on a connection being made
+// the log-on still goes out first, with number 0.
+TEST(ServerCommand, ACommandNotWrittenUsesNoSequenceNumberAndWaitsForNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(Sender&)> send;
+    };
+    const Case cases[] = {
+        {"awaited, with a callback",
+         [](Sender& s) {
+             EXPECT_TRUE(s.command.SetWaitForReply());
+             return s.command.LogGet(1, 2, [](const Async&) { ADD_FAILURE() << "the failed command's callback"; });
+         }},
+        {"a keep-alive", [](Sender& s) { return s.command.ConnectionTest(false, 0); }},
+        {"an answer to a question", [](Sender& s) { return s.command.UserLeaveOpinion(12, 0); }},
+        {"three chat lines",
+         [](Sender& s) {
+             const bool a = s.command.Chat(1, "a", "");
+             const bool b = s.command.Chat(1, "b", "");
+             return s.command.Chat(1, "c", "") || a || b;
+         }},
+    };
+    for (const Case& c : cases) {
+        Sender s;
+        s.command.SetNextSequence(5);
+        s.frame.connected = false;
+        EXPECT_FALSE(c.send(s)) << c.name;
+        EXPECT_TRUE(s.frame.sent.empty()) << c.name;
+        EXPECT_FALSE(s.frame.busy) << c.name;
+        EXPECT_EQ(s.command.GetNextSequence(), 5) << c.name;
+        EXPECT_EQ(s.command.GetCallbackCount(), 0u) << c.name;
+        EXPECT_EQ(s.command.GetAwaitedSequence(), -1) << c.name;
+        EXPECT_EQ(s.command.GetWaitTime(), 0) << c.name;
+
+        // The next one written carries the number; its acknowledgement is its own.
+        s.frame.connected = true;
+        int replies = 0;
+        ASSERT_TRUE(s.command.LogGet(3, 4, [&](const Async&) { ++replies; })) << c.name;
+        EXPECT_EQ(s.Last(), "5|2048|3|4$") << c.name;
+        s.command.HandleAck(5);
+        EXPECT_EQ(replies, 1) << c.name;
+
+        // A connection being made: what fails to go out leaves the log-on number 0.
+        s.command.Reset();
+        s.frame.connected = false;
+        c.send(s);
+        s.frame.connected = true;
+        Account account;
+        account.userName = "ann";
+        ASSERT_TRUE(s.command.Login(account)) << c.name;
+        EXPECT_EQ(s.Last().rfind("0|9|ann|", 0), 0u) << c.name << ": " << s.Last();
+    }
+}
+
+// What the server asked belongs to the session that asked it: an answer
+// made for a session that has ended is not written and uses no sequence
+// number, whichever builder makes it; the program's own commands (and the
+// user's, outside any question) go to the session current as they are sent.
+TEST(ServerCommand, AnAnswerToASessionThatHasEndedIsNotSent)
 {
     Sender s;
-    s.frame.connected = false;
-    ASSERT_TRUE(s.command.SetWaitForReply());
-    EXPECT_FALSE(s.command.LogGet(1, 2, [](const Async&) {}));
-    EXPECT_FALSE(s.frame.busy);
-    EXPECT_EQ(s.command.GetCallbackCount(), 1u);
-    EXPECT_EQ(s.command.GetNextSequence(), 1);
+    const askingsession::Id asked = askingsession::Current();
+    {
+        const askingsession::Answering answering(asked);
+        EXPECT_TRUE(s.command.UserLeaveOpinion(12, 1));
+        EXPECT_EQ(s.Last(), "0|2027|12|1$");
+
+        s.command.Reset();  // a new connection: the session that asked has ended
+        EXPECT_TRUE(askingsession::Ended(asked));
+        EXPECT_TRUE(askingsession::AnswersEnded());
+        s.core.printed.clear();
+        EXPECT_FALSE(s.command.UserLeaveOpinion(12, 0));
+        EXPECT_FALSE(s.command.TournamentParticipate(3, 2));
+        EXPECT_TRUE(s.command.SetWaitForReply());
+        EXPECT_FALSE(s.command.JoinTableById(1, 0));
+        EXPECT_FALSE(s.frame.busy) << "the wait asked for the answer stuck";
+        EXPECT_EQ(s.frame.sent.size(), 1u) << s.Last();
+        EXPECT_EQ(s.command.GetNextSequence(), 0);
+        ASSERT_FALSE(s.core.printed.empty());
+        EXPECT_EQ(s.core.printed[0], "Not sent: CLI_USER_LEAVE_OPINION answers a session that has ended.");
+        {
+            // The program's own doing inside it: the log-on of the new connection.
+            const askingsession::ProgramsOwn own;
+            EXPECT_FALSE(askingsession::AnswersEnded());
+            Account account;
+            account.userName = "ann";
+            EXPECT_TRUE(s.command.Login(account));
+            EXPECT_EQ(s.Last().rfind("0|9|ann|", 0), 0u) << s.Last();
+        }
+        EXPECT_FALSE(s.command.Chat(1, "still the old question's", ""));
+    }
+    EXPECT_FALSE(askingsession::AnswersEnded());
+    EXPECT_TRUE(s.command.Chat(1, "the user's own", ""));
+    EXPECT_EQ(s.Last(), "1|2|1|the user's own|$");
 }
 
 TEST(ServerCommand, TrafficLogInDebugMode)

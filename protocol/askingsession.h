@@ -1,0 +1,57 @@
+#pragma once
+// The session that asked.
+//
+// Everything the server asks (its questions and message boxes, shown or
+// waiting their turn) belongs to the session that asked it: the
+// connection it came on. When that session ends, what it asked goes
+// unanswered: no command made in answer to it is written (the command
+// sender asks AnswersEnded before every frame), no line is written in the
+// user's name for it, and no box of it opens later. "Is the session that
+// asked still the one we talk to?" is answered here, and only here.
+//
+// What runs answers a session when it runs inside an Answering scope for
+// it: the handling of what the server sent (for the session current as
+// it began), a box of the server's delivering its answer, a question that
+// waited its turn opening (each for the session that asked it). The
+// program's own doing (its connection events and timers) runs inside a
+// ProgramsOwn scope, which answers no one: its commands go to whichever
+// session is current as they are sent. Outside any scope what runs is
+// the user's own doing, for the current session.
+//
+// GUI thread only.
+#include <cstdint>
+
+namespace askingsession {
+
+using Id = std::uint64_t;
+
+// The session we talk to now.
+Id Current();
+// It ends: what it asked is nobody's to answer any more. Each connection
+// begins a new one (the sender's reset ends the one before).
+void End();
+bool Ended(Id session);
+
+// The session that what runs now answers (the innermost scope's; the
+// current one outside any scope and inside ProgramsOwn).
+Id Asking();
+// What runs now answers a session that has ended.
+bool AnswersEnded();
+
+class Answering {
+public:
+    explicit Answering(Id session);
+    ~Answering();
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+};
+
+class ProgramsOwn {
+public:
+    ProgramsOwn();
+    ~ProgramsOwn();
+    ProgramsOwn(const ProgramsOwn&) = delete;
+    ProgramsOwn& operator=(const ProgramsOwn&) = delete;
+};
+
+}  // namespace askingsession
