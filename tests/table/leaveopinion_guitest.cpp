@@ -1,10 +1,16 @@
 // The question whether a player who left is to be reported: the dialog opens
 // from the event loop (the message handler returns at once), its report
 // button waits 10 seconds (stepped by hand), and each way of ending it sends
-// its answer, with the status line when nothing is reported.
+// its answer, with the status line when nothing is reported. A question
+// belongs to the session that asked it: when that session ends, nothing of
+// it is answered, and those still waiting never open.
 #include "support/tablefixture.h"
 
 #include "controls/support/modaltesting.h"
+#include "controls/messagedialog.h"
+#include "controls/unaskedboxes.h"
+#include "controls/unaskedscope.h"
+#include "protocol/askingsession.h"
 #include "table/userleaveopinionhandler.h"
 #include "table/userleavetableopiniondialog.h"
 #include "model/utf8.h"
@@ -141,6 +147,93 @@ TEST_F(LeaveOpinion, AQuestionStillWaitingWhenTheHandlerGoesSendsNothing)
     EXPECT_TRUE(Answers().empty());
     for (wxWindow* window : wxTopLevelWindows)
         EXPECT_EQ(nullptr, dynamic_cast<UserLeaveTableOpinionDialog*>(window));
+}
+
+// The session that asked ends (the main window ends it and closes the
+// server's boxes unanswered, as its connection goes): whether the question
+// stands, waits behind another question that holds the program, or has
+// not opened yet, nothing answers it (what the handler would send or write
+// runs as an answer to the ended session, which the main window drops) and
+// nothing of it opens later. The next session's question is asked as usual.
+TEST_F(LeaveOpinion, ASessionsEndAnswersNothingOfItsQuestionsAndOpensNoneOfThem)
+{
+    const auto endSession = [] {
+        askingsession::End();
+        unaskedboxes::CloseUnanswered();
+    };
+    struct Case {
+        const char* name;
+        int shown;  // modal runs: the question's, the box's it waits behind
+        std::function<void(UserLeaveOpinionHandler&, ModalScript&)> run;
+    };
+    const Case cases[] = {
+        {"standing", 1,
+         [&](UserLeaveOpinionHandler& handler, ModalScript& script) {
+             script.Expect([&](wxDialog*) { endSession(); });
+             const askingsession::Answering asked(askingsession::Current());
+             handler.RequestOpinion(31, "eric", Chair::EAST, 0, 0);
+         }},
+        {"waiting behind a question that holds the program", 1,
+         [&](UserLeaveOpinionHandler& handler, ModalScript& script) {
+             // The server's question holds the program; the leave question,
+             // asked while it stands, waits for it; then the session ends.
+             script.Expect([&](wxDialog* dialog) {
+                 EXPECT_NE(nullptr, dynamic_cast<MessageDialog*>(dialog));
+                 {
+                     const askingsession::Answering asked(askingsession::Current());
+                     handler.RequestOpinion(32, "erin", Chair::EAST, 0, 0);
+                 }
+                 PumpEvents(3);
+                 EXPECT_EQ(1u, handler.PendingCount());
+                 endSession();
+             });
+             const askingsession::Answering asked(askingsession::Current());
+             const UnaskedScope unasked;
+             EXPECT_EQ(wxCANCEL, MessageDialog::Show("Take part?", wxEmptyString, host.window, wxYES | wxNO, wxYES));
+         }},
+        {"asked, not open yet", 0,
+         [&](UserLeaveOpinionHandler& handler, ModalScript&) {
+             {
+                 const askingsession::Answering asked(askingsession::Current());
+                 handler.RequestOpinion(33, "ed", Chair::EAST, 0, 0);
+                 handler.RequestOpinion(34, "eve", Chair::EAST, 0, 0);
+             }
+             endSession();
+         }},
+    };
+    for (const Case& c : cases) {
+        host.calls.clear();
+        host.lines.clear();
+        UserLeaveOpinionHandler handler(host);
+        {
+            ModalScript script;
+            c.run(handler, script);
+            PumpEvents(5);
+            EXPECT_EQ(c.shown, script.Shown()) << c.name;
+        }
+        for (const std::string& answer : Answers())
+            EXPECT_NE(std::string::npos, answer.find(" for an ended session")) << c.name << ": " << answer;
+        for (const std::string& line : host.SystemLines())
+            EXPECT_NE(std::string::npos, line.find(" for an ended session")) << c.name << ": " << line;
+        EXPECT_EQ(0u, handler.PendingCount()) << c.name;
+        for (wxWindow* window : wxTopLevelWindows)
+            EXPECT_EQ(nullptr, dynamic_cast<UserLeaveTableOpinionDialog*>(window)) << c.name;
+
+        // The new session's question opens and is answered.
+        host.calls.clear();
+        {
+            ModalScript script;
+            script.Expect([](wxDialog* dialog) {
+                EXPECT_TRUE(ClickButton(dialog, UserLeaveTableOpinionDialog::ID_DONT_REPORT));
+            });
+            {
+                const askingsession::Answering asked(askingsession::Current());
+                handler.RequestOpinion(40, "fay", Chair::EAST, 0, 0);
+            }
+            PumpEvents(5);
+        }
+        EXPECT_EQ(std::vector<std::string>{"LeaveOpinion 40 0"}, Answers()) << c.name;
+    }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "table/handpanel.h"
 #include "table/playpanel.h"
 #include "table/tablecontroller.h"
+#include "protocol/askingsession.h"
 #include "protocol/votecontrollerservices.h"
 #include "table/tablehost.h"
 #include "table/tablepanel.h"
@@ -98,7 +99,10 @@ public:
     }
     void SendUserLeaveOpinion(int request, int answer) override
     {
-        calls.push_back("LeaveOpinion " + std::to_string(request) + " " + std::to_string(answer));
+        // (The main window's sender writes nothing that answers a session
+        // that has ended: marked, so that a test sees it would be dropped.)
+        calls.push_back("LeaveOpinion " + std::to_string(request) + " " + std::to_string(answer) +
+                        (askingsession::AnswersEnded() ? " for an ended session" : ""));
     }
     void RequestAttention() override { calls.push_back("RequestAttention"); }
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
