@@ -786,4 +786,104 @@ TEST_F(BoxTurns, TwoQuestionsInOneReadAreAnsweredInTurnAndTheProgramReadsOn)
     End();
 }
 
+// ---- A session's end answers nothing and brings nothing into the next ------
+
+struct Ending {
+    const char* name;
+    At at;
+    // Sent in one write: the first may stand while the others wait behind it.
+    std::vector<Box> boxes;
+};
+
+// The director's message at a player's table: bob called the director.
+const Box kDirectorsMessage{"1051|0|1|bob|the hand was misdealt|1", "", 0, {}};
+
+std::vector<Ending> Endings()
+{
+    return {
+        {"LeaveQuestion", At::Bidding, {kLeaveQuestion}},
+        {"Participation", At::Bidding, {kParticipation}},
+        {"TournamentStart", At::Lobby, {StartsSoon("5")}},
+        {"PartnershipRequest", At::Lobby, {kRequestAnna}},
+        {"ServerMessage", At::Lobby, {kServerMessage}},
+        {"DirectorsMessage", At::Bidding, {kDirectorsMessage}},
+        {"LeaveQuestionWaitingBehindParticipation", At::Bidding, {kLeaveQuestion, kParticipation}},
+    };
+}
+
+void PrintTo(const Ending& c, std::ostream* os) { *os << c.name; }
+
+class SessionEnds : public BoxTurns, public ::testing::WithParamInterface<Ending> {};
+
+// The connection drops while a box of the server's stands (and another
+// waits behind it): the session's end answers none of them, writes nothing
+// in the user's chat for them, and brings none of them into the next
+// session. The reconnection's log-on is its connection's first frame, with
+// sequence number 0. After it the user clicks where the box stood and
+// presses Return: nothing of the old session is sent or shown.
+TEST_P(SessionEnds, NothingOfItsBoxesIsAnsweredOrBroughtIntoTheNextSession)
+{
+    const Ending& c = GetParam();
+    Script(c.at, false, false);
+    std::vector<std::string> frames;
+    for (const Box& box : c.boxes)
+        frames.push_back(box.frame);
+    StepInOneWrite(frames);
+    Step({});
+    std::atomic<std::size_t> firstOfNext{0};
+    std::atomic<bool> loggedOnAgain{false};
+    Frame logOn;
+    server.Drop()
+        .Accept(30s)
+        .Do([&](ScriptedServer& self) { firstOfNext = self.Received().size(); })
+        .Expect(CMD_LOGIN, [&](const Frame& f) { logOn = f; }, 30s)
+        .Send("9|0|alice|20|0|")
+        .Do([&](ScriptedServer&) { loggedOnAgain = true; });
+    Launch(c.at, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+    const std::vector<Desktop::Window> before = Shown();
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    Desktop::Window box = 0;
+    ASSERT_TRUE(ShownWithin([&] { return (box = Appeared(before)) != 0; }, 20s)) << State();
+    ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
+    const Desktop::Rect stood = desktop.SettledFrame(box);
+    ASSERT_GT(stood.width, 0) << State();
+
+    go = 2;  // the connection drops
+    ASSERT_TRUE(WaitFlag(loggedOnAgain, 40s)) << State();
+    ASSERT_TRUE(program.WaitForLog("The boxes that came by themselves close unanswered", 20s)) << State();
+    ASSERT_TRUE(user.Gone(box)) << "the old session's box stands" << State();
+    ASSERT_TRUE(Settled());
+    // The user clicks where the box stood and presses Return, then writes
+    // a line in the main chat, which the server receiving it closes.
+    desktop.Click(stood.x + stood.width / 2, stood.y + stood.height / 2);
+    desktop.Key("Return");
+    ASSERT_TRUE(user.TurnTo(main));
+    ASSERT_TRUE(user.ClickInto(main, 0));
+    user.TypeSlowly("after the end\n");
+    ASSERT_TRUE(user.LineSent("after the end", "")) << State();
+    ASSERT_TRUE(Settled());
+
+    const std::vector<Frame> received = server.Received();
+    ASSERT_LT(firstOfNext.load(), received.size()) << State();
+    EXPECT_EQ(CMD_LOGIN, received[firstOfNext].code) << received[firstOfNext].text << State();
+    EXPECT_EQ(0, logOn.seq) << logOn.text << State();
+    for (const Box& answered : c.boxes)
+        if (answered.answerCode)
+            EXPECT_EQ(0, user.CountOf(answered.answerCode)) << "an old session's box answered" << State();
+    const std::string log = program.Log();
+    EXPECT_EQ(std::string::npos, log.find("Status line (5): You didn't report")) << "a line in the user's name" << State();
+    for (Desktop::Window shown : Shown())
+        EXPECT_NE(before.end(), std::find(before.begin(), before.end(), shown))
+            << "a window of the old session stands: " << desktop.Title(shown) << State();
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, SessionEnds, ::testing::ValuesIn(Endings()),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
 }  // namespace
