@@ -236,4 +236,32 @@ TEST_F(LeaveOpinion, ASessionsEndAnswersNothingOfItsQuestionsAndOpensNoneOfThem)
     }
 }
 
+// A question of the server that runs modally holds the program: a leave
+// question asked while it stands waits, and opens once it is answered (not
+// inside its run, where it would stand behind it and disable it).
+TEST_F(LeaveOpinion, AQuestionAskedWhileAnotherHoldsTheProgramOpensOnceThatOneIsAnswered)
+{
+    UserLeaveOpinionHandler handler(host);
+    ModalScript script;
+    script.Expect([&](wxDialog* dialog) {
+        EXPECT_NE(nullptr, dynamic_cast<MessageDialog*>(dialog));
+        handler.RequestOpinion(35, "ezra", Chair::EAST, 0, 0);
+        PumpEvents(5);
+        EXPECT_EQ(1, script.Shown()) << "the leave question opened inside the other's run";
+        EXPECT_EQ(1u, handler.PendingCount());
+        EXPECT_TRUE(ClickButton(dialog, MessageDialog::ID_YES));
+    });
+    script.Expect([](wxDialog* dialog) {
+        EXPECT_NE(nullptr, dynamic_cast<UserLeaveTableOpinionDialog*>(dialog));
+        EXPECT_TRUE(ClickButton(dialog, UserLeaveTableOpinionDialog::ID_DONT_REPORT));
+    });
+    {
+        const UnaskedScope unasked;
+        EXPECT_EQ(wxYES, MessageDialog::Show("Take part?", wxEmptyString, host.window, wxYES | wxNO, wxYES));
+    }
+    PumpEvents(5);
+    EXPECT_EQ(2, script.Shown());
+    EXPECT_EQ(std::vector<std::string>{"LeaveOpinion 35 0"}, Answers());
+}
+
 }  // namespace
