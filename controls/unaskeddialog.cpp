@@ -63,6 +63,9 @@ bool UnaskedDialog::Show(bool show)
 {
     if (show && SessionEnded() && !IsShown()) {
         wxLogVerbose("A box of a session that has ended does not open.");
+        // A modeless one goes at once, its callback never called.
+        if (!modalRunning && !IsBeingDeleted())
+            Destroy();
         return false;
     }
     if (show && unasked && !sight && !IsShown()) {

@@ -5,6 +5,7 @@
 #include "controls/placement.h"
 #include "controls/unaskedboxes.h"
 #include "controls/unaskedscope.h"
+#include "protocol/askingsession.h"
 #include "support/asserts.h"
 #include "controls/support/printers.h"
 #include "controls/support/modaltesting.h"
@@ -508,6 +509,55 @@ TEST_F(MessageWindows, BoxesThatCameByThemselvesCloseUnanswered)
     ASSERT_TRUE(askedAlive);
     ASSERT_TRUE(ClickButton(asked, MessageDialog::ID_NO));
     EXPECT_EQ(wxNO, askedAnswer);
+}
+
+// A box belongs to the session that asked for it. Made for a session that
+// has ended (a question that waited, an answer's follow-up), it never
+// opens: a modeless one goes with its callback uncalled, a modal run ends
+// at once unanswered. One that stood as its session ended answers that
+// session, whose answer goes nowhere; a box the user asked for answers
+// him whatever session it was made in.
+TEST_F(MessageWindows, ABoxOfASessionThatHasEndedOpensNoMoreAndAnswersNoOne)
+{
+    const askingsession::Id asked = askingsession::Current();
+    int called = 0;
+    bool calledForEnded = false;
+    const auto record = [&](int) {
+        ++called;
+        calledForEnded = askingsession::AnswersEnded();
+    };
+    wxWeakRef<wxWindow> standing, late, users;
+    auto* own = new MessageDialog("Remove erin?", "", frame, record, wxYES | wxNO, wxYES);
+    users = own;
+    {
+        const askingsession::Answering answering(asked);
+        const UnaskedScope news;
+        auto* request = new MessageDialog("Play with anna?", "Friday pairs", frame, record, wxYES | wxNO, wxYES);
+        standing = request;
+        request->Show();
+        askingsession::End();
+        auto* waited = new MessageDialog("Play with bert?", "Friday pairs", frame, record, wxYES | wxNO, wxYES);
+        late = waited;
+        EXPECT_FALSE(waited->Show());
+        ModalScript none;  // no modal run may open
+        EXPECT_EQ(wxCANCEL, MessageDialog::Show("Leave the table?", "", frame, wxYES | wxNO, wxYES));
+        EXPECT_EQ(0, none.Shown());
+    }
+    PumpUntil([&] { return !late; }, std::chrono::seconds(5));
+    EXPECT_FALSE(late) << "a box of the ended session stays";
+    EXPECT_EQ(0, called);
+
+    // The one that stood answers its own session, which has ended.
+    ASSERT_TRUE(standing);
+    ASSERT_TRUE(ClickButton(static_cast<wxDialog*>(standing.get()), MessageDialog::ID_YES));
+    EXPECT_EQ(1, called);
+    EXPECT_TRUE(calledForEnded);
+    // The user's own box (it came at his word) is his, not a session's.
+    ASSERT_TRUE(users);
+    static_cast<wxDialog*>(users.get())->Show();
+    ASSERT_TRUE(ClickButton(static_cast<wxDialog*>(users.get()), MessageDialog::ID_NO));
+    EXPECT_EQ(2, called);
+    EXPECT_FALSE(calledForEnded);
 }
 
 // A box that comes by itself over the line the user types in (here the
