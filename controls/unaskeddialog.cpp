@@ -84,6 +84,7 @@ int UnaskedDialog::ShowModal()
         return wxDialog::ShowModal();
     if (SessionEnded()) {
         wxLogVerbose("A box of a session that has ended does not open.");
+        askingsession::AnswerFollows();
         SetReturnCode(UnansweredCode());
         return UnansweredCode();
     }
@@ -107,6 +108,10 @@ int UnaskedDialog::ShowModal()
     }
     gtkwindows::HoldInput(this, false);
     FinishUnasked();
+    // The code that ran it goes on as its answer: for a session that has
+    // ended, one that goes nowhere.
+    if (SessionEnded())
+        askingsession::AnswerFollows();
     return GetReturnCode();
 }
 

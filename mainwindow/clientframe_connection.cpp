@@ -176,7 +176,7 @@ void ClientFrame::HandleSocketNotification(wxSocketNotify notification)
         if (serverRequest) {
             // What the server's messages bring up comes by itself, and
             // belongs to the session that sent them.
-            const askingsession::Answering answering(askingsession::Current());
+            const askingsession::Answering answering(askingsession::Current(), askingsession::Answering::Kind::News);
             const UnaskedScope unasked;
             serverRequest->HandleSocketInput(socket);
         }
@@ -309,7 +309,7 @@ void ClientFrame::ProcessHeldInput()
 {
     if (!serverRequest)
         return;
-    const askingsession::Answering answering(askingsession::Current());
+    const askingsession::Answering answering(askingsession::Current(), askingsession::Answering::Kind::News);
     const UnaskedScope unasked;
     serverRequest->HandleSocketInput(nullptr);
     if (!holdMessages && !serverRequest->StoppedAtLimit() && socket && socket->IsConnected() &&

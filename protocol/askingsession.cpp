@@ -8,11 +8,16 @@ namespace {
 
 Id current = 1;
 
-// The scopes that live, innermost last: the session answered, or none for
-// the program's own doing.
-std::vector<std::optional<Id>>& Scopes()
+// The scopes that live, innermost last: the session answered (none for
+// the program's own doing), and whether what runs answers a question of it.
+struct Scope {
+    std::optional<Id> session;
+    bool answer = false;
+};
+
+std::vector<Scope>& Scopes()
 {
-    static std::vector<std::optional<Id>> scopes;
+    static std::vector<Scope> scopes;
     return scopes;
 }
 
@@ -36,9 +41,9 @@ bool Ended(Id session)
 Id Asking()
 {
     const auto& scopes = Scopes();
-    if (scopes.empty() || !scopes.back())
+    if (scopes.empty() || !scopes.back().session)
         return current;
-    return *scopes.back();
+    return *scopes.back().session;
 }
 
 bool AnswersEnded()
@@ -46,9 +51,21 @@ bool AnswersEnded()
     return Ended(Asking());
 }
 
-Answering::Answering(Id session)
+bool AnswersEndedQuestion()
 {
-    Scopes().emplace_back(session);
+    const auto& scopes = Scopes();
+    return !scopes.empty() && scopes.back().answer && AnswersEnded();
+}
+
+void AnswerFollows()
+{
+    if (!Scopes().empty())
+        Scopes().back().answer = true;
+}
+
+Answering::Answering(Id session, Kind kind)
+{
+    Scopes().push_back({session, kind == Kind::Answer});
 }
 
 Answering::~Answering()
@@ -58,7 +75,7 @@ Answering::~Answering()
 
 ProgramsOwn::ProgramsOwn()
 {
-    Scopes().emplace_back(std::nullopt);
+    Scopes().push_back({std::nullopt, false});
 }
 
 ProgramsOwn::~ProgramsOwn()

@@ -10,9 +10,13 @@
 // asked still the one we talk to?" is answered here, and only here.
 //
 // What runs answers a session when it runs inside an Answering scope for
-// it: the handling of what the server sent (for the session current as
-// it began), a box of the server's delivering its answer, a question that
-// waited its turn opening (each for the session that asked it). The
+// it: the handling of what the server sent (its news, for the session
+// current as it began), a box of the server's delivering its answer, a
+// question that waited its turn opening (each for the session that asked
+// it). The code that ran a box modally goes on as the box's answer once the
+// run returns. Lines in the user's chat are dropped only where they answer
+// a question of a session that has ended: the news that ends a session
+// ("You have left ...") still reports it. The
 // program's own doing (its connection events and timers) runs inside a
 // ProgramsOwn scope, which answers no one: its commands go to whichever
 // session is current as they are sent. Outside any scope what runs is
@@ -38,9 +42,18 @@ Id Asking();
 // What runs now answers a session that has ended.
 bool AnswersEnded();
 
+// What answers a question of a session that has ended (a box's answer,
+// its callback, the code after its modal run): no line in the user's chat
+// either.
+bool AnswersEndedQuestion();
+// The box this code ran modally has returned: what follows in the
+// innermost scope answers it.
+void AnswerFollows();
+
 class Answering {
 public:
-    explicit Answering(Id session);
+    enum class Kind { News, Answer };
+    explicit Answering(Id session, Kind kind = Kind::Answer);
     ~Answering();
     Answering(const Answering&) = delete;
     Answering& operator=(const Answering&) = delete;
