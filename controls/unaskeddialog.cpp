@@ -46,7 +46,7 @@ const int sightRequester = 0;
 }  // namespace
 
 UnaskedDialog::UnaskedDialog(bool cameUnasked)
-    : unasked(cameUnasked), askedIn(askingsession::Asking()), sightTimer(this)
+    : unasked(cameUnasked), askedIn(askingsession::AskingNow()), sightTimer(this)
 {
     if (unasked)
         unaskedboxes::WatchTyping();

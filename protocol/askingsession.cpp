@@ -51,6 +51,14 @@ bool AnswersEnded()
     return Ended(Asking());
 }
 
+Id AskingNow()
+{
+    const auto& scopes = Scopes();
+    if (scopes.empty() || !scopes.back().answer)
+        return current;
+    return Asking();
+}
+
 bool AnswersEndedQuestion()
 {
     const auto& scopes = Scopes();

@@ -41,6 +41,10 @@ bool Ended(Id session);
 Id Asking();
 // What runs now answers a session that has ended.
 bool AnswersEnded();
+// The session that a question or box made now belongs to: the one what
+// runs answers (the current one for news and for the program's own doing:
+// the news that ends a session reports that end in the session after it).
+Id AskingNow();
 
 // What answers a question of a session that has ended (a box's answer,
 // its callback, the code after its modal run): no line in the user's chat
