@@ -40,4 +40,10 @@ int MapEventHandlers(_GtkWidget* widget);
 // the display: its size request holds nothing then.
 void DisplayResize(_GtkWidget* window, int width, int height);
 
+// The display tells a top-level window it has the keyboard, given while a
+// grab held the keyboard (`whileGrabbed`: the desktop's window switch) or by
+// a plain focus change; then every event read. False where the window has
+// no desktop window on an X display.
+bool DisplayFocusIn(_GtkWidget* window, bool whileGrabbed);
+
 }  // namespace gtkdisplay
