@@ -1,11 +1,14 @@
 #include "user/updatetransfer.h"
 
+#include "app/closeonexec.h"
 #include "user/updatefiles.h"
 
 #include <curl/curl.h>
 
 #include <cerrno>
 #include <mutex>
+#include <string>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -68,8 +71,15 @@ private:
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!request.caFile.empty())
+        // The transfer runs beside the program, which may start a process
+        // (a browser) at any time: what it opens is close-on-exec at the open.
+        curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &CurlUpdateTransfer::OpenSocket);
+        if (LoadCertificates(handle)) {
+            curl_blob certificates{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
+            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &certificates);
+        } else if (!request.caFile.empty()) {
             curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
+        }
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutSeconds);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
@@ -77,6 +87,27 @@ private:
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         return handle;
+    }
+
+    // The connection's socket, close-on-exec from the start.
+    static curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address)
+    {
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
+    // The certificates the server is checked against, read once here
+    // (close-on-exec) rather than by the TLS library (which opens the file
+    // without): the given file, else the library's own bundle; false when
+    // there are none to read (the library then looks itself).
+    bool LoadCertificates(CURL* handle) const
+    {
+        if (!caBundle.empty())
+            return true;
+        std::string path = request.caFile;
+        char* builtIn = nullptr;
+        if (path.empty() && curl_easy_getinfo(handle, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
+            path = builtIn;
+        return !path.empty() && ReadFileCloseOnExec(path, caBundle, MAX_CERTIFICATE_BYTES) && !caBundle.empty();
     }
 
     static int OnProgress(void* data, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
@@ -193,7 +224,12 @@ private:
         return result;
     }
 
+    // The most a file of certificates may hold.
+    static constexpr std::size_t MAX_CERTIFICATE_BYTES = 16 * 1024 * 1024;
+
     UpdateTransferRequest request;
+    // The certificates read for the worker's fetches (its own, as they are made).
+    mutable std::string caBundle;
     std::thread worker;
     std::atomic<bool> cancelled{false};
     std::atomic<long long> received{0};
