@@ -19,7 +19,7 @@ namespace {
 
 std::atomic<int> watches{0};
 std::atomic<int> opened{0};
-std::atomic<bool> everyThread{false};
+std::atomic<openeddescriptors::Watch::Threads> whose{openeddescriptors::Watch::Threads::This};
 std::atomic<std::thread::id> watching{};
 
 std::mutex& Lock()
@@ -44,7 +44,12 @@ Function Real(const char* name)
 // The descriptor a call just made (or none, below 0).
 void Seen(const char* call, const char* path, int fd)
 {
-    if (fd < 0 || watches.load() == 0 || (!everyThread && std::this_thread::get_id() != watching.load()))
+    if (fd < 0 || watches.load() == 0)
+        return;
+    const bool own = std::this_thread::get_id() == watching.load();
+    const auto threads = whose.load();
+    if ((threads == openeddescriptors::Watch::Threads::This && !own) ||
+        (threads == openeddescriptors::Watch::Threads::Others && own))
         return;
     ++opened;
     const int flags = ::fcntl(fd, F_GETFD);
@@ -63,9 +68,9 @@ bool TakesMode(int flags)
 
 namespace openeddescriptors {
 
-Watch::Watch(bool every)
+Watch::Watch(Threads threads)
 {
-    everyThread = every;
+    whose = threads;
     watching = std::this_thread::get_id();
     {
         std::lock_guard<std::mutex> hold(Lock());

@@ -16,8 +16,10 @@ namespace openeddescriptors {
 
 class Watch {
 public:
-    // The opens of the thread that makes the watch, or of every thread.
-    explicit Watch(bool everyThread = false);
+    // Whose opens are watched: those of the thread that makes the watch,
+    // of every other thread, or of every thread.
+    enum class Threads { This, Others, Every };
+    explicit Watch(Threads threads = Threads::This);
     ~Watch();
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
