@@ -100,4 +100,19 @@ bool DisplayFocusIn(_GtkWidget* window, bool whileGrabbed)
     return true;
 }
 
+bool DesktopFrame(_GtkWidget* window, int& x, int& y, int& width, int& height)
+{
+    GdkWindow* own = GTK_IS_WINDOW(window) ? gtk_widget_get_window(window) : nullptr;
+    if (!own)
+        return false;
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(own, &frame);
+    const int scale = gdk_window_get_scale_factor(own);
+    x = frame.x * scale;
+    y = frame.y * scale;
+    width = frame.width * scale;
+    height = frame.height * scale;
+    return true;
+}
+
 }  // namespace gtkdisplay

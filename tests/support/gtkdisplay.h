@@ -46,4 +46,10 @@ void DisplayResize(_GtkWidget* window, int width, int height);
 // no desktop window on an X display.
 bool DisplayFocusIn(_GtkWidget* window, bool whileGrabbed);
 
+// The whole extent the desktop gives a top-level window on the screen (its
+// frame with the title bar, where the manager draws one; the window's own
+// area where it draws none), in the display's pixels; false where the
+// window has no desktop window.
+bool DesktopFrame(_GtkWidget* window, int& x, int& y, int& width, int& height);
+
 }  // namespace gtkdisplay
