@@ -90,8 +90,9 @@ TEST(CloseOnExec, MarksOneDescriptor)
     EXPECT_FALSE(MarkCloseOnExec(fd));  // no longer open
 }
 
-// The descriptors above standard error that the process holds.
-std::vector<std::string> HeldBy(pid_t pid)
+// The descriptors the process holds of files in the folder (not those its
+// own start opens and closes again: its libraries).
+std::vector<std::string> HeldBy(pid_t pid, const std::string& files)
 {
     std::vector<std::string> held;
     const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
@@ -104,7 +105,9 @@ std::vector<std::string> HeldBy(pid_t pid)
             continue;
         char target[512] = {};
         const ssize_t length = ::readlink((folder + "/" + name).c_str(), target, sizeof target - 1);
-        held.push_back(name + " " + (length > 0 ? std::string(target, static_cast<std::size_t>(length)) : ""));
+        const std::string path = length > 0 ? std::string(target, static_cast<std::size_t>(length)) : "";
+        if (path.compare(0, files.size(), files) == 0)
+            held.push_back(name + " " + path);
     }
     ::closedir(dir);
     return held;
@@ -113,7 +116,7 @@ std::vector<std::string> HeldBy(pid_t pid)
 // One thread makes and reads the program's key file and reads the
 // machine's id over and over, as another thread of the program might,
 // while this one starts programs as a library does (no marking first, no
-// descriptors closed in the child): none holds anything of the process.
+// descriptors closed in the child): none holds any of those files.
 TEST(CloseOnExec, AProgramStartedWhileAnotherThreadOpensFilesHoldsNone)
 {
     char folder[] = "/tmp/tolvenmark-cloexec-XXXXXX";
@@ -150,7 +153,7 @@ TEST(CloseOnExec, AProgramStartedWhileAnotherThreadOpensFilesHoldsNone)
         if (::posix_spawn(&child, "/bin/sleep", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
             continue;
         ++started;
-        held = HeldBy(child);
+        held = HeldBy(child, folder);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
     }
