@@ -1,5 +1,6 @@
 #include "app/closeonexec.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -47,4 +48,30 @@ int CloseOnExec()
     for (int fd = 3; fd < last; ++fd)
         marked += MarkOne(fd);
     return marked;
+}
+
+bool ReadFileCloseOnExec(const std::string& path, std::string& bytes, std::size_t most)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string read;
+    char chunk[16384];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || read.size() + static_cast<std::size_t>(n) > most) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        read.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (ok)
+        bytes = std::move(read);
+    return ok;
 }

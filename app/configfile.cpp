@@ -131,7 +131,7 @@ bool ConfigFile::WriteFile()
 
     std::string finalName = path_.utf8_string();
     std::string tempName = finalName + ".XXXXXX";
-    int fd = mkstemp(tempName.data());
+    int fd = mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) {
         wxLogError("Cannot write the settings file %s: %s", path_, wxString(std::strerror(errno)));
         return false;

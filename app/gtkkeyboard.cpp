@@ -136,11 +136,27 @@ namespace {
 
 void (*keyboardTaken)(KeyboardTaker) = nullptr;
 // The program's desktop windows last given the keyboard by the desktop's
-// key (true) or by its plain focus change (false).
+// key (true) or by its plain focus change (false); each one leaves as its
+// desktop window goes (another may come at its address).
 std::map<GdkWindow*, bool>& CameByKey()
 {
     static std::map<GdkWindow*, bool> cameByKey;
     return cameByKey;
+}
+
+void ForgetCameByKey(gpointer, GObject* gone)
+{
+    CameByKey().erase(reinterpret_cast<GdkWindow*>(gone));
+}
+
+void NoteCameByKey(GdkWindow* window, bool byKey)
+{
+    auto& cameByKey = CameByKey();
+    const auto [entry, added] = cameByKey.emplace(window, byKey);
+    if (added)
+        g_object_weak_ref(G_OBJECT(window), ForgetCameByKey, nullptr);
+    else
+        entry->second = byKey;
 }
 
 GdkWindow* ProgramWindowOf(Window xid)
@@ -174,8 +190,8 @@ GdkFilterReturn OnDesktopEvent(GdkXEvent* raw, GdkEvent*, gpointer)
         if (keyboardTaken)
             keyboardTaken(KeyboardTaker::Program);
     } else if (focus.type == FocusIn && focus.detail != NotifyInferior) {
-        CameByKey()[gdk_window_get_toplevel(window)] =
-            focus.mode == NotifyWhileGrabbed || focus.mode == NotifyUngrab;
+        NoteCameByKey(gdk_window_get_toplevel(window),
+                      focus.mode == NotifyWhileGrabbed || focus.mode == NotifyUngrab);
     }
     return GDK_FILTER_CONTINUE;
 }
@@ -199,6 +215,11 @@ bool KeyboardCameByDesktopKey(const wxWindow* window)
         return false;
     const auto found = CameByKey().find(own);
     return found != CameByKey().end() && found->second;
+}
+
+std::size_t WindowsKeyboardCameTo()
+{
+    return CameByKey().size();
 }
 
 bool ButtonDownOn(const wxWindow* window)

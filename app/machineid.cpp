@@ -1,24 +1,20 @@
 #include "app/machineid.h"
 
+#include "app/closeonexec.h"
+
 #include <sodium.h>
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 bool ReadFirstLine(const std::string& path, std::string& line)
 {
-    try {
-        std::ifstream in(path);
-        if (!in)
-            return false;
-        std::getline(in, line);
-        return !line.empty();
-    } catch (const std::exception&) {
-        return false;  // a read error (the path is a folder, say)
-    }
+    std::string text;
+    if (!ReadFileCloseOnExec(path, text, 4096))
+        return false;  // missing, unreadable (a folder, say) or no id file at all
+    line = text.substr(0, text.find('\n'));
+    return !line.empty();
 }
 
 int HexValue(char c)

@@ -42,7 +42,7 @@ bool CreateKeyFile(const std::string& path)
     for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
         ::mkdir(path.substr(0, slash).c_str(), S_IRWXU);
     std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
     unsigned char key[crypto_secretbox_KEYBYTES];

@@ -95,7 +95,8 @@ bool CConfig::BackupToFile(const wxString& path)
     wxString text;
     BackupToString(PREFERENCES, true, text);
     file_->SetPath(PREFERENCES);
-    wxFFile out(path, "wb");
+    // Close-on-exec ("e"): no process started meanwhile gets the file.
+    wxFFile out(path, "wbe");
     if (!out.IsOpened())
         return false;
     const wxScopedCharBuffer bytes = text.utf8_str();
@@ -105,7 +106,7 @@ bool CConfig::BackupToFile(const wxString& path)
 
 bool CConfig::RestoreFromFile(const wxString& path)
 {
-    wxFFile in(path, "rb");
+    wxFFile in(path, "rbe");
     if (!in.IsOpened())
         return false;
     const wxFileOffset length = in.Length();

@@ -125,7 +125,7 @@ int MessageClientWidth(const wxString& text, int charWidth)
     return MessageLineLength(text) * charWidth <= 350 ? 350 : 640;
 }
 
-wxBEGIN_EVENT_TABLE(MessageDialog, wxDialog)
+wxBEGIN_EVENT_TABLE(MessageDialog, UnaskedDialog)
     EVT_BUTTON(MessageDialog::ID_OK, MessageDialog::OnButton)
     EVT_BUTTON(MessageDialog::ID_YES, MessageDialog::OnButton)
     EVT_BUTTON(MessageDialog::ID_NO, MessageDialog::OnButton)

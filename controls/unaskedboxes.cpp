@@ -33,8 +33,6 @@ struct State {
     UnaskedKeys turns;
     // What waits for no box to hold the program.
     std::vector<std::function<void()>> afterHold;
-    // How many times the user has turned to a box.
-    unsigned turnsTaken = 0;
 };
 
 State& TheState()
@@ -67,25 +65,6 @@ void NoteTyping(wxWindow* window)
         state.home = window;
 }
 
-UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key)
-{
-    switch (key.GetKeyCode()) {
-    case WXK_ALT:
-    case WXK_WINDOWS_LEFT:
-    case WXK_WINDOWS_RIGHT:
-        return UnaskedKeys::Kind::SwitchStart;
-    case WXK_SHIFT:
-    case WXK_CONTROL:
-    case WXK_WINDOWS_MENU:
-    case WXK_CAPITAL:
-    case WXK_NUMLOCK:
-    case WXK_SCROLL:
-        return UnaskedKeys::Kind::Modifier;
-    default:
-        return UnaskedKeys::Kind::Typing;
-    }
-}
-
 void StopUrging()
 {
     for (UnaskedDialog* box : TheState().boxes)
@@ -107,12 +86,12 @@ void HandBackSoon()
 {
     if (!wxTheApp)
         return;
-    const unsigned turnsBefore = TheState().turnsTaken;
+    const unsigned turnsBefore = TheState().turns.TurnsTaken();
     wxTheApp->CallAfter([turnsBefore] {
         const State& state = TheState();
         if (state.boxes.empty())
             return;
-        if (state.turnsTaken != turnsBefore) {
+        if (state.turns.TurnsTaken() != turnsBefore) {
             wxLogVerbose("The user turned to a box that came by itself: the keyboard stays with it.");
             return;
         }
@@ -159,7 +138,7 @@ public:
         const wxEventType type = event.GetEventType();
         if (type == wxEVT_KEY_DOWN) {
             const auto& key = static_cast<wxKeyEvent&>(event);
-            state.turns.UserKey(KindOfKey(key));
+            state.turns.UserKey(unaskedboxes::KindOfKey(key));
             // Where the key was typed: while a box holds the toolkit's
             // grab, a key typed in another window reaches the box.
             wxTopLevelWindow* typedIn = TopLevelTypedIn();
@@ -168,15 +147,15 @@ public:
             else if (!typedIn)
                 NoteTyping(dynamic_cast<wxWindow*>(event.GetEventObject()));
         } else if (type == wxEVT_KEY_UP) {
-            state.turns.UserKeyUp(KindOfKey(static_cast<wxKeyEvent&>(event)));
+            state.turns.UserKeyUp(unaskedboxes::KindOfKey(static_cast<wxKeyEvent&>(event)));
         } else if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN) {
-            // Where the user pressed: while a box holds the toolkit's grab, a
-            // press in another window reaches the box.
-            wxWindow* pressed = WindowPressedNow();
-            wxObject* at = pressed ? pressed : event.GetEventObject();
+            // The window pressed: a press in another window while a box holds
+            // the toolkit's grab comes as the box's click watch instead
+            // (unaskedboxes::ClickedElsewhere).
+            wxObject* at = event.GetEventObject();
             if (UnaskedDialog* box = OpenBoxOf(at)) {
-                state.turns.UserPress(box);
-                box->UserTurnedTo("a click on it");
+                if (state.turns.UserPress(box))
+                    box->UserTurnedTo("a click on it");
             } else {
                 state.turns.UserPress(nullptr);
                 auto* window = dynamic_cast<wxWindow*>(at);
@@ -386,16 +365,28 @@ bool Turned(const UnaskedDialog* box)
     return TheState().turns.Turned(box);
 }
 
-void TurnTo(const UnaskedDialog* box)
+UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key)
 {
-    State& state = TheState();
-    state.turns.TurnTo(box);
-    ++state.turnsTaken;
+    switch (key.GetKeyCode()) {
+    case WXK_ALT:
+    case WXK_WINDOWS_LEFT:
+    case WXK_WINDOWS_RIGHT:
+        return UnaskedKeys::Kind::SwitchStart;
+    case WXK_SHIFT:
+    case WXK_CONTROL:
+    case WXK_WINDOWS_MENU:
+    case WXK_CAPITAL:
+    case WXK_NUMLOCK:
+    case WXK_SCROLL:
+        return UnaskedKeys::Kind::Modifier;
+    default:
+        return UnaskedKeys::Kind::Typing;
+    }
 }
 
-UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox)
+UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, UnaskedKeys::Kind kind, bool inBox)
 {
-    return TheState().turns.Key(box, modifierAlone ? UnaskedKeys::Kind::Modifier : UnaskedKeys::Kind::Typing, inBox);
+    return TheState().turns.Key(box, kind, inBox);
 }
 
 void ClickedElsewhere(wxWindow* clicked)

@@ -31,6 +31,7 @@
 #include <vector>
 
 class UnaskedDialog;
+class wxKeyEvent;
 class wxWindow;
 
 namespace unaskedboxes {
@@ -63,11 +64,12 @@ void AfterHold(std::function<void()> then);
 
 // Whether the user has turned to the open box (controls/unaskedkeys.h).
 bool Turned(const UnaskedDialog* box);
-// He turned to it by an action the box itself heard of.
-void TurnTo(const UnaskedDialog* box);
-// What a key reaching the box is to it: typed in that box itself
-// (`inBox`) or in another window of the program.
-UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, bool modifierAlone, bool inBox);
+// The kind of the key, as the rule knows keys: a modifier alone, the start
+// of the desktop's window switch, or typing.
+UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key);
+// What a key of that kind reaching the box is to it: typed in that box
+// itself (`inBox`) or in another window of the program.
+UnaskedKeys::Verdict KeyFor(const UnaskedDialog* box, UnaskedKeys::Kind kind, bool inBox);
 
 // While a box holds the program the user clicked into another of its
 // windows (the innermost window under his click; null: none known): the

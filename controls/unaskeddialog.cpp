@@ -21,25 +21,6 @@
 
 namespace {
 
-// A modifier alone (Shift, Control, Alt and the like), which types nothing.
-bool ModifierAlone(const wxKeyEvent& event)
-{
-    switch (event.GetKeyCode()) {
-    case WXK_SHIFT:
-    case WXK_CONTROL:
-    case WXK_ALT:
-    case WXK_WINDOWS_LEFT:
-    case WXK_WINDOWS_RIGHT:
-    case WXK_WINDOWS_MENU:
-    case WXK_CAPITAL:
-    case WXK_NUMLOCK:
-    case WXK_SCROLL:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The one waiting call at each dialog's next map.
 const int sightRequester = 0;
 
@@ -282,19 +263,17 @@ bool UnaskedDialog::TakesKeys() const
     return sight && !finished && unaskedboxes::Turned(this);
 }
 
-void UnaskedDialog::UserTurnedTo(const char* how, unsigned int time)
+void UnaskedDialog::UserTurnedTo(const char* how)
 {
-    if (!sight || finished || turnTold)
+    if (!sight || finished)
         return;
-    turnTold = true;
-    unaskedboxes::TurnTo(this);
     sightTimer.Stop();
     gtkwindows::SetUrgent(this, false);
     gtkwindows::AcceptKeyboard(this, true);
-    // At the display's time now when none is given: the program may have
-    // handed the keyboard on itself since the user's press (a focus the
-    // display dates later than the press would win over it).
-    gtkwindows::TakeKeyboard(this, time ? time : gtkwindows::DisplayTimeNow(this));
+    // At the display's time now, not that of his press: the program may
+    // have handed the keyboard on itself since (a focus the display dates
+    // later than the press would win over it).
+    gtkwindows::TakeKeyboard(this, gtkwindows::DisplayTimeNow(this));
     wxLogVerbose("The user turned to the message box that came by itself (%s).", how);
     wxLogVerbose("The message box that came by itself takes keys now.");
 }
@@ -309,7 +288,7 @@ void UnaskedDialog::OnCharHook(wxKeyEvent& event)
     // keys typed in any window of the program reach it.
     wxTopLevelWindow* typedIn = TopLevelTypedIn();
     const bool inBox = !typedIn || typedIn == this;
-    const auto verdict = unaskedboxes::KeyFor(this, ModifierAlone(event), inBox);
+    const auto verdict = unaskedboxes::KeyFor(this, unaskedboxes::KindOfKey(event), inBox);
     if (verdict == UnaskedKeys::Verdict::Box) {
         event.Skip();
         return;

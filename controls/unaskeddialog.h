@@ -62,9 +62,9 @@ public:
     // It takes keys now: it came at the user's word, or he has turned to it.
     bool TakesKeys() const;
     // The user turned to the dialog that came by itself (`how`, for the
-    // log) at the display's time `time` (0: the event handled now): it
-    // takes the keyboard.
-    void UserTurnedTo(const char* how, unsigned int time = 0);
+    // log), as the rule counted it (controls/unaskedkeys.h, told once for
+    // each turn): it takes the keyboard.
+    void UserTurnedTo(const char* how);
     // One that came by itself closes without an answer (the session that
     // asked is gone): a modal one ends its run with UnansweredCode, a
     // modeless one goes without an answer.
@@ -103,8 +103,6 @@ private:
     askingsession::Id askedIn = 0;
     // Its time in sight, while it is shown having come by itself.
     std::unique_ptr<UnaskedKeys::Sight> sight;
-    // The user's turn to it is told (the log, the desktop).
-    bool turnTold = false;
     bool programHadKeyboard = false;
     bool finished = false;
     wxTimer sightTimer;

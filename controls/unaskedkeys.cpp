@@ -57,11 +57,10 @@ void UnaskedKeys::UserKeyUp(Kind kind)
         last_ = Last::UserInput;
 }
 
-void UnaskedKeys::UserPress(Box on)
+bool UnaskedKeys::UserPress(Box on)
 {
     last_ = Last::UserInput;
-    if (on)
-        TurnTo(on);
+    return on && TurnTo(on);
 }
 
 void UnaskedKeys::DesktopTookKeyboard()
@@ -111,16 +110,20 @@ bool UnaskedKeys::Activated(Box box, Activation how)
         }
     }
     if (turn) {
-        open->turned = true;
+        TurnTo(box);
         last_ = Last::UserInput;
     }
     return turn;
 }
 
-void UnaskedKeys::TurnTo(Box box)
+bool UnaskedKeys::TurnTo(Box box)
 {
-    if (Open* open = Find(box))
-        open->turned = true;
+    Open* open = Find(box);
+    if (!open || open->turned)
+        return false;
+    open->turned = true;
+    ++turnsTaken_;
+    return true;
 }
 
 bool UnaskedKeys::Turned(Box box) const
@@ -148,11 +151,6 @@ void UnaskedKeys::Sight::InSight(std::uint32_t stamp)
         return;
     inSight_ = true;
     stamp_ = stamp;
-}
-
-bool UnaskedKeys::Sight::LongInSight(std::uint32_t stamp) const
-{
-    return inSight_ && stamp_ != 0 && stamp != 0 && Since(stamp_, stamp) >= SETTLE_MS;
 }
 
 std::int32_t UnaskedKeys::Sight::MsUntilLongInSight(std::uint32_t nowStamp) const

@@ -19,13 +19,16 @@
 //
 // This is the rule alone, over what the program saw in the order it saw
 // it; the event watch (controls/unaskedboxes.h) feeds it. Boxes are known
-// by identity only.
+// by identity only. A turn goes by that order alone, never by a time: how
+// long the user paused, or when the display stamped his key, says nothing
+// of where he turned. The rule is the one record of the turns: whether a
+// box is turned to, and how many turns were taken.
 //
 // The box's time in sight is kept apart (`Sight`): for its first second on
 // the screen the desktop is told to give it no keyboard, so that a box
-// mapped under the resting pointer does not take it. Times there are the
-// display's, in the milliseconds with which it stamps its events; its
-// clock wraps after some 49 days, so two stamps are compared by their
+// mapped under the resting pointer does not take it. That second is counted
+// in the display's time, the milliseconds with which it stamps its events;
+// its clock wraps after some 49 days, so two stamps are compared by their
 // signed difference. A stamp of 0 is none known.
 #include <cstdint>
 #include <vector>
@@ -63,8 +66,8 @@ public:
     void UserKey(Kind kind);
     void UserKeyUp(Kind kind);
     // A press of the user in the program: on an open box (a turn to it) or
-    // elsewhere (null).
-    void UserPress(Box on);
+    // elsewhere (null). True when it turned him to a box not turned to before.
+    bool UserPress(Box on);
     // The desktop took the keyboard from a window of the program for a key
     // of its own (its window switch, its close key).
     void DesktopTookKeyboard();
@@ -75,10 +78,14 @@ public:
     // The desktop gave the open box the keyboard; true when that is the
     // user's turn to it (it is then turned to).
     bool Activated(Box box, Activation how);
-    // The user turned to the box by an action the watch tells itself.
-    void TurnTo(Box box);
+    // The user turned to the box by an action the watch tells itself; true
+    // when it was not turned to before.
+    bool TurnTo(Box box);
 
     bool Turned(Box box) const;
+    // How many times the user has turned to a box not turned to before
+    // (while the keyboard is on its way somewhere, a change says he turned).
+    unsigned TurnsTaken() const { return turnsTaken_; }
     // A key of this kind reached the box `handling`, typed in that box
     // itself (`inBox`) or in another window of the program.
     Verdict Key(Box handling, Kind kind, bool inBox) const;
@@ -91,8 +98,6 @@ public:
         // The desktop put the box on the screen at `stamp` (the first time counts).
         void InSight(std::uint32_t stamp);
         bool IsInSight() const { return inSight_; }
-        // It has been in sight a second at `stamp`.
-        bool LongInSight(std::uint32_t stamp) const;
         // Milliseconds from `nowStamp` until it is (0: it is; -1: not in sight yet).
         std::int32_t MsUntilLongInSight(std::uint32_t nowStamp) const;
 
@@ -114,4 +119,5 @@ private:
 
     std::vector<Open> open_;
     Last last_ = Last::Nothing;
+    unsigned turnsTaken_ = 0;
 };

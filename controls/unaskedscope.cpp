@@ -1,6 +1,6 @@
 #include "controls/unaskedscope.h"
 
-#include "controls/messagedialog.h"
+#include "controls/unaskeddialog.h"
 
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
@@ -31,7 +31,7 @@ int AskedModalRuns()
         auto* dialog = dynamic_cast<wxDialog*>(window);
         if (!dialog || !dialog->IsModal())
             continue;
-        if (auto* box = dynamic_cast<MessageDialog*>(dialog); box && box->CameUnasked())
+        if (auto* box = dynamic_cast<UnaskedDialog*>(dialog); box && box->CameUnasked())
             continue;
         ++runs;
     }

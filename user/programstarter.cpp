@@ -34,7 +34,10 @@ bool SpawnProgramStarter::Start(const std::string& path, const std::vector<std::
         ready = posix_spawn_file_actions_addchdir_np(&actions, folder.c_str()) == 0;
     ready = ready && posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID) == 0;
     // The started program inherits none of the program's descriptors (the
-    // game connection above all): posix_spawn passes every one not marked.
+    // game connection above all), not even one another thread opens without
+    // close-on-exec after the marking: the child closes every one above
+    // standard error before it runs the program.
+    ready = ready && posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
     CloseOnExec();
     pid_t child = 0;
     const bool started = ready && posix_spawn(&child, path.c_str(), &actions, &attributes, argv.data(), environ) == 0;

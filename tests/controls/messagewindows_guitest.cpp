@@ -405,6 +405,16 @@ bool MadeUnasked(wxWindow* owner)
     return unasked;
 }
 
+// A question of the server that is a box of its own, not a message box (as
+// the question on a player who left the table is).
+class OwnQuestion : public UnaskedDialog {
+public:
+    explicit OwnQuestion(wxWindow* parent) : UnaskedDialog(UnaskedScope::Active())
+    {
+        Create(parent, wxID_ANY, "Report?");
+    }
+};
+
 // Inside the server's news (an UnaskedScope) what answers the user's own
 // action does not come by itself: what is made while a dialog he works in
 // runs modally, and what the program shows while a suspension lives (the
@@ -413,7 +423,7 @@ bool MadeUnasked(wxWindow* owner)
 // run of a box that came by itself.
 TEST_F(MessageWindows, WhatAnswersTheUsersOwnActionDoesNotComeByItself)
 {
-    enum class Inside { Nothing, AskedDialogRun, Suspension, UnaskedBoxRun };
+    enum class Inside { Nothing, AskedDialogRun, Suspension, UnaskedBoxRun, UnaskedQuestionRun };
     struct Case {
         const char* what;
         Inside inside;
@@ -427,6 +437,7 @@ TEST_F(MessageWindows, WhatAnswersTheUsersOwnActionDoesNotComeByItself)
         {"the outcome of the user's own log-on", Inside::Suspension, false, false},
         {"the server's news inside that outcome", Inside::Suspension, true, true},
         {"the run of a box that came by itself", Inside::UnaskedBoxRun, false, true},
+        {"the run of a question of its own that came by itself", Inside::UnaskedQuestionRun, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -463,6 +474,17 @@ TEST_F(MessageWindows, WhatAnswersTheUsersOwnActionDoesNotComeByItself)
                 ClickButton(box, MessageDialog::ID_YES);
             });
             EXPECT_EQ(wxYES, MessageDialog::Show("Leave the table?", "", frame, wxYES | wxNO, wxYES));
+            break;
+        }
+        case Inside::UnaskedQuestionRun: {
+            OwnQuestion question(frame);
+            ASSERT_TRUE(question.CameUnasked());
+            ModalScript script;
+            script.Expect([&](wxDialog* running) {
+                made();
+                running->EndModal(wxID_OK);
+            });
+            EXPECT_EQ(wxID_OK, question.ShowModal());
             break;
         }
         }

@@ -148,26 +148,53 @@ TEST(UnaskedKeys, KeysGoWhereHeTypesUntilHeTurnsToTheBox)
     EXPECT_FALSE(none.Activated(A, {true, true})) << "a box not open takes no turn";
 }
 
+// The rule is the one record of the turns: each box is turned to once,
+// whichever of his actions turns him to it first, and every new turn is
+// counted (a keyboard on its way elsewhere stays with the box he turned to).
+TEST(UnaskedKeys, EachTurnIsTakenOnceAndCounted)
+{
+    UnaskedKeys turns;
+    turns.Opened(A);
+    turns.Opened(B);
+    EXPECT_EQ(0u, turns.TurnsTaken());
+    EXPECT_FALSE(turns.UserPress(nullptr)) << "a press elsewhere";
+    EXPECT_TRUE(turns.UserPress(A)) << "his first click on the box";
+    EXPECT_FALSE(turns.UserPress(A)) << "a second click on it: no new turn";
+    EXPECT_FALSE(turns.TurnTo(A));
+    EXPECT_EQ(1u, turns.TurnsTaken());
+    turns.UserKey(Kind::SwitchStart);
+    turns.DesktopTookKeyboard();
+    EXPECT_TRUE(turns.Activated(B, {true, false})) << "his window switch brings the other box";
+    EXPECT_EQ(2u, turns.TurnsTaken());
+    EXPECT_FALSE(turns.TurnTo(nullptr));
+    turns.Closed(A);
+    EXPECT_FALSE(turns.UserPress(A)) << "a box gone takes no turn";
+    EXPECT_EQ(2u, turns.TurnsTaken());
+    turns.Opened(A);
+    EXPECT_TRUE(turns.UserPress(A)) << "opened again, it is a new box to turn to";
+    EXPECT_EQ(3u, turns.TurnsTaken());
+}
+
 TEST(UnaskedKeys, TheBoxIsASecondInSightBeforeTheDesktopMayGiveItTheKeyboard)
 {
     constexpr std::int32_t S = UnaskedKeys::Sight::SETTLE_MS;
     constexpr std::uint32_t kSight = 50000;
     UnaskedKeys::Sight sight;
     EXPECT_EQ(-1, sight.MsUntilLongInSight(kSight)) << "not on the screen yet";
-    EXPECT_FALSE(sight.LongInSight(kSight + 5 * S));
+    EXPECT_EQ(-1, sight.MsUntilLongInSight(kSight + 5 * S));
     sight.InSight(kSight);
     sight.InSight(kSight + 700);  // only the first time it came in sight counts
     EXPECT_EQ(S, sight.MsUntilLongInSight(kSight));
     EXPECT_EQ(300, sight.MsUntilLongInSight(kSight + S - 300));
-    EXPECT_FALSE(sight.LongInSight(kSight + S - 1));
+    EXPECT_EQ(1, sight.MsUntilLongInSight(kSight + S - 1));
     EXPECT_EQ(0, sight.MsUntilLongInSight(kSight + S));
-    EXPECT_TRUE(sight.LongInSight(kSight + S));
+    EXPECT_EQ(0, sight.MsUntilLongInSight(kSight + 5 * S));
     EXPECT_EQ(-1, sight.MsUntilLongInSight(0)) << "no display clock";
 
     UnaskedKeys::Sight wrapping;
     wrapping.InSight(0xFFFFFF00u);
-    EXPECT_TRUE(wrapping.LongInSight(0xFFFFFF00u + S)) << "across the display clock's wrap";
-    EXPECT_FALSE(wrapping.LongInSight(0xFFFFFF00u - 1)) << "a stamp before it came in sight";
+    EXPECT_EQ(0, wrapping.MsUntilLongInSight(0xFFFFFF00u + S)) << "across the display clock's wrap";
+    EXPECT_EQ(S + 1, wrapping.MsUntilLongInSight(0xFFFFFF00u - 1)) << "a stamp before it came in sight";
 }
 
 }  // namespace

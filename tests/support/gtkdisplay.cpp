@@ -1,6 +1,7 @@
 #include "support/gtkdisplay.h"
 
 #include <gdk/gdk.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <vector>
@@ -79,6 +80,39 @@ void DisplayResize(_GtkWidget* window, int width, int height)
 {
     if (GTK_IS_WINDOW(window) && gtk_widget_get_window(window))
         gdk_window_resize(gtk_widget_get_window(window), width, height);
+}
+
+bool DisplayFocusIn(_GtkWidget* window, bool whileGrabbed)
+{
+    GdkWindow* own = GTK_IS_WINDOW(window) ? gtk_widget_get_window(window) : nullptr;
+    if (!own || !GDK_IS_X11_WINDOW(own))
+        return false;
+    Display* display = GDK_WINDOW_XDISPLAY(own);
+    XEvent focus{};
+    focus.xfocus.type = FocusIn;
+    focus.xfocus.display = display;
+    focus.xfocus.window = GDK_WINDOW_XID(own);
+    focus.xfocus.mode = whileGrabbed ? NotifyWhileGrabbed : NotifyNormal;
+    focus.xfocus.detail = NotifyNonlinear;
+    if (!XSendEvent(display, focus.xfocus.window, False, 0, &focus))
+        return false;
+    ReadEveryEvent();
+    return true;
+}
+
+bool DesktopFrame(_GtkWidget* window, int& x, int& y, int& width, int& height)
+{
+    GdkWindow* own = GTK_IS_WINDOW(window) ? gtk_widget_get_window(window) : nullptr;
+    if (!own)
+        return false;
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(own, &frame);
+    const int scale = gdk_window_get_scale_factor(own);
+    x = frame.x * scale;
+    y = frame.y * scale;
+    width = frame.width * scale;
+    height = frame.height * scale;
+    return true;
 }
 
 }  // namespace gtkdisplay

@@ -40,4 +40,16 @@ int MapEventHandlers(_GtkWidget* widget);
 // the display: its size request holds nothing then.
 void DisplayResize(_GtkWidget* window, int width, int height);
 
+// The display tells a top-level window it has the keyboard, given while a
+// grab held the keyboard (`whileGrabbed`: the desktop's window switch) or by
+// a plain focus change; then every event read. False where the window has
+// no desktop window on an X display.
+bool DisplayFocusIn(_GtkWidget* window, bool whileGrabbed);
+
+// The whole extent the desktop gives a top-level window on the screen (its
+// frame with the title bar, where the manager draws one; the window's own
+// area where it draws none), in the display's pixels; false where the
+// window has no desktop window.
+bool DesktopFrame(_GtkWidget* window, int& x, int& y, int& width, int& height);
+
 }  // namespace gtkdisplay

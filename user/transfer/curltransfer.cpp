@@ -1,11 +1,18 @@
 #include "user/updatetransfer.h"
 
+#include "app/closeonexec.h"
 #include "user/updatefiles.h"
 
 #include <curl/curl.h>
 
+#include <arpa/inet.h>
 #include <cerrno>
+#include <memory>
 #include <mutex>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <string>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +27,8 @@ public:
         cancelled = true;
         if (worker.joinable())
             worker.join();
+        if (multi)
+            curl_multi_cleanup(multi);
     }
 
     void Start(const UpdateTransferRequest& newRequest) override
@@ -27,6 +36,13 @@ public:
         if (worker.joinable())
             return;
         std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_ALL); });
+        // The transfers' own descriptors (its wake-up pair, which the
+        // library opens without close-on-exec) are made here, on the thread
+        // that starts the program's processes, and marked before it can.
+        if (!multi) {
+            multi = curl_multi_init();
+            CloseOnExec();
+        }
         request = newRequest;
         worker = std::thread([this] {
             UpdateTransferOutcome result = Run();
@@ -68,8 +84,24 @@ private:
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!request.caFile.empty())
+        // The transfer runs beside the program, which may start a process
+        // (a browser) at any time: what it opens is close-on-exec at the open.
+        curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &CurlUpdateTransfer::OpenSocket);
+        if (LoadCertificates(handle)) {
+            curl_blob certificates{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
+            curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &certificates);
+        } else if (!request.caFile.empty()) {
             curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
+        }
+        // The server's addresses found here: the library's own look-up
+        // would open a pair of descriptors without close-on-exec. A name
+        // not found fails the fetch as the library's look-up would.
+        curl_slist* addresses = ResolvedAddresses(address);
+        if (!addresses) {
+            curl_easy_cleanup(handle);
+            return nullptr;
+        }
+        curl_easy_setopt(handle, CURLOPT_RESOLVE, addresses);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutSeconds);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
@@ -77,6 +109,105 @@ private:
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         return handle;
+    }
+
+    // The addresses of the address's host as the library's list of
+    // addresses found ("host:port:address,..."), kept until the transfer
+    // ends; null when none are found (`nameNotFound` then says which).
+    curl_slist* ResolvedAddresses(const std::string& address) const
+    {
+        CURLU* parts = curl_url();
+        char* host = nullptr;
+        char* port = nullptr;
+        std::string entry;
+        if (parts && curl_url_set(parts, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+            curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+            curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && host[0] != '[') {
+            addrinfo hints{};
+            hints.ai_family = AF_UNSPEC;
+            hints.ai_socktype = SOCK_STREAM;
+            addrinfo* found = nullptr;
+            if (::getaddrinfo(host, port, &hints, &found) == 0) {
+                std::string list;
+                for (addrinfo* one = found; one; one = one->ai_next) {
+                    char text[INET6_ADDRSTRLEN] = {};
+                    const void* raw = one->ai_family == AF_INET
+                                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(one->ai_addr)->sin_addr)
+                                          : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(one->ai_addr)->sin6_addr);
+                    if ((one->ai_family != AF_INET && one->ai_family != AF_INET6) ||
+                        !::inet_ntop(one->ai_family, raw, text, sizeof text))
+                        continue;
+                    const std::string shown = one->ai_family == AF_INET6 ? "[" + std::string(text) + "]" : text;
+                    if (list.find(shown) == std::string::npos)
+                        list += (list.empty() ? "" : ",") + shown;
+                }
+                ::freeaddrinfo(found);
+                if (!list.empty())
+                    entry = std::string(host) + ":" + port + ":" + list;
+            }
+        }
+        if (entry.empty())
+            nameNotFound = std::string("Could not resolve host: ") + (host ? host : address.c_str());
+        curl_free(host);
+        curl_free(port);
+        curl_url_cleanup(parts);
+        if (entry.empty())
+            return nullptr;
+        curl_slist* addresses = curl_slist_append(nullptr, entry.c_str());
+        if (addresses)
+            resolved.push_back(std::unique_ptr<curl_slist, void (*)(curl_slist*)>(addresses, curl_slist_free_all));
+        return addresses;
+    }
+
+    // One fetch through the transfers' own descriptors (Start).
+    CURLcode Perform(CURL* handle)
+    {
+        if (!multi || curl_multi_add_handle(multi, handle) != CURLM_OK)
+            return CURLE_FAILED_INIT;
+        CURLcode code = CURLE_OK;
+        for (bool ended = false; !ended;) {
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle) {
+                    code = message->data.result;
+                    ended = true;
+                }
+            }
+            if (!ended && !running) {
+                code = CURLE_FAILED_INIT;
+                break;
+            }
+            if (!ended)
+                curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        curl_multi_remove_handle(multi, handle);
+        return code;
+    }
+
+    // The connection's socket, close-on-exec from the start.
+    static curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address)
+    {
+        return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    }
+
+    // The certificates the server is checked against, read once here
+    // (close-on-exec) rather than by the TLS library (which opens the file
+    // without): the given file, else the library's own bundle; false when
+    // there are none to read (the library then looks itself).
+    bool LoadCertificates(CURL* handle) const
+    {
+        if (!caBundle.empty())
+            return true;
+        std::string path = request.caFile;
+        char* builtIn = nullptr;
+        if (path.empty() && curl_easy_getinfo(handle, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
+            path = builtIn;
+        return !path.empty() && ReadFileCloseOnExec(path, caBundle, MAX_CERTIFICATE_BYTES) && !caBundle.empty();
     }
 
     static int OnProgress(void* data, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
@@ -131,7 +262,7 @@ private:
         }
         CURL* handle = NewHandle(request.address);
         if (!handle) {
-            result.error = "no transfer handle";
+            result.error = nameNotFound.empty() ? "no transfer handle" : nameNotFound;
             return result;
         }
         curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.expectedSize));
@@ -140,7 +271,7 @@ private:
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlUpdateTransfer::WriteInstaller);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
         fetchingInstaller = true;
-        const CURLcode code = curl_easy_perform(handle);
+        const CURLcode code = Perform(handle);
         fetchingInstaller = false;
         curl_easy_cleanup(handle);
 
@@ -177,7 +308,7 @@ private:
                 curl_easy_setopt(sigHandle, CURLOPT_XFERINFODATA, this);
                 curl_easy_setopt(sigHandle, CURLOPT_WRITEFUNCTION, &CurlUpdateTransfer::WriteSignature);
                 curl_easy_setopt(sigHandle, CURLOPT_WRITEDATA, this);
-                const CURLcode sigCode = curl_easy_perform(sigHandle);
+                const CURLcode sigCode = Perform(sigHandle);
                 curl_easy_cleanup(sigHandle);
                 if (cancelled) {
                     result.result = UPDATE_CANCELLED;
@@ -193,7 +324,17 @@ private:
         return result;
     }
 
+    // The most a file of certificates may hold.
+    static constexpr std::size_t MAX_CERTIFICATE_BYTES = 16 * 1024 * 1024;
+
     UpdateTransferRequest request;
+    // The certificates read for the worker's fetches (its own, as they are made).
+    mutable std::string caBundle;
+    // The server's addresses found for the worker's fetches.
+    mutable std::vector<std::unique_ptr<curl_slist, void (*)(curl_slist*)>> resolved;
+    mutable std::string nameNotFound;
+    // Made by Start (see there), used by the worker alone.
+    CURLM* multi = nullptr;
     std::thread worker;
     std::atomic<bool> cancelled{false};
     std::atomic<long long> received{0};

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop of a test run under a window manager: openbox started on the
-// test's own display before the first test (with the program's keepers that
+// test's own display before the first test (or the one the display was
+// started with, MANAGER=i3) (with the program's keepers that
 // hold its windows on the screen and its modal boxes on top), and a wait
 // for a managed window by title. Without openbox installed the tests skip;
 // where it did not start they fail (support/requiremanager.h). A test file
@@ -29,7 +30,15 @@ public:
     void SetUp() override
     {
         desktop = new Desktop();
-        managed = desktop->StartWindowManager(std::chrono::seconds(15), &unmanagedWhy);
+        // A manager the display was started with (MANAGER=i3:
+        // tests/support/ondisplay), else openbox started here.
+        if (const char* manager = std::getenv("MANAGER"); manager && *manager) {
+            managed = desktop->ManagerRuns();
+            if (!managed)
+                unmanagedWhy = std::string("no window manager runs: MANAGER=") + manager;
+        } else {
+            managed = desktop->StartWindowManager(std::chrono::seconds(15), &unmanagedWhy);
+        }
         if (!std::getenv("TOLVENMARK_WITHOUT_KEEPERS")) {
             KeepWindowsOnScreen();
             KeepModalDialogsOnTop();

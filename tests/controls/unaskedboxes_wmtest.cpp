@@ -1,0 +1,213 @@
+// Boxes that came by themselves under a window manager (openbox, or i3 with
+// MANAGER=i3), with real keys and clicks on the test's own display: what the
+// watch of the user's keys and presses hears of him while a box stands.
+// - A key he types in another window of the program while a box holds it
+//   (the box has the toolkit's grab, so the key reaches the box) marks that
+//   window as where he types: the box he then answers gives the keyboard
+//   back there, not to the window he typed in before.
+// - A press on the box's title bar, which the desktop acts on and the
+//   program never sees, is his turn to the box as the desktop hands it the
+//   keyboard with the button down: the box takes his keys.
+#include "mainwindow/support/managedesktop.h"
+
+#include "controls/messagedialog.h"
+#include "controls/support/modaltesting.h"
+#include "controls/typedkeys.h"
+#include "controls/unaskedboxes.h"
+#include "controls/unaskedscope.h"
+#include "support/eventpump.h"
+#include "support/gtkdisplay.h"
+#include "support/logcapture.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace std::chrono_literals;
+using Window = Desktop::Window;
+
+namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
+
+const char* const kLongInSight = "The message box that came by itself has been in sight a second.";
+const char* const kHandedBack = "The keyboard goes back to where the user typed.";
+
+// A window of the program with a text entry the user types in.
+struct TypingWindow {
+    TypingWindow(const char* title, const wxPoint& at)
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, title, at, wxSize(420, 200));
+        entry = new wxTextCtrl(frame, wxID_ANY, "");
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(entry, 0, wxEXPAND | wxALL, 10);
+        frame->SetSizer(sizer);
+        frame->Show();
+        own = Managed(title);
+    }
+    ~TypingWindow()
+    {
+        if (frame)
+            frame->Destroy();
+    }
+    std::string Text() const { return entry->GetValue().utf8_string(); }
+    // The desktop gives the window the keyboard at the user's word (a
+    // pager's request), the entry takes its keys.
+    bool TakeKeyboard() const
+    {
+        frame->Raise();
+        entry->SetFocus();
+        if (!desktop->AskToActivate(own))
+            return false;
+        return PumpUntil([&] { return desktop->Active() == own && ControlTakingKeysOf(frame) == entry; }, 10s);
+    }
+    // The user types the text there, and the entry shows it at its end
+    // (the entry may have selected its text as it took the keyboard).
+    bool Types(const std::string& text) const
+    {
+        desktop->Type(text);
+        return PumpUntil(
+            [&] {
+                const std::string now = Text();
+                return now.size() >= text.size() && now.compare(now.size() - text.size(), text.size(), text) == 0;
+            },
+            10s);
+    }
+
+    wxFrame* frame = nullptr;
+    wxTextCtrl* entry = nullptr;
+    Window own = 0;
+};
+
+bool Logged(const LogCapture& log, const char* line)
+{
+    return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
+}
+
+// A real click at the middle of the control, in the window the desktop
+// knows as `own`.
+void ClickOn(Window own, wxWindow* control)
+{
+    wxWindow* top = wxGetTopLevelParent(control);
+    const double scale = top->GetContentScaleFactor();
+    const wxPoint inTop = top->ScreenToClient(control->ClientToScreen(wxPoint(control->GetClientSize().x / 2,
+                                                                            control->GetClientSize().y / 2)));
+    const Desktop::Rect client = desktop->ClientRect(own);
+    desktop->Click(client.x + static_cast<int>(inTop.x * scale), client.y + static_cast<int>(inTop.y * scale));
+}
+
+class UnaskedBoxKeys : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        unaskedboxes::WatchTyping();
+        wxLog::SetVerbose(true);
+    }
+    void TearDown() override
+    {
+        wxLog::SetVerbose(false);
+        PumpEvents();
+    }
+};
+
+TEST_F(UnaskedBoxKeys, AKeyTypedInAnotherWindowUnderTheBoxsHoldIsWhereTheKeyboardGoesBack)
+{
+    REQUIRE_KEYBOARD();
+    TypingWindow options("Options", wxPoint(40, 40));
+    TypingWindow main("Main", wxPoint(480, 260));
+    ASSERT_TRUE(options.own && main.own);
+    ASSERT_TRUE(options.TakeKeyboard());
+    ASSERT_TRUE(options.Types("a")) << "the user types in Options";
+
+    LogCapture log;
+    bool answered = false;
+    ModalScript script;
+    script.Expect([&](wxDialog* box) {
+        ASSERT_TRUE(PumpUntil([&] { return Logged(log, kLongInSight); }, 20s));
+        const Window boxWindow = desktop->Find("Partnership");
+        ASSERT_NE(0u, boxWindow);
+        // His window switch to the main window, and a key typed there: the
+        // box holds the toolkit's grab, so the key reaches the box, which
+        // passes it on to the main window's entry.
+        ASSERT_TRUE(desktop->AskToActivate(main.own));
+        ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == main.own; }, 10s));
+        ASSERT_TRUE(main.Types("x")) << "the key typed in the main window reaches its entry";
+        EXPECT_EQ("a", options.Text());
+        // He answers the box by a click on its button.
+        ClickOn(boxWindow, box->FindWindow(MessageDialog::ID_OK));
+        answered = PumpUntil([&] { return !box->IsModal(); }, 10s);
+        if (!answered)
+            box->EndModal(wxCANCEL);
+    });
+    int result = 0;
+    {
+        const UnaskedScope news;
+        result = MessageDialog::Show("Play with anna?", "Partnership", main.frame, wxOK | wxCANCEL, wxOK);
+    }
+    ASSERT_TRUE(answered) << "the click on the box's button did not answer it";
+    EXPECT_EQ(wxOK, result);
+    ASSERT_TRUE(PumpUntil([&] { return Logged(log, kHandedBack); }, 10s));
+    EXPECT_TRUE(desktop->WaitActive(main.own, 10s)) << "the keyboard went back to a window he no longer typed in";
+    EXPECT_TRUE(PumpUntil([&] { return ControlTakingKeysOf(main.frame) == main.entry; }, 5s));
+    EXPECT_TRUE(main.Types("y")) << "his next key goes where he typed last";
+    EXPECT_EQ("a", options.Text());
+}
+
+TEST_F(UnaskedBoxKeys, APressOnTheBoxsTitleBarIsHisTurnToIt)
+{
+    REQUIRE_KEYBOARD();
+    TypingWindow main("Main", wxPoint(60, 60));
+    ASSERT_TRUE(main.own);
+    ASSERT_TRUE(main.TakeKeyboard());
+    ASSERT_TRUE(main.Types("a")) << "the user types in the main window";
+
+    LogCapture log;
+    int answer = 0;
+    MessageDialog* box = nullptr;
+    {
+        const UnaskedScope news;
+        box = new MessageDialog("Play with anna?", "Partnership", main.frame, [&](int result) { answer = result; },
+                                wxOK | wxCANCEL, wxOK);
+    }
+    wxWeakRef<wxWindow> alive(box);
+    box->Show();
+    ASSERT_TRUE(PumpUntil([&] { return Logged(log, kLongInSight); }, 20s));
+    const Window boxWindow = desktop->Find("Partnership");
+    ASSERT_NE(0u, boxWindow);
+    ASSERT_FALSE(desktop->SettledFrame(boxWindow, [] { PumpEvents(1); }).width == 0);
+    // Its frame as the desktop drew it (i3 tells no frame's extents): the
+    // title bar is what lies above the box's own area.
+    Desktop::Rect frame;
+    ASSERT_TRUE(gtkdisplay::DesktopFrame(box->GetHandle(), frame.x, frame.y, frame.width, frame.height));
+    const Desktop::Rect client = desktop->ClientRect(boxWindow);
+    ASSERT_GT(client.y - frame.y, 4) << "the box has no title bar to press on";
+    EXPECT_EQ(main.own, desktop->Active()) << "the box took the keyboard by itself";
+    EXPECT_FALSE(box->TakesKeys());
+
+    // The press on the middle of its title bar, held until the desktop has
+    // given the box the keyboard.
+    desktop->MovePointer(frame.x + frame.width / 2, frame.y + (client.y - frame.y) / 2);
+    desktop->LeftButton(true);
+    const bool active = PumpUntil([&] { return desktop->Active() == boxWindow; }, 10s);
+    PumpUntil([&] { return !alive || box->TakesKeys(); }, 5s);
+    desktop->LeftButton(false);
+    ASSERT_TRUE(active) << "the desktop did not give the box the keyboard at the press";
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(box->TakesKeys()) << "his press on the title bar was no turn to the box";
+    EXPECT_TRUE(Logged(log, "The user turned to the message box that came by itself (a press on its title bar)."));
+
+    // Return answers the box he turned to, and nothing reaches his entry.
+    ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == boxWindow; }, 10s));
+    desktop->Key("Return");
+    EXPECT_TRUE(PumpUntil([&] { return !alive; }, 10s)) << "Return did not answer the box";
+    EXPECT_EQ(wxOK, answer);
+    EXPECT_EQ("a", main.Text());
+}
+
+}  // namespace
