@@ -96,12 +96,14 @@ private:
         // The server's addresses found here: the library's own look-up
         // would open a pair of descriptors without close-on-exec. A name
         // not found fails the fetch as the library's look-up would.
+        nameNotFound.clear();
         curl_slist* addresses = ResolvedAddresses(address);
-        if (!addresses) {
+        if (!addresses && !nameNotFound.empty()) {
             curl_easy_cleanup(handle);
             return nullptr;
         }
-        curl_easy_setopt(handle, CURLOPT_RESOLVE, addresses);
+        if (addresses)
+            curl_easy_setopt(handle, CURLOPT_RESOLVE, addresses);
         curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutSeconds);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
@@ -113,7 +115,8 @@ private:
 
     // The addresses of the address's host as the library's list of
     // addresses found ("host:port:address,..."), kept until the transfer
-    // ends; null when none are found (`nameNotFound` then says which).
+    // ends; null when none are found (`nameNotFound` then says which) or
+    // none are needed (an address written out).
     curl_slist* ResolvedAddresses(const std::string& address) const
     {
         CURLU* parts = curl_url();
@@ -146,7 +149,9 @@ private:
                     entry = std::string(host) + ":" + port + ":" + list;
             }
         }
-        if (entry.empty())
+        // An address written out (an IPv6 one in brackets) needs no look-up.
+        const bool literal = host && host[0] == '[';
+        if (entry.empty() && !literal)
             nameNotFound = std::string("Could not resolve host: ") + (host ? host : address.c_str());
         curl_free(host);
         curl_free(port);
