@@ -171,26 +171,12 @@ bool StartsWith(const std::string& text, const std::string& start)
     return text.compare(0, start.size(), start) == 0;
 }
 
-TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnections)
+// The engine's helpers once it has fetched the page at `path`: none of
+// them holds the program's connection to the game server on `port` (itself
+// close-on-exec), nor another socket, pipe or open file of the program's.
+void ExpectTheHelpersHoldNothingOfTheProgram(ProgramRunner& program, PageServer& pages, uint16_t port,
+                                             const std::string& path)
 {
-    PageServer pages(std::map<std::string, std::string>{{"/page", "<html><body><p>A page of the club</p></body></html>"}});
-    std::atomic<bool> finished{false};
-    ScriptedServer server(150s);
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|alice|20|0|")
-        .Send("42|" + pages.Url("/page"))  // the server's open-page message
-        .SilentUntil([&] { return finished.load(); }, 120s);
-    server.Start();
-
-    ProgramRunner program(TOLVENMARK_EXE);
-    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
-    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
-    ASSERT_TRUE(program.WaitForLog("Web window: " + pages.Url("/page"), 30s)) << Describe(server, program);
-    ASSERT_EQ(std::string::npos, program.Log().find("Web window: no web engine"))
-        << "the web engine (WebKitGTK) is not installed: scripts/install-deps\n"
-        << program.Log();
-
     // The engine's helpers run, and the page has been fetched (its network
     // process works): every process the engine starts at its first page.
     std::map<pid_t, std::string> helpers;
@@ -202,7 +188,10 @@ TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnection
             web = web || StartsWith(name, "WebKitWebProces");
             network = network || StartsWith(name, "WebKitNetworkP");
         }
-        return web && network && !pages.Requests().empty();
+        bool fetched = false;
+        for (const std::string& request : pages.Requests())
+            fetched = fetched || request.find(path) != std::string::npos;
+        return web && network && fetched;
     };
     ASSERT_TRUE(ShownWithin(started, 60s)) << "the web engine's processes did not start: "
                                            << testing::PrintToString(helpers) << "\n"
@@ -212,7 +201,7 @@ TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnection
     std::map<int, std::string> own;
     ASSERT_TRUE(Descriptors(program.Pid(), own));
     std::set<std::string> connection;
-    for (const std::string& socket : ConnectionsToPort(server.Port()))
+    for (const std::string& socket : ConnectionsToPort(port))
         for (const auto& [fd, link] : own)
             if (link == socket)
                 connection.insert(socket);
@@ -253,9 +242,54 @@ TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnection
         }
     }
     listing += "the program " + std::to_string(program.Pid()) + ": " + testing::PrintToString(own) + "\n";
-    RecordProperty("helpers", listing);
-    if (HasFailure())
+    if (::testing::Test::HasFailure())
         ADD_FAILURE() << "the open files of the processes the program started:\n" << listing;
+
+}
+
+TEST(WebEngineDescriptors, TheWebEnginesProcessesHoldNoneOfTheProgramsConnections)
+{
+    PageServer pages(std::map<std::string, std::string>{
+        {"/page", "<html><body><p>A page of the club</p></body></html>"},
+        {"/second", "<html><body><p>The club's results</p></body></html>"},
+        {"/third", "<html><body><p>The club's calendar</p></body></html>"}});
+    std::atomic<bool> dropped{false}, finished{false};
+    ScriptedServer server(200s);
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|alice|20|0|")
+        .Send("42|" + pages.Url("/page"))  // the server's open-page message
+        .SilentUntil([&] { return dropped.load(); }, 120s)
+        .Drop()
+        // The reconnection's new connection, and more pages on it.
+        .Accept(30s)
+        .Expect(CMD_LOGIN, {}, 30s)
+        .Send("9|0|alice|20|0|")
+        .Send("42|" + pages.Url("/second"))
+        .Send("42|" + pages.Url("/third"))
+        .SilentUntil([&] { return finished.load(); }, 120s);
+    server.Start();
+
+    ProgramRunner program(TOLVENMARK_EXE);
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+    ASSERT_TRUE(program.WaitForLog("Web window: " + pages.Url("/page"), 30s)) << Describe(server, program);
+    ASSERT_EQ(std::string::npos, program.Log().find("Web window: no web engine"))
+        << "the web engine (WebKitGTK) is not installed: scripts/install-deps\n"
+        << program.Log();
+    {
+        SCOPED_TRACE("the first page");
+        ExpectTheHelpersHoldNothingOfTheProgram(program, pages, server.Port(), "/page");
+    }
+    if (HasFatalFailure())
+        return;
+
+    dropped = true;
+    ASSERT_TRUE(program.WaitForLog("Web window: " + pages.Url("/third"), 40s)) << Describe(server, program);
+    {
+        SCOPED_TRACE("two more pages after a reconnect");
+        ExpectTheHelpersHoldNothingOfTheProgram(program, pages, server.Port(), "/third");
+    }
 
     finished = true;
     program.Signal(SIGTERM);
