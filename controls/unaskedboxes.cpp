@@ -187,9 +187,11 @@ public:
             // The program has the keyboard again: nothing of it needs the
             // desktop's mark.
             StopUrging();
+            // Another window of the program the desktop made the active one
+            // (and may have raised above the boxes): they come back above it.
             if (UnaskedDialog* box = OpenBoxOf(event.GetEventObject())) {
                 DesktopGaveKeyboard(box);
-            } else if (unaskedboxes::Holds()) {
+            } else if (!state.boxes.empty()) {
                 unaskedboxes::KeepBoxesOnTop();
             }
         } else if (type == wxEVT_SHOW) {

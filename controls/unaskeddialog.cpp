@@ -125,6 +125,23 @@ void UnaskedDialog::Raise()
     wxDialog::Raise();
 }
 
+void UnaskedDialog::SetFocus()
+{
+    // The toolkit presents a window that is not active to focus a control
+    // of it: the desktop would make the box the active one (i3 then marks
+    // it so while the keys stay where the user types).
+    if (unasked && sight && !finished && !unaskedboxes::Turned(this)) {
+        wxWindow* control = GetDefaultItem();
+        for (wxWindow* child : GetChildren())
+            if (!(control && control->IsShown() && control->IsEnabled()) && child->IsShown() && child->IsEnabled() &&
+                child->AcceptsFocus())
+                control = child;
+        gtkwindows::FocusOnceActive(control);
+        return;
+    }
+    wxDialog::SetFocus();
+}
+
 void UnaskedDialog::PrepareUnaskedShow()
 {
     unaskedboxes::Opened(this);
@@ -216,6 +233,10 @@ void UnaskedDialog::InSight()
     if (!sight || finished)
         return;
     sight->InSight(gtkwindows::DisplayTimeNow(this));
+    // In front of the program's windows from the moment it shows (a desktop
+    // may show a window that takes no keyboard below the others), the boxes
+    // that hold the program in front of it.
+    unaskedboxes::KeepBoxesOnTop();
     wxLogVerbose("The message box that came by itself is in sight.");
     AwaitSight();
 }

@@ -42,6 +42,10 @@ public:
     // One that waits for the user to turn to it is raised without being
     // given the keyboard.
     void Raise() override;
+    // One that waits for the user to turn to it is not activated either:
+    // its control (the default button) is made the one that takes its keys
+    // once it has the keyboard.
+    void SetFocus() override;
 
     // The dialog came by itself (see above).
     bool CameUnasked() const { return unasked; }

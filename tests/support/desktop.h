@@ -97,6 +97,12 @@ public:
     bool WaitActive(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Whether `upper` is stacked above `lower`.
     bool StackedAbove(Window upper, Window lower) const;
+    // The top-level window the user sees at the screen point: the client
+    // window (the one the manager manages) of the topmost shown child of
+    // the root that holds the point, as the display stacks them now, a
+    // manager's frame standing for the window in it; 0 where none is (the
+    // root, or a window no manager manages: a menu, a tooltip).
+    Window WindowAt(int x, int y) const;
 
     // Round trips: a wait for a condition the other side makes true, never
     // for a time. `pump` runs the program's own event loop meanwhile when
