@@ -808,8 +808,10 @@ void Desktop::WindowSwitch() const
     }
     if (!ManagerCaughtUp())
         ADD_FAILURE() << "the window manager did not answer before the window switch";
+    const char* manager = std::getenv("MANAGER");
+    const bool i3 = manager && std::string(manager) == "i3";
     const unsigned int altCode = XKeysymToKeycode(display_, XK_Alt_L);
-    const unsigned int tabCode = XKeysymToKeycode(display_, XK_Tab);
+    const unsigned int tabCode = XKeysymToKeycode(display_, i3 ? XK_space : XK_Tab);
     input_.key(display_, altCode, True, CurrentTime);
     XSync(display_, False);
     if (!ManagerCaughtUp())

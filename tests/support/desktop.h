@@ -194,6 +194,9 @@ public:
     // The desktop's window switch as a hand makes it: Alt held, Tab pressed
     // once the manager has seen Alt, Alt let go once it has begun the
     // switch (the manager takes the keyboard for it); read by the program.
+    // Under i3 (MANAGER=i3), which has no Alt+Tab, its own key from tiled
+    // to floating windows, Alt+space (tests/support/ondisplay binds it as
+    // i3's shipped configuration does).
     void WindowSwitch() const;
     // Lower-case letters, digits and blanks.
     void Type(const std::string& text) const;
