@@ -187,11 +187,9 @@ public:
             // The program has the keyboard again: nothing of it needs the
             // desktop's mark.
             StopUrging();
-            // Another window of the program the desktop made the active one
-            // (and may have raised above the boxes): they come back above it.
             if (UnaskedDialog* box = OpenBoxOf(event.GetEventObject())) {
                 DesktopGaveKeyboard(box);
-            } else if (!state.boxes.empty()) {
+            } else if (unaskedboxes::Holds()) {
                 unaskedboxes::KeepBoxesOnTop();
             }
         } else if (type == wxEVT_SHOW) {
