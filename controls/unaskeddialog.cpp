@@ -166,6 +166,7 @@ void UnaskedDialog::PrepareUnaskedShow()
     }
     // Clear of the other boxes standing: each one's title in sight.
     placed.SetPosition(CascadedFrom(placed, area));
+    placedAt = placed.GetPosition();
     if (placed.GetPosition() != GetPosition())
         Move(placed.GetPosition());
 }
@@ -187,7 +188,11 @@ wxPoint UnaskedDialog::CascadedFrom(const wxRect& rect, const wxRect& area) cons
         for (UnaskedDialog* other : unaskedboxes::OpenBoxes()) {
             if (other == this || !other->IsShown())
                 continue;
-            const wxPoint o = other->GetPosition();
+            // Where it was put as it came, as this one is now: the toolkit's
+            // record of a framed window's place is the frame's on some
+            // desktops and its own area's on others (i3), and changes
+            // between the two as the desktop frames it.
+            const wxPoint o = other->placedAt ? *other->placedAt : other->GetPosition();
             if (std::abs(o.x - p.x) < step && std::abs(o.y - p.y) < step)
                 return true;
         }

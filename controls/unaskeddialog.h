@@ -24,6 +24,7 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <optional>
 
 class wxEventLoopBase;
 
@@ -90,6 +91,8 @@ private:
     wxPoint CascadedFrom(const wxRect& rect, const wxRect& area) const;
 
     bool unasked = false;
+    // Where it was put as it came (the place its show asked for).
+    std::optional<wxPoint> placedAt;
     // Its time in sight, while it is shown having come by itself.
     std::unique_ptr<UnaskedKeys::Sight> sight;
     // The user's turn to it is told (the log, the desktop).

@@ -888,6 +888,10 @@ TEST_P(InFront, BoxesStandInFrontOfEveryWindowOfTheProgram)
     if (in == main) {
         user.TypeSlowly("after the box\n");
         ASSERT_TRUE(user.LineSent("after the box", ""));
+    } else if (c.standing == Standing::Options) {
+        // No longer held: its close box closes it.
+        desktop.Close(in);
+        ASSERT_TRUE(desktop.WaitGone("Options")) << State();
     }
     End();
 }
