@@ -140,6 +140,27 @@ bool ScreenOrigin(const wxWindow* window, wxPoint& origin)
     return true;
 }
 
+bool AreaWithinUntoldFrame(const wxWindow* window, wxPoint& offset)
+{
+#ifdef GDK_WINDOWING_X11
+    GdkWindow* desktopWindow = DesktopWindowOf(window);
+    if (!desktopWindow || !GDK_IS_X11_WINDOW(desktopWindow) || !gdk_window_is_visible(desktopWindow) ||
+        gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(desktopWindow),
+                                            gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
+        return false;
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(desktopWindow, &frame);
+    gint x = 0, y = 0;
+    gdk_window_get_origin(desktopWindow, &x, &y);
+    offset = wxPoint(x - frame.x, y - frame.y);
+    return offset != wxPoint(0, 0);
+#else
+    (void)window;
+    (void)offset;
+    return false;
+#endif
+}
+
 bool HoldFrameExtents(wxTopLevelWindow* window)
 {
     GtkWindow* topLevel = TopLevelOf(window);

@@ -25,6 +25,13 @@ bool FramePending(const wxWindow* window);
 // display has it now; false where the window has no desktop window yet.
 bool ScreenOrigin(const wxWindow* window, wxPoint& origin);
 
+// Where the window's own area lies within the frame it stands in, for a
+// desktop that frames the window without telling the frame's extents (i3):
+// such a desktop puts the window's own area, not its frame, at the place a
+// move asks. False where the desktop tells its frames' extents, or has not
+// framed the window (nor any window: none runs).
+bool AreaWithinUntoldFrame(const wxWindow* window, wxPoint& offset);
+
 // Holds back from wx the frame extents the desktop tells of the top-level
 // window from now until the desktop has framed the window again, shown:
 // mapped since, with extents that are a frame's. A desktop that lets a

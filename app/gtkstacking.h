@@ -13,7 +13,9 @@ namespace gtkwindows {
 // owner releases it.
 void SetTransientFor(wxWindow* window, wxWindow* owner);
 
-// Raises the window's desktop window without presenting (activating) it.
+// Raises the window's desktop window without presenting (activating) it:
+// asks the desktop, and where the desktop frames it in a window it stacks
+// itself without being asked (i3), raises that frame.
 void Raise(wxWindow* window);
 
 // Tells the desktop the top-level window is a utility window, or a normal one.

@@ -209,10 +209,18 @@ bool DesktopFramePosition(const wxTopLevelWindow* window, wxPoint& position) {
     return true;
 }
 
-void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& position) {
+void MoveOnDesktop(wxTopLevelWindow* window, const wxPoint& framePosition) {
     // The toolkit's own move does nothing where it believes the window
     // stands already.
     if (!window) return;
+    // The place of the frame. A desktop that tells no frame's extents (i3)
+    // puts the window's own area where the move asks: it is asked for the
+    // place of that area, as the frame stands around it now. Else each
+    // move would put the frame that much higher and further left, and a
+    // window kept on the screen would creep across it.
+    wxPoint position = framePosition;
+    wxPoint area;
+    if (gtkwindows::AreaWithinUntoldFrame(window, area)) position += area;
     // Where the toolkit's record differs, its own move brings the record up
     // to date as well (windows placed on this one are centred by it).
     if (!window->GetHandle() || window->GetPosition() != position)

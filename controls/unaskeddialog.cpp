@@ -138,6 +138,23 @@ void UnaskedDialog::Raise()
     wxDialog::Raise();
 }
 
+void UnaskedDialog::SetFocus()
+{
+    // The toolkit presents a window that is not active to focus a control
+    // of it: the desktop would make the box the active one (i3 then marks
+    // it so while the keys stay where the user types).
+    if (unasked && sight && !finished && !unaskedboxes::Turned(this)) {
+        wxWindow* control = GetDefaultItem();
+        for (wxWindow* child : GetChildren())
+            if (!(control && control->IsShown() && control->IsEnabled()) && child->IsShown() && child->IsEnabled() &&
+                child->AcceptsFocus())
+                control = child;
+        gtkwindows::FocusOnceActive(control);
+        return;
+    }
+    wxDialog::SetFocus();
+}
+
 void UnaskedDialog::PrepareUnaskedShow()
 {
     unaskedboxes::Opened(this);
@@ -162,6 +179,7 @@ void UnaskedDialog::PrepareUnaskedShow()
     }
     // Clear of the other boxes standing: each one's title in sight.
     placed.SetPosition(CascadedFrom(placed, area));
+    placedAt = placed.GetPosition();
     if (placed.GetPosition() != GetPosition())
         Move(placed.GetPosition());
 }
@@ -183,7 +201,11 @@ wxPoint UnaskedDialog::CascadedFrom(const wxRect& rect, const wxRect& area) cons
         for (UnaskedDialog* other : unaskedboxes::OpenBoxes()) {
             if (other == this || !other->IsShown())
                 continue;
-            const wxPoint o = other->GetPosition();
+            // Where it was put as it came, as this one is now: the toolkit's
+            // record of a framed window's place is the frame's on some
+            // desktops and its own area's on others (i3), and changes
+            // between the two as the desktop frames it.
+            const wxPoint o = other->placedAt ? *other->placedAt : other->GetPosition();
             if (std::abs(o.x - p.x) < step && std::abs(o.y - p.y) < step)
                 return true;
         }
@@ -229,6 +251,10 @@ void UnaskedDialog::InSight()
     if (!sight || finished)
         return;
     sight->InSight(gtkwindows::DisplayTimeNow(this));
+    // In front of the program's windows from the moment it shows (a desktop
+    // may show a window that takes no keyboard below the others), the boxes
+    // that hold the program in front of it.
+    unaskedboxes::KeepBoxesOnTop();
     wxLogVerbose("The message box that came by itself is in sight.");
     AwaitSight();
 }

@@ -31,6 +31,7 @@
 #include <wx/timer.h>
 
 #include <memory>
+#include <optional>
 
 class wxEventLoopBase;
 
@@ -52,6 +53,10 @@ public:
     // One that waits for the user to turn to it is raised without being
     // given the keyboard.
     void Raise() override;
+    // One that waits for the user to turn to it is not activated either:
+    // its control (the default button) is made the one that takes its keys
+    // once it has the keyboard.
+    void SetFocus() override;
 
     // The dialog came by itself (see above).
     bool CameUnasked() const { return unasked; }
@@ -101,6 +106,8 @@ private:
 
     bool unasked = false;
     askingsession::Id askedIn = 0;
+    // Where it was put as it came (the place its show asked for).
+    std::optional<wxPoint> placedAt;
     // Its time in sight, while it is shown having come by itself.
     std::unique_ptr<UnaskedKeys::Sight> sight;
     bool programHadKeyboard = false;

@@ -39,6 +39,7 @@
 #include <ostream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -728,6 +729,175 @@ TEST_F(BoxTurns, AClickOnABoxsTextAndReturnAnswerIt)
     ASSERT_TRUE(user.LineSent("a draft ended", ""));
     End();
 }
+
+// ---- The boxes stand in front ---------------------------------------------
+
+// The window of the program the user is in as the boxes come.
+enum class Standing { Options, PlayerInfo, BiddingBox, AnotherBox };
+
+struct Front {
+    const char* name;
+    At at;
+    Standing standing;
+    // The boxes that come, in one read, the last one holding the program.
+    std::vector<Box> boxes;
+};
+
+std::vector<Front> Fronts()
+{
+    return {
+        {"OptionsARequestAndAServerMessage", At::Lobby, Standing::Options, {kRequestAnna, kServerMessage}},
+        {"ThePlayerInfoWindowAServerMessage", At::Lobby, Standing::PlayerInfo, {kRequestAnna, kServerMessage}},
+        {"TheBiddingBoxAServerMessage", At::Bidding, Standing::BiddingBox, {kServerMessage}},
+        {"ARequestStandsAServerMessage", At::Lobby, Standing::AnotherBox, {kServerMessage}},
+    };
+}
+
+void PrintTo(const Front& c, std::ostream* os) { *os << c.name; }
+
+class InFront : public BoxTurns, public ::testing::WithParamInterface<Front> {
+protected:
+    // What the user sees at the middle of each box (`boxes`, in the order
+    // they came; `holds`: the one that holds the program, 0: none), and
+    // where he clicks on its text, is that box, or the box that holds the
+    // program above it; the window he is in (`in`) is the one the desktop
+    // shows active.
+    ::testing::AssertionResult StandInFront(const std::vector<Desktop::Window>& boxes, Desktop::Window holds,
+                                            Desktop::Window in) const
+    {
+        if (!desktop.ManagerCaughtUp() || !desktop.PingAnswered(main))
+            return ::testing::AssertionFailure() << "the desktop or the program did not catch up" << State();
+        for (Desktop::Window box : boxes) {
+            const Desktop::Rect area = desktop.ClientRect(box);
+            for (const auto& [where, x, y] :
+                 {std::tuple<const char*, int, int>{"middle", area.x + area.width / 2, area.y + area.height / 2},
+                  {"text", area.x + area.width / 6, area.y + area.height / 5}}) {
+                const Desktop::Window seen = desktop.WindowAt(x, y);
+                if (seen != box && (seen != holds || box == holds))
+                    return ::testing::AssertionFailure() << "at the " << where << " of '" << desktop.Title(box)
+                                                         << "' stands '" << desktop.Title(seen) << "'" << State();
+            }
+        }
+        if (desktop.Active() != in)
+            return ::testing::AssertionFailure() << "shown active: '" << desktop.Title(desktop.Active())
+                                                 << "', not '" << desktop.Title(in) << "'" << State();
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// The user is in one of the program's windows that float above the main
+// window (Options, a player's information, the bidding box) or a request
+// stands, and boxes come, the last one holding the program: from the
+// moment each is in sight it stands in front of every window of the
+// program, the one that holds in front of the others, and the window he is
+// in is still the active one. A click on the text of the one that holds
+// and Return answer it; the keyboard is then his window's again and the
+// others stand in front still.
+TEST_P(InFront, BoxesStandInFrontOfEveryWindowOfTheProgram)
+{
+    const Front& c = GetParam();
+    Script(c.at, false, false);
+    if (c.standing == Standing::AnotherBox)
+        Step({kRequestAnna.frame});
+    std::vector<std::string> frames;
+    for (const Box& box : c.boxes)
+        frames.push_back(box.frame);
+    Step(frames);
+    Launch(c.at, false);
+    if (HasFatalFailure())
+        return;
+
+    ASSERT_TRUE(user.TurnTo(main));
+    Desktop::Window in = main;
+    std::vector<Desktop::Window> boxes;
+    switch (c.standing) {
+    case Standing::Options:
+        desktop.Key("comma", true);
+        in = desktop.WaitFor("Options", true, 10s);
+        ASSERT_NE(0u, in) << State();
+        ASSERT_TRUE(desktop.WaitActive(in)) << State();
+        break;
+    case Standing::PlayerInfo: {
+        desktop.Key("F9");
+        const Desktop::Window contacts = desktop.WaitFor("Contacts", true, 10s);
+        ASSERT_NE(0u, contacts) << State();
+        ASSERT_TRUE(user.TurnTo(contacts));
+        // erin's row, then Return: her information window.
+        desktop.Key("Down");
+        desktop.Key("space", true);
+        desktop.Key("Return");
+        in = desktop.WaitFor("erin", false, 10s);
+        ASSERT_NE(0u, in) << State();
+        ASSERT_TRUE(user.TurnTo(in));
+        break;
+    }
+    case Standing::BiddingBox:
+        ASSERT_NE(0u, desktop.WaitFor("Bidding box", true, 10s)) << State();
+        break;
+    case Standing::AnotherBox: {
+        go = 1;
+        ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+        boxes.push_back(desktop.WaitFor(kRequestAnna.title, true, 10s));
+        ASSERT_NE(0u, boxes.back()) << State();
+        ASSERT_GT(desktop.SettledFrame(boxes.back()).width, 0) << State();
+        ASSERT_TRUE(StandInFront(boxes, 0, in));
+        break;
+    }
+    }
+    ASSERT_TRUE(desktop.PingAnswered(in)) << State();
+
+    const int count = static_cast<int>(boxes.size() + c.boxes.size());
+    std::vector<Desktop::Window> seen = Shown();
+    go = steps;
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, count)) << State();
+    // Each by its title; the one without (the server's message) the one
+    // that appeared besides.
+    for (const Box& box : c.boxes) {
+        if (box.title.empty())
+            continue;
+        boxes.push_back(desktop.WaitFor(box.title, true, 10s));
+        ASSERT_NE(0u, boxes.back()) << box.title << State();
+        seen.push_back(boxes.back());
+    }
+    Desktop::Window message = 0;
+    ASSERT_TRUE(ShownWithin([&] { return (message = Appeared(seen)) != 0; }, 20s)) << State();
+    boxes.push_back(message);
+    for (Desktop::Window box : boxes)
+        ASSERT_GT(desktop.SettledFrame(box).width, 0) << State();
+    const Desktop::Window holds = boxes.back();
+    // In sight, and again once a second in sight (when the desktop may give
+    // them the keyboard).
+    EXPECT_TRUE(StandInFront(boxes, holds, in));
+    ASSERT_TRUE(program.WaitForLog(kLongInSight, 20s, count)) << State();
+    EXPECT_TRUE(StandInFront(boxes, holds, in));
+    const char* screen = std::getenv("SCREEN");
+    Screenshot(std::string("in-front-") + c.name + "-" + (screen ? screen : "") + ".png");
+    EXPECT_TRUE(NoTurn());
+
+    const int turns = user.Count(kTurned);
+    ASSERT_TRUE(user.ClickText(holds));
+    ASSERT_TRUE(program.WaitForLog(kTurned, 20s, turns + 1)) << "the click was no turn" << State();
+    ASSERT_TRUE(desktop.WaitActive(holds)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(holds)) << State();
+    desktop.Key("Return");
+    ASSERT_TRUE(user.Gone(holds)) << "the box stands" << State();
+    boxes.pop_back();
+    ASSERT_TRUE(desktop.WaitActive(in)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(StandInFront(boxes, 0, in));
+    if (in == main) {
+        user.TypeSlowly("after the box\n");
+        ASSERT_TRUE(user.LineSent("after the box", ""));
+    } else if (c.standing == Standing::Options) {
+        // No longer held: its close box closes it.
+        desktop.Close(in);
+        ASSERT_TRUE(desktop.WaitGone("Options")) << State();
+    }
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, InFront, ::testing::ValuesIn(Fronts()),
+                         [](const ::testing::TestParamInfo<Front>& info) { return std::string(info.param.name); });
 
 // ---- Two questions in one read ----------------------------------------------
 

@@ -423,6 +423,68 @@ bool Desktop::StackedAbove(Window upper, Window lower) const
 
 namespace {
 
+// The window within `window` (itself included) that carries WM_STATE, the
+// mark of a client window that a manager manages; 0 when none does.
+Window ClientIn(Display* display, Window window, Atom wmState)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success) {
+        if (data)
+            XFree(data);
+        if (type != 0)
+            return window;
+    }
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int n = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &rootReturn, &parent, &children, &n))
+        for (unsigned int i = n; i-- > 0 && !found;)
+            found = ClientIn(display, children[i], wmState);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}  // namespace
+
+Window Desktop::WindowAt(int x, int y) const
+{
+    if (!display_)
+        return 0;
+    XSync(display_, False);
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display_, DefaultRootWindow(display_), &rootReturn, &parent, &children, &count))
+        return 0;
+    // The root's children come bottom to top: the first shown one from the
+    // top that holds the point is what the user sees there.
+    Window at = 0;
+    bool found = false;
+    for (unsigned int i = count; i-- > 0 && !found;) {
+        XWindowAttributes state{};
+        if (!XGetWindowAttributes(display_, children[i], &state) || state.map_state != IsViewable ||
+            state.c_class == InputOnly)
+            continue;
+        const int width = state.width + 2 * state.border_width;
+        const int height = state.height + 2 * state.border_width;
+        if (x < state.x || y < state.y || x >= state.x + width || y >= state.y + height)
+            continue;
+        found = true;
+        at = ClientIn(display_, children[i], Intern("WM_STATE"));
+    }
+    if (children)
+        XFree(children);
+    return at;
+}
+
+namespace {
+
 // Every queued event: those the root's notifications brought while a
 // round trip was awaited go, the one that answers it is looked for.
 Bool AnyEvent(Display*, XEvent*, XPointer)
@@ -746,8 +808,10 @@ void Desktop::WindowSwitch() const
     }
     if (!ManagerCaughtUp())
         ADD_FAILURE() << "the window manager did not answer before the window switch";
+    const char* manager = std::getenv("MANAGER");
+    const bool i3 = manager && std::string(manager) == "i3";
     const unsigned int altCode = XKeysymToKeycode(display_, XK_Alt_L);
-    const unsigned int tabCode = XKeysymToKeycode(display_, XK_Tab);
+    const unsigned int tabCode = XKeysymToKeycode(display_, i3 ? XK_space : XK_Tab);
     input_.key(display_, altCode, True, CurrentTime);
     XSync(display_, False);
     if (!ManagerCaughtUp())

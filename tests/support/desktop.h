@@ -97,6 +97,12 @@ public:
     bool WaitActive(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
     // Whether `upper` is stacked above `lower`.
     bool StackedAbove(Window upper, Window lower) const;
+    // The top-level window the user sees at the screen point: the client
+    // window (the one the manager manages) of the topmost shown child of
+    // the root that holds the point, as the display stacks them now, a
+    // manager's frame standing for the window in it; 0 where none is (the
+    // root, or a window no manager manages: a menu, a tooltip).
+    Window WindowAt(int x, int y) const;
 
     // Round trips: a wait for a condition the other side makes true, never
     // for a time. `pump` runs the program's own event loop meanwhile when
@@ -188,6 +194,9 @@ public:
     // The desktop's window switch as a hand makes it: Alt held, Tab pressed
     // once the manager has seen Alt, Alt let go once it has begun the
     // switch (the manager takes the keyboard for it); read by the program.
+    // Under i3 (MANAGER=i3), which has no Alt+Tab, its own key from tiled
+    // to floating windows, Alt+space (tests/support/ondisplay binds it as
+    // i3's shipped configuration does).
     void WindowSwitch() const;
     // Lower-case letters, digits and blanks.
     void Type(const std::string& text) const;
