@@ -1022,6 +1022,9 @@ TEST_P(SessionEnds, NothingOfItsBoxesIsAnsweredOrBroughtIntoTheNextSession)
     ASSERT_TRUE(desktop.ManagerCaughtUp()) << State();
     const Desktop::Rect stood = desktop.SettledFrame(box);
     ASSERT_GT(stood.width, 0) << State();
+    const char* screen = std::getenv("SCREEN");
+    const std::string shot = std::string(c.name) + "-" + (screen ? screen : "") + ".png";
+    Screenshot("session-ends-standing-" + shot);
 
     go = 2;  // the connection drops
     ASSERT_TRUE(WaitFlag(loggedOnAgain, 40s)) << State();
@@ -1037,6 +1040,7 @@ TEST_P(SessionEnds, NothingOfItsBoxesIsAnsweredOrBroughtIntoTheNextSession)
     user.TypeSlowly("after the end\n");
     ASSERT_TRUE(user.LineSent("after the end", "")) << State();
     ASSERT_TRUE(Settled());
+    Screenshot("session-ends-next-" + shot);
 
     const std::vector<Frame> received = server.Received();
     ASSERT_LT(firstOfNext.load(), received.size()) << State();
