@@ -10,7 +10,6 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
@@ -169,7 +168,8 @@ void UnaskedDialog::PrepareUnaskedShow()
     // program (controls/unaskedboxes.h) and goes with the main window.
     if (wxWindow* owner = MainOwner(GetParent()); owner && owner != this)
         gtkwindows::SetTransientFor(this, owner);
-    const wxRect area = wxDisplay(this).GetClientArea();
+    // Within the screen's usable area, below the owner's title and menus.
+    const wxRect area = RoomClearOfOwnersMenus(this);
     wxRect placed = GetRect();
     // Clear of the control the user types in where the screen has the room.
     if (home && home->IsShownOnScreen()) {

@@ -10,6 +10,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -57,6 +58,20 @@ void Seen(const char* call, const char* path, int fd)
         return;
     std::lock_guard<std::mutex> hold(Lock());
     Found().push_back(std::string(call) + (path ? std::string(" ") + path : std::string()));
+}
+
+// The call was made by a sanitizer's runtime, not by the program: it
+// checks whether memory can be read through a pipe it closes at once.
+bool BySanitizer(const void* caller)
+{
+    Dl_info info{};
+    if (!caller || !::dladdr(caller, &info) || !info.dli_fname)
+        return false;
+    const std::string library = info.dli_fname;
+    for (const char* runtime : {"libasan", "libubsan", "liblsan", "libtsan", "libclang_rt"})
+        if (library.find(runtime) != std::string::npos)
+            return true;
+    return false;
 }
 
 bool TakesMode(int flags)
@@ -215,7 +230,7 @@ int pipe(int fds[2]) noexcept
 {
     static const auto real = Real<int (*)(int*)>("pipe");
     const int done = real(fds);
-    if (done == 0) {
+    if (done == 0 && !BySanitizer(__builtin_return_address(0))) {
         Seen("pipe", nullptr, fds[0]);
         Seen("pipe", nullptr, fds[1]);
     }
@@ -226,7 +241,7 @@ int pipe2(int fds[2], int flags) noexcept
 {
     static const auto real = Real<int (*)(int*, int)>("pipe2");
     const int done = real(fds, flags);
-    if (done == 0) {
+    if (done == 0 && !BySanitizer(__builtin_return_address(0))) {
         Seen("pipe2", nullptr, fds[0]);
         Seen("pipe2", nullptr, fds[1]);
     }
