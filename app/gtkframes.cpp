@@ -15,6 +15,19 @@ namespace {
 // top-level widget for as long as it is.
 const char* const kExtentsHeld = "tolvenmark-extents-held";
 
+#ifdef GDK_WINDOWING_X11
+// Where the desktop window's own area stands within the frame the toolkit
+// reckons for it (from the extents the desktop told; none: no offset).
+wxPoint AreaOffsetInFrame(GdkWindow* desktopWindow)
+{
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(desktopWindow, &frame);
+    gint x = 0, y = 0;
+    gdk_window_get_origin(desktopWindow, &x, &y);
+    return wxPoint(x - frame.x, y - frame.y);
+}
+#endif
+
 // Whether the desktop is yet to tell a frame for the desktop window: the
 // toolkit tells the frame by the extents the desktop told, and with none
 // told (or all cleared) the frame starts where the window's own area does,
@@ -31,11 +44,7 @@ bool NoFrameTold(GdkWindow* desktopWindow)
         !gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(desktopWindow),
                                              gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
         return false;
-    GdkRectangle frame{};
-    gdk_window_get_frame_extents(desktopWindow, &frame);
-    gint x = 0, y = 0;
-    gdk_window_get_origin(desktopWindow, &x, &y);
-    return frame.x == x && frame.y == y;
+    return AreaOffsetInFrame(desktopWindow) == wxPoint(0, 0);
 #else
     (void)desktopWindow;
     return false;
@@ -148,11 +157,7 @@ bool AreaWithinUntoldFrame(const wxWindow* window, wxPoint& offset)
         gdk_x11_screen_supports_net_wm_hint(gdk_window_get_screen(desktopWindow),
                                             gdk_atom_intern_static_string("_NET_FRAME_EXTENTS")))
         return false;
-    GdkRectangle frame{};
-    gdk_window_get_frame_extents(desktopWindow, &frame);
-    gint x = 0, y = 0;
-    gdk_window_get_origin(desktopWindow, &x, &y);
-    offset = wxPoint(x - frame.x, y - frame.y);
+    offset = AreaOffsetInFrame(desktopWindow);
     return offset != wxPoint(0, 0);
 #else
     (void)window;
