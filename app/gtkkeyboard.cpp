@@ -64,51 +64,109 @@ unsigned int DisplayTimeNow(const wxWindow* window)
 
 namespace {
 
-// The clicks elsewhere that a held window hears of, by its widget.
-std::map<GtkWidget*, gulong>& ClickWatches()
+// The windows that no other window's modal run holds, in a group of their
+// own: the toolkit's grab (a modal dialog's run) takes the input of the
+// windows of its group alone.
+GtkWindowGroup* OutsideGroup()
 {
-    static std::map<GtkWidget*, gulong> watches;
-    return watches;
+    static GtkWindowGroup* group = gtk_window_group_new();
+    return group;
+}
+
+// A hold of the program's input by a window: the toolkit's grab in the
+// window's own group and, where that is not the group of the program's
+// other windows, a grab there too, by a widget that passes the user's keys
+// and presses on to the window as the grab would have.
+struct Hold {
+    std::function<void()> clickedElsewhere;
+    GtkWidget* window = nullptr;
+    GtkWidget* others = nullptr;  // the grab over the other group (null: none needed)
+    gulong pressWatch = 0;
+};
+
+std::map<GtkWidget*, Hold*>& Holds()
+{
+    static std::map<GtkWidget*, Hold*> holds;
+    return holds;
 }
 
 gboolean OnHeldClick(GtkWidget* widget, GdkEventButton* event, gpointer data)
 {
     GdkWindow* own = gtk_widget_get_window(widget);
     GdkWindow* at = event && event->window ? gdk_window_get_toplevel(event->window) : nullptr;
-    if (event && event->type == GDK_BUTTON_PRESS && own && at && at != own) {
+    const auto* hold = static_cast<const Hold*>(data);
+    if (event && event->type == GDK_BUTTON_PRESS && own && at && at != own && hold->clickedElsewhere) {
         // The desktop acted on the press before it let it through to us.
-        const auto& clicked = *static_cast<std::function<void()>*>(data);
-        clicked();
+        hold->clickedElsewhere();
     }
     return FALSE;
 }
 
-void ForgetClickWatch(gpointer data, GClosure*)
+// What reaches the grab over the other group goes on to the holding window,
+// as it would under a grab of that window in the one group.
+gboolean OnOthersInput(GtkWidget*, GdkEvent* event, gpointer data)
 {
-    delete static_cast<std::function<void()>*>(data);
+    const auto* hold = static_cast<const Hold*>(data);
+    switch (event->type) {
+    case GDK_KEY_PRESS:
+    case GDK_KEY_RELEASE:
+    case GDK_BUTTON_PRESS:
+    case GDK_2BUTTON_PRESS:
+    case GDK_3BUTTON_PRESS:
+    case GDK_BUTTON_RELEASE:
+        gtk_propagate_event(hold->window, event);
+        break;
+    default:
+        break;
+    }
+    // The rest (the pointer's moves, scrolling) reaches none of the held windows.
+    return TRUE;
+}
+
+void Release(Hold* hold)
+{
+    if (hold->pressWatch)
+        g_signal_handler_disconnect(hold->window, hold->pressWatch);
+    gtk_grab_remove(hold->window);
+    if (hold->others) {
+        gtk_grab_remove(hold->others);
+        gtk_widget_destroy(hold->others);
+    }
+    delete hold;
 }
 
 }  // namespace
+
+void KeepOutsideModalRuns(wxWindow* window)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    if (topLevel && gtk_window_get_group(topLevel) != OutsideGroup())
+        gtk_window_group_add_window(OutsideGroup(), topLevel);
+}
 
 void HoldInput(wxWindow* window, bool hold, std::function<void()> clickedElsewhere)
 {
     GtkWidget* widget = window ? window->GetHandle() : nullptr;
     if (!widget)
         return;
-    auto& watches = ClickWatches();
-    if (auto found = watches.find(widget); found != watches.end()) {
-        g_signal_handler_disconnect(widget, found->second);
-        watches.erase(found);
+    auto& holds = Holds();
+    if (auto found = holds.find(widget); found != holds.end()) {
+        Release(found->second);
+        holds.erase(found);
     }
-    if (hold) {
-        gtk_grab_add(widget);
-        if (clickedElsewhere)
-            watches[widget] = g_signal_connect_data(widget, "button-press-event", G_CALLBACK(OnHeldClick),
-                                                    new std::function<void()>(std::move(clickedElsewhere)),
-                                                    ForgetClickWatch, GConnectFlags(0));
-    } else {
-        gtk_grab_remove(widget);
+    if (!hold)
+        return;
+    auto* held = new Hold{std::move(clickedElsewhere), widget, nullptr, 0};
+    holds[widget] = held;
+    gtk_grab_add(widget);
+    if (GTK_IS_WINDOW(widget) && gtk_window_get_group(GTK_WINDOW(widget)) != gtk_window_get_group(nullptr)) {
+        held->others = gtk_invisible_new();
+        for (const char* signal : {"key-press-event", "key-release-event", "button-press-event",
+                                   "button-release-event", "motion-notify-event", "scroll-event"})
+            g_signal_connect(held->others, signal, G_CALLBACK(OnOthersInput), held);
+        gtk_grab_add(held->others);
     }
+    held->pressWatch = g_signal_connect(widget, "button-press-event", G_CALLBACK(OnHeldClick), held);
 }
 
 namespace {

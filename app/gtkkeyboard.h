@@ -32,11 +32,19 @@ unsigned int DisplayTimeNow(const wxWindow* window);
 
 // While held, the window alone of the program's windows takes the user's
 // input (the toolkit's grab): his keys and clicks elsewhere in the program
-// reach it, his window's close box does nothing. Unlike the toolkit's modal flag, it tells the desktop nothing,
-// which would give the window the keyboard. While held, `clickedElsewhere`
-// (when set) is called at each click the user makes in another window of
-// the program, after the desktop has acted on it (raised that window, say).
+// reach it, his window's close box does nothing, whatever modal run holds
+// the program's other windows. Unlike the toolkit's modal flag, it tells
+// the desktop nothing, which would give the window the keyboard. While
+// held, `clickedElsewhere` (when set) is called at each click the user
+// makes in another window of the program, after the desktop has acted on
+// it (raised that window, say).
 void HoldInput(wxWindow* window, bool hold, std::function<void()> clickedElsewhere = {});
+
+// The top-level window stays outside the hold of any modal run of the
+// program's other windows (the toolkit's modal dialog takes the input of
+// all of them): the user's keys and clicks in it reach it while such a
+// dialog runs. Its own hold (above) still holds them all.
+void KeepOutsideModalRuns(wxWindow* window);
 
 // Who took the keyboard from the program's windows as the desktop reports
 // it: the desktop itself for a key of its own (its window switch, its close

@@ -163,6 +163,10 @@ void UnaskedDialog::PrepareUnaskedShow()
     // Until it has been in sight a second the desktop gives it no keyboard:
     // it may show under the pointer where the user left it.
     gtkwindows::AcceptKeyboard(this, false);
+    // Answerable while a modal dialog of the user's stands: its run holds
+    // the program's other windows, never this one, nor passes this one's
+    // keys and clicks to that dialog's buttons.
+    gtkwindows::KeepOutsideModalRuns(this);
     // Owned by the main window (whatever window had the keyboard as it
     // opened), it stands above the program's windows while it holds the
     // program (controls/unaskedboxes.h) and goes with the main window.

@@ -2,8 +2,8 @@
 // OptionsDialog: the modal dialog in which the user changes the client's
 // preferences, on six pages: Appearance, Play, Chat, Sound, Startup and
 // Advanced. It copies the settings of `config` into its controls when it
-// opens and back only on OK (ShowModal then returns wxOK; Cancel returns
-// wxCANCEL, the close box wxID_CANCEL). The caller saves the settings and,
+// opens and back only on OK (ShowModal then returns wxOK; Cancel and Escape
+// return wxCANCEL, the close box wxID_CANCEL). The caller saves the settings and,
 // when `appearanceChanged` is set, has every open window redraw itself.
 //
 // Language and view mode change only their stored values (they take effect

@@ -8,6 +8,10 @@
 // - A press on the box's title bar, which the desktop acts on and the
 //   program never sees, is his turn to the box as the desktop hands it the
 //   keyboard with the button down: the box takes his keys.
+// - A box that comes while a modal dialog of the user's stands (Options)
+//   is answered by a click on its button, or by a click on its text and
+//   Return, whether it runs modally or stays open modelessly; nothing of
+//   it presses a button of the dialog, which stays as he left it.
 #include "mainwindow/support/managedesktop.h"
 
 #include "controls/messagedialog.h"
@@ -21,13 +25,17 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
+#include <vector>
 
 using namespace std::chrono_literals;
 using Window = Desktop::Window;
@@ -209,5 +217,173 @@ TEST_F(UnaskedBoxKeys, APressOnTheBoxsTitleBarIsHisTurnToIt)
     EXPECT_EQ(wxOK, answer);
     EXPECT_EQ("a", main.Text());
 }
+
+// ---- A box over a modal dialog of the user's --------------------------------
+
+// How the box that comes stays open, and how the user answers it.
+enum class Runs { Modelessly, Modally };
+enum class Answers { ClickOnItsButton, ClickOnItsTextAndReturn };
+
+struct OverModal {
+    const char* name;
+    Runs runs;
+    Answers answers;
+};
+
+void PrintTo(const OverModal& c, std::ostream* os) { *os << c.name; }
+
+class BoxOverModal : public UnaskedBoxKeys, public ::testing::WithParamInterface<OverModal> {};
+
+// The user works in a modal dialog of his (an entry, OK the default
+// button, and Cancel), and a box comes by itself: he answers it as he
+// likes, the answer is the box's, and the dialog still runs with what he
+// typed in it; its OK was pressed by none of his keys or clicks.
+TEST_P(BoxOverModal, TheBoxIsAnsweredAndTheDialogBehindStaysAsHeLeftIt)
+{
+    REQUIRE_KEYBOARD();
+    const OverModal& c = GetParam();
+    TypingWindow main("Main", wxPoint(40, 40));
+    ASSERT_TRUE(main.own);
+    ASSERT_TRUE(main.TakeKeyboard());
+
+    wxDialog options(main.frame, wxID_ANY, "Options", wxPoint(80, 80), wxDefaultSize);
+    auto* entry = new wxTextCtrl(&options, wxID_ANY, "");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(entry, 0, wxEXPAND | wxALL, 10);
+    sizer->Add(options.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+    options.SetSizerAndFit(sizer);
+    options.SetSize(options.FromDIP(wxSize(420, 200)));
+
+    bool okPressed = false;
+    options.Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        okPressed = okPressed || event.GetId() == wxID_OK;
+        event.Skip();
+    });
+
+    LogCapture log;
+    int answer = 0;
+    bool answered = false;
+    bool stillRunning = false;
+    std::string typed;
+    wxWeakRef<wxWindow> alive;
+    // Answers the box by real input, as the case says; true once answered.
+    const auto answerBox = [&](MessageDialog* box) {
+        const Window boxWindow = Managed("Partnership");
+        if (!boxWindow || desktop->SettledFrame(boxWindow, [] { PumpEvents(1); }).width == 0) {
+            ADD_FAILURE() << "the box is not on the screen";
+            return false;
+        }
+        alive = box;
+        // He goes on typing in Options as the box stands: his keys stay there.
+        desktop->Type("d");
+        if (!PumpUntil([&] { return entry->GetValue() == "abcd"; }, 10s)) {
+            ADD_FAILURE() << "his key in Options did not reach its entry: '" << entry->GetValue() << "'";
+            return false;
+        }
+        if (c.runs == Runs::Modally) {
+            // The box holds the program: a click on Options' OK presses
+            // nothing (the key after it shows the click was handled). The
+            // box is out of the way of that click, in the screen's far
+            // corner from Options.
+            const wxRect area = wxDisplay(static_cast<unsigned>(wxDisplay::GetFromWindow(box))).GetClientArea();
+            options.Move(area.GetPosition());
+            box->Move(area.GetRight() - box->GetSize().x, area.GetBottom() - box->GetSize().y);
+            const Window own = Managed("Options");
+            wxButton* ok = static_cast<wxButton*>(options.FindWindow(wxID_OK));
+            if (!PumpUntil(
+                    [&] {
+                        const Desktop::Rect client = desktop->ClientRect(own);
+                        const wxPoint at = ok->GetPosition() + ok->GetSize() / 2;
+                        const double scale = options.GetContentScaleFactor();
+                        return desktop->WindowAt(client.x + static_cast<int>(at.x * scale),
+                                                 client.y + static_cast<int>(at.y * scale)) == own;
+                    },
+                    10s)) {
+                ADD_FAILURE() << "Options' OK is not clear of the box";
+                return false;
+            }
+            ClickOn(own, ok);
+            desktop->Type("e");
+            if (!PumpUntil([&] { return entry->GetValue() == "abcde"; }, 10s)) {
+                ADD_FAILURE() << "his key after the click did not reach Options' entry: '" << entry->GetValue() << "'";
+                return false;
+            }
+        }
+        if (c.answers == Answers::ClickOnItsButton) {
+            ClickOn(boxWindow, box->GetButton(wxYES));
+        } else {
+            ClickOn(boxWindow, box->GetLabelCtrl());
+            if (!PumpUntil([&] { return !alive || box->TakesKeys(); }, 10s)) {
+                ADD_FAILURE() << "the click on the box's text was no turn to it";
+                return false;
+            }
+            if (!PumpUntil([&] { return !alive || desktop->Active() == boxWindow; }, 10s)) {
+                ADD_FAILURE() << "the box did not get the keyboard: active '" << desktop->Title(desktop->Active())
+                              << "'";
+                return false;
+            }
+            desktop->Key("Return");
+        }
+        return PumpUntil([&] { return !alive || !box->IsShown(); }, 10s);
+    };
+
+    ModalScript script;
+    script.Expect([&](wxDialog* dialog) {
+        const Window own = Managed("Options");
+        ASSERT_NE(0u, own);
+        ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == own; }, 10s)) << "Options did not get the keyboard";
+        entry->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return ControlTakingKeysOf(dialog) == entry; }, 10s));
+        desktop->Type("abc");
+        ASSERT_TRUE(PumpUntil([&] { return entry->GetValue() == "abc"; }, 10s)) << "the user types in Options";
+        if (c.runs == Runs::Modelessly) {
+            MessageDialog* box = nullptr;
+            {
+                const UnaskedScope news;
+                box = new MessageDialog("Play with anna?", "Partnership", main.frame,
+                                        [&](int result) { answer = result; }, wxYES | wxNO, wxYES);
+            }
+            box->Show();
+            answered = answerBox(box);
+            if (alive)
+                box->Destroy();
+        } else {
+            const UnaskedScope news;
+            answer = MessageDialog::Show("Play with anna?", "Partnership", main.frame, wxYES | wxNO, wxYES);
+        }
+        PumpEvents();
+        stillRunning = dialog->IsModal();
+        typed = entry->GetValue().utf8_string();
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_ABORT);
+    });
+    if (c.runs == Runs::Modally) {
+        script.Expect([&](wxDialog* dialog) {
+            answered = answerBox(static_cast<MessageDialog*>(dialog));
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_ABORT);
+        });
+    }
+    const int shut = options.ShowModal();
+    EXPECT_TRUE(answered) << "the box stands unanswered";
+    EXPECT_EQ(wxYES, answer);
+    EXPECT_TRUE(stillRunning) << "the answer to the box closed Options (" << shut << ")";
+    EXPECT_EQ(wxID_ABORT, shut) << "a key or click meant for the box pressed a button of Options";
+    EXPECT_FALSE(okPressed) << "Options' OK was pressed";
+    EXPECT_EQ(c.runs == Runs::Modally ? "abcde" : "abcd", typed);
+}
+
+std::vector<OverModal> OverModals()
+{
+    return {
+        {"ModelessByItsButton", Runs::Modelessly, Answers::ClickOnItsButton},
+        {"ModelessByItsTextAndReturn", Runs::Modelessly, Answers::ClickOnItsTextAndReturn},
+        {"ModalByItsButton", Runs::Modally, Answers::ClickOnItsButton},
+        {"ModalByItsTextAndReturn", Runs::Modally, Answers::ClickOnItsTextAndReturn},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedBoxKeys, BoxOverModal, ::testing::ValuesIn(OverModals()),
+                         [](const ::testing::TestParamInfo<OverModal>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -281,7 +281,7 @@ TEST_F(OptionsDialogTest, EachControlChangesItsSettingWhichSurvivesARestart)
     }
 }
 
-TEST_F(OptionsDialogTest, CancelAndTheCloseBoxChangeNothing)
+TEST_F(OptionsDialogTest, CancelEscapeAndTheCloseBoxChangeNothing)
 {
     const Snapshot before = Take(*config);
     auto changeAll = [](OptionsDialog* d) {
@@ -298,6 +298,12 @@ TEST_F(OptionsDialogTest, CancelAndTheCloseBoxChangeNothing)
     EXPECT_EQ(wxID_CANCEL, Run([&](OptionsDialog* d) {
         changeAll(d);
         d->Close();
+    }));
+    EXPECT_EQ(before, Take(*config));
+    // Escape does what Cancel does.
+    EXPECT_EQ(wxCANCEL, Run([&](OptionsDialog* d) {
+        changeAll(d);
+        PressEscape(d);
     }));
     EXPECT_EQ(before, Take(*config));
 }
