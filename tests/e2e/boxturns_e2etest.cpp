@@ -899,6 +899,94 @@ TEST_P(InFront, BoxesStandInFrontOfEveryWindowOfTheProgram)
 INSTANTIATE_TEST_SUITE_P(BoxTurns, InFront, ::testing::ValuesIn(Fronts()),
                          [](const ::testing::TestParamInfo<Front>& info) { return std::string(info.param.name); });
 
+// ---- A box over Options ------------------------------------------------------
+
+enum class Answer { ClickOnItsButton, ClickOnItsTextAndReturn };
+
+struct OverDialog {
+    const char* name;
+    Box box;
+    Answer answer;
+};
+
+std::vector<OverDialog> OverDialogs()
+{
+    return {
+        {"ARequestByItsButton", kRequestAnna, Answer::ClickOnItsButton},
+        {"ARequestByItsTextAndReturn", kRequestBert, Answer::ClickOnItsTextAndReturn},
+        {"AServerMessageByItsButton", kServerMessage, Answer::ClickOnItsButton},
+        {"AServerMessageByItsTextAndReturn", kServerMessage, Answer::ClickOnItsTextAndReturn},
+        {"TheStartQuestionByItsButton", StartsSoon("5"), Answer::ClickOnItsButton},
+        {"TheStartQuestionByItsTextAndReturn", StartsSoon("6"), Answer::ClickOnItsTextAndReturn},
+    };
+}
+
+void PrintTo(const OverDialog& c, std::ostream* os) { *os << c.name; }
+
+class OverOptions : public BoxTurns, public ::testing::WithParamInterface<OverDialog> {};
+
+// The user works in Options, a modal dialog he opened, and a box comes: he
+// answers it by a click on its button, or by a click on its text and
+// Return; the server receives the box's answer, Options stands as he left
+// it and takes his keys again (his Escape closes it), and nothing of his
+// answer pressed a button of Options.
+TEST_P(OverOptions, TheBoxIsAnsweredAndOptionsStaysAsHeLeftIt)
+{
+    const OverDialog& c = GetParam();
+    Script(At::Lobby, false, false);
+    Step({c.box.frame});
+    Launch(At::Lobby, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+
+    const std::string title = "Options";
+    desktop.Key("comma", true);
+    const Desktop::Window dialog = desktop.WaitFor(title, true, 10s);
+    ASSERT_NE(0u, dialog) << State();
+    ASSERT_TRUE(desktop.WaitActive(dialog)) << State();
+    ASSERT_TRUE(desktop.PingAnswered(dialog)) << State();
+
+    const std::vector<Desktop::Window> before = Shown();
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    ASSERT_TRUE(CameWaiting());
+    const Desktop::Window box = Appeared(before);
+    ASSERT_NE(0u, box) << State();
+    ASSERT_GT(desktop.SettledFrame(box).width, 0) << State();
+    EXPECT_EQ(dialog, desktop.Active()) << "the box took the keyboard by itself" << State();
+
+    if (c.answer == Answer::ClickOnItsButton) {
+        ASSERT_TRUE(user.ClickDefault(box));
+    } else {
+        const int turns = user.Count(kTurned);
+        ASSERT_TRUE(user.ClickText(box));
+        ASSERT_TRUE(program.WaitForLog(kTurned, 20s, turns + 1)) << "the click was no turn" << State();
+        ASSERT_TRUE(desktop.WaitActive(box)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(box)) << State();
+        desktop.Key("Return");
+    }
+    if (c.box.answerCode)
+        ASSERT_TRUE(user.Answered(c.box.answerCode, c.box.answerFields, 0));
+    ASSERT_TRUE(user.Gone(box)) << "the box stands" << State();
+
+    // The dialog stands, with the keyboard again: his key closes it.
+    const std::vector<Desktop::Window> shown = Shown();
+    ASSERT_NE(shown.end(), std::find(shown.begin(), shown.end(), dialog)) << "the answer closed " << title << State();
+    ASSERT_TRUE(desktop.WaitActive(dialog)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(dialog)) << State();
+    desktop.Key("Escape");
+    ASSERT_TRUE(desktop.WaitGone(title)) << title << " stands after his key" << State();
+    ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+    user.TypeSlowly("after the dialog\n");
+    ASSERT_TRUE(user.LineSent("after the dialog", ""));
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, OverOptions, ::testing::ValuesIn(OverDialogs()),
+                         [](const ::testing::TestParamInfo<OverDialog>& info) { return std::string(info.param.name); });
+
 // ---- Two questions in one read ----------------------------------------------
 
 // At the table the server's one write carries the leave question and the
