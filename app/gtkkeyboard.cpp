@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 
 #include <gdk/gdkx.h>
+#include <X11/Xatom.h>
 
 #include <map>
 
@@ -33,10 +34,57 @@ void AcceptKeyboard(wxWindow* window, bool accept)
         gtk_window_set_accept_focus(topLevel, accept);
 }
 
+namespace {
+
+// The desktop window the desktop shows active (its _NET_ACTIVE_WINDOW on
+// the root), 0 where it tells none.
+Window DesktopShowsActive(GdkDisplay* display)
+{
+    if (!display || !GDK_IS_X11_DISPLAY(display))
+        return 0;
+    Display* x = GDK_DISPLAY_XDISPLAY(display);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    Window active = 0;
+    gdk_x11_display_error_trap_push(display);
+    if (XGetWindowProperty(x, DefaultRootWindow(x), gdk_x11_get_xatom_by_name_for_display(display, "_NET_ACTIVE_WINDOW"),
+                           0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && type == XA_WINDOW && format == 32 && count == 1)
+        active = static_cast<Window>(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    gdk_x11_display_error_trap_pop_ignored(display);
+    return active;
+}
+
+}  // namespace
+
 void TakeKeyboard(wxWindow* window, unsigned int time)
 {
-    if (GtkWindow* topLevel = TopLevelOf(window))
-        gtk_window_present_with_time(topLevel, time ? time : gtk_get_current_event_time());
+    GtkWindow* topLevel = TopLevelOf(window);
+    if (!topLevel)
+        return;
+    gtk_window_present_with_time(topLevel, time ? time : gtk_get_current_event_time());
+    // A desktop that already shows the window active (it made it so while
+    // the window took no keyboard: i3) takes that request for done, and the
+    // keyboard would stay elsewhere: the window takes it itself.
+    GdkWindow* own = gtk_widget_get_window(GTK_WIDGET(topLevel));
+    if (!own || !GDK_IS_X11_WINDOW(own) || gtk_window_has_toplevel_focus(topLevel))
+        return;
+    GdkDisplay* display = gdk_window_get_display(own);
+    if (DesktopShowsActive(display) != GDK_WINDOW_XID(own))
+        return;
+    gdk_x11_display_error_trap_push(display);
+    XSetInputFocus(GDK_WINDOW_XDISPLAY(own), GDK_WINDOW_XID(own), RevertToParent, gdk_x11_get_server_time(own));
+    gdk_x11_display_error_trap_pop_ignored(display);
+}
+
+bool AcceptsKeyboard(const wxWindow* window)
+{
+    GtkWindow* topLevel = TopLevelOf(window);
+    return topLevel && gtk_window_get_accept_focus(topLevel);
 }
 
 void KeepFocusOnClick(wxWindow* control)
@@ -228,9 +276,25 @@ GdkWindow* ProgramWindowOf(Window xid)
 // Reads the desktop's focus changes before the toolkit does: the toolkit
 // tells neither whether the keyboard was grabbed as a window lost it nor
 // whether a window got it under a grab.
+void (*desktopActivated)(wxWindow*) = nullptr;
+wxWindow* ProgramTopLevelOf(Window xid);
+
 GdkFilterReturn OnDesktopEvent(GdkXEvent* raw, GdkEvent*, gpointer)
 {
     const auto* event = static_cast<XEvent*>(raw);
+    if (event->type == ClientMessage && desktopActivated) {
+        // The desktop gives a window that takes no keyboard (its input
+        // hint) the keyboard the only way it may: it asks the window to
+        // take it (the toolkit then does nothing).
+        GdkDisplay* display = gdk_display_get_default();
+        const XClientMessageEvent& message = event->xclient;
+        if (display && GDK_IS_X11_DISPLAY(display) && message.format == 32 &&
+            message.message_type == gdk_x11_get_xatom_by_name_for_display(display, "WM_PROTOCOLS") &&
+            static_cast<Atom>(message.data.l[0]) == gdk_x11_get_xatom_by_name_for_display(display, "WM_TAKE_FOCUS"))
+            if (wxWindow* window = ProgramTopLevelOf(message.window); window && !AcceptsKeyboard(window))
+                desktopActivated(window);
+        return GDK_FILTER_CONTINUE;
+    }
     if (event->type != FocusIn && event->type != FocusOut)
         return GDK_FILTER_CONTINUE;
     const XFocusChangeEvent& focus = event->xfocus;
@@ -255,6 +319,52 @@ GdkFilterReturn OnDesktopEvent(GdkXEvent* raw, GdkEvent*, gpointer)
 }
 
 }  // namespace
+
+namespace {
+
+// The program's top-level window whose desktop window is `xid` (null: none).
+wxWindow* ProgramTopLevelOf(Window xid)
+{
+    GdkWindow* window = ProgramWindowOf(xid);
+    if (!window)
+        return nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (DesktopWindowOf(top) == window)
+            return top;
+    return nullptr;
+}
+
+// The desktop's word of the window it shows active, which it may say of a
+// window of the program that it gave no keyboard (one that takes none).
+// A window that takes the keyboard comes as the toolkit's activation.
+GdkFilterReturn OnRootEvent(GdkXEvent* raw, GdkEvent*, gpointer)
+{
+    const auto* event = static_cast<XEvent*>(raw);
+    if (event->type != PropertyNotify || !desktopActivated)
+        return GDK_FILTER_CONTINUE;
+    GdkDisplay* display = gdk_display_get_default();
+    if (!display || !GDK_IS_X11_DISPLAY(display) ||
+        event->xproperty.atom != gdk_x11_get_xatom_by_name_for_display(display, "_NET_ACTIVE_WINDOW"))
+        return GDK_FILTER_CONTINUE;
+    if (wxWindow* window = ProgramTopLevelOf(DesktopShowsActive(display)); window && !AcceptsKeyboard(window))
+        desktopActivated(window);
+    return GDK_FILTER_CONTINUE;
+}
+
+}  // namespace
+
+void WatchDesktopActivations(void (*activated)(wxWindow* window))
+{
+    static bool filtering = false;
+    desktopActivated = activated;
+    GdkDisplay* display = gdk_display_get_default();
+    if (filtering || !display || !GDK_IS_X11_DISPLAY(display))
+        return;
+    filtering = true;
+    GdkWindow* root = gdk_get_default_root_window();
+    gdk_window_set_events(root, GdkEventMask(gdk_window_get_events(root) | GDK_PROPERTY_CHANGE_MASK));
+    gdk_window_add_filter(root, OnRootEvent, nullptr);
+}
 
 void WatchKeyboardTakers(void (*taken)(KeyboardTaker by))
 {

@@ -59,6 +59,13 @@ bool KeyboardCameByDesktopKey(const wxWindow* window);
 // How many of the program's desktop windows that record holds: those given
 // the keyboard since the watch began and still there.
 std::size_t WindowsKeyboardCameTo();
+// The desktop would make a top-level window of the program that takes no
+// keyboard now (AcceptKeyboard) the active one: it asks it to take the
+// keyboard, or shows it active (it tells so on its root window) without
+// having given it the keyboard. `activated` is told of each such window;
+// the windows that take the keyboard come as the toolkit's activation. Set
+// once, for the program's life (null: none).
+void WatchDesktopActivations(void (*activated)(wxWindow* window));
 // A mouse button is down with the pointer on the top-level window's frame
 // (its title bar included), as the desktop reports it now.
 bool ButtonDownOn(const wxWindow* window);
@@ -70,8 +77,11 @@ bool HandlingKey();
 // input hint): while not, it gives it none, not as it maps it, nor as the
 // pointer rests on it. Nothing where the window has no widget.
 void AcceptKeyboard(wxWindow* window, bool accept);
+// Whether the desktop may give the top-level window the keyboard now.
+bool AcceptsKeyboard(const wxWindow* window);
 // The window takes the keyboard now, as at the user's action at `time`
-// (the display's time; 0: that of the event handled now).
+// (the display's time; 0: that of the event handled now), also where the
+// desktop already shows it active without having given it the keyboard.
 void TakeKeyboard(wxWindow* window, unsigned int time);
 
 // The character of a key value (a key event's raw code), 0 where it has none.

@@ -82,12 +82,16 @@ void OnKeyboardTaken(gtkwindows::KeyboardTaker by)
 // The box sent the keyboard back where the user types, once the event
 // that brought it there has been handled; unless he has turned to a box
 // meanwhile (a press on it as it came): the keyboard is that box's now.
+bool handBackPending = false;
+
 void HandBackSoon()
 {
-    if (!wxTheApp)
+    if (!wxTheApp || handBackPending)
         return;
+    handBackPending = true;
     const unsigned turnsBefore = TheState().turns.TurnsTaken();
     wxTheApp->CallAfter([turnsBefore] {
+        handBackPending = false;
         const State& state = TheState();
         if (state.boxes.empty())
             return;
@@ -125,6 +129,39 @@ void WindowGoes(wxWindow* window)
         return;
     wxLogVerbose("The window the user typed in goes while boxes that came by themselves stand.");
     HandBackSoon();
+}
+
+// The desktop gave the box the keyboard, or shows it active where it
+// could not give it any (the box takes none in its first moment in
+// sight): the user's turn to it when the rule says so, and the box takes
+// the keyboard; else the keyboard goes back where he types, and the
+// desktop shows that window active again.
+void DesktopGaveKeyboard(UnaskedDialog* box)
+{
+    State& state = TheState();
+    if (state.turns.Turned(box))
+        return;
+    UnaskedKeys::Activation how;
+    how.whileDesktopHeldKeyboard = gtkwindows::KeyboardCameByDesktopKey(box);
+    how.pressOnIt = gtkwindows::ButtonDownOn(box);
+    if (state.turns.Activated(box, how)) {
+        box->UserTurnedTo(how.pressOnIt ? "a press on its title bar" : "the desktop's window switch");
+        return;
+    }
+    wxLogVerbose("The desktop gave the message box that came by itself the keyboard: no turn of the user's.");
+    HandBackSoon();
+}
+
+// The desktop would make a box that takes no keyboard yet the active
+// window (at the user's window switch, or by itself): it asks the box to
+// take the keyboard, and some desktops (i3) show it active all the same.
+// A box that takes the keyboard hears of it as the toolkit's activation.
+// Either way the window shown active is the one that has his keys.
+void OnDesktopActivated(wxWindow* window)
+{
+    UnaskedDialog* box = OpenBoxOf(window);
+    if (box && box->IsShown() && !box->IsActive() && !handBackPending)
+        DesktopGaveKeyboard(box);
 }
 
 // The one waiting call at each window's next map.
@@ -193,24 +230,6 @@ public:
     }
 
 private:
-    // The desktop gave the box the keyboard: the user's turn to it when
-    // the rule says so, else the keyboard goes back where he types.
-    static void DesktopGaveKeyboard(UnaskedDialog* box)
-    {
-        State& state = TheState();
-        if (state.turns.Turned(box))
-            return;
-        UnaskedKeys::Activation how;
-        how.whileDesktopHeldKeyboard = gtkwindows::KeyboardCameByDesktopKey(box);
-        how.pressOnIt = gtkwindows::ButtonDownOn(box);
-        if (state.turns.Activated(box, how)) {
-            box->UserTurnedTo(how.pressOnIt ? "a press on its title bar" : "the desktop's window switch");
-            return;
-        }
-        wxLogVerbose("The desktop gave the message box that came by itself the keyboard: no turn of the user's.");
-        HandBackSoon();
-    }
-
     // A window of the program shown while boxes stand: one that holds the
     // program stays above it, and so does every open box above a window
     // that comes by itself.
@@ -262,6 +281,7 @@ void WatchTyping()
     watching = true;
     wxEvtHandler::AddFilter(&TheWatch());
     gtkwindows::WatchKeyboardTakers(OnKeyboardTaken);
+    gtkwindows::WatchDesktopActivations(OnDesktopActivated);
     // A box that came by itself gives the keyboard back where the user
     // typed (HandBack), not to the window it opened over.
     SetHandsKeyboardBackItself([](const wxDialog* dialog) {

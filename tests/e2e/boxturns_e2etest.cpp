@@ -689,6 +689,71 @@ TEST_F(BoxTurns, TheWindowSwitchToABoxAndReturnAnswerIt)
     End();
 }
 
+// The user's window switch to a box soon after it came, while it takes
+// no keyboard yet (0.3 and 0.6 s in sight), and once it may (1.5 s): the
+// window the desktop then shows active is the one that has his keys, and
+// his Return goes there. Where his switch brings the box it is his turn
+// to it: it takes the keyboard, and Return answers it; his draft in the
+// chat stays his.
+class SwitchSoon : public BoxTurns, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SwitchSoon, WhatLooksActiveTakesHisReturn)
+{
+    const std::chrono::milliseconds after(GetParam());
+    Script(At::Lobby, false, false);
+    Step({kRequestAnna.frame});
+    Launch(At::Lobby, false);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(user.TurnTo(main));
+    user.TypeSlowly("a draft");
+
+    const std::vector<Desktop::Window> before = Shown();
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kShown, 20s, 1)) << State();
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
+    const Desktop::Window box = Appeared(before);
+    ASSERT_NE(0u, box) << State();
+    // His pause, then his switch.
+    std::this_thread::sleep_for(after);
+    desktop.WindowSwitch();
+    ASSERT_TRUE(Settled());
+    Desktop::Window active = 0;
+    const bool agree = ShownWithin(
+        [&] {
+            active = desktop.Active();
+            return (active == box || active == main) && desktop.KeyboardIn() == active;
+        },
+        10s);
+    ASSERT_TRUE(agree) << "shown active: '" << desktop.Title(active) << "', the keys in '"
+                       << desktop.Title(desktop.KeyboardIn()) << "'" << State();
+    // Once the box takes the keyboard every desktop's switch brings it;
+    // before, openbox's leaves it out (it takes no keyboard), while i3
+    // shows it active: his switch is then his turn to it.
+    const char* manager = std::getenv("MANAGER");
+    if (after >= 1500ms || (manager && std::string(manager) == "i3"))
+        EXPECT_EQ(box, active) << "his switch did not bring the box" << State();
+    ASSERT_TRUE(desktop.PingAnswered(active)) << State();
+    desktop.Key("Return");
+    if (active == box) {
+        ASSERT_TRUE(user.Answered(kRequestAnna.answerCode, kRequestAnna.answerFields, 0));
+        ASSERT_TRUE(user.Gone(box)) << "the box stands" << State();
+        ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+        EXPECT_TRUE(user.ChatLines("a draft").empty()) << "the draft was sent" << State();
+        user.TypeSlowly(" ended\n");
+        ASSERT_TRUE(user.LineSent("a draft ended", ""));
+    } else {
+        ASSERT_TRUE(user.LineSent("a draft", ""));
+        EXPECT_TRUE(Stands(kRequestAnna, box, 0));
+    }
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxTurns, SwitchSoon, ::testing::Values(300, 600, 1500),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "After" + std::to_string(info.param) + "ms";
+                         });
+
 // A click on a box's text, away from its buttons, turns to it: Return then
 // answers it; the user's draft in the chat stays his.
 TEST_F(BoxTurns, AClickOnABoxsTextAndReturnAnswerIt)

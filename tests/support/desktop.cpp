@@ -396,6 +396,31 @@ Window Desktop::Active() const
     return active.empty() ? 0 : static_cast<Window>(active[0]);
 }
 
+Window Desktop::KeyboardIn() const
+{
+    if (!display_)
+        return 0;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display_, &focus, &revert);
+    const std::vector<Window> shown = TopLevels();
+    // The focus may be on a window inside the top-level one (the toolkit's
+    // own focus window).
+    for (Window at = focus; at && at != PointerRoot && at != DefaultRootWindow(display_);) {
+        if (std::find(shown.begin(), shown.end(), at) != shown.end())
+            return at;
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, at, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        at = parent;
+    }
+    return 0;
+}
+
 bool Desktop::WaitActive(Window window, std::chrono::milliseconds timeout) const
 {
     const auto end = PatientDeadline(timeout);

@@ -95,6 +95,10 @@ public:
     // The window the manager has given the keyboard (0: none).
     Window Active() const;
     bool WaitActive(Window window, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    // The shown top-level window that holds the display's keyboard focus,
+    // where the user's keys go whatever the manager shows active (0: none
+    // of them).
+    Window KeyboardIn() const;
     // Whether `upper` is stacked above `lower`.
     bool StackedAbove(Window upper, Window lower) const;
     // The top-level window the user sees at the screen point: the client
