@@ -6,7 +6,7 @@
 
 namespace {
 
-using MakeTransfer = UpdateTransfer* (*)();
+using MakeTransfer = UpdateTransfer* (*)(const std::shared_ptr<HostLookup>* lookUp);
 
 // The transfer module, loaded once on first use.
 struct TransferModule {
@@ -56,11 +56,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<UpdateTransfer> MakeCurlUpdateTransfer()
+std::unique_ptr<UpdateTransfer> MakeCurlUpdateTransfer(std::shared_ptr<HostLookup> lookUp)
 {
     const TransferModule& module = Module();
     if (module.make)
-        if (UpdateTransfer* transfer = module.make())
+        if (UpdateTransfer* transfer = module.make(&lookUp))
             return std::unique_ptr<UpdateTransfer>(transfer);
     return std::make_unique<UnavailableTransfer>("the transfer module could not be loaded: " + module.error);
 }

@@ -9,7 +9,12 @@
 // certificate and host name checked, no redirects, a connect time-out, a
 // transfer that stalls for a minute ends, and the installer may not grow
 // beyond the expected size (the transfer stops as soon as it would). An HTTP
-// error status is a failed transfer.
+// error status is a failed transfer. A proxy the environment names for
+// https carries it (transferroute.h).
+//
+// Cancel ends the transfer at once, whatever it waits for: the server, the
+// proxy, or the look-up of a name, which also ends with the connect
+// time-out (the time-out counts the look-up and the connection together).
 //
 // Result codes (the window's detail lines follow them):
 //   0 the installer arrived with exactly the expected size (the signature
@@ -51,6 +56,20 @@ struct UpdateTransferOutcome {
     std::string error;        // the transfer library's text of a failure
 };
 
+// The look-up of a name's addresses for the transfer: the system's unless a
+// test gives another. It may block as long as it likes: it runs on a thread
+// of its own, which the transfer leaves behind when it is cancelled or its
+// connect time-out passes, and which holds the look-up (shared) until it
+// returns; what it finds then is dropped.
+class HostLookup {
+public:
+    virtual ~HostLookup() = default;
+    // The addresses of `host` for `port` as text ("192.0.2.1", "2001:db8::1"),
+    // in the order to try them; none when the name is not found (`error`
+    // may then say why).
+    virtual std::vector<std::string> Find(const std::string& host, const std::string& port, std::string& error) = 0;
+};
+
 class UpdateTransfer {
 public:
     // Largest signature file accepted.
@@ -71,5 +90,5 @@ public:
 // for the worker to end. It lives in a module the program loads with the
 // first transfer (libcurl and its libraries are not loaded at start); when
 // the module cannot be loaded, the transfer fails at once (result 2) and its
-// error says why.
-std::unique_ptr<UpdateTransfer> MakeCurlUpdateTransfer();
+// error says why. `lookUp`: the look-up of names (null: the system's).
+std::unique_ptr<UpdateTransfer> MakeCurlUpdateTransfer(std::shared_ptr<HostLookup> lookUp = nullptr);

@@ -104,4 +104,29 @@ TEST(TransferDescriptors, TheTransfersConnectionsAndCertificatesAreCloseOnExecAt
     EXPECT_EQ(std::vector<std::string>(), byName.Inheritable()) << "looking up the server's name";
 }
 
+TEST(TransferDescriptors, WithNoCertificatesGivenTheSystemsAreReadCloseOnExecAndChecked)
+{
+    // The test's server has a certificate of its own making, in none of
+    // the system's: the transfer reads the system's bundle, checks the
+    // server against it and refuses it, before any request.
+    HttpsServer server;
+    ASSERT_TRUE(server.Start());
+    HttpsAnswer file;
+    file.body = "installer";
+    server.Serve("/setup.exe", file);
+    const std::string address = server.Url("/setup.exe");
+    ASSERT_EQ(UPDATE_OK, Fetch(address, server.CaFile(), 9).result);  // the libraries' own set-up
+    server.Clear();
+
+    const openeddescriptors::Watch watch(openeddescriptors::Watch::Threads::Others);
+    const UpdateTransferOutcome outcome = Fetch(address, std::string(), 9);
+    EXPECT_EQ(UPDATE_TRANSFER_FAILED, outcome.result);
+    // Not "Problem with the SSL CA cert (path? access rights?)": the bundle was there and read.
+    EXPECT_EQ("SSL peer certificate or SSH remote key was not OK", outcome.error);
+    EXPECT_EQ(0, outcome.received);
+    EXPECT_EQ(std::vector<std::string>(), server.Requests());
+    EXPECT_GT(watch.Opened(), 0) << "nothing opened: the case shows nothing";
+    EXPECT_EQ(std::vector<std::string>(), watch.Inheritable()) << "reading the system's certificates";
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // certificate and a test key pair: the real transfer, the real signature
 // check, and a recording program starter in place of the installer start.
 #include "user/support/httpsserver.h"
+#include "user/support/scriptedlookup.h"
 
 #include "app/config.h"
 #include "app/language.h"
@@ -114,7 +115,8 @@ protected:
         layers.connectTimeoutSeconds = 5;
         layers.makeTransfer = [this, real = layers.makeTransfer]() -> std::unique_ptr<UpdateTransfer> {
             ++transfers;
-            return std::make_unique<CountedTransfer>(real(), loseTarget ? Target() : std::string());
+            return std::make_unique<CountedTransfer>(lookUp ? MakeCurlUpdateTransfer(lookUp) : real(),
+                                                     loseTarget ? Target() : std::string());
         };
         previous = SetUpdateLayers(layers);
 
@@ -177,6 +179,7 @@ protected:
     int endCalls = 0;
     int transfers = 0;        // transfers made
     bool loseTarget = false;  // the downloaded file is gone as the transfer ends
+    std::shared_ptr<HostLookup> lookUp;  // the transfer's look-up of names (null: the system's)
 };
 
 }  // namespace
@@ -429,6 +432,40 @@ TEST_F(UpdateFrameTest, ClosingTheWindowDuringATransferStopsItAndKeepsNothing)
     EXPECT_LT(std::chrono::steady_clock::now() - before, 3s);
     EXPECT_FALSE(Exists(Target()));
     EXPECT_TRUE(starter->starts.empty());
+}
+
+TEST_F(UpdateFrameTest, ALookUpThatNeverAnswersIsCancelledAndClosedAtOnce)
+{
+    // The server by a name whose name server never answers.
+    ServeRelease("/setup");
+    auto names = std::make_shared<ScriptedLookup>();
+    names->Hold(HttpsServer::NAME);
+    lookUp = names;
+    Open()->Download(wxString::FromUTF8(server.UrlByName("/setup")), static_cast<long>(content.size()));
+    ASSERT_TRUE(names->WaitAsked(HttpsServer::NAME));
+    ASSERT_TRUE(frame->IsDownloading());
+
+    ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_CANCEL));
+    ASSERT_TRUE(PumpUntil([&] { return !frame->IsDownloading(); }, 2s)) << "the cancel waits for the look-up";
+    EXPECT_EQ(UPDATE_CANCELLED, frame->GetLastResult());
+    EXPECT_FALSE(Exists(Target()));
+
+    // Retry: the look-up hangs again; the window goes at once all the same.
+    ASSERT_TRUE(ClickButton(frame, UpdateFrame::ID_OK));
+    ASSERT_TRUE(names->WaitAsked(HttpsServer::NAME, 2));
+    ASSERT_TRUE(frame->IsDownloading());
+    const auto before = std::chrono::steady_clock::now();
+    frame->Close(true);
+    ASSERT_TRUE(PumpUntil([&] { return !frame; }, 2s)) << "closing waits for the look-up";
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    EXPECT_FALSE(Exists(Target()));
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(starter->starts.empty());
+
+    // Both look-ups answer after all, into nothing.
+    names->Release();
+    EXPECT_TRUE(PumpUntil([&] { return names.use_count() == 2; }, 10s)) << names.use_count();  // the test's two
+    lookUp.reset();
 }
 
 TEST_F(UpdateFrameTest, StartUpRemovesOldUpdateFiles)

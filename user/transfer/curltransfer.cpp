@@ -1,18 +1,25 @@
 #include "user/updatetransfer.h"
 
 #include "app/closeonexec.h"
+#include "user/transferroute.h"
 #include "user/updatefiles.h"
 
 #include <curl/curl.h>
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <string>
+#include <strings.h>
 #include <sys/socket.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -20,11 +27,60 @@ namespace {
 
 std::once_flag curlInitialised;
 
+using Clock = std::chrono::steady_clock;
+
+// The system's resolver. Its descriptors are close-on-exec at the open.
+class SystemHostLookup : public HostLookup {
+public:
+    std::vector<std::string> Find(const std::string& host, const std::string& port, std::string& error) override
+    {
+        addrinfo hints{};
+        hints.ai_family = AF_UNSPEC;
+        hints.ai_socktype = SOCK_STREAM;
+        addrinfo* found = nullptr;
+        const int code = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+        std::vector<std::string> addresses;
+        if (code != 0) {
+            error = ::gai_strerror(code);
+            return addresses;
+        }
+        for (addrinfo* one = found; one; one = one->ai_next) {
+            char text[INET6_ADDRSTRLEN] = {};
+            const void* raw = nullptr;
+            if (one->ai_family == AF_INET)
+                raw = &reinterpret_cast<sockaddr_in*>(one->ai_addr)->sin_addr;
+            else if (one->ai_family == AF_INET6)
+                raw = &reinterpret_cast<sockaddr_in6*>(one->ai_addr)->sin6_addr;
+            if (raw && ::inet_ntop(one->ai_family, raw, text, sizeof text))
+                addresses.push_back(text);
+        }
+        ::freeaddrinfo(found);
+        return addresses;
+    }
+};
+
+// One look-up, shared by the thread that runs it and the worker that waits
+// for it: whichever leaves last frees it, so a look-up left behind finishes
+// into this alone.
+struct PendingLookup {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool finished = false;
+    bool abandoned = false;  // the transfer was cancelled
+    std::vector<std::string> addresses;
+    std::string error;
+};
+
 class CurlUpdateTransfer : public UpdateTransfer {
 public:
+    explicit CurlUpdateTransfer(std::shared_ptr<HostLookup> lookUp)
+        : lookUp(lookUp ? std::move(lookUp) : std::make_shared<SystemHostLookup>())
+    {
+    }
+
     ~CurlUpdateTransfer() override
     {
-        cancelled = true;
+        Cancel();
         if (worker.joinable())
             worker.join();
         if (multi)
@@ -44,6 +100,10 @@ public:
             CloseOnExec();
         }
         request = newRequest;
+        // The environment is read here, on the caller's thread, once for
+        // both fetches (the signature's has the same server).
+        ServerOf(request.address, serverHost, serverPort);
+        route = ProxyFor(serverHost, [](const char* name) -> const char* { return std::getenv(name); });
         worker = std::thread([this] {
             UpdateTransferOutcome result = Run();
             std::lock_guard<std::mutex> lock(mutex);
@@ -52,7 +112,23 @@ public:
         });
     }
 
-    void Cancel() override { cancelled = true; }
+    void Cancel() override
+    {
+        std::shared_ptr<PendingLookup> pending;
+        {
+            std::lock_guard<std::mutex> lock(lookingUpMutex);
+            cancelled = true;
+            pending = lookingUp;
+        }
+        if (pending) {
+            std::lock_guard<std::mutex> lock(pending->mutex);
+            pending->abandoned = true;
+            pending->changed.notify_all();
+        }
+        // The worker may wait for the connection or the server.
+        if (multi)
+            curl_multi_wakeup(multi);
+    }
 
     void GetProgress(long long& received, long long& total) const override
     {
@@ -72,12 +148,148 @@ public:
     }
 
 private:
-    // Common options of both fetches.
-    CURL* NewHandle(const std::string& address) const
+    // The host (an IPv6 address in brackets) and port of an address; empty
+    // when it cannot be read (the library then refuses it).
+    static void ServerOf(const std::string& address, std::string& host, std::string& port)
     {
-        CURL* handle = curl_easy_init();
-        if (!handle)
+        host.clear();
+        port.clear();
+        CURLU* parts = curl_url();
+        char* foundHost = nullptr;
+        char* foundPort = nullptr;
+        if (parts && curl_url_set(parts, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+            curl_url_get(parts, CURLUPART_HOST, &foundHost, 0) == CURLUE_OK &&
+            curl_url_get(parts, CURLUPART_PORT, &foundPort, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+            host = foundHost;
+            port = foundPort;
+        }
+        curl_free(foundHost);
+        curl_free(foundPort);
+        curl_url_cleanup(parts);
+    }
+
+    enum class Found { ADDRESSES, NONE, TIMED_OUT, CANCELLED };
+
+    // The library's entry for the name's addresses ("host:port:address,..."),
+    // looked up on a thread of its own that is left behind when the
+    // transfer is cancelled or the deadline passes. Each name is looked up
+    // once per transfer.
+    Found LookUp(const std::string& host, const std::string& port, Clock::time_point deadline, std::string& entry,
+                 std::string& error)
+    {
+        const auto known = foundNames.find(host + ":" + port);
+        if (known != foundNames.end()) {
+            entry = known->second;
+            return Found::ADDRESSES;
+        }
+        auto pending = std::make_shared<PendingLookup>();
+        {
+            std::lock_guard<std::mutex> lock(lookingUpMutex);
+            if (cancelled)
+                return Found::CANCELLED;
+            lookingUp = pending;
+        }
+        try {
+            std::thread([pending, lookUp = lookUp, host, port] {
+                std::vector<std::string> addresses;
+                std::string error;
+                try {
+                    addresses = lookUp->Find(host, port, error);
+                } catch (const std::exception& e) {
+                    error = e.what();
+                }
+                std::lock_guard<std::mutex> lock(pending->mutex);
+                pending->addresses = std::move(addresses);
+                pending->error = std::move(error);
+                pending->finished = true;
+                pending->changed.notify_all();
+            }).detach();
+        } catch (const std::system_error& e) {
+            std::lock_guard<std::mutex> lock(lookingUpMutex);
+            lookingUp.reset();
+            error = e.what();
+            return Found::NONE;
+        }
+        Found result = Found::ADDRESSES;
+        {
+            std::unique_lock<std::mutex> lock(pending->mutex);
+            pending->changed.wait_until(lock, deadline, [&] { return pending->finished || pending->abandoned; });
+            if (pending->abandoned) {
+                result = Found::CANCELLED;
+            } else if (!pending->finished) {
+                result = Found::TIMED_OUT;
+            } else {
+                entry = FoundNameEntry(host, port, pending->addresses);
+                error = pending->error;
+                result = entry.empty() ? Found::NONE : Found::ADDRESSES;
+            }
+        }
+        std::lock_guard<std::mutex> lock(lookingUpMutex);
+        lookingUp.reset();
+        if (result == Found::ADDRESSES)
+            foundNames[host + ":" + port] = entry;
+        return result;
+    }
+
+    // The names the fetch needs looked up (the server's, or the proxy's
+    // and, for a proxy that takes addresses, the server's) into `names`;
+    // false when one is not found (`failure` says which, as the library
+    // would) or the transfer is cancelled.
+    bool LookUpNames(Clock::time_point deadline, curl_slist*& names, std::string& failure)
+    {
+        struct Name {
+            std::string host;
+            std::string port;
+            const char* what;
+        };
+        std::vector<Name> wanted;
+        if (!route.host.empty())
+            wanted.push_back({route.host, route.port, "proxy"});
+        if (route.lookUpServer && !serverHost.empty() && serverHost.front() != '[' && !IsAddressLiteral(serverHost))
+            wanted.push_back({serverHost, serverPort, "host"});
+        for (const Name& name : wanted) {
+            std::string entry;
+            std::string error;
+            const Found found = LookUp(name.host, name.port, deadline, entry, error);
+            if (found == Found::CANCELLED) {
+                failure = "cancelled";
+                return false;
+            }
+            if (found != Found::ADDRESSES) {
+                failure = std::string("Could not resolve ") + name.what + ": " + name.host +
+                          (found == Found::TIMED_OUT ? " (timed out)" : error.empty() ? "" : " (" + error + ")");
+                return false;
+            }
+            curl_slist* more = curl_slist_append(names, entry.c_str());
+            if (!more) {
+                failure = "out of memory";
+                return false;
+            }
+            names = more;
+        }
+        return true;
+    }
+
+    // Common options of both fetches; null when the fetch cannot start
+    // (`failure` says why).
+    CURL* NewHandle(const std::string& address, std::string& failure)
+    {
+        // The connect time-out counts from here: the look-ups and the
+        // connection share it, as they would in the library's own look-up.
+        const long timeout = request.connectTimeoutSeconds > 0 ? request.connectTimeoutSeconds : 300;
+        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(timeout);
+        curl_slist* names = nullptr;
+        const bool found = LookUpNames(deadline, names, failure);
+        if (names)
+            resolved.push_back(std::unique_ptr<curl_slist, void (*)(curl_slist*)>(names, curl_slist_free_all));
+        if (!found)
             return nullptr;
+
+        CURL* handle = curl_easy_init();
+        if (!handle) {
+            failure = "no transfer handle";
+            return nullptr;
+        }
         curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
         curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
         curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -87,81 +299,34 @@ private:
         // The transfer runs beside the program, which may start a process
         // (a browser) at any time: what it opens is close-on-exec at the open.
         curl_easy_setopt(handle, CURLOPT_OPENSOCKETFUNCTION, &CurlUpdateTransfer::OpenSocket);
-        if (LoadCertificates(handle)) {
+        if (LoadCertificates(handle, request.caFile, caBundle)) {
             curl_blob certificates{const_cast<char*>(caBundle.data()), caBundle.size(), CURL_BLOB_COPY};
             curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &certificates);
         } else if (!request.caFile.empty()) {
             curl_easy_setopt(handle, CURLOPT_CAINFO, request.caFile.c_str());
         }
-        // The server's addresses found here: the library's own look-up
-        // would open a pair of descriptors without close-on-exec. A name
-        // not found fails the fetch as the library's look-up would.
-        nameNotFound.clear();
-        curl_slist* addresses = ResolvedAddresses(address);
-        if (!addresses && !nameNotFound.empty()) {
-            curl_easy_cleanup(handle);
-            return nullptr;
+        // The proxy as decided at the start, the environment not read again
+        // (an empty one: none); a proxy reached over TLS is checked against
+        // the system's certificates.
+        curl_easy_setopt(handle, CURLOPT_PROXY, route.proxy.c_str());
+        curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
+        if (::strncasecmp(route.proxy.c_str(), "https://", 8) == 0 && LoadCertificates(handle, std::string(), proxyBundle)) {
+            curl_blob certificates{const_cast<char*>(proxyBundle.data()), proxyBundle.size(), CURL_BLOB_COPY};
+            curl_easy_setopt(handle, CURLOPT_PROXY_CAINFO_BLOB, &certificates);
         }
-        if (addresses)
-            curl_easy_setopt(handle, CURLOPT_RESOLVE, addresses);
-        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, request.connectTimeoutSeconds);
+        // The names found here: the library's own look-up would open a pair
+        // of descriptors without close-on-exec, and neither the cancel nor
+        // the time-out would reach it.
+        if (names)
+            curl_easy_setopt(handle, CURLOPT_RESOLVE, names);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(left > 1 ? left : 1));
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
         curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
         return handle;
-    }
-
-    // The addresses of the address's host as the library's list of
-    // addresses found ("host:port:address,..."), kept until the transfer
-    // ends; null when none are found (`nameNotFound` then says which) or
-    // none are needed (an address written out).
-    curl_slist* ResolvedAddresses(const std::string& address) const
-    {
-        CURLU* parts = curl_url();
-        char* host = nullptr;
-        char* port = nullptr;
-        std::string entry;
-        if (parts && curl_url_set(parts, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
-            curl_url_get(parts, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
-            curl_url_get(parts, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && host[0] != '[') {
-            addrinfo hints{};
-            hints.ai_family = AF_UNSPEC;
-            hints.ai_socktype = SOCK_STREAM;
-            addrinfo* found = nullptr;
-            if (::getaddrinfo(host, port, &hints, &found) == 0) {
-                std::string list;
-                for (addrinfo* one = found; one; one = one->ai_next) {
-                    char text[INET6_ADDRSTRLEN] = {};
-                    const void* raw = one->ai_family == AF_INET
-                                          ? static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(one->ai_addr)->sin_addr)
-                                          : static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(one->ai_addr)->sin6_addr);
-                    if ((one->ai_family != AF_INET && one->ai_family != AF_INET6) ||
-                        !::inet_ntop(one->ai_family, raw, text, sizeof text))
-                        continue;
-                    const std::string shown = one->ai_family == AF_INET6 ? "[" + std::string(text) + "]" : text;
-                    if (list.find(shown) == std::string::npos)
-                        list += (list.empty() ? "" : ",") + shown;
-                }
-                ::freeaddrinfo(found);
-                if (!list.empty())
-                    entry = std::string(host) + ":" + port + ":" + list;
-            }
-        }
-        // An address written out (an IPv6 one in brackets) needs no look-up.
-        const bool literal = host && host[0] == '[';
-        if (entry.empty() && !literal)
-            nameNotFound = std::string("Could not resolve host: ") + (host ? host : address.c_str());
-        curl_free(host);
-        curl_free(port);
-        curl_url_cleanup(parts);
-        if (entry.empty())
-            return nullptr;
-        curl_slist* addresses = curl_slist_append(nullptr, entry.c_str());
-        if (addresses)
-            resolved.push_back(std::unique_ptr<curl_slist, void (*)(curl_slist*)>(addresses, curl_slist_free_all));
-        return addresses;
     }
 
     // One fetch through the transfers' own descriptors (Start).
@@ -171,6 +336,11 @@ private:
             return CURLE_FAILED_INIT;
         CURLcode code = CURLE_OK;
         for (bool ended = false; !ended;) {
+            // A cancel wakes the wait below (Cancel) and ends the fetch here.
+            if (cancelled) {
+                code = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
             int running = 0;
             if (curl_multi_perform(multi, &running) != CURLM_OK) {
                 code = CURLE_FAILED_INIT;
@@ -200,19 +370,20 @@ private:
         return ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
     }
 
-    // The certificates the server is checked against, read once here
-    // (close-on-exec) rather than by the TLS library (which opens the file
-    // without): the given file, else the library's own bundle; false when
-    // there are none to read (the library then looks itself).
-    bool LoadCertificates(CURL* handle) const
+    // The certificates a server is checked against, read once into
+    // `bundle` here (close-on-exec) rather than by the TLS library (which
+    // opens the file without): the given file, else the library's own
+    // bundle; false when there are none to read (the library then looks
+    // itself).
+    static bool LoadCertificates(CURL* handle, const std::string& file, std::string& bundle)
     {
-        if (!caBundle.empty())
+        if (!bundle.empty())
             return true;
-        std::string path = request.caFile;
+        std::string path = file;
         char* builtIn = nullptr;
         if (path.empty() && curl_easy_getinfo(handle, CURLINFO_CAINFO, &builtIn) == CURLE_OK && builtIn)
             path = builtIn;
-        return !path.empty() && ReadFileCloseOnExec(path, caBundle, MAX_CERTIFICATE_BYTES) && !caBundle.empty();
+        return !path.empty() && ReadFileCloseOnExec(path, bundle, MAX_CERTIFICATE_BYTES) && !bundle.empty();
     }
 
     static int OnProgress(void* data, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
@@ -265,9 +436,11 @@ private:
             result.result = UPDATE_WRONG_SIZE;
             return result;
         }
-        CURL* handle = NewHandle(request.address);
+        std::string failure;
+        CURL* handle = NewHandle(request.address, failure);
         if (!handle) {
-            result.error = nameNotFound.empty() ? "no transfer handle" : nameNotFound;
+            result.result = cancelled ? UPDATE_CANCELLED : UPDATE_TRANSFER_FAILED;
+            result.error = failure;
             return result;
         }
         curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.expectedSize));
@@ -307,7 +480,15 @@ private:
 
         // The signature; a missing one fails the check that follows.
         if (request.address.size() + 4 <= MAX_UPDATE_ADDRESS) {
-            if (CURL* sigHandle = NewHandle(request.address + ".sig")) {
+            std::string sigFailure;
+            CURL* sigHandle = NewHandle(request.address + ".sig", sigFailure);
+            if (!sigHandle) {
+                if (cancelled) {
+                    result.result = UPDATE_CANCELLED;
+                    return result;
+                }
+                result.error = "signature: " + sigFailure;
+            } else {
                 curl_easy_setopt(sigHandle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_SIGNATURE_BYTES));
                 curl_easy_setopt(sigHandle, CURLOPT_XFERINFOFUNCTION, &CurlUpdateTransfer::OnProgress);
                 curl_easy_setopt(sigHandle, CURLOPT_XFERINFODATA, this);
@@ -332,12 +513,22 @@ private:
     // The most a file of certificates may hold.
     static constexpr std::size_t MAX_CERTIFICATE_BYTES = 16 * 1024 * 1024;
 
+    std::shared_ptr<HostLookup> lookUp;
     UpdateTransferRequest request;
-    // The certificates read for the worker's fetches (its own, as they are made).
-    mutable std::string caBundle;
-    // The server's addresses found for the worker's fetches.
-    mutable std::vector<std::unique_ptr<curl_slist, void (*)(curl_slist*)>> resolved;
-    mutable std::string nameNotFound;
+    // Made by Start from the address and the environment.
+    std::string serverHost;
+    std::string serverPort;
+    ProxyRoute route;
+    // Worker-only: the certificates read for the fetches (as they are
+    // made), the names found ("host:port" to the library's entry) and the
+    // lists handed to the library, kept until the transfer ends.
+    std::string caBundle;
+    std::string proxyBundle;
+    std::map<std::string, std::string> foundNames;
+    std::vector<std::unique_ptr<curl_slist, void (*)(curl_slist*)>> resolved;
+    // The look-up the worker waits for, so that Cancel can wake it.
+    std::mutex lookingUpMutex;
+    std::shared_ptr<PendingLookup> lookingUp;
     // Made by Start (see there), used by the worker alone.
     CURLM* multi = nullptr;
     std::thread worker;
@@ -358,7 +549,8 @@ private:
 }  // namespace
 
 // The module's one entry: a new transfer, owned by the caller.
-extern "C" __attribute__((visibility("default"))) UpdateTransfer* tolvenmark_make_update_transfer()
+extern "C" __attribute__((visibility("default"))) UpdateTransfer* tolvenmark_make_update_transfer(
+    const std::shared_ptr<HostLookup>* lookUp)
 {
-    return new CurlUpdateTransfer();
+    return new CurlUpdateTransfer(lookUp ? *lookUp : nullptr);
 }

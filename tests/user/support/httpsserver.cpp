@@ -85,7 +85,7 @@ bool HttpsServer::Start()
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
                                0);
     X509_set_issuer_name(cert, name);
-    bool ok = AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1") &&
+    bool ok = AddExtension(cert, NID_subject_alt_name, (std::string("IP:127.0.0.1,DNS:") + NAME).c_str()) &&
               AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&
               AddExtension(cert, NID_key_usage, "critical,digitalSignature,keyCertSign") &&
               X509_sign(cert, key, EVP_sha256()) > 0;
@@ -133,6 +133,11 @@ void HttpsServer::Clear()
 std::string HttpsServer::Url(const std::string& path) const
 {
     return "https://127.0.0.1:" + std::to_string(port) + path;
+}
+
+std::string HttpsServer::UrlByName(const std::string& path) const
+{
+    return std::string("https://") + NAME + ":" + std::to_string(port) + path;
 }
 
 std::vector<std::string> HttpsServer::Requests() const

@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTPS server for the update tests. It listens on 127.0.0.1 only,
-// with a certificate for 127.0.0.1 made when it starts (the client trusts it
-// through CaFile()), answers GET requests from a table of scripted answers
+// with a certificate for 127.0.0.1 and for the name NAME made when it starts
+// (the client trusts it through CaFile(); a test's own look-up gives the
+// name its address), answers GET requests from a table of scripted answers
 // by path (404 for any other path), one connection at a time, and stops by
 // itself when its life is over.
 #include <atomic>
@@ -29,6 +30,10 @@ struct HttpsAnswer {
 
 class HttpsServer {
 public:
+    // The name the certificate holds besides 127.0.0.1; no resolver knows it
+    // (".test" is reserved for tests).
+    static constexpr const char* NAME = "update.tolvenmark.test";
+
     explicit HttpsServer(std::chrono::seconds life = std::chrono::seconds(60));
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
@@ -43,6 +48,8 @@ public:
     // The PEM file of the server's (self-signed) certificate.
     const std::string& CaFile() const { return caFile; }
     std::string Url(const std::string& path) const;
+    // The same by NAME.
+    std::string UrlByName(const std::string& path) const;
     // Paths asked for, in order.
     std::vector<std::string> Requests() const;
 
