@@ -1021,6 +1021,8 @@ TEST_P(OverOptions, TheBoxIsAnsweredAndOptionsStaysAsHeLeftIt)
     ASSERT_NE(0u, box) << State();
     ASSERT_GT(desktop.SettledFrame(box).width, 0) << State();
     EXPECT_EQ(dialog, desktop.Active()) << "the box took the keyboard by itself" << State();
+    const char* screen = std::getenv("SCREEN");
+    Screenshot(std::string("over-options-") + c.name + "-" + (screen ? screen : "") + ".png");
 
     if (c.answer == Answer::ClickOnItsButton) {
         ASSERT_TRUE(user.ClickDefault(box));
