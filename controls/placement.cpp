@@ -309,6 +309,17 @@ void FollowPlace(wxTopLevelWindow* window)
 }
 }  // namespace
 
+wxRect FramedRect(const wxTopLevelWindow* window)
+{
+    if (!window)
+        return wxRect();
+    const wxWindow* parent = window->GetParent();
+    wxRect rect = window->GetRect();
+    rect.SetSize(rect.GetSize() +
+                 FrameStillUnknown(window, parent && parent->IsShownOnScreen() ? parent : nullptr, rect.GetSize()));
+    return rect;
+}
+
 void CentreOnOwnerBelowMenus(wxTopLevelWindow* window)
 {
     if (!window)
