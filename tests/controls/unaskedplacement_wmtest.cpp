@@ -127,7 +127,7 @@ protected:
         ShownBox& shown = boxes.emplace_back();
         {
             const UnaskedScope news;
-            shown.box = new MessageDialog(text, title, main, {}, buttons, buttons & wxYES ? wxYES : wxOK);
+            shown.box = new MessageDialog(text, title, main, {}, buttons, (buttons & wxYES) ? wxYES : wxOK);
         }
         *shown.asked = shown.box->GetPosition();
         MessageDialog* box = shown.box;
@@ -157,9 +157,9 @@ protected:
         PumpEvents();
     }
 
-    // The usable area and the bottom of the main window's title and menu
-    // bar, in the display's pixels.
-    Desktop::Rect UsableArea() const { return OnDisplay(UsableAreaOf(main), scale); }
+    // The screen's usable area (without panels and docks) and the bottom of
+    // the main window's title and menu bar, in the display's pixels.
+    Desktop::Rect UsableArea() const { return OnDisplay(wxDisplay(0u).GetClientArea(), scale); }
     int MenusBottom() const { return static_cast<int>((TitleAndMenuBarOf(main).GetBottom() + 1) * scale); }
 
     wxFrame* main = nullptr;
@@ -172,7 +172,7 @@ protected:
 
 TEST_F(UnaskedBoxPlaces, EveryBoxStandsWhollyOnTheUsableAreaBelowTheMenus)
 {
-    const wxRect area = UsableAreaOf(main);
+    const wxRect area = wxDisplay(0u).GetClientArea();
     const Desktop::Rect usable = UsableArea();
     const struct {
         const char* kind;
