@@ -209,6 +209,8 @@ TEST_F(UnaskedBoxPlaces, EveryBoxStandsWhollyOnTheUsableAreaBelowTheMenus)
             put.y = static_cast<int>(shown.asked->y * scale);
             EXPECT_TRUE(put.Inside(usable)) << "put at " << put.Describe() << ", not within " << usable.Describe();
             EXPECT_GE(put.y, MenusBottom()) << "put at " << put.Describe() << ", over the main window's menus";
+            // And shown there.
+            EXPECT_EQ(put.Describe(), frame.Describe()) << "shown elsewhere";
             // Until one went back to the room's top.
             if (put.y < entryBottom)
                 break;
