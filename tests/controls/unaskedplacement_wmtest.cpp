@@ -9,8 +9,9 @@
 // - where the program puts each box, with the frame the desktop draws
 //   around it (its title bar and borders), lies wholly on the usable area,
 //   below the main window's title and menu bar;
-// - a box that comes while the one before it is still being framed (two in
-//   one read of the server's) steps from where that one was put.
+// - a box steps from where the one before it was put, whatever place the
+//   toolkit tells for that one while the desktop frames it or after the
+//   program moved it on the desktop.
 #include "mainwindow/support/managedesktop.h"
 
 #include "controls/messagedialog.h"
@@ -219,31 +220,48 @@ TEST_F(UnaskedBoxPlaces, EveryBoxStandsWhollyOnTheUsableAreaBelowTheMenus)
     }
 }
 
-// A request and a message in one read of the server's: the message shows
-// while the desktop frames the request, whose place the toolkit then tells
-// as its frame's or its own area's, as the desktop has got. The message
-// goes one step from where the request was put.
-TEST_F(UnaskedBoxPlaces, ABoxThatComesAsTheOneBeforeIsFramedStepsFromWhereThatOneWasPut)
+// A message comes while a request stands, whose place the toolkit tells as
+// its frame's or as its own area's, as the desktop has got with it: the
+// message goes one step from where the request was put, its title in
+// sight. The request is still being framed (both came in one read of the
+// server's), or the program has since moved it on the desktop to where it
+// stands (as the screen keeper moves a window), after which a desktop that
+// does not tell frames (i3) has the toolkit record its own area's place.
+TEST_F(UnaskedBoxPlaces, ABoxStepsFromWhereTheOneBeforeWasPut)
 {
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round + 1));
-        ShownBox& request =
-            Comes("request " + std::to_string(round), "anna asks you to be her partner.\nPlay with anna?",
-                  wxYES | wxNO, false);
-        ShownBox& message = Comes("message " + std::to_string(round),
-                                  "The tournament starts in five minutes.\nPlease take your seat.", wxOK, false);
-        const wxPoint requestAt = *request.asked;
-        const wxPoint messageAt = *message.asked;
-        EXPECT_EQ(requestAt + wxPoint(kStep, kStep), messageAt)
-            << "the request put at " << requestAt.x << "," << requestAt.y << ", the message at " << messageAt.x
-            << "," << messageAt.y;
-        const Desktop::Rect requestFrame = Settle(request);
-        const Desktop::Rect messageFrame = Settle(message);
-        ASSERT_GT(requestFrame.width, 0);
-        ASSERT_GT(messageFrame.width, 0);
-        // The request's title in sight beside the message.
-        EXPECT_EQ(request.window, desktop->WindowAt(requestFrame.x + 4, requestFrame.y + 4));
-        CloseBoxes();
+    const struct {
+        const char* what;
+        bool movedOnDesktop;
+    } cases[] = {
+        {"in one read", false},
+        {"the request moved on the desktop where it stands", true},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round + 1));
+            ShownBox& request =
+                Comes("request " + std::to_string(round), "anna asks you to be her partner.\nPlay with anna?",
+                      wxYES | wxNO, c.movedOnDesktop);
+            if (c.movedOnDesktop) {
+                MoveOnDesktop(request.box, *request.asked);
+                ASSERT_TRUE(desktop->ManagerCaughtUp());
+                ASSERT_GT(Settle(request).width, 0);
+            }
+            ShownBox& message = Comes("message " + std::to_string(round),
+                                      "The tournament starts in five minutes.\nPlease take your seat.", wxOK, false);
+            const wxPoint requestAt = *request.asked;
+            const wxPoint messageAt = *message.asked;
+            EXPECT_EQ(requestAt + wxPoint(kStep, kStep), messageAt)
+                << "the request put at " << requestAt.x << "," << requestAt.y << ", the message at " << messageAt.x
+                << "," << messageAt.y;
+            const Desktop::Rect requestFrame = Settle(request);
+            const Desktop::Rect messageFrame = Settle(message);
+            ASSERT_GT(requestFrame.width, 0);
+            ASSERT_GT(messageFrame.width, 0);
+            // The request's title in sight beside the message.
+            EXPECT_EQ(request.window, desktop->WindowAt(requestFrame.x + 4, requestFrame.y + 4));
+            CloseBoxes();
+        }
     }
 }
 
