@@ -288,9 +288,21 @@ void FollowPlace(wxTopLevelWindow* window)
         // and once more when the toolkit is done showing it. While the
         // toolkit tells a much smaller size for a moment, its own move would
         // give the window that size: the desktop alone moves it then.
-        const auto moveThere = [window, placed, shown] {
+        // A desktop that frames windows without telling the frames' extents
+        // (i3) puts the window's own area where a move asks. While it frames
+        // the window just shown, what the toolkit tells of that frame is the
+        // one the desktop is still building (at the screen's corner, or at
+        // the window's own area): the window's own area goes as far into its
+        // frame as its owner's, framed and settled, lies in the owner's.
+        wxPoint intoFrame;
+        wxWindow* owner = window->GetParent() ? wxGetTopLevelParent(window->GetParent()) : nullptr;
+        const bool untold =
+            owner && window->HasFlag(wxCAPTION) && gtkwindows::AreaWithinUntoldFrame(owner, intoFrame);
+        const auto moveThere = [window, placed, shown, untold, intoFrame] {
             const wxSize now = window->GetSize();
-            if (now.x < shown.x && now.y < shown.y)
+            if (untold)
+                gtkwindows::Move(window, placed + intoFrame);
+            else if (now.x < shown.x && now.y < shown.y)
                 gtkwindows::Move(window, placed);
             else
                 MoveOnDesktop(window, placed);
@@ -308,6 +320,17 @@ void FollowPlace(wxTopLevelWindow* window)
     });
 }
 }  // namespace
+
+wxRect FramedRect(const wxTopLevelWindow* window)
+{
+    if (!window)
+        return wxRect();
+    const wxWindow* parent = window->GetParent();
+    wxRect rect = window->GetRect();
+    rect.SetSize(rect.GetSize() +
+                 FrameStillUnknown(window, parent && parent->IsShownOnScreen() ? parent : nullptr, rect.GetSize()));
+    return rect;
+}
 
 void CentreOnOwnerBelowMenus(wxTopLevelWindow* window)
 {

@@ -52,6 +52,14 @@ wxRect TitleAndMenuBarOf(const wxWindow* frame);
 // without its owner's title and menu bar.
 wxRect RoomClearOfOwnersMenus(const wxWindow* window);
 
+// Where the window's frame is to stand on the screen, its title bar and
+// borders included: the toolkit's rectangle of the window, grown by what the
+// desktop's frame is to add where the toolkit does not count it (a desktop
+// that tells no frame's extents, i3, or one that has framed no window of the
+// kind yet), as much as the frame of the window's owner adds. A window
+// moved to the rectangle's corner has its frame there.
+wxRect FramedRect(const wxTopLevelWindow* window);
+
 // Moves `window` as CentredBelowMenus says, measuring its parent and the
 // display it shows on: centred on its owner, clear of the owner's title and
 // menu bar, within the usable area. It is shortened where the room below

@@ -172,9 +172,11 @@ void UnaskedDialog::PrepareUnaskedShow()
     // program (controls/unaskedboxes.h) and goes with the main window.
     if (wxWindow* owner = MainOwner(GetParent()); owner && owner != this)
         gtkwindows::SetTransientFor(this, owner);
-    // Within the screen's usable area, below the owner's title and menus.
+    // Within the screen's usable area, below the owner's title and menus,
+    // its frame included: the title bar and borders a desktop draws without
+    // telling their extents (i3) are not in the toolkit's size.
     const wxRect area = RoomClearOfOwnersMenus(this);
-    wxRect placed = GetRect();
+    wxRect placed = FramedRect(this);
     // Clear of the control the user types in where the screen has the room.
     if (home && home->IsShownOnScreen()) {
         const wxRect clear = ClearOf(placed, home->GetScreenRect(), area);

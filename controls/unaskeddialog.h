@@ -100,8 +100,10 @@ private:
     void AwaitSight();
     // The window that owns a dialog that came by itself: the main window.
     static wxWindow* MainOwner(wxWindow* parent);
-    // The place from `rect` on at which no other open box stands (within
-    // the screen's area), each box's title in sight.
+    // The place from `rect` (the box's frame, title bar and borders
+    // included) on at which no other open box stands, each box's title in
+    // sight; back at the corner of `area` (the screen's) where a step would
+    // take the frame past its right or bottom edge.
     wxPoint CascadedFrom(const wxRect& rect, const wxRect& area) const;
 
     bool unasked = false;

@@ -734,6 +734,29 @@ Desktop::Rect Desktop::FrameRect(Window window) const
                 client.height + frame.top + frame.bottom};
 }
 
+Desktop::Rect Desktop::DrawnFrame(Window window) const
+{
+    if (!display_ || !window)
+        return Rect();
+    Window child = window;
+    for (;;) {
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, child, &rootReturn, &parent, &children, &count))
+            return Rect();
+        if (children)
+            XFree(children);
+        if (parent == rootReturn || parent == 0)
+            break;
+        child = parent;
+    }
+    XWindowAttributes state{};
+    if (!XGetWindowAttributes(display_, child, &state))
+        return Rect();
+    return Rect{state.x, state.y, state.width + 2 * state.border_width, state.height + 2 * state.border_width};
+}
+
 void Desktop::Close(Window window) const
 {
     XEvent event{};

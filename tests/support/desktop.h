@@ -155,6 +155,11 @@ public:
     Rect ClientRect(Window window) const;
     Extents FrameExtents(Window window) const;
     Rect FrameRect(Window window) const;
+    // The window's frame as the display has it: the root's child that holds
+    // the window (the manager's frame, its title bar and borders included,
+    // whether or not the manager tells its extents; the window itself where
+    // none frames it).
+    Rect DrawnFrame(Window window) const;
 
     // Where the desktop first shows windows: once started, the watch keeps
     // for each of the screen's top-level windows (the manager's frames when
