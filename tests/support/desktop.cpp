@@ -27,6 +27,29 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The root's child that holds the window: the manager's frame, or the
+// window itself (0: the window is gone).
+Window RootChildOf(Display* display, Window window)
+{
+    Window child = window;
+    for (;;) {
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, child, &rootReturn, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == rootReturn || parent == 0)
+            return child;
+        child = parent;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // A refused request to hear of the root's children's changes as a manager
 // does: the screen has a manager.
 std::atomic<bool> screenRefused{false};
@@ -170,21 +193,9 @@ Desktop::Rect Desktop::FirstShown(Window window) const
             break;
         }
     }
-    // The root's child that holds the window: the manager's frame, or the
-    // window itself.
-    Window child = window;
-    for (;;) {
-        Window rootReturn = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display_, child, &rootReturn, &parent, &children, &count))
-            return Rect();
-        if (children)
-            XFree(children);
-        if (parent == rootReturn || parent == 0)
-            break;
-        child = parent;
-    }
+    const Window child = RootChildOf(display_, window);
+    if (!child)
+        return Rect();
     const auto found = firstShown_.find(child);
     return found == firstShown_.end() ? Rect() : found->second;
 }
@@ -738,19 +749,9 @@ Desktop::Rect Desktop::DrawnFrame(Window window) const
 {
     if (!display_ || !window)
         return Rect();
-    Window child = window;
-    for (;;) {
-        Window rootReturn = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display_, child, &rootReturn, &parent, &children, &count))
-            return Rect();
-        if (children)
-            XFree(children);
-        if (parent == rootReturn || parent == 0)
-            break;
-        child = parent;
-    }
+    const Window child = RootChildOf(display_, window);
+    if (!child)
+        return Rect();
     XWindowAttributes state{};
     if (!XGetWindowAttributes(display_, child, &state))
         return Rect();
