@@ -36,6 +36,9 @@ constexpr int CMD_TOURNAMENT_PARTICIPATE = 47;
 const std::string kParticipation = "47|3|2";
 const std::string kNewBoard = "Table after new board: ";
 const std::string kBoxTitle = "Bidding box";
+// The program's word that a window that came by itself may take the
+// keyboard now (its first second in sight is over).
+const std::string kBoxTakesKeyboard = "A window that came by itself has been in sight a second (Bidding box).";
 
 class UnaskedWindows : public BoxDesktopTest {
 protected:
@@ -108,10 +111,12 @@ protected:
                                                  << "'" << State();
         return ::testing::AssertionSuccess();
     }
-    // The user chooses one club in the box with the mouse (not sent yet):
-    // the click gives the box the keyboard.
+    // The user chooses one club in the box with the mouse (not sent yet)
+    // once it has been a second in sight: the click gives the box the
+    // keyboard.
     void ChooseOneClub()
     {
+        ASSERT_TRUE(program.WaitForLog(kBoxTakesKeyboard, 20s)) << State();
         std::string table = WaitForTable(program, "[box: ");
         int x = 0, y = 0;
         ASSERT_TRUE(Where(table, "1C", x, y)) << table << State();
@@ -119,6 +124,8 @@ protected:
         desktop.Click(x, y);
         table = WaitForTableAfter(program, before, "selected=1C");
         ASSERT_NE(std::string::npos, table.find("selected=1C")) << table << State();
+        ASSERT_TRUE(desktop.WaitActive(box)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(box)) << State();
     }
     // The keys are the main window's again, and a line he types there
     // reaches the server whole.
