@@ -36,9 +36,6 @@ constexpr int CMD_TOURNAMENT_PARTICIPATE = 47;
 const std::string kParticipation = "47|3|2";
 const std::string kNewBoard = "Table after new board: ";
 const std::string kBoxTitle = "Bidding box";
-// The program's word that a window that came by itself may take the
-// keyboard now (its first second in sight is over).
-const std::string kBoxTakesKeyboard = "A window that came by itself has been in sight a second (Bidding box).";
 
 class UnaskedWindows : public BoxDesktopTest {
 protected:
@@ -116,7 +113,8 @@ protected:
     // keyboard.
     void ChooseOneClub()
     {
-        ASSERT_TRUE(program.WaitForLog(kBoxTakesKeyboard, 20s)) << State();
+        ASSERT_TRUE(ShownWithin([&] { return desktop.TakesKeyboard(box); }, 20s))
+            << "the box never let the desktop give it the keyboard" << State();
         std::string table = WaitForTable(program, "[box: ");
         int x = 0, y = 0;
         ASSERT_TRUE(Where(table, "1C", x, y)) << table << State();
