@@ -5,6 +5,7 @@
 #include "app/gtkstacking.h"
 #include "controls/unaskedkeys.h"
 
+#include <wx/eventfilter.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -20,20 +21,26 @@ const int sightRequester = 0;
 
 // A window's first second in sight, for which the desktop gives it no
 // keyboard; one for each window the door brought up, kept for its life.
-class FirstSecond : public wxTimer {
+// The user's press on the window meanwhile is his turn to it: it takes the
+// keyboard then (a click on a call in the bidding box, then his arrow keys).
+class FirstSecond : public wxTimer, private wxEventFilter {
 public:
     explicit FirstSecond(wxTopLevelWindow* window) : window(window) {}
+    ~FirstSecond() override { Watch(false); }
 
     // The window is about to map: no keyboard until it has been in sight a
     // second.
-    void Begin(UnaskedStacking how)
+    void Begin(UnaskedStacking how, bool refuse)
     {
         Stop();
         sight = UnaskedKeys::Sight();
         byProgramClock = false;
         stacking = how;
-        refusing = true;
-        gtkwindows::AcceptKeyboard(window, false);
+        refusing = refuse;
+        if (refuse) {
+            Watch(true);
+            gtkwindows::AcceptKeyboard(window, false);
+        }
         wxWeakRef<wxTopLevelWindow> weak(window);
         if (!gtkwindows::AfterNextMap(window, &sightRequester, [this, weak] {
                 if (weak)
@@ -48,22 +55,21 @@ public:
         Stop();
         if (!refusing)
             return;
-        refusing = false;
-        gtkwindows::AcceptKeyboard(window, true);
+        Accept();
     }
     bool Refusing() const { return refusing; }
 
 private:
     void Mapped()
     {
-        if (!refusing)
-            return;
-        sight.InSight(gtkwindows::DisplayTimeNow(window));
         // A desktop that keeps its own order of the floating windows puts
         // one that has no keyboard below the others as it maps it (i3).
         if (stacking == UnaskedStacking::OnTop)
             gtkwindows::Raise(window);
         wxLogVerbose("A window that came by itself is in sight (%s).", window->GetTitle());
+        if (!refusing)
+            return;
+        sight.InSight(gtkwindows::DisplayTimeNow(window));
         Await();
     }
     void Await()
@@ -81,16 +87,50 @@ private:
             StartOnce(UnaskedKeys::Sight::SETTLE_MS);
             return;
         }
-        refusing = false;
-        gtkwindows::AcceptKeyboard(window, true);
+        Accept();
         wxLogVerbose("A window that came by itself has been in sight a second (%s).", window->GetTitle());
     }
     void Notify() override { Await(); }
+    void Accept()
+    {
+        refusing = false;
+        Watch(false);
+        gtkwindows::AcceptKeyboard(window, true);
+    }
+    void Watch(bool on)
+    {
+        if (on == watching)
+            return;
+        watching = on;
+        if (on)
+            wxEvtHandler::AddFilter(this);
+        else
+            wxEvtHandler::RemoveFilter(this);
+    }
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_LEFT_DOWN && type != wxEVT_RIGHT_DOWN && type != wxEVT_MIDDLE_DOWN &&
+            type != wxEVT_LEFT_DCLICK)
+            return Event_Skip;
+        auto* pressed = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (!refusing || !pressed || wxGetTopLevelParent(pressed) != window)
+            return Event_Skip;
+        Stop();
+        Accept();
+        // At the display's time now: the program may have handed the
+        // keyboard on itself since his press.
+        gtkwindows::TakeKeyboard(window, gtkwindows::DisplayTimeNow(window));
+        wxLogVerbose("The user pressed on a window that came by itself (%s): it takes the keyboard.",
+                     window->GetTitle());
+        return Event_Skip;
+    }
 
     wxTopLevelWindow* window;
     UnaskedKeys::Sight sight;
     UnaskedStacking stacking = UnaskedStacking::OnTop;
     bool refusing = false;
+    bool watching = false;
     bool byProgramClock = false;
 };
 
@@ -124,7 +164,7 @@ FirstSecond& FirstSecondOf(wxTopLevelWindow* window)
 
 }  // namespace
 
-void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking)
+void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking, UnaskedKeyboard keyboard)
 {
     if (!window || window->IsBeingDeleted())
         return;
@@ -136,7 +176,7 @@ void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking)
         // Raised once the desktop has mapped it, not before: a tiling
         // desktop (i3) takes a raise of a tiled window it has just taken
         // in for a request to activate it.
-        FirstSecondOf(window).Begin(stacking);
+        FirstSecondOf(window).Begin(stacking, keyboard == UnaskedKeyboard::AfterASecondInSight);
         if (window->IsIconized())
             window->Iconize(false);
         else

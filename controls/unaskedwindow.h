@@ -33,8 +33,18 @@ enum class UnaskedStacking {
     AsMapped,
 };
 
+enum class UnaskedKeyboard {
+    // None for its first second in sight (unless the user presses on it
+    // in the program's own area meanwhile), then at the desktop's word.
+    AfterASecondInSight,
+    // Not given as it maps; the desktop's at once after (a private window,
+    // not raised, which a click on its title bar gives the keys at once).
+    NotAsItMaps,
+};
+
 // Brings the top-level window in sight without the keyboard (see above).
-void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking = UnaskedStacking::OnTop);
+void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking = UnaskedStacking::OnTop,
+                    UnaskedKeyboard keyboard = UnaskedKeyboard::AfterASecondInSight);
 
 // The user asked for the window (his command, his key): it takes the
 // keyboard as any window does, its first second in sight or not.

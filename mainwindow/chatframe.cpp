@@ -346,8 +346,9 @@ void ChatFrame::ShowWithoutKeyboard()
         input->KeepCaretAtEnd();
     };
     // Opened by someone's line: through the door for windows that come by
-    // themselves, without the keyboard, where the desktop maps it.
-    BringUpUnasked(this, UnaskedStacking::AsMapped);
+    // themselves, without the keyboard, where the desktop maps it; a click
+    // on it (its title bar too) gives it the keys at once.
+    BringUpUnasked(this, UnaskedStacking::AsMapped, UnaskedKeyboard::NotAsItMaps);
     caretAfterDraft();
     // As the window maps, the toolkit may give the entry the focus again,
     // and GTK select its text again.
