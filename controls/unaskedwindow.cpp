@@ -28,8 +28,8 @@ public:
     explicit FirstSecond(wxTopLevelWindow* window) : window(window) {}
     ~FirstSecond() override { Watch(false); }
 
-    // The window is about to map: no keyboard until it has been in sight a
-    // second.
+    // The window is about to map: raised once mapped where it is to be on
+    // top; when `refuse`, no keyboard until it has been in sight a second.
     void Begin(UnaskedStacking how, bool refuse)
     {
         Stop();
@@ -57,7 +57,6 @@ public:
             return;
         Accept();
     }
-    bool Refusing() const { return refusing; }
 
 private:
     void Mapped()
@@ -193,10 +192,4 @@ void AcceptKeyboardAtUsersWord(wxTopLevelWindow* window)
 {
     if (auto found = FirstSeconds().find(window); found != FirstSeconds().end())
         found->second->End();
-}
-
-bool RefusesKeyboardStill(const wxTopLevelWindow* window)
-{
-    const auto found = FirstSeconds().find(window);
-    return found != FirstSeconds().end() && found->second->Refusing();
 }

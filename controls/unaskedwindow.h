@@ -1,20 +1,23 @@
 #pragma once
 // The one door for a window the program brings up without the user's doing
 // (the board-results window at a board's end, the bidding box at his turn
-// and at each new board, a private chat window a line of someone opens):
-// it comes in sight without the keyboard, the same under every desktop,
-// and the keys go on where the user types.
+// and at each new board, a vote or a claim to answer, a private chat window
+// a line of someone opens, a tournament's information that came after he
+// went on): it comes in sight without the keyboard, the same under every
+// desktop, and the keys go on where the user types.
 //
-// - The desktop is told before the map to give it no keyboard (its input
-//   hint), not only not to focus it as it maps it: a tiling desktop (i3)
-//   gives a newly mapped tiled window the focus whatever the toolkit asks,
-//   and one whose focus follows the mouse gives it to a window mapped under
-//   the resting pointer. Once the window has been in sight a second, the
-//   desktop may give it the keyboard again: the user's click on it or his
-//   window switch brings it the keys.
-// - On top: it stands above the program's other windows where the desktop
-//   lets a program stack them (a floating window under i3; never a tiled
-//   one above the floating ones: app/gtkstacking.h).
+// - The desktop is told before the map not to focus it as it maps it and,
+//   for its first second in sight, to give it no keyboard at all (its input
+//   hint): a desktop whose focus follows the mouse would give it to a
+//   window mapped under the resting pointer. Then the desktop may give it
+//   the keyboard again: the user's click on it or his window switch brings
+//   it the keys. A press of his in it meanwhile is his turn to it: it takes
+//   the keys at once (a call clicked in the bidding box, then his arrows).
+// - On top: raised once the desktop has mapped it, above the program's
+//   other windows where the desktop lets a program stack them (a floating
+//   window under i3). A window the desktop tiles is never raised: i3 takes
+//   that for a request to activate it, and a tiled window raised by hand
+//   would cover the floating ones (app/gtkstacking.h).
 // - A window shown already is restacked alone: where the keys are is left
 //   as it is (the user may have clicked into it).
 //
@@ -49,7 +52,3 @@ void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking = Unasked
 // The user asked for the window (his command, his key): it takes the
 // keyboard as any window does, its first second in sight or not.
 void AcceptKeyboardAtUsersWord(wxTopLevelWindow* window);
-
-// Whether the window still refuses the keyboard for its first second in
-// sight since the door brought it up.
-bool RefusesKeyboardStill(const wxTopLevelWindow* window);
