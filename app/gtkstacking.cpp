@@ -40,6 +40,28 @@ Window OwnStackedFrameOf(GdkWindow* desktopWindow)
     return frame;
 }
 
+// Whether the desktop keeps the window among those that float above the
+// tiled ones: i3 marks each client it floats so (its I3_FLOATING_WINDOW
+// property). A tiled window's frame raised by hand would stand above the
+// floating windows, which i3 keeps above every tiled one: the program's
+// satellite windows and boxes would go under the main window.
+bool FloatsOnTilingDesktop(Display* display, Window client)
+{
+    const Atom floating = XInternAtom(display, "I3_FLOATING_WINDOW", True);
+    if (floating == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    const bool marked = XGetWindowProperty(display, client, floating, 0, 1, False, AnyPropertyType, &type, &format,
+                                           &count, &after, &value) == Success &&
+                        type != None && count > 0;
+    if (value)
+        XFree(value);
+    return marked;
+}
+
 }  // namespace
 
 namespace gtkwindows {
@@ -58,14 +80,29 @@ void Raise(wxWindow* window)
     GdkWindow* desktopWindow = DesktopWindowOf(window);
     if (!desktopWindow)
         return;
+    const Window frame = OwnStackedFrameOf(desktopWindow);
+    bool floats = false;
+    if (frame) {
+        GdkDisplay* display = gdk_window_get_display(desktopWindow);
+        gdk_x11_display_error_trap_push(display);
+        floats = FloatsOnTilingDesktop(GDK_WINDOW_XDISPLAY(desktopWindow), GDK_WINDOW_XID(desktopWindow));
+        gdk_x11_display_error_trap_pop_ignored(display);
+    }
+    // A window the desktop tiles has no place above others to come to: i3
+    // takes the request for one to be activated, and gives the window the
+    // keyboard (or marks it so while the keys stay where they were).
+    if (frame && !floats)
+        return;
     gdk_window_raise(desktopWindow);
     // A desktop that frames its windows in windows it stacks itself may
     // take no such request: i3 keeps its own order of the windows that
     // float, where one shown without the keyboard goes below the others
-    // and only the one it gives the keyboard comes on top. Its frame is
-    // raised then, as the request asks (it stays so until the desktop
-    // restacks its windows once more).
-    if (const Window frame = OwnStackedFrameOf(desktopWindow)) {
+    // and only the one it gives the keyboard comes on top. The frame of a
+    // window it floats is raised then, as the request asks (it stays so
+    // until the desktop restacks its windows once more). A tiled window's
+    // frame stays where the desktop has it (above): below every floating
+    // window, where it belongs whatever the program asks.
+    if (frame) {
         GdkDisplay* display = gdk_window_get_display(desktopWindow);
         gdk_x11_display_error_trap_push(display);
         XRaiseWindow(GDK_WINDOW_XDISPLAY(desktopWindow), frame);

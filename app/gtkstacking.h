@@ -15,7 +15,9 @@ void SetTransientFor(wxWindow* window, wxWindow* owner);
 
 // Raises the window's desktop window without presenting (activating) it:
 // asks the desktop, and where the desktop frames it in a window it stacks
-// itself without being asked (i3), raises that frame.
+// itself without being asked (i3), raises that frame if the desktop floats
+// the window. A window the desktop tiles never comes above the floating
+// ones (the program's satellite windows and boxes).
 void Raise(wxWindow* window);
 
 // Tells the desktop the top-level window is a utility window, or a normal one.

@@ -5,7 +5,6 @@
 #include "app/gtkmaps.h"
 #include "app/gtkmoves.h"
 #include "app/gtksizes.h"
-#include "app/gtkstacking.h"
 
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -399,19 +398,4 @@ void WidenForTitle(wxTopLevelWindow* window)
     }
     window->SetMinSize(wxSize(wanted, window->GetMinSize().GetHeight()));
     window->SetSize(wxSize(wanted, window->GetSize().GetHeight()));
-}
-
-void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window)
-{
-    if (!window)
-        return;
-    // A window hidden in the pass that showed it is taken for shown again
-    // once the desktop's word that it mapped it comes: it is shown anew.
-    if (window->IsShown() && !gtkwindows::IsVisible(window))
-        window->Hide();
-    if (!window->IsShown())
-        window->ShowWithoutActivating();
-    // The toolkit's Raise also activates the window (it presents it); the
-    // desktop's raise only restacks it.
-    gtkwindows::Raise(window);
 }

@@ -83,9 +83,7 @@ void CentreOnOwnerBelowMenus(wxTopLevelWindow* window);
 // given again as its own area, less the frame its owner has, before it is
 // placed, so that it maps whole at the size and place it keeps.
 void CentreOnOwnerBelowMenusBeforeFirstShow(wxTopLevelWindow* window);
-// Shows the top-level window and puts it on top of its layer without giving
-// it the keyboard: keys the user is typing elsewhere never land in it.
-void ShowOnTopWithoutKeyboard(wxTopLevelWindow* window);
+// (A window the program brings up by itself goes through controls/unaskedwindow.h.)
 
 // Widens a window that fits its contents so that its title shows whole in
 // the title bar beside the bar's buttons (the title measured bold, as title

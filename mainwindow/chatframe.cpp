@@ -5,6 +5,7 @@
 #include "app/gtkkeyboard.h"
 #include "app/gtkmaps.h"
 #include "app/gtkmoves.h"
+#include "controls/unaskedwindow.h"
 #include "controls/chattextctrl.h"
 #include "controls/controlservices.h"
 #include "controls/richtextctrl.h"
@@ -321,6 +322,7 @@ void ChatFrame::ShowWithKeyboard()
     panel->GetInput()->SetFocus();
     if (!IsActive())
         keysHandedOver = std::make_unique<KeyHandOver>(*this);
+    AcceptKeyboardAtUsersWord(this);
     Show();
     Raise();
 }
@@ -343,7 +345,10 @@ void ChatFrame::ShowWithoutKeyboard()
         input->SetInsertionPointEnd();
         input->KeepCaretAtEnd();
     };
-    ShowWithoutActivating();
+    // Opened by someone's line: through the door for windows that come by
+    // themselves, without the keyboard, where the desktop maps it; a click
+    // on it (its title bar too) gives it the keys at once.
+    BringUpUnasked(this, UnaskedStacking::AsMapped, UnaskedKeyboard::NotAsItMaps);
     caretAfterDraft();
     // As the window maps, the toolkit may give the entry the focus again,
     // and GTK select its text again.

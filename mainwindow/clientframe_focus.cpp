@@ -1,10 +1,13 @@
 // Satellite frames and the keyboard focus: a satellite window the user opens
-// takes the keyboard once the desktop has mapped it; one shown otherwise
-// keeps the keyboard where it was (the chat input, usually).
+// takes the keyboard once the desktop has mapped it; one the program brings
+// up otherwise comes through the door for such windows
+// (controls/unaskedwindow.h) and the keys stay where they were (the chat
+// input, usually).
 #include "mainwindow/clientframe.h"
 
 #include "app/err.h"
 #include "app/gtkmaps.h"
+#include "controls/unaskedwindow.h"
 #include "mainwindow/communicationpanel.h"
 #include "lobby/tablesframe.h"
 #include "lobby/lobbypanel.h"
@@ -96,7 +99,15 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
             frame->Hide();
             return;
         }
+        // One the program brings up by itself goes through the door for
+        // such windows: in sight without the keyboard, the keys left where
+        // the user types.
+        if (!activate) {
+            BringUpUnasked(frame, UnaskedStacking::AsMapped);
+            return;
+        }
         SaveFocus();
+        AcceptKeyboardAtUsersWord(frame);
         ComeUpWithoutActivating(frame);
         // The program has the keyboard: the toolkit's word that one of its
         // windows is active comes with the desktop's event that made it so;
@@ -107,12 +118,8 @@ void ClientFrame::ShowFrame(wxFrame* frame, bool show, bool activate)
             auto* top = dynamic_cast<wxTopLevelWindow*>(window);
             active = active || (top && top->IsShown() && top->IsActive());
         }
-        if (active) {
-            if (activate)
-                PresentOnceMapped(frame);
-            else
-                ResetFocus();
-        }
+        if (active)
+            PresentOnceMapped(frame);
     });
 }
 
@@ -122,6 +129,7 @@ void ClientFrame::OpenFrame(wxFrame* frame)
         if (!frame)
             return;
         SaveFocus();
+        AcceptKeyboardAtUsersWord(frame);
         ComeUpWithoutActivating(frame);
         PresentOnceMapped(frame);
     });

@@ -86,7 +86,8 @@ void ClientFrameRoles::RaiseMainWindow()
     // without taking the keyboard from the window the user types in, and
     // without covering it: while another window of the program has the
     // keyboard (one the desktop does not keep above the main window), the
-    // main window stays where it is.
+    // main window stays where it is. A desktop that tiles it keeps it where
+    // it is anyway, below the windows it floats (app/gtkstacking.h).
     if (UnaskedScope::Active() && !frame.IsActive()) {
         if (wxTopLevelWindow* typing = WindowTypedIn(frame); typing && !KeptAbove(*typing, frame)) {
             wxLogVerbose("The main window stays below the window the user types in.");

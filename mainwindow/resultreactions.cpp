@@ -3,10 +3,10 @@
 #include "mainwindow/resultreactions.h"
 
 #include "app/dip.h"
-#include "app/gtkstacking.h"
 #include "app/config.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "controls/unaskedwindow.h"
 #include "mainwindow/clientframe.h"
 #include "mainwindow/tablereactions.h"
 #include "model/activityprocess.h"
@@ -47,16 +47,15 @@ void ResultReactions::UpdateHistoryResult(const CHistory& game, bool updateOnly)
             requestedPlayedBoard = 0;
             frame.ShowFrame(results, true, true);
         } else {
-            // The end of a board brings the window by itself: it comes up
-            // (above the others for a player, not for a director) and the
-            // keys go on where the user types. Where the program places it
-            // (no place of the user's), it stands clear of the line he types
-            // in: a click meant for that line would land on the window.
+            // The end of a board brings the window by itself: it comes in
+            // sight (above the others for a player, not for a director)
+            // without the keyboard, and the keys go on where the user types.
+            // Where the program places it (no place of the user's), it
+            // stands clear of the line he types in: a click meant for that
+            // line would land on the window.
             if (results && results->PlacedByProgram())
                 frame.KeepClearOfChatInput(results);
-            frame.ShowFrame(results, true, false);
-            if (results && (!user || !user->directorRight))
-                gtkwindows::Raise(results);
+            BringUpUnasked(results, user && user->directorRight ? UnaskedStacking::AsMapped : UnaskedStacking::OnTop);
         }
         // What the window shows now (a game asked for comes with the
         // server's answer, after the user's click).

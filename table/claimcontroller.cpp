@@ -3,6 +3,7 @@
 #include "app/dip.h"
 #include "app/err.h"
 #include "app/language.h"
+#include "controls/unaskedwindow.h"
 #include "controls/messagedialog.h"
 #include "model/clientuser.h"
 #include "model/game.h"
@@ -88,7 +89,8 @@ void ClaimController::Claim(int claim, int tricks, const std::string& explanatio
         window->SetRespond([this](int id, int answer) { host.SendClaimResponse(id, answer); });
         window->SetClaim(claim, Language::Wx(claimText), Language::Wx(explanation));
         Place(*window, user->chair, history->declarer);
-        window->Show();
+        // It comes while he may be typing: in sight without the keyboard.
+        BringUpUnasked(window);
         host.ResetFocus();
     });
 }

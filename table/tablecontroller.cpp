@@ -4,7 +4,7 @@
 #include "app/config.h"
 #include "app/dip.h"
 #include "app/urls.h"
-#include "controls/placement.h"
+#include "controls/unaskedwindow.h"
 #include "conventioncards/ccplaycontroller.h"
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -356,11 +356,15 @@ void TableController::ShowBiddingBox(bool show)
 
 void TableController::BringUpBiddingBox()
 {
-    // Shown on top without the keyboard, which stays where the user may be
-    // typing a chat line.
-    ShowOnTopWithoutKeyboard(biddingBox);
+    // Brought up by the program (his turn, a new board): in sight above the
+    // table without the keyboard, which stays where the user may be typing
+    // a chat line.
+    BringUpUnasked(biddingBox);
     if (!KeyboardWithTable())
         return;
+    // With the table or the box (a call chosen in it) the keys go to the
+    // chat line. The main window's raise leaves it below the box: a desktop
+    // that tiles it never has it above the windows it floats.
     tableHost.RaiseMainWindow();
     tableHost.FocusOnChat();
 }

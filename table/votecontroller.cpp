@@ -1,5 +1,7 @@
 #include "table/votecontroller.h"
 
+#include "controls/unaskedwindow.h"
+
 #include "app/dip.h"
 #include "app/language.h"
 #include "model/chair.h"
@@ -198,7 +200,9 @@ void VoteController::ShowNextVote()
     voteFrame->delegate = this;
     voteFrame->vote = vote;
     voteFrame->Bind(wxEVT_DESTROY, &VoteController::OnFrameDestroyed, this);
-    voteFrame->Show();
+    // The server's news: in sight without the keyboard, which stays where
+    // the user types.
+    BringUpUnasked(voteFrame);
     table.GetHost().RequestAttention();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/gtkmaps.h"
 #include "controls/placement.h"
+#include "controls/unaskedwindow.h"
 #include "support/gtkdisplay.h"
 
 #include <gtest/gtest.h>
@@ -79,13 +80,13 @@ TEST(PlacementOnTheDesktop, AWindowHiddenAsItCameUpComesUpAtTheNextShow)
                             wxCAPTION | wxFRAME_FLOAT_ON_PARENT | wxFRAME_NO_TASKBAR);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE("round " + std::to_string(round + 1));
-        ShowOnTopWithoutKeyboard(box);
+        BringUpUnasked(box);
         box->Hide();
         // Every event of the display read, the late map among them.
         ASSERT_TRUE(desktop->ManagerCaughtUp());
         gtkdisplay::SyncWithDisplay();
         PumpEvents();
-        ShowOnTopWithoutKeyboard(box);
+        BringUpUnasked(box);
         EXPECT_TRUE(PumpUntil([&] { return gtkwindows::IsMapped(box) && desktop->Find("Box") != 0; }, 10s))
             << "shown: " << box->IsShown();
         box->Hide();

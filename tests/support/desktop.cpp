@@ -340,6 +340,18 @@ bool Desktop::Urgent(Window window) const
     return urgent;
 }
 
+bool Desktop::TakesKeyboard(Window window) const
+{
+    if (!display_ || !window)
+        return false;
+    XWMHints* hints = XGetWMHints(display_, window);
+    if (!hints)
+        return true;
+    const bool takes = !(hints->flags & InputHint) || hints->input;
+    XFree(hints);
+    return takes;
+}
+
 std::string Desktop::Title(Window window) const
 {
     Atom actualType = 0;

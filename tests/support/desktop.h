@@ -85,6 +85,9 @@ public:
     // The window asks for the user's attention (its urgency hint: the
     // desktop marks it in its taskbar).
     bool Urgent(Window window) const;
+    // The window lets the manager give it the keyboard (its input hint, true
+    // where it sets none).
+    bool TakesKeyboard(Window window) const;
     // A managed, shown window whose title equals the text (exact) or starts
     // with it; the topmost such window; 0 when none.
     Window Find(const std::string& title, bool exact = true) const;

@@ -1,0 +1,285 @@
+// The windows the program brings up by itself at the table (the bidding box
+// at the user's turn and at each new board, Board Results at a board's
+// end, a private window someone's line opens), with the real program
+// against the scripted server under a window manager (openbox; i3 in the
+// tiling runs), each key and click a real one.
+//
+// Each comes in sight without the keyboard: the user's keys go on, whole,
+// into the line he types in the main window. The bidding box stands in
+// sight whenever it is up (what the display shows under its middle is the
+// box, or a question that holds the program above it), also after he chose
+// a call in it (his click gave it the keyboard) and the next board came,
+// while a question stands and after it is answered: the program never
+// brings the main window above it.
+//
+// The test waits on the program's log, on the windows the manager reports,
+// on the display's stacking and on the frames the server receives.
+#include "support/boxdesktoptest.h"
+#include "support/boxusers.h"
+#include "support/desktop.h"
+#include "support/e2esetup.h"
+#include "support/e2etable.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace std::chrono_literals;
+using namespace boxlog;
+
+namespace {
+
+constexpr int CMD_TOURNAMENT_PARTICIPATE = 47;
+const std::string kParticipation = "47|3|2";
+const std::string kNewBoard = "Table after new board: ";
+const std::string kBoxTitle = "Bidding box";
+
+class UnaskedWindows : public BoxDesktopTest {
+protected:
+    std::string State() const { return user.State(); }
+
+    // Every board of the script: South deals, nobody vulnerable.
+    static std::string Deal()
+    {
+        std::string deal;
+        for (int i = 1; i <= 52; ++i)
+            deal += static_cast<char>('A' + i);
+        return deal;
+    }
+    // The server's script up to the user's seat South, board 7 dealt with
+    // him to bid (the bidding box up).
+    void ScriptSeated() { ScriptAliceSeatedSouth(server.Accept()).NewBoard(2, 70, 1, 7, Deal(), 2, 1); }
+    // A step of the script: the frames, sent once `go` reaches it.
+    void Step(const std::vector<std::string>& frames)
+    {
+        const int step = steps++;
+        server.SilentUntil([this, step] { return go > step; }, 280s);
+        for (const std::string& frame : frames)
+            server.Send(frame);
+    }
+    // The same with a new board (South to bid again) after the frames.
+    void StepWithBoard(const std::vector<std::string>& frames, int boardId, int number)
+    {
+        Step(frames);
+        server.NewBoard(2, boardId, 1, number, Deal(), 2, 1);
+    }
+    // Ends the script, starts the program and waits for the main window and
+    // the bidding box of board 7; the keyboard in the main window.
+    void Launch()
+    {
+        server.Silent(280s);
+        server.Start();
+        WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
+        program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
+        ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+        main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+        ASSERT_NE(0u, main) << State();
+        const std::string table = WaitForTable(program, "[box: ");
+        ASSERT_NE(std::string::npos, table.find("[S alice: DA@")) << table << State();
+        box = desktop.WaitFor(kBoxTitle, true, 20s);
+        ASSERT_NE(0u, box) << State();
+        ASSERT_TRUE(user.TurnTo(main));
+    }
+    // The desktop and the program are done with what the last news set
+    // going.
+    ::testing::AssertionResult Settled() const
+    {
+        if (!desktop.ManagerCaughtUp())
+            return ::testing::AssertionFailure() << "the manager did not catch up" << State();
+        if (!desktop.PingAnswered(main))
+            return ::testing::AssertionFailure() << "the program did not read on" << State();
+        return ::testing::AssertionSuccess();
+    }
+    // What the display shows under the middle of the bidding box is the box
+    // (or `holds`, a question that holds the program above every window).
+    ::testing::AssertionResult BoxInSight(Desktop::Window holds = 0) const
+    {
+        if (desktop.Find(kBoxTitle) != box)
+            return ::testing::AssertionFailure() << "the bidding box is not up" << State();
+        if (desktop.SettledFrame(box).width <= 0)
+            return ::testing::AssertionFailure() << "the bidding box never settled" << State();
+        const Desktop::Rect area = desktop.ClientRect(box);
+        const Desktop::Window seen = desktop.WindowAt(area.x + area.width / 2, area.y + area.height / 2);
+        if (seen != box && (holds == 0 || seen != holds))
+            return ::testing::AssertionFailure() << "at the middle of the bidding box stands '" << desktop.Title(seen)
+                                                 << "'" << State();
+        return ::testing::AssertionSuccess();
+    }
+    // The user chooses one club in the box with the mouse (not sent yet)
+    // once it has been a second in sight: the click gives the box the
+    // keyboard.
+    void ChooseOneClub()
+    {
+        ASSERT_TRUE(ShownWithin([&] { return desktop.TakesKeyboard(box); }, 20s))
+            << "the box never let the desktop give it the keyboard" << State();
+        std::string table = WaitForTable(program, "[box: ");
+        int x = 0, y = 0;
+        ASSERT_TRUE(Where(table, "1C", x, y)) << table << State();
+        const std::size_t before = TablesWritten(program);
+        desktop.Click(x, y);
+        table = WaitForTableAfter(program, before, "selected=1C");
+        ASSERT_NE(std::string::npos, table.find("selected=1C")) << table << State();
+        ASSERT_TRUE(desktop.WaitActive(box)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(box)) << State();
+    }
+    // The keys are the main window's again, and a line he types there
+    // reaches the server whole.
+    void LineReachesTheChat(const std::string& line)
+    {
+        ASSERT_TRUE(desktop.WaitActive(main)) << "active: " << desktop.Title(desktop.Active()) << State();
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        user.TypeSlowly(line + "\n");
+        ASSERT_TRUE(user.LineSent(line, ""));
+    }
+    static std::string ScreenName()
+    {
+        const char* screen = std::getenv("SCREEN");
+        const char* manager = std::getenv("MANAGER");
+        return std::string(manager && *manager ? manager : "openbox") + "-" + (screen ? screen : "");
+    }
+
+    int steps = 0;
+    Desktop::Window main = 0, box = 0;
+};
+
+// South chose a call in the bidding box (his click gave it the keyboard),
+// and the next board comes with him to bid: the box stands in sight above
+// the main window, and his keys go to the chat line.
+TEST_F(UnaskedWindows, TheBiddingBoxStandsInSightAtTheNextBoardAfterACallChosenInIt)
+{
+    ScriptSeated();
+    StepWithBoard({}, 71, 8);
+    Launch();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(BoxInSight());
+    ChooseOneClub();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Settled());
+
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kNewBoard, 20s, 2)) << State();
+    ASSERT_NE(std::string::npos, WaitForTable(program, "[box: ").find("[box: ")) << State();
+    ASSERT_TRUE(Settled());
+    Screenshot("unasked-box-next-board-" + ScreenName() + ".png");
+    EXPECT_TRUE(BoxInSight());
+    LineReachesTheChat("at board eight");
+    EXPECT_TRUE(BoxInSight());
+    End();
+}
+
+// A question comes with the next board while South has a call chosen in
+// the bidding box: the box stands in sight while the question stands (under
+// the question alone) and after he answered it; then his keys go to the
+// chat line.
+TEST_F(UnaskedWindows, TheBiddingBoxStandsInSightWhileAQuestionStandsAndAfter)
+{
+    ScriptSeated();
+    StepWithBoard({kParticipation}, 71, 8);
+    Launch();
+    if (HasFatalFailure())
+        return;
+    ChooseOneClub();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(Settled());
+
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(kInSight, 20s)) << State();
+    ASSERT_TRUE(Settled());
+    // The question: the window that came besides the main window and the box.
+    Desktop::Window question = 0;
+    ASSERT_TRUE(ShownWithin([&] {
+        for (Desktop::Window shown : desktop.TopLevels())
+            if (shown != main && shown != box)
+                question = shown;
+        return question != 0;
+    })) << State();
+    ASSERT_GT(desktop.SettledFrame(question).width, 0) << State();
+    ASSERT_TRUE(Settled());
+    Screenshot("unasked-box-question-" + ScreenName() + ".png");
+    EXPECT_TRUE(BoxInSight(question));
+
+    const int turns = user.Count(kTurned);
+    ASSERT_TRUE(user.ClickText(question));
+    ASSERT_TRUE(program.WaitForLog(kTurned, 20s, turns + 1)) << "the click was no turn" << State();
+    ASSERT_TRUE(desktop.WaitActive(question)) << "active: " << desktop.Title(desktop.Active()) << State();
+    ASSERT_TRUE(desktop.PingAnswered(question)) << State();
+    desktop.Key("Return");
+    ASSERT_TRUE(user.Answered(CMD_TOURNAMENT_PARTICIPATE, {"3", "2"}, 0));
+    ASSERT_TRUE(user.Gone(question)) << "the question stands" << State();
+    // The new board, read while the question stood or once it was answered.
+    ASSERT_TRUE(program.WaitForLog(kNewBoard, 20s, 2)) << State();
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(BoxInSight());
+    // The keys go back where he last clicked outside the boxes: the
+    // bidding box; his click into the main window's line brings them there.
+    ASSERT_TRUE(user.TurnTo(main));
+    LineReachesTheChat("after the question");
+    EXPECT_TRUE(BoxInSight());
+    End();
+}
+
+// What comes by itself while the user types a line in the main window:
+// his line, typed across its coming, reaches the server whole, and the
+// window is shown, not active.
+struct Coming {
+    const char* name;
+    std::vector<std::string> frames;
+    std::string title;  // the window that comes (its title's start)
+    std::string cameLog;  // the program's word that it came
+};
+
+std::vector<Coming> Comings()
+{
+    return {
+        // Board 7's result of another table: the end of the board brings
+        // Board Results.
+        {"BoardResults",
+         {"41|0|70|9|north|east|rosa|west|1|15|1|7|90|100|0|151811811811||1"},
+         "Board Results - ",
+         "Board results show the game of board "},
+        // erin's line opens her private window.
+        {"APrivateWindow", {"2|erin||alice|hello alice|0|0"}, "erin", "in the window of 'erin'"},
+    };
+}
+
+void PrintTo(const Coming& c, std::ostream* os) { *os << c.name; }
+
+class ComesWhileHeTypes : public UnaskedWindows, public ::testing::WithParamInterface<Coming> {};
+
+TEST_P(ComesWhileHeTypes, ALineTypedAcrossItsComingIsSentWhole)
+{
+    const Coming& c = GetParam();
+    ScriptSeated();
+    Step(c.frames);
+    Launch();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    user.TypeSlowly("typed across ");
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+
+    go = 1;
+    ASSERT_TRUE(program.WaitForLog(c.cameLog, 20s)) << State();
+    const Desktop::Window came = desktop.WaitFor(c.title, false, 20s);
+    ASSERT_NE(0u, came) << State();
+    ASSERT_GT(desktop.SettledFrame(came).width, 0) << State();
+    ASSERT_TRUE(Settled());
+    user.TypeSlowly("its coming\n");
+    EXPECT_TRUE(user.LineSent("typed across its coming", ""));
+    Screenshot(std::string("unasked-") + c.name + "-" + ScreenName() + ".png");
+    EXPECT_NE(0u, desktop.Find(c.title, false)) << "it is gone" << State();
+    EXPECT_NE(came, desktop.Active()) << "it took the keyboard" << State();
+    EXPECT_EQ(main, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ComesWhileHeTypes, ::testing::ValuesIn(Comings()),
+                         [](const ::testing::TestParamInfo<Coming>& info) { return std::string(info.param.name); });
+
+}  // namespace
