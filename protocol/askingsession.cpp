@@ -28,17 +28,17 @@ Id Current()
     return current;
 }
 
-void End()
+void EndCurrent()
 {
     ++current;
 }
 
-bool Ended(Id session)
+bool HasEnded(Id session)
 {
     return session != current;
 }
 
-Id Asking()
+Id AnsweredNow()
 {
     const auto& scopes = Scopes();
     if (scopes.empty() || !scopes.back().session)
@@ -46,26 +46,26 @@ Id Asking()
     return *scopes.back().session;
 }
 
-bool AnswersEnded()
+bool AnswersEndedSession()
 {
-    return Ended(Asking());
+    return HasEnded(AnsweredNow());
 }
 
-Id AskingNow()
+Id OwnerOfNewQuestions()
 {
     const auto& scopes = Scopes();
     if (scopes.empty() || !scopes.back().answer)
         return current;
-    return Asking();
+    return AnsweredNow();
 }
 
-bool AnswersEndedQuestion()
+bool AnswersEndedSessionsQuestion()
 {
     const auto& scopes = Scopes();
-    return !scopes.empty() && scopes.back().answer && AnswersEnded();
+    return !scopes.empty() && scopes.back().answer && AnswersEndedSession();
 }
 
-void AnswerFollows()
+void EndedSessionsAnswerFollows()
 {
     if (!Scopes().empty())
         Scopes().back().answer = true;

@@ -546,7 +546,7 @@ TEST_F(MessageWindows, ABoxOfASessionThatHasEndedOpensNoMoreAndAnswersNoOne)
     bool calledForEnded = false;
     const auto record = [&](int) {
         ++called;
-        calledForEnded = askingsession::AnswersEnded();
+        calledForEnded = askingsession::AnswersEndedSession();
     };
     wxWeakRef<wxWindow> standing, late, users;
     auto* own = new MessageDialog("Remove erin?", "", frame, record, wxYES | wxNO, wxYES);
@@ -557,7 +557,7 @@ TEST_F(MessageWindows, ABoxOfASessionThatHasEndedOpensNoMoreAndAnswersNoOne)
         auto* request = new MessageDialog("Play with anna?", "Friday pairs", frame, record, wxYES | wxNO, wxYES);
         standing = request;
         request->Show();
-        askingsession::End();
+        askingsession::EndCurrent();
         auto* waited = new MessageDialog("Play with bert?", "Friday pairs", frame, record, wxYES | wxNO, wxYES);
         late = waited;
         EXPECT_FALSE(waited->Show());
