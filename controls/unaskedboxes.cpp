@@ -2,12 +2,14 @@
 
 #include "app/desktopstacking.h"
 #include "app/gtkkeyboard.h"
+#include "app/gtkloop.h"
 #include "app/gtkmaps.h"
 #include "app/gtkstacking.h"
 #include "controls/unaskeddialog.h"
 #include "controls/typedkeys.h"
 #include "controls/unaskedkeys.h"
 #include "controls/unaskedscope.h"
+#include "protocol/askingsession.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -242,6 +244,7 @@ public:
     {
         if (watching)
             wxEvtHandler::RemoveFilter(&TheWatch());
+        askingsession::SetLoop(nullptr);
         watching = false;
     }
 
@@ -262,6 +265,9 @@ void WatchTyping()
     watching = true;
     wxEvtHandler::AddFilter(&TheWatch());
     gtkwindows::WatchKeyboardTakers(OnKeyboardTaken);
+    // The code after a box's modal run answers the box's ended session
+    // until the loop next dispatches, outside any scope too.
+    askingsession::SetLoop(gtkwindows::AtNextDispatch);
     // A box that came by itself gives the keyboard back where the user
     // typed (HandBack), not to the window it opened over.
     SetHandsKeyboardBackItself([](const wxDialog* dialog) {

@@ -20,7 +20,7 @@
 // connection events and timers) runs inside a ProgramsOwn scope, which
 // answers no one: its commands go to whichever session is current as they
 // are sent. Outside any scope what runs is the user's own doing, for the
-// current session.
+// current session (but for the code after a box's modal run, below).
 //
 // GUI thread only.
 #include <cstdint>
@@ -51,9 +51,18 @@ Id OwnerOfNewQuestions();
 // the user's chat either.
 bool AnswersEndedSessionsQuestion();
 
-// The box this code ran modally, for a session that has ended, has
-// returned: what follows in the innermost scope answers it.
+// A box of a session that has ended, run modally, has returned: what
+// follows answers it. Inside a scope, until that scope ends (ProgramsOwn
+// still answers no one); outside any, until the loop next dispatches (the
+// code after the run is over by then), as an answer to the last session
+// that ended.
 void EndedSessionsAnswerFollows();
+// The program's loop: `atNextDispatch(call)` has it call `call` as it next
+// dispatches, before anything else it has for the user. Without one
+// (nothing would end it), what follows a run outside any scope is the
+// user's own doing.
+using AtNextDispatch = void (*)(void (*call)());
+void SetLoop(AtNextDispatch atNextDispatch);
 
 class Answering {
 public:
