@@ -5,7 +5,6 @@
 // keyboard, a window taking it, a hold of the program's input, the
 // display's time of keys and the character of a key. Only wx types cross
 // this header.
-#include <cstddef>
 #include <functional>
 
 class wxWindow;
@@ -48,9 +47,6 @@ void WatchKeyboardTakers(void (*taken)(KeyboardTaker by));
 // held it for a key of its own (its window switch), not by the desktop's
 // plain focus change (a window closing, a click, its own choice).
 bool KeyboardCameByDesktopKey(const wxWindow* window);
-// How many of the program's desktop windows that record holds: those given
-// the keyboard since the watch began and still there.
-std::size_t WindowsKeyboardCameTo();
 // A mouse button is down with the pointer on the top-level window's frame
 // (its title bar included), as the desktop reports it now.
 bool ButtonDownOn(const wxWindow* window);
