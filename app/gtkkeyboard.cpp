@@ -385,7 +385,13 @@ bool KeyboardCameByDesktopKey(const wxWindow* window)
     return found != CameByKey().end() && found->second;
 }
 
-std::size_t WindowsKeyboardCameTo()
+// The tests' seam (tests/support/gtkkeyboardrecord.h): no part of the
+// program's interface.
+namespace testseam {
+std::size_t WindowsInKeyboardRecord();
+}
+
+std::size_t testseam::WindowsInKeyboardRecord()
 {
     return CameByKey().size();
 }

@@ -5,7 +5,6 @@
 // keyboard, a window taking it, a hold of the program's input, the
 // display's time of keys and the character of a key. Only wx types cross
 // this header.
-#include <cstddef>
 #include <functional>
 
 class wxWindow;
@@ -56,9 +55,6 @@ void WatchKeyboardTakers(void (*taken)(KeyboardTaker by));
 // held it for a key of its own (its window switch), not by the desktop's
 // plain focus change (a window closing, a click, its own choice).
 bool KeyboardCameByDesktopKey(const wxWindow* window);
-// How many of the program's desktop windows that record holds: those given
-// the keyboard since the watch began and still there.
-std::size_t WindowsKeyboardCameTo();
 // The desktop would make a top-level window of the program that takes no
 // keyboard now (AcceptKeyboard) the active one: it asks it to take the
 // keyboard, or shows it active (it tells so on its root window) without

@@ -2,12 +2,14 @@
 
 #include "app/desktopstacking.h"
 #include "app/gtkkeyboard.h"
+#include "app/gtkloop.h"
 #include "app/gtkmaps.h"
 #include "app/gtkstacking.h"
 #include "controls/unaskeddialog.h"
 #include "controls/typedkeys.h"
 #include "controls/unaskedkeys.h"
 #include "controls/unaskedscope.h"
+#include "protocol/askingsession.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -261,6 +263,7 @@ public:
     {
         if (watching)
             wxEvtHandler::RemoveFilter(&TheWatch());
+        askingsession::SetLoop(nullptr);
         watching = false;
     }
 
@@ -282,6 +285,9 @@ void WatchTyping()
     wxEvtHandler::AddFilter(&TheWatch());
     gtkwindows::WatchKeyboardTakers(OnKeyboardTaken);
     gtkwindows::WatchDesktopActivations(OnDesktopActivated);
+    // The code after a box's modal run answers the box's ended session
+    // until the loop next dispatches, outside any scope too.
+    askingsession::SetLoop(gtkwindows::AtNextDispatch);
     // A box that came by itself gives the keyboard back where the user
     // typed (HandBack), not to the window it opened over.
     SetHandsKeyboardBackItself([](const wxDialog* dialog) {

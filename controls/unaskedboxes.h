@@ -37,7 +37,8 @@ class wxWindow;
 namespace unaskedboxes {
 
 // Starts the watch, once: every later call does nothing. It ends with the
-// program.
+// program. It gives the session record (protocol/askingsession.h) the
+// program's loop too.
 void WatchTyping();
 
 // Where the keyboard goes back when the place the user typed in is gone

@@ -26,7 +26,7 @@ const int sightRequester = 0;
 }  // namespace
 
 UnaskedDialog::UnaskedDialog(bool cameUnasked)
-    : unasked(cameUnasked), askedIn(askingsession::AskingNow()), sightTimer(this)
+    : unasked(cameUnasked), askedIn(askingsession::OwnerOfNewQuestions()), sightTimer(this)
 {
     if (unasked)
         unaskedboxes::WatchTyping();
@@ -64,7 +64,7 @@ int UnaskedDialog::ShowModal()
         return wxDialog::ShowModal();
     if (SessionEnded()) {
         wxLogVerbose("A box of a session that has ended does not open.");
-        askingsession::AnswerFollows();
+        askingsession::EndedSessionsAnswerFollows();
         SetReturnCode(UnansweredCode());
         return UnansweredCode();
     }
@@ -91,7 +91,7 @@ int UnaskedDialog::ShowModal()
     // The code that ran it goes on as its answer: for a session that has
     // ended, one that goes nowhere.
     if (SessionEnded())
-        askingsession::AnswerFollows();
+        askingsession::EndedSessionsAnswerFollows();
     return GetReturnCode();
 }
 

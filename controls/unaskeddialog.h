@@ -63,7 +63,7 @@ public:
     // The session that asked for it (one that came by itself).
     askingsession::Id AskedIn() const { return askedIn; }
     // It came by itself, and the session that asked has ended.
-    bool SessionEnded() const { return unasked && askingsession::Ended(askedIn); }
+    bool SessionEnded() const { return unasked && askingsession::HasEnded(askedIn); }
     // It takes keys now: it came at the user's word, or he has turned to it.
     bool TakesKeys() const;
     // The user turned to the dialog that came by itself (`how`, for the

@@ -430,7 +430,7 @@ void ClientFrame::ConnectionStatus(bool loggedIn)
             // more, and a modal one would hold the next session's log-on
             // behind it (the server's news waits while it stands). Nothing
             // answers them from now on, nor opens of those still waiting.
-            askingsession::End();
+            askingsession::EndCurrent();
             unaskedboxes::CloseUnanswered();
             if (inviteController)
                 inviteController->Reset();

@@ -124,7 +124,7 @@ void ClientFrame::DisplayMessage(int style, const wxString& text)
         return;
     // What answers a question of a session that has ended writes nothing in
     // the user's chat (his "no" to a question that is nobody's any more).
-    if (askingsession::AnswersEndedQuestion()) {
+    if (askingsession::AnswersEndedSessionsQuestion()) {
         wxLogVerbose("Not written: a line answering a session that has ended: %s", text);
         return;
     }

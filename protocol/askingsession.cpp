@@ -21,6 +21,25 @@ std::vector<Scope>& Scopes()
     return scopes;
 }
 
+AtNextDispatch loop = nullptr;
+// What follows a run outside any scope, until the loop next dispatches.
+std::optional<Scope> afterRun;
+
+void AfterRunEnds()
+{
+    afterRun.reset();
+}
+
+// The scope what runs now is in: the innermost, else what follows a run
+// outside any; null for the user's own doing.
+const Scope* Innermost()
+{
+    const auto& scopes = Scopes();
+    if (!scopes.empty())
+        return &scopes.back();
+    return afterRun ? &*afterRun : nullptr;
+}
+
 }  // namespace
 
 Id Current()
@@ -28,47 +47,60 @@ Id Current()
     return current;
 }
 
-void End()
+void EndCurrent()
 {
     ++current;
 }
 
-bool Ended(Id session)
+bool HasEnded(Id session)
 {
     return session != current;
 }
 
-Id Asking()
+Id AnsweredNow()
 {
-    const auto& scopes = Scopes();
-    if (scopes.empty() || !scopes.back().session)
+    const Scope* scope = Innermost();
+    if (!scope || !scope->session)
         return current;
-    return *scopes.back().session;
+    return *scope->session;
 }
 
-bool AnswersEnded()
+bool AnswersEndedSession()
 {
-    return Ended(Asking());
+    return HasEnded(AnsweredNow());
 }
 
-Id AskingNow()
+Id OwnerOfNewQuestions()
 {
-    const auto& scopes = Scopes();
-    if (scopes.empty() || !scopes.back().answer)
+    const Scope* scope = Innermost();
+    if (!scope || !scope->answer)
         return current;
-    return Asking();
+    return AnsweredNow();
 }
 
-bool AnswersEndedQuestion()
+bool AnswersEndedSessionsQuestion()
 {
-    const auto& scopes = Scopes();
-    return !scopes.empty() && scopes.back().answer && AnswersEnded();
+    const Scope* scope = Innermost();
+    return scope && scope->answer && AnswersEndedSession();
 }
 
-void AnswerFollows()
+void EndedSessionsAnswerFollows()
 {
-    if (!Scopes().empty())
+    if (!Scopes().empty()) {
         Scopes().back().answer = true;
+        return;
+    }
+    if (!loop || current == 1)
+        return;
+    // Every session before the current one has ended, the box's among them.
+    if (!afterRun)
+        loop(AfterRunEnds);
+    afterRun = Scope{current - 1, true};
+}
+
+void SetLoop(AtNextDispatch atNextDispatch)
+{
+    loop = atNextDispatch;
 }
 
 Answering::Answering(Id session, Kind kind)

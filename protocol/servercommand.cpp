@@ -23,7 +23,7 @@ ServerCommand::ServerCommand(CoreServices& core, const MessageRoutes& routes_, S
 void ServerCommand::Reset()
 {
     // A new connection: what the session before asked goes unanswered.
-    askingsession::End();
+    askingsession::EndCurrent();
     nextSequence_ = 0;
     awaitedCode_ = 0;
     awaitedSequence_ = -1;
@@ -76,7 +76,7 @@ bool ServerCommand::Send(int code, const std::string& payload, ReplyCallback cal
     const int sequence = nextSequence_;
     // An answer to a question of a session that has ended is not the
     // current session's business: nothing of it goes out.
-    if (askingsession::AnswersEnded()) {
+    if (askingsession::AnswersEndedSession()) {
         core_.Print("Not sent: " + CommandName(code) + " answers a session that has ended.");
         Refuse();
         return false;

@@ -24,7 +24,7 @@ UserLeaveOpinionHandler::~UserLeaveOpinionHandler()
 void UserLeaveOpinionHandler::RequestOpinion(int id, const std::string& name, int, int, int)
 {
     PendingQuestion question;
-    question.session = askingsession::AskingNow();
+    question.session = askingsession::OwnerOfNewQuestions();
     question.id = id;
     // The name is the server's: cut to a name's length before the question
     // and the status line lay it out, so no length of it stalls them.

@@ -7,6 +7,7 @@
 
 #include "support/eventpump.h"
 #include "support/gtkdisplay.h"
+#include "support/gtkkeyboardrecord.h"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -16,21 +17,21 @@ namespace {
 TEST(GtkKeyboard, HowTheKeyboardCameIsKeptWhileTheWindowIsThere)
 {
     gtkwindows::WatchKeyboardTakers([](gtkwindows::KeyboardTaker) {});
-    const std::size_t before = gtkwindows::WindowsKeyboardCameTo();
+    const std::size_t before = gtkwindows::testseam::WindowsInKeyboardRecord();
     for (bool underGrab : {true, false}) {
         SCOPED_TRACE(underGrab ? "under the desktop's hold of the keyboard" : "plainly");
         auto* frame = new wxFrame(nullptr, wxID_ANY, "typed in");
         frame->Show();
         PumpEvents();
         ASSERT_TRUE(gtkdisplay::DisplayFocusIn(frame->GetHandle(), underGrab));
-        ASSERT_TRUE(PumpUntil([&] { return gtkwindows::WindowsKeyboardCameTo() == before + 1; },
+        ASSERT_TRUE(PumpUntil([&] { return gtkwindows::testseam::WindowsInKeyboardRecord() == before + 1; },
                               std::chrono::seconds(10)));
         EXPECT_EQ(underGrab, gtkwindows::KeyboardCameByDesktopKey(frame));
         ASSERT_TRUE(gtkdisplay::DisplayFocusIn(frame->GetHandle(), !underGrab));
         EXPECT_EQ(!underGrab, gtkwindows::KeyboardCameByDesktopKey(frame)) << "the last time counts";
-        EXPECT_EQ(before + 1, gtkwindows::WindowsKeyboardCameTo()) << "one record for one window";
+        EXPECT_EQ(before + 1, gtkwindows::testseam::WindowsInKeyboardRecord()) << "one record for one window";
         frame->Destroy();
-        EXPECT_TRUE(PumpUntil([&] { return gtkwindows::WindowsKeyboardCameTo() == before; },
+        EXPECT_TRUE(PumpUntil([&] { return gtkwindows::testseam::WindowsInKeyboardRecord() == before; },
                               std::chrono::seconds(10)))
             << "the record stays after its window went";
     }

@@ -546,7 +546,7 @@ TEST_F(MessageWindows, ABoxOfASessionThatHasEndedOpensNoMoreAndAnswersNoOne)
     bool calledForEnded = false;
     const auto record = [&](int) {
         ++called;
-        calledForEnded = askingsession::AnswersEnded();
+        calledForEnded = askingsession::AnswersEndedSession();
     };
     wxWeakRef<wxWindow> standing, late, users;
     auto* own = new MessageDialog("Remove erin?", "", frame, record, wxYES | wxNO, wxYES);
@@ -557,7 +557,7 @@ TEST_F(MessageWindows, ABoxOfASessionThatHasEndedOpensNoMoreAndAnswersNoOne)
         auto* request = new MessageDialog("Play with anna?", "Friday pairs", frame, record, wxYES | wxNO, wxYES);
         standing = request;
         request->Show();
-        askingsession::End();
+        askingsession::EndCurrent();
         auto* waited = new MessageDialog("Play with bert?", "Friday pairs", frame, record, wxYES | wxNO, wxYES);
         late = waited;
         EXPECT_FALSE(waited->Show());
@@ -580,6 +580,33 @@ TEST_F(MessageWindows, ABoxOfASessionThatHasEndedOpensNoMoreAndAnswersNoOne)
     ASSERT_TRUE(ClickButton(static_cast<wxDialog*>(users.get()), MessageDialog::ID_NO));
     EXPECT_EQ(2, called);
     EXPECT_FALSE(calledForEnded);
+}
+
+// A box of the server's run modally outside any scope (made for a question,
+// opened later from the loop), whose session ends while it stands: the
+// code after its run goes on as its answer, for that ended session, until
+// the loop next dispatches; then what runs is the user's own again.
+TEST_F(MessageWindows, TheCodeAfterTheRunOfABoxWhoseSessionEndedAnswersThatSessionUntilTheLoopDispatches)
+{
+    MessageDialog* box = nullptr;
+    {
+        const askingsession::Answering answering(askingsession::Current());
+        const UnaskedScope news;
+        box = new MessageDialog("Play with anna?", "Friday pairs", frame, [](int) {}, wxYES | wxNO, wxYES);
+    }
+    {
+        ModalScript script;
+        script.Expect([](wxDialog*) {
+            askingsession::EndCurrent();
+            unaskedboxes::CloseUnanswered();
+        });
+        box->ShowModal();
+        EXPECT_TRUE(askingsession::AnswersEndedSession()) << "a command after the run would go out";
+        EXPECT_TRUE(askingsession::AnswersEndedSessionsQuestion()) << "a line after the run would be written";
+        box->Destroy();
+    }
+    EXPECT_TRUE(PumpUntil([] { return !askingsession::AnswersEndedSession(); }))
+        << "the user's own doing after the run answers the ended session";
 }
 
 // A box that comes by itself over the line the user types in (here the

@@ -469,8 +469,8 @@ TEST(ServerCommand, AnAnswerToASessionThatHasEndedIsNotSent)
         EXPECT_EQ(s.Last(), "0|2027|12|1$");
 
         s.command.Reset();  // a new connection: the session that asked has ended
-        EXPECT_TRUE(askingsession::Ended(asked));
-        EXPECT_TRUE(askingsession::AnswersEnded());
+        EXPECT_TRUE(askingsession::HasEnded(asked));
+        EXPECT_TRUE(askingsession::AnswersEndedSession());
         s.core.printed.clear();
         EXPECT_FALSE(s.command.UserLeaveOpinion(12, 0));
         EXPECT_FALSE(s.command.TournamentParticipate(3, 2));
@@ -484,7 +484,7 @@ TEST(ServerCommand, AnAnswerToASessionThatHasEndedIsNotSent)
         {
             // The program's own doing inside it: the log-on of the new connection.
             const askingsession::ProgramsOwn own;
-            EXPECT_FALSE(askingsession::AnswersEnded());
+            EXPECT_FALSE(askingsession::AnswersEndedSession());
             Account account;
             account.userName = "ann";
             EXPECT_TRUE(s.command.Login(account));
@@ -492,7 +492,7 @@ TEST(ServerCommand, AnAnswerToASessionThatHasEndedIsNotSent)
         }
         EXPECT_FALSE(s.command.Chat(1, "still the old question's", ""));
     }
-    EXPECT_FALSE(askingsession::AnswersEnded());
+    EXPECT_FALSE(askingsession::AnswersEndedSession());
     EXPECT_TRUE(s.command.Chat(1, "the user's own", ""));
     EXPECT_EQ(s.Last(), "1|2|1|the user's own|$");
 }

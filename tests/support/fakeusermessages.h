@@ -20,7 +20,7 @@ public:
     }
     void SystemMessage(const std::string& text) override { (log ? *log : lines).push_back("line: " + text + Ended()); }
 
-    static std::string Ended() { return askingsession::AnswersEndedQuestion() ? " for an ended session" : ""; }
+    static std::string Ended() { return askingsession::AnswersEndedSessionsQuestion() ? " for an ended session" : ""; }
 
     std::vector<std::string> lines;
     std::vector<std::string>* log = nullptr;  // null: `lines`

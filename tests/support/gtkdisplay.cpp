@@ -115,4 +115,23 @@ bool DesktopFrame(_GtkWidget* window, int& x, int& y, int& width, int& height)
     return true;
 }
 
+void LoopRound()
+{
+    g_main_context_iteration(nullptr, FALSE);
+}
+
+void AtDisplayEventsRank(void (*call)())
+{
+    struct Call {
+        void (*call)();
+    };
+    g_timeout_add_full(
+        GDK_PRIORITY_EVENTS, 0,
+        [](gpointer data) -> gboolean {
+            static_cast<Call*>(data)->call();
+            return G_SOURCE_REMOVE;
+        },
+        new Call{call}, [](gpointer data) { delete static_cast<Call*>(data); });
+}
+
 }  // namespace gtkdisplay

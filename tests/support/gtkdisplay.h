@@ -52,4 +52,12 @@ bool DisplayFocusIn(_GtkWidget* window, bool whileGrabbed);
 // window has no desktop window.
 bool DesktopFrame(_GtkWidget* window, int& x, int& y, int& width, int& height);
 
+// One round of the toolkit's loop: the sources ready at the highest rank
+// ready are dispatched, nothing is waited for.
+void LoopRound();
+
+// Has the loop call `call` once, at the rank of the display's events (a
+// timer due now).
+void AtDisplayEventsRank(void (*call)());
+
 }  // namespace gtkdisplay

@@ -158,7 +158,7 @@ TEST_F(LeaveOpinion, AQuestionStillWaitingWhenTheHandlerGoesSendsNothing)
 TEST_F(LeaveOpinion, ASessionsEndAnswersNothingOfItsQuestionsAndOpensNoneOfThem)
 {
     const auto endSession = [] {
-        askingsession::End();
+        askingsession::EndCurrent();
         unaskedboxes::CloseUnanswered();
     };
     struct Case {

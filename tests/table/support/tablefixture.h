@@ -102,7 +102,7 @@ public:
         // (The main window's sender writes nothing that answers a session
         // that has ended: marked, so that a test sees it would be dropped.)
         calls.push_back("LeaveOpinion " + std::to_string(request) + " " + std::to_string(answer) +
-                        (askingsession::AnswersEnded() ? " for an ended session" : ""));
+                        (askingsession::AnswersEndedSession() ? " for an ended session" : ""));
     }
     void RequestAttention() override { calls.push_back("RequestAttention"); }
     void FocusOnChat() override { calls.push_back("FocusOnChat"); }
