@@ -21,6 +21,38 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// What the program is started with: the test's settings home, its own
+// variables over the test's environment (the last value of a name set
+// twice), its standard output and error in its log.
+TEST(ProgramRunnerStart, GivesTheProgramItsHomeItsVariablesAndItsLog)
+{
+    ::setenv("TOLVEN_FROM_TEST", "kept", 1);
+    ProgramRunner program{"/bin/sh"};
+    program.SetEnv("TOLVEN_FIRST", "one");
+    program.SetEnv("TOLVEN_FIRST", "two");
+    program.SetEnv("PATH", "/usr/bin:/bin");
+    ASSERT_TRUE(program.Start({"-c", "echo \"$HOME|$XDG_CONFIG_HOME|$NO_AT_BRIDGE|$TOLVEN_FIRST|$PATH|$TOLVEN_FROM_TEST\"; "
+                                     "echo to-error >&2"}));
+    EXPECT_EQ(0, program.Wait(20s)) << program.Log();
+    ::unsetenv("TOLVEN_FROM_TEST");
+    const std::string log = program.Log();
+    EXPECT_NE(std::string::npos,
+              log.find(program.Home() + "|" + program.ConfigDir() + "|1|two|/usr/bin:/bin|kept\n"))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("to-error")) << log;
+}
+
+// A program that cannot be started fails its start, with the reason in its
+// log, rather than seeming to run while it never does.
+TEST(ProgramRunnerStart, OneThatCannotRunFailsItsStartWithTheReason)
+{
+    ProgramRunner program{"/nonexistent/tolvenmark"};
+    EXPECT_FALSE(program.Start({"-log"}));
+    EXPECT_FALSE(program.Running());
+    EXPECT_NE(std::string::npos, program.Log().find("could not start /nonexistent/tolvenmark: No such file"))
+        << program.Log();
+}
+
 // A program that writes a line to its log and then waits, as one that hangs
 // at its start does.
 class Waiting : public ::testing::Test {
@@ -152,3 +184,4 @@ TEST_F(Waiting, AServerWhoseLifeEndsBeforeTheConnectionCameTakesNoEvidence)
 }
 
 }  // namespace
+

@@ -166,7 +166,14 @@ std::string EvidenceOf(pid_t pid, const std::string& logPath, std::chrono::milli
         text += "its log " + logPath + " is empty: the program wrote not one line\n";
     else
         text += "its log " + logPath + ":\n" + log + (log.back() == '\n' ? "" : "\n");
-    if (pid <= 0 || HasEnded(pid)) return text + "the process has ended\n--- end of the evidence ---\n";
+    // Left for the runner to wait for: its end is read, not taken.
+    siginfo_t ended{};
+    if (pid > 0 && ::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        ended.si_pid == pid)
+        return text + "the process has ended: " + (ended.si_code == CLD_EXITED ? "exit code " : "signal ") +
+               std::to_string(ended.si_status) + "\n--- end of the evidence ---\n";
+    if (pid <= 0)
+        return text + "the process has ended\n--- end of the evidence ---\n";
     text += ProcessState(pid);
     text += "backtraces (gdb -p " + std::to_string(pid) + " -batch -ex 'thread apply all bt'):\n";
     text += Backtraces(pid, bound);
@@ -237,30 +244,55 @@ void ProgramRunner::SetEnv(const std::string& name, const std::string& value) {
 }
 
 bool ProgramRunner::Start(const std::vector<std::string>& args) {
-    pid_ = fork();
-    if (pid_ < 0) return false;
-    if (pid_ > 0) {
-        const std::lock_guard<std::mutex> lock(programs);
-        running.push_back({pid_, logPath_});
+    // Everything the new process needs is made here, before it exists. The
+    // test process runs threads of its own (the scripted server's), and the
+    // child of a threaded process may take no lock between its fork and its
+    // exec: the sanitizers' allocator leaves its locks as another thread
+    // held them, and a child that allocates there (a setenv, a string) can
+    // wait forever before the program has written a line. posix_spawn does
+    // only the exec's own work in the child, and tells when the exec fails.
+    std::vector<std::pair<std::string, std::string>> settings = {
+        {"HOME", home_}, {"XDG_CONFIG_HOME", home_ + "/.config"}, {"NO_AT_BRIDGE", "1"}};
+    settings.insert(settings.end(), env_.begin(), env_.end());
+    std::vector<std::string> environment;
+    for (char** entry = environ; entry && *entry; ++entry)
+        environment.emplace_back(*entry);
+    for (const auto& [name, value] : settings) {
+        // The last value of a name set twice.
+        const std::string prefix = name + "=";
+        environment.erase(std::remove_if(environment.begin(), environment.end(),
+                                         [&prefix](const std::string& e) { return e.rfind(prefix, 0) == 0; }),
+                          environment.end());
+        environment.push_back(prefix + value);
     }
-    if (pid_ == 0) {
-        setenv("HOME", home_.c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (home_ + "/.config").c_str(), 1);
-        setenv("NO_AT_BRIDGE", "1", 1);
-        for (auto& [k, v] : env_) setenv(k.c_str(), v.c_str(), 1);
-        int fd = open(logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (fd >= 0) {
-            dup2(fd, 2);
-            dup2(fd, 1);
-            close(fd);
-        }
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(exe_.c_str()));
-        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(exe_.c_str(), argv.data());
-        _exit(127);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> words{exe_};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    // Its standard error and output both to the log.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, logPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 2, 1);
+    pid_t pid = -1;
+    const int failed = ::posix_spawn(&pid, exe_.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) {
+        std::ofstream(logPath_, std::ios::app)
+            << "the test could not start " << exe_ << ": " << std::strerror(failed) << "\n";
+        pid_ = -1;
+        return false;
     }
+    pid_ = pid;
+    const std::lock_guard<std::mutex> lock(programs);
+    running.push_back({pid_, logPath_});
     return true;
 }
 

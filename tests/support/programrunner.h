@@ -30,6 +30,9 @@ public:
     // ConfigDir) with the given text; true when written.
     bool WriteSettingsFile(const std::string& text) const;
 
+    // Starts the program with these arguments, its standard output and
+    // error to its log; false, with the reason in the log, where it cannot
+    // be started (no such file, not executable).
     bool Start(const std::vector<std::string>& args);
     bool Running();
     // Waits for the exit; returns the exit code, or -1 on a time-out or a
