@@ -388,7 +388,7 @@ public:
             auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
             if (window && window->IsShown()) {
                 const bool programs = type == wxEVT_SIZE && gtkwindows::SizeSetByProgram(window);
-                if (programs) given[window] = window->GetSize();
+                if (programs) Given(window);
                 if (type == wxEVT_SIZE) FollowLeastSize(window);
                 if (programs || settling.count(window) != 0 || grown.count(window) != 0)
                     window->CallAfter([this, window, programs] {
@@ -484,6 +484,19 @@ private:
         return true;
     }
 
+    // Records a size the program gives the shown window. While the window
+    // settles after its show, the largest the program gave since the show
+    // counts: the display tells the size the window was shown at (mapped
+    // at it) also after the program has fitted it to the screen, and that
+    // size is the program's, not the user's.
+    void Given(const wxTopLevelWindow* window) {
+        const auto found = given.find(window);
+        if (found == given.end() || settling.count(window) == 0)
+            given[window] = window->GetSize();
+        else
+            found->second.IncTo(window->GetSize());
+    }
+
     void Forget(const wxWindow* window) {
         settling.erase(window);
         sizes.erase(window);
@@ -505,7 +518,8 @@ private:
     // The size of each shown top-level window as last seen.
     std::map<const wxWindow*, wxSize> sizes;
     // The size the program last gave each shown top-level window (the one
-    // it was shown with, or set while shown).
+    // it was shown with, or set while shown; while it settles, the largest
+    // of those since its show).
     std::map<const wxWindow*, wxSize> given;
     // The shown windows the desktop has grown to their least size, until
     // looked at where the desktop has them.

@@ -41,8 +41,10 @@ protected:
         server.Start();
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
         ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
-        main = GetParam() ? desktop.WaitFor("Tolvenmark - player", false, 30s)
-                          : keyboard.WaitFor("Tolvenmark - player", 30s, false);
+        main = GetParam() ? MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - player", false, 30s), program,
+                                                 "Tolvenmark - player")
+                          : MainWindowOrEvidence(keyboard.WaitFor("Tolvenmark - player", 30s, false), program,
+                                                 "Tolvenmark - player");
         ASSERT_NE(0u, main) << program.Log();
         ASSERT_TRUE(program.WaitForLog("You have successfully logged in to Tolvenmark.", 30s)) << program.Log();
         // The main window has the keyboard: the desktop's choice, or the
@@ -123,8 +125,10 @@ TEST_P(Barrier, AnotherProgramsAnswerIsNoBarrier)
     WriteTestSettings(other, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(other.Start(LogOnArgs("other", otherServer.Port())));
     program.ActOn();
-    const Window otherMain = GetParam() ? desktop.WaitFor("Tolvenmark - other", false, 30s)
-                                        : keyboard.WaitFor("Tolvenmark - other", 30s, false);
+    const Window otherMain =
+        GetParam()
+            ? MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - other", false, 30s), other, "Tolvenmark - other")
+            : MainWindowOrEvidence(keyboard.WaitFor("Tolvenmark - other", 30s, false), other, "Tolvenmark - other");
     ASSERT_NE(0u, otherMain) << other.Log();
     ASSERT_TRUE(other.WaitForLog("You have successfully logged in to Tolvenmark.", 30s)) << other.Log();
     Desktop typist;

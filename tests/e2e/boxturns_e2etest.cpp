@@ -157,7 +157,7 @@ protected:
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
         program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
         ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
-        main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+        main = MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - alice", false, 30s), program, "Tolvenmark - alice");
         ASSERT_NE(0u, main) << State();
         if (erinsWindow) {
             erin = desktop.WaitFor("erin", true, 20s);

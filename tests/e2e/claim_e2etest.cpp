@@ -96,7 +96,7 @@ TEST(Claim, MadeWithF2AcceptedByBothDefendersAndTheBoardScored)
     program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
     ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
-    const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
+    const Window main = MainWindowOrEvidence(keyboard.WaitFor("Tolvenmark", 20s, false), program, "Tolvenmark");
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(WaitFlag(seated, 20s)) << Describe(server, program);
     // The declarer may claim once the program has the auction closed: its

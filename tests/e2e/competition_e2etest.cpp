@@ -68,7 +68,7 @@ TEST(Competition, PeriodsAskedForAndShownInTheResultsWindow)
     ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
     auto state = [&] { return Describe(server, program); };
 
-    const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
+    const Window main = MainWindowOrEvidence(keyboard.WaitFor("Tolvenmark", 20s, false), program, "Tolvenmark");
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(WaitFlag(loggedOn, 20s)) << state();
     // The program has handled the log-on's answer (its menus are a

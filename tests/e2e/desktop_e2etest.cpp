@@ -105,8 +105,8 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     ASSERT_TRUE(program.Start({"-log", "--port", std::to_string(server.Port())}));
 
     // 1. The log-on dialog comes up above the main window, with the keyboard.
-    const Window main = desktop->WaitFor("Tolvenmark");
-    const Window logon = desktop->WaitFor("Login");
+    const Window main = MainWindowOrEvidence(desktop->WaitFor("Tolvenmark"), program, "Tolvenmark");
+    const Window logon = MainWindowOrEvidence(desktop->WaitFor("Login"), program, "Login");
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_NE(0u, logon) << program.Log();
     ASSERT_TRUE(desktop->WaitActive(logon)) << "the keyboard is in window " << desktop->Active();
@@ -168,7 +168,9 @@ TEST(Desktop, FirstStartTheLogOnDialogOnTopAndTheKeysDoWhatTheySay)
     desktop->Key("Return");
     ASSERT_TRUE(desktop->WaitGone("Login")) << program.Log();
     EXPECT_EQ(0u, desktop->Find("Account"));
-    ASSERT_NE(0u, desktop->WaitFor("Tolvenmark - newcomer", false, 30s)) << program.Log();
+    ASSERT_NE(0u, MainWindowOrEvidence(desktop->WaitFor("Tolvenmark - newcomer", false, 30s), program,
+                                       "Tolvenmark - newcomer"))
+        << program.Log();
     ASSERT_GE(login.size(), 2u);
     EXPECT_NE(login.end(), std::find(login.begin(), login.end(), "newcomer")) << testing::PrintToString(login);
     EXPECT_NE(login.end(), std::find(login.begin(), login.end(), "secret")) << testing::PrintToString(login);
@@ -200,7 +202,8 @@ TEST(Desktop, EscapeClosesTheAccountDialogThenTheLogOnDialog)
     desktop->Key("Escape");
     EXPECT_TRUE(desktop->WaitGone("Login"));
     // The program goes on, logged off, its menus usable again.
-    EXPECT_TRUE(desktop->PingAnswered(desktop->WaitFor("Tolvenmark"))) << program.Log();
+    EXPECT_TRUE(desktop->PingAnswered(MainWindowOrEvidence(desktop->WaitFor("Tolvenmark"), program, "Tolvenmark")))
+        << program.Log();
     EXPECT_TRUE(program.Running());
     EXPECT_NE(0u, desktop->Find("Tolvenmark"));
     program.Signal(SIGTERM);
@@ -237,8 +240,8 @@ TEST(Desktop, BoxesThatAnswerTheUsersKeysInTheLogOnTakeTheKeyboard)
     WriteSettingsFile(program, "[Hosts]\nHostsTS=127.0.0.1\n[Preferences]\nClubTS=dword:00000001\n"
                                "Accounts=alice:s3cret:10;\nLoginAccount=alice-0\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start({"-log", "--port", std::to_string(server.Port())}));
-    const Window main = desktop->WaitFor("Tolvenmark");
-    Window logon = desktop->WaitFor("Login");
+    const Window main = MainWindowOrEvidence(desktop->WaitFor("Tolvenmark"), program, "Tolvenmark");
+    Window logon = MainWindowOrEvidence(desktop->WaitFor("Login"), program, "Login");
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_NE(0u, logon) << program.Log();
     ASSERT_TRUE(desktop->WaitActive(logon)) << program.Log();
@@ -254,7 +257,9 @@ TEST(Desktop, BoxesThatAnswerTheUsersKeysInTheLogOnTakeTheKeyboard)
     ASSERT_NE(0u, logon) << "Return did not answer the refusal" << program.Log();
     ASSERT_TRUE(desktop->WaitActive(logon)) << program.Log();
     desktop->Key("Return");
-    ASSERT_NE(0u, desktop->WaitFor("Tolvenmark - alice", false, 30s)) << program.Log();
+    ASSERT_NE(0u,
+              MainWindowOrEvidence(desktop->WaitFor("Tolvenmark - alice", false, 30s), program, "Tolvenmark - alice"))
+        << program.Log();
 
     // 2. The reconnection refused: its message came by itself.
     const std::string cameByItself = "A message box came by itself (its default button at ";
@@ -307,8 +312,8 @@ TEST(Desktop, SavedGeometryComesBackOnTheScreen)
             SCOPED_TRACE("start " + std::to_string(start + 1));
             program.SetEnv("GDK_DPI_SCALE", scale);
             ASSERT_TRUE(program.Start({"-log"}));
-            ASSERT_NE(0u, desktop->WaitFor("Login")) << program.Log();
-            const Window main = desktop->WaitFor("Tolvenmark");
+            ASSERT_NE(0u, MainWindowOrEvidence(desktop->WaitFor("Login"), program, "Login")) << program.Log();
+            const Window main = MainWindowOrEvidence(desktop->WaitFor("Tolvenmark"), program, "Tolvenmark");
             ASSERT_NE(0u, main);
             ASSERT_GT(desktop->SettledFrame(main).width, 0) << program.Log();
             const Desktop::Rect rect = desktop->FrameRect(main);
@@ -355,7 +360,8 @@ TEST(Desktop, ATournamentStartDoesNotCoverTheWindowInUse)
     ProgramRunner program(TOLVENMARK_EXE);
     WriteSettingsFile(program, "[Hosts]\nHostsTS=127.0.0.1\n[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start({"-log", "-C", "TS", "-u", "player", "-p", "pw", "--port", std::to_string(server.Port())}));
-    const Window main = desktop->WaitFor("Tolvenmark - player", false, 30s);
+    const Window main =
+        MainWindowOrEvidence(desktop->WaitFor("Tolvenmark - player", false, 30s), program, "Tolvenmark - player");
     ASSERT_NE(0u, main) << program.Log();
 
     const Window other = desktop->OpenOtherWindow("Another program");

@@ -172,7 +172,8 @@ public:
         ASSERT_TRUE(program.WaitForLog("User list: ", 10s)) << state();
         // The tables window goes; the main window has the keyboard.
         pointer.Close(tables);
-        const Desktop::Window main = desktop.WaitFor("Tolvenmark - alice", false, 10s);
+        const Desktop::Window main =
+            MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - alice", false, 10s), program, "Tolvenmark - alice");
         ASSERT_NE(0u, main) << state();
         ASSERT_TRUE(desktop.WaitActive(main)) << state();
 

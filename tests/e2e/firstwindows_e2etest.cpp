@@ -43,7 +43,8 @@ TEST(FirstWindows, TheFirstExitWarningOfASessionComesUpOnTheMainWindow)
     ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
     const std::string table = WaitForTable(program, "[box: ", 30s);
     ASSERT_NE(std::string::npos, table.find("[box: ")) << program.Log();
-    const Window main = desktop.WaitFor("Tolvenmark - alice", false, 20s);
+    const Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - alice", false, 20s), program, "Tolvenmark - alice");
     ASSERT_NE(0u, main) << program.Log();
     // The main window where the desktop and the program have put it, and
     // the program's loop past its start: the close box is handled at once.

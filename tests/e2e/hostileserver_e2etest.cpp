@@ -60,7 +60,8 @@ TEST(HostileServer, BytesWaitingDuringAModalQuestionAreReadWhenItIsAnswered)
     ASSERT_TRUE(WaitFlag(asked, 60s)) << Describe(server, program);
     // The question: it came by itself, and waits for the user to turn to
     // it; the topmost window of the program other than the main window.
-    const Desktop::Window main = desktop.WaitFor("Tolvenmark - player", false, 60s);
+    const Desktop::Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - player", false, 60s), program, "Tolvenmark - player");
     ASSERT_NE(0u, main) << Describe(server, program);
     ASSERT_TRUE(program.WaitForLog("The message box that came by itself is in sight.", 60s))
         << Describe(server, program);

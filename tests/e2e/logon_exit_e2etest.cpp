@@ -56,7 +56,8 @@ TEST(LogOnExit, ClosingInTheLobbyLogsOutWithoutAQuestion)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("leaver", server.Port())));
 
-    const Window main = desktop.WaitFor("Tolvenmark - leaver", 20s, false);
+    const Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - leaver", 20s, false), program, "Tolvenmark - leaver");
     ASSERT_NE(0u, main) << program.Log();
     desktop.Close(main);
     ASSERT_TRUE(server.WaitDone(20s)) << testing::PrintToString(server.Failures()) << program.Log();
@@ -83,7 +84,8 @@ TEST(LogOnExit, ClosingAtATableAsksAndTheSystemsCloseLeavesWithoutLogOut)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
 
-    const Window main = desktop.WaitFor("Tolvenmark - player", 20s, false);
+    const Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - player", 20s, false), program, "Tolvenmark - player");
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(WaitFlag(seated, 20s));
     // The program has read the table parameters sent before.
@@ -131,7 +133,8 @@ TEST(LogOnExit, ConfirmingTheExitAtATableLogsOut)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("finisher", server.Port())));
 
-    const Window main = desktop.WaitFor("Tolvenmark - finisher", 20s, false);
+    const Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - finisher", 20s, false), program, "Tolvenmark - finisher");
     ASSERT_NE(0u, main) << program.Log();
     // The program has read the table parameters sent with the log-on.
     ASSERT_TRUE(desktop.CaughtUp()) << program.Log();

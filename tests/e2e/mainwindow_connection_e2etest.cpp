@@ -147,7 +147,8 @@ TEST_F(ProgramAgainstServer, EveryHostOfTheClubTriedOnce)
     // round past the failure (a ping of its window answered), none was.
     XKeyboard keyboard;
     ASSERT_TRUE(keyboard.Available()) << "no display";
-    ASSERT_NE(0u, keyboard.WaitFor("Tolvenmark", 20s, false)) << program.Log();
+    ASSERT_NE(0u, MainWindowOrEvidence(keyboard.WaitFor("Tolvenmark", 20s, false), program, "Tolvenmark"))
+        << program.Log();
     ASSERT_TRUE(keyboard.CaughtUp()) << program.Log();
     const std::string log = program.Log();
     // The log names the port of the command line, which replaced the club's

@@ -64,7 +64,8 @@ TEST(MenuCommands, SitAndLeaveTheTableFromTheMenu)
     WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
     ASSERT_TRUE(program.Start(LogOnArgs("player", server.Port())));
 
-    const Desktop::Window main = desktop.WaitFor("Tolvenmark - player", false, 20s);
+    const Desktop::Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - player", false, 20s), program, "Tolvenmark - player");
     ASSERT_NE(0u, main) << program.Log();
     ASSERT_TRUE(desktop.WaitActive(main)) << program.Log();
     auto waitPhase = [&](int wanted) {

@@ -64,8 +64,8 @@ TEST(MainWindowOnMonitors, ASizeTheDesktopGivesAcrossMonitorsStaysAndIsSaved)
     const Desktop::Rect saved{first.x + 40, first.y + 20, 1040, 680};
     WriteSettingsFile(program, "[FormSettings]\n" + EntryOf(saved) + "\n");
     ASSERT_TRUE(program.Start({"-log"}));
-    ASSERT_NE(0u, desktop->WaitFor("Login")) << program.Log();
-    const Window main = desktop->WaitFor("Tolvenmark");
+    ASSERT_NE(0u, MainWindowOrEvidence(desktop->WaitFor("Login"), program, "Login")) << program.Log();
+    const Window main = MainWindowOrEvidence(desktop->WaitFor("Tolvenmark"), program, "Tolvenmark");
     ASSERT_NE(0u, main);
     const Desktop::Rect frame = desktop->SettledFrame(main);
     ASSERT_EQ(saved.Describe(), frame.Describe()) << program.Log();

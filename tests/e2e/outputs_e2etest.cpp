@@ -99,9 +99,9 @@ protected:
     // desktop and the program put it.
     Window StartMain(ProgramRunner& program, Rect& frame)
     {
-        if (!program.Start({"-log"}) || desktop->WaitFor("Login") == 0)
+        if (!program.Start({"-log"}) || MainWindowOrEvidence(desktop->WaitFor("Login"), program, "Login") == 0)
             return 0;
-        const Window main = desktop->WaitFor("Tolvenmark");
+        const Window main = MainWindowOrEvidence(desktop->WaitFor("Tolvenmark"), program, "Tolvenmark");
         if (main != 0)
             frame = desktop->SettledFrame(main);
         return main;

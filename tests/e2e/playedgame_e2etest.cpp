@@ -80,7 +80,7 @@ TEST(PlayedGame, FetchedByNumberAndShown)
         return text + program.Log();
     };
 
-    const Window main = keyboard.WaitFor("Tolvenmark", 20s, false);
+    const Window main = MainWindowOrEvidence(keyboard.WaitFor("Tolvenmark", 20s, false), program, "Tolvenmark");
     ASSERT_NE(0u, main) << program.Log();
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (!loggedOn && std::chrono::steady_clock::now() < end)

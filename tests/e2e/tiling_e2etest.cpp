@@ -42,7 +42,8 @@ TEST(UnderATilingManager, JoiningATableLeavesTheToolkitWithoutComplaint)
     ASSERT_TRUE(program.WaitForLog("You are now south at this table.", 20s)) << Describe(server, program);
     const Desktop::Window tables = desktop.WaitFor("Tables", true, 20s);
     ASSERT_NE(0u, tables) << program.Log();
-    const Desktop::Window main = desktop.WaitFor("Tolvenmark - alice", false, 10s);
+    const Desktop::Window main =
+        MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - alice", false, 10s), program, "Tolvenmark - alice");
     ASSERT_NE(0u, main) << program.Log();
     const int screen = desktop.Screen().width;
     EXPECT_TRUE(ShownWithin([&] { return desktop.ClientRect(main).width < screen * 3 / 4; }))

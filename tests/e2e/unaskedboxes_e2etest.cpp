@@ -178,7 +178,7 @@ protected:
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
         ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
 
-        main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+        main = MainWindowOrEvidence(desktop.WaitFor("Tolvenmark - alice", false, 30s), program, "Tolvenmark - alice");
         ASSERT_NE(0u, main) << State();
         erin = desktop.WaitFor("erin", true, 20s);
         ASSERT_NE(0u, erin) << State();

@@ -76,6 +76,13 @@ std::string Describe(const ScriptedServer& server, const ProgramRunner& program)
     return text + program.Log();
 }
 
+unsigned long MainWindowOrEvidence(unsigned long found, const ProgramRunner& program, const std::string& title)
+{
+    if (found == 0)
+        ADD_FAILURE() << "the main window \"" << title << "\" did not come within the bound\n" << program.Evidence();
+    return found;
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

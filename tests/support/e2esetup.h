@@ -59,6 +59,12 @@ bool ShownWithin(Condition condition, std::chrono::milliseconds timeout = std::c
     return condition();
 }
 
+// The program's main window as a wait for it found it (`found`; 0 when it
+// did not come within the bound), and on that time-out a failure of the
+// test that holds the program's evidence (ProgramRunner::Evidence: its
+// log and where each of its threads waits), taken while it still runs.
+unsigned long MainWindowOrEvidence(unsigned long found, const ProgramRunner& program, const std::string& title);
+
 // The root window saved under $TOLVENMARK_SCREENSHOT_DIR when it is set.
 void Screenshot(const std::string& name);
 // The root window saved into the file (a picture for the documentation);

@@ -1,6 +1,7 @@
 #include "support/scriptedserver.h"
 
 #include "support/patience.h"
+#include "support/programrunner.h"
 
 #include <algorithm>
 
@@ -139,7 +140,10 @@ ScriptedServer& ScriptedServer::Accept(milliseconds timeout) {
                 }
             }
         }
-        Fail("no connection within the time-out");
+        // Where the bound passed, the program that should have connected
+        // tells why it did not.
+        Fail(Expired() ? "no connection before the server stopped or its lifetime ended"
+                       : "no connection within the time-out\n" + ProgramRunner::EvidenceOfRunning());
         return false;
     });
     return *this;
@@ -169,7 +173,8 @@ ScriptedServer& ScriptedServer::AcceptUntil(int code, int most, milliseconds tim
             }
         }
         Fail("no client frame with code " + std::to_string(code) + " on " + std::to_string(taken) +
-             " connection(s) (at most " + std::to_string(most) + ") within the time-out");
+             " connection(s) (at most " + std::to_string(most) + ") within the time-out" +
+             (taken == 0 && !Expired() ? "\n" + ProgramRunner::EvidenceOfRunning() : std::string()));
         return false;
     });
     return *this;
