@@ -1,5 +1,7 @@
 #include "user/support/httpsserver.h"
 
+#include "user/support/loopbacklistener.h"
+
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -103,16 +105,9 @@ bool HttpsServer::Start()
     if (!ok)
         return false;
 
-    listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener, 8) != 0)
+    listener = ListenOnLoopback(port);
+    if (listener < 0)
         return false;
-    socklen_t length = sizeof address;
-    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-    port = ntohs(address.sin_port);
     thread = std::thread([this] { Run(); });
     return true;
 }
