@@ -240,17 +240,7 @@ protected:
             return ::testing::AssertionFailure() << "a turn to the box was told with none of the user's" << State();
         return ::testing::AssertionSuccess();
     }
-    // The desktop and the program are done with what the last action set
-    // going (a window gone, the keyboard handed on): the manager has caught
-    // up, the program has read all that came before.
-    ::testing::AssertionResult Settled() const
-    {
-        if (!desktop.ManagerCaughtUp())
-            return ::testing::AssertionFailure() << "the manager did not catch up" << State();
-        if (!desktop.PingAnswered(main))
-            return ::testing::AssertionFailure() << "the program did not read on" << State();
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Settled() const { return SettledWith(main); }
     int steps = 0;
     Desktop::Window main = 0, erin = 0;
 };

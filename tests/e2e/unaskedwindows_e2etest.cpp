@@ -83,16 +83,7 @@ protected:
         ASSERT_NE(0u, box) << State();
         ASSERT_TRUE(user.TurnTo(main));
     }
-    // The desktop and the program are done with what the last news set
-    // going.
-    ::testing::AssertionResult Settled() const
-    {
-        if (!desktop.ManagerCaughtUp())
-            return ::testing::AssertionFailure() << "the manager did not catch up" << State();
-        if (!desktop.PingAnswered(main))
-            return ::testing::AssertionFailure() << "the program did not read on" << State();
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Settled() const { return SettledWith(main); }
     // What the display shows under the middle of the bidding box is the box
     // (or `holds`, a question that holds the program above every window).
     ::testing::AssertionResult BoxInSight(Desktop::Window holds = 0) const

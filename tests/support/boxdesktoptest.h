@@ -43,6 +43,18 @@ protected:
         server.Stop();
     }
 
+    // The desktop and the program are done with what the last action set
+    // going (a window gone, the keyboard handed on): the manager has caught
+    // up, the program (its window `main`) has read all that came before.
+    ::testing::AssertionResult SettledWith(Desktop::Window main) const
+    {
+        if (!desktop.ManagerCaughtUp())
+            return ::testing::AssertionFailure() << "the manager did not catch up" << user.State();
+        if (!desktop.PingAnswered(main))
+            return ::testing::AssertionFailure() << "the program did not read on" << user.State();
+        return ::testing::AssertionSuccess();
+    }
+
     Desktop desktop;
     ScriptedServer server{std::chrono::seconds(300)};
     ProgramRunner program{TOLVENMARK_EXE};

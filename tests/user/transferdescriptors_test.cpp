@@ -70,12 +70,7 @@ TEST(TransferDescriptors, TheTransfersConnectionsAndCertificatesAreCloseOnExecAt
     HttpsServer server;
     ASSERT_TRUE(server.Start());
     const std::string installer(200000, 'x');
-    HttpsAnswer file;
-    file.body = installer;
-    server.Serve("/setup.exe", file);
-    HttpsAnswer signature;
-    signature.body = "signature";
-    server.Serve("/setup.exe.sig", signature);
+    server.ServeUpdate(installer);
     const long long size = static_cast<long long>(installer.size());
 
     // The libraries' own set-up at the first transfer (the TLS library

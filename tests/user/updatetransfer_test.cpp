@@ -43,12 +43,7 @@ protected:
             ::unsetenv(name);
         }
         ASSERT_TRUE(server.Start());
-        HttpsAnswer file;
-        file.body = installer;
-        server.Serve("/setup.exe", file);
-        HttpsAnswer signature;
-        signature.body = "signature";
-        server.Serve("/setup.exe.sig", signature);
+        server.ServeUpdate(installer);
     }
     void TearDown() override
     {
@@ -224,12 +219,7 @@ TEST_F(UpdateTransferTest, AProxyTheEnvironmentNamesIsGivenTheServersName)
         if (!c.throughProxy)
             lookUp->Answer(HttpsServer::NAME, {"127.0.0.1"});
         server.Clear();
-        HttpsAnswer file;
-        file.body = installer;
-        server.Serve("/setup.exe", file);
-        HttpsAnswer signature;
-        signature.body = "signature";
-        server.Serve("/setup.exe.sig", signature);
+        server.ServeUpdate(installer);
 
         auto running = Start(server.UrlByName("/setup.exe"), lookUp);
         const auto outcome = Outcome(*running->transfer, 30s);

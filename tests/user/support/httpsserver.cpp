@@ -112,6 +112,16 @@ bool HttpsServer::Start()
     return true;
 }
 
+void HttpsServer::ServeUpdate(const std::string& installer)
+{
+    HttpsAnswer file;
+    file.body = installer;
+    Serve("/setup.exe", file);
+    HttpsAnswer signature;
+    signature.body = "signature";
+    Serve("/setup.exe.sig", signature);
+}
+
 void HttpsServer::Serve(const std::string& path, const HttpsAnswer& answer)
 {
     std::lock_guard<std::mutex> lock(mutex);

@@ -42,6 +42,8 @@ public:
     // Makes the certificate and starts listening; false when it could not.
     bool Start();
     void Serve(const std::string& path, const HttpsAnswer& answer);
+    // An update: the installer's bytes at /setup.exe and a signature beside it.
+    void ServeUpdate(const std::string& installer);
     void Clear();
 
     int Port() const { return port; }
