@@ -46,6 +46,11 @@ struct UpdateTransferRequest {
     long long expectedSize = 0;   // must be above 0
     std::string caFile;           // certificates to trust; empty: the system's
     long connectTimeoutSeconds = 20;
+    // The longest one wait in the transfer library lasts before the worker
+    // looks at a cancel again. A cancel wakes that wait at once, so this
+    // bounds only a wake-up that went astray; tests raise it to show that
+    // the wake-up comes.
+    long longestWaitMilliseconds = 1000;
 };
 
 struct UpdateTransferOutcome {

@@ -26,59 +26,134 @@ TEST(TransferRoute, TheProxyTheEnvironmentNamesForHttps)
         std::map<std::string, std::string> environment;
         const char* host;
         const char* proxy;  // "" none
+        const char* variable;
         const char* proxyHost;
         const char* proxyPort;
         bool lookUpServer;
     };
     const std::vector<Case> cases = {
-        {"none set", {}, "update.example.com", "", "", "", true},
+        {"none set", {}, "update.example.com", "", "", "", "", true},
         {"https_proxy", {{"https_proxy", "http://proxy.example.com:3128"}}, "update.example.com",
-         "http://proxy.example.com:3128", "proxy.example.com", "3128", false},
+         "http://proxy.example.com:3128", "https_proxy", "proxy.example.com", "3128", false},
         {"HTTPS_PROXY", {{"HTTPS_PROXY", "proxy.example.com:8080"}}, "update.example.com", "proxy.example.com:8080",
-         "proxy.example.com", "8080", false},
-        {"https_proxy before HTTPS_PROXY", {{"https_proxy", "one:1"}, {"HTTPS_PROXY", "two:2"}}, "h", "one:1", "one",
+         "HTTPS_PROXY", "proxy.example.com", "8080", false},
+        {"https_proxy before HTTPS_PROXY", {{"https_proxy", "one:1"}, {"HTTPS_PROXY", "two:2"}}, "h", "one:1",
+         "https_proxy", "one", "1", false},
+        {"all_proxy", {{"all_proxy", "http://all.example.com"}}, "h", "http://all.example.com", "all_proxy",
+         "all.example.com", "1080", false},
+        {"ALL_PROXY", {{"ALL_PROXY", "ALL.example.com:1"}}, "h", "ALL.example.com:1", "ALL_PROXY", "ALL.example.com",
          "1", false},
-        {"all_proxy", {{"all_proxy", "http://all.example.com"}}, "h", "http://all.example.com", "all.example.com",
-         "1080", false},
-        {"ALL_PROXY", {{"ALL_PROXY", "ALL.example.com:1"}}, "h", "ALL.example.com:1", "ALL.example.com", "1", false},
-        {"https_proxy before all_proxy", {{"https_proxy", "one:1"}, {"all_proxy", "two:2"}}, "h", "one:1", "one", "1",
-         false},
-        {"an empty one set means none", {{"https_proxy", ""}, {"ALL_PROXY", "two:2"}}, "h", "", "", "", true},
-        {"http_proxy is for http alone", {{"http_proxy", "http://proxy:3128"}}, "h", "", "", "", true},
-        {"HTTP_PROXY is never read", {{"HTTP_PROXY", "http://proxy:3128"}}, "h", "", "", "", true},
-        {"an https proxy's port", {{"https_proxy", "https://secure.example.com"}}, "h", "https://secure.example.com",
-         "secure.example.com", "443", false},
-        {"user and password, a path", {{"https_proxy", "http://me:se@cret@p.example.com:99/x"}}, "h",
-         "http://me:se@cret@p.example.com:99/x", "p.example.com", "99", false},
-        {"a proxy by its address needs no look-up", {{"https_proxy", "http://192.0.2.7:3128"}}, "h",
-         "http://192.0.2.7:3128", "", "", false},
-        {"an IPv6 one", {{"https_proxy", "http://[2001:db8::7]:3128"}}, "h", "http://[2001:db8::7]:3128", "", "",
-         false},
-        {"socks5h takes the name", {{"all_proxy", "socks5h://s.example.com"}}, "h", "socks5h://s.example.com",
-         "s.example.com", "1080", false},
-        {"socks4a takes the name", {{"all_proxy", "socks4a://s.example.com:9"}}, "h", "socks4a://s.example.com:9",
-         "s.example.com", "9", false},
-        {"socks5 takes an address", {{"all_proxy", "SOCKS5://s.example.com:9"}}, "h", "SOCKS5://s.example.com:9",
-         "s.example.com", "9", true},
-        {"socks4 takes an address", {{"all_proxy", "socks4://s.example.com"}}, "h", "socks4://s.example.com",
-         "s.example.com", "1080", true},
-        {"a port that is no number is the library's to refuse", {{"https_proxy", "p.example.com:x"}}, "h",
-         "p.example.com:x", "", "", false},
-        {"no_proxy covers the server", {{"https_proxy", "p:1"}, {"no_proxy", "example.com"}}, "update.example.com",
-         "", "", "", true},
-        {"NO_PROXY covers the server", {{"https_proxy", "p:1"}, {"NO_PROXY", "*"}}, "update.example.com", "", "", "",
+        {"https_proxy before all_proxy", {{"https_proxy", "one:1"}, {"all_proxy", "two:2"}}, "h", "one:1",
+         "https_proxy", "one", "1", false},
+        {"an empty one counts as not set", {{"https_proxy", ""}, {"ALL_PROXY", "two:2"}}, "h", "two:2", "ALL_PROXY",
+         "two", "2", false},
+        {"an empty https_proxy leaves HTTPS_PROXY", {{"https_proxy", ""}, {"HTTPS_PROXY", "two:2"}}, "h", "two:2",
+         "HTTPS_PROXY", "two", "2", false},
+        {"an empty all_proxy leaves ALL_PROXY", {{"all_proxy", ""}, {"ALL_PROXY", "two:2"}}, "h", "two:2",
+         "ALL_PROXY", "two", "2", false},
+        {"all of them empty",
+         {{"https_proxy", ""}, {"HTTPS_PROXY", ""}, {"all_proxy", ""}, {"ALL_PROXY", ""}},
+         "h",
+         "",
+         "",
+         "",
+         "",
          true},
+        {"http_proxy is for http alone", {{"http_proxy", "http://proxy:3128"}}, "h", "", "", "", "", true},
+        {"HTTP_PROXY is never read", {{"HTTP_PROXY", "http://proxy:3128"}}, "h", "", "", "", "", true},
+        {"an https proxy's port", {{"https_proxy", "https://secure.example.com"}}, "h", "https://secure.example.com",
+         "https_proxy", "secure.example.com", "443", false},
+        {"the scheme in capitals", {{"https_proxy", "HTTPS://secure.example.com"}}, "h", "HTTPS://secure.example.com",
+         "https_proxy", "secure.example.com", "443", false},
+        {"user and password, a path", {{"https_proxy", "http://me:se%40cret@p.example.com:99/x"}}, "h",
+         "http://me:se%40cret@p.example.com:99/x", "https_proxy", "p.example.com", "99", false},
+        {"an escape in the host", {{"https_proxy", "http://p%2Eexample.com:99"}}, "h", "http://p%2Eexample.com:99",
+         "https_proxy", "p.example.com", "99", false},
+        {"a query and a fragment", {{"https_proxy", "p.example.com:99?x#y"}}, "h", "p.example.com:99?x#y",
+         "https_proxy", "p.example.com", "99", false},
+        // The library ends the host at a password's "/" as well.
+        {"a slash in the password ends the host there", {{"https_proxy", "http://me:12/x@p.example.com:99"}}, "h",
+         "http://me:12/x@p.example.com:99", "https_proxy", "me", "12", false},
+        {"an empty port after a scheme", {{"https_proxy", "http://p.example.com:"}}, "h", "http://p.example.com:",
+         "https_proxy", "p.example.com", "1080", false},
+        {"a port with leading zeros", {{"https_proxy", "p.example.com:03128"}}, "h", "p.example.com:03128",
+         "https_proxy", "p.example.com", "3128", false},
+        {"a name with its trailing dot", {{"https_proxy", "p.example.com.:1"}}, "h", "p.example.com.:1",
+         "https_proxy", "p.example.com.", "1", false},
+        {"a proxy by its address needs no look-up", {{"https_proxy", "http://192.0.2.7:3128"}}, "h",
+         "http://192.0.2.7:3128", "https_proxy", "", "", false},
+        {"an IPv6 one", {{"https_proxy", "http://[2001:db8::7]:3128"}}, "h", "http://[2001:db8::7]:3128",
+         "https_proxy", "", "", false},
+        {"socks5h takes the name", {{"all_proxy", "socks5h://s.example.com"}}, "h", "socks5h://s.example.com",
+         "all_proxy", "s.example.com", "1080", false},
+        {"socks4a takes the name", {{"all_proxy", "socks4a://s.example.com:9"}}, "h", "socks4a://s.example.com:9",
+         "all_proxy", "s.example.com", "9", false},
+        {"socks5 takes an address", {{"all_proxy", "SOCKS5://s.example.com:9"}}, "h", "SOCKS5://s.example.com:9",
+         "all_proxy", "s.example.com", "9", true},
+        {"socks4 takes an address", {{"all_proxy", "socks4://s.example.com"}}, "h", "socks4://s.example.com",
+         "all_proxy", "s.example.com", "1080", true},
+        {"no_proxy covers the server", {{"https_proxy", "p:1"}, {"no_proxy", "example.com"}}, "update.example.com",
+         "", "", "", "", true},
+        {"NO_PROXY covers the server", {{"https_proxy", "p:1"}, {"NO_PROXY", "*"}}, "update.example.com", "", "", "",
+         "", true},
         {"no_proxy before NO_PROXY", {{"https_proxy", "p:1"}, {"no_proxy", "other.org"}, {"NO_PROXY", "*"}},
-         "update.example.com", "p:1", "p", "1", false},
+         "update.example.com", "p:1", "https_proxy", "p", "1", false},
+        {"an empty no_proxy leaves NO_PROXY", {{"https_proxy", "p:1"}, {"no_proxy", ""}, {"NO_PROXY", "*"}},
+         "update.example.com", "", "", "", "", true},
         {"no_proxy of another server", {{"https_proxy", "p:1"}, {"no_proxy", "example.org"}}, "update.example.com",
-         "p:1", "p", "1", false},
+         "p:1", "https_proxy", "p", "1", false},
     };
     for (const Case& c : cases) {
         const ProxyRoute route = ProxyFor(c.host, From(c.environment));
         EXPECT_EQ(c.proxy, route.proxy) << c.what;
+        EXPECT_EQ(c.variable, route.variable) << c.what;
+        EXPECT_EQ("", route.error) << c.what;
         EXPECT_EQ(c.proxyHost, route.host) << c.what;
         EXPECT_EQ(c.proxyPort, route.port) << c.what;
         EXPECT_EQ(c.lookUpServer, route.lookUpServer) << c.what;
+    }
+}
+
+// A value the transfer library would read otherwise, or not at all, is
+// refused with the reason: the transfer fails with it, and no name of it is
+// left to the library's own look-up. The value itself (it may hold a
+// password) is not repeated.
+TEST(TransferRoute, AProxyThatCannotBeReadIsRefusedWithItsReason)
+{
+    struct Case {
+        const char* proxy;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"p.example.com:x", "its port is no number"},
+        {"p.example.com:3128x", "its port is no number"},
+        {"http://me:pa/ss@p.example.com:3128", "its port is no number"},
+        {"http://me:p?ss@p.example.com:3128", "its port is no number"},
+        {"http://me:p#ss@p.example.com:3128", "its port is no number"},
+        {"http://me:se@cret@p.example.com:3128", "it holds a second \"@\""},
+        {"p.example.com:", "its port is empty"},
+        {"p.example.com:65536", "its port is out of range"},
+        {"p.example.com:0", "its port is out of range"},
+        {"http://:3128", "it names no host"},
+        {"//p.example.com:3128", "it names no host"},
+        {"http://p%2fexample.com:3128", "its host cannot be read"},
+        {"http://p%zzexample.com:3128", "its host cannot be read"},
+        {"http://p.example.co%6:3128", "its host cannot be read"},
+        {"http://pr\xc3\xb8xy.example:3128", "its host cannot be read"},
+        {"http://[2001:db8::7:3128", "its IPv6 address cannot be read"},
+        {"http://[fe80::1%25eth0]:3128", "its IPv6 address cannot be read"},
+        {"http://[2001:db8::7]x:3128", "its host cannot be read"},
+        {" p.example.com:3128", "it holds blanks or control characters"},
+        {"p.example.com:3128 ", "it holds blanks or control characters"},
+        {"ftp://p.example.com:21", "its scheme \"ftp\" is not one for a proxy"},
+        {"1http://p.example.com:21", "its scheme cannot be read"},
+    };
+    for (const Case& c : cases) {
+        const ProxyRoute chosen = ProxyFor("update.example.com", From({{"https_proxy", c.proxy}, {"all_proxy", "p:1"}}));
+        EXPECT_EQ(c.proxy, chosen.proxy) << c.proxy;
+        EXPECT_EQ(std::string("the proxy that https_proxy names cannot be read: ") + c.why, chosen.error) << c.proxy;
+        EXPECT_EQ("", chosen.host) << c.proxy;
+        EXPECT_EQ("", chosen.port) << c.proxy;
     }
 }
 
@@ -115,7 +190,27 @@ TEST(TransferRoute, WhatNoProxyCovers)
         {"192.0.2.7", "2.7", false},  // an address is no name
         {"192.0.2.7", "192.0.2.0/40", false},
         {"[2001:db8::7]", "2001:db8::7", true},
-        {"[2001:db8::7]", "2001:db8::/32", true},
+        {"192.0.2.7", "192.0.2.0/33", false},
+        {"192.0.2.7", "192.0.2.0/-8", false},
+        {"192.0.2.7", "192.0.2.0/+24", true},
+        {"192.0.2.7", "192.0.2.0/24x", true},  // the bits are read as far as they are digits
+        {"192.0.2.7", "192.0.2.7/x", true},    // no bits: the whole address
+        {"192.0.2.7", "192.0.2.7/0", true},
+        {"192.0.2.7", "192.0.2.0/0", false},
+        {"192.0.2.7", "192.0.2.7/32", true},
+        {"192.0.2.7", "192.0.2.6/32", false},
+        {"192.0.2.7", "128.0.0.0/1", true},
+        {"10.0.0.1", "128.0.0.0/1", false},
+        {"192.0.2.7", "192.0.2.7:443", false},
+        {"update.example.com", "update.example.com:443", false},  // ports count for nothing
+        {"anything.org", " *", false},
+        // IPv6 addresses are compared as text, networks not at all.
+        {"[2001:db8::7]", "2001:DB8::7", true},
+        {"[::1]", "::1", true},
+        {"[2001:db8::7]", "2001:db8:0::7", false},
+        {"[2001:db8::7]", "[2001:db8::7]", false},
+        {"[2001:db8::7]", "2001:db8::/32", false},
+        {"[2001:db8::7]", "2001:db8::7/128", false},
         {"[2001:db9::7]", "2001:db8::/32", false},
         {"[2001:db8::7]", "192.0.2.7", false},
     };

@@ -10,15 +10,25 @@
 
 #include "user/updatetransfer.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <netinet/in.h>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -28,6 +38,176 @@ using namespace std::chrono_literals;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A listening socket on the loopback of the family (IPv4 or IPv6), at a
+// port the system chooses; -1 when none could be made.
+int ListenOn(int family, int& port)
+{
+    const int listener = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return -1;
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (family == AF_INET6) {
+        const int only = 1;
+        ::setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
+        auto* six = reinterpret_cast<sockaddr_in6*>(&address);
+        six->sin6_family = AF_INET6;
+        six->sin6_addr = in6addr_loopback;
+        length = sizeof *six;
+    } else {
+        auto* four = reinterpret_cast<sockaddr_in*>(&address);
+        four->sin_family = AF_INET;
+        four->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        length = sizeof *four;
+    }
+    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 8) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(listener);
+        return -1;
+    }
+    port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
+                                    : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    return listener;
+}
+
+// A listener that takes each connection, counts it and closes it at once,
+// so that a transfer to it ends soon: which of them was reached shows where
+// a transfer went. The count is taken before the close the client sees.
+class CountingListener {
+public:
+    explicit CountingListener(int family) : family(family) {}
+    ~CountingListener()
+    {
+        if (listener >= 0)
+            ::shutdown(listener, SHUT_RDWR);  // ends the accept
+        if (thread.joinable())
+            thread.join();
+        if (listener >= 0)
+            ::close(listener);
+    }
+    bool Start()
+    {
+        listener = ListenOn(family, port);
+        if (listener < 0)
+            return false;
+        thread = std::thread([this] {
+            for (;;) {
+                const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (client < 0)
+                    return;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ++reached;
+                }
+                ::close(client);
+            }
+        });
+        return true;
+    }
+    int Port() const { return port; }
+    int Reached() const
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return reached;
+    }
+
+private:
+    const int family;
+    int listener = -1;
+    int port = 0;
+    std::thread thread;
+    mutable std::mutex mutex;
+    int reached = 0;
+};
+
+// A server that takes one connection, reads the client's first bytes (its
+// TLS greeting) and then says nothing until the test ends: the client
+// waits for it in the transfer library's wait.
+class SilentServer {
+public:
+    ~SilentServer()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stopping = true;
+            changed.notify_all();
+        }
+        if (listener >= 0)
+            ::shutdown(listener, SHUT_RDWR);
+        if (thread.joinable())
+            thread.join();
+        if (listener >= 0)
+            ::close(listener);
+    }
+    bool Start()
+    {
+        listener = ListenOn(AF_INET, port);
+        if (listener < 0)
+            return false;
+        thread = std::thread([this] {
+            const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                return;
+            char first[512];
+            const bool read = ::read(client, first, sizeof first) > 0;
+            std::unique_lock<std::mutex> lock(mutex);
+            heard = read;
+            changed.notify_all();
+            changed.wait(lock, [this] { return stopping; });
+            ::close(client);
+        });
+        return true;
+    }
+    int Port() const { return port; }
+    // True once the client's first bytes have come.
+    bool WaitHeard(Clock::duration within)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, within, [this] { return heard; });
+    }
+
+private:
+    int listener = -1;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool heard = false;
+    bool stopping = false;
+};
+
+// True when a thread of this process waits in the kernel's poll with a
+// bound of at least `atLeast` (as /proc tells: the call's number and its
+// arguments; for ppoll the bound is read from this process's own memory).
+bool AThreadWaitsInPollFor(std::chrono::milliseconds atLeast)
+{
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    bool found = false;
+    while (const dirent* task = ::readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        std::ifstream file(std::string("/proc/self/task/") + task->d_name + "/syscall");
+        long number = -1;
+        std::string fds, count, bound;
+        if (!(file >> number >> fds >> count >> bound))
+            continue;
+        long long milliseconds = -1;
+#ifdef SYS_poll
+        if (number == SYS_poll)
+            milliseconds = static_cast<int>(std::stoull(bound, nullptr, 16));
+#endif
+        if (number == SYS_ppoll) {
+            if (const auto* spec = reinterpret_cast<const timespec*>(std::stoull(bound, nullptr, 16)))
+                milliseconds = static_cast<long long>(spec->tv_sec) * 1000 + spec->tv_nsec / 1000000;
+        }
+        found = found || milliseconds >= atLeast.count();
+    }
+    ::closedir(tasks);
+    return found;
+}
 
 const char* const PROXY_VARIABLES[] = {"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
                                        "http_proxy",  "HTTP_PROXY",  "no_proxy",  "NO_PROXY"};
@@ -68,7 +248,7 @@ protected:
         }
     };
     std::unique_ptr<Running> Start(const std::string& address, std::shared_ptr<HostLookup> lookUp,
-                                   long connectTimeoutSeconds = 20)
+                                   long connectTimeoutSeconds = 20, long longestWaitMilliseconds = 1000)
     {
         auto running = std::make_unique<Running>();
         char name[] = "/tmp/tolvenmark-transfer-XXXXXX";
@@ -81,6 +261,7 @@ protected:
         request.expectedSize = static_cast<long long>(installer.size());
         request.caFile = server.CaFile();
         request.connectTimeoutSeconds = connectTimeoutSeconds;
+        request.longestWaitMilliseconds = longestWaitMilliseconds;
         running->transfer->Start(request);
         return running;
     }
@@ -238,6 +419,277 @@ TEST_F(UpdateTransferTest, AProxyTheEnvironmentNamesIsGivenTheServersName)
         for (std::size_t i = proxied; i < requests.size(); ++i)
             EXPECT_EQ("CONNECT " + server_, requests[i]);
         proxied = requests.size();
+    }
+}
+
+TEST_F(UpdateTransferTest, ACancelWakesTheTransferLibrarysWaitAtOnce)
+{
+    // The transfer waits in the library for a server that says nothing.
+    // That wait lasts two minutes here, far beyond the bound below, so only
+    // the cancel's wake-up ends it in time.
+    SilentServer silent;
+    ASSERT_TRUE(silent.Start());
+    auto lookUp = std::make_shared<ScriptedLookup>();
+    auto running = Start("https://127.0.0.1:" + std::to_string(silent.Port()) + "/setup.exe", lookUp, 120, 120000);
+    ASSERT_TRUE(silent.WaitHeard(10s)) << "the transfer did not reach the server";
+    // The cancel comes once the worker is in that wait (the test's own
+    // servers wait a tenth of a second at most).
+    const auto end = Clock::now() + 10s;
+    while (!AThreadWaitsInPollFor(60s) && Clock::now() < end)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(AThreadWaitsInPollFor(60s)) << "the transfer does not wait in the library";
+    running->transfer->Cancel();
+    const auto outcome = Outcome(*running->transfer, 10s);
+    ASSERT_TRUE(outcome) << "the cancel did not wake the library's wait";
+    EXPECT_EQ(UPDATE_CANCELLED, outcome->result);
+    EXPECT_EQ(0, outcome->received);
+}
+
+// The transfer takes the way the transfer library itself takes from the
+// same environment: each case runs the library on its own (an easy handle
+// given no proxy of ours, the test's names given their addresses) and then
+// the transfer, against listeners of the test's own on the loopback: the
+// server, on IPv4 and on IPv6, and four proxies, one for each variable
+// that may name one. Each listener closes what it takes, so both end soon;
+// the listener reached tells where each went. The table holds the choices
+// of the library the program is built on (libcurl 7.88).
+TEST_F(UpdateTransferTest, TheWayIsTheOneTheTransferLibraryTakes)
+{
+    CountingListener server4(AF_INET);
+    CountingListener server6(AF_INET6);
+    CountingListener proxies[4] = {CountingListener(AF_INET), CountingListener(AF_INET), CountingListener(AF_INET),
+                                   CountingListener(AF_INET)};
+    ASSERT_TRUE(server4.Start());
+    ASSERT_TRUE(server6.Start()) << "no IPv6 on the loopback";
+    for (CountingListener& proxy : proxies)
+        ASSERT_TRUE(proxy.Start());
+    const std::map<std::string, const CountingListener*> listeners = {
+        {"server", &server4}, {"server6", &server6}, {"proxy0", &proxies[0]},
+        {"proxy1", &proxies[1]}, {"proxy2", &proxies[2]}, {"proxy3", &proxies[3]}};
+
+    // "$0" to "$3" stand for the proxies' ports, "$S" for the server's.
+    const auto Filled = [&](std::string text) {
+        for (std::size_t at; (at = text.find('$')) != std::string::npos;) {
+            const char which = text[at + 1];
+            const int port = which == 'S' ? server4.Port() : proxies[which - '0'].Port();
+            text.replace(at, 2, std::to_string(port));
+        }
+        return text;
+    };
+    const std::string serverName = HttpsServer::NAME;
+    const std::string proxyName = "proxy.tolvenmark.test";
+    // The names of the cases and their addresses, for the library's own
+    // run and for the transfer's look-up.
+    std::vector<std::string> known = {serverName + ":" + Filled("$S") + ":127.0.0.1"};
+    for (const std::string& name : {proxyName, proxyName + "."})
+        for (const char* port : {"$0", "$1", "$2", "$3"})
+            known.push_back(name + ":" + Filled(port) + ":127.0.0.1");
+
+    enum Server { BY_NAME, BY_IPV4, BY_IPV6 };
+    struct Case {
+        const char* what;
+        Server server;
+        std::map<std::string, std::string> environment;
+        const char* reached;  // the listener; "" none
+        bool refused;         // the transfer refuses the proxy as it cannot read it
+    };
+    const std::vector<Case> cases = {
+        {"nothing set", BY_NAME, {}, "server", false},
+        {"https_proxy", BY_NAME, {{"https_proxy", "http://proxy.tolvenmark.test:$0"}}, "proxy0", false},
+        {"HTTPS_PROXY, by address", BY_NAME, {{"HTTPS_PROXY", "127.0.0.1:$1"}}, "proxy1", false},
+        {"all_proxy", BY_NAME, {{"all_proxy", "proxy.tolvenmark.test:$2"}}, "proxy2", false},
+        {"ALL_PROXY", BY_NAME, {{"ALL_PROXY", "http://127.0.0.1:$3/"}}, "proxy3", false},
+        {"https_proxy first",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"HTTPS_PROXY", "127.0.0.1:$1"}, {"all_proxy", "127.0.0.1:$2"},
+          {"ALL_PROXY", "127.0.0.1:$3"}},
+         "proxy0",
+         false},
+        {"HTTPS_PROXY before all_proxy",
+         BY_NAME,
+         {{"HTTPS_PROXY", "127.0.0.1:$1"}, {"all_proxy", "127.0.0.1:$2"}, {"ALL_PROXY", "127.0.0.1:$3"}},
+         "proxy1",
+         false},
+        {"all_proxy before ALL_PROXY",
+         BY_NAME,
+         {{"all_proxy", "127.0.0.1:$2"}, {"ALL_PROXY", "127.0.0.1:$3"}},
+         "proxy2",
+         false},
+        {"an empty https_proxy leaves ALL_PROXY",
+         BY_NAME,
+         {{"https_proxy", ""}, {"ALL_PROXY", "127.0.0.1:$3"}},
+         "proxy3",
+         false},
+        {"empty ones before ALL_PROXY",
+         BY_NAME,
+         {{"https_proxy", ""}, {"HTTPS_PROXY", ""}, {"all_proxy", ""}, {"ALL_PROXY", "127.0.0.1:$3"}},
+         "proxy3",
+         false},
+        {"http_proxy is for http", BY_NAME, {{"http_proxy", "127.0.0.1:$0"}}, "server", false},
+        {"an empty no_proxy leaves NO_PROXY",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", ""}, {"NO_PROXY", "*"}},
+         "server",
+         false},
+        {"no_proxy before NO_PROXY",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "other.test"}, {"NO_PROXY", "*"}},
+         "proxy0",
+         false},
+        {"no_proxy, blanks between",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "localhost tolvenmark.test"}},
+         "server",
+         false},
+        {"no_proxy, a comma, a blank and a leading dot",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "localhost, .tolvenmark.test"}},
+         "server",
+         false},
+        {"no_proxy, two commas and a trailing dot",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "localhost,,update.tolvenmark.test."}},
+         "server",
+         false},
+        {"no_proxy in capitals",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "UPDATE.Tolvenmark.TEST"}},
+         "server",
+         false},
+        {"no_proxy, the tail of a name is no domain",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "date.tolvenmark.test"}},
+         "proxy0",
+         false},
+        {"no_proxy, a star in a list",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "localhost,*"}},
+         "proxy0",
+         false},
+        {"no_proxy, with the port",
+         BY_NAME,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "update.tolvenmark.test:$S"}},
+         "proxy0",
+         false},
+        {"no_proxy, a network", BY_IPV4, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "127.0.0.0/8"}}, "server",
+         false},
+        {"no_proxy, too many bits",
+         BY_IPV4,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "127.0.0.0/33"}},
+         "proxy0",
+         false},
+        {"no_proxy, bits that are no number",
+         BY_IPV4,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "127.0.0.1/x"}},
+         "server",
+         false},
+        {"no_proxy, no bits", BY_IPV4, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "127.0.0.0/0"}}, "proxy0",
+         false},
+        {"no_proxy, an address's tail", BY_IPV4, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "0.0.1"}}, "proxy0",
+         false},
+        {"no_proxy, an IPv6 address", BY_IPV6, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "::1"}}, "server6",
+         false},
+        {"no_proxy, an IPv6 address in brackets",
+         BY_IPV6,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "[::1]"}},
+         "proxy0",
+         false},
+        {"no_proxy, an IPv6 network", BY_IPV6, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "::/0"}}, "proxy0",
+         false},
+        {"no_proxy, an IPv6 address written otherwise",
+         BY_IPV6,
+         {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "0:0::1"}},
+         "proxy0",
+         false},
+        {"a password with an escape",
+         BY_NAME,
+         {{"https_proxy", "http://me:se%40cret@proxy.tolvenmark.test:$0/"}},
+         "proxy0",
+         false},
+        {"a path, a query and a fragment",
+         BY_NAME,
+         {{"https_proxy", "proxy.tolvenmark.test:$0/path?q#f"}},
+         "proxy0",
+         false},
+        {"scheme and name in capitals", BY_NAME, {{"https_proxy", "HTTP://PROXY.Tolvenmark.test:$0"}}, "proxy0",
+         false},
+        {"an escape in the name", BY_NAME, {{"https_proxy", "http://proxy%2Etolvenmark.test:$0"}}, "proxy0", false},
+        {"a port with a leading zero", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:0$0"}}, "proxy0", false},
+        {"a name with its trailing dot", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test.:$0"}}, "proxy0", false},
+        {"socks5h, given the server's name", BY_NAME, {{"all_proxy", "socks5h://proxy.tolvenmark.test:$2"}}, "proxy2",
+         false},
+        {"socks4, given the server's address", BY_NAME, {{"all_proxy", "socks4://proxy.tolvenmark.test:$2"}},
+         "proxy2", false},
+        {"a port that is no number", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:x"}}, "", true},
+        {"a slash in the password", BY_NAME, {{"https_proxy", "http://me:pa/ss@proxy.tolvenmark.test:$0"}}, "", true},
+        {"a question mark in the password",
+         BY_NAME,
+         {{"https_proxy", "http://me:pa?ss@proxy.tolvenmark.test:$0"}},
+         "",
+         true},
+        {"a hash in the password", BY_NAME, {{"https_proxy", "http://me:pa#ss@proxy.tolvenmark.test:$0"}}, "", true},
+        {"an @ in the password", BY_NAME, {{"https_proxy", "http://me:pa@ss@proxy.tolvenmark.test:$0"}}, "", true},
+        {"an empty port without a scheme", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:"}}, "", true},
+        {"a scheme not for proxies", BY_NAME, {{"https_proxy", "ftp://proxy.tolvenmark.test:$0"}}, "", true},
+        {"a blank after it", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:$0 "}}, "", true},
+    };
+
+    const std::string byName = Filled("https://update.tolvenmark.test:$S/setup.exe");
+    const std::string byIpv4 = Filled("https://127.0.0.1:$S/setup.exe");
+    const std::string byIpv6 = "https://[::1]:" + std::to_string(server6.Port()) + "/setup.exe";
+    std::map<std::string, int> before;
+    const auto Count = [&] {
+        for (const auto& [name, listener] : listeners)
+            before[name] = listener->Reached();
+    };
+    // The one listener reached since Count (names joined when more were).
+    const auto Reached = [&] {
+        std::string reached;
+        for (const auto& [name, listener] : listeners)
+            if (listener->Reached() != before[name])
+                reached += (reached.empty() ? "" : " ") + name;
+        return reached;
+    };
+
+    curl_global_init(CURL_GLOBAL_ALL);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : PROXY_VARIABLES)
+            ::unsetenv(name);
+        for (const auto& [name, value] : c.environment)
+            ::setenv(name.c_str(), Filled(value).c_str(), 1);
+        const std::string& url = c.server == BY_NAME ? byName : c.server == BY_IPV4 ? byIpv4 : byIpv6;
+
+        // The library on its own.
+        Count();
+        CURL* library = curl_easy_init();
+        ASSERT_TRUE(library);
+        curl_slist* names = nullptr;
+        for (const std::string& one : known)
+            names = curl_slist_append(names, one.c_str());
+        curl_easy_setopt(library, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(library, CURLOPT_RESOLVE, names);
+        curl_easy_setopt(library, CURLOPT_CONNECTTIMEOUT, 10L);
+        curl_easy_setopt(library, CURLOPT_NOSIGNAL, 1L);
+        EXPECT_NE(CURLE_OK, curl_easy_perform(library));
+        curl_easy_cleanup(library);
+        curl_slist_free_all(names);
+        const std::string libraryReached = Reached();
+        EXPECT_EQ(c.reached, libraryReached) << "the table is not the library's choice";
+
+        // The transfer, its names found by its look-up alone.
+        Count();
+        auto lookUp = std::make_shared<ScriptedLookup>();
+        lookUp->Answer(serverName, {"127.0.0.1"});
+        lookUp->Answer(proxyName, {"127.0.0.1"});
+        lookUp->Answer(proxyName + ".", {"127.0.0.1"});
+        lookUp->Answer("PROXY.Tolvenmark.test", {"127.0.0.1"});  // as a name server, case aside
+        auto running = Start(url, lookUp, 10);
+        const auto outcome = Outcome(*running->transfer, 30s);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(UPDATE_TRANSFER_FAILED, outcome->result);
+        EXPECT_EQ(libraryReached, Reached()) << outcome->error;
+        EXPECT_EQ(c.refused, outcome->error.find("names cannot be read") != std::string::npos) << outcome->error;
     }
 }
 

@@ -274,6 +274,12 @@ private:
     // (`failure` says why).
     CURL* NewHandle(const std::string& address, std::string& failure)
     {
+        // A proxy that cannot be read as the library reads it is not left
+        // to the library's own reading (and look-up).
+        if (!route.error.empty()) {
+            failure = route.error;
+            return nullptr;
+        }
         // The connect time-out counts from here: the look-ups and the
         // connection share it, as they would in the library's own look-up.
         const long timeout = request.connectTimeoutSeconds > 0 ? request.connectTimeoutSeconds : 300;
@@ -358,10 +364,16 @@ private:
                 break;
             }
             if (!ended)
-                curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+                curl_multi_poll(multi, nullptr, 0, WaitMilliseconds(), nullptr);
         }
         curl_multi_remove_handle(multi, handle);
         return code;
+    }
+
+    int WaitMilliseconds() const
+    {
+        const long longest = request.longestWaitMilliseconds;
+        return longest > 0 && longest < 24L * 3600 * 1000 ? static_cast<int>(longest) : 1000;
     }
 
     // The connection's socket, close-on-exec from the start.
