@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
-#include <cstring>
+#include <cstdint>
 #include <netinet/in.h>
 
 namespace {

@@ -10,7 +10,8 @@
 // transfer that stalls for a minute ends, and the installer may not grow
 // beyond the expected size (the transfer stops as soon as it would). An HTTP
 // error status is a failed transfer. A proxy the environment names for
-// https carries it (transferroute.h).
+// https carries it, chosen as libcurl chooses it; a proxy value that cannot
+// be read as libcurl reads it fails the transfer (transferroute.h).
 //
 // Cancel ends the transfer at once, whatever it waits for: the server, the
 // proxy, or the look-up of a name, which also ends with the connect

@@ -2,8 +2,9 @@
 // reached by a name that the test's look-up answers (or holds, as a name
 // server that never answers would), directly or through a proxy the
 // environment names: a cancel and the connect time-out reach a look-up that
-// hangs, a proxy is given the server's name, and every address found is
-// tried.
+// hangs, a cancel wakes the transfer library's wait, a proxy is given the
+// server's name, every address found is tried, and the way taken is the one
+// the transfer library itself takes from the same environment.
 #include "user/support/connectproxy.h"
 #include "user/support/httpsserver.h"
 #include "user/support/scriptedlookup.h"
@@ -200,8 +201,8 @@ bool AThreadWaitsInPollFor(std::chrono::milliseconds atLeast)
             milliseconds = static_cast<int>(std::stoull(bound, nullptr, 16));
 #endif
         if (number == SYS_ppoll) {
-            if (const auto* spec = reinterpret_cast<const timespec*>(std::stoull(bound, nullptr, 16)))
-                milliseconds = static_cast<long long>(spec->tv_sec) * 1000 + spec->tv_nsec / 1000000;
+            if (const auto* wait = reinterpret_cast<const timespec*>(std::stoull(bound, nullptr, 16)))
+                milliseconds = static_cast<long long>(wait->tv_sec) * 1000 + wait->tv_nsec / 1000000;
         }
         found = found || milliseconds >= atLeast.count();
     }
@@ -594,7 +595,7 @@ TEST_F(UpdateTransferTest, TheWayIsTheOneTheTransferLibraryTakes)
          {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "[::1]"}},
          "proxy0",
          false},
-        {"no_proxy, an IPv6 network", BY_IPV6, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "::/0"}}, "proxy0",
+        {"no_proxy, an IPv6 network", BY_IPV6, {{"https_proxy", "127.0.0.1:$0"}, {"no_proxy", "::/127"}}, "proxy0",
          false},
         {"no_proxy, an IPv6 address written otherwise",
          BY_IPV6,
