@@ -7,6 +7,7 @@
 // the transfer library itself takes from the same environment.
 #include "user/support/connectproxy.h"
 #include "user/support/httpsserver.h"
+#include "user/support/loopbacklistener.h"
 #include "user/support/scriptedlookup.h"
 
 #include "user/updatetransfer.h"
@@ -14,7 +15,6 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -25,7 +25,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <netinet/in.h>
 #include <optional>
 #include <string>
 #include <sys/socket.h>
@@ -39,38 +38,6 @@ using namespace std::chrono_literals;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A listening socket on the loopback of the family (IPv4 or IPv6), at a
-// port the system chooses; -1 when none could be made.
-int ListenOn(int family, int& port)
-{
-    const int listener = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (listener < 0)
-        return -1;
-    sockaddr_storage address{};
-    socklen_t length = 0;
-    if (family == AF_INET6) {
-        const int only = 1;
-        ::setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
-        auto* six = reinterpret_cast<sockaddr_in6*>(&address);
-        six->sin6_family = AF_INET6;
-        six->sin6_addr = in6addr_loopback;
-        length = sizeof *six;
-    } else {
-        auto* four = reinterpret_cast<sockaddr_in*>(&address);
-        four->sin_family = AF_INET;
-        four->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        length = sizeof *four;
-    }
-    if (::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener, 8) != 0 ||
-        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(listener);
-        return -1;
-    }
-    port = ntohs(family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&address)->sin6_port
-                                    : reinterpret_cast<sockaddr_in*>(&address)->sin_port);
-    return listener;
-}
 
 // A listener that takes each connection, counts it and closes it at once,
 // so that a transfer to it ends soon: which of them was reached shows where
@@ -89,7 +56,7 @@ public:
     }
     bool Start()
     {
-        listener = ListenOn(family, port);
+        listener = ListenOnLoopback(port, family);
         if (listener < 0)
             return false;
         thread = std::thread([this] {
@@ -143,7 +110,7 @@ public:
     }
     bool Start()
     {
-        listener = ListenOn(AF_INET, port);
+        listener = ListenOnLoopback(port);
         if (listener < 0)
             return false;
         thread = std::thread([this] {
