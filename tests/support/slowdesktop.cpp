@@ -59,6 +59,11 @@ void SlowDesktop::Serve()
         if (event.type == MapRequest) {
             const Window window = event.xmaprequest.window;
             XWindowAttributes attributes;
+            lastShown_ = window;
+            if (holdingMaps_ && XGetWindowAttributes(display_, window, &attributes)) {
+                waiting_[window] = Size{attributes.width, attributes.height};
+                continue;
+            }
             if (lower_ > 0 && XGetWindowAttributes(display_, window, &attributes)) {
                 held_[window] = Size{attributes.width, attributes.height};
                 XResizeWindow(display_, window, static_cast<unsigned>(attributes.width),
@@ -104,6 +109,35 @@ void SlowDesktop::GiveAskedSizes()
     held_.clear();
     lower_ = 0;
     XSync(display_, False);
+}
+
+void SlowDesktop::MapHeld()
+{
+    holdingMaps_ = false;
+    if (!display_)
+        return;
+    for (const auto& [window, size] : waiting_) {
+        XResizeWindow(display_, window, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+        XMapWindow(display_, window);
+        if (!shown_)
+            shown_ = window;
+    }
+    waiting_.clear();
+    XSync(display_, False);
+}
+
+bool SlowDesktop::Geometry(Window window, int& x, int& y, int& width, int& height) const
+{
+    if (!display_)
+        return false;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, window, &attributes))
+        return false;
+    ::Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    width = attributes.width;
+    height = attributes.height;
+    return true;
 }
 
 void SlowDesktop::Resize(Window window, int width, int height)

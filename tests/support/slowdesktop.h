@@ -5,7 +5,9 @@
 // for) only when the test says so, as a loaded desktop does long after the
 // program's first ticks. Meanwhile it answers every size the program asks
 // for with where the window stands, as a manager that refuses a size does.
-// Moves and restacking it carries out at once.
+// Moves and restacking it carries out at once. It may also hold a window's
+// map back, and then map it at the size it stood at as it asked to be shown,
+// past the sizes it asked for meanwhile.
 //
 // It acts when the test calls Serve (the test runs it between the program's
 // own events, in its pump); Resize stands for the user's drag of a border.
@@ -32,10 +34,24 @@ public:
     // From now on a window asking to be shown is shown `lower` display
     // pixels lower than it asks, and keeps its height until GiveAskedSizes.
     void HoldHeights(int lower) { lower_ = lower; }
+    // From now on a window asking to be shown waits unshown until MapHeld;
+    // every size asked for meanwhile is given at once.
+    void HoldMaps() { holdingMaps_ = true; }
+    // Shows the windows waiting, each at the size it stood at as it asked
+    // to be shown (as a desktop far behind maps a window at what it read of
+    // it then, not at a size the window asked for since); from then on
+    // windows are shown as they ask.
+    void MapHeld();
     // Handles every request of the program that has reached the display.
     void Serve();
     // The first window shown; 0 before.
     Window Shown() const { return shown_; }
+    // The window that asked to be shown last (shown, or waiting to be); 0
+    // before any.
+    Window LastShown() const { return lastShown_; }
+    // The window's own area as the display has it now, in display pixels,
+    // its place on the root; false where the display knows no such window.
+    bool Geometry(Window window, int& x, int& y, int& width, int& height) const;
     // Gives each window held back the size it asked for last; from then on
     // every size asked for is given at once.
     void GiveAskedSizes();
@@ -52,9 +68,13 @@ private:
     std::string why_;
     int lower_ = 0;
     Window shown_ = 0;
+    Window lastShown_ = 0;
+    bool holdingMaps_ = false;
     struct Size {
         int width = 0, height = 0;
     };
     // The windows held back and the size each asked for last.
     std::map<Window, Size> held_;
+    // The windows waiting to be shown and the size each stood at as it asked.
+    std::map<Window, Size> waiting_;
 };
