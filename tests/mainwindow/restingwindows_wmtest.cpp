@@ -1,0 +1,117 @@
+// A program that nothing happens to does nothing: each of the main window's
+// kept windows, opened by its menu command and left to settle on a desktop
+// with a window manager (openbox on the test's own display, or i3 with
+// MANAGER=i3), gets no paint and no timer of its own wakes the program over
+// a quiet span. A paint that asks for the next
+// paint (a child refreshed from its parent's paint) shows here and in no
+// window's state: the window never comes to rest.
+#include "support/clientframefixture.h"
+#include "support/managedesktop.h"
+#include "support/restcount.h"
+
+#include "mainwindow/menustate.h"
+#include "mainwindow/satellitewindows.h"
+#include "tournaments/boardresultframe.h"
+#include "tournaments/competitionresultframe.h"
+#include "tournaments/tournamentdirectorframe.h"
+#include "tournaments/vugraphoperatorframe.h"
+#include "user/contactsframe.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
+
+// The quiet span.
+constexpr auto SPAN = 2000ms;
+
+class RestingWindows : public ClientFrameTest {
+protected:
+    void BeforeSettings(ConfigEnvironment& environment) override
+    {
+        environment.displaySize = wxDisplay(0u).GetGeometry().GetSize();
+    }
+    void SetUp() override
+    {
+        ClientFrameTest::SetUp();
+        core.user.userName = "alice";
+        core.user.state = 2;
+    }
+    void TearDown() override
+    {
+        PumpEvents();
+        ClientFrameTest::TearDown();
+    }
+
+    // The menu command as the user gives it.
+    void Command(int id)
+    {
+        frame->Parts().menu->Enable(id, true);
+        frame->ProcessCommand(id);
+    }
+
+    // Shown and managed by the desktop, drawn once.
+    ::testing::AssertionResult Up(wxTopLevelWindow* window)
+    {
+        if (!window)
+            return ::testing::AssertionFailure() << "no window";
+        if (!window->IsShown())
+            window->Show();
+        if (!Managed(std::string(window->GetTitle().utf8_string())))
+            return ::testing::AssertionFailure() << "\"" << window->GetTitle() << "\" never managed";
+        if (!PumpUntilDrawn(window))
+            return ::testing::AssertionFailure() << "\"" << window->GetTitle() << "\" never drawn";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Comes to rest, then over the span: no paint, and no wake of the
+    // program's own beyond the span's end.
+    void ExpectAtRest()
+    {
+        RestCount count;
+        ASSERT_TRUE(count.Settle()) << "never at rest, painting " << count.Painted();
+        count.Run(SPAN);
+        EXPECT_EQ(0, count.paints) << count.Painted();
+        EXPECT_LE(count.wakes, 1) << "wakes over the span beyond its end";
+    }
+};
+
+// Each window the main window keeps, opened by its menu command, alone over
+// the main window.
+TEST_F(RestingWindows, EachKeptWindowOverTheMainWindow)
+{
+    REQUIRE_DESKTOP();
+    ASSERT_TRUE(Up(frame));
+    struct Row {
+        const char* what;
+        int command;
+        std::function<wxTopLevelWindow*()> window;
+    };
+    const Row rows[] = {
+        {"the board results", MENU_BOARD_RESULTS, [&] { return frame->Satellites().BoardResults(); }},
+        {"the competition results", MENU_COMPETITION_RESULTS,
+         [&] { return frame->Parts().competitionResultFrame; }},
+        // Its empty call sheet has nothing to look at each second.
+        {"the director console", MENU_TD_TOOLS, [&] { return frame->Satellites().DirectorTools(); }},
+        {"the vugraph console", MENU_VUGRAPH_TOOLS, [&] { return frame->Parts().vugraphOperatorFrame; }},
+        {"the contacts", MENU_CONTACTS, [&] { return frame->Parts().contactsFrame; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Command(row.command);
+        wxTopLevelWindow* window = row.window();
+        ASSERT_TRUE(Up(window));
+        ExpectAtRest();
+        window->Hide();
+        PumpEvents();
+    }
+}
+
+}  // namespace
