@@ -9,8 +9,10 @@
 #include "support/managedesktop.h"
 #include "support/restcount.h"
 
+#include "controls/richtextctrl.h"
 #include "mainwindow/menustate.h"
 #include "mainwindow/satellitewindows.h"
+#include "table/btbasepanel.h"
 #include "tournaments/boardresultframe.h"
 #include "tournaments/competitionresultframe.h"
 #include "tournaments/tournamentdirectorframe.h"
@@ -71,12 +73,35 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // No view of the program's waits to follow its end again: a scroll
+    // made as a view is laid out holds it for a few seconds, and the timer
+    // that ends the wait wakes the program once.
+    static bool NoViewWaitsToFollow(const wxWindow* window)
+    {
+        if (const auto* list = dynamic_cast<const BTBasePanel*>(window); list && list->IsResumeTimerRunning())
+            return false;
+        if (const auto* view = dynamic_cast<const RichTextCtrl*>(window); view && view->IsResumeTimerRunning())
+            return false;
+        for (const wxWindow* child : window->GetChildren())
+            if (!NoViewWaitsToFollow(child))
+                return false;
+        return true;
+    }
+    static bool NoViewWaitsToFollow()
+    {
+        for (const wxWindow* window : wxTopLevelWindows)
+            if (!NoViewWaitsToFollow(window))
+                return false;
+        return true;
+    }
+
     // Comes to rest, then over the span: no paint, and no wake of the
     // program's own beyond the span's end.
     void ExpectAtRest()
     {
         RestCount count;
-        ASSERT_TRUE(count.Settle()) << "never at rest, painting " << count.Painted();
+        ASSERT_TRUE(count.Settle()) << "never at rest, painting " << count.Painted() << ", " << count.wakes
+                                    << " wakes";
         count.Run(SPAN);
         EXPECT_EQ(0, count.paints) << count.Painted();
         EXPECT_LE(count.wakes, 1) << "wakes over the span beyond its end";
@@ -93,8 +118,15 @@ TEST_F(RestingWindows, EachKeptWindowOverTheMainWindow)
         const char* what;
         int command;
         std::function<wxTopLevelWindow*()> window;
+        // What the window does by itself once it shows, done before it can
+        // come to rest.
+        std::function<bool()> done = [] { return true; };
     };
     const Row rows[] = {
+        // Its Refresh button, off for a moment as the window asks for the
+        // list, comes back on by itself.
+        {"the tables", MENU_TABLES, [&] { return frame->Parts().tablesFrame; },
+         [&] { return !frame->Parts().tablesFrame->GetRefreshTimer()->IsRunning(); }},
         {"the board results", MENU_BOARD_RESULTS, [&] { return frame->Satellites().BoardResults(); }},
         {"the competition results", MENU_COMPETITION_RESULTS,
          [&] { return frame->Parts().competitionResultFrame; }},
@@ -108,6 +140,8 @@ TEST_F(RestingWindows, EachKeptWindowOverTheMainWindow)
         Command(row.command);
         wxTopLevelWindow* window = row.window();
         ASSERT_TRUE(Up(window));
+        ASSERT_TRUE(PumpUntil([&] { return row.done() && NoViewWaitsToFollow(); }, 10s))
+            << "what it does by itself never ended";
         ExpectAtRest();
         window->Hide();
         PumpEvents();

@@ -66,23 +66,24 @@ public:
         loop.Run();
     }
 
-    // Runs spans of `quiet` until one passes without a paint, for at most
-    // `bound`: whether the windows came to rest (the desktop's activation
-    // of a window animates its controls for a moment). A window that paints
-    // on and on never does.
+    // Runs spans of `quiet` until one passes without a paint and without a
+    // wake but its own end, for at most `bound`: whether the windows came
+    // to rest (the desktop's activation of a window animates its controls
+    // for a moment, a scroll bar shown fades out). A window that paints on
+    // and on, or a timer that ticks on, never does.
     bool Settle(std::chrono::milliseconds quiet = std::chrono::milliseconds(1000),
                 std::chrono::milliseconds bound = std::chrono::seconds(10))
     {
         const auto until = std::chrono::steady_clock::now() + bound;
         while (std::chrono::steady_clock::now() < until) {
             Run(quiet);
-            if (paints == 0)
+            if (paints == 0 && wakes <= 1)
                 return true;
         }
         return false;
     }
 
-    // "TablesFrame \"TablesFrame\" x3, ..." of the last span.
+    // "TablesFrame \"TablesFrame\" at 5,436 324x34 x3, ..." of the last span.
     std::string Painted() const
     {
         std::string text;
