@@ -153,12 +153,18 @@ std::vector<Rest> Tolvenmark(const Desktop& desktop, std::chrono::seconds span)
     if (!desktop.WaitFor("TD Tools", true, 20s))
         fail("no director's console");
     rests.push_back(Measure(program.Pid(), span));
-    desktop.AskToActivate(main);
+    if (!desktop.BringToFront(main))
+        fail("the main window never came to the front");
     desktop.Key("F7");
-    if (!desktop.WaitFor("Board Results", false, 20s))
+    const Desktop::Window results = desktop.WaitFor("Board Results", false, 20s);
+    if (!results)
         fail("no Board Results");
+    // It takes the keyboard once mapped; then the user turns back.
+    if (!desktop.WaitActive(results))
+        fail("Board Results never took the keyboard");
     rests.push_back(Measure(program.Pid(), span));
-    desktop.AskToActivate(main);
+    if (!desktop.BringToFront(main))
+        fail("the main window never came to the front");
     desktop.Key("F8");
     if (!desktop.WaitFor("Competition Results", false, 20s))
         fail("no competition results");

@@ -80,12 +80,17 @@ TEST(RestingProgram, WakesForItsOwnTickAloneWithItsWindowsUp)
     ASSERT_TRUE(program.WaitForLog("You have successfully logged in to Tolvenmark.", 30s)) << state();
     consoleAsked = true;
     ASSERT_NE(0u, desktop.WaitFor("TD Tools", true, 20s)) << state();
-    ASSERT_TRUE(desktop.AskToActivate(main)) << state();
+    ASSERT_TRUE(desktop.BringToFront(main)) << state();
     desktop.Key("F7");
-    ASSERT_NE(0u, desktop.WaitFor("Board Results", false, 20s)) << state();
-    ASSERT_TRUE(desktop.AskToActivate(main)) << state();
+    const Desktop::Window results = desktop.WaitFor("Board Results", false, 20s);
+    ASSERT_NE(0u, results) << "the keyboard in \"" << desktop.Title(desktop.Active()) << "\"; " << state();
+    // Opened by the user, it takes the keyboard once mapped; then he turns
+    // back to the main window.
+    ASSERT_TRUE(desktop.WaitActive(results)) << state();
+    ASSERT_TRUE(desktop.BringToFront(main)) << state();
     desktop.Key("F8");
-    ASSERT_NE(0u, desktop.WaitFor("Competition Results", false, 20s)) << state();
+    ASSERT_NE(0u, desktop.WaitFor("Competition Results", false, 20s))
+        << "the keyboard in \"" << desktop.Title(desktop.Active()) << "\"; " << state();
     ASSERT_TRUE(desktop.ManagerCaughtUp()) << state();
 
     // The wakes a second over a span; the tick's, and one of slack (the
