@@ -1,15 +1,17 @@
-// A program that nothing happens to does nothing: each of the main window's
-// kept windows, opened by its menu command and left to settle on a desktop
-// with a window manager (openbox on the test's own display, or i3 with
-// MANAGER=i3), gets no paint and no timer of its own wakes the program over
-// a quiet span. A paint that asks for the next
-// paint (a child refreshed from its parent's paint) shows here and in no
-// window's state: the window never comes to rest.
+// A program that nothing happens to does nothing: the table at a board in
+// play, and each of the main window's windows opened by its menu command,
+// left to settle on a desktop with a window manager (openbox on the test's
+// own display, or i3 with MANAGER=i3), get no paint and no timer of the
+// program's wakes it over a quiet span. A paint that asks for the next paint
+// (a child refreshed from its parent's paint) shows here and in no window's
+// state: the window never comes to rest.
 #include "support/clientframefixture.h"
 #include "support/managedesktop.h"
 #include "support/restcount.h"
 
+#include "controls/chattextctrl.h"
 #include "controls/richtextctrl.h"
+#include "mainwindow/communicationpanel.h"
 #include "mainwindow/menustate.h"
 #include "mainwindow/satellitewindows.h"
 #include "table/btbasepanel.h"
@@ -18,8 +20,10 @@
 #include "tournaments/tournamentdirectorframe.h"
 #include "tournaments/vugraphoperatorframe.h"
 #include "user/contactsframe.h"
+#include "user/identityframe.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <functional>
@@ -73,6 +77,16 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // The newest top-level window of that kind.
+    template <typename Kind>
+    static wxTopLevelWindow* Newest()
+    {
+        for (auto it = wxTopLevelWindows.rbegin(); it != wxTopLevelWindows.rend(); ++it)
+            if (auto* window = dynamic_cast<Kind*>(*it); window && !window->IsBeingDeleted())
+                return window;
+        return nullptr;
+    }
+
     // No view of the program's waits to follow its end again: a scroll
     // made as a view is laid out holds it for a few seconds, and the timer
     // that ends the wait wakes the program once.
@@ -108,8 +122,27 @@ protected:
     }
 };
 
-// Each window the main window keeps, opened by its menu command, alone over
-// the main window.
+// The table in the main window at a board in play, the user waiting for
+// the next call with the keyboard in the chat's entry. The entry's caret
+// blinks until the desktop's time-out after the last key (a second here:
+// the desktop's setting), then stands.
+TEST_F(RestingWindows, TheTableAtABoardInPlayWithTheKeysInTheChatEntry)
+{
+    REQUIRE_DESKTOP();
+    g_object_set(gtk_settings_get_default(), "gtk-cursor-blink-timeout", 1, nullptr);
+    ASSERT_TRUE(Up(frame));
+    frame->Parts().communicationPanel->SetConnected(true);
+    SeatAtARunningBoard();
+    ChatTextCtrl* entry = frame->Parts().communicationPanel->GetInput();
+    entry->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry; }, 10s)) << "the keys never in the entry";
+    ASSERT_TRUE(PumpUntilDrawn(frame));
+    ASSERT_TRUE(PumpUntil([] { return NoViewWaitsToFollow(); }, 10s)) << "a view never followed its end again";
+    ExpectAtRest();
+}
+
+// Each window the main window keeps or makes, opened by its menu command,
+// alone over the main window.
 TEST_F(RestingWindows, EachKeptWindowOverTheMainWindow)
 {
     REQUIRE_DESKTOP();
@@ -134,6 +167,7 @@ TEST_F(RestingWindows, EachKeptWindowOverTheMainWindow)
         {"the director console", MENU_TD_TOOLS, [&] { return frame->Satellites().DirectorTools(); }},
         {"the vugraph console", MENU_VUGRAPH_TOOLS, [&] { return frame->Parts().vugraphOperatorFrame; }},
         {"the contacts", MENU_CONTACTS, [&] { return frame->Parts().contactsFrame; }},
+        {"the own identity", MENU_IDENTITY, [&] { return Newest<IdentityFrame>(); }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
