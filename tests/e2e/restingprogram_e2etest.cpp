@@ -80,6 +80,7 @@ TEST(RestingProgram, WakesForItsOwnTickAloneWithItsWindowsUp)
     ASSERT_TRUE(program.WaitForLog("You have successfully logged in to Tolvenmark.", 30s)) << state();
     consoleAsked = true;
     ASSERT_NE(0u, desktop.WaitFor("TD Tools", true, 20s)) << state();
+    // The user turns to the main window for its keys.
     ASSERT_TRUE(desktop.BringToFront(main)) << state();
     desktop.Key("F7");
     const Desktop::Window results = desktop.WaitFor("Board Results", false, 20s);

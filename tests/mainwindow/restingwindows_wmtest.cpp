@@ -143,7 +143,7 @@ TEST_F(RestingWindows, TheTableAtABoardInPlayWithTheKeysInTheChatEntry)
 
 // Each window the main window keeps or makes, opened by its menu command,
 // alone over the main window.
-TEST_F(RestingWindows, EachKeptWindowOverTheMainWindow)
+TEST_F(RestingWindows, EachWindowOpenedFromTheMenusOverTheMainWindow)
 {
     REQUIRE_DESKTOP();
     ASSERT_TRUE(Up(frame));
