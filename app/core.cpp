@@ -26,6 +26,7 @@
 #include "protocol/coreservices.h"
 #include "protocol/servercommand.h"
 
+#include <glib-unix.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -352,6 +353,9 @@ bool Core::OnInit()
 
 int Core::OnExit()
 {
+    for (guint source : terminationSources_)
+        g_source_remove(source);
+    terminationSources_.clear();
     terminationWatch_.reset();
     delete game;
     game = nullptr;
@@ -382,31 +386,22 @@ int Core::OnExit()
 }
 
 namespace {
-volatile std::sig_atomic_t terminationRequested = 0;
-
-extern "C" void OnTerminationSignal(int)
+// GLib's own signal source: its handler only notes the signal, and the main
+// loop wakes for it and runs this on the GUI thread; nothing polls for it.
+gboolean OnTerminationSignal(gpointer core)
 {
-    terminationRequested = 1;
+    static_cast<Core*>(core)->RequestClose();
+    return G_SOURCE_CONTINUE;
 }
 }  // namespace
 
 void Core::InstallTerminationWatch()
 {
-    // The signal only raises a flag; the GUI thread sees it on the next tick
-    // of the watch timer and closes the main frame there.
-    struct sigaction action {};
-    action.sa_handler = OnTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    // A close put off while modal dialogs end is tried again a moment later.
     terminationWatch_ = std::make_unique<wxTimer>();
-    terminationWatch_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-        if (terminationRequested) {
-            terminationRequested = 0;
-            RequestClose();
-        }
-    });
-    terminationWatch_->Start(200);
+    terminationWatch_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { RequestClose(); });
+    for (int signal : {SIGTERM, SIGINT})
+        terminationSources_.push_back(g_unix_signal_add(signal, &OnTerminationSignal, this));
 }
 
 void Core::RequestClose()
@@ -414,7 +409,8 @@ void Core::RequestClose()
     // Modal dialogs (the log-on dialog, a message box) are ended first; the
     // frame closes on a later tick, once their loops have returned.
     if (EndModalDialogs()) {
-        terminationRequested = 1;
+        if (terminationWatch_)
+            terminationWatch_->StartOnce(TERMINATION_RETRY_MS);
         return;
     }
     if (mainWindow_ && mainWindow_->GetFrame())

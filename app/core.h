@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ActivityProcess;
 class ClientUser;
@@ -113,7 +114,12 @@ private:
     MainWindowHost* mainWindow_ = nullptr;
     std::unique_ptr<CoreServices> services_;
     std::unique_ptr<ModelHost> modelHost_;
+    // SIGTERM and SIGINT close the main frame (RequestClose) from the main
+    // loop, which wakes for them alone; a close put off while modal dialogs
+    // end is tried again on the watch's one tick.
+    static constexpr int TERMINATION_RETRY_MS = 200;
     std::unique_ptr<wxTimer> terminationWatch_;
+    std::vector<unsigned> terminationSources_;
 };
 
 wxDECLARE_APP(Core);

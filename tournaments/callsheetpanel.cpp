@@ -164,6 +164,7 @@ void CallSheetPanel::UpdateCall(const DirectorCall& call)
         row = -1;
     }
     if (row < 0) {
+        WakeTimer();
         list->Insert(wxString::FromUTF8(utf8::ShownName(call.caller)), 0, new CallerData(call.caller));
         list->Check(0, false);
         // A list scrolled down would take the new row in above the rows in
@@ -252,6 +253,20 @@ void CallSheetPanel::OnTimer()
         detail->SetLabel(wxEmptyString);
         detail->Hide();
         EnableButtons(false);
+    }
+    // An empty sheet has nothing to clear: its timer rests until a call
+    // comes (a program at rest wakes for nothing).
+    if (list->GetCount() == 0 && timer && timer->IsRunning()) {
+        timer->Stop();
+        resting = true;
+    }
+}
+
+void CallSheetPanel::WakeTimer()
+{
+    if (resting && timer) {
+        resting = false;
+        timer->Start(TIMER_MS, wxTIMER_CONTINUOUS);
     }
 }
 

@@ -8,7 +8,8 @@
 //
 // A one-second timer clears the sheet: ticked rows 3 seconds after the last
 // tick or untick in the list, and calls whose table a director went to 60
-// seconds after the call arrived. A closed call leaves at once.
+// seconds after the call arrived. A closed call leaves at once. A tick that
+// finds the sheet empty stops the timer until the next call comes.
 #include "model/tournamentdirectorcall.h"
 
 #include <wx/panel.h>
@@ -83,6 +84,8 @@ public:
 private:
     void CreateControls();
     void SetupTimer();
+    // The timer that an empty sheet stopped runs again.
+    void WakeTimer();
     // The list at least MIN_ROWS rows high.
     void KeepRoomForRows();
     void RelabelCall(const std::string& caller, const std::string& director);
@@ -109,6 +112,7 @@ private:
     std::map<std::string, DirectorCall> calls;
     std::int64_t lastTick = 0;
     std::unique_ptr<wxTimer> timer;
+    bool resting = false;  // the timer stopped by an empty sheet
     TournamentHost* host = nullptr;
     std::function<std::int64_t()> now;
 

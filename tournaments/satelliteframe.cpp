@@ -99,8 +99,6 @@ void SatelliteFrame::BindSatelliteEvents()
     Bind(wxEVT_CLOSE_WINDOW, &SatelliteFrame::OnSatelliteClose, this);
     if (topCheck)
         Bind(wxEVT_CHECKBOX, &SatelliteFrame::OnSatelliteTop, this, topCheck->GetId());
-    if (topCheck && topPlace == TopPlace::CORNER)
-        Bind(wxEVT_PAINT, &SatelliteFrame::OnSatellitePaint, this);
 }
 
 wxString SatelliteFrame::Place(const char* handler) const
@@ -150,13 +148,6 @@ void SatelliteFrame::OnSatelliteTop(wxCommandEvent&)
     const bool on = topCheck->GetValue();
     OnTopChanged(on);
     FloatOnMainWindow(on);
-}
-
-void SatelliteFrame::OnSatellitePaint(wxPaintEvent& event)
-{
-    if (topCheck && topPlace == TopPlace::CORNER)
-        topCheck->Refresh(false);
-    event.Skip();
 }
 
 void SatelliteFrame::OnSatelliteDestroy(wxWindowDestroyEvent& event)

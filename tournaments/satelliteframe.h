@@ -12,7 +12,10 @@
 //   back at creation; until its first show without them, its place is the
 //   program's to choose (PlacedByProgram), from then on the user's;
 // - its "&Top" box keeps it above the main window while ticked; a box in the
-//   top right corner (outside the sizers) follows the frame's width; a tick
+//   top right corner (outside the sizers) follows the frame's width and is
+//   redrawn where it is placed, as the frame is sized, never from a paint
+//   (under GTK a child's refresh from its parent's paint asks for the
+//   parent's next paint: a loop at the display's rate); a tick
 //   or a clear leaves the window active and the keyboard where it was (a
 //   click on the box does not take it);
 // - a click on its background leaves the keyboard where it was;
@@ -86,15 +89,13 @@ protected:
     void SaveGeometry();
 
     // Binds the shared handlers to moves, resizes, closes and the "&Top"
-    // box, and a corner box's redraw to painting.
+    // box.
     void BindSatelliteEvents();
     // The shared handlers; move and size pass the event on.
     void OnSatelliteMove(wxMoveEvent& event);
     void OnSatelliteSize(wxSizeEvent& event);
     void OnSatelliteClose(wxCloseEvent& event);
     void OnSatelliteTop(wxCommandEvent& event);
-    // Redraws a corner box over the frame's own painting.
-    void OnSatellitePaint(wxPaintEvent& event);
     // The window's own destruction drops its stay-above style without
     // reaching the host, which may be gone by then.
     void OnSatelliteDestroy(wxWindowDestroyEvent& event);

@@ -101,6 +101,41 @@ TEST_F(CallSheet, IsMadeWithItsControlsAndARunningTimer)
     EXPECT_NE(nullptr, wxClassInfo::FindClass("CallSheetPanel"));
 }
 
+// The timer wakes the program only while the sheet has rows to clear: a
+// tick that finds it empty stops it, the next call starts it again, and the
+// sheet cleared by its own tick stops it once more.
+TEST_F(CallSheet, TheTimerRestsWhileTheSheetIsEmpty)
+{
+    CallSheetPanel* own = new CallSheetPanel(main);
+    own->SetClock([this] { return clock; });
+    ASSERT_TRUE(own->GetTimer()->IsRunning());
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+        bool running;
+    };
+    DirectorCall called = Call("ann");
+    called.received = clock;
+    const Step steps[] = {
+        {"a tick of the empty sheet", [&] { own->OnTimer(); }, false},
+        {"another tick", [&] { own->OnTimer(); }, false},
+        {"a call", [&] { own->UpdateCall(called); }, true},
+        {"a tick with the call standing", [&] { own->OnTimer(); }, true},
+        {"the call ticked", [&] { own->GetList()->Check(0, true); }, true},
+        {"a tick three seconds on clears it", [&] { clock += CallSheetPanel::TICK_WAIT; own->OnTimer(); }, false},
+        {"the next call", [&] { own->UpdateCall(Call("bob")); }, true},
+        {"closed", [&] { own->UpdateCall(Call("bob", "T1", true)); }, true},
+        {"the tick after", [&] { own->OnTimer(); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.action();
+        EXPECT_EQ(step.running, own->GetTimer()->IsRunning());
+        EXPECT_EQ(CallSheetPanel::TIMER_MS, own->GetTimer()->GetInterval());
+    }
+    own->Destroy();
+}
+
 TEST_F(CallSheet, RowsFollowTheCallsInOrder)
 {
     struct Step {
