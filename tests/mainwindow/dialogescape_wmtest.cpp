@@ -31,6 +31,10 @@
 #include "tournaments/carouselsetupdialog.h"
 #include "tournaments/scoreeditordialog.h"
 #include "user/contactdialog.h"
+#include "model/conventioncard.h"
+#include "user/identitycontroller.h"
+#include "user/identityframe.h"
+#include "user/identityrules.h"
 #include "user/optionsdialog.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +55,7 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedD
 // What ShowModal gives for a dialog that Escape left open: the test ends it
 // with this code once it has seen it stay.
 constexpr int kLeftOpen = wxID_ABORT;
+constexpr int kUnchecked = -2;
 
 // Every button press in the dialog while it runs, by id: whatever Escape
 // pressed, found before any handler of the dialog's could end the run.
@@ -110,6 +115,24 @@ TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)
     Carousel carousel;
     carousel.SetAvailability(2, true);
 
+    // The templates open from the user's own identity window, holding a
+    // standard card of his.
+    const auto cardTemplates = [&] {
+        IdentityFrame* own = frame->Parts().identityController->ShowIdentity("alice");
+        ASSERT_NE(nullptr, own);
+        ConventionCard card;
+        card.id = -1;
+        card.name = "Standard";
+        card.standard = true;
+        own->SetConventionCard(card);
+        wxWindow* button = own->FindWindow(::identity::ID_SHOW_CARDS);
+        ASSERT_NE(nullptr, button);
+        wxCommandEvent click(wxEVT_BUTTON, ::identity::ID_SHOW_CARDS);
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+        own->Close(true);
+    };
+
     struct Case {
         const char* what;
         // Opens the dialog; its modal run ends in there.
@@ -120,32 +143,38 @@ TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)
         int ok;
         // What the run gives (kLeftOpen: Escape left it open).
         int result;
+        // What the dialog's close box gives (kUnchecked: not looked at),
+        // and the button it presses (0: none).
+        int closed = kUnchecked;
+        int closePresses = 0;
     };
     const Case cases[] = {
-        {"About, its one button", [&] { MenuCommand(MENU_ABOUT); }, AboutDialog::ID_OK, AboutDialog::ID_OK, wxOK},
+        {"About, its one button", [&] { MenuCommand(MENU_ABOUT); }, AboutDialog::ID_OK, AboutDialog::ID_OK, wxOK, wxID_CANCEL},
         {"Serve table",
          [&] {
              TheSession().activityType = ACTIVITY_COMPETITION;
              MenuCommand(MENU_SERVE);
          },
-         ServeTableDialog::ID_CANCEL, ServeTableDialog::ID_OK, wxCANCEL},
-        {"Options", [&] { MenuCommand(MENU_OPTIONS); }, OptionsDialog::ID_CANCEL, OptionsDialog::ID_OK, wxCANCEL},
+         ServeTableDialog::ID_CANCEL, ServeTableDialog::ID_OK, wxCANCEL, wxID_CANCEL},
+        {"Options", [&] { MenuCommand(MENU_OPTIONS); }, OptionsDialog::ID_CANCEL, OptionsDialog::ID_OK, wxCANCEL,
+         wxID_CANCEL},
         {"the played board's number", [&] { MenuCommand(MENU_PLAYED_BOARD); }, ViewPlayedGameDialog::ID_CANCEL,
          ViewPlayedGameDialog::ID_OK, wxID_CANCEL},
         {"the log-on, which has no Cancel", [&] { MenuCommand(MENU_LOGIN); }, 0, 0, wxCANCEL},
         {"an account", [&] { Run(new AccountDialog(frame)); }, AccountDialog::ID_CANCEL, AccountDialog::ID_OK,
-         wxCANCEL},
+         wxCANCEL, wxID_CANCEL},
         {"the password", [&] { Run(new PasswordDialog(frame)); }, PasswordDialog::ID_CANCEL, PasswordDialog::ID_OK,
-         wxCANCEL},
-        {"a claim", [&] { Run(new ClaimDialog(frame)); }, ClaimDialog::ID_CANCEL, ClaimDialog::ID_OK, wxCANCEL},
+         wxCANCEL, wxID_CANCEL},
+        {"a claim", [&] { Run(new ClaimDialog(frame)); }, ClaimDialog::ID_CANCEL, ClaimDialog::ID_OK, wxCANCEL,
+         wxID_CANCEL},
         {"the score editor", [&] { Run(new ScoreEditorDialog(frame)); }, ScoreEditorDialog::ID_CANCEL,
-         ScoreEditorDialog::ID_UPDATE, wxID_CANCEL},
+         ScoreEditorDialog::ID_UPDATE, wxID_CANCEL, wxID_CANCEL},
         {"a contact",
          [&] {
              Run(new ContactDialog(frame, ContactDialog::ID_DIALOG, "ContactDialog", wxDefaultPosition,
                                    DipSize(400, 300), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX));
          },
-         ContactDialog::ID_CANCEL, ContactDialog::ID_OK, wxCANCEL},
+         ContactDialog::ID_CANCEL, ContactDialog::ID_OK, wxCANCEL, wxCANCEL, ContactDialog::ID_CANCEL},
         {"the carousel registration",
          [&] {
              auto* dialog = new CarouselSetupDialog(frame, CarouselSetupDialog::ID_DIALOG, "CarouselSetupDialog",
@@ -159,6 +188,7 @@ TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)
         {"the leave-table warning",
          [&] { Run(new LeaveTableWarningDialog(frame, 10000, "Leave the table", wxDefaultPosition, DipSize(400, 300))); },
          wxID_CANCEL, wxID_OK, 0},
+        {"the card templates", cardTemplates, wxID_CANCEL, wxID_OK, wxCANCEL},
         {"a card saved under a new name", [&] { Run(new ConventionCardSaveAsDialog(cards, frame)); }, wxID_CANCEL,
          ConventionCardSaveAsDialog::ID_SAVE, wxID_CANCEL},
         {"a message with OK alone", [&] { MessageDialog::Show("Saved.", "Notice", frame, wxOK, wxOK); },
@@ -174,11 +204,16 @@ TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)
         // Cancel button ends it without them.
         {"the card editor", [&] { Run(new ConventionCardEditDialog(&cards, frame)); }, 0, wxID_OK, kLeftOpen},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    // Opens the dialog of the case, lets the window manager give it the
+    // keyboard, and then either presses Escape or clicks its close box:
+    // what the run gave and which buttons that pressed.
+    struct Outcome {
         int result = -1;
         std::vector<int> pressed;
-        bool shownWithKeyboard = false;
+        bool stood = false;  // left open after the key
+    };
+    const auto run = [&](const Case& c, bool closeBox) {
+        Outcome outcome;
         ModalScript script;
         script.Expect([&](wxDialog* dialog) {
             const std::string title = dialog->GetTitle().utf8_string();
@@ -188,34 +223,56 @@ TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)
             ASSERT_TRUE(desktop->WaitActive(shown)) << "the dialog did not take the keyboard";
             ASSERT_TRUE(desktop->ManagerCaughtUp());
             ASSERT_TRUE(desktop->PingAnswered(shown, [] { PumpEvents(1); }));
-            shownWithKeyboard = true;
             ButtonPresses presses(dialog);
-            desktop->Key("Escape");
-            if (c.result == kLeftOpen) {
+            if (closeBox)
+                desktop->Close(shown);
+            else
+                desktop->Key("Escape");
+            if (!closeBox && c.result == kLeftOpen) {
                 // Read, and still standing.
                 ASSERT_TRUE(desktop->PingAnswered(shown, [] { PumpEvents(1); }));
-                EXPECT_TRUE(dialog->IsModal()) << "Escape closed it";
+                outcome.stood = dialog->IsModal();
             } else {
-                EXPECT_TRUE(PumpUntil([&] { return !dialog->IsModal(); }, 5s)) << "Escape left it open";
+                EXPECT_TRUE(PumpUntil([&] { return !dialog->IsModal(); }, 5s)) << "the dialog stayed open";
             }
-            pressed = presses.ids;
+            outcome.pressed = presses.ids;
             if (dialog->IsModal())
                 dialog->EndModal(kLeftOpen);
-            result = dialog->GetReturnCode();
+            outcome.result = dialog->GetReturnCode();
         });
         c.open();
-        ASSERT_EQ(1, script.Shown()) << "no dialog opened";
-        EXPECT_TRUE(shownWithKeyboard);
-        EXPECT_EQ(c.result, result);
+        EXPECT_EQ(1, script.Shown()) << "no dialog opened";
+        PumpUntil([&] { return desktop->Active() == main; }, 5s);
+        return outcome;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome escape = run(c, false);
+        EXPECT_EQ(c.result, escape.result);
+        if (c.result == kLeftOpen)
+            EXPECT_TRUE(escape.stood) << "Escape closed it";
         if (c.pressed != 0) {
-            EXPECT_EQ(std::vector<int>{c.pressed}, pressed);
+            EXPECT_EQ(std::vector<int>{c.pressed}, escape.pressed);
         } else {
-            EXPECT_TRUE(pressed.empty()) << "Escape pressed button " << pressed.front();
+            EXPECT_TRUE(escape.pressed.empty()) << "Escape pressed button " << escape.pressed.front();
         }
         if (c.pressed != c.ok)
-            for (int id : pressed)
+            for (int id : escape.pressed)
                 EXPECT_NE(c.ok, id) << "Escape pressed OK";
-        PumpUntil([&] { return desktop->Active() == main; }, 5s);
+        // The close box keeps its own result (Escape's hook is for the key
+        // alone): pressing nothing, or Cancel where the text makes it act
+        // as Cancel.
+        if (c.closed != kUnchecked) {
+            SCOPED_TRACE("the close box");
+            const Outcome closed = run(c, true);
+            EXPECT_EQ(c.closed, closed.result);
+            if (c.closePresses != 0) {
+                EXPECT_EQ(std::vector<int>{c.closePresses}, closed.pressed);
+            } else {
+                EXPECT_TRUE(closed.pressed.empty()) << "the close box pressed button " << closed.pressed.front();
+            }
+        }
     }
 }
 
