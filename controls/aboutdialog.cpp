@@ -2,6 +2,7 @@
 
 #include "app/dip.h"
 #include "controls/controlservices.h"
+#include "controls/dialogescape.h"
 #include "controls/placement.h"
 
 #include <wx/app.h>
@@ -60,6 +61,8 @@ bool AboutDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     auto* ok = new wxButton(this, ID_OK, "Ok", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     ok->SetDefault();
     third->Add(ok, 0, wxALIGN_CENTER_VERTICAL);
+    // Escape closes it by its only button, as the toolkit's rule would.
+    EscapePresses(*this, ID_OK);
 
     SetSizer(main);
     Layout();

@@ -2,7 +2,8 @@
 // AboutDialog: the small modal box of the main window's about command: the
 // program's icon (taken from a top-level parent), its name and version, a
 // notice line of the maker, and one "Ok" button. The name and version and the
-// title ("About <name>") are filled in each time the dialog is shown.
+// title ("About <name>") are filled in each time the dialog is shown. "Ok"
+// and Escape end it with wxOK, the close box with wxID_CANCEL.
 //
 // The main window makes it with itself as parent, id 10030, title "About",
 // size 320 x 250 and a caption, system menu and close box, shows it modally

@@ -9,6 +9,7 @@
 #include "model/activitytype.h"
 #include "model/clientuser.h"
 #include "controls/placement.h"
+#include "controls/dialogescape.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -67,6 +68,8 @@ bool ServeTableDialog::Create(wxWindow* parent, wxWindowID id, const wxString& t
     if (!wxDialog::Create(parent, id, title, pos, size, style, "dialog"))
         return false;
     CreateControls();
+    // Escape is Cancel (the close box stays the toolkit's).
+    EscapePresses(*this, ID_CANCEL);
     GetSizer()->Fit(this);
     GetSizer()->SetSizeHints(this);
     UpdateTexts();

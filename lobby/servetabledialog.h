@@ -1,7 +1,8 @@
 #pragma once
 // ServeTableDialog: sets up a table the user serves in a competition or
 // teams activity: scoring, mode, the levels that may sit, boards and
-// options. OK (4) writes the table record the caller sends; Cancel gives 16.
+// options. OK (4) writes the table record the caller sends; Cancel and
+// Escape give 16, the close box wxID_CANCEL.
 // The level ranges always admit the user's own level; until the user
 // touches a level, the scoring and mode choices reset the default range.
 #include "app/dip.h"

@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/urls.h"
 #include "controls/controlservices.h"
+#include "controls/dialogescape.h"
 #include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "controls/placement.h"
@@ -48,13 +49,7 @@ AccountDialog::AccountDialog(wxWindow* parent, wxWindowID id, const wxString& ti
         event.Skip();
         nameField->SetFocus();
     });
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && IsModal()) {
-            EndModal(wxCANCEL);
-            return;
-        }
-        event.Skip();
-    });
+    EscapePresses(*this, ID_CANCEL);
     UpdateTexts();
     FitToContents(this);
     CentreOnOwnerBelowMenus(this);

@@ -4,6 +4,7 @@
 #include "app/dip.h"
 #include "app/err.h"
 #include "controls/controlservices.h"
+#include "controls/dialogescape.h"
 #include "controls/placement.h"
 #include "mainwindow/accountdialog.h"
 
@@ -34,6 +35,8 @@ bool PasswordDialog::Create(wxWindow* parent, wxWindowID id, const wxString& tit
     if (!wxDialog::Create(parent, id, title, pos, size, style, "PasswordDialog"))
         return false;
     CreateControls();
+    // Escape is Cancel (the close box stays the toolkit's: neither result).
+    EscapePresses(*this, ID_CANCEL);
     UpdateTexts();
     FitToContents(this);
     CentreOnOwnerBelowMenus(this);

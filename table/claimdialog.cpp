@@ -4,6 +4,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/dialogescape.h"
 #include "controls/fittocontents.h"
 #include "controls/labelctrl.h"
 #include "controls/placement.h"
@@ -38,6 +39,8 @@ bool ClaimDialog::Create(wxWindow* parent, wxWindowID id, const wxString& title,
     Bind(wxEVT_RADIOBOX, &ClaimDialog::OnClaimTricksSelected, this, ID_TRICKS);
     Bind(wxEVT_BUTTON, &ClaimDialog::OnButton, this, ID_OK);
     Bind(wxEVT_BUTTON, &ClaimDialog::OnButton, this, ID_CANCEL);
+    // Escape is Cancel: no claim (the close box stays the toolkit's).
+    EscapePresses(*this, ID_CANCEL);
     okButton->SetDefault();
     ApplyServerVersion(CurrentServerVersion());
 

@@ -13,6 +13,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/dialogescape.h"
 #include "controls/limitedtext.h"
 #include "controls/messagedialog.h"
 #include "controls/placement.h"
@@ -65,6 +66,8 @@ bool ScoreEditorDialog::Create(wxWindow* parent, wxWindowID id, const wxString& 
     if (!wxDialog::Create(parent, id, title, pos, size, style))
         return false;
     CreateControls();
+    // Escape is Cancel: the score stays as it was.
+    EscapePresses(*this, ID_CANCEL);
     ApplyCaptions();
     GetSizer()->SetSizeHints(this);
     EnableChoices();

@@ -5,6 +5,7 @@
 #include "app/err.h"
 #include "app/windowgeometry.h"
 #include "controls/controlservices.h"
+#include "controls/dialogescape.h"
 #include "controls/fittocontents.h"
 #include "controls/messagedialog.h"
 #include "controls/placement.h"
@@ -359,18 +360,9 @@ void OptionsDialog::CreateControls()
     Bind(wxEVT_BUTTON, &OptionsDialog::OnRestoreWindows, this, ID_RESTORE_WINDOWS);
     Bind(wxEVT_BUTTON, &OptionsDialog::OnOk, this, ID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxCANCEL); }, ID_CANCEL);
-    // Escape presses Cancel, as in the program's other dialogs (the
-    // toolkit's own rule looks for its Cancel id, which this one's is not;
-    // the close box stays the toolkit's).
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers() && cancelButton->IsEnabled()) {
-            wxCommandEvent press(wxEVT_BUTTON, ID_CANCEL);
-            press.SetEventObject(cancelButton);
-            cancelButton->GetEventHandler()->ProcessEvent(press);
-            return;
-        }
-        event.Skip();
-    });
+    // Escape presses Cancel, as in the program's other dialogs (the close
+    // box stays the toolkit's).
+    EscapePresses(*this, ID_CANCEL);
 }
 
 void OptionsDialog::LoadCaptions()
