@@ -103,18 +103,6 @@ bool Logged(const LogCapture& log, const char* line)
     return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
 }
 
-// A real click at the middle of the control, in the window the desktop
-// knows as `own`.
-void ClickOn(Window own, wxWindow* control)
-{
-    wxWindow* top = wxGetTopLevelParent(control);
-    const double scale = top->GetContentScaleFactor();
-    const wxPoint inTop = top->ScreenToClient(control->ClientToScreen(wxPoint(control->GetClientSize().x / 2,
-                                                                            control->GetClientSize().y / 2)));
-    const Desktop::Rect client = desktop->ClientRect(own);
-    desktop->Click(client.x + static_cast<int>(inTop.x * scale), client.y + static_cast<int>(inTop.y * scale));
-}
-
 class UnaskedBoxKeys : public ::testing::Test {
 protected:
     void SetUp() override
