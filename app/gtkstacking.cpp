@@ -119,8 +119,9 @@ bool PresentTopOfModalRun(wxWindow* window)
     // its window group above the one it stands on, the innermost last.
     GtkWidget* grab = gtk_window_group_get_current_grab(gtk_window_get_group(held));
     GtkWidget* top = grab ? gtk_widget_get_toplevel(grab) : nullptr;
-    // Not a hold of a window of its own (a box's hold of the program's
-    // other windows, a menu's): the program's boxes stand above that.
+    // A hold that is no window's has nothing to bring up: a box's hold of
+    // the program's other windows (through a widget of their group), a
+    // menu's pop-up.
     if (!top || !GTK_IS_WINDOW(top) || top == GTK_WIDGET(held) ||
         gtk_window_get_window_type(GTK_WINDOW(top)) != GTK_WINDOW_TOPLEVEL || !gtk_widget_get_mapped(top))
         return false;

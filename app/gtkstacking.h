@@ -2,9 +2,8 @@
 // How the desktop stacks a window, where wx has no call for it: the owner
 // it stays above, a raise that does not take the keyboard, the window on
 // top of a modal run, the kind of window it is told, and its mark for the
-// user's attention. Only wx types
-// cross this header; each call does nothing where the window has no native
-// widget (or no desktop window) yet.
+// user's attention. Only wx types cross this header; each call does nothing
+// where the window has no native widget (or no desktop window) yet.
 
 class wxWindow;
 
