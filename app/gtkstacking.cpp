@@ -110,6 +110,25 @@ void Raise(wxWindow* window)
     }
 }
 
+bool PresentTopOfModalRun(wxWindow* window)
+{
+    GtkWindow* held = TopLevelOf(window);
+    if (!held)
+        return false;
+    // The toolkit's input hold: each modal window shown takes the grab of
+    // its window group above the one it stands on, the innermost last.
+    GtkWidget* grab = gtk_window_group_get_current_grab(gtk_window_get_group(held));
+    GtkWidget* top = grab ? gtk_widget_get_toplevel(grab) : nullptr;
+    // A hold that is no window's has nothing to bring up: a box's hold of
+    // the program's other windows (through a widget of their group), a
+    // menu's pop-up.
+    if (!top || !GTK_IS_WINDOW(top) || top == GTK_WIDGET(held) ||
+        gtk_window_get_window_type(GTK_WINDOW(top)) != GTK_WINDOW_TOPLEVEL || !gtk_widget_get_mapped(top))
+        return false;
+    gtk_window_present(GTK_WINDOW(top));
+    return true;
+}
+
 void SetUtilityTypeHint(wxWindow* window, bool utility)
 {
     if (GtkWindow* topLevel = TopLevelOf(window))

@@ -1,9 +1,9 @@
 #pragma once
 // How the desktop stacks a window, where wx has no call for it: the owner
-// it stays above, a raise that does not take the keyboard, the kind of
-// window it is told, and its mark for the user's attention. Only wx types
-// cross this header; each call does nothing where the window has no native
-// widget (or no desktop window) yet.
+// it stays above, a raise that does not take the keyboard, the window on
+// top of a modal run, the kind of window it is told, and its mark for the
+// user's attention. Only wx types cross this header; each call does nothing
+// where the window has no native widget (or no desktop window) yet.
 
 class wxWindow;
 
@@ -19,6 +19,16 @@ void SetTransientFor(wxWindow* window, wxWindow* owner);
 // the window. A window the desktop tiles never comes above the floating
 // ones (the program's satellite windows and boxes).
 void Raise(wxWindow* window);
+
+// Where a modal run holds the top-level window (a modal dialog stands over
+// it, or a window on top of such a dialog: the toolkit's own colour or
+// file chooser that a control of it opened, a confirmation), the window on
+// top of that run, the one that takes the user's input, is raised and
+// given the keyboard: a desktop that keeps no owned window above its owner
+// (i3) would leave it under a window raised in its place, mapped and out
+// of sight while it keeps the input. False, and nothing done, where no run
+// holds the window (none runs, or the window is the one on top of it).
+bool PresentTopOfModalRun(wxWindow* window);
 
 // Tells the desktop the top-level window is a utility window, or a normal one.
 void SetUtilityTypeHint(wxWindow* window, bool utility);

@@ -483,7 +483,13 @@ void HandBack()
         return;
     }
     wxLogVerbose("The keyboard goes back to where the user typed.");
-    GiveKeyboardBack(home);
+    // Where a modal run holds his window (a chooser or a confirmation over
+    // it), the window on top of that run takes it back, in sight: his
+    // window raised would cover it and leave it the input.
+    if (gtkwindows::PresentTopOfModalRun(wxGetTopLevelParent(home)))
+        wxLogVerbose("The window on top of the modal run over it takes the keyboard back.");
+    else
+        GiveKeyboardBack(home);
     // The window raised with the keyboard stays below the boxes (a desktop
     // that keeps no owned window above its owner would let it cover them).
     KeepBoxesOnTop();

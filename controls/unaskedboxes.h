@@ -9,6 +9,10 @@
 // them, while a box holds the program too: whichever box he answers or
 // closes, the keyboard goes back there (to the main window's message entry
 // when that place is gone), never into another box he has not turned to.
+// Where a modal run stands over that place (a dialog over his window, the
+// toolkit's chooser or a confirmation over his dialog), it goes back to the
+// window on top of that run, which stays in sight: the windows stand as
+// they stood before the box came.
 // Whether he has turned to a box is the rule of controls/unaskedkeys.h,
 // which the watch feeds with what it sees: his keys and presses, the
 // desktop's activations and grabs of the keyboard, the program's windows

@@ -12,6 +12,10 @@
 //   is answered by a click on its button, or by a click on its text and
 //   Return, whether it runs modally or stays open modelessly; nothing of
 //   it presses a button of the dialog, which stays as he left it.
+// - A box that comes while a window stands on top of a modal run (the
+//   toolkit's colour chooser over the dialog, a confirmation over it) goes
+//   with that window still in sight, where the display stacks it, and still
+//   taking his keys.
 #include "mainwindow/support/managedesktop.h"
 
 #include "controls/messagedialog.h"
@@ -25,6 +29,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/clrpicker.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -96,18 +101,6 @@ struct TypingWindow {
 bool Logged(const LogCapture& log, const char* line)
 {
     return std::find(log.lines.begin(), log.lines.end(), line) != log.lines.end();
-}
-
-// A real click at the middle of the control, in the window the desktop
-// knows as `own`.
-void ClickOn(Window own, wxWindow* control)
-{
-    wxWindow* top = wxGetTopLevelParent(control);
-    const double scale = top->GetContentScaleFactor();
-    const wxPoint inTop = top->ScreenToClient(control->ClientToScreen(wxPoint(control->GetClientSize().x / 2,
-                                                                            control->GetClientSize().y / 2)));
-    const Desktop::Rect client = desktop->ClientRect(own);
-    desktop->Click(client.x + static_cast<int>(inTop.x * scale), client.y + static_cast<int>(inTop.y * scale));
 }
 
 class UnaskedBoxKeys : public ::testing::Test {
@@ -385,5 +378,198 @@ std::vector<OverModal> OverModals()
 
 INSTANTIATE_TEST_SUITE_P(UnaskedBoxKeys, BoxOverModal, ::testing::ValuesIn(OverModals()),
                          [](const ::testing::TestParamInfo<OverModal>& info) { return std::string(info.param.name); });
+
+// ---- A box while a window stands on top of a modal run ----------------------
+
+// What stands on top of the user's modal dialog as the box comes: the
+// toolkit's own colour chooser, opened by a click on the dialog's colour
+// button (a window of the toolkit, not of the program), or a confirmation
+// the dialog runs modally over itself.
+enum class OnTop { Chooser, Confirmation };
+
+struct TopOfRun {
+    const char* name;
+    OnTop onTop;
+    Runs runs;
+    Answers answers;
+};
+
+void PrintTo(const TopOfRun& c, std::ostream* os) { *os << c.name; }
+
+class TopOfModalRun : public UnaskedBoxKeys, public ::testing::WithParamInterface<TopOfRun> {};
+
+// The title the toolkit gives its colour chooser.
+const char* const kChooserTitle = "Pick a Color";
+
+// The user's modal dialog with a colour button, an entry, OK and Cancel;
+// on top of it the chooser or a confirmation. A box comes and he answers
+// it: the window on top is then what lies under its own middle as the
+// display stacks the windows, and his next key reaches it (Escape closes
+// the chooser, Return answers the confirmation); the dialog then has the
+// keyboard again, and his click on its Cancel ends it.
+TEST_P(TopOfModalRun, StaysInSightWithHisKeysOnceTheBoxIsAnswered)
+{
+    REQUIRE_KEYBOARD();
+    const TopOfRun& c = GetParam();
+    TypingWindow main("Main", wxPoint(40, 40));
+    ASSERT_TRUE(main.own);
+    ASSERT_TRUE(main.TakeKeyboard());
+
+    wxDialog options(main.frame, wxID_ANY, "Options", wxPoint(80, 80), wxDefaultSize);
+    auto* picker = new wxColourPickerCtrl(&options, wxID_ANY, *wxGREEN);
+    auto* entry = new wxTextCtrl(&options, wxID_ANY, "");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(picker, 0, wxALL, 10);
+    sizer->Add(entry, 0, wxEXPAND | wxALL, 10);
+    sizer->Add(options.CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 10);
+    options.SetSizerAndFit(sizer);
+    options.SetSize(options.FromDIP(wxSize(420, 240)));
+
+    LogCapture log;
+    int answer = 0;
+    int confirmed = 0;
+    bool boxAnswered = false;
+    bool topKeptKeys = false;
+    bool optionsWorks = false;
+    wxWeakRef<wxWindow> alive;
+
+    // The box comes and is answered by real input, as the case says; true
+    // once it has gone.
+    const auto answerBox = [&](MessageDialog* box) {
+        const Window boxWindow = Managed("Partnership");
+        if (!boxWindow || desktop->SettledFrame(boxWindow, [] { PumpEvents(1); }).width == 0) {
+            ADD_FAILURE() << "the box is not on the screen";
+            return false;
+        }
+        alive = box;
+        if (c.answers == Answers::ClickOnItsButton) {
+            ClickOn(boxWindow, box->GetButton(wxYES));
+        } else {
+            ClickOn(boxWindow, box->GetLabelCtrl());
+            if (!PumpUntil([&] { return !alive || (box->TakesKeys() && desktop->Active() == boxWindow); }, 10s)) {
+                ADD_FAILURE() << "the click on the box's text did not give it the keyboard";
+                return false;
+            }
+            desktop->Key("Return");
+        }
+        return PumpUntil([&] { return !alive || !box->IsShown(); }, 10s);
+    };
+    const auto boxComes = [&] {
+        if (c.runs == Runs::Modelessly) {
+            MessageDialog* box = nullptr;
+            {
+                const UnaskedScope news;
+                box = new MessageDialog("Play with anna?", "Partnership", main.frame,
+                                        [&](int result) { answer = result; }, wxYES | wxNO, wxYES);
+            }
+            box->Show();
+            boxAnswered = answerBox(box);
+            if (alive)
+                box->Destroy();
+        } else {
+            const UnaskedScope news;
+            answer = MessageDialog::Show("Play with anna?", "Partnership", main.frame, wxYES | wxNO, wxYES);
+        }
+    };
+    // Once the box has gone and the program and the desktop are done with
+    // it: the window on top of the run is in sight and has the keyboard.
+    const auto topStandsAsItStood = [&](Window top, const std::string& what) {
+        const Window own = Managed("Options");
+        if (!PumpUntil([&] { return !alive; }, 10s) || !desktop->ManagerCaughtUp() ||
+            !desktop->PingAnswered(own, [] { PumpEvents(1); }) || !desktop->ManagerCaughtUp()) {
+            ADD_FAILURE() << "the box's going did not settle";
+            return false;
+        }
+        PumpEvents();
+        const Desktop::Rect frame = desktop->DrawnFrame(top);
+        const Window atMiddle = desktop->WindowAt(frame.x + frame.width / 2, frame.y + frame.height / 2);
+        EXPECT_EQ(top, atMiddle) << "the " << what << " is not in sight: '" << desktop->Title(atMiddle)
+                                 << "' stands over its middle";
+        EXPECT_EQ(top, desktop->KeyboardIn())
+            << "the " << what << " lost the keys to '" << desktop->Title(desktop->KeyboardIn()) << "'";
+        return atMiddle == top && desktop->KeyboardIn() == top;
+    };
+
+    ModalScript script;
+    script.Expect([&](wxDialog* dialog) {
+        const Window own = Managed("Options");
+        ASSERT_NE(0u, own);
+        ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == own; }, 10s)) << "Options did not get the keyboard";
+        entry->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return ControlTakingKeysOf(dialog) == entry; }, 10s));
+        desktop->Type("abc");
+        ASSERT_TRUE(PumpUntil([&] { return entry->GetValue() == "abc"; }, 10s)) << "the user types in Options";
+        if (c.onTop == OnTop::Chooser) {
+            ClickOn(own, picker);
+            const Window chooser = Managed(kChooserTitle);
+            ASSERT_NE(0u, chooser) << "the colour chooser did not open";
+            ASSERT_TRUE(PumpUntil([&] { return desktop->KeyboardIn() == chooser; }, 10s))
+                << "the chooser did not get the keyboard";
+            boxComes();
+            topKeptKeys = topStandsAsItStood(chooser, "colour chooser");
+            // Escape reaches the chooser, which closes.
+            desktop->Key("Escape");
+            EXPECT_TRUE(PumpUntil([&] { return desktop->Find(kChooserTitle) == 0; }, 10s))
+                << "Escape did not close the chooser";
+        } else {
+            confirmed = MessageDialog::Show("Discard your changes?", "Confirm", dialog, wxYES | wxNO, wxYES);
+        }
+        // Options is his again: it has the keyboard, and a real click on
+        // its Cancel ends it.
+        optionsWorks = PumpUntil([&] { return desktop->Active() == own && desktop->KeyboardIn() == own; }, 10s);
+        if (!optionsWorks) {
+            ADD_FAILURE() << "active '" << desktop->Title(desktop->Active()) << "', the keys in '"
+                          << desktop->Title(desktop->KeyboardIn()) << "'";
+        } else {
+            ClickOn(own, dialog->FindWindow(wxID_CANCEL));
+            optionsWorks = PumpUntil([&] { return !dialog->IsModal(); }, 10s);
+        }
+        if (dialog->IsModal())
+            dialog->EndModal(wxID_ABORT);
+    });
+    if (c.onTop == OnTop::Confirmation) {
+        script.Expect([&](wxDialog* confirmation) {
+            const Window top = Managed("Confirm");
+            ASSERT_NE(0u, top);
+            ASSERT_TRUE(PumpUntil([&] { return desktop->KeyboardIn() == top; }, 10s))
+                << "the confirmation did not get the keyboard";
+            boxComes();
+            topKeptKeys = topStandsAsItStood(top, "confirmation");
+            // Return presses the confirmation's default button.
+            desktop->Key("Return");
+            EXPECT_TRUE(PumpUntil([&] { return !confirmation->IsModal(); }, 10s)) << "Return did not answer it";
+        });
+    }
+    if (c.runs == Runs::Modally) {
+        script.Expect([&](wxDialog* box) {
+            boxAnswered = answerBox(static_cast<MessageDialog*>(box));
+            if (box->IsModal())
+                box->EndModal(wxID_ABORT);
+        });
+    }
+    const int shut = options.ShowModal();
+    EXPECT_TRUE(boxAnswered) << "the box stands unanswered";
+    EXPECT_EQ(wxYES, answer);
+    EXPECT_TRUE(topKeptKeys);
+    if (c.onTop == OnTop::Confirmation)
+        EXPECT_EQ(wxYES, confirmed) << "his Return did not reach the confirmation";
+    EXPECT_TRUE(optionsWorks) << "Options is not his once the window on top has gone";
+    EXPECT_EQ(wxID_CANCEL, shut) << "his click on Options' Cancel did not end it";
+}
+
+std::vector<TopOfRun> TopsOfRuns()
+{
+    return {
+        {"ChooserModelessByItsButton", OnTop::Chooser, Runs::Modelessly, Answers::ClickOnItsButton},
+        {"ChooserModelessByItsTextAndReturn", OnTop::Chooser, Runs::Modelessly, Answers::ClickOnItsTextAndReturn},
+        {"ChooserModalByItsButton", OnTop::Chooser, Runs::Modally, Answers::ClickOnItsButton},
+        {"ConfirmationModelessByItsButton", OnTop::Confirmation, Runs::Modelessly, Answers::ClickOnItsButton},
+        {"ConfirmationModalByItsTextAndReturn", OnTop::Confirmation, Runs::Modally,
+         Answers::ClickOnItsTextAndReturn},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedBoxKeys, TopOfModalRun, ::testing::ValuesIn(TopsOfRuns()),
+                         [](const ::testing::TestParamInfo<TopOfRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

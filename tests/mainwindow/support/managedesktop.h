@@ -16,6 +16,7 @@
 #include "app/windowgeometry.h"
 
 #include <gtest/gtest.h>
+#include <wx/toplevel.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -67,4 +68,16 @@ inline Desktop::Window Managed(const std::string& title)
     Desktop::Window found = 0;
     PumpUntil([&] { return (found = desktop->Find(title)) != 0; }, std::chrono::seconds(10));
     return found;
+}
+
+// A real click at the middle of the control, in the window the desktop
+// knows as `own`.
+inline void ClickOn(Desktop::Window own, wxWindow* control)
+{
+    wxWindow* top = wxGetTopLevelParent(control);
+    const double scale = top->GetContentScaleFactor();
+    const wxPoint inTop = top->ScreenToClient(
+        control->ClientToScreen(wxPoint(control->GetClientSize().x / 2, control->GetClientSize().y / 2)));
+    const Desktop::Rect client = desktop->ClientRect(own);
+    desktop->Click(client.x + static_cast<int>(inTop.x * scale), client.y + static_cast<int>(inTop.y * scale));
 }
