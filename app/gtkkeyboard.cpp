@@ -7,7 +7,9 @@
 #include <gdk/gdkx.h>
 #include <X11/Xatom.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -276,13 +278,25 @@ GdkWindow* ProgramWindowOf(Window xid)
 // Reads the desktop's focus changes before the toolkit does: the toolkit
 // tells neither whether the keyboard was grabbed as a window lost it nor
 // whether a window got it under a grab.
-void (*desktopActivated)(wxWindow*) = nullptr;
+std::vector<void (*)(wxWindow*)>& ActivationWatches()
+{
+    static std::vector<void (*)(wxWindow*)> watches;
+    return watches;
+}
+// Tells each watch while the window still takes no keyboard: one that
+// takes the activation for the user's turn lets it take the keyboard.
+void DesktopActivated(wxWindow* window)
+{
+    for (auto* watch : ActivationWatches())
+        if (!AcceptsKeyboard(window))
+            watch(window);
+}
 wxWindow* ProgramTopLevelOf(Window xid);
 
 GdkFilterReturn OnDesktopEvent(GdkXEvent* raw, GdkEvent*, gpointer)
 {
     const auto* event = static_cast<XEvent*>(raw);
-    if (event->type == ClientMessage && desktopActivated) {
+    if (event->type == ClientMessage && !ActivationWatches().empty()) {
         // The desktop gives a window that takes no keyboard (its input
         // hint) the keyboard the only way it may: it asks the window to
         // take it (the toolkit then does nothing).
@@ -292,7 +306,7 @@ GdkFilterReturn OnDesktopEvent(GdkXEvent* raw, GdkEvent*, gpointer)
             message.message_type == gdk_x11_get_xatom_by_name_for_display(display, "WM_PROTOCOLS") &&
             static_cast<Atom>(message.data.l[0]) == gdk_x11_get_xatom_by_name_for_display(display, "WM_TAKE_FOCUS"))
             if (wxWindow* window = ProgramTopLevelOf(message.window); window && !AcceptsKeyboard(window))
-                desktopActivated(window);
+                DesktopActivated(window);
         return GDK_FILTER_CONTINUE;
     }
     if (event->type != FocusIn && event->type != FocusOut)
@@ -340,14 +354,14 @@ wxWindow* ProgramTopLevelOf(Window xid)
 GdkFilterReturn OnRootEvent(GdkXEvent* raw, GdkEvent*, gpointer)
 {
     const auto* event = static_cast<XEvent*>(raw);
-    if (event->type != PropertyNotify || !desktopActivated)
+    if (event->type != PropertyNotify || ActivationWatches().empty())
         return GDK_FILTER_CONTINUE;
     GdkDisplay* display = gdk_display_get_default();
     if (!display || !GDK_IS_X11_DISPLAY(display) ||
         event->xproperty.atom != gdk_x11_get_xatom_by_name_for_display(display, "_NET_ACTIVE_WINDOW"))
         return GDK_FILTER_CONTINUE;
     if (wxWindow* window = ProgramTopLevelOf(DesktopShowsActive(display)); window && !AcceptsKeyboard(window))
-        desktopActivated(window);
+        DesktopActivated(window);
     return GDK_FILTER_CONTINUE;
 }
 
@@ -356,7 +370,9 @@ GdkFilterReturn OnRootEvent(GdkXEvent* raw, GdkEvent*, gpointer)
 void WatchDesktopActivations(void (*activated)(wxWindow* window))
 {
     static bool filtering = false;
-    desktopActivated = activated;
+    auto& watches = ActivationWatches();
+    if (activated && std::find(watches.begin(), watches.end(), activated) == watches.end())
+        watches.push_back(activated);
     GdkDisplay* display = gdk_display_get_default();
     if (filtering || !display || !GDK_IS_X11_DISPLAY(display))
         return;

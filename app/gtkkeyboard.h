@@ -59,8 +59,9 @@ bool KeyboardCameByDesktopKey(const wxWindow* window);
 // keyboard now (AcceptKeyboard) the active one: it asks it to take the
 // keyboard, or shows it active (it tells so on its root window) without
 // having given it the keyboard. `activated` is told of each such window;
-// the windows that take the keyboard come as the toolkit's activation. Set
-// once, for the program's life (null: none).
+// the windows that take the keyboard come as the toolkit's activation.
+// Each watch set is told, in the order set, for the program's life (one
+// set twice is told once): the boxes' and the door's (controls/).
 void WatchDesktopActivations(void (*activated)(wxWindow* window));
 // A mouse button is down with the pointer on the top-level window's frame
 // (its title bar included), as the desktop reports it now.

@@ -277,6 +277,10 @@ wxIMPLEMENT_DYNAMIC_CLASS(TypingWatchModule, wxModule);
 
 namespace unaskedboxes {
 
+namespace {
+bool Usable(wxWindow* control);
+}
+
 void WatchTyping()
 {
     if (watching)
@@ -389,6 +393,50 @@ void AfterHold(std::function<void()> then)
 bool Turned(const UnaskedDialog* box)
 {
     return TheState().turns.Turned(box);
+}
+
+void AwaitTurn(const wxWindow* window, bool awaiting)
+{
+    if (awaiting)
+        TheState().turns.Opened(window);
+    else
+        TheState().turns.Closed(window);
+}
+
+bool DesktopTurnedTo(const wxWindow* window)
+{
+    UnaskedKeys::Activation how;
+    how.whileDesktopHeldKeyboard = gtkwindows::KeyboardCameByDesktopKey(window);
+    how.pressOnIt = gtkwindows::ButtonDownOn(window);
+    return TheState().turns.Activated(window, how);
+}
+
+void HandBackFrom(const wxWindow* from)
+{
+    State& state = TheState();
+    wxWindow* home = nullptr;
+    if (!state.boxes.empty()) {
+        home = KeysGoTo();
+    } else {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+            if (top && top != from && top->IsShown() && top->IsActive())
+                home = ControlTakingKeysOf(top);
+        }
+        if (!Usable(home))
+            home = state.lastTyped.get();
+        if (!Usable(home) || wxGetTopLevelParent(home) == from)
+            home = state.fallbackHome ? state.fallbackHome() : nullptr;
+        if (!Usable(home))
+            home = nullptr;
+    }
+    if (!home) {
+        wxLogVerbose("The keyboard has nowhere to go back to.");
+        return;
+    }
+    wxLogVerbose("The keyboard goes back to where the user typed.");
+    GiveKeyboardBack(home);
+    KeepBoxesOnTop();
 }
 
 UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key)

@@ -69,6 +69,17 @@ void AfterHold(std::function<void()> then);
 
 // Whether the user has turned to the open box (controls/unaskedkeys.h).
 bool Turned(const UnaskedDialog* box);
+// Another window that came by itself (controls/unaskedwindow.h) is under
+// the same rule of turns while it takes no keyboard (`awaiting`), or no
+// longer.
+void AwaitTurn(const wxWindow* window, bool awaiting);
+// The desktop made that window active: true when, by the rule, that is the
+// user's turn to it (his window switch; a press on its title bar).
+bool DesktopTurnedTo(const wxWindow* window);
+// Gives the keyboard back to where the user types, away from `from`: to
+// the control he types in elsewhere in the program (where boxes stand, the
+// place they keep), else the fallback home.
+void HandBackFrom(const wxWindow* from);
 // The kind of the key, as the rule knows keys: a modifier alone, the start
 // of the desktop's window switch, or typing.
 UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key);

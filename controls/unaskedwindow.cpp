@@ -3,9 +3,11 @@
 #include "app/gtkkeyboard.h"
 #include "app/gtkmaps.h"
 #include "app/gtkstacking.h"
+#include "controls/unaskedboxes.h"
 #include "controls/unaskedkeys.h"
 
 #include <wx/eventfilter.h>
+#include <wx/app.h>
 #include <wx/log.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -27,6 +29,34 @@ class FirstSecond : public wxTimer, private wxEventFilter {
 public:
     explicit FirstSecond(wxTopLevelWindow* window) : window(window) {}
     ~FirstSecond() override { Watch(false); }
+
+    // The desktop made the window active while it takes no keyboard (i3
+    // shows it so at the user's window switch, without giving it the
+    // keys): by the boxes' rule his switch is his turn to it, and it takes
+    // the keyboard; anything else gives the keyboard back to where he
+    // types, and the desktop shows that window active again. Either way
+    // the window shown active is the one that has his keys.
+    void DesktopActivated()
+    {
+        if (!refusing || handBackPending)
+            return;
+        if (unaskedboxes::DesktopTurnedTo(window)) {
+            TakeAtUsersTurn("his window switch");
+            return;
+        }
+        wxLogVerbose("The desktop made a window that came by itself active (%s): no turn of the user's.",
+                     window->GetTitle());
+        // Once the desktop's word has been handled, not inside it.
+        handBackPending = true;
+        wxWeakRef<wxTopLevelWindow> weak(window);
+        wxTheApp->CallAfter([this, weak] {
+            if (!weak)
+                return;
+            handBackPending = false;
+            if (refusing)
+                unaskedboxes::HandBackFrom(window);
+        });
+    }
 
     // The window is about to map: raised once mapped where it is to be on
     // top; when `refuse`, no keyboard until it has been in sight a second.
@@ -96,7 +126,18 @@ private:
         Watch(false);
         gtkwindows::AcceptKeyboard(window, true);
     }
+    // While it refuses the keyboard the window waits for the user's turn
+    // under the boxes' rule, which hears his keys and presses and the
+    // desktop's doings; also its press watch.
     void Watch(bool on)
+    {
+        WatchPresses(on);
+        if (on == awaitingTurn)
+            return;
+        awaitingTurn = on;
+        unaskedboxes::AwaitTurn(window, on);
+    }
+    void WatchPresses(bool on)
     {
         if (on == watching)
             return;
@@ -115,14 +156,20 @@ private:
         auto* pressed = dynamic_cast<wxWindow*>(event.GetEventObject());
         if (!refusing || !pressed || wxGetTopLevelParent(pressed) != window)
             return Event_Skip;
+        TakeAtUsersTurn("his press on it");
+        return Event_Skip;
+    }
+    // The user turned to the window in its first second: it takes the
+    // keyboard at once.
+    void TakeAtUsersTurn(const char* how)
+    {
         Stop();
         Accept();
         // At the display's time now: the program may have handed the
-        // keyboard on itself since his press.
+        // keyboard on itself since his action.
         gtkwindows::TakeKeyboard(window, gtkwindows::DisplayTimeNow(window));
-        wxLogVerbose("The user pressed on a window that came by itself (%s): it takes the keyboard.",
+        wxLogVerbose("The user turned to a window that came by itself by %s (%s): it takes the keyboard.", how,
                      window->GetTitle());
-        return Event_Skip;
     }
 
     wxTopLevelWindow* window;
@@ -130,6 +177,8 @@ private:
     UnaskedStacking stacking = UnaskedStacking::OnTop;
     bool refusing = false;
     bool watching = false;
+    bool awaitingTurn = false;
+    bool handBackPending = false;
     bool byProgramClock = false;
 };
 
@@ -161,12 +210,27 @@ FirstSecond& FirstSecondOf(wxTopLevelWindow* window)
     return made;
 }
 
+// The desktop's activation of a window of the program that takes no
+// keyboard (app/gtkkeyboard.h): the door's own in their first second.
+void OnDesktopActivated(wxWindow* window)
+{
+    auto* top = dynamic_cast<wxTopLevelWindow*>(window);
+    if (!top || !top->IsShown() || top->IsActive())
+        return;
+    if (auto found = FirstSeconds().find(top); found != FirstSeconds().end())
+        found->second->DesktopActivated();
+}
+
 }  // namespace
 
 void BringUpUnasked(wxTopLevelWindow* window, UnaskedStacking stacking, UnaskedKeyboard keyboard)
 {
     if (!window || window->IsBeingDeleted())
         return;
+    // What the user does and what the desktop does, which the rule of
+    // turns reads, heard from the first window on.
+    unaskedboxes::WatchTyping();
+    gtkwindows::WatchDesktopActivations(OnDesktopActivated);
     // A window hidden in the pass that showed it is taken for shown again
     // once the desktop's word that it mapped it comes: it is shown anew.
     if (window->IsShown() && !gtkwindows::IsVisible(window))

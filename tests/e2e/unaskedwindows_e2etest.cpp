@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -272,5 +273,134 @@ TEST_P(ComesWhileHeTypes, ALineTypedAcrossItsComingIsSentWhole)
 
 INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ComesWhileHeTypes, ::testing::ValuesIn(Comings()),
                          [](const ::testing::TestParamInfo<Coming>& info) { return std::string(info.param.name); });
+
+// The user's window switch to a window that came by itself, soon after it
+// came while it takes no keyboard yet (0.3 and 0.6 s in sight), and once it
+// may (1.5 s), with a draft in the main window's line: the window the
+// desktop then shows active is the one that has his keys, and his Return
+// goes there. Where his switch brings the window (i3) it is his turn to
+// it: his Return is the window's and his draft stays his; else the draft
+// is his line and the window stands.
+struct Switched {
+    const char* name;
+    // The server's frames that bring the window, after a board (when set:
+    // a new one, or one rejoined with this auction).
+    enum class Board { None, New, Rejoined } board;
+    std::string auction;
+    std::vector<std::string> frames;
+    std::string title;  // the window that comes (its title's start)
+    int answerCode;     // what the program sends when Return answers it (0: nothing)
+};
+
+constexpr int CLI_VOTE_RESPONSE = 2040;
+constexpr int CMD_CLAIM_RESPONSE = 21;
+
+std::vector<Switched> Switches()
+{
+    using Board = Switched::Board;
+    return {
+        // A new board with South to bid brings the bidding box.
+        {"BiddingBox", Board::New, "", {}, kBoxTitle, 0},
+        // wendy asks for a new board.
+        {"Vote", Board::None, "", {"1040|8|41|3|wendy|1|"}, "New board request", CLI_VOTE_RESPONSE},
+        // West declares one no trump and claims seven tricks before the
+        // lead: South defends and is to answer.
+        {"ClaimResponse", Board::Rejoined, "811151811811811", {"20|all mine|7|5"}, "Claim", CMD_CLAIM_RESPONSE},
+    };
+}
+
+struct SwitchAfter {
+    Switched window;
+    int afterMs;
+};
+
+void PrintTo(const SwitchAfter& c, std::ostream* os) { *os << c.window.name << " after " << c.afterMs << " ms"; }
+
+std::vector<SwitchAfter> SwitchesAfter()
+{
+    std::vector<SwitchAfter> cases;
+    for (const Switched& window : Switches())
+        for (int after : {300, 600, 1500})
+            cases.push_back({window, after});
+    return cases;
+}
+
+class SwitchToIt : public UnaskedWindows, public ::testing::WithParamInterface<SwitchAfter> {};
+
+TEST_P(SwitchToIt, WhatLooksActiveTakesHisReturn)
+{
+    const Switched& c = GetParam().window;
+    const std::chrono::milliseconds after(GetParam().afterMs);
+    ScriptAliceSeatedSouth(server.Accept());
+    const int step = steps++;
+    server.SilentUntil([this, step] { return go > step; }, 280s);
+    if (c.board == Switched::Board::New)
+        server.NewBoard(2, 70, 1, 7, Deal(), 2, 1);
+    else if (c.board == Switched::Board::Rejoined)
+        server.RestoreBoard(2, 70, 1, 7, Deal(), 2, 1, c.auction, "");
+    for (const std::string& frame : c.frames)
+        server.Send(frame);
+    server.Silent(280s);
+    server.Start();
+    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
+    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+    main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+    ASSERT_NE(0u, main) << State();
+    ASSERT_TRUE(user.TurnTo(main));
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    user.TypeSlowly("a draft");
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+
+    go = 1;
+    const std::string inSight = "A window that came by itself is in sight (" + c.title;
+    ASSERT_TRUE(program.WaitForLog(inSight, 20s)) << State();
+    const Desktop::Window came = desktop.WaitFor(c.title, false, 20s);
+    ASSERT_NE(0u, came) << State();
+    // His pause, then his switch; at 1.5 s once the window takes the
+    // keyboard, however late a loaded machine let it.
+    std::this_thread::sleep_for(after);
+    if (after >= 1500ms)
+        ASSERT_TRUE(ShownWithin([&] { return desktop.TakesKeyboard(came); }, 20s))
+            << "it never let the desktop give it the keyboard" << State();
+    desktop.WindowSwitch();
+    ASSERT_TRUE(Settled());
+    Desktop::Window active = 0;
+    const bool agree = ShownWithin(
+        [&] {
+            active = desktop.Active();
+            return (active == came || active == main) && desktop.KeyboardIn() == active;
+        },
+        10s);
+    ASSERT_TRUE(agree) << "shown active: '" << desktop.Title(active) << "', the keys in '"
+                       << desktop.Title(desktop.KeyboardIn()) << "'" << State();
+    // i3's switch from the tiled main window brings the floating one it
+    // came as; openbox's leaves out these windows, which are no dialogs.
+    const char* manager = std::getenv("MANAGER");
+    if (manager && std::string(manager) == "i3")
+        EXPECT_EQ(came, active) << "his switch did not bring it" << State();
+    ASSERT_TRUE(desktop.PingAnswered(active)) << State();
+    desktop.Key("Return");
+    ASSERT_TRUE(Settled());
+    if (active == came) {
+        if (c.answerCode)
+            EXPECT_TRUE(ShownWithin([&] { return user.LastOf(c.answerCode).code == c.answerCode; }, 20s))
+                << "his Return did not answer it" << State();
+        EXPECT_TRUE(user.ChatLines("a draft").empty()) << "the draft was sent" << State();
+        ASSERT_TRUE(user.TurnTo(main));
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        user.TypeSlowly(" ended\n");
+        ASSERT_TRUE(user.LineSent("a draft ended", ""));
+    } else {
+        ASSERT_TRUE(user.LineSent("a draft", ""));
+        EXPECT_NE(0u, desktop.Find(c.title, false)) << "it is gone" << State();
+    }
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedWindows, SwitchToIt, ::testing::ValuesIn(SwitchesAfter()),
+                         [](const ::testing::TestParamInfo<SwitchAfter>& info) {
+                             return std::string(info.param.window.name) + "After" +
+                                    std::to_string(info.param.afterMs) + "ms";
+                         });
 
 }  // namespace
