@@ -395,6 +395,28 @@ bool Turned(const UnaskedDialog* box)
     return TheState().turns.Turned(box);
 }
 
+namespace {
+// The keyboard back to `home`, where the user typed.
+void GoBackTo(wxWindow* home)
+{
+    if (!home) {
+        wxLogVerbose("The keyboard has nowhere to go back to.");
+        return;
+    }
+    wxLogVerbose("The keyboard goes back to where the user typed.");
+    // Where a modal run holds his window (a chooser or a confirmation over
+    // it), the window on top of that run takes it back, in sight: his
+    // window raised would cover it and leave it the input.
+    if (gtkwindows::PresentTopOfModalRun(wxGetTopLevelParent(home)))
+        wxLogVerbose("The window on top of the modal run over it takes the keyboard back.");
+    else
+        GiveKeyboardBack(home);
+    // The window raised with the keyboard stays below the boxes (a desktop
+    // that keeps no owned window above its owner would let it cover them).
+    KeepBoxesOnTop();
+}
+}  // namespace
+
 void AwaitTurn(const wxWindow* window, bool awaiting)
 {
     if (awaiting)
@@ -430,13 +452,7 @@ void HandBackFrom(const wxWindow* from)
         if (!Usable(home))
             home = nullptr;
     }
-    if (!home) {
-        wxLogVerbose("The keyboard has nowhere to go back to.");
-        return;
-    }
-    wxLogVerbose("The keyboard goes back to where the user typed.");
-    GiveKeyboardBack(home);
-    KeepBoxesOnTop();
+    GoBackTo(home);
 }
 
 UnaskedKeys::Kind KindOfKey(const wxKeyEvent& key)
@@ -525,22 +541,7 @@ wxWindow* KeysGoTo()
 
 void HandBack()
 {
-    wxWindow* home = KeysGoTo();
-    if (!home) {
-        wxLogVerbose("The keyboard has nowhere to go back to.");
-        return;
-    }
-    wxLogVerbose("The keyboard goes back to where the user typed.");
-    // Where a modal run holds his window (a chooser or a confirmation over
-    // it), the window on top of that run takes it back, in sight: his
-    // window raised would cover it and leave it the input.
-    if (gtkwindows::PresentTopOfModalRun(wxGetTopLevelParent(home)))
-        wxLogVerbose("The window on top of the modal run over it takes the keyboard back.");
-    else
-        GiveKeyboardBack(home);
-    // The window raised with the keyboard stays below the boxes (a desktop
-    // that keeps no owned window above its owner would let it cover them).
-    KeepBoxesOnTop();
+    GoBackTo(KeysGoTo());
 }
 
 void CloseUnanswered()

@@ -157,6 +157,6 @@ std::int32_t UnaskedKeys::Sight::MsUntilLongInSight(std::uint32_t nowStamp) cons
 {
     if (!inSight_ || stamp_ == 0 || nowStamp == 0)
         return -1;
-    const std::int32_t left = SETTLE_MS - Since(stamp_, nowStamp);
+    const std::int32_t left = settleMs_ - Since(stamp_, nowStamp);
     return left > 0 ? left : 0;
 }

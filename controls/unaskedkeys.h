@@ -95,6 +95,9 @@ public:
     public:
         // A second on the screen, before which the desktop gives it no keyboard.
         static constexpr std::int32_t SETTLE_MS = 1000;
+        Sight() = default;
+        // Another span in place of the second (a test's longer one).
+        explicit Sight(std::int32_t settleMs) : settleMs_(settleMs) {}
         // The desktop put the box on the screen at `stamp` (the first time counts).
         void InSight(std::uint32_t stamp);
         bool IsInSight() const { return inSight_; }
@@ -104,6 +107,7 @@ public:
     private:
         std::uint32_t stamp_ = 0;
         bool inSight_ = false;
+        std::int32_t settleMs_ = SETTLE_MS;
     };
 
 private:

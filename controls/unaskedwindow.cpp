@@ -13,6 +13,9 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -20,6 +23,25 @@ namespace {
 
 // The one waiting call at each window's next map.
 const int sightRequester = 0;
+
+// The span of a window's first second: a second, or the longer one a test
+// asks for in TOLVENMARK_FIRST_SECOND_MS (up to a minute), so that what it
+// does there surely falls within it on a loaded machine.
+std::int32_t FirstSecondMs()
+{
+    static const std::int32_t span = [] {
+        const char* text = std::getenv("TOLVENMARK_FIRST_SECOND_MS");
+        std::int32_t value = 0;
+        if (!text || !*text)
+            return UnaskedKeys::Sight::SETTLE_MS;
+        const char* end = text + std::strlen(text);
+        const auto [ptr, ec] = std::from_chars(text, end, value);
+        if (ec != std::errc() || ptr != end || value < UnaskedKeys::Sight::SETTLE_MS || value > 60000)
+            return UnaskedKeys::Sight::SETTLE_MS;
+        return value;
+    }();
+    return span;
+}
 
 // A window's first second in sight, for which the desktop gives it no
 // keyboard; one for each window the door brought up, kept for its life.
@@ -63,7 +85,7 @@ public:
     void Begin(UnaskedStacking how, bool refuse)
     {
         Stop();
-        sight = UnaskedKeys::Sight();
+        sight = UnaskedKeys::Sight(FirstSecondMs());
         byProgramClock = false;
         stacking = how;
         refusing = refuse;
@@ -113,7 +135,7 @@ private:
         // A display that tells no time: the second by the program's clock.
         if (left < 0 && !byProgramClock) {
             byProgramClock = true;
-            StartOnce(UnaskedKeys::Sight::SETTLE_MS);
+            StartOnce(FirstSecondMs());
             return;
         }
         Accept();

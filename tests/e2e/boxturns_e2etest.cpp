@@ -704,8 +704,12 @@ TEST_P(SwitchSoon, WhatLooksActiveTakesHisReturn)
     ASSERT_TRUE(program.WaitForLog(kInSight, 20s, 1)) << State();
     const Desktop::Window box = Appeared(before);
     ASSERT_NE(0u, box) << State();
-    // His pause, then his switch.
+    // His pause, then his switch; at 1.5 s once the box takes the
+    // keyboard, however late a loaded machine let it.
     std::this_thread::sleep_for(after);
+    if (after >= 1500ms)
+        ASSERT_TRUE(ShownWithin([&] { return desktop.TakesKeyboard(box); }, 20s))
+            << "the box never let the desktop give it the keyboard" << State();
     desktop.WindowSwitch();
     ASSERT_TRUE(Settled());
     Desktop::Window active = 0;

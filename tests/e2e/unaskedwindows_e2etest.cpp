@@ -237,6 +237,14 @@ std::vector<Coming> Comings()
          "Board results show the game of board "},
         // erin's line opens her private window.
         {"APrivateWindow", {"2|erin||alice|hello alice|0|0"}, "erin", "in the window of 'erin'"},
+        // wendy asks for a new board.
+        {"AVote", {"1040|8|41|3|wendy|1|"}, "New board request", "A window that came by itself is in sight (New"},
+        // South passes, West opens one no trump, all pass; West claims seven
+        // tricks before the lead: South defends and is to answer.
+        {"AClaimToAnswer",
+         {"1||0|2|811", "1||0|3|151", "1||0|0|811", "1||0|1|811", "1||0|2|811", "20|all mine|7|5"},
+         "Claim",
+         "A window that came by itself is in sight (Claim"},
     };
 }
 
@@ -274,13 +282,8 @@ TEST_P(ComesWhileHeTypes, ALineTypedAcrossItsComingIsSentWhole)
 INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ComesWhileHeTypes, ::testing::ValuesIn(Comings()),
                          [](const ::testing::TestParamInfo<Coming>& info) { return std::string(info.param.name); });
 
-// The user's window switch to a window that came by itself, soon after it
-// came while it takes no keyboard yet (0.3 and 0.6 s in sight), and once it
-// may (1.5 s), with a draft in the main window's line: the window the
-// desktop then shows active is the one that has his keys, and his Return
-// goes there. Where his switch brings the window (i3) it is his turn to
-// it: his Return is the window's and his draft stays his; else the draft
-// is his line and the window stands.
+// The windows that come by themselves through the door, each brought by
+// the server's frames while the user has a draft in the main window's line.
 struct Switched {
     const char* name;
     // The server's frames that bring the window, after a board (when set:
@@ -294,6 +297,7 @@ struct Switched {
 
 constexpr int CLI_VOTE_RESPONSE = 2040;
 constexpr int CMD_CLAIM_RESPONSE = 21;
+constexpr int CLI_BID = 2045;
 
 std::vector<Switched> Switches()
 {
@@ -309,6 +313,87 @@ std::vector<Switched> Switches()
     };
 }
 
+void PrintTo(const Switched& c, std::ostream* os) { *os << c.name; }
+
+class ComesToHisDraft : public UnaskedWindows {
+protected:
+    // South seated, no board to bid; the user types a draft in the main
+    // window's line; then the server brings the window. Waits until the
+    // program says it is in sight (in `came`).
+    void DraftThenComes(const Switched& c)
+    {
+        ScriptAliceSeatedSouth(server.Accept());
+        server.SilentUntil([this] { return go > 0; }, 280s);
+        if (c.board == Switched::Board::New)
+            server.NewBoard(2, 70, 1, 7, Deal(), 2, 1);
+        else if (c.board == Switched::Board::Rejoined)
+            server.RestoreBoard(2, 70, 1, 7, Deal(), 2, 1, c.auction, "");
+        for (const std::string& frame : c.frames)
+            server.Send(frame);
+        server.Silent(280s);
+        server.Start();
+        WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
+        program.SetEnv("TOLVENMARK_TABLE_TO_LOG", "1");
+        if (longFirstSecond)
+            program.SetEnv("TOLVENMARK_FIRST_SECOND_MS", "30000");
+        ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
+        main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
+        ASSERT_NE(0u, main) << State();
+        ASSERT_TRUE(user.TurnTo(main));
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        user.TypeSlowly("a draft");
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+
+        go = 1;
+        ASSERT_TRUE(program.WaitForLog("A window that came by itself is in sight (" + c.title, 20s)) << State();
+        came = desktop.WaitFor(c.title, false, 20s);
+        ASSERT_NE(0u, came) << State();
+    }
+    // The program's word that the window's first second in sight is over.
+    bool SecondOver(const Switched& c) const
+    {
+        return program.Log().find("A window that came by itself has been in sight a second (" + c.title) !=
+               std::string::npos;
+    }
+    // The window the desktop shows active is the main window or the one that
+    // came, and it holds the display's keyboard focus (in `active`).
+    ::testing::AssertionResult ActiveHasTheKeys()
+    {
+        if (!Settled())
+            return Settled();
+        const bool agree = ShownWithin(
+            [&] {
+                active = desktop.Active();
+                return (active == came || active == main) && desktop.KeyboardIn() == active;
+            },
+            10s);
+        if (!agree)
+            return ::testing::AssertionFailure() << "shown active: '" << desktop.Title(active) << "', the keys in '"
+                                                 << desktop.Title(desktop.KeyboardIn()) << "'" << State();
+        return ::testing::AssertionSuccess();
+    }
+    // His Return went to the main window: the draft is his line, sent once,
+    // and the window that came stands.
+    void DraftSentByReturn(const Switched& c)
+    {
+        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+        desktop.Key("Return");
+        ASSERT_TRUE(user.LineSent("a draft", ""));
+        EXPECT_NE(0u, desktop.Find(c.title, false)) << "it is gone" << State();
+    }
+
+    Desktop::Window came = 0, active = 0;
+    // The window's first second lasts half a minute: what the test does
+    // there falls within it however loaded the machine.
+    bool longFirstSecond = false;
+};
+
+// The user's window switch to the window soon after it came, while it takes
+// no keyboard yet (0.3 and 0.6 s in sight), and once it may (1.5 s): the
+// window the desktop then shows active is the one that has his keys, and
+// his Return goes there. Where his switch brings the window (i3) it is his
+// turn to it: his Return is the window's and his draft stays his; else the
+// draft is his line and the window stands.
 struct SwitchAfter {
     Switched window;
     int afterMs;
@@ -325,37 +410,15 @@ std::vector<SwitchAfter> SwitchesAfter()
     return cases;
 }
 
-class SwitchToIt : public UnaskedWindows, public ::testing::WithParamInterface<SwitchAfter> {};
+class SwitchToIt : public ComesToHisDraft, public ::testing::WithParamInterface<SwitchAfter> {};
 
 TEST_P(SwitchToIt, WhatLooksActiveTakesHisReturn)
 {
     const Switched& c = GetParam().window;
     const std::chrono::milliseconds after(GetParam().afterMs);
-    ScriptAliceSeatedSouth(server.Accept());
-    const int step = steps++;
-    server.SilentUntil([this, step] { return go > step; }, 280s);
-    if (c.board == Switched::Board::New)
-        server.NewBoard(2, 70, 1, 7, Deal(), 2, 1);
-    else if (c.board == Switched::Board::Rejoined)
-        server.RestoreBoard(2, 70, 1, 7, Deal(), 2, 1, c.auction, "");
-    for (const std::string& frame : c.frames)
-        server.Send(frame);
-    server.Silent(280s);
-    server.Start();
-    WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\nAutoShowChat=1\n");
-    ASSERT_TRUE(program.Start(LogOnArgs("alice", server.Port())));
-    main = desktop.WaitFor("Tolvenmark - alice", false, 30s);
-    ASSERT_NE(0u, main) << State();
-    ASSERT_TRUE(user.TurnTo(main));
-    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
-    user.TypeSlowly("a draft");
-    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
-
-    go = 1;
-    const std::string inSight = "A window that came by itself is in sight (" + c.title;
-    ASSERT_TRUE(program.WaitForLog(inSight, 20s)) << State();
-    const Desktop::Window came = desktop.WaitFor(c.title, false, 20s);
-    ASSERT_NE(0u, came) << State();
+    DraftThenComes(c);
+    if (HasFatalFailure())
+        return;
     // His pause, then his switch; at 1.5 s once the window takes the
     // keyboard, however late a loaded machine let it.
     std::this_thread::sleep_for(after);
@@ -363,37 +426,28 @@ TEST_P(SwitchToIt, WhatLooksActiveTakesHisReturn)
         ASSERT_TRUE(ShownWithin([&] { return desktop.TakesKeyboard(came); }, 20s))
             << "it never let the desktop give it the keyboard" << State();
     desktop.WindowSwitch();
-    ASSERT_TRUE(Settled());
-    Desktop::Window active = 0;
-    const bool agree = ShownWithin(
-        [&] {
-            active = desktop.Active();
-            return (active == came || active == main) && desktop.KeyboardIn() == active;
-        },
-        10s);
-    ASSERT_TRUE(agree) << "shown active: '" << desktop.Title(active) << "', the keys in '"
-                       << desktop.Title(desktop.KeyboardIn()) << "'" << State();
+    ASSERT_TRUE(ActiveHasTheKeys());
     // i3's switch from the tiled main window brings the floating one it
     // came as; openbox's leaves out these windows, which are no dialogs.
     const char* manager = std::getenv("MANAGER");
     if (manager && std::string(manager) == "i3")
         EXPECT_EQ(came, active) << "his switch did not bring it" << State();
-    ASSERT_TRUE(desktop.PingAnswered(active)) << State();
+    if (active != came) {
+        DraftSentByReturn(c);
+        End();
+        return;
+    }
+    ASSERT_TRUE(desktop.PingAnswered(came)) << State();
     desktop.Key("Return");
     ASSERT_TRUE(Settled());
-    if (active == came) {
-        if (c.answerCode)
-            EXPECT_TRUE(ShownWithin([&] { return user.LastOf(c.answerCode).code == c.answerCode; }, 20s))
-                << "his Return did not answer it" << State();
-        EXPECT_TRUE(user.ChatLines("a draft").empty()) << "the draft was sent" << State();
-        ASSERT_TRUE(user.TurnTo(main));
-        ASSERT_TRUE(desktop.PingAnswered(main)) << State();
-        user.TypeSlowly(" ended\n");
-        ASSERT_TRUE(user.LineSent("a draft ended", ""));
-    } else {
-        ASSERT_TRUE(user.LineSent("a draft", ""));
-        EXPECT_NE(0u, desktop.Find(c.title, false)) << "it is gone" << State();
-    }
+    if (c.answerCode)
+        EXPECT_TRUE(ShownWithin([&] { return user.LastOf(c.answerCode).code == c.answerCode; }, 20s))
+            << "his Return did not answer it" << State();
+    EXPECT_TRUE(user.ChatLines("a draft").empty()) << "the draft was sent" << State();
+    ASSERT_TRUE(user.TurnTo(main));
+    ASSERT_TRUE(desktop.PingAnswered(main)) << State();
+    user.TypeSlowly(" ended\n");
+    ASSERT_TRUE(user.LineSent("a draft ended", ""));
     End();
 }
 
@@ -402,5 +456,89 @@ INSTANTIATE_TEST_SUITE_P(UnaskedWindows, SwitchToIt, ::testing::ValuesIn(Switche
                              return std::string(info.param.window.name) + "After" +
                                     std::to_string(info.param.afterMs) + "ms";
                          });
+
+// The desktop is asked to make the window active in its first second (a
+// pager's request, no key of the user's): no turn of his. The window does
+// not take the keyboard, the main window is shown active (again) with the
+// keys, and his Return sends his draft. Its first second is
+// made long enough to hold the test's doings.
+class ActivatedByTheDesktop : public ComesToHisDraft, public ::testing::WithParamInterface<Switched> {};
+
+TEST_P(ActivatedByTheDesktop, TheKeysStayWhereHeTypes)
+{
+    const Switched& c = GetParam();
+    longFirstSecond = true;
+    DraftThenComes(c);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(desktop.AskToActivate(came)) << State();
+    // i3 shows the window active at the request without giving it the
+    // keys, which the program must hear; openbox leaves a window that
+    // takes no keyboard as it stands.
+    const char* manager = std::getenv("MANAGER");
+    if (manager && std::string(manager) == "i3")
+        ASSERT_TRUE(program.WaitForLog("The desktop made a window that came by itself active (" + c.title, 20s))
+            << "the program never heard the desktop's activation" << State();
+    ASSERT_TRUE(ActiveHasTheKeys());
+    EXPECT_EQ(main, active) << "it took the keyboard" << State();
+    ASSERT_FALSE(SecondOver(c)) << "the test outlasted the window's first second" << State();
+    DraftSentByReturn(c);
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ActivatedByTheDesktop, ::testing::ValuesIn(Switches()),
+                         [](const ::testing::TestParamInfo<Switched>& info) { return std::string(info.param.name); });
+
+// The user clicks a call in the bidding box in its first second (made long
+// enough to hold the test's doings): his press is his turn to it, the box
+// takes the keyboard at once, and his Return makes the call; his draft
+// stays his.
+TEST_F(ComesToHisDraft, APressInItsFirstSecondGivesItTheKeys)
+{
+    const Switched c = Switches().front();
+    longFirstSecond = true;
+    DraftThenComes(c);
+    if (HasFatalFailure())
+        return;
+    const std::string table = WaitForTable(program, "[box: ");
+    int x = 0, y = 0;
+    ASSERT_TRUE(Where(table, "1C", x, y)) << table << State();
+    const std::size_t before = TablesWritten(program);
+    desktop.Click(x, y);
+    ASSERT_NE(std::string::npos, WaitForTableAfter(program, before, "selected=1C").find("selected=1C")) << State();
+    ASSERT_TRUE(ActiveHasTheKeys());
+    ASSERT_EQ(came, active) << "his press did not give it the keys" << State();
+    ASSERT_TRUE(desktop.PingAnswered(came)) << State();
+    desktop.Key("Return");
+    EXPECT_TRUE(ShownWithin([&] { return user.LastOf(CLI_BID).code == CLI_BID; }, 20s))
+        << "his Return made no call" << State();
+    EXPECT_TRUE(user.ChatLines("a draft").empty()) << "the draft was sent" << State();
+    EXPECT_FALSE(SecondOver(c)) << "the test outlasted the window's first second" << State();
+    End();
+}
+
+// The window comes on top: once the desktop has settled it, the display
+// shows it under its middle, above the main window the user types in.
+class ComesOnTop : public ComesToHisDraft, public ::testing::WithParamInterface<Switched> {};
+
+TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
+{
+    const Switched& c = GetParam();
+    DraftThenComes(c);
+    if (HasFatalFailure())
+        return;
+    ASSERT_GT(desktop.SettledFrame(came).width, 0) << State();
+    ASSERT_TRUE(Settled());
+    Screenshot(std::string("unasked-on-top-") + c.name + "-" + ScreenName() + ".png");
+    const Desktop::Rect area = desktop.ClientRect(came);
+    const Desktop::Window seen = desktop.WindowAt(area.x + area.width / 2, area.y + area.height / 2);
+    EXPECT_EQ(came, seen) << "at its middle stands '" << desktop.Title(seen) << "'" << State();
+    EXPECT_TRUE(desktop.StackedAbove(came, main)) << State();
+    EXPECT_EQ(main, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
+    End();
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ComesOnTop, ::testing::ValuesIn(Switches()),
+                         [](const ::testing::TestParamInfo<Switched>& info) { return std::string(info.param.name); });
 
 }  // namespace
