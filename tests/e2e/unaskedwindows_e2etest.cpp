@@ -538,7 +538,19 @@ TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
     End();
 }
 
-INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ComesOnTop, ::testing::ValuesIn(Switches()),
+// The windows one by one, and a vote over the bidding box that came just
+// before it (a desktop may keep the older floating window above).
+std::vector<Switched> OnTopCases()
+{
+    std::vector<Switched> cases = Switches();
+    Switched overBox = cases[1];
+    overBox.name = "VoteOverTheBiddingBox";
+    overBox.board = Switched::Board::New;
+    cases.push_back(overBox);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(UnaskedWindows, ComesOnTop, ::testing::ValuesIn(OnTopCases()),
                          [](const ::testing::TestParamInfo<Switched>& info) { return std::string(info.param.name); });
 
 }  // namespace
