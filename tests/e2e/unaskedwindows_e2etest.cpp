@@ -293,6 +293,9 @@ struct Switched {
     std::vector<std::string> frames;
     std::string title;  // the window that comes (its title's start)
     int answerCode;     // what the program sends when Return answers it (0: nothing)
+    // A window of the program that comes just before it (its title's
+    // start): it comes once that one is in sight.
+    std::string comesOver = "";
 };
 
 constexpr int CLI_VOTE_RESPONSE = 2040;
@@ -328,6 +331,9 @@ protected:
             server.NewBoard(2, 70, 1, 7, Deal(), 2, 1);
         else if (c.board == Switched::Board::Rejoined)
             server.RestoreBoard(2, 70, 1, 7, Deal(), 2, 1, c.auction, "");
+        // The window it comes over in sight first.
+        if (!c.comesOver.empty())
+            server.SilentUntil([this] { return go > 1; }, 280s);
         for (const std::string& frame : c.frames)
             server.Send(frame);
         server.Silent(280s);
@@ -345,6 +351,11 @@ protected:
         ASSERT_TRUE(desktop.PingAnswered(main)) << State();
 
         go = 1;
+        if (!c.comesOver.empty()) {
+            ASSERT_TRUE(program.WaitForLog("A window that came by itself is in sight (" + c.comesOver, 20s))
+                << State();
+            go = 2;
+        }
         ASSERT_TRUE(program.WaitForLog("A window that came by itself is in sight (" + c.title, 20s)) << State();
         came = desktop.WaitFor(c.title, false, 20s);
         ASSERT_NE(0u, came) << State();
@@ -538,14 +549,17 @@ TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
     End();
 }
 
-// The windows one by one, and a vote over the bidding box that came just
-// before it (a desktop may keep the older floating window above).
+// The windows one by one, and a vote that comes once the bidding box is in
+// sight: in sight too, above the main window (i3 keeps its own order of
+// the windows it floats, where the box may stay above the vote; they stand
+// apart).
 std::vector<Switched> OnTopCases()
 {
     std::vector<Switched> cases = Switches();
     Switched overBox = cases[1];
     overBox.name = "VoteOverTheBiddingBox";
     overBox.board = Switched::Board::New;
+    overBox.comesOver = kBoxTitle;
     cases.push_back(overBox);
     return cases;
 }

@@ -141,6 +141,35 @@ TEST_F(RestingWindows, TheTableAtABoardInPlayWithTheKeysInTheChatEntry)
     ExpectAtRest();
 }
 
+// The table as above, the entry's caret blinking (the desktop's blink
+// short and its time-out long): each blink redraws the entry, which the
+// toolkit draws anew for its caret, through the windows it lies in (the
+// frame, the splitters and the panel around it); none of them paints
+// beyond the entry.
+TEST_F(RestingWindows, TheCaretsBlinkRedrawsTheEntryAlone)
+{
+    REQUIRE_DESKTOP();
+    g_object_set(gtk_settings_get_default(), "gtk-cursor-blink-time", 200, "gtk-cursor-blink-timeout", 60, nullptr);
+    ASSERT_TRUE(Up(frame));
+    frame->Parts().communicationPanel->SetConnected(true);
+    SeatAtARunningBoard();
+    ChatTextCtrl* entry = frame->Parts().communicationPanel->GetInput();
+    entry->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry; }, 10s)) << "the keys never in the entry";
+    ASSERT_TRUE(PumpUntilDrawn(frame));
+    ASSERT_TRUE(PumpUntil([] { return NoViewWaitsToFollow(); }, 10s)) << "a view never followed its end again";
+    RestCount count;
+    count.Run(SPAN);
+    EXPECT_GT(count.paints, 0) << "the caret never blinked";
+    const wxRect place = entry->GetScreenRect();
+    for (const auto& [window, box] : count.screenBoxes)
+        EXPECT_TRUE(place.Contains(box)) << window->GetClassInfo()->GetClassName() << " \"" << window->GetName()
+                                         << "\" painted " << box.x << "," << box.y << " " << box.width << "x"
+                                         << box.height << ", the entry at " << place.x << "," << place.y << " "
+                                         << place.width << "x" << place.height;
+    g_object_set(gtk_settings_get_default(), "gtk-cursor-blink-timeout", 1, nullptr);
+}
+
 // Each window the main window keeps or makes, opened by its menu command,
 // alone over the main window.
 TEST_F(RestingWindows, EachWindowOpenedFromTheMenusOverTheMainWindow)

@@ -18,6 +18,8 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class RestCount : public wxEventFilter {
 public:
@@ -44,6 +46,7 @@ public:
             if (auto* window = wxDynamicCast(event.GetEventObject(), wxWindow))
             {
                 const wxRect box = window->GetUpdateRegion().GetBox();
+                screenBoxes.emplace_back(window, wxRect(window->ClientToScreen(box.GetTopLeft()), box.GetSize()));
                 ++painted[wxString(window->GetClassInfo()->GetClassName()).utf8_string() + " \"" +
                           window->GetName().utf8_string() + "\" at " + std::to_string(box.x) + "," +
                           std::to_string(box.y) + " " + std::to_string(box.width) + "x" +
@@ -59,6 +62,7 @@ public:
         paints = 0;
         wakes = 0;
         painted.clear();
+        screenBoxes.clear();
         wxGUIEventLoop loop;
         wxTimer end;
         end.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
@@ -94,6 +98,9 @@ public:
 
     int paints = 0;
     int wakes = 0;
+    // Each paint of the last span: the window and the box it painted, on
+    // the screen.
+    std::vector<std::pair<const wxWindow*, wxRect>> screenBoxes;
 
 private:
     static gint Poll(GPollFD* fds, guint count, gint timeout)
