@@ -296,6 +296,8 @@ struct Switched {
     // A window of the program that comes just before it (its title's
     // start): it comes once that one is in sight.
     std::string comesOver = "";
+    // The frames that bring that window.
+    std::vector<std::string> framesBefore = {};
 };
 
 constexpr int CLI_VOTE_RESPONSE = 2040;
@@ -332,6 +334,8 @@ protected:
         else if (c.board == Switched::Board::Rejoined)
             server.RestoreBoard(2, 70, 1, 7, Deal(), 2, 1, c.auction, "");
         // The window it comes over in sight first.
+        for (const std::string& frame : c.framesBefore)
+            server.Send(frame);
         if (!c.comesOver.empty())
             server.SilentUntil([this] { return go > 1; }, 280s);
         for (const std::string& frame : c.frames)
@@ -549,10 +553,10 @@ TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
     End();
 }
 
-// The windows one by one, and a vote that comes once the bidding box is in
-// sight: in sight too, above the main window (i3 keeps its own order of
-// the windows it floats, where the box may stay above the vote; they stand
-// apart).
+// The windows one by one, and a vote that comes once the bidding box or
+// Board Results is in sight: in sight too, above the main window (i3 keeps
+// its own order of the windows it floats, where the box may stay above the
+// vote; they stand apart).
 std::vector<Switched> OnTopCases()
 {
     std::vector<Switched> cases = Switches();
@@ -561,6 +565,11 @@ std::vector<Switched> OnTopCases()
     overBox.board = Switched::Board::New;
     overBox.comesOver = kBoxTitle;
     cases.push_back(overBox);
+    Switched overResults = cases[1];
+    overResults.name = "VoteOverBoardResults";
+    overResults.comesOver = "Board Results - ";
+    overResults.framesBefore = {"41|0|70|9|north|east|rosa|west|1|15|1|7|90|100|0|151811811811||1"};
+    cases.push_back(overResults);
     return cases;
 }
 
