@@ -12,6 +12,7 @@
 #include "controls/support/modaltesting.h"
 #include "controls/unaskedboxes.h"
 #include "controls/unaskedscope.h"
+#include "support/e2esetup.h"
 #include "support/eventpump.h"
 #include "user/optionsdialog.h"
 
@@ -142,6 +143,13 @@ TEST_P(OptionsChooser, StandsInSightWithHisKeysOnceTheBoxIsAnswered)
         EXPECT_EQ(chooser, desktop->KeyboardIn())
             << "the chooser lost the keys to '" << desktop->Title(desktop->KeyboardIn()) << "'";
         chooserKeptKeys = atMiddle == chooser && desktop->KeyboardIn() == chooser;
+        if (std::getenv("TOLVENMARK_SCREENSHOT_DIR")) {
+            PumpEvents(20);
+            const char* screen = std::getenv("SCREEN");
+            const char* manager = std::getenv("MANAGER");
+            Screenshot(std::string("options-chooser-after-box-") + GetParam().name + "-" +
+                       (manager && *manager ? manager : "openbox") + "-" + (screen ? screen : "") + ".png");
+        }
 
         // His Escape closes the chooser; Options has the keyboard again, and
         // his click on its Cancel ends it.
