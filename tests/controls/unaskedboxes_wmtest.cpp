@@ -38,6 +38,7 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -215,6 +216,31 @@ TEST_F(UnaskedBoxKeys, APressOnTheBoxsTitleBarIsHisTurnToIt)
 
 // How the box that comes stays open, and how the user answers it.
 enum class Runs { Modelessly, Modally };
+
+// The request "Play with anna?" comes by itself over `owner`, holding the
+// program (Modally) or not. A box that does not hold it is answered here by
+// `answerBox` (`answered`: whether it was) and destroyed once done with,
+// should it stand still (`alive`); one that holds it is answered inside
+// its run, by the test's modal script. `answer` is its answer.
+void BoxComes(Runs runs, wxWindow* owner, int& answer, bool& answered,
+              const std::function<bool(MessageDialog*)>& answerBox, const wxWeakRef<wxWindow>& alive)
+{
+    if (runs == Runs::Modally) {
+        const UnaskedScope news;
+        answer = MessageDialog::Show("Play with anna?", "Partnership", owner, wxYES | wxNO, wxYES);
+        return;
+    }
+    MessageDialog* box = nullptr;
+    {
+        const UnaskedScope news;
+        box = new MessageDialog("Play with anna?", "Partnership", owner, [&answer](int result) { answer = result; },
+                                wxYES | wxNO, wxYES);
+    }
+    box->Show();
+    answered = answerBox(box);
+    if (alive)
+        box->Destroy();
+}
 enum class Answers { ClickOnItsButton, ClickOnItsTextAndReturn };
 
 struct OverModal {
@@ -329,21 +355,7 @@ TEST_P(BoxOverModal, TheBoxIsAnsweredAndTheDialogBehindStaysAsHeLeftIt)
         ASSERT_TRUE(PumpUntil([&] { return ControlTakingKeysOf(dialog) == entry; }, 10s));
         desktop->Type("abc");
         ASSERT_TRUE(PumpUntil([&] { return entry->GetValue() == "abc"; }, 10s)) << "the user types in Options";
-        if (c.runs == Runs::Modelessly) {
-            MessageDialog* box = nullptr;
-            {
-                const UnaskedScope news;
-                box = new MessageDialog("Play with anna?", "Partnership", main.frame,
-                                        [&](int result) { answer = result; }, wxYES | wxNO, wxYES);
-            }
-            box->Show();
-            answered = answerBox(box);
-            if (alive)
-                box->Destroy();
-        } else {
-            const UnaskedScope news;
-            answer = MessageDialog::Show("Play with anna?", "Partnership", main.frame, wxYES | wxNO, wxYES);
-        }
+        BoxComes(c.runs, main.frame, answer, answered, answerBox, alive);
         PumpEvents();
         stillRunning = dialog->IsModal();
         typed = entry->GetValue().utf8_string();
@@ -455,21 +467,7 @@ TEST_P(TopOfModalRun, StaysInSightWithHisKeysOnceTheBoxIsAnswered)
         return PumpUntil([&] { return !alive || !box->IsShown(); }, 10s);
     };
     const auto boxComes = [&] {
-        if (c.runs == Runs::Modelessly) {
-            MessageDialog* box = nullptr;
-            {
-                const UnaskedScope news;
-                box = new MessageDialog("Play with anna?", "Partnership", main.frame,
-                                        [&](int result) { answer = result; }, wxYES | wxNO, wxYES);
-            }
-            box->Show();
-            boxAnswered = answerBox(box);
-            if (alive)
-                box->Destroy();
-        } else {
-            const UnaskedScope news;
-            answer = MessageDialog::Show("Play with anna?", "Partnership", main.frame, wxYES | wxNO, wxYES);
-        }
+        BoxComes(c.runs, main.frame, answer, boxAnswered, answerBox, alive);
     };
     // Once the box has gone and the program and the desktop are done with
     // it: the window on top of the run is in sight and has the keyboard.
@@ -551,8 +549,9 @@ TEST_P(TopOfModalRun, StaysInSightWithHisKeysOnceTheBoxIsAnswered)
     EXPECT_TRUE(boxAnswered) << "the box stands unanswered";
     EXPECT_EQ(wxYES, answer);
     EXPECT_TRUE(topKeptKeys);
-    if (c.onTop == OnTop::Confirmation)
+    if (c.onTop == OnTop::Confirmation) {
         EXPECT_EQ(wxYES, confirmed) << "his Return did not reach the confirmation";
+    }
     EXPECT_TRUE(optionsWorks) << "Options is not his once the window on top has gone";
     EXPECT_EQ(wxID_CANCEL, shut) << "his click on Options' Cancel did not end it";
 }

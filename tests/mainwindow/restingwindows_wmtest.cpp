@@ -109,6 +109,20 @@ protected:
         return true;
     }
 
+    // The table in the main window at a board in play, the keyboard in the
+    // chat's entry (`entry`), drawn and done with what it does by itself.
+    void TableWithTheKeysInTheEntry(ChatTextCtrl*& entry)
+    {
+        ASSERT_TRUE(Up(frame));
+        frame->Parts().communicationPanel->SetConnected(true);
+        SeatAtARunningBoard();
+        entry = frame->Parts().communicationPanel->GetInput();
+        entry->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry; }, 10s)) << "the keys never in the entry";
+        ASSERT_TRUE(PumpUntilDrawn(frame));
+        ASSERT_TRUE(PumpUntil([] { return NoViewWaitsToFollow(); }, 10s)) << "a view never followed its end again";
+    }
+
     // Comes to rest, then over the span: no paint, and no wake of the
     // program's own beyond the span's end.
     void ExpectAtRest()
@@ -130,14 +144,8 @@ TEST_F(RestingWindows, TheTableAtABoardInPlayWithTheKeysInTheChatEntry)
 {
     REQUIRE_DESKTOP();
     g_object_set(gtk_settings_get_default(), "gtk-cursor-blink-timeout", 1, nullptr);
-    ASSERT_TRUE(Up(frame));
-    frame->Parts().communicationPanel->SetConnected(true);
-    SeatAtARunningBoard();
-    ChatTextCtrl* entry = frame->Parts().communicationPanel->GetInput();
-    entry->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry; }, 10s)) << "the keys never in the entry";
-    ASSERT_TRUE(PumpUntilDrawn(frame));
-    ASSERT_TRUE(PumpUntil([] { return NoViewWaitsToFollow(); }, 10s)) << "a view never followed its end again";
+    ChatTextCtrl* entry = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TableWithTheKeysInTheEntry(entry));
     ExpectAtRest();
 }
 
@@ -150,14 +158,8 @@ TEST_F(RestingWindows, TheCaretsBlinkRedrawsTheEntryAlone)
 {
     REQUIRE_DESKTOP();
     g_object_set(gtk_settings_get_default(), "gtk-cursor-blink-time", 200, "gtk-cursor-blink-timeout", 60, nullptr);
-    ASSERT_TRUE(Up(frame));
-    frame->Parts().communicationPanel->SetConnected(true);
-    SeatAtARunningBoard();
-    ChatTextCtrl* entry = frame->Parts().communicationPanel->GetInput();
-    entry->SetFocus();
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == entry; }, 10s)) << "the keys never in the entry";
-    ASSERT_TRUE(PumpUntilDrawn(frame));
-    ASSERT_TRUE(PumpUntil([] { return NoViewWaitsToFollow(); }, 10s)) << "a view never followed its end again";
+    ChatTextCtrl* entry = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TableWithTheKeysInTheEntry(entry));
     RestCount count;
     count.Run(SPAN);
     EXPECT_GT(count.paints, 0) << "the caret never blinked";
