@@ -37,7 +37,6 @@
 #include <wx/msgdlg.h>
 #include <wx/platinfo.h>
 #include <wx/snglinst.h>
-#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <csignal>
@@ -210,6 +209,9 @@ bool Core::OnInit()
 {
     // 1-4. Log target, versions, file-system and image handlers.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // Every modal run is followed from the first (the end of the program
+    // ends them innermost first).
+    modalruns::Follow();
     wxLogMessage("Initializing core.");
     wxLogMessage("Version %s / %s", getVersionString(), getWxVersionString());
     wxFileSystem::AddHandler(new wxInternetFSHandler);
@@ -356,7 +358,6 @@ int Core::OnExit()
     for (guint source : terminationSources_)
         g_source_remove(source);
     terminationSources_.clear();
-    terminationWatch_.reset();
     delete game;
     game = nullptr;
     delete machineId;
@@ -397,26 +398,21 @@ gboolean OnTerminationSignal(gpointer core)
 
 void Core::InstallTerminationWatch()
 {
-    // A close put off while modal dialogs end is tried again a moment later.
-    terminationWatch_ = std::make_unique<wxTimer>();
-    terminationWatch_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { RequestClose(); });
     for (int signal : {SIGTERM, SIGINT})
         terminationSources_.push_back(g_unix_signal_add(signal, &OnTerminationSignal, this));
 }
 
 void Core::RequestClose()
 {
-    // Modal dialogs (the log-on dialog, a message box) are ended first; the
-    // frame closes on a later tick, once their loops have returned.
-    if (EndModalDialogs()) {
-        if (terminationWatch_)
-            terminationWatch_->StartOnce(TERMINATION_RETRY_MS);
-        return;
-    }
-    if (mainWindow_ && mainWindow_->GetFrame())
-        mainWindow_->GetFrame()->Close(true);
-    else if (wxWindow* top = GetTopWindow())
-        top->Close(true);
+    // The modal runs standing (the log-on dialog, Options, a box over
+    // them, a chooser) end first, innermost out; the frame closes once the
+    // last has returned.
+    modalruns::EndAllThen([this] {
+        if (mainWindow_ && mainWindow_->GetFrame())
+            mainWindow_->GetFrame()->Close(true);
+        else if (wxWindow* top = GetTopWindow())
+            top->Close(true);
+    });
 }
 
 void Core::Print(const wxString& text)

@@ -41,7 +41,6 @@ class MachineId;
 class ModelHost;
 class Tournament;
 class wxSingleInstanceChecker;
-class wxTimer;
 class wxWindow;
 template <typename T>
 class Collection;
@@ -115,10 +114,7 @@ private:
     std::unique_ptr<CoreServices> services_;
     std::unique_ptr<ModelHost> modelHost_;
     // SIGTERM and SIGINT close the main frame (RequestClose) from the main
-    // loop, which wakes for them alone; a close put off while modal dialogs
-    // end is tried again on the watch's one tick.
-    static constexpr int TERMINATION_RETRY_MS = 200;
-    std::unique_ptr<wxTimer> terminationWatch_;
+    // loop, which wakes for them alone.
     std::vector<unsigned> terminationSources_;
 };
 

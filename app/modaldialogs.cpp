@@ -1,17 +1,110 @@
 #include "app/modaldialogs.h"
 
-#include <wx/dialog.h>
-#include <wx/toplevel.h>
+#include "app/gtkdialogs.h"
+#include "app/gtkloop.h"
 
-bool EndModalDialogs()
-{
-    bool ended = false;
-    for (wxWindow* window : wxTopLevelWindows) {
-        auto* dialog = dynamic_cast<wxDialog*>(window);
-        if (dialog && dialog->IsModal()) {
-            dialog->EndModal(wxID_CANCEL);
-            ended = true;
+#include <wx/dialog.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class ModalRuns : public wxModalDialogHook {
+public:
+    // The runs standing, the innermost last.
+    std::vector<wxDialog*> standing;
+    // The run that was ended and whose return is awaited.
+    wxDialog* ending = nullptr;
+    // What is called once none stands.
+    std::vector<std::function<void()>> after;
+    bool following = false;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (dialog)
+            standing.push_back(dialog);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* dialog) override
+    {
+        const auto at = std::find(standing.rbegin(), standing.rend(), dialog);
+        if (at != standing.rend())
+            standing.erase(std::next(at).base());
+        if (dialog == ending) {
+            ending = nullptr;
+            // Its ShowModal returns now and the code that ran it goes on;
+            // the next run is ended once the loop dispatches again.
+            gtkwindows::AtNextDispatch(&EndNext);
         }
     }
-    return ended;
+
+public:
+    static void EndNext();
+};
+
+ModalRuns& Runs()
+{
+    static ModalRuns runs;
+    return runs;
 }
+
+void ModalRuns::EndNext()
+{
+    ModalRuns& runs = Runs();
+    if (runs.ending)
+        return;
+    while (!runs.standing.empty()) {
+        wxDialog* top = runs.standing.back();
+        if (top->IsModal()) {
+            wxLogVerbose("The modal run of \"%s\" is ended with Cancel.", top->GetTitle());
+            runs.ending = top;
+            top->EndModal(wxID_CANCEL);
+            return;
+        }
+        if (gtkwindows::CancelToolkitRun(top)) {
+            wxLogVerbose("The toolkit's dialog \"%s\" is answered with Cancel.", top->GetTitle());
+            runs.ending = top;
+            return;
+        }
+        // Entered and never left, yet not running (an answer given before
+        // its loop began): nothing to end.
+        runs.standing.pop_back();
+    }
+    std::vector<std::function<void()>> after = std::move(runs.after);
+    runs.after.clear();
+    for (const std::function<void()>& call : after)
+        if (call)
+            call();
+}
+
+}  // namespace
+
+namespace modalruns {
+
+void Follow()
+{
+    ModalRuns& runs = Runs();
+    if (runs.following)
+        return;
+    runs.following = true;
+    runs.Register();
+}
+
+std::size_t Standing()
+{
+    return Runs().standing.size();
+}
+
+void EndAllThen(std::function<void()> then)
+{
+    ModalRuns& runs = Runs();
+    runs.after.push_back(std::move(then));
+    ModalRuns::EndNext();
+}
+
+}  // namespace modalruns

@@ -642,12 +642,12 @@ void ClientFrame::OnClose(wxCloseEvent& event)
     const bool canVeto = event.CanVeto();
     if (canVeto) {
         event.Veto();
-    } else if (EndModalDialogs()) {
+    } else if (modalruns::Standing() > 0) {
         // A close that cannot be refused (the session ends, or a signal)
-        // while a modal dialog runs: the dialog is answered with Cancel and
-        // the teardown follows once its loop has returned, so that no window
-        // is destroyed under a running modal loop.
-        CallAfter([this]() {
+        // while modal runs stand: each is answered with Cancel, innermost
+        // first, and the teardown follows once the last has returned, so
+        // that no window is destroyed under a running modal loop.
+        modalruns::EndAllThen([this] {
             if (!closing)
                 ConfirmExit(false);
         });

@@ -127,6 +127,7 @@ struct ModalSeen {
 // ends it.
 ModalSeen WhileModal(const std::function<void()>& open, const std::string& title, const std::vector<Window>& others)
 {
+    modalruns::Follow();
     ModalSeen seen;
     wxTimer timer;
     const auto end = std::chrono::steady_clock::now() + 10s;
@@ -142,7 +143,7 @@ ModalSeen WhileModal(const std::function<void()>& open, const std::string& title
         }
         if ((seen.found && seen.active && seen.below.empty()) || std::chrono::steady_clock::now() > end) {
             timer.Stop();
-            EndModalDialogs();
+            modalruns::EndAllThen({});
         }
     });
     timer.Start(50);
