@@ -98,11 +98,36 @@ bool SchemeText(const std::string& text)
     });
 }
 
+// The length of the scheme that `value` starts with, as the library finds
+// one in a proxy value: scheme characters up to a ":" that a "/" follows
+// (without that "/", "name:port" is no scheme); 0 when there is none.
+std::size_t SchemeLength(const std::string& value)
+{
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon + 1 >= value.size() || value[colon + 1] != '/' ||
+        !SchemeText(value.substr(0, colon)))
+        return 0;
+    return colon;
+}
+
+// The scheme the library guesses for a proxy written without one, from the
+// start of its host (case aside); "http" when none of its prefixes fits.
+std::string GuessedScheme(const std::string& host)
+{
+    static const char* const guessed[] = {"ftp", "dict", "ldap", "imap", "smtp", "pop3"};
+    for (const char* scheme : guessed) {
+        const std::string prefix = std::string(scheme) + ".";
+        if (host.size() >= prefix.size() && SameNoCase(host.substr(0, prefix.size()), prefix))
+            return scheme;
+    }
+    return "http";
+}
+
 bool NameText(const std::string& text)
 {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-               c == '_';
+               c == '_' || c == '~' || c == '|';
     });
 }
 
@@ -127,13 +152,16 @@ bool Unescaped(std::string& text)
 }
 
 // Reads the proxy value `value` into `route` as the library reads it:
-// [scheme://][user[:password]@]host[:port][/...|?...|#...], the scheme
-// "http" when none is written, the port 443 for an https proxy and 1080 for
-// the others when none is written, the host's escapes undone. What the
-// library would read otherwise, or not at all, is refused with a reason: a
-// value with blanks or control characters, a scheme the library does not
-// take, no host, a host with characters other than letters, digits, "-",
-// "." and "_" (a name in another script, which the library would turn into
+// [scheme:/[/[/]]][user[:password]@]host[:port][/...|?...|#...], one to
+// three slashes after the scheme; without a scheme, the one the library
+// guesses from the host's start ("ftp." and the like, which no proxy
+// takes), else "http"; "socks" for socks4; the port 443 for an https proxy
+// and 1080 for the others when none is written; the host's escapes undone.
+// What the library would read otherwise, or not at all, is refused with a
+// reason: a value with blanks or control characters, a scheme the library
+// does not take (written or guessed), more than three slashes after it, no
+// host, a host with characters other than letters, digits, "-", ".", "_",
+// "~" and "|" (a name in another script, which the library would turn into
 // another name), an IPv6 address with a zone, a second "@", a port that is
 // no number or out of range, an empty port without a scheme.
 std::string ReadProxy(const std::string& value, ProxyRoute& route)
@@ -142,21 +170,29 @@ std::string ReadProxy(const std::string& value, ProxyRoute& route)
                     [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }))
         return "it holds blanks or control characters";
     std::string rest = value;
-    std::string scheme = "http";
-    bool schemeWritten = false;
-    const std::size_t separator = rest.find("://");
-    if (separator != std::string::npos && separator < rest.find_first_of("/?#")) {
-        if (!SchemeText(rest.substr(0, separator)))
+    std::string scheme;
+    if (const std::size_t length = SchemeLength(rest)) {
+        scheme = Lower(rest.substr(0, length));
+        std::size_t slashes = 0;
+        while (slashes < 4 && length + 1 + slashes < rest.size() && rest[length + 1 + slashes] == '/')
+            ++slashes;
+        if (slashes > 3)
+            return "it has more than three slashes after its scheme";
+        rest.erase(0, length + 1 + slashes);
+    } else {
+        const std::size_t separator = rest.find("://");
+        if (separator != std::string::npos && separator < rest.find_first_of("/?#"))
             return "its scheme cannot be read";
-        scheme = Lower(rest.substr(0, separator));
-        schemeWritten = true;
-        rest.erase(0, separator + 3);
     }
-    static const char* const schemes[] = {"http", "https", "socks4", "socks4a", "socks5", "socks5h"};
-    if (std::find(std::begin(schemes), std::end(schemes), scheme) == std::end(schemes))
-        return "its scheme \"" + scheme + "\" is not one for a proxy";
-    // socks4 and socks5 are given the server's address; the others its name.
-    route.lookUpServer = scheme == "socks4" || scheme == "socks5";
+    const bool schemeWritten = !scheme.empty();
+    if (schemeWritten) {
+        static const char* const schemes[] = {"http",    "https",  "socks",  "socks4",
+                                              "socks4a", "socks5", "socks5h"};
+        if (std::find(std::begin(schemes), std::end(schemes), scheme) == std::end(schemes))
+            return "its scheme \"" + scheme + "\" is not one for a proxy";
+        if (scheme == "socks")
+            scheme = "socks4";
+    }
 
     // The authority ends at the first "/", "?" or "#", a password's too.
     rest = rest.substr(0, rest.find_first_of("/?#"));
@@ -201,6 +237,17 @@ std::string ReadProxy(const std::string& value, ProxyRoute& route)
             port = std::to_string(number);
         }
     }
+    // Once the value reads, the library guesses a scheme not written from
+    // the host as read (its escapes undone, a user taken off), and refuses
+    // the guesses no proxy takes.
+    if (!schemeWritten) {
+        scheme = name.front() == '[' ? "http" : GuessedScheme(name);
+        if (scheme != "http")
+            return "its scheme \"" + scheme + "\", guessed from its name, is not one for a proxy";
+    }
+    route.scheme = scheme;
+    // socks4 and socks5 are given the server's address; the others its name.
+    route.lookUpServer = scheme == "socks4" || scheme == "socks5";
     if (!IsAddressLiteral(name)) {
         route.host = name;
         route.port = port;
@@ -267,6 +314,7 @@ ProxyRoute ProxyFor(const std::string& host, const EnvironmentReader& environmen
     const std::string why = ReadProxy(proxy, route);
     if (!why.empty()) {
         route.error = "the proxy that " + route.variable + " names cannot be read: " + why;
+        route.scheme.clear();
         route.host.clear();
         route.port.clear();
     }

@@ -11,6 +11,9 @@
 //     all_proxy, else ALL_PROXY (http_proxy is for http alone);
 //   - no_proxy, else NO_PROXY, lists the servers reached directly
 //     (NoProxyCovers);
+//   - a proxy value is read as the library reads it, its scheme
+//     guessed when none is written ("ftp.example.com" is an ftp address,
+//     which no proxy takes), one to three slashes after a scheme;
 //   - through a proxy the server's name is the proxy's to look up (socks4
 //     and socks5 excepted, which take an address), and the proxy's own name
 //     is looked up here; a proxy value that cannot be read as the library
@@ -26,6 +29,10 @@
 struct ProxyRoute {
     std::string proxy;     // as the environment gives it; empty: none applies
     std::string variable;  // the variable that named it
+    // The proxy's scheme as the library takes it, in small letters ("http"
+    // when none is written, "socks4" for "socks"); empty when none applies
+    // or it cannot be read.
+    std::string scheme;
     // Why the proxy cannot be read (the transfer then fails with it; the
     // value itself, which may hold a password, is not repeated); empty when
     // it can.

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,6 +93,30 @@ TEST(TransferRoute, TheProxyTheEnvironmentNamesForHttps)
          "all_proxy", "s.example.com", "9", true},
         {"socks4 takes an address", {{"all_proxy", "socks4://s.example.com"}}, "h", "socks4://s.example.com",
          "all_proxy", "s.example.com", "1080", true},
+        {"socks is socks4", {{"all_proxy", "socks://s.example.com"}}, "h", "socks://s.example.com", "all_proxy",
+         "s.example.com", "1080", true},
+        {"SOCKS in capitals", {{"all_proxy", "SOCKS://s.example.com:9"}}, "h", "SOCKS://s.example.com:9",
+         "all_proxy", "s.example.com", "9", true},
+        {"one slash after the scheme", {{"https_proxy", "http:/p.example.com:3128"}}, "h",
+         "http:/p.example.com:3128", "https_proxy", "p.example.com", "3128", false},
+        {"three slashes after the scheme", {{"https_proxy", "http:///p.example.com:3128"}}, "h",
+         "http:///p.example.com:3128", "https_proxy", "p.example.com", "3128", false},
+        {"one slash before a user", {{"all_proxy", "socks5h:/me@s.example.com"}}, "h", "socks5h:/me@s.example.com",
+         "all_proxy", "s.example.com", "1080", false},
+        {"a tilde and a bar in the host", {{"https_proxy", "p~1|2.example.com:3128"}}, "h",
+         "p~1|2.example.com:3128", "https_proxy", "p~1|2.example.com", "3128", false},
+        {"an escaped tilde", {{"https_proxy", "p%7E1.example.com:3128"}}, "h", "p%7E1.example.com:3128",
+         "https_proxy", "p~1.example.com", "3128", false},
+        // The library guesses a scheme from these starts alone.
+        {"a name starting ftps.", {{"https_proxy", "ftps.example.com:3128"}}, "h", "ftps.example.com:3128",
+         "https_proxy", "ftps.example.com", "3128", false},
+        {"a name starting ldaps.", {{"https_proxy", "ldaps.example.com:3128"}}, "h", "ldaps.example.com:3128",
+         "https_proxy", "ldaps.example.com", "3128", false},
+        {"the name ftp", {{"https_proxy", "ftp:3128"}}, "h", "ftp:3128", "https_proxy", "ftp", "3128", false},
+        {"a user starting ftp.", {{"https_proxy", "ftp.me@p.example.com:3128"}}, "h", "ftp.me@p.example.com:3128",
+         "https_proxy", "p.example.com", "3128", false},
+        {"ftp. after a scheme", {{"https_proxy", "http://ftp.example.com:21"}}, "h", "http://ftp.example.com:21",
+         "https_proxy", "ftp.example.com", "21", false},
         {"no_proxy covers the server", {{"https_proxy", "p:1"}, {"no_proxy", "example.com"}}, "update.example.com",
          "", "", "", "", true},
         {"NO_PROXY covers the server", {{"https_proxy", "p:1"}, {"NO_PROXY", "*"}}, "update.example.com", "", "", "",
@@ -146,6 +171,21 @@ TEST(TransferRoute, AProxyThatCannotBeReadIsRefusedWithItsReason)
         {" p.example.com:3128", "it holds blanks or control characters"},
         {"p.example.com:3128 ", "it holds blanks or control characters"},
         {"ftp://p.example.com:21", "its scheme \"ftp\" is not one for a proxy"},
+        {"p.example.com:/3128", "its scheme \"p.example.com\" is not one for a proxy"},
+        {"http:////p.example.com:3128", "it has more than three slashes after its scheme"},
+        {"ht_tp://p.example.com:3128", "its scheme cannot be read"},
+        // A scheme the library guesses from the name's start, case aside,
+        // once its escapes are undone and a user taken off.
+        {"ftp.example.com:3128", "its scheme \"ftp\", guessed from its name, is not one for a proxy"},
+        {"dict.example.com:3128", "its scheme \"dict\", guessed from its name, is not one for a proxy"},
+        {"ldap.example.com:3128", "its scheme \"ldap\", guessed from its name, is not one for a proxy"},
+        {"imap.example.com", "its scheme \"imap\", guessed from its name, is not one for a proxy"},
+        {"smtp.example.com:25/x", "its scheme \"smtp\", guessed from its name, is not one for a proxy"},
+        {"pop3.example.com:3128", "its scheme \"pop3\", guessed from its name, is not one for a proxy"},
+        {"FTP.Example.com:3128", "its scheme \"ftp\", guessed from its name, is not one for a proxy"},
+        {"me:pw@imap.example.com:3128", "its scheme \"imap\", guessed from its name, is not one for a proxy"},
+        {"%66tp.example.com:3128", "its scheme \"ftp\", guessed from its name, is not one for a proxy"},
+        {"ftp.:3128", "its scheme \"ftp\", guessed from its name, is not one for a proxy"},
         {"1http://p.example.com:21", "its scheme cannot be read"},
     };
     for (const Case& c : cases) {
@@ -155,6 +195,27 @@ TEST(TransferRoute, AProxyThatCannotBeReadIsRefusedWithItsReason)
         EXPECT_EQ("", chosen.host) << c.proxy;
         EXPECT_EQ("", chosen.port) << c.proxy;
     }
+}
+
+// The scheme decides how the proxy is reached (over TLS for https) and what
+// it is given.
+TEST(TransferRoute, TheProxysSchemeAsTheLibraryTakesIt)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"p.example.com:3128", "http"},
+        {"[2001:db8::7]:3128", "http"},
+        {"HTTPS://p.example.com", "https"},
+        {"HTTPS:/p.example.com", "https"},
+        {"https:///p.example.com", "https"},
+        {"socks://s.example.com", "socks4"},
+        {"Socks4a://s.example.com", "socks4a"},
+        {"SOCKS5H://s.example.com", "socks5h"},
+        {"socks5:/s.example.com", "socks5"},
+        {"ftp://p.example.com", ""},
+        {"ftp.example.com", ""},
+    };
+    for (const auto& [proxy, scheme] : cases)
+        EXPECT_EQ(scheme, ProxyFor("h", From({{"https_proxy", proxy}})).scheme) << proxy;
 }
 
 TEST(TransferRoute, WhatNoProxyCovers)

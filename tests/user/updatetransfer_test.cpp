@@ -446,10 +446,20 @@ TEST_F(UpdateTransferTest, TheWayIsTheOneTheTransferLibraryTakes)
     };
     const std::string serverName = HttpsServer::NAME;
     const std::string proxyName = "proxy.tolvenmark.test";
+    // Besides the proxy's own name, names that the library reads as other
+    // schemes' addresses (which no proxy takes) when no scheme is written,
+    // and names with characters beyond letters, digits and dots: each
+    // reaches a proxy when it is read as a proxy's name.
+    const std::vector<std::string> otherNames = {
+        "ftp.tolvenmark.test",  "dict.tolvenmark.test", "ldap.tolvenmark.test",    "imap.tolvenmark.test",
+        "smtp.tolvenmark.test", "pop3.tolvenmark.test", "ftps.tolvenmark.test",    "FTP.tolvenmark.test",
+        "proxy~1.tolvenmark.test", "proxy|1.tolvenmark.test"};
     // The names of the cases and their addresses, for the library's own
     // run and for the transfer's look-up.
+    std::vector<std::string> proxyNames = {proxyName, proxyName + "."};
+    proxyNames.insert(proxyNames.end(), otherNames.begin(), otherNames.end());
     std::vector<std::string> known = {serverName + ":" + Filled("$S") + ":127.0.0.1"};
-    for (const std::string& name : {proxyName, proxyName + "."})
+    for (const std::string& name : proxyNames)
         for (const char* port : {"$0", "$1", "$2", "$3"})
             known.push_back(name + ":" + Filled(port) + ":127.0.0.1");
 
@@ -588,6 +598,18 @@ TEST_F(UpdateTransferTest, TheWayIsTheOneTheTransferLibraryTakes)
          false},
         {"socks4, given the server's address", BY_NAME, {{"all_proxy", "socks4://proxy.tolvenmark.test:$2"}},
          "proxy2", false},
+        {"socks, taken for socks4", BY_NAME, {{"all_proxy", "socks://proxy.tolvenmark.test:$2"}}, "proxy2", false},
+        {"SOCKS in capitals, one slash", BY_NAME, {{"ALL_PROXY", "SOCKS:/proxy.tolvenmark.test:$3"}}, "proxy3",
+         false},
+        {"one slash after the scheme", BY_NAME, {{"https_proxy", "http:/proxy.tolvenmark.test:$0"}}, "proxy0", false},
+        {"three slashes after the scheme", BY_NAME, {{"HTTPS_PROXY", "http:///proxy.tolvenmark.test:$1"}}, "proxy1",
+         false},
+        {"a tilde in the name", BY_NAME, {{"https_proxy", "proxy~1.tolvenmark.test:$0"}}, "proxy0", false},
+        {"a bar in the name", BY_NAME, {{"https_proxy", "http://proxy|1.tolvenmark.test:$0"}}, "proxy0", false},
+        {"a name starting ftps. is a proxy's", BY_NAME, {{"https_proxy", "ftps.tolvenmark.test:$0"}}, "proxy0",
+         false},
+        {"ftp. after a scheme is a proxy's name", BY_NAME, {{"https_proxy", "http://ftp.tolvenmark.test:$0"}},
+         "proxy0", false},
         {"a port that is no number", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:x"}}, "", true},
         {"a slash in the password", BY_NAME, {{"https_proxy", "http://me:pa/ss@proxy.tolvenmark.test:$0"}}, "", true},
         {"a question mark in the password",
@@ -600,6 +622,16 @@ TEST_F(UpdateTransferTest, TheWayIsTheOneTheTransferLibraryTakes)
         {"an empty port without a scheme", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:"}}, "", true},
         {"a scheme not for proxies", BY_NAME, {{"https_proxy", "ftp://proxy.tolvenmark.test:$0"}}, "", true},
         {"a blank after it", BY_NAME, {{"https_proxy", "proxy.tolvenmark.test:$0 "}}, "", true},
+        {"four slashes after the scheme", BY_NAME, {{"https_proxy", "http:////proxy.tolvenmark.test:$0"}}, "", true},
+        // Without a scheme, the library guesses one from these names' starts.
+        {"a name starting ftp.", BY_NAME, {{"https_proxy", "ftp.tolvenmark.test:$0"}}, "", true},
+        {"a name starting dict.", BY_NAME, {{"https_proxy", "dict.tolvenmark.test:$0"}}, "", true},
+        {"a name starting ldap.", BY_NAME, {{"HTTPS_PROXY", "ldap.tolvenmark.test:$1"}}, "", true},
+        {"a name starting imap.", BY_NAME, {{"all_proxy", "imap.tolvenmark.test:$2"}}, "", true},
+        {"a name starting smtp.", BY_NAME, {{"ALL_PROXY", "smtp.tolvenmark.test:$3"}}, "", true},
+        {"a name starting pop3.", BY_NAME, {{"https_proxy", "pop3.tolvenmark.test:$0"}}, "", true},
+        {"a name starting FTP.", BY_NAME, {{"https_proxy", "FTP.tolvenmark.test:$0"}}, "", true},
+        {"a user, then a name starting imap.", BY_NAME, {{"https_proxy", "me@imap.tolvenmark.test:$0"}}, "", true},
     };
 
     const std::string byName = Filled("https://update.tolvenmark.test:$S/setup.exe");
@@ -652,6 +684,8 @@ TEST_F(UpdateTransferTest, TheWayIsTheOneTheTransferLibraryTakes)
         lookUp->Answer(proxyName, {"127.0.0.1"});
         lookUp->Answer(proxyName + ".", {"127.0.0.1"});
         lookUp->Answer("PROXY.Tolvenmark.test", {"127.0.0.1"});  // as a name server, case aside
+        for (const std::string& name : otherNames)
+            lookUp->Answer(name, {"127.0.0.1"});
         auto running = Start(url, lookUp, 10);
         const auto outcome = Outcome(*running->transfer, 30s);
         ASSERT_TRUE(outcome);

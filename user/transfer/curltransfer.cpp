@@ -17,7 +17,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <string>
-#include <strings.h>
 #include <sys/socket.h>
 #include <system_error>
 #include <thread>
@@ -316,7 +315,7 @@ private:
         // the system's certificates.
         curl_easy_setopt(handle, CURLOPT_PROXY, route.proxy.c_str());
         curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
-        if (::strncasecmp(route.proxy.c_str(), "https://", 8) == 0 && LoadCertificates(handle, std::string(), proxyBundle)) {
+        if (route.scheme == "https" && LoadCertificates(handle, std::string(), proxyBundle)) {
             curl_blob certificates{const_cast<char*>(proxyBundle.data()), proxyBundle.size(), CURL_BLOB_COPY};
             curl_easy_setopt(handle, CURLOPT_PROXY_CAINFO_BLOB, &certificates);
         }
