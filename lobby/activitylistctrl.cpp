@@ -3,7 +3,7 @@
 #include "app/config.h"
 #include "app/language.h"
 #include "app/texts.h"
-#include "lobby/listselection.h"
+#include "controls/listselection.h"
 #include "lobby/lobbyservices.h"
 #include "model/activityprocess.h"
 #include "model/collection.h"
@@ -45,6 +45,7 @@ bool ActivityListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& po
         return false;
     InsertColumn(0, wxEmptyString, wxLIST_FORMAT_LEFT);
     SetColumnText();
+    listselection::KeepKeys(*this);
     return true;
 }
 
@@ -70,7 +71,7 @@ void ActivityListCtrl::RememberSelection()
 
 const lobby::ActivityRecord* ActivityListCtrl::GetSelectedData() const
 {
-    const long row = lobby::SelectedOrFocusedRow(*this);
+    const long row = listselection::SelectedOrFocusedRow(*this);
     if (row < 0)
         return nullptr;
     return reinterpret_cast<const lobby::ActivityRecord*>(GetItemData(row));
@@ -107,10 +108,11 @@ void ActivityListCtrl::UpdateFrom(const Collection<ActivityProcess>* activities)
     for (long row = 0; row < GetItemCount(); ++row) {
         auto* record = reinterpret_cast<const lobby::ActivityRecord*>(GetItemData(row));
         if (record && record->id == wanted) {
-            lobby::SelectRow(*this, row);
+            listselection::SelectRow(*this, row);
             break;
         }
     }
+    listselection::KeepCurrentRow(*this);
 }
 
 void ActivityListCtrl::InsertActivity(long index, const ActivityProcess& activity, bool current)

@@ -4,7 +4,7 @@
 #include "app/colours.h"
 #include "app/config.h"
 #include "app/language.h"
-#include "lobby/listselection.h"
+#include "controls/listselection.h"
 #include "lobby/lobbyservices.h"
 #include "model/activityprocess.h"
 #include "model/activitytype.h"
@@ -77,6 +77,7 @@ bool TableListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     SetColumnTexts();
     words = CurrentWords();
     Bind(wxEVT_LIST_COL_CLICK, &TableListCtrl::OnColClick, this);
+    listselection::KeepKeys(*this);
     return true;
 }
 
@@ -206,6 +207,7 @@ void TableListCtrl::Update()
     Refresh(false);
     Thaw();
     SelectNumber(wanted);
+    listselection::KeepCurrentRow(*this);
 }
 
 void TableListCtrl::SortRows()
@@ -258,7 +260,7 @@ void TableListCtrl::SelectNumber(int number)
     if (selected >= 0)
         SetItemState(selected, 0, wxLIST_STATE_SELECTED);
     if (target >= 0) {
-        lobby::SelectRow(*this, target);
+        listselection::SelectRow(*this, target);
     } else {
         // The table went: no row stands for it, not even by the focus.
         const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
@@ -269,7 +271,7 @@ void TableListCtrl::SelectNumber(int number)
 
 Table* TableListCtrl::GetSelectedData() const
 {
-    const long row = lobby::SelectedOrFocusedRow(*this);
+    const long row = listselection::SelectedOrFocusedRow(*this);
     if (row < 0 || row >= static_cast<long>(rows.size()))
         return nullptr;
     return &rows[row]->record;

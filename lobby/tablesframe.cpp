@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/inputdialog.h"
+#include "controls/listselection.h"
 #include "lobby/activitylistctrl.h"
 #include "lobby/lobbyservices.h"
 #include "lobby/tablelistctrl.h"
@@ -350,7 +351,14 @@ void TablesFrame::UpdateTableUsers(int tableNumber, CommandData& fields)
     Table* selectedTable = tableList->GetSelectedData();
     if (!selectedTable || selectedTable->number != tableNumber)
         return;
-    usersList->Hide();
+    // The list stays shown while it is filled: the user may be in it,
+    // waiting for these rows, and his keys stay there.
+    usersList->Freeze();
+    struct ThawUsers {
+        wxWindow* window;
+        ~ThawUsers() { window->Thaw(); }
+    } thawUsers{usersList};
+    const wxString selected = usersList->GetSelectedName();
     usersList->DeleteAllRows();
     const lobby::ActivityRecord* activity = activityList->GetSelectedData();
     int rows = 0;
@@ -370,7 +378,8 @@ void TablesFrame::UpdateTableUsers(int tableNumber, CommandData& fields)
     }
     usersList->Sort(0);
     usersList->SetColumnWidth(1, wxLIST_AUTOSIZE_USEHEADER);
-    usersList->Show();
+    usersList->SelectName(selected);
+    listselection::KeepCurrentRow(*usersList);
     if (tableNumber == 1) {
         selectedTable->players = rows;
     } else {

@@ -7,7 +7,7 @@
 #include "app/texts.h"
 #include "controls/listbackground.h"
 #include "app/showntext.h"
-#include "lobby/listselection.h"
+#include "controls/listselection.h"
 #include "lobby/lobbyrules.h"
 #include "lobby/lobbyservices.h"
 #include "model/clientuser.h"
@@ -85,6 +85,7 @@ bool UserListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     InsertColumn(0, Tr("FTABLES_CHAIR"));
     InsertColumn(1, Tr("FTABLES_PLAYER"));
     SetColumnWidth(0, 100);
+    listselection::KeepKeys(*this);
     return true;
 }
 
@@ -132,7 +133,7 @@ void UserListCtrl::AddUser(long row, const User& user)
 
 wxString UserListCtrl::GetSelectedName() const
 {
-    const User* user = GetUser(lobby::SelectedOrFocusedRow(*this));
+    const User* user = GetUser(listselection::SelectedOrFocusedRow(*this));
     return user ? wxString::FromUTF8(user->userName) : wxString();
 }
 
@@ -179,12 +180,20 @@ void UserListCtrl::Update(const std::map<wxString, User*>& map)
     ShowSortIndicator();
     SetColumnWidth(1, wxLIST_AUTOSIZE_USEHEADER);
     Refresh();
-    if (!selected.empty())
-        for (long row = 0; row < GetItemCount(); ++row)
-            if (const User* user = GetUser(row); user && wxString::FromUTF8(user->userName) == selected) {
-                lobby::SelectRow(*this, row);
-                break;
-            }
+    SelectName(selected);
+    listselection::KeepCurrentRow(*this);
+}
+
+bool UserListCtrl::SelectName(const wxString& name)
+{
+    if (name.empty())
+        return false;
+    for (long row = 0; row < GetItemCount(); ++row)
+        if (const User* user = GetUser(row); user && wxString::FromUTF8(user->userName) == name) {
+            listselection::SelectRow(*this, row);
+            return true;
+        }
+    return false;
 }
 
 std::unique_ptr<wxMenu> UserListCtrl::MakePopupMenu(long row) const
@@ -228,7 +237,7 @@ void UserListCtrl::OnRightDown(wxMouseEvent& event)
     const long row = HitTest(event.GetPosition(), flags);
     if (row < 0)
         return;
-    lobby::SelectRow(*this, row);
+    listselection::SelectRow(*this, row);
     if (!(GetItemState(row, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
         return;
     SetFocus();

@@ -49,6 +49,9 @@ public:
     void Sort(int key);
     int GetSortKey() const { return sortKey; }
     wxString GetSelectedName() const;
+    // Selects and focuses the first row of that user name (the whole name,
+    // not the text shown); false when there is none.
+    bool SelectName(const wxString& name);
     const User* GetUser(long row) const;
     // Frees the rows' user copies, then deletes the rows.
     void DeleteAllRows();

@@ -4,6 +4,7 @@
 #include "app/config.h"
 #include "app/language.h"
 #include "controls/listbackground.h"
+#include "controls/listselection.h"
 #include "model/clientuser.h"
 #include "model/tournament.h"
 #include "model/tournamenttext.h"
@@ -202,6 +203,7 @@ bool ParticipantListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint&
     if (!wxListCtrl::Create(parent, id, pos, size, style | wxLC_SINGLE_SEL, validator, name))
         return false;
     SetTextColour(::GetTextColour(ROLE_NORMAL));
+    listselection::KeepKeys(*this);
     return true;
 }
 
@@ -406,9 +408,13 @@ void ParticipantListCtrl::Update()
     if (selected && changed) {
         const auto held = rows.find(selected->id);
         const long row = held == rows.end() ? -1 : FindRow(held->second.get());
-        if (row >= 0 && !(GetItemState(row, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
-            SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        // The toolkit's sort forgets both the selection and the current row.
+        if (row >= 0 && GetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED) !=
+                            (wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED))
+            SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     }
+    listselection::KeepCurrentRow(*this);
 }
 
 void ParticipantListCtrl::SortBy(int key)
@@ -436,12 +442,8 @@ std::shared_ptr<Participant> ParticipantListCtrl::GetSelectedParticipant() const
 {
     if (!tournament)
         return nullptr;
-    const long selected = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-    long row = selected;
-    if (row < 0 || (focused >= 0 && focused < row))
-        row = focused;
-    if (row < 0 || row >= GetItemCount() || !GetItemData(row))
+    const long row = listselection::SelectedOrFocusedRow(*this);
+    if (row < 0 || !GetItemData(row))
         return nullptr;
     return tournament->participants.Find(RowParticipantId(row));
 }

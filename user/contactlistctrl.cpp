@@ -2,6 +2,7 @@
 
 #include "app/language.h"
 #include "controls/controlservices.h"
+#include "controls/listselection.h"
 #include "app/showntext.h"
 #include "model/contact.h"
 
@@ -71,6 +72,7 @@ bool ContactListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     Bind(wxEVT_LIST_ITEM_DESELECTED, &ContactListCtrl::OnSelectionEvent, this);
     if (wxWindow* heading = GetHeadingWindow())
         heading->Bind(wxEVT_MOTION, &ContactListCtrl::OnHeadingMotion, this);
+    listselection::KeepKeys(*this);
     return true;
 }
 
@@ -246,6 +248,7 @@ void ContactListCtrl::SortBy(int column, bool toggle)
             break;
         }
     }
+    listselection::KeepCurrentRow(*this);
     quiet = false;
     const int shown = std::abs(sortKey) - 1;
     if (shown >= 0 && shown < COLUMN_COUNT)

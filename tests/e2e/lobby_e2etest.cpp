@@ -80,25 +80,25 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
         // its users are asked for.
         .Expect(CMD_VIEW_TABLE_USERS)
         .Send("17|7|1|2|5|eve|1|5|fred|1")
-        .Do([&](ScriptedServer&) { eveningShown = true; })
+        .Probe([&] { eveningShown = true; })
         // Down: the next activity (a teams match) is opened.
         .Expect(CLI_VIEW_TABLES)
         .SendRaw(WithHashes("1025|30~" + Row(1, "^LOBBY^", 0, 0, 0, 0, 2, 2, "") + "~" +
                             Row(2, "^open^", 3, 2, 1, 12, 4, 4, "") + "~" + Row(3, "^closed^", 3, 2, 1, 12, 4, 4, "")))
-        .Do([&](ScriptedServer&) { teamsShown = true; })
+        .Probe([&] { teamsShown = true; })
         // Up: back to the evening pairs.
         .Expect(CLI_VIEW_TABLES)
         .SendRaw(WithHashes(kEveningTables))
-        .Do([&](ScriptedServer&) { eveningAgain = true; })
+        .Probe([&] { eveningAgain = true; })
         // Tab, Down: alice's table and its users.
         .Expect(CMD_VIEW_TABLE_USERS)
         .Send("17|7|5|4|0|alice|1|2|dave|0|4|kib|1|4|lou|0")
-        .Do([&](ScriptedServer&) { tableUsersShown = true; })
+        .Probe([&] { tableUsersShown = true; })
         // Return: join the table; the server seats the user there.
         .Expect(CMD_TABLE_JOIN_BY_ID, [&](const Frame& f) { joined = f.fields; })
         .Send("1002|1|0")
         .Send("17|8|5|5|1|player|1|0|alice|1|2|dave|0|4|kib|1|4|lou|0")
-        .Do([&](ScriptedServer&) { seated = true; })
+        .Probe([&] { seated = true; })
         .Silent(3s);
     server.Start();
 
@@ -109,9 +109,9 @@ TEST(Lobby, OpenAnActivityJoinATableAndSeeItsUsers)
 
     const Window tables = keyboard.WaitFor("Tables", 20s);
     ASSERT_NE(0u, tables) << program.Log();
+    // The program has read the evening's tables and the lobby's users (each
+    // flag is set once the probe behind a reply is answered).
     ASSERT_TRUE(WaitFlag(eveningShown, 20s)) << state();
-    // The program has read the evening's tables.
-    ASSERT_TRUE(keyboard.CaughtUp()) << state();
     // The activity list has the keyboard: afternoon, [Evening pairs], Knock-out, Spring cup.
     keyboard.Focus(tables);
     keyboard.Press(XK_Down);

@@ -12,7 +12,9 @@
 #include "model/activitytype.h"
 #include "model/contact.h"
 #include "protocol/commanddata.h"
+#include "support/gtkkeys.h"
 #include "support/lobbyfixture.h"
+#include "controls/listselection.h"
 #include "model/utf8.h"
 
 #include <wx/dcmemory.h>
@@ -24,6 +26,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -158,6 +161,54 @@ TEST_F(TablesFrameTest, UsersAnswerFillsTheListAndTheSelectedRowsCounts)
     tables->UpdateTableUsers(1, *lobbyUsers);
     EXPECT_EQ(2, list->GetSelectedData()->players);
     EXPECT_EQ(1, list->GetSelectedData()->total);
+}
+
+TEST_F(TablesFrameTest, TheUsersListKeepsTheKeysWhileItsUsersAreOnTheirWay)
+{
+    // The user picks a table and goes on into its (still empty) user list.
+    SelectTable(4);
+    UserListCtrl* users = tables->GetUsersList();
+    tables->Raise();
+    users->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return listselection::HasKeyboard(*users); }));
+    auto press = [&](unsigned key) {
+        ASSERT_TRUE(gtkkeys::Press(tables->GetHandle(), key));
+        PumpEvents();
+    };
+    auto joins = [&] {
+        return std::count_if(lobby.calls.begin(), lobby.calls.end(),
+                             [](const std::string& call) { return call.rfind("Join", 0) == 0; });
+    };
+    // Keys before the users came: they stay in the list and join nothing.
+    press(gtkkeys::DOWN);
+    press(gtkkeys::RETURN);
+    EXPECT_TRUE(listselection::HasKeyboard(*users));
+    EXPECT_EQ(0, joins());
+
+    auto answer = UsersMessage(4, {{Chair::SPECTATOR, "zoe", true}, {Chair::NORTH, "amy", true},
+                                   {Chair::SOUTH, "bo", true}});
+    tables->UpdateTableUsers(4, *answer);
+    PumpEvents();
+    ASSERT_EQ(3, users->GetItemCount());
+    EXPECT_TRUE(users->IsShown());
+    EXPECT_TRUE(listselection::HasKeyboard(*users));
+    EXPECT_EQ(0, listselection::CurrentRow(*users));
+    // Down and Return open the player: his identity is asked, no table joined.
+    press(gtkkeys::DOWN);
+    press(gtkkeys::RETURN);
+    EXPECT_EQ("bo", users->GetSelectedName());
+    EXPECT_EQ(0, joins());
+    EXPECT_EQ(1, std::count(lobby.calls.begin(), lobby.calls.end(), "ShowIdentity bo"));
+    EXPECT_TRUE(tables->IsShown());
+
+    // The users asked again (a refresh) come in another order: bo stays
+    // selected and current, by his name.
+    auto again = UsersMessage(4, {{Chair::WEST, "bo", true}, {Chair::NORTH, "cy", true}});
+    tables->UpdateTableUsers(4, *again);
+    PumpEvents();
+    EXPECT_EQ("bo", users->GetSelectedName());
+    EXPECT_EQ(users->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), listselection::CurrentRow(*users));
+    EXPECT_TRUE(listselection::HasKeyboard(*users));
 }
 
 TEST_F(TablesFrameTest, JoinGoesToTheActivityOrTheTableAndHides)

@@ -374,6 +374,26 @@ ScriptedServer& ScriptedServer::Drop() {
     return *this;
 }
 
+ScriptedServer& ScriptedServer::Probe(std::function<void()> read, milliseconds timeout) {
+    // System-message ids far above those the client knows.
+    const int id = 870500 + probes_++;
+    Send("19|" + std::to_string(id));
+    const std::string mark = "[" + std::to_string(id) + "]";
+    steps_.push_back([this, mark, read, timeout] {
+        auto deadline = PatientDeadline(timeout);
+        ClientFrame f;
+        while (NextFrame(f, deadline)) {
+            if (f.code == 19 && f.text.find(mark) != std::string::npos) {
+                if (read) read();
+                return true;
+            }
+        }
+        Fail("the probe " + mark + " was not answered");
+        return false;
+    });
+    return *this;
+}
+
 ScriptedServer& ScriptedServer::Do(std::function<void(ScriptedServer&)> action) {
     steps_.push_back([this, action] {
         action(*this);

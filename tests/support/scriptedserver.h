@@ -93,6 +93,13 @@ public:
     // Stays silent, still reading and recording client frames, until the
     // client closes the connection; fails when it has not closed it in time.
     ScriptedServer& SilentUntilClosed(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // A barrier behind everything sent before: a system message the client
+    // does not know, which it reports back as it reads it, and the wait for
+    // that report. Once it came the client has read (and acted on) every
+    // frame sent before it; `read` then runs on the server's thread. Fails
+    // when no report came in time.
+    ScriptedServer& Probe(std::function<void()> read = {},
+                          std::chrono::milliseconds timeout = std::chrono::seconds(20));
     // Closes the client connection.
     ScriptedServer& Drop();
     // Any custom action on the server thread.
@@ -140,5 +147,6 @@ private:
     std::vector<ClientFrame> received_;
     std::vector<std::string> failures_;
     ClientFrame lastExpected_;
-    std::string wholeDeal_;  // of the last board dealt, read on the server's thread
+    std::string wholeDeal_;
+    int probes_ = 0;  // of the last board dealt, read on the server's thread
 };
