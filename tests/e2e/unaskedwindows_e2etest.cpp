@@ -302,9 +302,10 @@ struct Switched {
     // The user turns to that window (a click on its text: it has his keys)
     // before this one comes.
     bool turnedToIt = false;
-    // Under i3 the two frames overlap (the claim's over the vote's title):
-    // the case shows which of them the desktop stacks above.
-    bool overlapsUnderI3 = false;
+    // The screen (its SCREEN) where under i3 the two frames overlap (the
+    // claim's over the vote's title): there the case shows which of them the
+    // desktop stacks above.
+    std::string overlapsUnderI3On = "";
 };
 
 constexpr int CLI_VOTE_RESPONSE = 2040;
@@ -588,7 +589,9 @@ TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
         const Desktop::Rect frame = desktop.DrawnFrame(came), under = desktop.DrawnFrame(over);
         const int left = std::max(frame.x, under.x), right = std::min(frame.Right(), under.Right());
         const int top = std::max(frame.y, under.y), bottom = std::min(frame.Bottom(), under.Bottom());
-        ASSERT_TRUE(!c.overlapsUnderI3 || (left < right && top < bottom))
+        const char* screen = std::getenv("SCREEN");
+        const bool mustOverlap = !c.overlapsUnderI3On.empty() && screen && c.overlapsUnderI3On == screen;
+        ASSERT_TRUE(!mustOverlap || (left < right && top < bottom))
             << "it no longer overlaps '" << desktop.Title(over) << "': the case checks nothing" << State();
         if (left < right && top < bottom) {
             const Desktop::Window atOverlap = desktop.WindowAt((left + right) / 2, (top + bottom) / 2);
@@ -625,7 +628,7 @@ std::vector<Switched> OnTopCases()
     overClaim.auction = cases[2].auction;
     overClaim.comesOver = cases[2].title;
     overClaim.framesBefore = cases[2].frames;
-    overClaim.overlapsUnderI3 = true;
+    overClaim.overlapsUnderI3On = "1280x720x24";
     cases.push_back(overClaim);
     Switched inClaim = overClaim;
     inClaim.name = "VoteOverTheClaimHeIsIn";
