@@ -684,15 +684,28 @@ TEST_F(BoxTurns, TheWindowSwitchToABoxAndReturnAnswerIt)
 // window the desktop then shows active is the one that has his keys, and
 // his Return goes there. Where his switch brings the box it is his turn
 // to it: it takes the keyboard, and Return answers it; his draft in the
-// chat stays his.
-class SwitchSoon : public BoxTurns, public ::testing::WithParamInterface<int> {};
+// chat stays his. The same where a window came by itself before the box
+// (erin's private window, through the door for such windows, which hears
+// the desktop's activations as the boxes do).
+struct Soon {
+    int afterMs;
+    bool erinsWindowFirst;
+};
+
+void PrintTo(const Soon& c, std::ostream* os)
+{
+    *os << c.afterMs << " ms" << (c.erinsWindowFirst ? " after erin's window" : "");
+}
+
+class SwitchSoon : public BoxTurns, public ::testing::WithParamInterface<Soon> {};
 
 TEST_P(SwitchSoon, WhatLooksActiveTakesHisReturn)
 {
-    const std::chrono::milliseconds after(GetParam());
-    Script(At::Lobby, false, false);
+    const std::chrono::milliseconds after(GetParam().afterMs);
+    const bool erinsWindow = GetParam().erinsWindowFirst;
+    Script(At::Lobby, erinsWindow, false);
     Step({kRequestAnna.frame});
-    Launch(At::Lobby, false);
+    Launch(At::Lobby, erinsWindow);
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(user.TurnTo(main));
@@ -743,9 +756,12 @@ TEST_P(SwitchSoon, WhatLooksActiveTakesHisReturn)
     End();
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxTurns, SwitchSoon, ::testing::Values(300, 600, 1500),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "After" + std::to_string(info.param) + "ms";
+INSTANTIATE_TEST_SUITE_P(BoxTurns, SwitchSoon,
+                         ::testing::Values(Soon{300, false}, Soon{600, false}, Soon{1500, false}, Soon{300, true},
+                                           Soon{600, true}),
+                         [](const ::testing::TestParamInfo<Soon>& info) {
+                             return "After" + std::to_string(info.param.afterMs) + "ms" +
+                                    (info.param.erinsWindowFirst ? "WithErinsWindowUp" : "");
                          });
 
 // A click on a box's text, away from its buttons, turns to it: Return then

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -61,8 +62,26 @@ protected:
     {
         ASSERT_TRUE(program.Start({"-c", "echo 'first words' >&2; exec sleep 600"}));
         ASSERT_TRUE(program.WaitForLog("first words", 20s)) << program.Log();
-        // Waiting in the sleep it became.
-        ASSERT_TRUE(ShownWithin([&] { return Runs().find("sleep") != std::string::npos; }, 20s)) << Runs();
+        // Waiting in the sleep it became: blocked in its system call, not
+        // just exec'd (a loaded machine may not have run it that far yet).
+        ASSERT_TRUE(ShownWithin([&] { return Runs().find("sleep") != std::string::npos && InItsSleep(); }, 20s))
+            << Runs() << ", state " << State() << ", in system call " << SystemCall();
+    }
+
+    // The system call the process is in (its number, "running" when in
+    // none), as the kernel tells it.
+    std::string SystemCall() const
+    {
+        std::ifstream in("/proc/" + std::to_string(program.Pid()) + "/syscall");
+        std::string call;
+        in >> call;
+        return call;
+    }
+    // Asleep in the sleep's system call (nanosleep or clock_nanosleep).
+    bool InItsSleep() const
+    {
+        const std::string call = SystemCall();
+        return State() == 'S' && (call == std::to_string(SYS_nanosleep) || call == std::to_string(SYS_clock_nanosleep));
     }
 
     std::string Runs() const

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -298,6 +299,13 @@ struct Switched {
     std::string comesOver = "";
     // The frames that bring that window.
     std::vector<std::string> framesBefore = {};
+    // The user turns to that window (a click on its text: it has his keys)
+    // before this one comes.
+    bool turnedToIt = false;
+    // The screen (its SCREEN) where under i3 the two frames overlap (the
+    // claim's over the vote's title): there the case shows which of them the
+    // desktop stacks above.
+    std::string overlapsUnderI3On = "";
 };
 
 constexpr int CLI_VOTE_RESPONSE = 2040;
@@ -358,6 +366,13 @@ protected:
         if (!c.comesOver.empty()) {
             ASSERT_TRUE(program.WaitForLog("A window that came by itself is in sight (" + c.comesOver, 20s))
                 << State();
+            over = desktop.WaitFor(c.comesOver, false, 20s);
+            ASSERT_NE(0u, over) << State();
+            if (c.turnedToIt) {
+                ASSERT_TRUE(desktop.ClickText(over)) << State();
+                ASSERT_TRUE(desktop.WaitActive(over)) << "active: " << desktop.Title(desktop.Active()) << State();
+                ASSERT_TRUE(desktop.PingAnswered(over)) << State();
+            }
             go = 2;
         }
         ASSERT_TRUE(program.WaitForLog("A window that came by itself is in sight (" + c.title, 20s)) << State();
@@ -398,17 +413,22 @@ protected:
     }
 
     Desktop::Window came = 0, active = 0;
+    // The window it came over (Switched::comesOver; 0: none).
+    Desktop::Window over = 0;
     // The window's first second lasts half a minute: what the test does
     // there falls within it however loaded the machine.
     bool longFirstSecond = false;
 };
 
 // The user's window switch to the window soon after it came, while it takes
-// no keyboard yet (0.3 and 0.6 s in sight), and once it may (1.5 s): the
-// window the desktop then shows active is the one that has his keys, and
-// his Return goes there. Where his switch brings the window (i3) it is his
-// turn to it: his Return is the window's and his draft stays his; else the
-// draft is his line and the window stands.
+// no keyboard yet (0.3 and 0.6 s in sight, its first second made long
+// enough to hold them however loaded the machine, and the program's log
+// showing the switch fell inside it), and once it may (1.5 s, past the
+// program's word that its second is over): the window the desktop then
+// shows active is the one that has his keys, and his Return goes there.
+// Where his switch brings the window (i3) it is his turn to it: his Return
+// is the window's and his draft stays his; else the draft is his line and
+// the window stands.
 struct SwitchAfter {
     Switched window;
     int afterMs;
@@ -431,17 +451,27 @@ TEST_P(SwitchToIt, WhatLooksActiveTakesHisReturn)
 {
     const Switched& c = GetParam().window;
     const std::chrono::milliseconds after(GetParam().afterMs);
+    const bool inFirstSecond = after < 1500ms;
+    longFirstSecond = inFirstSecond;
     DraftThenComes(c);
     if (HasFatalFailure())
         return;
-    // His pause, then his switch; at 1.5 s once the window takes the
-    // keyboard, however late a loaded machine let it.
+    // His pause, then his switch; at 1.5 s once the window's second is over
+    // and it takes the keyboard, however late a loaded machine let it.
     std::this_thread::sleep_for(after);
-    if (after >= 1500ms)
+    if (!inFirstSecond) {
+        ASSERT_TRUE(program.WaitForLog("A window that came by itself has been in sight a second (" + c.title, 20s))
+            << State();
         ASSERT_TRUE(ShownWithin([&] { return desktop.TakesKeyboard(came); }, 20s))
             << "it never let the desktop give it the keyboard" << State();
+    }
     desktop.WindowSwitch();
     ASSERT_TRUE(ActiveHasTheKeys());
+    // The program has read the switch (the main window answered after it)
+    // and its word that the second is over has not come: the switch fell
+    // within the window's first second.
+    if (inFirstSecond)
+        ASSERT_FALSE(SecondOver(c)) << "the switch came after the window's first second" << State();
     // i3's switch from the tiled main window brings the floating one it
     // came as; openbox's leaves out these windows, which are no dialogs.
     const char* manager = std::getenv("MANAGER");
@@ -533,7 +563,9 @@ TEST_F(ComesToHisDraft, APressInItsFirstSecondGivesItTheKeys)
 }
 
 // The window comes on top: once the desktop has settled it, the display
-// shows it under its middle, above the main window the user types in.
+// shows it under its middle (and under i3 where it overlaps the window it
+// came over), above the main window; the window the user is in stays the
+// active one.
 class ComesOnTop : public ComesToHisDraft, public ::testing::WithParamInterface<Switched> {};
 
 TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
@@ -548,15 +580,35 @@ TEST_P(ComesOnTop, ItStandsInSightAboveTheMainWindow)
     const Desktop::Rect area = desktop.ClientRect(came);
     const Desktop::Window seen = desktop.WindowAt(area.x + area.width / 2, area.y + area.height / 2);
     EXPECT_EQ(came, seen) << "at its middle stands '" << desktop.Title(seen) << "'" << State();
+    // Where the desktop lets the program stack the windows it floats (i3,
+    // which maps one that takes no keyboard below the others), it stands
+    // above the window it came over where they overlap; their frames may
+    // overlap alone (the claim's over the vote's title).
+    const char* manager = std::getenv("MANAGER");
+    if (over != 0 && manager && std::string(manager) == "i3") {
+        const Desktop::Rect frame = desktop.DrawnFrame(came), under = desktop.DrawnFrame(over);
+        const int left = std::max(frame.x, under.x), right = std::min(frame.Right(), under.Right());
+        const int top = std::max(frame.y, under.y), bottom = std::min(frame.Bottom(), under.Bottom());
+        const char* screen = std::getenv("SCREEN");
+        const bool mustOverlap = !c.overlapsUnderI3On.empty() && screen && c.overlapsUnderI3On == screen;
+        ASSERT_TRUE(!mustOverlap || (left < right && top < bottom))
+            << "it no longer overlaps '" << desktop.Title(over) << "': the case checks nothing" << State();
+        if (left < right && top < bottom) {
+            const Desktop::Window atOverlap = desktop.WindowAt((left + right) / 2, (top + bottom) / 2);
+            EXPECT_EQ(came, atOverlap) << "where it overlaps '" << desktop.Title(over) << "' stands '"
+                                       << desktop.Title(atOverlap) << "'" << State();
+        }
+    }
     EXPECT_TRUE(desktop.StackedAbove(came, main)) << State();
-    EXPECT_EQ(main, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
+    const Desktop::Window in = c.turnedToIt ? over : main;
+    EXPECT_EQ(in, desktop.Active()) << "active: " << desktop.Title(desktop.Active()) << State();
     End();
 }
 
-// The windows one by one, and a vote that comes once the bidding box or
-// Board Results is in sight: in sight too, above the main window (i3 keeps
-// its own order of the windows it floats, where the box may stay above the
-// vote; they stand apart).
+// The windows one by one, and a vote that comes once the bidding box,
+// Board Results or a claim to answer is in sight (the user in the claim's
+// window, or still in the main window): in sight too, above the main window
+// and the window it came over.
 std::vector<Switched> OnTopCases()
 {
     std::vector<Switched> cases = Switches();
@@ -570,6 +622,18 @@ std::vector<Switched> OnTopCases()
     overResults.comesOver = "Board Results - ";
     overResults.framesBefore = {"41|0|70|9|north|east|rosa|west|1|15|1|7|90|100|0|151811811811||1"};
     cases.push_back(overResults);
+    Switched overClaim = cases[1];
+    overClaim.name = "VoteOverAClaim";
+    overClaim.board = cases[2].board;
+    overClaim.auction = cases[2].auction;
+    overClaim.comesOver = cases[2].title;
+    overClaim.framesBefore = cases[2].frames;
+    overClaim.overlapsUnderI3On = "1280x720x24";
+    cases.push_back(overClaim);
+    Switched inClaim = overClaim;
+    inClaim.name = "VoteOverTheClaimHeIsIn";
+    inClaim.turnedToIt = true;
+    cases.push_back(inClaim);
     return cases;
 }
 

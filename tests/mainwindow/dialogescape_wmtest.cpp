@@ -250,16 +250,19 @@ TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)
         SCOPED_TRACE(c.what);
         const Outcome escape = run(c, false);
         EXPECT_EQ(c.result, escape.result);
-        if (c.result == kLeftOpen)
+        if (c.result == kLeftOpen) {
             EXPECT_TRUE(escape.stood) << "Escape closed it";
+        }
         if (c.pressed != 0) {
             EXPECT_EQ(std::vector<int>{c.pressed}, escape.pressed);
         } else {
             EXPECT_TRUE(escape.pressed.empty()) << "Escape pressed button " << escape.pressed.front();
         }
-        if (c.pressed != c.ok)
-            for (int id : escape.pressed)
+        if (c.pressed != c.ok) {
+            for (int id : escape.pressed) {
                 EXPECT_NE(c.ok, id) << "Escape pressed OK";
+            }
+        }
         // The close box keeps its own result (Escape's hook is for the key
         // alone): pressing nothing, or Cancel where the text makes it act
         // as Cancel.
