@@ -45,6 +45,20 @@ constexpr const char* kFredsCard =
     R"({"bid":"1H","_":"5+ hearts","answer":""},{"bid":"1S","_":"5+ spades","answer":""},)"
     R"({"bid":"1NT","_":"13-15","answer":"2C Stayman"}],"overcalls":"Sound","leads":"4th best"})";
 
+// The server's script up to the user's own lobby shown in the tables window:
+// logged on, the evening's activity listed, its tables sent.
+void ScriptUpToHisLobby(ScriptedServer& server)
+{
+    server.Accept()
+        .Expect(CMD_LOGIN)
+        .Send("9|0|player|20|0|")
+        .Send("43|20|1|Evening pairs|10|12|0|0|0|1|25")
+        .Expect(CLI_ACTIVITY_LIST)
+        .Send("1046|header~20|1|Evening pairs|0|0")
+        .Expect(CLI_VIEW_TABLES)
+        .SendRaw(WithHashes("1025|20~1|^LOBBY^|0|0|1|0|0|1|1|1||0||0|0"));
+}
+
 }  // namespace
 
 TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
@@ -58,14 +72,8 @@ TEST(Identity, ActivatingAUserAsksForHisIdentityAndShowsIt)
     std::vector<std::string> card;
 
     ScriptedServer server(120s);
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|player|20|0|")
-        .Send("43|20|1|Evening pairs|10|12|0|0|0|1|25")
-        .Expect(CLI_ACTIVITY_LIST)
-        .Send("1046|header~20|1|Evening pairs|0|0")
-        .Expect(CLI_VIEW_TABLES)
-        .SendRaw(WithHashes("1025|20~1|^LOBBY^|0|0|1|0|0|1|1|1||0||0|0"))
+    ScriptUpToHisLobby(server);
+    server
         // The user's own lobby: its users are asked for.
         .Expect(CMD_VIEW_TABLE_USERS)
         .Send("17|7|1|2|5|eve|1|5|fred|1")
@@ -128,14 +136,8 @@ TEST(Identity, KeysInTheUserListBeforeItsUsersCameJoinNothing)
     std::vector<std::string> asked;
 
     ScriptedServer server(120s);
-    server.Accept()
-        .Expect(CMD_LOGIN)
-        .Send("9|0|player|20|0|")
-        .Send("43|20|1|Evening pairs|10|12|0|0|0|1|25")
-        .Expect(CLI_ACTIVITY_LIST)
-        .Send("1046|header~20|1|Evening pairs|0|0")
-        .Expect(CLI_VIEW_TABLES)
-        .SendRaw(WithHashes("1025|20~1|^LOBBY^|0|0|1|0|0|1|1|1||0||0|0"))
+    ScriptUpToHisLobby(server);
+    server
         .Expect(CMD_VIEW_TABLE_USERS)
         .Do([&](ScriptedServer&) { usersAsked = true; })
         // Held back until the user's keys were read.
