@@ -13,7 +13,6 @@
 #include "controls/support/modaltesting.h"
 
 #include "controls/messagedialog.h"
-#include "controls/typedkeys.h"
 #include "mainwindow/accountdialog.h"
 #include "mainwindow/logindialog.h"
 #include "mainwindow/menustate.h"
