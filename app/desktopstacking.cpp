@@ -47,6 +47,7 @@ protected:
         // Where the keyboard goes back to as it closes (for a dialog opened
         // from another, that one), unless it hands it back itself.
         const bool handsBack = handsKeyboardBackItself && handsKeyboardBackItself(dialog);
+        runs.push_back({dialog, handsBack});
         if (!handsBack) {
             opened.push_back({dialog, inUse, false});
             dialog->Bind(wxEVT_ACTIVATE, &ModalStacking::OnActivate, this);
@@ -67,6 +68,19 @@ protected:
         return wxID_NONE;
     }
 public:
+    // Whether a window held by a modal run that the desktop gives the
+    // keyboard gives it to the run's top: while a run of the program's
+    // stands whose innermost one does not hand the keyboard back itself (a
+    // box that came by itself waits for the user's turn to it, and keeps
+    // itself above the windows he clicks).
+    bool TopTakesKeyboardFromHeld() const
+    {
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+            if (run->dialog)
+                return !run->handsBack;
+        return false;
+    }
+
     wxTopLevelWindow* BackFrom(const wxDialog* dialog) const
     {
         for (auto it = opened.rbegin(); it != opened.rend(); ++it)
@@ -78,6 +92,12 @@ public:
 protected:
     void Exit(wxDialog* dialog) override
     {
+        // The run and those begun within it (none, as they end first).
+        for (auto run = runs.begin(); run != runs.end(); ++run)
+            if (run->dialog == dialog) {
+                runs.erase(run, runs.end());
+                break;
+            }
         auto it = opened.end();
         while (it != opened.begin() && (it - 1)->dialog != dialog)
             --it;
@@ -117,6 +137,16 @@ private:
         bool hadKeyboard;
     };
     std::vector<Opened> opened;
+    // Every modal run that stands, the innermost last: the program's dialogs
+    // and those of the toolkit run through wx (its colour, font and message
+    // dialogs, which are not IsModal()). The window on top of a run is
+    // found by the toolkit's grab, which a chooser opened by a colour
+    // button of a modal dialog takes too, without a run of wx's.
+    struct Run {
+        wxWeakRef<wxDialog> dialog;
+        bool handsBack;
+    };
+    std::vector<Run> runs;
 };
 
 }  // namespace
@@ -142,6 +172,11 @@ void KeepModalDialogsOnTop()
         return;
     registered = true;
     stacking.Register();
+    // A click on a window the run holds (Options under its chooser, a
+    // dialog under its confirmation, the main window under a dialog) brings
+    // the run's top back above it with the keyboard.
+    gtkwindows::PresentTopOfModalRunOnActivation(
+        [] { return theStacking && theStacking->TopTakesKeyboardFromHeld(); });
 }
 
 wxTopLevelWindow* KeyboardGoesBackTo(const wxDialog* dialog)

@@ -18,7 +18,12 @@ void SetDesktopOwner(wxWindow* window, wxWindow* owner);
 // program, that window takes the keyboard again (the control that took its
 // keys then takes them again), if it is still shown: the desktop would
 // otherwise hand it to a window of its own choosing, the main window
-// rather than a tool window above it. Called once at start-up.
+// rather than a tool window above it. While a modal run stands, a window
+// it holds that the desktop gives the keyboard (the user's click on Options
+// under its colour chooser, on a dialog under its confirmation, on the main
+// window under a dialog) gives it to the window on top of the run, raised
+// above it, the toolkit's own choosers and boxes as the program's dialogs.
+// Called once at start-up.
 void KeepModalDialogsOnTop();
 
 // The modal dialogs for which `handsBack` holds give the keyboard back

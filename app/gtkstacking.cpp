@@ -62,6 +62,44 @@ bool FloatsOnTilingDesktop(Display* display, Window client)
     return marked;
 }
 
+// The window on top of the modal run that holds `held`, presented: see
+// PresentTopOfModalRun.
+bool PresentTopOfRunHolding(GtkWindow* held)
+{
+    if (!held)
+        return false;
+    // The toolkit's input hold: each modal window shown takes the grab of
+    // its window group above the one it stands on, the innermost last.
+    GtkWidget* grab = gtk_window_group_get_current_grab(gtk_window_get_group(held));
+    GtkWidget* top = grab ? gtk_widget_get_toplevel(grab) : nullptr;
+    // A hold that is no window's has nothing to bring up: a box's hold of
+    // the program's other windows (through a widget of their group), a
+    // menu's pop-up.
+    if (!top || !GTK_IS_WINDOW(top) || top == GTK_WIDGET(held) ||
+        gtk_window_get_window_type(GTK_WINDOW(top)) != GTK_WINDOW_TOPLEVEL || !gtk_widget_get_mapped(top))
+        return false;
+    gtk_window_present(GTK_WINDOW(top));
+    return true;
+}
+
+bool (*presentWhile)() = nullptr;
+
+// Each top-level window the desktop gives the keyboard: where a modal run
+// holds it, the run's top takes it in its place. Told before the window's
+// own handlers, whatever they do with the event; a hook kept for good.
+gboolean OnFocusIn(GSignalInvocationHint*, guint count, const GValue* values, gpointer)
+{
+    if (count == 0 || !G_VALUE_HOLDS_OBJECT(&values[0]))
+        return TRUE;
+    auto* instance = static_cast<GObject*>(g_value_get_object(&values[0]));
+    if (!instance || !GTK_IS_WINDOW(instance) ||
+        gtk_window_get_window_type(GTK_WINDOW(instance)) != GTK_WINDOW_TOPLEVEL)
+        return TRUE;
+    if (!presentWhile || presentWhile())
+        PresentTopOfRunHolding(GTK_WINDOW(instance));
+    return TRUE;
+}
+
 }  // namespace
 
 namespace gtkwindows {
@@ -112,21 +150,19 @@ void Raise(wxWindow* window)
 
 bool PresentTopOfModalRun(wxWindow* window)
 {
-    GtkWindow* held = TopLevelOf(window);
-    if (!held)
-        return false;
-    // The toolkit's input hold: each modal window shown takes the grab of
-    // its window group above the one it stands on, the innermost last.
-    GtkWidget* grab = gtk_window_group_get_current_grab(gtk_window_get_group(held));
-    GtkWidget* top = grab ? gtk_widget_get_toplevel(grab) : nullptr;
-    // A hold that is no window's has nothing to bring up: a box's hold of
-    // the program's other windows (through a widget of their group), a
-    // menu's pop-up.
-    if (!top || !GTK_IS_WINDOW(top) || top == GTK_WIDGET(held) ||
-        gtk_window_get_window_type(GTK_WINDOW(top)) != GTK_WINDOW_TOPLEVEL || !gtk_widget_get_mapped(top))
-        return false;
-    gtk_window_present(GTK_WINDOW(top));
-    return true;
+    return PresentTopOfRunHolding(TopLevelOf(window));
+}
+
+void PresentTopOfModalRunOnActivation(bool (*applies)())
+{
+    presentWhile = applies;
+    static gulong hook = 0;
+    if (hook)
+        return;
+    // The toolkit's class made now keeps its signals for the program's life.
+    g_type_class_ref(GTK_TYPE_WINDOW);
+    hook = g_signal_add_emission_hook(g_signal_lookup("focus-in-event", GTK_TYPE_WIDGET), 0, OnFocusIn, nullptr,
+                                      nullptr);
 }
 
 void SetUtilityTypeHint(wxWindow* window, bool utility)

@@ -30,6 +30,16 @@ void Raise(wxWindow* window);
 // holds the window (none runs, or the window is the one on top of it).
 bool PresentTopOfModalRun(wxWindow* window);
 
+// From now on, each time the desktop gives the keyboard to a top-level
+// window of the program (the toolkit's own windows included) that a modal
+// run holds, at the user's click on it or his window switch, the window on
+// top of that run is presented in its place as above, while `applies`
+// (null: always) holds. A desktop that keeps no owned window above its
+// owner (i3) raises the clicked window over the run's top: drawn active,
+// it takes no input, while the keys go to the top out of sight. Set once,
+// for the program's life (set again, `applies` replaces the one before).
+void PresentTopOfModalRunOnActivation(bool (*applies)());
+
 // Tells the desktop the top-level window is a utility window, or a normal one.
 void SetUtilityTypeHint(wxWindow* window, bool utility);
 
