@@ -242,8 +242,16 @@ TEST_F(CompetitionResults, ListKeepsSingleBoardsBeforeGroupsAndAnswersOutsideThe
     list->SetItem(6, again);
     list->Delete(6);
     EXPECT_EQ(6u, list->GetCount());
+    // The selection stays on its result as rows come and go before it.
+    list->SetSelection(4);
     list->Delete(0);
     EXPECT_EQ((std::vector<int>{5, 7, 40, 30, 50}), Rows(list));
+    EXPECT_EQ(3, list->GetSelection());
+    list->InsertOrUpdate(result(8, 0));
+    EXPECT_EQ((std::vector<int>{5, 7, 8, 40, 30, 50}), Rows(list));
+    EXPECT_EQ(4, list->GetSelection());
+    list->Delete(4);
+    EXPECT_EQ(wxNOT_FOUND, list->GetSelection());
     list->Clear();
     EXPECT_EQ(0u, list->GetCount());
 }
