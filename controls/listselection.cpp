@@ -1,5 +1,7 @@
 #include "controls/listselection.h"
 
+#include <wx/vlbox.h>
+
 #include <algorithm>
 
 namespace listselection {
@@ -80,6 +82,42 @@ void KeepKeys(wxListCtrl& list)
         }
         if (MovesTheCurrentRow(key))
             SelectRow(list, 0);
+    });
+}
+
+long CurrentRow(const wxVListBox& list)
+{
+    const int selected = list.GetSelection();
+    return selected >= 0 && static_cast<size_t>(selected) < list.GetItemCount() ? selected : -1;
+}
+
+bool HasKeyboard(const wxVListBox& list)
+{
+    return list.HasFocus();
+}
+
+void KeepCurrentRow(wxVListBox& list)
+{
+    if (list.GetItemCount() == 0 || CurrentRow(list) >= 0 || !HasKeyboard(list))
+        return;
+    list.SetSelection(0);
+}
+
+void KeepKeys(wxVListBox& list)
+{
+    // Before the list's own key handling, which passes Return on.
+    list.Bind(wxEVT_KEY_DOWN, [&list](wxKeyEvent& event) {
+        if (event.HasAnyModifiers() || !Activates(event.GetKeyCode())) {
+            event.Skip();
+            return;
+        }
+        const long row = CurrentRow(list);
+        if (row < 0)
+            return;
+        wxCommandEvent activate(wxEVT_LISTBOX_DCLICK, list.GetId());
+        activate.SetEventObject(&list);
+        activate.SetInt(static_cast<int>(row));
+        list.GetEventHandler()->ProcessEvent(activate);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rules that the program's single-selection report lists share, above
 // all those whose rows a server reply fills (activities, tables, users,
-// participants, contacts): which row counts as the selected one, and how a
+// participants, contacts, results): which row counts as the selected one, and how a
 // list keeps the keyboard while its rows go and come.
 //
 // The toolkit's list has no current row once its rows were deleted, and
@@ -14,6 +14,8 @@
 // one), and the keys that would leave a list without a current row stay in
 // it. Never hide a list to fill it: a hidden list loses the keyboard.
 #include <wx/listctrl.h>
+
+class wxVListBox;
 
 namespace listselection {
 
@@ -40,5 +42,25 @@ void KeepCurrentRow(wxListCtrl& list);
 // when it has no rows) and Return or Enter there activates nothing; none of
 // them goes on to another control or the window's default button.
 void KeepKeys(wxListCtrl& list);
+
+// The owner-drawn lists (the played boards, a board's field, the
+// competition results) are the toolkit's virtual list box, with a single
+// selection: its current row is its selected one, and it has none once its
+// rows were all deleted. It moves on the arrows itself, from no current row
+// too, but leaves Return to the window, which presses its default button.
+// The same rule holds for them: filled again while they have the keyboard,
+// they keep a current row, and Return stays in them.
+
+// The selected row, -1 when there is none.
+long CurrentRow(const wxVListBox& list);
+bool HasKeyboard(const wxVListBox& list);
+// While the list has the keyboard and no current row, its first row becomes
+// the current one, which this list shows selected. No selection event is
+// raised: the owner hears of no choice that the user did not make.
+void KeepCurrentRow(wxVListBox& list);
+// Made once at the list's creation: Return or Enter activates the current
+// row as a double click on it does (the list's double-click event for that
+// row), and nothing without a current row; neither goes on to the window.
+void KeepKeys(wxVListBox& list);
 
 }  // namespace listselection

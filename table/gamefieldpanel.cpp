@@ -6,6 +6,7 @@
 #include "app/language.h"
 #include "app/texts.h"
 #include "controls/labellistbox.h"
+#include "controls/listselection.h"
 #include "controls/messagedialog.h"
 #include "model/board.h"
 #include "model/clientuser.h"
@@ -56,6 +57,7 @@ void GameFieldPanel::CreateControls()
     list->SetSelectionBackground(GetRowBackgroundColour(4));
     list->columns = playedboards::FieldColumns();
     sizer->Add(list, 1, wxEXPAND | wxALL, 0);
+    listselection::KeepKeys(*list);
 
     searchRow = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(searchRow, 0, wxEXPAND | wxALL, 5);
@@ -106,13 +108,20 @@ void GameFieldPanel::ShowBoard(const CHistory* game, bool force)
         return;
     }
     shownGame = game;
-    FillBoard(game ? game->board : nullptr);
+    Fill(game ? game->board : nullptr, nullptr);
 }
 
 void GameFieldPanel::FillBoard(const CBoard* board)
 {
+    // The rows are compared, never read: a play of another board may be gone.
+    Fill(board, board && board == filledBoard ? GetSelectedGame() : nullptr);
+}
+
+void GameFieldPanel::Fill(const CBoard* board, const CHistory* keep)
+{
     UpdateSearchRow();
     list->Clear();
+    filledBoard = board;
     if (!board) {
         shownGame = nullptr;
         return;
@@ -123,32 +132,39 @@ void GameFieldPanel::FillBoard(const CBoard* board)
     wxArrayString rows;
     std::vector<void*> games;
     int shownRow = wxNOT_FOUND;
+    int keptRow = wxNOT_FOUND;
     for (const CHistory* game : playedboards::FieldOrder(*board, sign)) {
         if (game->id < 0)
             continue;
         if (game == shownGame)
             shownRow = static_cast<int>(games.size());
+        if (game == keep)
+            keptRow = static_cast<int>(games.size());
         rows.Add(playedboards::FormatFieldRow(*game, *board, sign));
         games.push_back(const_cast<CHistory*>(game));
     }
     // All rows at once: a field can hold thousands of tables.
     list->Append(rows, games);
-    list->SetSelection(shownRow);
+    list->SetSelection(keptRow != wxNOT_FOUND ? keptRow : shownRow);
     list->columns = playedboards::FieldColumns();
     list->RefreshAll();
     list->Thaw();
+    listselection::KeepCurrentRow(*list);
 }
 
 void GameFieldPanel::Clear()
 {
     list->Clear();
     shownGame = nullptr;
+    filledBoard = nullptr;
     UpdateSearchRow();
 }
 
 void GameFieldPanel::RemoveBoard(const CBoard* board)
 {
-    if (shownGame && shownGame->board == board)
+    // Also when the shown game went before its board: the rows point at the
+    // board's other plays.
+    if ((shownGame && shownGame->board == board) || (board && board == filledBoard))
         Clear();
 }
 

@@ -7,7 +7,10 @@
 // played the board, or asks the server for it.
 //
 // Rows point at the plays of the board (not owned); the owner empties the
-// panel before the board or play goes.
+// panel before the board or play goes. A refill of the same board (a result
+// of it came) keeps the play the user was on selected; a board shown anew
+// selects the shown game; without either the first row is current while
+// the user is in the list. Return in the list does what a double click does.
 #include <wx/panel.h>
 
 #include <string>
@@ -38,6 +41,7 @@ public:
 
     // Shows the game's board (force: even when another board is shown).
     void ShowBoard(const CHistory* game, bool force);
+    // Fills the list with the board's plays again.
     void FillBoard(const CBoard* board);
     void Clear();
     void RemoveBoard(const CBoard* board);
@@ -60,6 +64,9 @@ private:
     void CreateControls();
     void UpdateSearchRow();
     const CHistory* RowGame(unsigned row) const;
+    // Fills the list with the board's plays and selects the row of `keep`,
+    // else that of the shown game.
+    void Fill(const CBoard* board, const CHistory* keep);
 
     void OnPlayerKeyDown(wxKeyEvent& event);
     void OnListSelected(wxCommandEvent& event);
@@ -71,6 +78,8 @@ private:
     wxTextCtrl* playerField = nullptr;
     wxButton* searchButton = nullptr;
     const CHistory* shownGame = nullptr;
+    // The board whose plays the rows are (null when the list is empty).
+    const CBoard* filledBoard = nullptr;
     PlayedBoardsOwner* owner = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(GameFieldPanel);

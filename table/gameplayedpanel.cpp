@@ -3,6 +3,7 @@
 #include "app/colours.h"
 #include "app/fonts.h"
 #include "controls/labellistbox.h"
+#include "controls/listselection.h"
 #include "model/board.h"
 #include "model/clientuser.h"
 #include "model/history.h"
@@ -42,6 +43,7 @@ void GamePlayedPanel::CreateControls()
                             wxBORDER_NONE | wxLB_SINGLE, wxDefaultValidator, "LabelListBox");
     list->SetSelectionBackground(GetRowBackgroundColour(4));
     sizer->Add(list, 1, wxEXPAND | wxALL, 0);
+    listselection::KeepKeys(*list);
     SetColumns();
     Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& event) { event.Skip(); });
     Bind(wxEVT_LISTBOX, &GamePlayedPanel::OnListSelected, this, ID_LIST);
@@ -126,6 +128,7 @@ void GamePlayedPanel::AddOrUpdateBoard(const CBoard* board, bool select)
     } else if (row >= 0) {
         RemoveBoard(board);
     }
+    listselection::KeepCurrentRow(*list);
 }
 
 void GamePlayedPanel::SetMatchResult(const MatchResult* result)
@@ -148,6 +151,7 @@ void GamePlayedPanel::SetMatchResult(const MatchResult* result)
     list->Thaw();
     Layout();
     Refresh();
+    listselection::KeepCurrentRow(*list);
 }
 
 void GamePlayedPanel::AddMatchResultRow(const MatchResult* result)
@@ -188,6 +192,7 @@ void GamePlayedPanel::RemoveBoard(const CBoard* board)
     RefreshList();
     if (currentBoard == board)
         currentBoard = nullptr;
+    listselection::KeepCurrentRow(*list);
 }
 
 bool GamePlayedPanel::IsBoardRow(int row) const

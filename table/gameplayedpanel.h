@@ -4,7 +4,9 @@
 // (number, contract, result, declarer, score for the user's side and, once
 // released, his percentage or IMPs), with a team match's running result in a
 // row after its board. It keeps the selected row, moves to the previous or
-// next board row, and tells its owner of every selection.
+// next board row, and tells its owner of every selection. Rows that come
+// while the user is in the list leave it a current row, and Return in it
+// does what a double click does.
 //
 // Rows point at the boards and match results of the activity's board store
 // (not owned); the owner empties the panel before those records go.

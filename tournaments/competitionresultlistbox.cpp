@@ -79,8 +79,12 @@ int CompetitionResultListBox::Insert(CompetitionResult* result, unsigned index)
         return wxNOT_FOUND;
     if (index >= rows.size())
         return Append(result);
+    const int selected = GetSelection();
     rows.insert(rows.begin() + index, result);
     UpdateCount();
+    // The selection stays with its result.
+    if (selected >= static_cast<int>(index))
+        SetSelection(selected + 1);
     return static_cast<int>(index);
 }
 
@@ -150,8 +154,14 @@ void CompetitionResultListBox::Delete(unsigned index)
 {
     if (index >= rows.size())
         return;
+    const int selected = GetSelection();
     rows.erase(rows.begin() + index);
     UpdateCount();
+    // The selection stays with its result, and goes with it.
+    if (selected == static_cast<int>(index))
+        SetSelection(wxNOT_FOUND);
+    else if (selected > static_cast<int>(index))
+        SetSelection(selected - 1);
 }
 
 // ---- texts -----------------------------------------------------------------------

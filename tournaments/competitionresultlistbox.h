@@ -48,7 +48,8 @@ public:
     // returns the row used.
     int InsertOrUpdate(CompetitionResult* result);
     int Append(CompetitionResult* result);
-    // An index at or past the end appends.
+    // An index at or past the end appends. Insert and Delete keep the
+    // selection on its result (none when its row is deleted).
     int Insert(CompetitionResult* result, unsigned index);
     // Appends every result in the map's order (single boards, then groups).
     void AddResults(const std::map<CompetitionResultKey, std::unique_ptr<CompetitionResult>>& results);

@@ -6,6 +6,7 @@
 #include "app/fonts.h"
 #include "app/language.h"
 #include "app/texts.h"
+#include "controls/listselection.h"
 #include "controls/messagedialog.h"
 #include "protocol/servercommand.h"
 #include "tournaments/competitionresulthost.h"
@@ -79,6 +80,7 @@ bool CompetitionResultPanel::Create(wxWindow* parent, wxWindowID id, const wxPoi
     Bind(wxEVT_BUTTON, &CompetitionResultPanel::OnPrevious, this, ID_PREVIOUS);
     Bind(wxEVT_BUTTON, &CompetitionResultPanel::OnNext, this, ID_NEXT);
     Bind(wxEVT_LISTBOX_DCLICK, &CompetitionResultPanel::OnResultDoubleClick, this, ID_LIST);
+    Bind(wxEVT_LISTBOX, &CompetitionResultPanel::OnResultSelected, this, ID_LIST);
     return true;
 }
 
@@ -126,6 +128,7 @@ void CompetitionResultPanel::CreateControls()
     list = new CompetitionResultListBox(this, ID_LIST, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     list->SetSelectionBackground(GetRowBackgroundColour(4));
     sizer->Add(list, 1, wxEXPAND | wxALL, 5);
+    listselection::KeepKeys(*list);
 }
 
 void CompetitionResultPanel::ApplyFonts()
@@ -188,9 +191,12 @@ void CompetitionResultPanel::Reset()
 
 void CompetitionResultPanel::ShowFigures(bool show)
 {
-    for (wxWindow* window : std::initializer_list<wxWindow*>{list, realLabel, realValue, compensatedLabel,
+    for (wxWindow* window : std::initializer_list<wxWindow*>{realLabel, realValue, compensatedLabel,
                                                               compensatedValue})
         window->Show(show);
+    // A hidden list loses the keyboard: while the user is in it, it waits
+    // empty for its rows.
+    list->Show(show || listselection::HasKeyboard(*list));
 }
 
 void CompetitionResultPanel::ClearResults()
@@ -297,9 +303,28 @@ void CompetitionResultPanel::SelectEvaluation(CompetitionEvaluation* evaluation)
     }
     ClearResults();
     list->AddResults(evaluation->GetResults());
+    KeepSelection();
     UpdateTotals();
     ShowEvaluation(evaluation);
     UpdateNavigation();
+}
+
+void CompetitionResultPanel::KeepSelection()
+{
+    if (chosen) {
+        const long selected = listselection::CurrentRow(*list);
+        const CompetitionResult* current = selected >= 0 ? list->GetItem(static_cast<unsigned>(selected)) : nullptr;
+        const auto isChosen = [this](const CompetitionResult* row) { return CompetitionResultKey::Of(*row) == *chosen; };
+        if (!current || !isChosen(current)) {
+            for (unsigned row = 0; row < list->GetCount(); ++row) {
+                if (isChosen(list->GetItem(row))) {
+                    list->SetSelection(static_cast<int>(row));
+                    break;
+                }
+            }
+        }
+    }
+    listselection::KeepCurrentRow(*list);
 }
 
 CompetitionEvaluation* CompetitionResultPanel::Neighbour(const CompetitionEvaluation* evaluation, bool before) const
@@ -344,6 +369,7 @@ void CompetitionResultPanel::OnEvaluationUpdated(CompetitionEvaluation* evaluati
         return;
     if (evaluation == shown) {
         list->InsertOrUpdate(result);
+        KeepSelection();
         UpdateTotals();
         return;
     }
@@ -394,6 +420,14 @@ void CompetitionResultPanel::OnResultDoubleClick(wxCommandEvent& event)
     // One request at a time: while a reply is awaited the click does nothing.
     if (command && command->SetWaitForReply())
         command->BoardResultGetById(result->boardResultId, false);
+}
+
+void CompetitionResultPanel::OnResultSelected(wxCommandEvent& event)
+{
+    const long row = listselection::CurrentRow(*list);
+    if (const CompetitionResult* result = row >= 0 ? list->GetItem(static_cast<unsigned>(row)) : nullptr)
+        chosen = CompetitionResultKey::Of(*result);
+    event.Skip();
 }
 
 void CompetitionResultPanel::OnPaint(wxPaintEvent&)

@@ -13,6 +13,10 @@
 // one before it. A double click on a reviewable board asks the server for
 // that board; on another board it explains the "+" mark.
 //
+// The list keeps the user's keys while its rows go and come: it stays shown
+// while it has the keyboard, and the result the user chose last (by its key)
+// is selected again wherever it comes back, else the first row is current.
+//
 // The page never owns an evaluation: when its competition is cleared it
 // forgets them all before the competition deletes them.
 #include "model/competition.h"
@@ -21,6 +25,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class CompetitionResultHost;
 class CompetitionResultListBox;
@@ -88,6 +93,9 @@ private:
     void SelectEvaluation(CompetitionEvaluation* evaluation);
     void ShowEvaluation(CompetitionEvaluation* evaluation);
     void ClearResults();
+    // After the list's rows changed: the chosen result selected again where
+    // the list holds it, else a current row while the list has the keyboard.
+    void KeepSelection();
     void UpdateTotals();
     void UpdateNavigation();
     void ShowFigures(bool show);
@@ -97,6 +105,7 @@ private:
     void OnPrevious(wxCommandEvent& event);
     void OnNext(wxCommandEvent& event);
     void OnResultDoubleClick(wxCommandEvent& event);
+    void OnResultSelected(wxCommandEvent& event);
     void OnPaint(wxPaintEvent& event);
 
     wxStaticText* header = nullptr;
@@ -111,6 +120,8 @@ private:
     CompetitionResultListBox* list = nullptr;
 
     CompetitionEvaluation* shown = nullptr;
+    // The result the user selected last, by its key.
+    std::optional<CompetitionResultKey> chosen;
     std::map<int, CompetitionEvaluation*> known;
     std::map<int, Subscription> evaluationSubscriptions;  // one for each known evaluation
 

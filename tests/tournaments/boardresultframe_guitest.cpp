@@ -1,15 +1,17 @@
 // The board-results window under Xvfb over a real board store: the reload
 // for an activity, the current game with its title and buttons, records
 // asked from the server when their players are missing, the open page
-// following results and records, erasures, match results, and how the
-// window hides.
+// following results and records, erasures, match results, the user's keys
+// in the lists while their rows come, and how the window hides.
 #include "controls/labellistbox.h"
+#include "controls/listselection.h"
 #include "support/eventpump.h"
 #include "support/fakegameserverlog.h"
 #include "support/fakeloggedonuser.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
 #include "support/fakeuseractions.h"
+#include "support/gtkkeys.h"
 #include "model/activityprocess.h"
 #include "model/boardstore.h"
 #include "model/matchresult.h"
@@ -135,6 +137,73 @@ protected:
 };
 
 }  // namespace
+
+// Keys in the played boards before the first board came stay in the list;
+// the board that comes is current and Return shows it, as a double click
+// does. In a board's field the play the user moved to stays selected, by
+// the play, when a late result of the board fills the field again.
+TEST_F(BoardResults, TheListsKeepTheKeysWhileTheirRowsAreOnTheirWay)
+{
+    window->SetActivityProcess(activity);
+    window->Show();
+    ASSERT_TRUE(PumpUntilDrawn(window));
+    const auto press = [&](unsigned key) {
+        ASSERT_TRUE(gtkkeys::Press(window->GetHandle(), key));
+        PumpEvents();
+    };
+    const auto details = [&] {
+        std::vector<std::string> shown;
+        for (const std::string& call : host->calls)
+            if (call.rfind("ShowGameDetail", 0) == 0)
+                shown.push_back(call);
+        host->calls.clear();
+        return shown;
+    };
+    LabelListBox* played = window->GetPlayedPanel()->GetList();
+    played->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return listselection::HasKeyboard(*played); }));
+    for (unsigned key : {gtkkeys::DOWN, gtkkeys::UP, gtkkeys::RETURN}) {
+        press(key);
+        EXPECT_TRUE(listselection::HasKeyboard(*played)) << key;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, details());
+
+    CBoard* board = Stored(5);
+    window->UpdateBoard(*board);
+    EXPECT_TRUE(listselection::HasKeyboard(*played));
+    EXPECT_EQ(0, listselection::CurrentRow(*played));
+    press(gtkkeys::RETURN);
+    EXPECT_EQ(std::vector<std::string>{"ShowGameDetail 5/50"}, details());
+    EXPECT_TRUE(listselection::HasKeyboard(*played));
+
+    // What the main window does with it; then the user opens the field.
+    window->ShowGameDetail(*board->GetCurrentHistory());
+    window->GetNotebook()->SetSelection(BoardResultFrame::PAGE_FIELD);
+    PumpEvents();
+    LabelListBox* field = window->GetFieldPanel()->GetList();
+    ASSERT_EQ(2u, field->GetCount());
+    field->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return listselection::HasKeyboard(*field); }));
+    const auto selectedPlay = [&] {
+        const long row = listselection::CurrentRow(*field);
+        return row >= 0 ? static_cast<const CHistory*>(field->GetItemData(static_cast<unsigned>(row)))->id : -1;
+    };
+    ASSERT_EQ(50, selectedPlay());
+    press(listselection::CurrentRow(*field) == 0 ? gtkkeys::DOWN : gtkkeys::UP);
+    ASSERT_EQ(51, selectedPlay());
+
+    PlaySpec late;
+    late.id = 52;
+    late.score = 450;
+    AddPlay(*board, late);
+    window->UpdateBoard(*board);
+    ASSERT_EQ(3u, field->GetCount());
+    EXPECT_EQ(51, selectedPlay());
+    EXPECT_TRUE(listselection::HasKeyboard(*field));
+    details();
+    press(gtkkeys::RETURN);
+    EXPECT_EQ(std::vector<std::string>{"ShowGameDetail 5/51"}, details());
+}
 
 TEST_F(BoardResults, BuiltHiddenWithItsPagesAndHidesOnClose)
 {

@@ -2,14 +2,17 @@
 // the result list's rows, order and texts; a page following its
 // competition (the first period shown, older periods asked for, a newly
 // started period followed, clearing); totals and averages; the verdict
-// texts and colours in both languages; the review double click; the pages'
-// layout before the window first shows; and how the window hides.
+// texts and colours in both languages; the review double click; the user's
+// keys in the list while its results go and come; the pages' layout before
+// the window first shows; and how the window hides.
 #include "app/language.h"
+#include "controls/listselection.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
 #include "support/eventpump.h"
 #include "support/fakeserverlink.h"
 #include "support/fakewindowplacement.h"
+#include "support/gtkkeys.h"
 #include "support/gtkcomplaints.h"
 #include "model/competition.h"
 #include "protocol/support/fakes.cpp"
@@ -239,8 +242,16 @@ TEST_F(CompetitionResults, ListKeepsSingleBoardsBeforeGroupsAndAnswersOutsideThe
     list->SetItem(6, again);
     list->Delete(6);
     EXPECT_EQ(6u, list->GetCount());
+    // The selection stays on its result as rows come and go before it.
+    list->SetSelection(4);
     list->Delete(0);
     EXPECT_EQ((std::vector<int>{5, 7, 40, 30, 50}), Rows(list));
+    EXPECT_EQ(3, list->GetSelection());
+    list->InsertOrUpdate(result(8, 0));
+    EXPECT_EQ((std::vector<int>{5, 7, 8, 40, 30, 50}), Rows(list));
+    EXPECT_EQ(4, list->GetSelection());
+    list->Delete(4);
+    EXPECT_EQ(wxNOT_FOUND, list->GetSelection());
     list->Clear();
     EXPECT_EQ(0u, list->GetCount());
 }
@@ -442,6 +453,71 @@ TEST_F(CompetitionResults, DoubleClickAsksForReviewableBoardsOnly)
     EXPECT_EQ(1u, sender.Frames().size());
     DoubleClick(butler, 9);
     EXPECT_EQ(1u, sender.Frames().size());
+}
+
+// The competition is sent again (a log-on anew) while the user is in the
+// list: the list keeps the keyboard while it waits empty and its keys stay
+// in it; the result he chose comes back selected by its key, also when a
+// result comes in before it; Return asks for that board and never presses
+// the page's default "<".
+TEST_F(CompetitionResults, TheListKeepsTheKeysWhileItsResultsAreOnTheirWay)
+{
+    const auto send = [this] {
+        Announce(*pairsModel, 2);
+        Announce(*pairsModel, 1);
+        for (int id : {23, 22, 21})
+            Add(*pairsModel, 2, ResultSpec{id, 5000, 5000, true, true});
+    };
+    send();
+    window->Show();
+    ASSERT_TRUE(PumpUntilDrawn(window));
+    CompetitionResultListBox* list = pairs->GetList();
+    list->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return listselection::HasKeyboard(*list); }));
+    const auto press = [&](unsigned key) {
+        ASSERT_TRUE(gtkkeys::Press(window->GetHandle(), key));
+        PumpEvents();
+    };
+    const auto selectedId = [&] {
+        const long row = listselection::CurrentRow(*list);
+        return row >= 0 ? list->GetItem(static_cast<unsigned>(row))->boardResultId : -1;
+    };
+    press(gtkkeys::DOWN);
+    press(gtkkeys::DOWN);
+    ASSERT_EQ(22, selectedId());
+
+    pairsModel->Clear();
+    EXPECT_TRUE(list->IsShown());
+    EXPECT_TRUE(listselection::HasKeyboard(*list));
+    sender.Clear();
+    for (unsigned key : {gtkkeys::DOWN, gtkkeys::UP, gtkkeys::RETURN}) {
+        press(key);
+        EXPECT_TRUE(listselection::HasKeyboard(*list)) << key;
+    }
+    EXPECT_TRUE(sender.Frames().empty());
+
+    // The results come one by one: the first is current until the chosen one is there.
+    send();
+    ASSERT_EQ((std::vector<int>{23, 22, 21}), Rows(list));
+    EXPECT_EQ(2, ShownId(pairs));
+    ASSERT_TRUE(pairs->GetPreviousButton()->IsEnabled());
+    EXPECT_TRUE(listselection::HasKeyboard(*list));
+    EXPECT_EQ(22, selectedId());
+
+    // On a group's row, a single board inserted before it leaves him there.
+    Add(*pairsModel, 2, ResultSpec{50, 5000, 5000, true, true, 5});
+    press(gtkkeys::DOWN);
+    press(gtkkeys::DOWN);
+    ASSERT_EQ(50, selectedId());
+    Add(*pairsModel, 2, ResultSpec{24, 5000, 5000, true, true});
+    ASSERT_EQ((std::vector<int>{23, 22, 21, 24, 50}), Rows(list));
+    EXPECT_EQ(50, selectedId());
+
+    sender.Clear();
+    press(gtkkeys::RETURN);
+    EXPECT_EQ((Frames{"68|0|50$"}), sender.Frames());
+    EXPECT_EQ(2, ShownId(pairs));
+    EXPECT_TRUE(listselection::HasKeyboard(*list));
 }
 
 // ---- the window ------------------------------------------------------------------------
