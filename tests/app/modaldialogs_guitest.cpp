@@ -1,11 +1,14 @@
 // The modal runs that stand are ended innermost first, each returning
 // before the next is ended, and what follows is called once none stands:
 // the program's own dialogs and the toolkit's (its colour chooser and
-// message dialog run GTK's own loop), nested up to three deep.
+// message dialog run GTK's own loop), nested up to three deep; and a dialog
+// whose colour button's chooser stands (the toolkit's own, with no run of
+// its own) ends with the chooser gone.
 #include "app/modaldialogs.h"
 #include "support/eventpump.h"
 
 #include <gtest/gtest.h>
+#include <wx/clrpicker.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
@@ -16,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -133,6 +138,46 @@ TEST(EndingNoRuns, WhatFollowsIsCalledAtOnce)
     bool called = false;
     modalruns::EndAllThen([&] { called = true; });
     EXPECT_TRUE(called);
+}
+
+// The toolkit's colour choosers shown now (a colour button's own included).
+int ChoosersShown()
+{
+    int shown = 0;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at; at = at->next)
+        if (GTK_IS_COLOR_CHOOSER_DIALOG(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data)))
+            ++shown;
+    g_list_free(windows);
+    return shown;
+}
+
+TEST(EndingRunsWithAChooser, TheDialogUnderAColourButtonsChooserEndsAndTheChooserGoes)
+{
+    modalruns::Follow();
+    int code = wxID_NONE;
+    bool called = false;
+    {
+        wxDialog dialog(nullptr, wxID_ANY, "Options");
+        auto* picker = new wxColourPickerCtrl(&dialog, wxID_ANY, *wxRED);
+        wxTimer open;
+        open.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            open.Stop();
+            // His click on the colour button: its chooser opens over the
+            // dialog, with no run of its own.
+            gtk_button_clicked(GTK_BUTTON(picker->GetPickerCtrl()->GetHandle()));
+            ASSERT_TRUE(PumpUntil([] { return ChoosersShown() == 1; }, 10s)) << "the chooser did not open";
+            EXPECT_EQ(1u, modalruns::Standing());
+            modalruns::EndAllThen([&] { called = true; });
+        });
+        open.Start(20);
+        code = dialog.ShowModal();
+        EXPECT_FALSE(called) << "what follows came before the dialog's run returned";
+    }
+    EXPECT_EQ(wxID_CANCEL, code);
+    ASSERT_TRUE(PumpUntil([&] { return called; }, 10s)) << "what follows was never called";
+    EXPECT_TRUE(PumpUntil([] { return ChoosersShown() == 0; }, 10s)) << "the chooser stands without its dialog";
+    EXPECT_EQ(0u, modalruns::Standing());
 }
 
 }  // namespace
