@@ -1,6 +1,7 @@
 #include "app/desktopstacking.h"
 
 #include "app/gtkstacking.h"
+#include "app/modaldialogs.h"
 
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
@@ -47,7 +48,6 @@ protected:
         // Where the keyboard goes back to as it closes (for a dialog opened
         // from another, that one), unless it hands it back itself.
         const bool handsBack = handsKeyboardBackItself && handsKeyboardBackItself(dialog);
-        runs.push_back({dialog, handsBack});
         if (!handsBack) {
             opened.push_back({dialog, inUse, false});
             dialog->Bind(wxEVT_ACTIVATE, &ModalStacking::OnActivate, this);
@@ -75,10 +75,8 @@ public:
     // itself above the windows he clicks).
     bool TopTakesKeyboardFromHeld() const
     {
-        for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-            if (run->dialog)
-                return !run->handsBack;
-        return false;
+        wxDialog* innermost = modalruns::Innermost();
+        return innermost && !(handsKeyboardBackItself && handsKeyboardBackItself(innermost));
     }
 
     wxTopLevelWindow* BackFrom(const wxDialog* dialog) const
@@ -92,12 +90,6 @@ public:
 protected:
     void Exit(wxDialog* dialog) override
     {
-        // The run and those begun within it (none, as they end first).
-        for (auto run = runs.begin(); run != runs.end(); ++run)
-            if (run->dialog == dialog) {
-                runs.erase(run, runs.end());
-                break;
-            }
         auto it = opened.end();
         while (it != opened.begin() && (it - 1)->dialog != dialog)
             --it;
@@ -137,16 +129,6 @@ private:
         bool hadKeyboard;
     };
     std::vector<Opened> opened;
-    // Every modal run that stands, the innermost last: the program's dialogs
-    // and those of the toolkit run through wx (its colour, font and message
-    // dialogs, which are not IsModal()). The window on top of a run is
-    // found by the toolkit's grab, which a chooser opened by a colour
-    // button of a modal dialog takes too, without a run of wx's.
-    struct Run {
-        wxWeakRef<wxDialog> dialog;
-        bool handsBack;
-    };
-    std::vector<Run> runs;
 };
 
 }  // namespace
@@ -172,6 +154,8 @@ void KeepModalDialogsOnTop()
         return;
     registered = true;
     stacking.Register();
+    // The runs that stand (the innermost one's top takes the keyboard).
+    modalruns::Follow();
     // A click on a window the run holds (Options under its chooser, a
     // dialog under its confirmation, the main window under a dialog) brings
     // the run's top back above it with the keyboard.

@@ -6,6 +6,7 @@
 #include <wx/dialog.h>
 #include <wx/log.h>
 #include <wx/modalhook.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <utility>
@@ -15,8 +16,9 @@ namespace {
 
 class ModalRuns : public wxModalDialogHook {
 public:
-    // The runs standing, the innermost last.
-    std::vector<wxDialog*> standing;
+    // The runs standing, the innermost last (a dialog destroyed meanwhile
+    // is null: one whose run a hook before ours answered at once).
+    std::vector<wxWeakRef<wxDialog>> standing;
     // The run that was ended and whose return is awaited.
     wxDialog* ending = nullptr;
     // What is called once none stands.
@@ -32,7 +34,8 @@ protected:
     }
     void Exit(wxDialog* dialog) override
     {
-        const auto at = std::find(standing.rbegin(), standing.rend(), dialog);
+        const auto at = std::find_if(standing.rbegin(), standing.rend(),
+                                     [dialog](const wxWeakRef<wxDialog>& run) { return run.get() == dialog; });
         if (at != standing.rend())
             standing.erase(std::next(at).base());
         if (dialog == ending) {
@@ -59,7 +62,11 @@ void ModalRuns::EndNext()
     if (runs.ending)
         return;
     while (!runs.standing.empty()) {
-        wxDialog* top = runs.standing.back();
+        wxDialog* top = runs.standing.back().get();
+        if (!top) {
+            runs.standing.pop_back();
+            continue;
+        }
         if (top->IsModal()) {
             wxLogVerbose("The modal run of \"%s\" is ended with Cancel.", top->GetTitle());
             runs.ending = top;
@@ -98,6 +105,14 @@ void Follow()
 std::size_t Standing()
 {
     return Runs().standing.size();
+}
+
+wxDialog* Innermost()
+{
+    for (auto run = Runs().standing.rbegin(); run != Runs().standing.rend(); ++run)
+        if (wxDialog* dialog = run->get())
+            return dialog;
+    return nullptr;
 }
 
 void EndAllThen(std::function<void()> then)

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <functional>
 
+class wxDialog;
+
 namespace modalruns {
 
 // Starts following the runs; called once at start-up, before any dialog
@@ -23,6 +25,10 @@ namespace modalruns {
 void Follow();
 // How many modal runs stand now.
 std::size_t Standing();
+// The dialog of the innermost run (the one that runs now); null when none
+// stands. The window on top of it may be one of the toolkit's own without a
+// run of wx's: a colour button's chooser, found by the toolkit's grab.
+wxDialog* Innermost();
 // Ends the runs standing, innermost first, then calls `then` (may be
 // empty) from the main loop once none stands; at once when none does. A
 // call while runs are ending adds its `then` to those called at the end.
