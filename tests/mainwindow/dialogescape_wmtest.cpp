@@ -9,6 +9,7 @@
 // log-on), else made as their callers make them.
 #include "support/clientframefixture.h"
 #include "support/managedesktop.h"
+#include "support/shownmainwindow.h"
 #include "support/recordingsender.h"
 #include "controls/support/modaltesting.h"
 
@@ -77,24 +78,8 @@ private:
     wxDialog* dialog;
 };
 
-class DialogEscape : public DesktopChatTest {
+class DialogEscape : public ShownMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        DesktopChatTest::SetUp();
-        frame->Show();
-        main = Managed(frame->GetTitle().utf8_string());
-    }
-    void TearDown() override
-    {
-        PumpEvents();
-        DesktopChatTest::TearDown();
-    }
-    void MenuCommand(int id)
-    {
-        frame->Parts().menu->Enable(id, true);
-        frame->ProcessCommand(id);
-    }
     // Runs a dialog the test made as its caller would, and destroys it.
     static int Run(wxDialog* dialog)
     {
@@ -102,7 +87,6 @@ protected:
         dialog->Destroy();
         return result;
     }
-    Window main = 0;
 };
 
 TEST_F(DialogEscape, EscapePressesCancelOrTheOnlyButtonAndNeverOk)

@@ -10,6 +10,7 @@
 // out of sight.
 #include "support/clientframefixture.h"
 #include "support/managedesktop.h"
+#include "support/shownmainwindow.h"
 #include "controls/support/modaltesting.h"
 
 #include "controls/messagedialog.h"
@@ -87,24 +88,8 @@ struct HeldCase {
 
 void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
-class ModalTops : public DesktopChatTest, public ::testing::WithParamInterface<HeldCase> {
+class ModalTops : public ShownMainWindowTest, public ::testing::WithParamInterface<HeldCase> {
 protected:
-    void SetUp() override
-    {
-        DesktopChatTest::SetUp();
-        frame->Show();
-        main = Managed(frame->GetTitle().utf8_string());
-    }
-    void TearDown() override
-    {
-        PumpEvents();
-        DesktopChatTest::TearDown();
-    }
-    void MenuCommand(int id)
-    {
-        frame->Parts().menu->Enable(id, true);
-        frame->ProcessCommand(id);
-    }
 
     // The user clicks the held window where he sees it; once the desktop
     // and the program are done with the click, the run's top must be what
@@ -133,7 +118,6 @@ protected:
         return atMiddle == top && desktop->KeyboardIn() == top;
     }
 
-    Window main = 0;
 };
 
 // The run stands as the case says, he clicks the window the case says, and
