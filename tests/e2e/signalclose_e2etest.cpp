@@ -1,8 +1,8 @@
 // A termination signal (SIGTERM, as a desktop's log-out sends, or SIGINT)
 // closes the real program as its Exit does whatever modal runs stand: the
 // Account dialog over the log-on dialog, a box over those two (three runs
-// deep), a confirmation over the log-on dialog, a server's box over
-// Options. The program ends with 0, its close saved what a close saves (the
+// deep), a confirmation over the log-on dialog, a server's box or request
+// over Options. The program ends with 0, its close saved what a close saves (the
 // main window's place) and the server received nothing after the signal
 // (the system's close sends no log-out).
 #include "support/boxdesktoptest.h"
@@ -26,7 +26,13 @@ namespace {
 constexpr int CMD_LOGIN = 9;
 
 // What stands as the signal comes.
-enum class Runs { AccountOverLogOn, BoxOverAccountOverLogOn, ConfirmationOverLogOn, ServerBoxOverOptions };
+enum class Runs {
+    AccountOverLogOn,
+    BoxOverAccountOverLogOn,
+    ConfirmationOverLogOn,
+    ServerBoxOverOptions,
+    StartQuestionOverOptions
+};
 
 struct SignalCase {
     const char* name;
@@ -116,12 +122,16 @@ TEST_P(SignalClose, EndsTheProgramAsItsExitDoes)
         ASSERT_TRUE(desktop.PingAnswered(question)) << State();
         break;
     }
-    case Runs::ServerBoxOverOptions: {
+    case Runs::ServerBoxOverOptions:
+    case Runs::StartQuestionOverOptions: {
+        // A server's message, or its question whether to go to a
+        // tournament that starts (its answer, whichever, is the session's
+        // and goes nowhere now).
         server.Accept()
             .Expect(CMD_LOGIN)
             .Send("9|0|alice|20|0|")
             .SilentUntil([this] { return go > 0; }, 120s)
-            .Send("19|116")
+            .Send(c.runs == Runs::ServerBoxOverOptions ? "19|116" : "19|62|5|Cup 5|120")
             .Silent(120s);
         server.Start();
         WriteTestSettings(program, "[Preferences]\nAutoShowTables=0\n");
@@ -166,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{"BoxOverAccountOverLogOnInt", Runs::BoxOverAccountOverLogOn, SIGINT, 3, "Login"},
                       SignalCase{"ConfirmationOverLogOnTerm", Runs::ConfirmationOverLogOn, SIGTERM, 2, "Login"},
                       SignalCase{"ServerBoxOverOptionsTerm", Runs::ServerBoxOverOptions, SIGTERM, 2, "Options"},
-                      SignalCase{"ServerBoxOverOptionsInt", Runs::ServerBoxOverOptions, SIGINT, 2, "Options"}),
+                      SignalCase{"ServerBoxOverOptionsInt", Runs::ServerBoxOverOptions, SIGINT, 2, "Options"},
+                      SignalCase{"StartQuestionOverOptionsTerm", Runs::StartQuestionOverOptions, SIGTERM, 2, "Options"}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
