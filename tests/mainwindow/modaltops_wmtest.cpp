@@ -12,6 +12,7 @@
 #include "support/managedesktop.h"
 #include "support/shownmainwindow.h"
 #include "controls/support/modaltesting.h"
+#include "user/support/optionschooser.h"
 
 #include "controls/messagedialog.h"
 #include "mainwindow/accountdialog.h"
@@ -35,8 +36,6 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
-// The title the toolkit gives its colour chooser.
-const char* const kChooserTitle = "Pick a Color";
 
 // The deepest window of `top` at the screen point (the program's own
 // coordinates); `top` itself where no child holds it.
@@ -191,16 +190,8 @@ TEST_P(ModalTops, AClickOnAWindowTheRunHoldsBringsItsTopBackWithTheKeys)
                 keyReachedTop = PumpUntil([&] { return !options->IsModal(); }, 10s);
                 EXPECT_TRUE(keyReachedTop) << "his Escape did not reach Options";
             } else if (c.top == Top::ChooserOverOptions) {
-                wxWindow* picker = nullptr;
-                for (int id : {OptionsDialog::ID_CARDS_COLOUR, OptionsDialog::ID_DIAGRAM_COLOUR})
-                    if (wxWindow* button = options->FindWindow(id); button && button->IsShownOnScreen())
-                        picker = button;
-                ASSERT_NE(nullptr, picker) << "no colour button in sight";
-                ClickOn(own, picker);
-                const Window chooser = Managed(kChooserTitle);
-                ASSERT_NE(0u, chooser) << "the colour chooser did not open";
-                ASSERT_TRUE(PumpUntil([&] { return desktop->KeyboardIn() == chooser; }, 10s))
-                    << "the chooser did not get the keyboard";
+                const Window chooser = OpenTheColourChooser(own, options);
+                ASSERT_NE(0u, chooser);
                 const auto [held, heldTop] = heldOf(own, options);
                 topCameBack = ClickHeldAndTopComesBack(held, heldTop, chooser, "colour chooser");
                 // His Escape closes the chooser.

@@ -10,6 +10,7 @@
 #include "app/language.h"
 #include "controls/messagedialog.h"
 #include "controls/support/modaltesting.h"
+#include "user/support/optionschooser.h"
 #include "controls/unaskedboxes.h"
 #include "controls/unaskedscope.h"
 #include "support/e2esetup.h"
@@ -35,8 +36,6 @@ namespace {
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ManagedDesktop);
 
-// The title the toolkit gives its colour chooser.
-const char* const kChooserTitle = "Pick a Color";
 
 enum class Answers { ClickOnItsButton, ClickOnItsTextAndReturn };
 
@@ -97,17 +96,9 @@ TEST_P(OptionsChooser, StandsInSightWithHisKeysOnceTheBoxIsAnswered)
         const Window own = Managed("Options");
         ASSERT_NE(0u, own);
         ASSERT_TRUE(PumpUntil([&] { return desktop->Active() == own; }, 10s)) << "Options did not get the keyboard";
-        // The colour button of the view mode shown.
-        wxWindow* picker = nullptr;
-        for (int id : {OptionsDialog::ID_CARDS_COLOUR, OptionsDialog::ID_DIAGRAM_COLOUR})
-            if (wxWindow* button = dialog->FindWindow(id); button && button->IsShownOnScreen())
-                picker = button;
-        ASSERT_NE(nullptr, picker) << "no colour button in sight";
-        ClickOn(own, picker);
-        const Window chooser = Managed(kChooserTitle);
-        ASSERT_NE(0u, chooser) << "the colour chooser did not open";
-        ASSERT_TRUE(PumpUntil([&] { return desktop->KeyboardIn() == chooser; }, 10s))
-            << "the chooser did not get the keyboard";
+        // His click on the colour button of the view mode shown.
+        const Window chooser = OpenTheColourChooser(own, dialog);
+        ASSERT_NE(0u, chooser);
 
         MessageDialog* box = nullptr;
         {
